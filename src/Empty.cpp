@@ -1,0 +1,1 @@
+// Keeps the game target from being empty until its first source arrives.
