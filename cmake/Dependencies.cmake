@@ -21,3 +21,6 @@ file(GLOB debian_jdk /usr/lib/jvm/java-17-openjdk-*)
 set(JAVA_HOME "${debian_jdk}" CACHE PATH "The JDK to build against and to embed")
 find_package(Java 17 REQUIRED COMPONENTS Development)
 find_package(JNI REQUIRED COMPONENTS JVM)
+
+# These two name macros that are already in force once a precompiled header has been read.
+set_property(TARGET PkgConfig::sdl PkgConfig::gmock PROPERTY INTERFACE_COMPILE_OPTIONS "")
