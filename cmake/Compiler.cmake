@@ -7,6 +7,9 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
+# Keeps precompiled headers reproducible, so that ccache can serve what is built on them.
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+
 # Option structs are filled with designated initialisers that leave the defaults alone.
 add_compile_options(-Wall -Wextra -Wold-style-cast -Werror -Wno-missing-field-initializers
                     -pthread -fno-semantic-interposition)
