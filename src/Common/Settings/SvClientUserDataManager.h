@@ -1,0 +1,45 @@
+// Owns the settings record: reads "data.cud" from the writable directory at launch
+// and writes it back in full after every change.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "Common/Settings/SvClientUserData.h"
+#include "Common/Util/NamedEnums.h"
+#include "Common/Util/Singleton.h"
+
+class SvClientUserDataManager : public Sv::Singleton<SvClientUserDataManager> {
+ public:
+  // Told the country code when there was no usable file, for the analytics event of a new install.
+  using CreatedCallback = std::function<void(const std::string& country_code)>;
+
+  explicit SvClientUserDataManager(const CreatedCallback& on_created = {});
+
+  // For the main thread. Other threads, and readers of what the download thread changes (the
+  // resource version and the archive list), take a Snapshot.
+  const SvClientUserData& data() const { return data_; }
+  SvClientUserData Snapshot() const;
+
+  // Edits the record and saves it, from any thread. When the save fails the edit stays in memory.
+  //   settings->Change([](SvClientUserData& data) { data.simple_mode = true; });
+  bool Change(const std::function<void(SvClientUserData&)>& edit);
+
+  // False when there is no file or it does not parse; the record then holds the defaults.
+  bool LoadClientData();
+
+  // False when the file could not be written; the old file is then intact.
+  bool SaveClientData();
+
+ private:
+  void Init(const CreatedCallback& on_created);
+  bool _SaveLocked() const;
+
+  mutable std::mutex mutex_;
+  SvClientUserData data_;
+  std::string path_;
+};
+
+// The player's language; the device's while there are no settings.
+COUNTRY_CODE::Enum GetCountryCode();

@@ -1,0 +1,27 @@
+// The heroes of the hero book, by hero id,
+// with the ways in which each can be gained.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "Common/Util/Singleton.h"
+#include "Table/TableCSVParser.h"
+
+struct HeroWikiInfo {
+  std::string key;
+  std::string category;           // "HERO_WIKI_NORMAL" and so on.
+  std::string rating_hero_id;     // The id under which the server keeps its ratings.
+  std::array<bool, 6> sources{};  // In the order of the rating view.
+
+  static HeroWikiInfo FromRow(const TableRow& row);
+};
+
+class HeroWikiTable : public TableCSVParser<HeroWikiInfo>, public Sv::Singleton<HeroWikiTable> {
+ public:
+  HeroWikiTable();
+
+  const HeroWikiInfo* GetHeroWikiInfo(std::string_view key) const { return Find(key); }
+  const HeroWikiInfo* GetHeroWikiInfoSafe(std::string_view key) const { return FindOrFirst(key); }
+};
