@@ -1,0 +1,19 @@
+// Turns the bytes of picture files into images,
+// and images into PNG files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// PNG, JPEG, TGA and the like, told apart by content. None when the bytes are not a picture.
+std::optional<Image> DecodeImage(std::string_view bytes);
+
+// The directory must exist.
+[[nodiscard]] bool SavePng(const Image& image, const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// Shapes, measures and rasterises text for the labels, and remembers recent results.
+// The only code that sees Pango, Cairo and fontconfig.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+class TextEngine {
+ public:
+  TextEngine();
+  ~TextEngine();
+
+  // The whole points that the lines cover, wrapped at the box's width but not cut to its height.
+  Size Measure(const std::string& text, const TextLayout& layout);
+  // The text in its box, with GetMargin() points on every side, at `density` texels a point.
+  RefPtr<Texture> Rasterize(const std::string& text, const TextLayout& layout, Color color,
+                            float density);
+  void RemoveUnusedPictures();
+
+  // Room for the outline and for glyphs that reach beyond their line.
+  static float GetMargin(const TextLayout& layout);
+  // The box around lines of `text_size`, and where they lie in it (y up).
+  static Size GetBoxSize(Size text_size, const TextLayout& layout);
+  static Rect PlaceInBox(Size text_size, const TextLayout& layout);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
