@@ -1,0 +1,24 @@
+// The codecs behind every message's write() and read(): Thrift's protocols, which go by field id,
+// and plain JSON, which goes by field name.
+#pragma once
+
+#include "messages/Schema.h"
+
+namespace messages {
+
+// Writes every field, whatever its flag. Returns the number of bytes written.
+uint32_t Write(ConstRecordRef record, Protocol& protocol);
+
+// Reads what Write wrote, skipping fields of an unknown id or another type, and flags the fields
+// read. Returns the number of bytes read; the protocol's exceptions pass through.
+uint32_t Read(RecordRef record, Protocol& protocol);
+
+// Merges a JSON object into the record. A member that is absent, null or of the wrong kind leaves
+// its field and flag alone, except that a bool is false for anything but true. Lists are never
+// flagged: judge them by their length.
+void ReadJson(RecordRef record, const JsonValue& json);
+
+// Parses `text` and reads the record from it. False, and nothing read, unless it is a JSON object.
+[[nodiscard]] bool ParseJson(RecordRef record, std::string_view text);
+
+}  // namespace messages
