@@ -1,0 +1,77 @@
+#include "Network/Wire.h"
+
+#include <curl/curl.h>
+#include <rapidjson/document.h>
+#include <thrift/protocol/TJSONProtocol.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "Network/StringTransport.h"
+#include "engine/net/HttpClient.h"
+#include "messages/Codec.h"
+
+namespace {
+
+std::string Base(std::string_view scheme, const std::string& host, const std::string& port) {
+  if (host.empty() || port.empty()) return {};
+  return std::string(scheme) + host + ":" + port;
+}
+
+std::string Escape(std::string_view value) {
+  if (value.empty()) return {};  // libcurl takes a length of 0 to mean "measure it".
+  const std::unique_ptr<char, decltype(&curl_free)> escaped(
+      curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size())), &curl_free);
+  return escaped ? escaped.get() : "";
+}
+
+std::string TextMember(const rapidjson::Value& object, const char* name) {
+  const auto member = object.FindMember(name);
+  return member != object.MemberEnd() && member->value.IsString() ? member->value.GetString() : "";
+}
+
+bool ReadRefusal(const std::string& body, ResponseContainer& response) {
+  rapidjson::Document document;
+  document.Parse<rapidjson::kParseIterativeFlag>(body.c_str());
+  if (document.HasParseError() || !document.IsObject()) return false;
+  response.msg_code = TextMember(document, "msg_code");
+  response.message = TextMember(document, "message");
+  return true;
+}
+
+}  // namespace
+
+std::string ServerAddress::HttpBase() const { return Base("http://", host, port); }
+
+std::string ServerAddress::HttpsBase() const { return Base("https://", host, secure_port); }
+
+ServerAddress SplitAddress(std::string_view address) {
+  ServerAddress parts;
+  for (std::string* part : {&parts.host, &parts.port, &parts.secure_port}) {
+    *part = address.substr(0, address.find(':'));
+    address.remove_prefix(std::min(part->size() + 1, address.size()));
+  }
+  return parts;
+}
+
+std::string EncodeParams(messages::ConstRecordRef request) {
+  const auto transport = std::make_shared<apache::thrift::transport::StringTransport>();
+  apache::thrift::protocol::TJSONProtocol protocol(transport);
+  messages::Write(request, protocol);
+  return transport->text();
+}
+
+std::string FormField(std::string_view name, std::string_view value) {
+  return "&" + std::string(name) + "=" + Escape(value);
+}
+
+bool ReadReply(const engine::HttpResponse& http, ResponseContainer& response,
+               std::optional<messages::RecordRef> reply) {
+  response.status = response.result_code = http.status;
+  if (!http.Succeeded()) return false;
+
+  const bool parsed = response.IsOk() ? !reply || messages::ParseJson(*reply, http.body)
+                                      : ReadRefusal(http.body, response);
+  if (!parsed) response.message = "ParseError";
+  return parsed;
+}
