@@ -1,0 +1,125 @@
+// The plain parts of the game controller's state, grouped by who writes them and how long they
+// hold. Screens reach them as `Game().account`, `Game().config` and so on.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "messages/Records.h"
+
+namespace engine {
+class Layer;
+}
+class CityMapPort;
+class LegionApi;
+class LegionEliteApi;
+class MenuBarPort;
+class WorldMapField;
+class WorldModel;
+class WorldNameBar;
+struct FieldReward;
+
+// How the player is signed in. Written by the title and settings screens.
+struct AccountState {
+  std::string server_address;
+  std::string provider = "unknown";  // "GUEST", "GOOGLE" or "GAMECENTER".
+  std::string market_type = "unknown";
+  std::string social_id;
+  bool push_enabled = true;
+  bool review_build = false;
+};
+
+// The server's configuration and offers, as of the last login.
+struct ServerConfig {
+  MsgSetting setting;
+  MsgLoading loading;
+  std::vector<MsgVip> vips;
+  std::vector<MsgPushSetting> push_settings;
+  std::vector<MsgPackItem> package_banners;
+  std::vector<MsgPackItem> cash_banners;
+};
+
+// What the lord holds besides heroes and tasks. Replies keep it current.
+struct RealmState {
+  std::vector<MsgBuilding> buildings;  // One for each building type.
+  std::vector<MsgParty> parties;       // One for each area that has a camp.
+  std::vector<MsgExpandPair> expand_pairs;
+  MsgPrisonInfo prison_info;
+  MsgPersonalAttend personal_attend;
+  MsgChamps champs;             // An arena match that the login found under way...
+  bool champs_pending = false;  // ...and that the player has not rejoined yet.
+};
+
+struct LegionState {
+  MsgLegionPair pair;
+  std::shared_ptr<LegionApi> own;
+  std::shared_ptr<LegionApi> opponent;
+  std::shared_ptr<LegionEliteApi> raid_target;
+  bool vault_available = false;
+  bool skill_active = false;  // A legion skill adds to the city's production.
+};
+
+struct WorldState {
+  std::shared_ptr<WorldModel> model;
+  std::shared_ptr<FieldReward> field_reward;
+};
+
+// Values that one screen leaves for the next.
+struct HandOver {
+  // The last lord update changed the level. Cleared by the screen that celebrates it.
+  bool level_up = false;
+
+  std::vector<std::string> selected_hero_ids;  // The result of a hero picker.
+  std::string supporter_lord_id;
+  std::string pioneer_target_hero_id;
+  std::vector<std::string> pioneer_params;
+
+  int gained_exp = 0;  // For the hero growth effect.
+  std::vector<MsgEquip> equips;
+  std::vector<MsgPick> picks;
+  std::vector<MsgPick> event_picks;
+
+  std::vector<MsgReward> battle_rewards;
+  std::string replay_viewpoint;  // Name of the lord whose side a replay takes; empty: the player's.
+  bool battle_stopped = false;   // The tutorial holds the replay still.
+  int arena_designate_rune = 0;  // The price of marking the last opponent as a target.
+  int arena_wait = 0;            // Seconds until the next arena fight.
+};
+
+// What the next visit to the city or the world map has to open.
+namespace game_target {
+inline constexpr std::string_view kNone = "TARGET_NONE";
+inline constexpr std::string_view kCity = "TARGET_CITY";
+inline constexpr std::string_view kDevan = "TARGET_DEVAN";
+inline constexpr std::string_view kBoss = "TARGET_BOSS";
+inline constexpr std::string_view kDungeonDevan = "TARGET_DUNGEON_DEVAN";
+inline constexpr std::string_view kDungeonBoss = "TARGET_DUNGEON_BOSS";
+inline constexpr std::string_view kPvp = "TARGET_PVP";
+inline constexpr std::string_view kRaid = "TARGET_RAID";
+inline constexpr std::string_view kRevenge = "TARGET_REVENGE";
+}  // namespace game_target
+
+struct GameTarget {
+  std::string type{game_target::kNone};
+  int index = 0;
+  int step = 0;
+};
+
+// Where the player was, so that a screen can reopen there after a battle.
+struct NavigationMemory {
+  GameTarget target;
+  int land_index = 0;
+  int field_index = 0;
+  int dungeon_position = 0;  // Tab * 100 + row.
+};
+
+// The views on screen that others talk to. None is owned: each clears its entry when it goes.
+struct LiveViews {
+  engine::Layer* scene_layer = nullptr;  // The parent of new windows.
+  MenuBarPort* menu_bar = nullptr;
+  CityMapPort* city_layer = nullptr;
+  WorldMapField* world_field = nullptr;
+  WorldNameBar* world_name_bar = nullptr;
+};
