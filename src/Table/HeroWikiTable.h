@@ -13,7 +13,7 @@ struct HeroWikiInfo {
   std::string key;
   std::string category;           // "HERO_WIKI_NORMAL" and so on.
   std::string rating_hero_id;     // The id under which the server keeps its ratings.
-  std::array<bool, 6> sources{};  // In the order of the rating view.
+  std::array<bool, 6> sources{};  // Tavern, city guards, Tolmero, thief guild, premium, prison.
 
   static HeroWikiInfo FromRow(const TableRow& row);
 };

@@ -9,8 +9,8 @@ PrologueInfo PrologueInfo::FromRow(const TableRow& row) {
       .button_y = row.Real(4),
       .button_kind = row.Text(5),
       .text = row.Text(6),
-      .text_box_option = row.Flag(7),
-      .text_seconds = row.Real(8),
+      .large_text = row.Flag(7),
+      .text_delay = row.Real(8),
       .text_x = row.Real(9),
       .text_y = row.Real(10),
   };

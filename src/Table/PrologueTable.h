@@ -16,8 +16,8 @@ struct PrologueInfo {
   float button_y = 0;
   std::string button_kind;  // "SCREEN", "RECT" or "ARROW"; anything else for no button.
   std::string text;         // Empty for no text box.
-  bool text_box_option = false;
-  float text_seconds = 0;
+  bool large_text = false;
+  float text_delay = 0;  // Seconds.
   float text_x = 0;
   float text_y = 0;
 

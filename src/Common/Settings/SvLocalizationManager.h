@@ -2,15 +2,11 @@
 // The lookup needs no instance, because the settings ask before this service exists.
 #pragma once
 
-#include <string_view>
-
 #include "Common/Util/NamedEnums.h"
 #include "Common/Util/Singleton.h"
 
 class SvLocalizationManager : public Sv::Singleton<SvLocalizationManager> {
  public:
+  // EN for a language that the game does not speak.
   static COUNTRY_CODE::Enum GetDeviceCountryCode();
-
-  // For an ISO 639-1 code such as "ko". EN for a language that the game does not speak.
-  static COUNTRY_CODE::Enum CountryCodeOfLanguage(std::string_view language);
 };

@@ -74,6 +74,8 @@ class SvPathGetter : public Sv::Singleton<SvPathGetter> {
   std::string _FindPicture(std::string_view stem) const;
   std::string _FindCard(std::string_view folder, std::string_view prefix, std::string_view card,
                         bool special) const;
+  std::string _FindCardOrPlain(std::string_view folder, std::string_view prefix,
+                               std::string_view card, CardArtMarks marks) const;
 
   std::vector<std::string> roots_;
   std::string writable_path_;

@@ -51,11 +51,9 @@ class SvSoundManager : public Sv::Singleton<SvSoundManager> {
     std::string name;
     SOUND_TYPE type;
     float seconds_left;
-  };
 
-  void _PlayBGM(std::string_view name);
-  void _PlayEffect(std::string_view name);
-  void _StopAndRememberBGM();
+    bool IsDue() const { return seconds_left <= 0; }
+  };
 
   std::vector<SvSoundObject> pending_;
   bool bgm_on_ = true;

@@ -5,10 +5,8 @@
 // `last` is the last value that has a name; it keeps each list in step with its enumeration.
 #define SV_NAME_TABLE(Name, names, last)                                                           \
   static_assert(std::size(names) == static_cast<int>(Name::last) + 1);                             \
-  const StringIdTable& Get##Name##StringIdConv() {                                                 \
-    static StringIdTable table(names, #Name);                                                      \
-    return table;                                                                                  \
-  }                                                                                                \
+  static StringIdTable g_##Name##Table(names, #Name);                                              \
+  const StringIdTable& Get##Name##StringIdConv() { return g_##Name##Table; }                       \
   Name::Enum String2##Name##Safe(std::string_view name, Name::Enum fallback) {                     \
     return Name::Enum{Get##Name##StringIdConv().String2IntSafe(name, static_cast<int>(fallback))}; \
   }                                                                                                \

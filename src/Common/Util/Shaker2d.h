@@ -25,6 +25,7 @@ class Shaker2d {
   struct Segment {
     Point start;
     Point difference;
+    float length = 0;
     float duration = 0;
   };
 

@@ -34,6 +34,8 @@ class StringIdTable {
   const std::string& enum_name() const { return enum_name_; }
 
  private:
+  std::string_view _NameOf(int value) const { return names_[value]; }
+
   std::span<const char* const> names_;
   std::vector<int> values_by_name_;
   std::string enum_name_;

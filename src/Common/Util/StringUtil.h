@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace SARVOTH::StringUtil {
 
@@ -20,6 +21,9 @@ int ToNum(std::string_view text);
 // As ToNum, ignoring thousands separators: "1,234" is 1234.
 int ToNumSafe(std::string_view text);
 
+// As ToNum for a real number, whose decimal mark is "." in every locale.
+float ToFloat(std::string_view text);
+
 // True for "true", "TRUE" and "1" only.
 bool ToBool(std::string_view text);
 
@@ -29,6 +33,9 @@ bool ReplaceString(std::string& text, std::string_view from, std::string_view to
 // Whether the text is well-formed UTF-8 with no control character but tab and the line ends.
 bool IsUTF8Encode(std::string_view text);
 bool IsUTF8Encode(const char* text);  // False for null.
+
+// The lines of a text file, after its byte order mark. A carriage return stays in its line.
+std::vector<std::string_view> NonEmptyLines(std::string_view file);
 
 // The text before its last ".", or all of it when it has none.
 std::string_view WithoutExtension(std::string_view name);

@@ -1,0 +1,80 @@
+#include "Common/Settings/SvClientUserDataManager.h"
+
+#include <utility>
+
+#include "Common/Settings/SvLocalizationManager.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+constexpr char kFileName[] = "data.cud";
+
+// Returns whether anything had to be changed.
+bool Repair(SvClientUserData& data) {
+  bool repaired = false;
+  if (GetCOUNTRY_CODEStringIdConv().String2Int(data.country_code) == StringIdTable::kNotFound) {
+    data.country_code = COUNTRY_CODE2String(SvLocalizationManager::GetDeviceCountryCode());
+    repaired = true;
+  }
+  if (data.info_version < 0) {
+    data.info_version = 0;
+    repaired = true;
+  }
+  return repaired;
+}
+
+}  // namespace
+
+SvClientUserDataManager::SvClientUserDataManager(const CreatedCallback& on_created) {
+  Init(on_created);
+}
+
+void SvClientUserDataManager::Init(const CreatedCallback& on_created) {
+  path_ = engine::FileSystem::GetWritablePath() + kFileName;
+  if (LoadClientData()) return;
+  data_.use_user_step = true;
+  if (on_created) on_created(data_.country_code);
+  SaveClientData();
+}
+
+SvClientUserData SvClientUserDataManager::Snapshot() const {
+  const std::lock_guard lock(mutex_);
+  return data_;
+}
+
+bool SvClientUserDataManager::Change(const std::function<void(SvClientUserData&)>& edit) {
+  const std::lock_guard lock(mutex_);
+  edit(data_);
+  return _SaveLocked();
+}
+
+bool SvClientUserDataManager::LoadClientData() {
+  const std::lock_guard lock(mutex_);
+  const std::optional<std::string> bytes = engine::FileSystem::Read(path_);
+  std::optional<DecodedClientUserData> decoded = DecodeClientUserData(bytes.value_or(""));
+  if (bytes && !decoded) engine::Log::Warning("%s is damaged; using the defaults", kFileName);
+
+  data_ = decoded ? std::move(decoded->data) : SvClientUserData{};
+  const bool repaired = Repair(data_);
+  if (!decoded) return false;
+  if (repaired || !decoded->complete) _SaveLocked();
+  return true;
+}
+
+bool SvClientUserDataManager::SaveClientData() {
+  const std::lock_guard lock(mutex_);
+  return _SaveLocked();
+}
+
+bool SvClientUserDataManager::_SaveLocked() const {
+  const bool saved = engine::FileSystem::WriteAtomically(path_, EncodeClientUserData(data_));
+  ENGINE_ASSERT(saved, "File open Faild!");
+  return saved;
+}
+
+COUNTRY_CODE::Enum GetCountryCode() {
+  const SvClientUserDataManager* settings = SvClientUserDataManager::Get();
+  if (!settings) return SvLocalizationManager::GetDeviceCountryCode();
+  return String2COUNTRY_CODESafe(settings->data().country_code, COUNTRY_CODE::EN);
+}
