@@ -1,0 +1,214 @@
+#include "Builder.h"
+
+#include <fmt/format.h>
+#include <fnmatch.h>
+#include <minizip/zip.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <set>
+#include <thread>
+
+#include "AnimationFile.h"
+#include "Roles.h"
+#include "Sounds.h"
+#include "Util.h"
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kScramble = 0x5B;
+constexpr size_t kArchiveCount = 5;
+constexpr std::string_view kPackaged = "packaged/";
+constexpr std::string_view kDownload = "download/";
+
+struct Output {
+  uint64_t recipe;  // A hash of all that its bytes depend on.
+  std::function<std::string()> make;
+};
+// By path below the pack's folder.
+using Outputs = std::map<std::string, Output>;
+
+Output Ready(std::string bytes) {
+  return {Hash(bytes), [bytes] { return bytes; }};
+}
+
+std::string EncodeTable(const Table& table) {
+  std::string bytes = table.header + ",\n";
+  for (const std::string& row : table.rows) bytes += row + ",\n";
+  for (char& byte : bytes) byte = static_cast<char>(byte + kScramble);
+  return bytes;
+}
+
+std::string EncodeTexts(const std::map<std::string, Text>& texts) {
+  std::string bytes;
+  for (const auto& [key, text] : texts) bytes += fmt::format("\"{}\" = \"{}\";\n", key, text.value);
+  return bytes;
+}
+
+// The members are stored, not deflated: nearly all of their bytes are compressed already.
+std::string Zip(const fs::path& root, const std::vector<std::string>& members,
+                const std::string& scratch) {
+  zipFile zip = zipOpen(scratch.c_str(), APPEND_STATUS_CREATE);
+  bool ok = zip != nullptr;
+  for (const std::string& member : members) {
+    const std::string bytes = ReadFile(root / member);
+    const zip_fileinfo info{.tmz_date = {.tm_mday = 1, .tm_year = 2020}};
+    ok = ok &&
+         zipOpenNewFileInZip(zip, member.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0) ==
+             ZIP_OK &&
+         zipWriteInFileInZip(zip, bytes.data(), bytes.size()) == ZIP_OK &&
+         zipCloseFileInZip(zip) == ZIP_OK;
+  }
+  if (zipClose(zip, nullptr) != ZIP_OK || !ok) throw std::runtime_error("cannot write " + scratch);
+  std::string bytes = ReadFile(scratch);
+  fs::remove(scratch);
+  return bytes;
+}
+
+class Builder {
+ public:
+  Builder(const Sources& sources, fs::path folder)
+      : sources_(sources), folder_(std::move(folder)), stamps_path_(folder_ / "stamps") {}
+
+  int Build() {
+    _PlanAnimations();
+    _PlanPictures();
+    _PlanOtherFiles();
+    files_["captions.tsv"] = Ready(captions_);
+    _PlanArchives();
+
+    for (const auto half : {kPackaged, kDownload}) fs::create_directories(folder_ / half);
+    if (fs::exists(stamps_path_)) {
+      for (std::string& line : Split(ReadFile(stamps_path_), '\n')) old_stamps_.insert(line);
+    }
+    _RemoveStrays();
+    const int written = _Make(files_);
+    const int zipped = _Make(archives_);
+    if (written + zipped > 0) WriteFile(stamps_path_, new_stamps_);
+    return written + zipped;
+  }
+
+ private:
+  std::string_view _HalfOf(const std::string& resource) const {
+    const auto matches = [&](auto& pattern) {
+      return !fnmatch(pattern.c_str(), resource.c_str(), 0);
+    };
+    return std::ranges::any_of(sources_.packaged_patterns, matches) ? kPackaged : kDownload;
+  }
+
+  void _Add(const std::string& resource, Output output, std::string_view half = {}) {
+    const std::string path = std::string(half.empty() ? _HalfOf(resource) : half) + resource;
+    if (files_.try_emplace(path, std::move(output)).second) return;
+    throw std::runtime_error(resource + ": error: it is both generated and given as a file");
+  }
+
+  void _PlanAnimations() {
+    for (const auto& [resource, animation] : sources_.animations) {
+      const auto file = std::make_shared<AnimationFile>(resource, animation);
+      _Add(resource, Ready(file->Encode()));
+      captions_ += file->Captions();
+      for (size_t i = 0; i < file->SheetCount(); ++i) {
+        const auto make = [file, i] { return file->PaintSheet(i).Encode(file->SheetResource(i)); };
+        _Add(file->SheetResource(i), {Hash(file->SheetRecipe(i)), make}, _HalfOf(resource));
+      }
+    }
+  }
+
+  void _PlanPictures() {
+    for (const auto& [resource, picture] : sources_.pictures) {
+      const Box box{0, 0, 1.0 * picture.parts[0].look.width, 1.0 * picture.parts[0].look.height};
+      std::string recipe;
+      for (const Part& part : picture.parts) {
+        recipe += fmt::format("{},{},{}\n", part.x, part.y, part.look.Key());
+        captions_ += CaptionLine(resource, box, resource, part.Caption());
+      }
+      _Add(resource, {Hash(recipe), [&] { return PaintPicture(picture).Encode(resource); }});
+    }
+  }
+
+  void _PlanOtherFiles() {
+    for (const auto& [resource, sound] : sources_.sounds) {
+      const std::string recipe = fmt::format("{} {} {}", sound.voice, sound.notes, sound.step);
+      _Add(resource, {Hash(recipe), [&] { return Synthesise(sound); }});
+    }
+    for (const auto& [resource, path] : sources_.copies) _Add(resource, Ready(ReadFile(path)));
+    for (const auto& [resource, table] : sources_.tables) _Add(resource, Ready(EncodeTable(table)));
+    for (const auto& [resource, texts] : sources_.texts) _Add(resource, Ready(EncodeTexts(texts)));
+  }
+
+  void _PlanArchives() {
+    std::vector<std::string> members[kArchiveCount];
+    std::string recipes[kArchiveCount];
+    for (const auto& [path, output] : files_) {
+      if (!path.starts_with(kDownload)) continue;
+      const size_t archive = Hash(path) % kArchiveCount;
+      members[archive].push_back(path.substr(kDownload.size()));
+      recipes[archive] += fmt::format("{} {}\n", path, output.recipe);
+    }
+    for (size_t i = 0; i < kArchiveCount; ++i) {
+      const std::string scratch = folder_ / fmt::format("scratch{}.zip", i);
+      archives_[fmt::format("archives/pack{}.zip", i + 1)] = {
+          Hash(recipes[i]), std::bind_front(Zip, folder_ / kDownload, members[i], scratch)};
+    }
+  }
+
+  // Only what an earlier run wrote is ever removed.
+  void _RemoveStrays() const {
+    for (const std::string& stamp : old_stamps_) {
+      const std::string path = stamp.substr(stamp.find(' ') + 1);
+      if (!path.empty() && !files_.contains(path) && !archives_.contains(path)) {
+        fs::remove(folder_ / path);
+      }
+    }
+  }
+
+  int _Make(const Outputs& outputs) {
+    std::vector<const Outputs::value_type*> stale;
+    for (const auto& entry : outputs) {
+      const std::string stamp = fmt::format("{:x} {}", entry.second.recipe ^ version_, entry.first);
+      new_stamps_ += stamp + '\n';
+      if (!old_stamps_.contains(stamp) || !fs::exists(folder_ / entry.first))
+        stale.push_back(&entry);
+    }
+    // A run that is interrupted must not leave stamps that vouch for files it has replaced.
+    if (!stale.empty()) fs::remove(stamps_path_);
+
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+      for (size_t i; (i = next++) < stale.size();) _MakeOne(stale[i]->first, stale[i]->second);
+    };
+    std::vector<std::future<void>> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    for (auto& worker : workers) worker = std::async(std::launch::async, work);
+    for (auto& worker : workers) worker.wait();
+    for (auto& worker : workers) worker.get();
+    return static_cast<int>(stale.size());
+  }
+
+  void _MakeOne(const std::string& path, const Output& output) const try {
+    WriteFile(folder_ / path, output.make());
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("{}: error: {}", path, error.what()));
+  }
+
+  const Sources& sources_;
+  const fs::path folder_, stamps_path_;
+  // A changed builder may paint anything differently.
+  const uint64_t version_ = Hash(ReadFile("/proc/self/exe"));
+  Outputs files_, archives_;
+  std::string captions_, new_stamps_;
+  std::set<std::string> old_stamps_;
+};
+
+}  // namespace
+
+int BuildPack(const Sources& sources, const std::string& folder) {
+  return Builder(sources, folder).Build();
+}
+
+}  // namespace pack

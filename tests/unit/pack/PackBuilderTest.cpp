@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/Paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class PackBuilderTest : public testing::Test {
+ protected:
+  void Write(const std::string& source, const std::string& text) {
+    const fs::path path = folder_ / ("sources/" + source);
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+
+  std::string Read(const std::string& name) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(folder_ / name).rdbuf();
+    return bytes.str();
+  }
+
+  bool Exists(const std::string& name) { return fs::exists(folder_ / name); }
+
+  // What the builder prints is in the file "log" afterwards.
+  bool Build(const std::string& output = "out") {
+    const std::string command = "cd '" + folder_.path() + "' && '" + support::BuildDirectory() +
+                                "/bin/pack_builder' sources " + output + " >log 2>&1";
+    return std::system(command.c_str()) == 0;
+  }
+
+  support::TemporaryDirectory folder_;
+};
+
+TEST_F(PackBuilderTest, FeaturesShareTablesTextsAndAnimationFiles) {
+  Write("a/a.pack", "[Ui.any]\n0,0 10x20 corner box name=Left\n[packaged]\nTable/*.csv\n");
+  Write("b/b.pack", "[Ui.any]\n2,1-2 30x10 center button text=Yes|\"Not now\"\n");
+  Write("a/tables/Unit.csv", "id,name\n1,Pike\n");
+  Write("b/tables/Unit.csv", "# Ranged\nid,name\n2,Bow\n");
+  Write("a/texts/general.txt", "OK = OK\n");
+  Write("b/texts/general.txt", "OK = OK\nGAP = \" a = b \"\n");
+  ASSERT_TRUE(Build()) << Read("log");
+
+  std::string table = Read("out/packaged/Table/Unit.csv");
+  for (char& byte : table) byte -= 0x5B;
+  EXPECT_EQ(table, "id,name,\n1,Pike,\n2,Bow,\n");
+  EXPECT_EQ(Read("out/download/Table/Text/Localized_kr.dst"),
+            "\"GAP\" = \" a = b \";\n\"OK\" = \"OK\";\n");
+  EXPECT_THAT(Read("out/captions.tsv"), AllOf(HasSubstr("\t10\t20\tUi:0:0\tLeft\n"),
+                                              HasSubstr("\t30\t10\tUi:2:2\tNot now\n")));
+}
+
+TEST_F(PackBuilderTest, NamesTheFileAndLineOfEveryBadOrDoubledEntry) {
+  Write("a/a.pack", "[Ui.any]\n0,0-3 8x8 corner box\n1,0 8x8 corner blob\n2,0 8 corner box\n");
+  Write("b/b.pack", "[Ui.any]\n\n0,2 8x8 corner box\n[pictures]\n../x.png 8x8 box\n");
+  Write("a/texts/city.txt", "GATE = Gate\nSITE = https://example.org\n");
+  Write("b/texts/city.txt", "GATE = Door\n");
+  Write("a/tables/Unit.csv", "id,name\n");
+  Write("b/tables/Unit.csv", "id,title\n");
+  EXPECT_FALSE(Build());
+  for (const char* line :
+       {"a.pack:3: error: unknown role", "a.pack:4: error", "b.pack:5: error",
+        "b.pack:3: error: frame 0,2 of Ui.any is already given at sources/a/a.pack:2",
+        "a/texts/city.txt:2: error", "b/texts/city.txt:1: error", "b/tables/Unit.csv:1: error"}) {
+    EXPECT_THAT(Read("log"), HasSubstr(line));
+  }
+}
+
+TEST_F(PackBuilderTest, AnUpdateRemakesOnlyWhatChangedAndEqualsAFreshBuild) {
+  const std::string unchanged =
+      "[sounds]\nHit.wav thud\n[pictures]\nLand.jpg 64x64 scene emoji=🌲\n";
+  Write("a/a.pack", unchanged + "Icon_{08-10}.png 16x16 icon text={}\n");
+  ASSERT_TRUE(Build()) << Read("log");
+  ASSERT_TRUE(Exists("out/download/Icon_10.png"));
+  ASSERT_TRUE(Build());
+  EXPECT_EQ(Read("log"), "");
+
+  const auto painted_at = fs::last_write_time(folder_ / "out/download/Land.jpg");
+  Write("a/a.pack", unchanged + "Icon_{08-09}.png 16x16 icon text={} color=red|blue\n");
+  ASSERT_TRUE(Build());
+  EXPECT_TRUE(fs::last_write_time(folder_ / "out/download/Land.jpg") == painted_at);
+  EXPECT_FALSE(Exists("out/download/Icon_10.png"));
+
+  ASSERT_TRUE(Build("fresh"));
+  for (const char* number : {"1", "2", "3", "4", "5"}) {
+    const std::string archive = std::string("/archives/pack") + number + ".zip";
+    EXPECT_TRUE(Exists("out" + archive));
+    EXPECT_TRUE(Read("out" + archive) == Read("fresh" + archive)) << archive;
+  }
+}
+
+}  // namespace
