@@ -15,15 +15,7 @@ pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(thrift REQUIRED IMPORTED_TARGET thrift)
 pkg_check_modules(tinyxml2 REQUIRED IMPORTED_TARGET tinyxml2)
 
-# RapidJSON 1.1.0 declares an assignment operator that cannot compile and is never used. Clang 19
-# rejects it on sight, so the build sees a copy of that one header without it.
-find_file(RAPIDJSON_DOCUMENT rapidjson/document.h REQUIRED)
-file(READ ${RAPIDJSON_DOCUMENT} header)
-string(REPLACE "{ s = rhs.s; length = rhs.length; }" "= delete;" header "${header}")
-string(REPLACE "#include \"" "#include \"rapidjson/" header "${header}")
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/include/mended/rapidjson/document.h
-     CONTENT "@header@" @ONLY)
-include_directories(SYSTEM ${PROJECT_BINARY_DIR}/include/mended)
+include(${CMAKE_CURRENT_LIST_DIR}/RapidJSON.cmake)
 
 find_program(PYTHON python3 REQUIRED)
 

@@ -90,6 +90,12 @@ class BasicRecordRef {
       : BasicRecordRef(record) {}
   BasicRecordRef(const RecordType& type, Byte* bytes) : type_(&type), bytes_(bytes) {}
 
+  operator BasicRecordRef<const Byte>() const  // NOLINT(google-explicit-constructor)
+    requires(!std::is_const_v<Byte>)
+  {
+    return {*type_, bytes_};
+  }
+
   const RecordType& type() const { return *type_; }
   size_t size() const { return type_->fields.size(); }
   Qualified<bool>& is_set(size_t index) const { return As<bool>(type_->flags_offset + index); }

@@ -840,15 +840,18 @@ const string CHAMPS_STATUS_DONE = "DONE"
 // Records: general
 // -------------------------------------------------------------------------------------------------
 
+/** A game server to sign in to; address_str is "host:port:secure port". */
 struct MsgAddressInfo {
   1: string name
   2: string address_str
 }
 
+/** The game servers on offer. Comes from the account platform, not in a reply. */
 struct MsgAddressInfos {
   1: list<MsgAddressInfo> address_infos
 }
 
+/** A named text, such as the colour of a chat line. */
 struct MsgPair {
   1: string key
   2: string value
@@ -858,6 +861,7 @@ struct MsgPair {
 // Records: the lord
 // -------------------------------------------------------------------------------------------------
 
+/** A timed event that raises some rate while it runs. */
 struct MsgFever {
   1: string name
   2: string desc
@@ -868,6 +872,7 @@ struct MsgFever {
   7: string banner_img
 }
 
+/** What is new or waiting for the player; drives the menu bar's badges. */
 struct MsgAlert {
   1: bool has_completed_quest
   2: bool has_new_report
@@ -893,6 +898,7 @@ struct MsgAlert {
   22: bool has_map_event
 }
 
+/** A boost that is running for the lord. */
 struct MsgBooster {
   1: string type_booster
   2: string name
@@ -903,20 +909,24 @@ struct MsgBooster {
   7: string item_id
 }
 
+/** Whether a menu bar button has been unlocked. */
 struct MsgButton {
   1: bool is_locked
 }
 
+/** How many uses of one tactic the lord has in stock. */
 struct MsgTacticBooster {
   1: string type_tactic
   2: i32 amount
 }
 
+/** Just the gold and the food. */
 struct MsgResource {
   1: i32 gold
   2: i32 food
 }
 
+/** A player's account state. The player's own is replaced whole by any reply that has one. */
 struct MsgLord {
   1: string id
   2: string name
@@ -979,6 +989,7 @@ struct MsgLord {
   59: i32 magic_stone_max
 }
 
+/** Enough of a hero to draw a small card. */
 struct MsgHeadHero {
   1: string id
   2: string nick
@@ -991,6 +1002,7 @@ struct MsgHeadHero {
   9: bool has_L
 }
 
+/** Where the city's income comes from. */
 struct MsgCity {
   1: i32 base_farm
   2: i32 base_ranch
@@ -1007,6 +1019,7 @@ struct MsgCity {
   13: i32 legion_skill_food
 }
 
+/** A VIP grade and what it grants. */
 struct MsgVip {
   1: string id
   2: string name
@@ -1022,6 +1035,7 @@ struct MsgVip {
 // Records: buildings and their work
 // -------------------------------------------------------------------------------------------------
 
+/** A city building. There is one of each kind. */
 struct MsgBuilding {
   1: string type_building
   2: string name
@@ -1043,6 +1057,7 @@ struct MsgBuilding {
   18: bool is_max
 }
 
+/** A hero's timed job. */
 struct MsgTask {
   1: string id
   2: string target_id
@@ -1053,6 +1068,7 @@ struct MsgTask {
   7: string type_task
 }
 
+/** A line of research in the laboratory. */
 struct MsgResearch {
   1: string _id
   2: string hero_id
@@ -1071,6 +1087,7 @@ struct MsgResearch {
   15: string desc
 }
 
+/** One purchasable step of extra capacity. */
 struct MsgExpand {
   1: string name
   2: string desc
@@ -1082,12 +1099,14 @@ struct MsgExpand {
   8: string id
 }
 
+/** The current and the next step of one kind of capacity. */
 struct MsgExpandPair {
   1: string type_expand
   2: MsgExpand current_expand
   3: MsgExpand next_expand
 }
 
+/** A tax rate that the trading shop offers. */
 struct MsgTaxRate {
   1: string id
   2: i32 production_bonus
@@ -1100,6 +1119,7 @@ struct MsgTaxRate {
 // Records: goods and prices
 // -------------------------------------------------------------------------------------------------
 
+/** A weapon or a piece of armour, owned or on offer. */
 struct MsgEquip {
   1: string equip_id
   2: string name
@@ -1134,6 +1154,7 @@ struct MsgEquip {
   31: i32 enchant_chaos_crystal
 }
 
+/** A slot for a bag, which makes room for more equipment. */
 struct MsgEquipBag {
   1: string item_type
   2: string name
@@ -1143,12 +1164,14 @@ struct MsgEquipBag {
   6: string slot_id
 }
 
+/** What it takes to open a locked bag slot. */
 struct MsgBagUnlock {
   1: string desc
   2: i32 current_count
   3: i32 dest_count
 }
 
+/** Something to be won; type_reward is a REWARD_* constant. */
 struct MsgReward {
   1: string id
   2: string type_reward
@@ -1164,6 +1187,7 @@ struct MsgReward {
   12: bool is_chaos
 }
 
+/** A price, beside how much of that currency the lord holds. */
 struct MsgCost {
   1: string type_cost
   2: string cost_id
@@ -1172,6 +1196,7 @@ struct MsgCost {
   5: string cost_name
 }
 
+/** What a range of ranks wins. */
 struct MsgRewardPlan {
   1: i32 rank_min
   2: i32 rank_max
@@ -1179,6 +1204,7 @@ struct MsgRewardPlan {
   4: i32 rank_top
 }
 
+/** A gift or letter waiting in the deposit box. */
 struct MsgDeposit {
   1: string depo_id
   2: string sender_name
@@ -1189,6 +1215,7 @@ struct MsgDeposit {
   7: MsgReward reward
 }
 
+/** The lasting effect of a used item. */
 struct MsgEffect {
   1: i32 type
   2: i32 value
@@ -1196,6 +1223,7 @@ struct MsgEffect {
   4: string desc
 }
 
+/** A stack of one kind of consumable. */
 struct MsgItem {
   1: string type
   2: string name
@@ -1220,6 +1248,7 @@ struct MsgItem {
 // Records: heroes
 // -------------------------------------------------------------------------------------------------
 
+/** A hero's skill, learnt or on offer. */
 struct MsgTrait {
   1: string id
   2: i32 level
@@ -1234,17 +1263,20 @@ struct MsgTrait {
   11: bool is_max_level
 }
 
+/** The traits on offer for one of a hero's slots. */
 struct MsgTraitOption {
   1: list<MsgTrait> traits
   2: string slot_id
 }
 
+/** Power, intelligence and leadership together. */
 struct MsgStat {
   1: i32 power
   2: i32 intel
   3: i32 lead
 }
 
+/** What all equipment of one kind has in common. */
 struct MsgEquipData {
   1: string name
   2: string prefix
@@ -1257,12 +1289,14 @@ struct MsgEquipData {
   9: list<string> option_desces
 }
 
+/** Extra stats that a hero enjoys during an event. */
 struct MsgTimeBonus {
   1: string event_name
   2: MsgStat stat_bonus
   3: bool status_resist
 }
 
+/** Everything about one owned hero. Fields named original_* leave out boosts. */
 struct MsgHero {
   1: string id
   2: string nick
@@ -1326,6 +1360,7 @@ struct MsgHero {
   60: bool is_map_party
 }
 
+/** A subset of MsgHero. No message carries it. */
 struct MsgHeroSimple {
   1: string id
   2: string nick
@@ -1361,6 +1396,7 @@ struct MsgHeroSimple {
   32: bool nick_changed
 }
 
+/** What all heroes of one card have in common. */
 struct MsgHeroData {
   1: string nick
   2: string name
@@ -1374,6 +1410,7 @@ struct MsgHeroData {
   10: i32 level_max
 }
 
+/** How far the stats can grow for one kind of growth. */
 struct MsgGrowthPolicy {
   1: string type_growing
   2: MsgStat max_bonus_stat
@@ -1383,27 +1420,32 @@ struct MsgGrowthPolicy {
 // Records: battles
 // -------------------------------------------------------------------------------------------------
 
+/** A modifier, dodge or miss that came into a blow. */
 struct MsgBattleBonusInfo {
   1: string type
   2: i32 value
 }
 
+/** The kind and size of a blow's result. */
 struct MsgBattleEffectTypeInfo {
   1: string type
   2: i32 value
 }
 
+/** A lasting condition on a combatant. */
 struct MsgBattleStatusInfo {
   1: string status_type
   2: i32 turn
   3: string condition
 }
 
+/** A trait as the replay shows it. */
 struct MsgBattleTraitInfo {
   1: string id
   2: i32 turn
 }
 
+/** Who was struck, and how they stand afterwards. */
 struct MsgBattleTargetInfo {
   1: string hero_id
   2: MsgBattleEffectTypeInfo type_info
@@ -1414,6 +1456,7 @@ struct MsgBattleTargetInfo {
   7: i64 hp_remains_64
 }
 
+/** Who uses a skill. */
 struct MsgBattleSkillActorInfo {
   1: string hero_id
   2: string skill_id
@@ -1422,35 +1465,41 @@ struct MsgBattleSkillActorInfo {
   5: list<MsgBattleStatusInfo> status_infos
 }
 
+/** Whose turn it is, and how they stand when it ends. */
 struct MsgBattleTurnActorInfo {
   1: string hero_id
   2: list<MsgBattleStatusInfo> status_infos
   3: MsgBattleTraitInfo trait_info
 }
 
+/** A condition taking effect within a turn. */
 struct MsgBattleEffectInfo {
   1: string actor_id
   2: string status_type
   3: list<MsgBattleTargetInfo> target_infos
 }
 
+/** One use of a skill, with its targets. */
 struct MsgBattleSkillInfo {
   1: MsgBattleSkillActorInfo actor_info
   2: list<MsgBattleTargetInfo> target_infos
 }
 
+/** Everything that happens in one hero's turn. */
 struct MsgBattleTurnInfo {
   1: list<MsgBattleEffectInfo> effect_infos
   2: list<MsgBattleSkillInfo> skill_infos
   3: MsgBattleTurnActorInfo actor_info
 }
 
+/** The loot that a hero carried off. */
 struct MsgBattlePillageInfo {
   1: string hero_id
   2: i32 gold
   3: i32 food
 }
 
+/** The commanders' duel that precedes a battle. */
 struct MsgBattleDualInfo {
   1: string hero_id_provoker
   2: string hero_id_provokee
@@ -1467,11 +1516,13 @@ struct MsgBattleDualInfo {
   13: i64 hp_remains_loser_64
 }
 
+/** A hero taken captive. */
 struct MsgBattlePrisonerInfo {
   1: string hero_id_capturer
   2: string hero_id_prisoner
 }
 
+/** A hero as a member of a battle party. */
 struct MsgBattleHeroInfo {
   1: MsgHero hero_before
   2: MsgHero hero_after
@@ -1481,22 +1532,26 @@ struct MsgBattleHeroInfo {
   6: string type_hero
 }
 
+/** The trap that the defender had set. */
 struct MsgBattleTrapInfo {
   1: i32 level
   2: list<MsgBattleTargetInfo> target_infos
 }
 
+/** The siege engines of one side. */
 struct MsgBattleSiegeInfo {
   1: i32 level
   2: list<MsgBattleTargetInfo> target_infos
 }
 
+/** The wall that the defender stands behind. */
 struct MsgBattleWallInfo {
   1: string id
   2: i32 level
   3: i32 hp_max
 }
 
+/** The attackers or the defenders. */
 struct MsgBattlePartyInfo {
   1: string lord_id
   2: string lord_name
@@ -1516,6 +1571,7 @@ struct MsgBattlePartyInfo {
   16: i64 hp_max_64
 }
 
+/** A battle as the server decided it, turn by turn, for the client to replay. */
 struct MsgBattleReport {
   1: string type_party_winner
   2: string type_battle
@@ -1544,6 +1600,7 @@ struct MsgBattleReport {
 // Records: what heroes do in the city
 // -------------------------------------------------------------------------------------------------
 
+/** A hero's training in the knight hall. */
 struct MsgTrain {
   1: string hero_id
   2: i32 time
@@ -1551,6 +1608,7 @@ struct MsgTrain {
   4: string status_task
 }
 
+/** A place in the barracks where troops are drafted. */
 struct MsgRecruitSlot {
   1: string slot_id
   2: i32 add_supply
@@ -1558,6 +1616,7 @@ struct MsgRecruitSlot {
   4: i32 need_food
 }
 
+/** A draft that has just begun. */
 struct MsgRecruit {
   1: string slot_id
   2: string hero_id
@@ -1566,6 +1625,7 @@ struct MsgRecruit {
   5: string status_task
 }
 
+/** An enemy hero in the player's prison. */
 struct MsgPrisoner {
   1: MsgHero hero
   2: string status_task
@@ -1583,6 +1643,7 @@ struct MsgPrisoner {
   14: bool is_auto_persuade
 }
 
+/** An entry of the prison's log. */
 struct MsgPrisonHistory {
   1: string hero_name
   2: i32 hero_lv
@@ -1590,16 +1651,19 @@ struct MsgPrisonHistory {
   4: i32 registered_ago
 }
 
+/** The prison's occupancy. */
 struct MsgPrisonInfo {
   1: i32 prisoner_count
   2: i32 prisoner_max
 }
 
+/** The experience that one hero level takes. */
 struct MsgExpTable {
   1: i32 level
   2: i32 need_exp
 }
 
+/** A hero who could be spent on another's training, and the gain. */
 struct MsgVictim {
   1: string id
   2: i32 add_exp
@@ -1607,11 +1671,13 @@ struct MsgVictim {
   4: i32 advance_permil
 }
 
+/** A hero with a task bonus. No message carries it. */
 struct MsgWorker {
   1: MsgHero hero
   2: i32 task_bonus
 }
 
+/** A hero on loan from another lord. */
 struct MsgSupporter {
   1: string lord_id
   2: MsgHero hero
@@ -1619,6 +1685,7 @@ struct MsgSupporter {
   4: i32 lord_level
 }
 
+/** A timed errand on which a hero earns gold, food and perhaps more. */
 struct MsgMission {
   1: string id
   2: string title
@@ -1640,6 +1707,7 @@ struct MsgMission {
 // Records: legions
 // -------------------------------------------------------------------------------------------------
 
+/** Which member grades may take from the vault at one permission level. */
 struct MsgVaultPermission {
   1: string id
   2: string name
@@ -1649,6 +1717,7 @@ struct MsgVaultPermission {
   6: bool newbie
 }
 
+/** A stack in the legion's vault. */
 struct MsgVaultItem {
   1: MsgReward item
   2: bool is_mine
@@ -1656,6 +1725,7 @@ struct MsgVaultItem {
   4: string id
 }
 
+/** A deposit to the vault or a withdrawal from it. */
 struct MsgVaultLog {
   1: string type_log
   2: i32 created_at
@@ -1663,18 +1733,21 @@ struct MsgVaultLog {
   4: MsgReward item
 }
 
+/** The number of designs for each of an emblem's three layers. */
 struct MsgEmblem {
   1: i32 emblem1_max
   2: i32 emblem2_max
   3: i32 emblem3_max
 }
 
+/** A member's standing among the donors of seals. */
 struct MsgSealDonater {
   1: string lord_name
   2: i32 count
   3: i32 rank
 }
 
+/** A computer-run enemy army: a boss or an invader. */
 struct MsgDevan {
   1: string field_id
   2: string type_devan
@@ -1690,6 +1763,7 @@ struct MsgDevan {
   12: MsgReward kill_reward
 }
 
+/** An attack made during a raid. */
 struct MsgRaidHistory {
   1: i32 level
   2: string card_id
@@ -1703,6 +1777,7 @@ struct MsgRaidHistory {
   10: string link_id
 }
 
+/** The raid boss, which two matched legions both attack. */
 struct MsgDevanElite {
   1: string elite_id
   2: string name
@@ -1716,11 +1791,13 @@ struct MsgDevanElite {
   10: i32 mylegion_damage_pct
 }
 
+/** What a passive legion skill requires first. */
 struct MsgLegionSkillPrecede {
   1: string need_id
   2: i32 need_lv
 }
 
+/** A legion skill that a member triggers. */
 struct MsgLegionActiveSkill {
   1: string _id
   2: string name
@@ -1734,6 +1811,7 @@ struct MsgLegionActiveSkill {
   10: list<MsgCost> costs
 }
 
+/** A legion skill that is always on and can be levelled. */
 struct MsgLegionSkill {
   1: string _id
   2: string name
@@ -1745,6 +1823,7 @@ struct MsgLegionSkill {
   8: list<MsgLegionSkillPrecede> preceding_skills
 }
 
+/** A logged donation of seals. No message carries it. */
 struct MsgLegionSealHistory {
   1: string type_history
   2: string lord_name
@@ -1754,6 +1833,7 @@ struct MsgLegionSealHistory {
   6: i32 logged_ago
 }
 
+/** A guild of players. */
 struct MsgLegion {
   1: string id
   2: string name
@@ -1780,6 +1860,7 @@ struct MsgLegion {
   23: list<string> regular_member_ids
 }
 
+/** Another player, wherever one is listed: member, applicant, ranker or friend. */
 struct MsgLegionMember {
   1: string id
   2: string name
@@ -1801,12 +1882,14 @@ struct MsgLegionMember {
   18: i32 medal_champs
 }
 
+/** An enemy legion's member, seen as a target. */
 struct MsgOppLegionMember {
   1: MsgLegionMember legion_member
   2: i32 recon_cost
   3: i32 need_morale
 }
 
+/** Two legions matched against each other, the player's being one. */
 struct MsgLegionPair {
   1: i32 remain_time
   2: MsgLegion legion
@@ -1815,6 +1898,7 @@ struct MsgLegionPair {
   5: list<MsgOppLegionMember> opp_members
 }
 
+/** The player's own legion and its roster. */
 struct MsgLegionSingle {
   1: i32 remain_time
   2: MsgLegion legion
@@ -1822,6 +1906,7 @@ struct MsgLegionSingle {
   4: i32 applicants_count
 }
 
+/** The text on a legion's message board. */
 struct MsgLegionMessage {
   1: string legion_id
   2: string name
@@ -1831,6 +1916,7 @@ struct MsgLegionMessage {
   6: i32 created_at
 }
 
+/** A title and bonus earned by rank among the donors of seals. */
 struct MsgPeerage {
   1: string name
   2: i32 rank_min
@@ -1838,6 +1924,7 @@ struct MsgPeerage {
   4: i32 rune_present_bonus
 }
 
+/** The enemy legion's stronghold on the battlefield. */
 struct MsgLegionFortress {
   1: i32 expires_in
   2: i32 life_time
@@ -1851,21 +1938,25 @@ struct MsgLegionFortress {
 // Records: configuration and story progress
 // -------------------------------------------------------------------------------------------------
 
+/** A point on the curve that prices skipping a wait, in runes. */
 struct MsgTimeRuneTable {
   1: i32 time
   2: i32 need_rune
 }
 
+/** The bonus to stats for heroes of one grade. */
 struct MsgPilBonusTable {
   1: string grade
   2: i32 bonus
 }
 
+/** Whether one kind of push notification is wanted. */
 struct MsgPushSetting {
   1: string type_setting
   2: bool value
 }
 
+/** The numbers that govern friends and friend points. */
 struct MsgFriendSetting {
   1: i32 sarvoth_point_pick
   2: i32 sarvoth_point_give
@@ -1880,6 +1971,7 @@ struct MsgFriendSetting {
   11: i32 fb_comeback_time
 }
 
+/** A picture that links to a web page. */
 struct MsgNoticeBanner {
   1: string banner_id
   2: string banner_img
@@ -1887,6 +1979,7 @@ struct MsgNoticeBanner {
   4: bool is_banner_on
 }
 
+/** The addresses of the web pages that the game opens. */
 struct MsgUrlSetting {
   1: string cafe_url
   2: string help_url
@@ -1899,6 +1992,7 @@ struct MsgUrlSetting {
   9: string fb_url
 }
 
+/** Which features the server has switched on. */
 struct MsgEventSwitch {
   1: bool enable_coupon_page_ios
   2: bool enable_dungeon_content
@@ -1919,6 +2013,7 @@ struct MsgEventSwitch {
   17: bool enable_worldmap
 }
 
+/** The game's configuration, sent at login. */
 struct MsgSetting {
   1: list<MsgRewardPlan> reward_plans
   2: list<MsgRewardPlan> raid_reward_plans
@@ -1978,10 +2073,12 @@ struct MsgSetting {
   56: list<MsgRewardPlan> worldmap_legion_reward_plans
 }
 
+/** What the loading screens show. */
 struct MsgLoading {
   1: list<MsgHeroData> hero_datas
 }
 
+/** The player's progress in a chapter of an episode. */
 struct MsgChapter {
   1: string id
   2: bool is_opened
@@ -1989,6 +2086,7 @@ struct MsgChapter {
   4: bool is_closed
 }
 
+/** A run of tutorial or story chapters, with the player's saved place in it. */
 struct MsgEpisode {
   1: string id
   2: list<MsgChapter> chapters
@@ -1999,6 +2097,7 @@ struct MsgEpisode {
 // Records: shops
 // -------------------------------------------------------------------------------------------------
 
+/** A gift card. No message carries it. */
 struct MsgGiftbox {
   1: string id
   2: string lord_id
@@ -2013,6 +2112,7 @@ struct MsgGiftbox {
   11: bool is_received
 }
 
+/** An article in the chaos shop. */
 struct MsgShopItem {
   1: MsgCost cost
   2: MsgReward reward
@@ -2020,6 +2120,7 @@ struct MsgShopItem {
   4: i32 buy_limit
 }
 
+/** An article in the legion's seal shop. */
 struct MsgSoulshopItem {
   1: string id
   2: list<MsgCost> costs
@@ -2027,16 +2128,19 @@ struct MsgSoulshopItem {
   4: i32 have_count
 }
 
+/** A rune pack's product in one app store. */
 struct MsgMarketInfo {
   1: string market_id
   2: string product_id
 }
 
+/** An advertisement in the rune shop. */
 struct MsgRuneshopbanner {
   1: string banner_img
   2: string banner_url
 }
 
+/** A pack of runes sold for real money. */
 struct MsgCashItem {
   1: string type
   2: i32 rune_count
@@ -2056,6 +2160,7 @@ struct MsgCashItem {
   16: i32 daily_period
 }
 
+/** A bundle of rewards for sale. */
 struct MsgPackItem {
   1: string type
   2: string name
@@ -2073,6 +2178,7 @@ struct MsgPackItem {
   14: MsgCashItem cash_item
 }
 
+/** What breaking up a piece of equipment would yield. */
 struct MsgDismantle {
   1: MsgEquip need_item
   2: MsgReward reward_item
@@ -2080,6 +2186,7 @@ struct MsgDismantle {
   4: i32 reward_max
 }
 
+/** A reward that the player has just received. */
 struct MsgRewardGain {
   1: string type_reward
   2: i32 amount
@@ -2091,6 +2198,7 @@ struct MsgRewardGain {
   8: string reward_name
 }
 
+/** The player's own calendar of login rewards. */
 struct MsgPersonalAttend {
   1: list<MsgReward> rewards
   2: i32 attended_count
@@ -2102,6 +2210,7 @@ struct MsgPersonalAttend {
 // Records: city services
 // -------------------------------------------------------------------------------------------------
 
+/** The knight hall's token trader and its offers. */
 struct MsgTokenVender {
   1: string vender_id
   2: i32 expires_in
@@ -2116,6 +2225,7 @@ struct MsgTokenVender {
   11: list<MsgReward> dump_rewards
 }
 
+/** A way to look for heroes at the tavern, with its price and duration. */
 struct MsgSearchOption {
   1: string option_id
   2: string name
@@ -2128,6 +2238,7 @@ struct MsgSearchOption {
   9: string grade_max_advanced
 }
 
+/** Where the tavern's search for heroes stands. */
 struct MsgSearch {
   1: string hero_id
   2: string desc
@@ -2144,6 +2255,7 @@ struct MsgSearch {
   13: i32 multiple_tavern_lv
 }
 
+/** Something that the elixir extractor can make. */
 struct MsgElixirOption {
   1: string option_id
   2: string name
@@ -2153,6 +2265,7 @@ struct MsgElixirOption {
   6: i32 need_magic_stone
 }
 
+/** An amount of gold that can be invested in a visitor. */
 struct MsgInvestOption {
   1: string option_id
   2: string name
@@ -2160,6 +2273,7 @@ struct MsgInvestOption {
   4: i32 dev_point
 }
 
+/** A player's standing among a visitor's investors. */
 struct MsgInvestor {
   1: i32 rank
   2: string name
@@ -2168,6 +2282,7 @@ struct MsgInvestor {
   5: string legion_name
 }
 
+/** A guest of the city who trades hero cards for tickets. */
 struct MsgVisitor {
   1: string visitor_id
   2: i32 personal_card_grade_bonus
@@ -2181,6 +2296,7 @@ struct MsgVisitor {
   10: list<MsgInvestor> investors
 }
 
+/** An offer of one item for another. */
 struct MsgTrade {
   1: MsgCost need_item
   2: MsgReward reward_item
@@ -2192,6 +2308,7 @@ struct MsgTrade {
 // Records: lands, dungeons and the season map
 // -------------------------------------------------------------------------------------------------
 
+/** A spot to explore on a field or dungeon floor. */
 struct MsgSpawn {
   1: i32 position
   2: string type_location
@@ -2201,6 +2318,7 @@ struct MsgSpawn {
   6: string type_spawn_gain
 }
 
+/** What exploring a spawn turned up. */
 struct MsgPioneerGain {
   1: string type_spawn_gain
   2: i32 gain_amount
@@ -2217,6 +2335,7 @@ struct MsgPioneerGain {
   13: bool goblin_huge_success
 }
 
+/** A stage within an area. */
 struct MsgField {
   1: string field_id
   2: string name
@@ -2233,17 +2352,20 @@ struct MsgField {
   13: i32 original_spawn_count
 }
 
+/** An area as the land map lists it. */
 struct MsgAreaSimple {
   1: string area_id
   2: string name
   3: bool is_locked
 }
 
+/** An area and all its fields. No message carries it. */
 struct MsgArea {
   1: MsgAreaSimple area_simple
   2: list<MsgField> fields
 }
 
+/** A dungeon and the player's current floor in it. */
 struct MsgDungeon {
   1: string dungeon_id
   2: string name
@@ -2273,6 +2395,7 @@ struct MsgDungeon {
   26: string type_dungeon
 }
 
+/** The heroes camped on a field or in a dungeon. */
 struct MsgParty {
   1: string area_name
   2: string field_id
@@ -2280,6 +2403,7 @@ struct MsgParty {
   4: i32 recover_ap_cost
 }
 
+/** A national policy on the season map. */
 struct MsgWorldMapSkill {
   1: string id
   2: string name
@@ -2290,6 +2414,7 @@ struct MsgWorldMapSkill {
   7: i32 level_max
 }
 
+/** Something that can be done to an object on the season map. */
 struct MsgWorldMapAction {
   1: string name
   2: i32 available_in
@@ -2298,6 +2423,7 @@ struct MsgWorldMapAction {
   5: string id
 }
 
+/** Anything that stands on the season map's tiles. */
 struct MsgWorldMapObject {
   1: i32 x
   2: i32 y
@@ -2308,12 +2434,14 @@ struct MsgWorldMapObject {
   7: string place_id
 }
 
+/** How many tiles one kind of object covers. */
 struct MsgWorldMapOption {
   1: i32 width
   2: i32 height
   3: string type
 }
 
+/** An army on the march. */
 struct MsgWorldMapActor {
   1: MsgWorldMapObject home
   2: MsgWorldMapObject dest
@@ -2323,11 +2451,13 @@ struct MsgWorldMapActor {
   6: string task_id
 }
 
+/** What the season map reveals of another lord. */
 struct MsgWorldMapLordInfo {
   1: MsgLord target_lord
   2: MsgCost recon_cost
 }
 
+/** A source of gold or food on the season map. */
 struct MsgWorldMapResourcePotInfo {
   1: MsgLord taker
   2: list<MsgHero> heroes
@@ -2343,6 +2473,7 @@ struct MsgWorldMapResourcePotInfo {
 // Records: bosses, wonders and rankings
 // -------------------------------------------------------------------------------------------------
 
+/** Where the contest for the wonders stands. */
 struct MsgWonderEvent {
   1: string event_id
   2: string type_phase
@@ -2350,6 +2481,7 @@ struct MsgWonderEvent {
   4: i32 progress_permil
 }
 
+/** A wonder on the season map. */
 struct MsgWonder {
   1: string event_id
   2: string wonder_id
@@ -2360,16 +2492,19 @@ struct MsgWonder {
   7: i32 y
 }
 
+/** An attack made on a wonder. */
 struct MsgWonderHistory {
   1: string name
   2: i32 damage_dealt
 }
 
+/** A tier of the wonder event's prizes. */
 struct MsgWonderReward {
   1: list<MsgReward> rewards
   2: i64 need_point
 }
 
+/** A row of a dungeon's ranking. */
 struct MsgDungeonRanker {
   1: MsgLegionMember legion_member
   2: i32 last_floor
@@ -2377,16 +2512,19 @@ struct MsgDungeonRanker {
   4: bool is_winner
 }
 
+/** A row of a world boss ranking. */
 struct MsgWorldBossRanker {
   1: MsgLegionMember legion_member
   2: i64 value
 }
 
+/** A row of the ranking of those who hunt invaders. */
 struct MsgInvaderRanker {
   1: MsgLegionMember legion_member
   2: i32 value
 }
 
+/** A row of a season ranking: a lord or a legion. */
 struct MsgWorldMapRanker {
   1: string legion_name
   2: string lord_name
@@ -2395,6 +2533,7 @@ struct MsgWorldMapRanker {
   5: string ranker_id
 }
 
+/** A part of the world boss that can be attacked. */
 struct MsgWorldBossPart {
   1: string part_id
   2: string name
@@ -2404,6 +2543,7 @@ struct MsgWorldBossPart {
   6: i32 all_out_factor
 }
 
+/** The world boss as it stands now. */
 struct MsgWorldBoss {
   1: string boss_id
   2: string type_boss
@@ -2423,11 +2563,13 @@ struct MsgWorldBoss {
 // Records: conquest
 // -------------------------------------------------------------------------------------------------
 
+/** A lord who mans a slot of a fort. "Ctf" is the conquest event throughout. */
 struct MsgCtfFortMember {
   1: MsgLegionMember member
   2: string slot_id
 }
 
+/** The heroes stationed in a fort's slot. */
 struct MsgCtfParty {
   1: string legion_id
   2: MsgLegionMember lord
@@ -2439,12 +2581,14 @@ struct MsgCtfParty {
   8: string fort_id
 }
 
+/** A benefit of holding a fort. */
 struct MsgFortEffect {
   1: string effect_id
   2: string desc
   3: string name
 }
 
+/** A fight between two lords over a fort. */
 struct MsgCtfBattle {
   1: MsgLord win_lord
   2: MsgLord lose_lord
@@ -2456,12 +2600,14 @@ struct MsgCtfBattle {
   8: i32 killing_spree
 }
 
+/** The fights that decided a fort. */
 struct MsgFortBattle {
   1: list<MsgLegion> legions
   2: list<MsgCtfBattle> battles
   3: string winner_legion_id
 }
 
+/** A fort in detail. */
 struct MsgFort {
   1: string id
   2: string name
@@ -2483,6 +2629,7 @@ struct MsgFort {
   18: i32 next_siege_value_max
 }
 
+/** A fort as a marker on the conquest map. */
 struct MsgFortSimple {
   1: string id
   2: string name
@@ -2497,6 +2644,7 @@ struct MsgFortSimple {
   11: bool is_open
 }
 
+/** A lord decorated at the end of a conquest. */
 struct MsgCtfMedaler {
   1: MsgLegionMember lord
   2: list<string> titles
@@ -2504,6 +2652,7 @@ struct MsgCtfMedaler {
   4: i32 siege_dev_count
 }
 
+/** Where the conquest event stands. */
 struct MsgCtf {
   1: string id
   2: string battle_phase
@@ -2529,6 +2678,7 @@ struct MsgCtf {
 // Records: player against player
 // -------------------------------------------------------------------------------------------------
 
+/** The arena's current opponent and the player's remaining chances. */
 struct MsgArena {
   1: MsgLegionMember opp_lord
   2: list<MsgHero> heroes
@@ -2550,6 +2700,7 @@ struct MsgArena {
   18: string fight_count_text
 }
 
+/** A ban-and-pick match in progress, from the player's side. */
 struct MsgChamps {
   1: string status
   2: list<MsgHero> heroes
@@ -2581,6 +2732,7 @@ struct MsgChamps {
   28: i32 chaos_crystal_acquire
 }
 
+/** A row of the list of past ban-and-pick matches. */
 struct MsgChampsReplayInfo {
   1: string replay_id
   2: MsgLegionMember attack_lord
@@ -2593,6 +2745,7 @@ struct MsgChampsReplayInfo {
   9: i32 defender_rank
 }
 
+/** The bans and picks of a past match. */
 struct MsgChampsReplay {
   1: MsgBattleReport report
   2: list<string> attack_hero_ids
@@ -2607,6 +2760,7 @@ struct MsgChampsReplay {
 // Records: mail, chat and friends
 // -------------------------------------------------------------------------------------------------
 
+/** An announcement by the operators. */
 struct MsgNotice {
   1: string title
   2: string body
@@ -2616,6 +2770,7 @@ struct MsgNotice {
   6: string link_desc
 }
 
+/** A private letter from one lord to another. */
 struct MsgMessage {
   1: string id
   2: string lord_id
@@ -2628,6 +2783,7 @@ struct MsgMessage {
   9: bool is_read
 }
 
+/** A goal with a reward: quest, achievement or event. */
 struct MsgQuest {
   1: string quest_id
   2: string title
@@ -2643,6 +2799,7 @@ struct MsgQuest {
   12: string icon_id
 }
 
+/** A row of the mailbox's reports. */
 struct MsgReport {
   1: string id
   2: string link_id
@@ -2659,16 +2816,19 @@ struct MsgReport {
   13: string type_party
 }
 
+/** A lord on the player's friend list. */
 struct MsgFriend {
   1: MsgLegionMember member
   2: i32 exchange_expires_in
 }
 
+/** Which lord a social network account belongs to. */
 struct MsgFacebook {
   1: string facebook_id
   2: string lord_id
 }
 
+/** Friend points sent by a friend and not yet collected. */
 struct MsgExchange {
   1: string id
   2: i32 qp_amount
@@ -2678,12 +2838,14 @@ struct MsgExchange {
   6: bool can_send
 }
 
+/** A line of the plain chat. */
 struct MsgChatXXX {
   1: string sender
   2: string message
   3: i32 created_at
 }
 
+/** A line of a chat channel or of the legion's timeline. */
 struct MsgChat {
   1: string from_user_id
   2: string type_chat
@@ -2698,6 +2860,7 @@ struct MsgChat {
 // Records: games of chance
 // -------------------------------------------------------------------------------------------------
 
+/** A lottery box for sale. */
 struct MsgChaosCube {
   1: string id
   2: list<MsgReward> ultimate_rewards
@@ -2715,12 +2878,14 @@ struct MsgChaosCube {
   14: i32 cube_max
 }
 
+/** Who lately won what from a cube. */
 struct MsgChaosCubeWinner {
   1: MsgLegionMember member
   2: list<MsgReward> rewards
   3: i32 rewarded_ago
 }
 
+/** A prize hanging on the apple tree. */
 struct MsgApple {
   1: string id
   2: bool is_gold
@@ -2728,6 +2893,7 @@ struct MsgApple {
   4: bool is_received
 }
 
+/** The tree that the player shakes for prizes. */
 struct MsgAppleTree {
   1: string name
   2: i32 level
@@ -2742,6 +2908,7 @@ struct MsgAppleTree {
   11: i32 remain_fever_free_change_count
 }
 
+/** A slot machine. */
 struct MsgRoulette {
   1: string id
   2: MsgCost cost
@@ -2754,6 +2921,7 @@ struct MsgRoulette {
   9: string name
 }
 
+/** A slot machine's prize, listed or won. */
 struct MsgRouletteReward {
   1: MsgReward reward
   2: string icon
@@ -2765,6 +2933,7 @@ struct MsgRouletteReward {
 // Records: collections and hero scenes
 // -------------------------------------------------------------------------------------------------
 
+/** A set of hero cards to collect in the picture book. */
 struct MsgHeroWiki {
   1: string wiki_id
   2: string title
@@ -2775,6 +2944,7 @@ struct MsgHeroWiki {
   7: list<string> reward_desces
 }
 
+/** What a player wrote about a hero card. */
 struct MsgHeroComment {
   1: string comment_id
   2: string lord_name
@@ -2784,6 +2954,7 @@ struct MsgHeroComment {
   6: bool is_best
 }
 
+/** How far a goal of the master book has come. */
 struct MsgProceedingHeroMaster {
   1: string master_id
   2: i32 dest_level
@@ -2791,6 +2962,7 @@ struct MsgProceedingHeroMaster {
   4: bool is_new
 }
 
+/** A hero's story scene that is due to play. */
 struct MsgScene {
   1: string scene_id
   2: string type_reward
@@ -2804,6 +2976,7 @@ struct MsgScene {
   10: string scene_name
 }
 
+/** A story scene as a hero's page lists it. */
 struct MsgSceneData {
   1: string scene_id
   2: string type_reward
@@ -2823,6 +2996,7 @@ struct MsgSceneData {
 // Records: armies and summons
 // -------------------------------------------------------------------------------------------------
 
+/** A tactic that can be chosen for a battle. */
 struct MsgTactic {
   1: string name
   2: string type_tactic
@@ -2833,6 +3007,7 @@ struct MsgTactic {
   7: i32 need_rune
 }
 
+/** A tactic for raids. No message carries it. */
 struct MsgRaidTactic {
   1: string name
   2: string type_tactic
@@ -2840,6 +3015,7 @@ struct MsgRaidTactic {
   4: i32 morale
 }
 
+/** A kind of troops that a hero can lead. */
 struct MsgUnit {
   1: i32 atk
   2: i32 atk_bonus
@@ -2867,6 +3043,7 @@ struct MsgUnit {
   24: i32 need_gold
 }
 
+/** The token trader's offer to promote a hero. */
 struct MsgPromoteHero {
   1: MsgHeadHero hero
   2: list<MsgHeadHero> next_heroes_normal
@@ -2876,6 +3053,7 @@ struct MsgPromoteHero {
   6: i32 need_food
 }
 
+/** A draw of heroes or equipment that the shop sells. */
 struct MsgPick {
   1: string type_pick
   2: string type_cost
@@ -2896,16 +3074,19 @@ struct MsgPick {
   17: string desc_hero
 }
 
+/** What a hero would sell for. */
 struct MsgPrice {
   1: string hero_id
   2: i32 price
 }
 
+/** A hero's troops and what they can become. */
 struct MsgHeroUnit {
   1: MsgUnit unit
   2: list<MsgUnit> next_units
 }
 
+/** The hero or equipment that a draw or a reward produced. */
 struct MsgPickResult {
   1: MsgHero picked_hero
   2: MsgHero merged_hero

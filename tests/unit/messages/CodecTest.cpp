@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "Network/Wire.h"
+#include "messages/AuthMessages.h"
+#include "messages/Codec.h"
+#include "messages/HeroMessages.h"
+#include "standins/messages/ServerCodec.h"
+
+namespace {
+
+using messages::ParseJson;
+using messages::ParseParams;
+using messages::ToJson;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+template <typename T>
+T FromJson(std::string_view text) {
+  T record;
+  EXPECT_TRUE(ParseJson(record, text)) << text;
+  return record;
+}
+
+TEST(Codec, WritesEveryFieldByIdWhateverItsFlag) {
+  const auto pair = [](std::string key, std::string value) {
+    MsgPair record;
+    record.key = std::move(key);
+    record.value = std::move(value);
+    return EncodeParams(record);
+  };
+  const std::pair<std::string, std::string_view> cases[] = {
+      {pair("", ""), R"({"1":{"str":""},"2":{"str":""}})"},
+      {pair("a", "b"), R"({"1":{"str":"a"},"2":{"str":"b"}})"},
+      {pair("\x01\t/\"\\", "영웅"), R"({"1":{"str":"\u0001\t/\"\\"},"2":{"str":"영웅"}})"},
+      {EncodeParams(MsgAddressInfos()), R"({"1":{"lst":["rec",0]}})"},
+      {EncodeParams(FromJson<MsgAddressInfos>(
+           R"({"address_infos":[{"name":"s1","address_str":"h:80:443"}]})")),
+       R"({"1":{"lst":["rec",1,{"1":{"str":"s1"},"2":{"str":"h:80:443"}}]}})"},
+      {EncodeParams(MsgHeroDefendRequest{.hero_ids = {"x"}, .slot_ids = {4, -1}}),
+       R"({"1":{"lst":["str",1,"x"]},"2":{"lst":["i32",2,4,-1]}})"},
+      {EncodeParams(MsgAuthPushsettingRequest{.value = true}), R"({"1":{"str":""},"2":{"tf":1}})"},
+  };
+  for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+
+  MsgHero hero;
+  hero.hp_64 = 5'000'000'000;
+  EXPECT_THAT(EncodeParams(hero), HasSubstr(R"("52":{"i64":5000000000})"));
+}
+
+TEST(Codec, ProtocolReaderSkipsWhatItDoesNotKnowAndReplacesLists) {
+  MsgHeroDefendRequest request{.hero_ids = {"old"}, .slot_ids = {7, 8, 9}};
+  ASSERT_TRUE(ParseParams(
+      request, R"({"9":{"rec":{}},"0":{"i32":1},"2":{"lst":["i32",1,3]},"1":{"str":"no list"}})"));
+
+  EXPECT_THAT(request.slot_ids, ElementsAre(3));
+  EXPECT_TRUE(request.is_set.slot_ids);
+  EXPECT_THAT(request.hero_ids, ElementsAre("old"));
+  EXPECT_FALSE(request.is_set.hero_ids);
+
+  EXPECT_FALSE(ParseParams(request, R"({"1":{"lst":["str",2000000000,"x"]}})"));
+  EXPECT_FALSE(ParseParams(request, ""));
+}
+
+// ToJson shows just the fields that are flagged or hold something, so it tells what was taken.
+TEST(Codec, JsonReaderTakesMembersOfTheRightNameAndKind) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"level":null,"is_locked":null,"time_bonus":null,"traits":null})", "{}"},
+      {R"({"Level":1,"leve":2,"level_":3,"":4})", "{}"},
+      {R"({"level":0,"id":""})", R"({"id":"","level":0})"},
+      {R"({"level":1,"level":2,"exp":null,"exp":3})", R"({"level":1})"},
+      {R"({"is_locked":true})", R"({"is_locked":true})"},
+      {R"({"is_locked":1,"has_P":"true"})", R"({"is_locked":false,"has_P":false})"},
+      {R"({"hp":5000000000,"hp_64":5000000000})", R"({"hp":705032704,"hp_64":5000000000})"},
+      {R"({"hp":-1,"hp_64":-1})", R"({"hp":-1,"hp_64":-1})"},
+      {R"({"hp":18446744073709551614})", R"({"hp":-2})"},
+      {R"({"id":"영웅\u0000rest"})", R"({"id":"영웅"})"},
+      {R"({"time_bonus":{}})", R"({"time_bonus":{}})"},
+      {R"({"traits":[]})", "{}"},
+      {R"({"id":7,"level":"7","exp":1.5,"time_bonus":[],"traits":{"id":"a"}})", "{}"},
+      {R"({"traits":[7,null,{"id":"a"}]})", R"({"traits":[{},{},{"id":"a"}]})"},
+  };
+  for (const auto& [body, taken] : cases) EXPECT_EQ(ToJson(FromJson<MsgHero>(body)), taken) << body;
+}
+
+TEST(Codec, JsonReaderMergesAndNeverFlagsLists) {
+  auto hero = FromJson<MsgHero>(R"({"id":"h","traits":[{"id":"a","level":1},{"id":"b"}]})");
+  ASSERT_TRUE(ParseJson(hero, R"({"id":null,"traits":[{"level":2}]})"));
+
+  EXPECT_EQ(ToJson(hero), R"({"id":"h","traits":[{"id":"a","level":2}]})");
+  EXPECT_TRUE(hero.is_set.id);
+  EXPECT_FALSE(hero.is_set.traits);
+}
+
+TEST(Codec, OnlyJsonObjectsParseHoweverDeepTheyNest) {
+  MsgPair pair;
+  for (const char* body : {"", "null", "[]", "7", R"({"key":"a")", R"({"key":"a"} x)"}) {
+    EXPECT_FALSE(ParseJson(pair, body)) << body;
+  }
+  EXPECT_EQ(ToJson(pair), "{}");
+
+  const std::string opened = R"({"key":"a","value":)" + std::string(500'000, '[');
+  EXPECT_FALSE(ParseJson(pair, opened));
+  EXPECT_TRUE(ParseJson(pair, opened + std::string(500'000, ']') + "}"));
+  EXPECT_EQ(ToJson(pair), R"({"key":"a"})");
+}
+
+}  // namespace
