@@ -15,18 +15,17 @@ std::vector<Entry> g_entries;
 
 }  // namespace
 
-NotificationCenter::Subscription NotificationCenter::Subscribe(std::string_view name,
-                                                               Observer observer) {
+Subscription NotificationCenter::Subscribe(std::string_view name, Observer observer) {
   std::erase_if(g_entries, [](const Entry& entry) { return entry.observer.expired(); });
-  Subscription subscription = std::make_shared<const Observer>(std::move(observer));
-  g_entries.push_back({std::string(name), subscription});
-  return subscription;
+  const auto shared = std::make_shared<const Observer>(std::move(observer));
+  g_entries.push_back({std::string(name), shared});
+  return Subscription(shared);
 }
 
 void NotificationCenter::Post(std::string_view name) {
   for (const Entry& entry : std::vector(g_entries)) {
     if (entry.name != name) continue;
-    if (const Subscription observer = entry.observer.lock()) (*observer)();
+    if (const auto observer = entry.observer.lock()) (*observer)();
   }
 }
 

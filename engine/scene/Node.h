@@ -97,7 +97,7 @@ class Node : public Ref {
   // insertion.
   template <class T>
   T* AddChild(T* child, std::optional<int> z = {}, std::optional<int> tag = {}) {
-    Attach(child, z, tag);
+    (child_holder_ ? child_holder_ : this)->Attach(child, z, tag);
     return child;
   }
   template <class T>
@@ -156,6 +156,9 @@ class Node : public Ref {
   void Visit(Renderer& renderer);
 
  protected:
+  // From now on children are added to, found in and removed from `holder`, itself a child.
+  void RedirectChildrenTo(Node* holder) { child_holder_ = holder; }
+
   // The hooks are empty here, so overrides need not call them. OnEnter and OnExit pair exactly,
   // and each runs after the children's.
   virtual void OnEnter() {}
@@ -199,6 +202,7 @@ class Node : public Ref {
   int tag_ = kNoTag;
 
   Node* parent_ = nullptr;
+  Node* child_holder_ = nullptr;
   std::vector<RefPtr<Node>> children_;
 
   std::unique_ptr<ActionRunner> actions_;

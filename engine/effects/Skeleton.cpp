@@ -1,0 +1,84 @@
+#include "engine/effects/Skeleton.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/effects/EffectFile.h"
+
+namespace engine {
+namespace {
+
+// From the node's own space to its parent's. Going by way of the canvas would fail while some
+// ancestor has a scale of 0.
+Vec2 ToParent(const Node& node, Vec2 point) {
+  const Size size = node.GetContentSize();
+  const float x = (point.x - size.width * node.GetAnchor().x) * node.GetScaleX();
+  const float y = (point.y - size.height * node.GetAnchor().y) * node.GetScaleY();
+  const float radians = node.GetRotation() * std::numbers::pi_v<float> / 180;
+  const float cos = std::cos(radians);
+  const float sin = std::sin(radians);
+  return node.GetPosition() + Vec2(x * cos + y * sin, y * cos - x * sin);
+}
+
+}  // namespace
+
+Skeleton::Skeleton(RigData data, const Atlas& atlas, std::string_view directory)
+    : Rig(std::move(data), directory, atlas, Origin::Anchor) {}
+
+RefPtr<Skeleton> Skeleton::FromFiles(std::string_view data_path, std::string_view atlas_path) {
+  const Atlas atlas = LoadEffect<Atlas>(atlas_path);
+  return MakeRef<Skeleton>(atlas.regions.empty() ? RigData() : LoadEffect<RigData>(data_path),
+                           atlas, FileSystem::DirectoryOf(atlas_path));
+}
+
+bool Skeleton::SetAnimation(std::string_view name, bool loop) {
+  if (GetData().FindSequence(name)) {
+    queue_.clear();
+    StopSequence();
+  }
+  return QueueAnimation(name, loop);
+}
+
+bool Skeleton::QueueAnimation(std::string_view name, bool loop) {
+  const RigSequence* animation = GetData().FindSequence(name);
+  if (!animation) {
+    Log::Warning("Skeleton has no animation \"%s\"", name);
+    return false;
+  }
+  queue_.push_back({animation, loop});
+  if (!IsPlaying()) OnSequenceCompleted();
+  return true;
+}
+
+void Skeleton::SetMix(std::string_view from, std::string_view to, float seconds) {
+  mixes_[{std::string(from), std::string(to)}] = seconds;
+}
+
+std::string Skeleton::GetCurrentAnimation() const {
+  return GetCurrentSequence() ? GetCurrentSequence()->name : "";
+}
+
+float Skeleton::GetCurrentDuration() const {
+  return GetCurrentSequence() ? GetCurrentSequence()->duration : 0;
+}
+
+std::optional<Skeleton::Bone> Skeleton::FindBone(std::string_view name) const {
+  const Node* node = FindNode(name);
+  if (!node) return std::nullopt;
+  if (node == this) return Bone();
+  Bone bone{node->GetPosition(), node->GetRotation()};
+  for (node = node->GetParent(); node && node != this; node = node->GetParent()) {
+    bone.position = ToParent(*node, bone.position);
+  }
+  return bone;
+}
+
+void Skeleton::OnSequenceCompleted() {
+  if (queue_.empty()) return;
+  const Queued next = queue_.front();
+  queue_.pop_front();
+  const auto mix = mixes_.find({GetCurrentAnimation(), next.animation->name});
+  StartSequence(*next.animation, next.loop, mix == mixes_.end() ? 0 : mix->second);
+}
+
+}  // namespace engine
