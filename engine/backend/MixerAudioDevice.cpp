@@ -57,6 +57,7 @@ class MixerAudioDevice final : public AudioDevice {
 
  private:
   struct Free {
+    void operator()(SDL_RWops* source) const { SDL_RWclose(source); }
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
     void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
   };
@@ -64,7 +65,9 @@ class MixerAudioDevice final : public AudioDevice {
   Mix_Chunk* LoadEffect(const std::string& file) {
     const auto [entry, is_new] = effects_.try_emplace(FileSystem::Resolve(file));
     if (is_new) {
-      entry->second.reset(Mix_LoadWAV(entry->first.c_str()));
+      // Closed here: SDL_mixer 2.6 forgets to when it does not recognise the content.
+      const std::unique_ptr<SDL_RWops, Free> source(SDL_RWFromFile(entry->first.c_str(), "rb"));
+      if (source) entry->second.reset(Mix_LoadWAV_RW(source.get(), /*freesrc=*/0));
       if (!entry->second) Log::Warning("Cannot load %s: %s", file, Mix_GetError());
     }
     return entry->second.get();
