@@ -1,0 +1,61 @@
+#include <climits>
+#include <cstdint>
+
+#include "Common/Util/StringFormat.h"
+#include "Common/Util/StringUtil.h"
+#include "support/ResourceTest.h"
+
+namespace {
+
+using namespace SARVOTH::StringUtil;
+using StringUtilTest = support::ResourceTest;
+
+TEST_F(StringUtilTest, FormatsLikePrintf) {
+  EXPECT_EQ(StringFormat("%s %02d:%+d %.1f%%", std::string("a"), 7, 3, 12.34f), "a 07:+3 12.3%");
+  EXPECT_EQ(StringFormat("%d %lld", INT64_C(5000000000), -1), "5000000000 -1");
+  EXPECT_EQ(StringFormat("%2$s %1$d", 1, "b"), "b 1");
+  EXPECT_EQ(StringFormat("%d", 1, "unused"), "1");
+  EXPECT_EQ(StringFormat("100%%9000 %d9000 *", 1), "100%9000 19000 *");
+  EXPECT_EQ(StringFormat("%s", std::string(600, 'x')), std::string(600, 'x'));
+  EXPECT_EQ(ToString(1.5f), "1.500000");
+}
+
+TEST_F(StringUtilTest, ShowsAndLogsAFormatThatDoesNotFit) {
+  for (const char* format : {"%s", "%f", "%n", "%d %n", "%d %d", "%d %s %s", "%d%", "%0$d", "%9$d",
+                             "%2000000000d", "%.99999999999999999999d", "%1$-9999d", "%*s"}) {
+    EXPECT_EQ(StringFormat(format, 2000000000, "text"), format);
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr(format));
+  }
+}
+
+TEST_F(StringUtilTest, ReadsTheLeadingNumber) {
+  const std::pair<const char*, int> kCases[] = {{"1,234", 1234},
+                                                {" +12x", 12},
+                                                {"-,5", -5},
+                                                {"", 0},
+                                                {"x1", 0},
+                                                {"+-1", 0},
+                                                {"99,999,999,999", INT_MAX},
+                                                {"-99999999999", INT_MIN}};
+  for (const auto& [text, number] : kCases) EXPECT_EQ(ToNumSafe(text), number) << text;
+}
+
+TEST_F(StringUtilTest, ReplacingDoesNotRescanWhatItInserted) {
+  std::string text = "a-a";
+  EXPECT_TRUE(ReplaceString(text, "a", "aa"));
+  EXPECT_EQ(text, "aa-aa");
+  EXPECT_FALSE(ReplaceString(text, "", "x"));
+}
+
+TEST_F(StringUtilTest, AcceptsOnlyWellFormedUtf8) {
+  for (const char* text : {"", "abc\t\r\n", "é한😀", "\xED\x9F\xBF", "\xF4\x8F\xBF\xBF"}) {
+    EXPECT_TRUE(IsUTF8Encode(text)) << text;
+  }
+  for (const char* text : {"\x7F", "\x01", "\x80", "\xC0\x80", "\xE0\x9F\xBF", "\xED\xA0\x80",
+                           "\xF0\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xE2\x82", "\xE2\x82z"}) {
+    EXPECT_FALSE(IsUTF8Encode(text)) << testing::PrintToString(text);
+  }
+  EXPECT_FALSE(IsUTF8Encode(nullptr));
+}
+
+}  // namespace
