@@ -6,6 +6,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Version.h"
 #include "engine/core/Viewport.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
@@ -110,6 +111,7 @@ class Director {
 
  private:
   void Render();
+  void ClearStage();
 
   Viewport viewport_;
   std::unique_ptr<Renderer> renderer_;
@@ -132,8 +134,5 @@ class Director {
   bool skip_elapsed_time_ = false;
   bool ended_ = false;
 };
-
-// The engine's name and version, for the log.
-const char* GetVersion();
 
 }  // namespace engine

@@ -89,6 +89,16 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+// The box around the corners of `rect`, once `map` has moved them.
+template <class Map>
+Rect MapRect(const Rect& rect, Map map) {
+  const auto corner = [&](float x, float y) { return Rect(map(Vec2(x, y)), Size()); };
+  return corner(rect.x, rect.y)
+      .Union(corner(rect.MaxX(), rect.y))
+      .Union(corner(rect.x, rect.MaxY()))
+      .Union(corner(rect.MaxX(), rect.MaxY()));
+}
+
 // Exactly `from` at 0 and exactly `to` at 1; overshoots outside that range.
 template <class T>
 constexpr T Lerp(T from, T to, float t) {

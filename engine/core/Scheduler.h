@@ -3,11 +3,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <vector>
 
-#include "engine/core/Subscription.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 
@@ -30,21 +29,19 @@ class Scheduler {
   void Post(std::function<void()> task);
 
   // The director's side.
-  void RunPostedTasks();
+  std::vector<std::function<void()>> TakePostedTasks();
   void Step(float dt);
   // Like an update, but ahead of all of them: this is how nodes step their actions.
   Subscription AddAnimation(TickCallback callback, Node* owner);
 
  private:
   struct Entry;
-  using Entries = std::vector<std::weak_ptr<Entry>>;
 
-  Subscription Add(Entries& entries, Entry entry);
-  void Run(Entries& entries, float dt);
+  void Run(Registry<Entry>& entries, float dt) const;
 
-  Entries animations_;
-  Entries updates_;
-  Entries timers_;
+  Registry<Entry> animations_;
+  Registry<Entry> updates_;
+  Registry<Entry> timers_;
   unsigned long frame_ = 0;
 
   std::mutex posted_mutex_;

@@ -6,21 +6,7 @@
 #include "engine/effects/EffectFile.h"
 
 namespace engine {
-namespace {
-
-// From the node's own space to its parent's. Going by way of the canvas would fail while some
-// ancestor has a scale of 0.
-Vec2 ToParent(const Node& node, Vec2 point) {
-  const Size size = node.GetContentSize();
-  const float x = (point.x - size.width * node.GetAnchor().x) * node.GetScaleX();
-  const float y = (point.y - size.height * node.GetAnchor().y) * node.GetScaleY();
-  const float radians = node.GetRotation() * std::numbers::pi_v<float> / 180;
-  const float cos = std::cos(radians);
-  const float sin = std::sin(radians);
-  return node.GetPosition() + Vec2(x * cos + y * sin, y * cos - x * sin);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Skeleton::Skeleton(RigData data, const Atlas& atlas, std::string_view directory)
     : Rig(std::move(data), directory, atlas, Origin::Anchor) {}
@@ -68,7 +54,7 @@ std::optional<Skeleton::Bone> Skeleton::FindBone(std::string_view name) const {
   if (node == this) return Bone();
   Bone bone{node->GetPosition(), node->GetRotation()};
   for (node = node->GetParent(); node && node != this; node = node->GetParent()) {
-    bone.position = ToParent(*node, bone.position);
+    bone.position = node->ToParent(bone.position);
   }
   return bone;
 }

@@ -7,10 +7,9 @@
 #include <map>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Subscription.h"
+#include "engine/core/Registry.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/TouchDispatcher.h"
 
@@ -31,8 +30,8 @@ class Input {
  public:
   explicit Input(const Viewport& viewport) : viewport_(viewport) {}
 
-  // Main thread only. A finger goes down or up at most once a frame, so that polled logic sees
-  // every press and release; what is left over waits for the next frame.
+  // Main thread only. No frame gets both a press and a release, so that polled logic sees each;
+  // what is left over waits for the next frame.
   void Post(InputEvent event) { queue_.push_back(std::move(event)); }
   bool HasPendingEvents() const { return !queue_.empty(); }
 
@@ -60,7 +59,7 @@ class Input {
   std::deque<InputEvent> queue_;
   std::map<int, Touch> fingers_;
   TouchDispatcher touch_dispatcher_;
-  std::vector<std::weak_ptr<BackKeyListener>> back_key_listeners_;
+  Registry<BackKeyListener> back_key_listeners_;
   std::weak_ptr<TextFocus> text_focus_;
 };
 

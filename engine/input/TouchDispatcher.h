@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Subscription.h"
+#include "engine/core/Registry.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Touch.h"
 
@@ -48,8 +48,8 @@ class TouchDispatcher {
   bool Offer(const Touch& touch);
   bool Follow(TouchPhase phase, const Touch& touch);
 
-  std::vector<std::weak_ptr<Targeted>> targeted_;
-  std::vector<std::weak_ptr<AllAtOnce>> all_at_once_;
+  Registry<Targeted> targeted_{Tie::LaterFirst};
+  Registry<AllAtOnce> all_at_once_{Tie::LaterFirst};
   std::vector<Claim> claims_;
 };
 

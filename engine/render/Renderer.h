@@ -15,7 +15,6 @@ namespace engine {
 
 class Texture;
 class Viewport;
-struct NodeTransform;
 
 struct Vertex {
   Vec2 position = {};
@@ -42,6 +41,15 @@ struct Picture {
   bool flip_y = false;
 };
 
+// Tilts, scales and turns a space about `pivot`, then puts that point at `position`.
+struct Transform {
+  Vec2 pivot = {};
+  Vec3 eye = {0, 0, 1};
+  Vec2 scale = {1, 1};
+  float clockwise_degrees = 0;
+  Vec3 position = {};
+};
+
 class Renderer {
  public:
   Renderer();
@@ -58,7 +66,7 @@ class Renderer {
 
   // ---- The scene graph's side ----
 
-  void PushTransform(const NodeTransform& transform);
+  void PushTransform(const Transform& transform);
   void PopTransform();
   // Narrows drawing to the box around a rectangle of the current space.
   void PushClip(Rect rect);

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class GlContext;
 class GpuTexture;
 
 enum class TextureFilter { Linear, Nearest };
@@ -37,7 +38,7 @@ class Texture : public Ref {
   void SetFilter(TextureFilter filter) { filter_ = filter; }
 
   // The renderer's side: makes this the current GL texture.
-  void Bind();
+  void Bind(const std::shared_ptr<GlContext>& context);
 
  private:
   Image image_;

@@ -69,6 +69,7 @@ class Node : public Ref {
   // Between the node's own space (origin at its bottom-left corner) and the canvas.
   Vec2 ToWorld(Vec2 local) const;
   Vec2 ToLocal(Vec2 world) const;
+  Vec2 ToParent(Vec2 local) const;
   // The box around the content, in the parent's space and on the canvas.
   Rect GetBoundingBox() const;
   Rect GetWorldBounds() const;
@@ -171,7 +172,6 @@ class Node : public Ref {
   virtual void Draw(Renderer& /*renderer*/) {}
 
  private:
-  friend struct NodeTransform;
   struct Timer {
     TimerId id;
     Subscription subscription;
@@ -182,6 +182,9 @@ class Node : public Ref {
   void Attach(Node* child, std::optional<int> z, std::optional<int> tag);
   void InsertInOrder(RefPtr<Node> child);
   void ForEachChild(void (Node::*step)());
+  // The anchor in the node's own space, and in its parent's.
+  Vec2 GetPivot() const;
+  Vec2 GetPivotInParent() const;
 
   Vec2 position_;
   Vec2 anchor_;

@@ -1,5 +1,5 @@
 // Shapes, measures and rasterises text for the labels, and remembers recent results.
-// The only code that sees Pango, Cairo and fontconfig.
+// Pango, Cairo and fontconfig are seen only here and in FontLibrary.
 #pragma once
 
 #include <memory>

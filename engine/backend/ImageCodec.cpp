@@ -1,0 +1,58 @@
+#include "engine/backend/ImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/CPtr.h"
+
+namespace engine {
+namespace {
+
+using Surface = CPtr<SDL_Surface, SDL_FreeSurface>;
+
+constexpr int kBytesPerPixel = sizeof(Rgba);
+
+Rgba Unpremultiply(Rgba pixel) {
+  if (pixel.a == 0 || pixel.a == 255) return pixel;
+  const auto scale = [alpha = pixel.a](int channel) {
+    return static_cast<std::uint8_t>(std::min(255, (channel * 255 + alpha / 2) / alpha));
+  };
+  return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+std::optional<Image> DecodeImage(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+  const auto open = [bytes] {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  };
+  Surface decoded(IMG_Load_RW(open(), SDL_TRUE));
+  // TGA has no signature, so it is what remains to be tried.
+  if (!decoded) decoded.reset(IMG_LoadTyped_RW(open(), SDL_TRUE, "TGA"));
+  if (!decoded || decoded->w <= 0 || decoded->h <= 0) return std::nullopt;
+
+  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) return std::nullopt;
+  Image image(rgba->w, rgba->h);
+  // SDL takes only its own byte order here, but any with alpha on top gives the same result.
+  SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, rgba->pixels,
+                       rgba->pitch, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
+                       image.width * kBytesPerPixel);
+  static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+  return image;
+}
+
+bool SavePng(const Image& image, const std::string& path) {
+  std::vector<Rgba> pixels = image.pixels;
+  std::ranges::transform(pixels, pixels.begin(), Unpremultiply);
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height,
+                                                           32, image.width * kBytesPerPixel,
+                                                           SDL_PIXELFORMAT_RGBA32));
+  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace engine

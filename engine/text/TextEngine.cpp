@@ -1,0 +1,161 @@
+#include "engine/text/TextEngine.h"
+
+#include <fmt/format.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/text/FontLibrary.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxRememberedSizes = 8192;
+// How many new pictures are made between two sweeps for those that no label shows any more.
+constexpr int kPicturesPerSweep = 128;
+// A text larger than this is drawn coarser, rather than not at all.
+constexpr float kMaxTextureSide = 4096;
+
+std::string GetSizeKey(const std::string& text, const TextLayout& layout) {
+  return fmt::format("{}|{}|{}|{}", layout.font, layout.size, layout.box.width, text);
+}
+
+std::string GetPictureKey(const std::string& text, const TextLayout& layout, Color color,
+                          float density) {
+  const Color outline = layout.outline_color;
+  return fmt::format("{} {} {} {} {} {} {} {} {} {} {}|{}", density, layout.box.height,
+                     static_cast<int>(layout.align), static_cast<int>(layout.vertical_align),
+                     layout.outline_width, outline.r, outline.g, outline.b, color.r, color.g,
+                     color.b, GetSizeKey(text, layout));
+}
+
+// y down.
+Rect GetExtents(PangoLayout* lines) {
+  PangoRectangle logical;
+  pango_layout_get_extents(lines, nullptr, &logical);
+  return {pango_units_to_double(logical.x), pango_units_to_double(logical.y),
+          std::ceil(pango_units_to_double(logical.width)),
+          std::ceil(pango_units_to_double(logical.height))};
+}
+
+void SetSource(cairo_t* cairo, Color color) {
+  cairo_set_source_rgb(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0);
+}
+
+void Paint(cairo_t* cairo, PangoLayout* lines, const TextLayout& layout, Color color) {
+  if (layout.outline_width > 0) {
+    SetSource(cairo, layout.outline_color);
+    cairo_set_line_width(cairo, 2 * layout.outline_width);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    pango_cairo_layout_path(cairo, lines);
+    cairo_stroke(cairo);
+  }
+  SetSource(cairo, color);
+  pango_cairo_show_layout(cairo, lines);
+}
+
+// Cairo's pixels are premultiplied too, but are native-endian words of 0xAARRGGBB.
+void ConvertFromCairo(Image& image) {
+  for (Rgba& pixel : image.pixels) {
+    const auto word = std::bit_cast<std::uint32_t>(pixel);
+    const Color color = Color::FromRgb(word);
+    pixel = {color.r, color.g, color.b, static_cast<std::uint8_t>(word >> 24)};
+  }
+}
+
+RefPtr<Texture> MakePicture(PangoLayout* lines, const TextLayout& layout, Color color,
+                            float density) {
+  const Rect extents = GetExtents(lines);
+  const Size box = TextEngine::GetBoxSize(extents.GetSize(), layout);
+  const Rect place = TextEngine::PlaceInBox(extents.GetSize(), layout);
+  const float margin = TextEngine::GetMargin(layout);
+  const Size size(box.width + 2 * margin, box.height + 2 * margin);
+  density = std::min(density, (kMaxTextureSide - 1) / std::max(size.width, size.height));
+
+  Image image(static_cast<int>(std::ceil(size.width * density)),
+              static_cast<int>(std::ceil(size.height * density)));
+  const CPtr<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, image.width,
+      image.height, image.width * static_cast<int>(sizeof(Rgba))));
+  const CPtr<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+  cairo_scale(cairo.get(), density, density);
+  if (extents.height > box.height) {
+    cairo_rectangle(cairo.get(), 0, margin, size.width, box.height);
+    cairo_clip(cairo.get());
+  }
+  cairo_translate(cairo.get(), margin + place.x - extents.x, margin + box.height - place.MaxY());
+  Paint(cairo.get(), lines, layout, color);
+  cairo_surface_finish(surface.get());
+
+  ConvertFromCairo(image);
+  return MakeRef<Texture>(std::move(image), "", density);
+}
+
+}  // namespace
+
+struct TextEngine::State {
+  // Reading the system's fonts takes a while, so it waits for the first text.
+  FontLibrary& GetFonts() { return fonts ? *fonts : fonts.emplace(); }
+
+  std::optional<FontLibrary> fonts;
+  std::unordered_map<std::string, Size> sizes;
+  std::unordered_map<std::string, RefPtr<Texture>> pictures;
+  int pictures_since_sweep = 0;
+};
+
+TextEngine::TextEngine() : state_(std::make_unique<State>()) {}
+
+TextEngine::~TextEngine() = default;
+
+Size TextEngine::Measure(const std::string& text, const TextLayout& layout) {
+  if (text.empty() || layout.size <= 0) return {};
+  if (state_->sizes.size() >= kMaxRememberedSizes) state_->sizes.clear();
+  const auto [entry, is_new] = state_->sizes.try_emplace(GetSizeKey(text, layout));
+  if (is_new) entry->second = GetExtents(state_->GetFonts().LayOut(text, layout).get()).GetSize();
+  return entry->second;
+}
+
+RefPtr<Texture> TextEngine::Rasterize(const std::string& text, const TextLayout& layout,
+                                      Color color, float density) {
+  if (state_->pictures_since_sweep >= kPicturesPerSweep) RemoveUnusedPictures();
+  RefPtr<Texture>& picture = state_->pictures[GetPictureKey(text, layout, color, density)];
+  if (!picture) {
+    picture = MakePicture(state_->GetFonts().LayOut(text, layout).get(), layout, color, density);
+    ++state_->pictures_since_sweep;
+  }
+  return picture;
+}
+
+void TextEngine::RemoveUnusedPictures() {
+  state_->pictures_since_sweep = 0;
+  std::erase_if(state_->pictures,
+                [](const auto& entry) { return entry.second->GetRefCount() == 1; });
+}
+
+float TextEngine::GetMargin(const TextLayout& layout) {
+  return std::ceil(std::max(0.0f, layout.outline_width) + layout.size / 8);
+}
+
+Size TextEngine::GetBoxSize(Size text_size, const TextLayout& layout) {
+  return {layout.box.width > 0 ? layout.box.width : text_size.width,
+          layout.box.height > 0 ? layout.box.height : text_size.height};
+}
+
+Rect TextEngine::PlaceInBox(Size text_size, const TextLayout& layout) {
+  const Size box = GetBoxSize(text_size, layout);
+  // A text too tall for its box keeps its first lines, however it is aligned.
+  const Size spare(box.width - text_size.width, std::max(0.0f, box.height - text_size.height));
+  const float left = layout.align == HAlign::Left    ? 0
+                     : layout.align == HAlign::Right ? spare.width
+                                                     : std::floor(spare.width / 2);
+  const float top = layout.vertical_align == VAlign::Top      ? 0
+                    : layout.vertical_align == VAlign::Bottom ? spare.height
+                                                              : std::floor(spare.height / 2);
+  return {{left, box.height - top - text_size.height}, text_size};
+}
+
+}  // namespace engine
