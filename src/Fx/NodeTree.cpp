@@ -1,0 +1,18 @@
+#include "Fx/NodeTree.h"
+
+engine::Node* FindNodeByTag(engine::Node* root, int tag) {
+  if (!root || root->GetTag() == tag) return root;
+  for (const auto& child : root->GetChildren()) {
+    if (engine::Node* found = FindNodeByTag(child, tag)) return found;
+  }
+  return nullptr;
+}
+
+void ForEachInTree(engine::Node& root, const std::function<void(engine::Node&)>& visit) {
+  visit(root);
+  for (const auto& child : root.GetChildren()) ForEachInTree(*child, visit);
+}
+
+void RunOnTree(engine::Node& root, const engine::Action& action) {
+  ForEachInTree(root, [&](engine::Node& node) { node.Run(action); });
+}

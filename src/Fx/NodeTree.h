@@ -1,0 +1,14 @@
+// Walks over a node and all below it, depth first: searching by tag, and fading a whole tree,
+// which takes a walk because opacity does not cascade.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Node.h"
+
+// The first node with the tag, `root` itself included. Null for a null root.
+engine::Node* FindNodeByTag(engine::Node* root, int tag);
+
+// `visit` must not add or remove nodes.
+void ForEachInTree(engine::Node& root, const std::function<void(engine::Node&)>& visit);
+void RunOnTree(engine::Node& root, const engine::Action& action);
