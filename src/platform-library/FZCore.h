@@ -71,13 +71,18 @@ class FZCore {
   static void ThirdPartyLogout(const std::string& provider);
 
  private:
+  enum class SignIn { Reuse, Afresh };
+  using TokenStep = std::function<void(const std::string& provider_token)>;
   using ProviderStep = std::function<void(FZThirdParty&)>;
 
+  // These three answer the callback when they say no.
+  static bool _RequireInitialized(const FZCallback& callback);
   static bool _Require(bool condition, const char* refusal, const FZCallback& callback);
   static bool _TryBeginBusy(const FZCallback& callback);
+
   static FZCallback _EndingBusy(const FZCallback& callback);
-  static void _WithProvider(const std::string& provider, bool force, const char* log_line,
-                            const FZCallback& on_failure, const ProviderStep& step);
+  static void _WithProvider(const std::string& provider, SignIn sign_in, const char* log_line,
+                            const FZCallback& on_failure, const TokenStep& step);
   static void _WithLinkedProvider(const std::string& provider, const ProviderStep& step);
 
   static std::unique_ptr<FZNetwork> network;

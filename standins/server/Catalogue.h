@@ -1,0 +1,34 @@
+// The content of the demo world: hero cards, units, items, buildings and the game's settings.
+// The ids are those that the placeholder pack has pictures and table rows for.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "messages/Records.h"
+
+namespace standins {
+
+// Card ids are the names in upper case; "ALDRIC" comes first.
+const std::vector<MsgHeroData>& HeroCards();
+// A healthy hero with full troops, but without an id or a lord.
+MsgHero MakeHero(std::string_view card_id, int level);
+
+const std::vector<MsgUnit>& Units();
+std::vector<MsgItem> DemoItems();
+
+// An idle building, with the texts and costs of that level. Every development takes ten minutes.
+MsgBuilding MakeBuilding(std::string_view type, int level);
+std::vector<MsgBuilding> DemoBuildings();
+
+// The offer of this kind after `step` purchases.
+MsgExpandPair MakeExpansion(std::string_view type, int step);
+
+// `kind` is "GOLD", "FOOD", "RUNE"...; "ITEM" and "CARD" take an id.
+MsgReward MakeReward(std::string_view kind, int amount, std::string_view id = {});
+
+MsgSetting DemoSetting();
+std::vector<MsgVip> VipGrades();
+
+}  // namespace standins

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+
+#include "Network/Wire.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/ManualClock.h"
+#include "messages/AuthMessages.h"
+#include "messages/Codec.h"
+#include "standins/server/DevServer.h"
+#include "standins/server/Dispatch.h"
+#include "support/Paths.h"
+
+namespace standins {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// Made by another SHA-1 than the server's, for the secret "sk", the time 1000 and the salt 7.
+constexpr char kSignature[] = "TxF8enkKDrPMaxCpeqFfCazqBWY=\n";
+
+struct Answer {
+  int status = 0;  // 0 when the transfer failed.
+  std::string body;
+};
+
+class DevServerTest : public ::testing::Test {
+ protected:
+  DevServerTest() {
+    engine::Clock::SetSource(clock);
+    EXPECT_TRUE(engine::FileSystem::WriteAtomically(folder / "pack1.zip", "first"));
+    EXPECT_TRUE(engine::FileSystem::WriteAtomically(folder / "pack2.zip", "second"));
+    server.emplace(ServerOptions{.archive_directory = folder.path()});
+    server->EditBackend([](Backend& backend) { backend.secrets["ak"] = "sk"; });
+  }
+
+  static Answer AnswerOf(const httplib::Result& result) {
+    return result ? Answer{result->status, result->body} : Answer{};
+  }
+
+  Answer Post(const std::string& path, const std::string& access_key = "ak",
+              const std::string& signature = kSignature) {
+    const httplib::Params form{{"access_key", access_key},
+                               {"protocol_ver", "2014-06-17"},
+                               {"ctime", "1000"},
+                               {"salt", "7"},
+                               {"signature", signature}};
+    return AnswerOf(httplib::Client(SplitAddress(server->address()).HttpBase()).Post(path, form));
+  }
+
+  Answer Download(const std::string& path) {
+    httplib::Client client(SplitAddress(server->address()).HttpsBase());
+    client.set_ca_cert_path(server->WriteCaFile(folder.path()));
+    return AnswerOf(client.Get(path));
+  }
+
+  MsgAuthLogin2Response Login() {
+    MsgAuthLogin2Response reply;
+    EXPECT_TRUE(messages::ParseJson(reply, Post("/auth/login2").body));
+    return reply;
+  }
+
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+  support::TemporaryDirectory folder;
+  std::optional<DevServer> server;
+};
+
+TEST_F(DevServerTest, NoMethodIsOfferedTwice) {
+  for (const Api api : {Api::Game, Api::Platform}) {
+    ASSERT_FALSE(Service::All(api).empty());
+    for (const auto& [name, method] : Service::All(api)) {
+      EXPECT_EQ(Service::All(api).count(name), 1u) << name;
+    }
+  }
+}
+
+TEST_F(DevServerTest, ServesOnlySignedCallsOfKnownMethods) {
+  EXPECT_EQ(Post("/auth/city").status, 200);
+  EXPECT_EQ(Post("/auth/city", "ak", "TxF8enkKDrPMaxCpeqFfCazqBWY=").status, 243);
+  EXPECT_EQ(Post("/auth/city", "ak", "AxF8enkKDrPMaxCpeqFfCazqBWY=\n").status, 243);
+  EXPECT_EQ(Post("/auth/city", "stranger").status, 243);
+  EXPECT_EQ(Post("/auth/signupfz").status, 243) << "not over TLS";
+  EXPECT_EQ(Post("/auth/expand").status, 240) << "no parameters";
+
+  const Answer unknown = Post("/dragon/tame");
+  EXPECT_EQ(unknown.status, 240);
+  EXPECT_THAT(unknown.body, HasSubstr("dragon.tame"));
+}
+
+TEST_F(DevServerTest, TheAccountFollowsTheGameClock) {
+  server->Edit([](Account& account) {
+    account.Building("FARM").status_task = "INPROGRESS";
+    account.StartTask("DEVELOP", "FARM", account.HeroNamed("Aldric").id, 600);
+  });
+  const MsgAuthLogin2Response before = Login();
+
+  clock->Advance(9min);
+  EXPECT_EQ(Login().tasks.back().due_to, 60);
+  const std::string task = before.tasks.back().id;
+  EXPECT_THROW(server->account().FinishTask(task, false), Refusal);
+  Account hurried = server->account();
+  hurried.FinishTask(task, true);
+  EXPECT_EQ(hurried.lord.rune, before.lord.rune - 2);
+
+  clock->Advance(2h);
+  const MsgLord lord = Login().lord;
+  EXPECT_EQ(server->account().Building("FARM").status_task, "CANCOMPLETE");
+  EXPECT_EQ(lord.gold, before.lord.gold + 2 * before.city.total_gold);
+  EXPECT_EQ(lord.next_turn_in, 51 * 60);
+  EXPECT_EQ(lord.action_point, lord.action_point_max);
+}
+
+TEST_F(DevServerTest, ARefusalUndoesWhatTheHandlerDid) {
+  server->Edit([](Account& account) { account.lord.name = "Renamed"; });
+
+  // The handler has renamed the lord by the time it finds that the episode does not exist.
+  const std::string params = EncodeParams(
+      MsgAuthChangenameRequest{.new_name = "Usurper", .episode_ids = {"?"}, .save_datas = {"x"}});
+  Backend backend;
+  backend.account = server->account();
+  backend.secrets["ak"] = "sk";
+  const Form form{{"access_key", "ak"},
+                  {"protocol_ver", "2014-06-17"},
+                  {"params", params},
+                  {"signature", "/R2M7p2wRjcS67vqCxtyNhjlJig=\n"}};
+  EXPECT_EQ(Dispatch(backend, "auth.changename", {.form = form}, {}).status, 240);
+  EXPECT_EQ(backend.account.lord.name, "Renamed");
+}
+
+TEST_F(DevServerTest, RepliesCanBeEditedAndReplacedUntilMended) {
+  server->EditReply<MsgAuthLogin2Response>([](auto& reply) { reply.heroes.resize(1); });
+  EXPECT_EQ(Login().heroes.size(), 1u);
+  MsgAuthLogin2Response canned;
+  canned.channel_id = 3;
+  server->Reply(canned);
+  EXPECT_EQ(Post("/auth/login2").body, R"({"channel_id":3})");
+  server->Mend();
+  EXPECT_EQ(Login().heroes.size(), 32u);
+}
+
+TEST_F(DevServerTest, FaultsHitTheChosenCallsAndLeaveTheAccountAlone) {
+  server->Edit([](Account& account) { account.lord.gold = 1; });
+  server->Break("auth.delete", Fault::Refuse("Not \"now\"", 254));
+  server->Break("auth.delete", Fault::Fail(), 2);
+  server->BreakCall(2, Fault::Drop());
+
+  const Answer refused = Post("/auth/delete");
+  EXPECT_EQ(refused.status, 254);
+  EXPECT_EQ(refused.body, R"({"msg_code":"","message":"Not \"now\""})");
+  for (const int status : {0, 500, 500}) EXPECT_EQ(Post("/auth/delete").status, status);
+  EXPECT_EQ(server->account().lord.gold, 1);
+
+  EXPECT_EQ(Post("/auth/delete").status, 200);
+  EXPECT_GT(server->account().lord.gold, 1);
+  EXPECT_EQ(server->Count("auth.delete"), 5);
+}
+
+TEST_F(DevServerTest, AStalledCallWaitsForItsReleaseOrForTheEnd) {
+  server->Break("auth.city", Fault::Stall(), kAlways);
+  const auto stall = [&] {
+    auto call = std::async(std::launch::async, [&] { return Post("/auth/city").status; });
+    while (!server->IsStalling()) std::this_thread::yield();
+    return call;
+  };
+
+  auto first = stall();
+  EXPECT_EQ(Post("/auth/alert").status, 200);
+  EXPECT_EQ(first.wait_for(0s), std::future_status::timeout);
+  server->Release();
+  EXPECT_EQ(first.get(), 200);
+
+  auto second = stall();
+  server.reset();
+  EXPECT_EQ(second.get(), 200);
+}
+
+TEST_F(DevServerTest, ServesItsArchivesAndNothingElseOverTls) {
+  EXPECT_GT(server->resource_version(), 0);
+  server->BreakArchive(2, Fault::Drop());
+  EXPECT_EQ(Download("/archives/pack1.zip").body, "first");
+  EXPECT_EQ(Download("/archives/pack2.zip").status, 0);
+  EXPECT_EQ(Download("/archives/pack2.zip").body, "second");
+  EXPECT_EQ(Download("/archives/development-server.pem").status, 404);
+  EXPECT_THAT(server->downloads(), ElementsAre("pack1.zip", "pack2.zip", "pack2.zip"));
+  EXPECT_THAT(Download("/servers.json").body, HasSubstr(server->address()));
+}
+
+}  // namespace
+}  // namespace standins
