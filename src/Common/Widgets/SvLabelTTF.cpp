@@ -1,0 +1,47 @@
+#include "Common/Widgets/SvLabelTTF.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kShrinkStep = 3;
+constexpr float kHeightTolerance = 1;
+}  // namespace
+
+engine::RefPtr<SvLabelTTF> SvLabelTTF::create(std::string_view text, std::string_view font,
+                                              int size, Size box, Align align, VAlign valign) {
+  auto label = engine::MakeRef<SvLabelTTF>(text, font, static_cast<float>(size));
+  label->SetDimensions(ToEngineSize(box));
+  label->SetAlignment(align);
+  label->SetVerticalAlignment(valign);
+  return label;
+}
+
+void SvLabelTTF::FitRect(Size box, int start_size) {
+  const engine::Size target = ToEngineSize(box);
+  if (target.IsEmpty() || GetContentSize().IsEmpty()) return;
+  if (start_size >= 1) SetFontSize(static_cast<float>(start_size));
+  SetDimensions({target.width, 0});
+  while (GetContentSize().height - kHeightTolerance > target.height &&
+         GetFontSize() > kShrinkStep) {
+    SetFontSize(GetFontSize() - kShrinkStep);
+  }
+}
+
+void SvLabelTTF::FitWidth(int width) {
+  const engine::Size size = GetContentSize();
+  if (width <= 0 || size.IsEmpty() || size.width <= width) return;
+  SetScale(width / size.width);
+  SetPositionY(GetPosition().y - std::trunc((1 - GetScale()) * size.height / 2));
+}
+
+void SvLabelTTF::FitHeight(int height) {
+  const engine::Size size = GetContentSize();
+  if (height > 0 && !size.IsEmpty() && size.height > height) SetScale(height / size.height);
+}
+
+void SvLabelTTF::FitForceRect(Size box) {
+  const engine::Size size = GetContentSize();
+  if (size.IsEmpty() || ToEngineSize(box).IsEmpty()) return;
+  SetScale(std::min(box.width / size.width, box.height / size.height));
+}

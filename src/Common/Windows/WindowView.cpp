@@ -1,0 +1,194 @@
+#include "Common/Windows/WindowView.h"
+
+#include "Common/Models/GameController.h"
+#include "Common/Navigation/BackBtnManager.h"
+#include "Common/Widgets/TriggerObjects.h"
+#include "Common/Windows/StandardPopups.h"
+#include "animation/AniFileResourceManager.h"
+#include "engine/actions/Actions.h"
+
+namespace {
+
+constexpr int kDimOpacity = 168;
+constexpr int kZoomAction = 1;
+constexpr Point kExitOffset{-58, 58};
+constexpr int kTitleY = 62;
+constexpr int kTextDrop = 12;
+constexpr TextStyle kTitle{.size = 40,
+                           .color = palette::kTitle,
+                           .align = Align::Center,
+                           .valign = VAlign::Center,
+                           .fit = {500, 60},
+                           .z = 1};
+
+}  // namespace
+
+WindowView::WindowView()
+    : window_file_(AniFileResourceManager::Get()->GetAnifileData(AniFile::WindowCommon)),
+      menu_file_(AniFileResourceManager::Get()->GetAnifileData(AniFile::MenuCommon)) {
+  Game().OpenWindowKey();
+}
+
+WindowView::~WindowView() { Game().CloseWindowKey(); }
+
+void WindowView::Init(engine::Node* parent, int z) {
+  parent_ = parent;
+  z_order_ = z;
+  dim_ = std::make_unique<AniSprite>(parent, window_file_, window_frames::kDim, Point{},
+                                     SpriteOptions{.z = z});
+  dim_->SpriteChangeAlpha(0);
+  content_ = parent->AddChild(engine::MakeRef<engine::Layer>(), z + 1);
+  content_->SetScale(0);
+  labels_ = XeLabelArr(content());
+}
+
+void WindowView::Init(engine::Node* parent, Frame frame, int z, const WindowOptions& options) {
+  Init(parent, z);
+  AniFileData* file = options.file ? options.file : window_file();
+  const Rect art = GetFrameRect(file, frame);
+  art_left_ = art.x;
+  frame_ = {{(kScreenWidth - art.width) / 2, (ScreenHeight() - art.height) / 2}, art.size()};
+  frame_sprite_ =
+      std::make_unique<AniSprite>(content(), file, frame, frame_.corner() - art.corner());
+  if (options.exit_button) CreateBtnExit(kExitOffset);
+}
+
+SvLabelTTF* WindowView::CreateTitle(std::string_view text) {
+  if (title_) title_->RemoveFromParent();
+  title_ = CreateSvLabelEx(content(), text, {kScreenCenterX, frame_top() + kTitleY}, kTitle);
+  return title_;
+}
+
+void WindowView::CreateBtnExit(Point offset, bool alternate) {
+  exit_ =
+      MakeExitButton(content(), Point(frame_.right() + art_left_, frame_top()) + offset,
+                     alternate ? window_frames::kAlternateExitButton : window_frames::kExitButton);
+  _RegisteTriggerObj_ExtBtn();
+  CreateOutSide();
+}
+
+void WindowView::CreateOutSide() {
+  const auto strip = [this](int top, int bottom) {
+    return std::make_unique<CommonBtnText>(content(), Rect(0, top, kScreenWidth, bottom - top),
+                                           EFFECT_SOUND_TYPE::Cancel);
+  };
+  outside_above_ = strip(0, frame_top());
+  outside_below_ = strip(frame_bottom(), ScreenHeight());
+}
+
+void WindowView::DeleteOutsideBtn(bool below) { (below ? outside_below_ : outside_above_).reset(); }
+
+void WindowView::SetExitTutorialId(TriggerOBJId::Enum id) {
+  exit_tutorial_id_ = id;
+  if (exit_) _RegisteTriggerObj_ExtBtn();
+}
+
+void WindowView::_RegisteTriggerObj_ExtBtn() {
+  RegisterTriggerObject(exit_->GetSprite(), exit_tutorial_id_);
+}
+
+void WindowView::_CheckClickExtBtn() { ReportTriggerClick(exit_tutorial_id_); }
+
+SvLabelTTF* WindowView::_CreateText(std::string_view text, Point at, TextStyle style) {
+  style.valign = VAlign::Center;
+  SvLabelTTF* label =
+      CreateSvLabelEx(content(), text, frame_.corner() + at + Point(0, kTextDrop), style);
+  if (label) labels_.AddLabel(label, label->GetZOrder());
+  return label;
+}
+
+// A zoom replaces the one before it, or a window shown while still hiding would vanish.
+void WindowView::_Zoom(engine::Action action) {
+  if (!content_) return;
+  content_->StopAction(kZoomAction);
+  content_->Run(action, kZoomAction);
+}
+
+void WindowView::OpenWindow() {
+  _Zoom(engine::ScaleTo(kZoomSeconds, 1));
+  if (dim_) dim_->SpriteChangeAlphaTo(kDimOpacity, {.duration = kZoomSeconds});
+  phase_ = Phase::Opening;
+}
+
+void WindowView::CloseWindow(float seconds) {
+  _Zoom(engine::ScaleTo(seconds, 0));
+  if (dim_) dim_->SpriteChangeAlphaTo(0, {.duration = seconds});
+  phase_ = Phase::Closing;
+}
+
+void WindowView::HideWindow() {
+  _Zoom(engine::Sequence(engine::ScaleTo(kZoomSeconds, 0),
+                         engine::Call([this] { Callback_Hide(); })));
+  if (phase_ == Phase::Opening) phase_ = Phase::Steady;  // That opening will never end.
+}
+
+void WindowView::Callback_Hide() { content_->SetVisible(false); }
+
+void WindowView::ShowWindow() {
+  if (content_) content_->SetVisible(true);
+  _Zoom(engine::ScaleTo(kZoomSeconds, 1));
+}
+
+bool WindowView::ProcTransition() {
+  switch (phase_) {
+    case Phase::Steady: return warning_shown_;
+    case Phase::Opening:
+      if (ProcOpenClose(true)) phase_ = Phase::Steady;
+      break;
+    case Phase::Leaving:
+      ProcExit();
+      CloseWindow();
+      break;
+    case Phase::Closing:
+      if (ProcOpenClose(false)) phase_ = Phase::Closed;
+      break;
+    case Phase::Closed: break;
+  }
+  return true;
+}
+
+bool WindowView::ProcOpenClose(bool opening) {
+  if (!content_) return true;
+  if (opening) return content_->GetScale() == 1;
+  return dim_->SpriteChangeAlphaVisible() || content_->GetScale() == 0;
+}
+
+bool WindowView::TouchExit(OutsideTaps taps) {
+  if (!exit_) return false;
+  if (IsBackKeyPressed()) {
+    BackBtnManager::Get()->ResetBtnState();
+    if (!exit_->ForceTouch()) return false;  // The exit is hidden: there is no way out for now.
+  } else if (!exit_->TouchCheck() && !TouchOutside(taps)) {
+    return false;
+  }
+  phase_ = Phase::Leaving;
+  return true;
+}
+
+bool WindowView::TouchOutside(OutsideTaps taps) {
+  return (taps.above && outside_above_ && outside_above_->TouchCheck()) ||
+         (taps.below && outside_below_ && outside_below_->TouchCheck());
+}
+
+bool WindowView::ProcExit() {
+  if (phase_ == Phase::Leaving) phase_ = Phase::Steady;
+  if (exit_ && exit_->Proc()) {
+    _CheckClickExtBtn();
+    _ExitWindow();
+    return true;
+  }
+  return (outside_above_ && outside_above_->Proc()) || (outside_below_ && outside_below_->Proc());
+}
+
+void WindowView::CreateWarningWindow(std::string text, std::function<void()> on_closed) {
+  warning_shown_ = true;
+  after_warning_ = std::move(on_closed);
+  CreateWarningMsgWindow(std::move(text), [this, alive = lifetime()] {
+    if (!alive.expired()) Callback_Main();
+  });
+}
+
+void WindowView::Callback_Main() {
+  warning_shown_ = false;
+  if (const auto resume = std::exchange(after_warning_, nullptr)) resume();
+}

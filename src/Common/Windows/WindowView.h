@@ -1,0 +1,153 @@
+// The base of every game window: a dimmed screen, a centred frame that zooms in and out, and the
+// ways to leave it. Its owner polls the subclass's ProcLogic; see docs/adding-a-screen.md.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Common/Util/CallbackTarget.h"
+#include "Common/Widgets/StandardButtons.h"
+#include "Common/Widgets/XeLabelArr.h"
+#include "Common/Windows/PollDialog.h"
+#include "animation/AniSprite.h"
+#include "engine/scene/Layer.h"
+
+class ScrollViewEx;
+
+struct WindowOptions {
+  AniFileData* file = nullptr;  // Of the frame, when that is not the common window file.
+  bool exit_button = true;
+};
+
+// Which taps outside the frame leave the window.
+struct OutsideTaps {
+  bool below = true;
+  bool above = true;
+};
+inline constexpr OutsideTaps kNoOutsideTaps{.below = false, .above = false};
+
+class WindowView : public CallbackTarget {
+ public:
+  static constexpr float kZoomSeconds = 0.2f;
+
+  virtual ~WindowView();
+
+  // These two leave the screen dimmed, for as long as a sub-window stands in this one's place.
+  void HideWindow();
+  void ShowWindow();
+
+  // The full-screen layer that zooms, and holds everything the window shows.
+  engine::Layer* content() const { return content_.get(); }
+
+ protected:
+  // Counts as an open window for as long as it lives.
+  WindowView();
+
+  // ---- Building: Init, then the content, then OpenWindow ----
+
+  // The dim goes on `parent` at `z`, and the content just above it.
+  void Init(engine::Node* parent, Frame frame, int z, const WindowOptions& options = {});
+  // Without frame or exit button.
+  void Init(engine::Node* parent, int z);
+  SvLabelTTF* CreateTitle(std::string_view text);
+  // For a window built without one. `offset` is from the frame's top-right corner.
+  void CreateBtnExit(Point offset, bool alternate = false);
+  void CreateOutSide();
+  void DeleteOutsideBtn(bool below);
+  // Lets the tutorial point at the exit button and hear of its click.
+  void SetExitTutorialId(TriggerOBJId::Enum id);
+  // A fitted label of labels(), from the frame's top-left corner. Its middle is 12 below `at`.
+  SvLabelTTF* _CreateText(std::string_view text, Point at, TextStyle style);
+
+  // ---- The round: opening, open, leaving, closing ----
+
+  void OpenWindow();
+  void CloseWindow(float seconds = kZoomSeconds);
+
+  // Runs all of the round but the open part, so that the subclass's states can be its own:
+  //
+  //   if (ProcTransition()) return IsClosed();
+  //   if (!TouchExit() && ok_->Clicked()) CloseWindow();
+  //   return 0;
+  //
+  // True from OpenWindow until it is open, under a warning, and from TouchExit or CloseWindow on.
+  bool ProcTransition();
+  bool IsClosed() const { return phase_ == Phase::Closed; }
+
+  // Polls the exit button, the back key and taps outside the frame. True when one of them was
+  // taken. A window without an exit button leaves all three alone.
+  bool TouchExit(OutsideTaps taps = {});
+  bool TouchOutside(OutsideTaps taps = {});
+
+  // The steps of ProcTransition, for a window whose round differs. With `TouchExit() &&
+  // ProcExit()`, a window takes the exit click and decides for itself whether to close.
+  bool ProcOpenClose(bool opening);
+  bool ProcExit();
+
+  // ---- While a dialog has the input ----
+
+  // Shows a passing message. ProcTransition is true until it has gone.
+  void CreateWarningWindow(std::string text, std::function<void()> on_closed = {});
+  // Both take null.
+  static void SetScrollStart(ScrollViewEx* list);
+  static void SetScrollStop(ScrollViewEx* list);
+
+  // ---- What a subclass builds with ----
+
+  // The frame's box on the screen.
+  Rect frame() const { return frame_; }
+  int frame_left() const { return frame_.x; }
+  int frame_top() const { return frame_.y; }
+  int frame_bottom() const { return frame_.bottom(); }
+  // Where a window's buttons usually stand: 80 above the frame's bottom.
+  Point ButtonSpot(int x = kScreenCenterX) const { return {x, frame_bottom() - 80}; }
+
+  engine::Node* parent() const { return parent_; }
+  int z_order() const { return z_order_; }  // Sub-windows open on parent(), at one more.
+  AniFileData* window_file() const { return window_file_; }
+  AniFileData* menu_file() const { return menu_file_; }
+  XeLabelArr& labels() { return labels_; }
+  AniSpriteArr& sprites() { return sprites_; }
+  // These are null in a window that lacks them.
+  SvLabelTTF* title() const { return title_; }
+  AniSprite* dim_sprite() const { return dim_.get(); }
+  AniSprite* frame_sprite() const { return frame_sprite_.get(); }
+  CommonBtnText* exit_button() const { return exit_.get(); }
+
+  // After a click of the exit button or the back key was taken; not after a tap outside.
+  virtual void _ExitWindow() {}
+  // For a window that needs more than SetExitTutorialId.
+  virtual void _CheckClickExtBtn();
+  virtual void _RegisteTriggerObj_ExtBtn();
+
+ private:
+  enum class Phase { Steady, Opening, Leaving, Closing, Closed };
+
+  void _Zoom(engine::Action action);
+  void Callback_Main();
+  void Callback_Hide();
+
+  Phase phase_ = Phase::Steady;
+  bool warning_shown_ = false;
+  std::function<void()> after_warning_;
+
+  engine::Node* parent_ = nullptr;
+  int z_order_ = 0;
+  Rect frame_;
+  int art_left_ = 0;  // Of the frame's box, from the frame's origin.
+  engine::RefPtr<AniFileData> window_file_;
+  engine::RefPtr<AniFileData> menu_file_;
+  TriggerOBJId::Enum exit_tutorial_id_ = TriggerOBJId::NONE;
+
+  Attached<engine::Layer> content_;
+  std::unique_ptr<AniSprite> dim_;
+  std::unique_ptr<AniSprite> frame_sprite_;
+  SvLabelTTF* title_ = nullptr;
+  Button outside_below_;
+  Button outside_above_;
+  Button exit_;
+  AniSpriteArr sprites_;
+  XeLabelArr labels_;
+};
