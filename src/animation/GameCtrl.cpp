@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/core/Director.h"
+#include "engine/core/Version.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Layer.h"
 
@@ -13,7 +13,7 @@ GameCtrl& GameCtrl::sharedCtrl() {
   return ctrl;
 }
 
-GameCtrl::GameCtrl() { engine::Log::Info("%s", engine::GetVersion()); }
+GameCtrl::GameCtrl() { engine::Log::Info("%s", engine::Version()); }
 
 void GameCtrl::InitTouch() {
   for (Slot& slot : slots_) slot = {.position = slot.position};
