@@ -1,16 +1,12 @@
-#include "support/Paths.h"
+#include "standins/desktop/TemporaryDirectory.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-namespace support {
+namespace standins {
 
 namespace fs = std::filesystem;
-
-std::string BuildDirectory() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
 
 TemporaryDirectory::TemporaryDirectory() : path_(fs::temp_directory_path() / "sarvoth-XXXXXX") {
   if (!mkdtemp(path_.data())) throw std::system_error(errno, std::generic_category(), path_);
@@ -21,4 +17,4 @@ TemporaryDirectory::~TemporaryDirectory() {
   fs::remove_all(path_, ignored);
 }
 
-}  // namespace support
+}  // namespace standins

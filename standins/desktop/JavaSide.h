@@ -1,0 +1,20 @@
+// The app's Java side: an embedded virtual machine with the stand-in classes of java/.
+// A process can only ever have one machine, so it is started once and never stopped.
+#pragma once
+
+#include <string>
+
+namespace standins::java_side {
+
+inline constexpr char kApp[] = "org/sarvoth/desktop/App";
+inline constexpr char kCalls[] = "org/sarvoth/desktop/Calls";
+inline constexpr char kRenderer[] = "org/sarvoth/engine/Renderer";
+
+// Has Java load the library, which runs its JNI_OnLoad. `check_jni` makes the machine verify every
+// crossing, and only counts on the first call. Throws std::runtime_error.
+void Start(const std::string& profile_directory, bool check_jni);
+
+// Returns once the Java side's own thread has nothing left to do.
+void Settle();
+
+}  // namespace standins::java_side

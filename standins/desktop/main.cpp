@@ -1,0 +1,114 @@
+// The desktop launcher: opens the window, starts the stand-ins and runs the frame loop.
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/backend/MixerAudioDevice.h"
+#include "engine/platform/Device.h"
+#include "standins/desktop/Host.h"
+#include "standins/desktop/LaunchOptions.h"
+#include "standins/desktop/LocalWorld.h"
+
+namespace standins {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options) {
+  engine::WindowOptions window_options{.title = "Sarvoth", .fit_desktop = !options.size};
+  if (options.size) window_options.size = *options.size;
+  std::string error;
+  auto window = engine::Window::Open(window_options, error);
+  if (!window) throw std::runtime_error(error);
+  return window;
+}
+
+std::string PrepareProfile(const std::string& directory) {
+  std::error_code error;
+  fs::create_directories(directory, error);
+  if (error || access(directory.c_str(), W_OK) != 0) {
+    throw std::runtime_error(fmt::format("cannot write to the profile '{}'", directory));
+  }
+  return fs::canonical(directory);
+}
+
+std::string CheckResources(const std::string& directory) {
+  if (!fs::exists(directory + "/Common/FZConfig.plist")) {
+    throw std::runtime_error(fmt::format("'{}' has no Common/FZConfig.plist", directory));
+  }
+  return fs::canonical(directory);
+}
+
+std::string UserLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* value = std::getenv(variable); value && *value) return value;
+  }
+  return {};
+}
+
+void RunFrames(engine::Window& window, Host& host) {
+  using Time = std::chrono::steady_clock;
+  engine::Director& director = host.director();
+  Time::time_point due = Time::now();
+  while (!director.HasEnded()) {
+    for (const engine::WindowEvent& event : window.PollEvents()) host.Handle(event);
+    host.Step();
+    if (director.IsAnimating()) {
+      director.Draw();
+      window.Present();
+    }
+    // The game counts much of its time in frames, so a faster display must not make more of them.
+    const std::chrono::duration<double> interval(director.GetAnimationInterval());
+    due = std::max(due + std::chrono::duration_cast<Time::duration>(interval), Time::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Play(const LaunchOptions& options) {
+  HostOptions host_options;
+  if (!options.resources.empty()) host_options.packaged_root = CheckResources(options.resources);
+  const std::unique_ptr<engine::Window> window = OpenWindow(options);
+  host_options.profile = PrepareProfile(options.profile);
+
+  std::optional<LocalWorld> world;
+  if (options.resources.empty()) {
+    world.emplace();
+    host_options.packaged_root = world->packaged_root();
+    host_options.ca_file = world->ca_file();
+  }
+
+  engine::Device::SetHooks({.locale = UserLocale});
+  engine::Audio::SetDevice(engine::OpenMixerAudioDevice());
+  {
+    Host host(host_options, window->GetFrameSize());
+    RunFrames(*window, host);
+  }
+  engine::Audio::SetDevice(nullptr);
+}
+
+}  // namespace
+}  // namespace standins
+
+int main(int argc, char** argv) {
+  try {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const standins::LaunchOptions options = standins::ParseLaunchOptions(arguments);
+    if (options.help) {
+      fmt::print("{}", standins::kUsage);
+    } else {
+      standins::Play(options);
+    }
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "sarvoth: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

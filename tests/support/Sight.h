@@ -1,0 +1,25 @@
+// What is on the screen: the labels, and the frames and pictures of the placeholder pack with their
+// captions. Places are design points from the canvas's top-left corner, y down.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace support {
+
+struct Seen {
+  // A label's text, the caption of a frame or picture, or a number made of digit frames.
+  std::string text;
+  // "Window_Common:12:2" for a frame, "Item/GOLD.png" for a picture, empty for a label.
+  std::string source;
+  // Without what a scroll view or the edge of the canvas cuts off.
+  engine::Rect bounds;
+};
+
+// Back to front. What is hidden, transparent or clipped away is left out; what merely lies behind
+// a window is not.
+std::vector<Seen> Look();
+
+}  // namespace support
