@@ -48,9 +48,9 @@ void Start(const std::string& profile_directory, bool check_jni) {
   vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8);
   const engine::jni::LocalRef<jclass> app(env, env->FindClass(kApp));
   if (app) {
-    jmethodID start = env->GetStaticMethodID(app.get(), "start", "(Ljava/lang/String;)V");
-    env->CallStaticVoidMethod(app.get(), start,
-                              engine::jni::NewString(env, profile_directory).get());
+    jmethodID start = env->GetStaticMethodID(app.Get(), "start", "(Ljava/lang/String;)V");
+    env->CallStaticVoidMethod(app.Get(), start,
+                              engine::jni::NewString(env, profile_directory).Get());
   }
   if (engine::jni::ClearException(env)) throw std::runtime_error("Java could not load the library");
 }

@@ -37,8 +37,8 @@ void Phone::Wipe() { profile_.emplace(); }
 void Phone::InstallResources() {
   std::filesystem::copy(PackDirectory() + "/download", profile(),
                         std::filesystem::copy_options::recursive);
-  const std::string json = fmt::format(R"({{"Client_Resource_Version":"{}"}})",
-                                       server().resource_version());
+  const std::string json =
+      fmt::format(R"({{"Client_Resource_Version":"{}"}})", server().resource_version());
   const std::string length{static_cast<char>(json.size()), 0, 0, 0};
   if (!engine::FileSystem::WriteAtomically(*profile_ / "data.cud", length + json)) {
     throw std::runtime_error("The settings could not be written");

@@ -1,7 +1,8 @@
 // Plays the game as a person does: looks at the screen, touches it, types and waits. Places are
 // design points from the canvas's top-left corner, y down.
 //
-// A `name` is anything that Look() reports: a text or caption (whole, or else a part of it), a frame
+// A `name` is anything that Look() reports: a text or caption (whole, or else a part of it), a
+// frame
 // ("Window_Common:12:2") or a picture ("Item/GOLD.png"). Of several, the frontmost is meant.
 // When a wait runs out, the test ends there, with a screenshot and a list of what was to be seen.
 #pragma once

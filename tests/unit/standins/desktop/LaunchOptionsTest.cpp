@@ -1,10 +1,10 @@
-#include "standins/desktop/LaunchOptions.h"
-
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
+
+#include "standins/desktop/LaunchOptions.h"
 
 namespace standins {
 namespace {
