@@ -23,7 +23,7 @@ std::string WithLineBreaks(std::string_view text) {
 }
 
 // Takes a quoted text from the front of `line`; all of the line when the quote never closes.
-std::string TakeQuoted(std::string_view& line) {
+std::string advquoted(std::string_view& line) {
   std::string text;
   while (line.starts_with(kQuote)) {
     const std::size_t close = line.find(kQuote, 1);
@@ -35,16 +35,28 @@ std::string TakeQuoted(std::string_view& line) {
   return WithLineBreaks(text);
 }
 
-// Takes a field and its separator from the front of `line`. Nothing when no separator follows.
-std::optional<std::string> TakeField(std::string_view& line) {
-  const bool is_quoted = line.starts_with(kQuote);
-  const std::string quoted = TakeQuoted(line);
+// Takes the text up to the next separator, and the separator. Nothing when there is none.
+std::optional<std::string_view> advplain_(std::string_view& line) {
   const std::size_t separator = line.find(kSeparator);
   if (separator == npos) return std::nullopt;
-
-  const std::string_view plain = line.substr(0, separator);
+  const std::string_view text = line.substr(0, separator);
   line.remove_prefix(separator + 1);
-  return is_quoted ? quoted + std::string(plain) : WithLineBreaks(plain);
+  return text;
+}
+
+std::vector<std::string> split(std::string_view line) {
+  std::vector<std::string> fields;
+  while (true) {
+    const bool is_quoted = line.starts_with(kQuote);
+    const std::string quoted = advquoted(line);
+    const std::optional<std::string_view> plain = advplain_(line);
+    if (!plain) return fields;
+    fields.push_back(is_quoted ? quoted + std::string(*plain) : WithLineBreaks(*plain));
+  }
+}
+
+void deCode(std::string& bytes) {
+  for (char& byte : bytes) byte = static_cast<char>(byte + SvCSVFile::kScrambleConstant);
 }
 
 // An empty text and a lone sign pass, and read as 0.
@@ -64,7 +76,7 @@ bool SvCSVFile::openFile(const std::string& path) {
 }
 
 void SvCSVFile::Load(std::string bytes) {
-  for (char& byte : bytes) byte = static_cast<char>(byte + kScrambleConstant);
+  deCode(bytes);
   Parse(bytes);
 }
 
@@ -72,8 +84,7 @@ void SvCSVFile::Parse(std::string_view text) {
   rows_.clear();
   column_count_ = 0;
   for (std::string_view line : StringUtil::NonEmptyLines(text)) {
-    std::vector<std::string>& row = rows_.emplace_back();
-    while (std::optional<std::string> field = TakeField(line)) row.push_back(*std::move(field));
+    const std::vector<std::string>& row = rows_.emplace_back(split(line));
     column_count_ = std::max(column_count_, static_cast<int>(row.size()));
   }
 }

@@ -59,7 +59,7 @@ void FromString(std::string_view text, int& member) { member = StringUtil::ToNum
 void FromString(std::string_view text, bool& member) { member = StringUtil::ToBool(text); }
 void FromString(std::string_view text, std::string& member) { member = text; }
 
-std::string ToJson(const SvClientUserData& data) {
+std::string _ToJason(const SvClientUserData& data) {
   rapidjson::StringBuffer buffer;
   rapidjson::Writer writer(buffer);
   writer.StartObject();
@@ -72,7 +72,7 @@ std::string ToJson(const SvClientUserData& data) {
   return buffer.GetString();
 }
 
-std::optional<DecodedClientUserData> FromJson(const std::string& json) {
+std::optional<DecodedClientUserData> _FromJason(const std::string& json) {
   rapidjson::Document document;
   // Iterative, so that a damaged file's nesting cannot overflow the stack.
   document.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
@@ -93,7 +93,7 @@ std::optional<DecodedClientUserData> FromJson(const std::string& json) {
 }  // namespace
 
 std::string EncodeClientUserData(const SvClientUserData& data) {
-  const std::string json = ToJson(data);
+  const std::string json = _ToJason(data);
   std::string bytes;
   for (std::size_t i = 0; i < kLengthSize; ++i) bytes += static_cast<char>(json.size() >> (8 * i));
   return bytes + json;
@@ -108,5 +108,5 @@ std::optional<DecodedClientUserData> DecodeClientUserData(std::string_view bytes
   for (std::size_t i = 0; i < kLengthSize; ++i) {
     length |= std::size_t{static_cast<std::uint8_t>(bytes[i])} << (8 * i);
   }
-  return FromJson(std::string(bytes.substr(start, length)));
+  return _FromJason(std::string(bytes.substr(start, length)));
 }

@@ -28,6 +28,11 @@ TEST_F(StringUtilTest, ShowsAndLogsAFormatThatDoesNotFit) {
   }
 }
 
+TEST_F(StringUtilTest, DoesNotReadPastTheEndOfAFormat) {
+  EXPECT_EQ(StringFormat(std::string_view("5%%").substr(0, 2), 1), "5%");
+  EXPECT_NE(TakeErrors(), "");
+}
+
 TEST_F(StringUtilTest, ReadsTheLeadingNumber) {
   const std::pair<const char*, int> kCases[] = {{"1,234", 1234},
                                                 {" +12x", 12},
