@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/net/CurlHandle.h"
 #include "engine/platform/Log.h"
 
@@ -74,6 +76,7 @@ struct HttpClient::State {
 
   // Main thread only. Transfers finish in order, so the first belongs to the first response.
   std::deque<std::function<void(const HttpResponse&)>> callbacks;
+  Subscription dispatcher;
 
   std::mutex mutex;
   std::condition_variable_any changed;
@@ -112,7 +115,12 @@ std::chrono::seconds HttpClient::GetConnectTimeout() { return g_connect_timeout;
 void HttpClient::SetReadTimeout(std::chrono::seconds timeout) { g_read_timeout = timeout; }
 std::chrono::seconds HttpClient::GetReadTimeout() { return g_read_timeout; }
 
-HttpClient::HttpClient() : state_(std::make_unique<State>()) {}
+HttpClient::HttpClient() : state_(std::make_unique<State>()) {
+  if (Director::Exists()) {
+    state_->dispatcher =
+        Director::Get().GetScheduler().AddTimer([this](float) { DispatchReply(); });
+  }
+}
 
 HttpClient::~HttpClient() = default;
 

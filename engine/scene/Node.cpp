@@ -110,6 +110,7 @@ void Node::InsertInOrder(RefPtr<Node> child) {
 }
 
 void Node::RemoveChild(Node* child, Cleanup cleanup) {
+  if (child_holder_) return child_holder_->RemoveChild(child, cleanup);
   if (std::find(children_.begin(), children_.end(), child) == children_.end()) return;
   const RefPtr<Node> self = this;
   const RefPtr<Node> held = child;
@@ -123,6 +124,7 @@ void Node::RemoveChild(Node* child, Cleanup cleanup) {
 void Node::RemoveChildByTag(int tag, Cleanup cleanup) { RemoveChild(GetChildByTag(tag), cleanup); }
 
 void Node::RemoveAllChildren(Cleanup cleanup) {
+  if (child_holder_) return child_holder_->RemoveAllChildren(cleanup);
   const RefPtr<Node> self = this;
   for (const RefPtr<Node>& child : std::vector(children_)) RemoveChild(child, cleanup);
 }
@@ -132,6 +134,7 @@ void Node::RemoveFromParent(Cleanup cleanup) {
 }
 
 Node* Node::GetChildByTag(int tag) const {
+  if (child_holder_) return child_holder_->GetChildByTag(tag);
   if (tag == kNoTag) return nullptr;
   const auto found = std::ranges::find(children_, tag, &Node::tag_);
   return found == children_.end() ? nullptr : found->get();
