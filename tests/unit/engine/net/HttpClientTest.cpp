@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+
+#include "engine/core/Director.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/FileSystem.h"
+#include "standins/server/Certificate.h"
+#include "support/Paths.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+
+// Answers on loopback for as long as it lives; over TLS when it is given a certificate.
+class EchoServer {
+ public:
+  explicit EchoServer(const standins::Certificate* certificate = nullptr)
+      : server_(certificate
+                    ? std::make_unique<httplib::SSLServer>(certificate->x509(), certificate->key())
+                    : std::make_unique<httplib::Server>()) {
+    using httplib::Request, httplib::Response;
+    server_->set_tcp_nodelay(true);
+    server_->Post("/echo", [](const Request& in, Response& out) { out.body = in.body; });
+    server_->Get("/port", [](const Request& in, Response& out) {
+      out.body = std::to_string(in.remote_port);
+    });
+    server_->Get("/to-file",
+                 [](const Request&, Response& out) { out.set_redirect("file:///etc/passwd"); });
+    server_->Post("/to-echo",
+                  [](const Request&, Response& out) { out.set_redirect("/echo", 307); });
+    server_->Get("/hang", [this](const Request&, Response&) {
+      hanging.set_value();
+      released_.get_future().wait();
+    });
+    url = (certificate ? "https://127.0.0.1:" : "http://127.0.0.1:") +
+          std::to_string(server_->bind_to_any_port("127.0.0.1"));
+    thread_ = std::jthread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::yield();
+  }
+
+  ~EchoServer() {
+    HttpClient::Shutdown();  // The server would wait for the client's idle connection.
+    released_.set_value();
+    server_->stop();
+  }
+
+  std::string url;
+  std::promise<void> hanging;
+
+ private:
+  std::unique_ptr<httplib::Server> server_;
+  std::promise<void> released_;
+  std::jthread thread_;
+};
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  HttpResponse Fetch(HttpRequest request) {
+    HttpResponse result{.status = -1};
+    request.on_reply = [&result](const HttpResponse& response) { result = response; };
+    HttpClient::Instance().Send(std::move(request));
+    EXPECT_TRUE(HttpClient::Instance().WaitForTransfers());
+    HttpClient::Instance().DispatchReply();
+    return result;
+  }
+
+  Director director{{720, 1280}};
+};
+
+TEST_F(HttpClientTest, RepliesComeInOrderOneAFrameOnTheMainThread) {
+  const EchoServer server;
+  const std::string binary("a\0b", 3);
+  std::vector<std::string> replies;
+  const auto record = [&, main = std::this_thread::get_id()](const HttpResponse& response) {
+    EXPECT_EQ(std::this_thread::get_id(), main);
+    replies.push_back(std::to_string(response.status) + response.body);
+  };
+  HttpClient& client = HttpClient::Instance();
+  client.Send({HttpMethod::Post, server.url + "/echo", binary, record});
+  client.Send({HttpMethod::Get, server.url + "/missing", "", record});
+  client.Send({HttpMethod::Post, server.url + "/echo", "", record});
+  ASSERT_TRUE(client.WaitForTransfers());
+
+  for (size_t frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(replies.size(), frame);
+    EXPECT_EQ(client.GetPendingCount(), 3 - frame);
+    director.Step(0.1f);
+  }
+  EXPECT_THAT(replies, ElementsAre("200" + binary, "404", "200"));
+}
+
+TEST_F(HttpClientTest, ReusesItsConnection) {
+  const EchoServer server;
+  const HttpResponse first = Fetch({.url = server.url + "/port"});
+  ASSERT_TRUE(first.Succeeded());
+  EXPECT_EQ(Fetch({.url = server.url + "/port"}).body, first.body);
+}
+
+TEST_F(HttpClientTest, SpeaksOnlyHttpAndNeverForwardsAPostedBody) {
+  const EchoServer server;
+  for (const std::string& url : {std::string("file:///etc/passwd"), server.url + "/to-file"}) {
+    const HttpResponse response = Fetch({.url = url});
+    EXPECT_EQ(response.status, 0) << url;
+    EXPECT_EQ(response.error, "Unsupported protocol") << url;
+  }
+  EXPECT_EQ(Fetch({HttpMethod::Post, server.url + "/to-echo", "key"}).status, 307);
+}
+
+TEST_F(HttpClientTest, VerifiesTheCertificateAndTheHost) {
+  const standins::Certificate right("127.0.0.1"), impostor("127.0.0.1"), elsewhere("127.0.0.2");
+  const struct {
+    const standins::Certificate* served;
+    const standins::Certificate* trusted;
+    int status;
+  } cases[] = {{&right, &right, 200},
+               {&right, nullptr, 0},
+               {&impostor, &right, 0},
+               {&elsewhere, &elsewhere, 0}};
+  const support::TemporaryDirectory folder;
+  for (const auto& [served, trusted, status] : cases) {
+    const EchoServer server(served);
+    ASSERT_TRUE(FileSystem::WriteAtomically(folder / "ca.pem", trusted ? trusted->ToPem() : ""));
+    HttpClient::SetCaFile(trusted ? folder / "ca.pem" : "");
+    const HttpResponse response = Fetch({.url = server.url + "/port"});
+    EXPECT_EQ(response.status, status);
+    EXPECT_EQ(response.error.find("certificate") != std::string::npos, status == 0)
+        << response.error;
+  }
+  HttpClient::SetCaFile("");
+}
+
+TEST_F(HttpClientTest, ShutdownAbandonsATransferAtOnceAndTheClientCanStartAgain) {
+  EchoServer server;
+  const auto captured = std::make_shared<int>();
+  const auto never = [captured](const HttpResponse&) { ADD_FAILURE() << "called back"; };
+  HttpClient::Instance().Send({.url = server.url + "/hang", .on_reply = never});
+  HttpClient::Instance().Send({.url = server.url + "/port", .on_reply = never});
+  server.hanging.get_future().wait();
+
+  const auto start = std::chrono::steady_clock::now();
+  HttpClient::Shutdown();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);  // The time-out is a minute.
+  EXPECT_EQ(captured.use_count(), 2);
+  EXPECT_TRUE(Fetch({.url = server.url + "/port"}).Succeeded());
+}
+
+}  // namespace
+}  // namespace engine
