@@ -36,6 +36,7 @@ class Director {
   // ---- The host's side ----
 
   void Launch(std::unique_ptr<Application> application);
+  bool HasLaunched() const { return application_ != nullptr; }
   void EnterBackground();
   void EnterForeground();
   // One frame of logic, `seconds` after the last: posted tasks, input, a pending scene change,

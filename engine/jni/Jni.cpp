@@ -72,6 +72,7 @@ class Invocation {
   void Add(float value) { Push("F", {.f = value}); }
   void Add(double value) { Push("D", {.d = value}); }
   void Add(std::string_view text) { PushObject(kStringType, NewString(env_, text)); }
+  void Add(NullString) { Push(kStringType, {.l = nullptr}); }
   void Add(std::span<const std::string> texts) {
     signature_ += '[';
     PushObject(kStringType, NewStringArray(env_, texts));

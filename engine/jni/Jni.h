@@ -38,8 +38,11 @@ bool ClearException(JNIEnv* env);
 
 using Object = LocalRef<jobject>;
 
+// A String argument that is null.
+struct NullString {};
+
 // boolean, int, long, float, double, String or String[].
-using Argument = std::variant<bool, int32_t, int64_t, float, double, std::string_view,
+using Argument = std::variant<bool, int32_t, int64_t, float, double, std::string_view, NullString,
                               std::span<const std::string>>;
 
 namespace detail {

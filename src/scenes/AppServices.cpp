@@ -1,0 +1,36 @@
+#include "scenes/AppServices.h"
+
+#include "Common/Sound/SvSoundManager.h"
+#include "Network/SvNetAPIManager.h"
+#include "animation/AniFileResourceManager.h"
+#include "animation/CommonAniFiles.h"
+#include "platform-bridge/JavaSnapshot.h"
+#include "platform-bridge/SvExternCallBackFunctionBinder.h"
+
+void AppServices::CreateManagers() { SvNetAPIManager::CreateInstance(); }
+
+void AppServices::DestroyManagers() { SvNetAPIManager::DestroyInstance(); }
+
+void AppServices::LoadStartupAniFiles() {
+  if (auto* animations = AniFileResourceManager::Get()) animations->AddAniFileData("Common/battle");
+  GetAniFile(AniFile::WindowCommon);
+}
+
+void AppServices::LoadAniFile(int index) { GetAniFile(static_cast<AniFile>(index)); }
+
+void AppServices::UnloadAniFiles() {
+  for (int index = 0; index < kCommonAniFiles; ++index) DelAniFile(static_cast<AniFile>(index));
+}
+
+void AppServices::UpdateSound(float dt) {
+  if (auto* sound = SvSoundManager::Get()) sound->Update(dt);
+}
+
+void AppServices::ReleaseFinishedRequests() {
+  if (auto* requests = SvNetAPIManager::Get()) requests->Update();
+}
+
+void AppServices::ExchangeWithJava(float dt) {
+  if (auto* callbacks = SvExternCallBackFunctionBinder::Get()) callbacks->Update(dt);
+  JavaSnapshot::Publish();
+}

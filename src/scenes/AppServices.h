@@ -1,0 +1,19 @@
+// Connects the controller and the updater to the features above them.
+// A feature that has a manager, or work to do every frame, plugs in here.
+#pragma once
+
+#include "Common/Models/GameServices.h"
+
+class AppServices final : public GameServices {
+ public:
+  void CreateManagers() override;
+  void DestroyManagers() override;
+
+  void LoadStartupAniFiles() override;
+  void LoadAniFile(int index) override;
+  void UnloadAniFiles() override;
+
+  void UpdateSound(float dt) override;
+  void ReleaseFinishedRequests() override;
+  void ExchangeWithJava(float dt) override;
+};

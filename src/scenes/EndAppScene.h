@@ -1,0 +1,10 @@
+// Closes the account platform library, shows the closing picture for a second
+// and ends the engine.
+#pragma once
+
+#include "scenes/GameScene.h"
+
+class EndAppScene : public GameScene {
+ public:
+  static ScenePtr scene();
+};

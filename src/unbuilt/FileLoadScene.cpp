@@ -1,0 +1,7 @@
+#include "scenes/FileLoadScene.h"
+
+#include "unbuilt/UnbuiltScene.h"
+
+GameScene::ScenePtr FileLoadScene::scene() {
+  return Create<UnbuiltScene>(scene_tags::kPlain, "FileLoadScene");
+}
