@@ -1,0 +1,28 @@
+// The real game from its first frame, played through touches against the development server.
+// A journey begins with Launch() on an empty profile, or with EnterCity().
+#pragma once
+
+#include "support/GameTest.h"
+
+namespace support {
+
+class Journey : public GameTest {
+ protected:
+  using GameTest::GameTest;
+
+  // Launches on the profile as it is, and waits for the title.
+  void Launch();
+  // From the title to the first game scene, as a guest, by whatever road the profile needs.
+  void SignIn();
+  // Both, with the resources installed beforehand so that nothing is downloaded.
+  void EnterCity();
+
+  // The tag of the running scene (see SceneTags.h), or 0 once the game has exited.
+  int SceneTag();
+  void WaitForScene(int tag, int frames = Player::kPatience);
+
+ private:
+  bool resources_installed_ = false;
+};
+
+}  // namespace support

@@ -1,0 +1,68 @@
+#include "support/Stage.h"
+
+#include <list>
+
+#include "Common/Models/GameController.h"
+#include "Common/Settings/SvPathGetter.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Table/SvTableLoader.h"
+#include "animation/AniFileResourceManager.h"
+#include "scenes/GameScene.h"
+
+namespace support {
+namespace {
+
+constexpr SceneTags kStageTags = scene_tags::kPlain;
+
+class BlankScene : public GameScene {
+ public:
+  std::list<std::function<bool()>> polled;
+
+ private:
+  int gameLogic(float dt) override {
+    GameScene::gameLogic(dt);
+    polled.remove_if([](const auto& logic) { return logic(); });
+    return 0;
+  }
+};
+
+// What the start-up road does once the resources are up to date.
+void LoadResources() {
+  ClearLocalizedStringTables();
+  SvPathGetter::Get()->ResetPaths();
+  SvTableLoader::Get()->ResetTables();
+  AniFileResourceManager::Get()->ResetAnifiles();
+}
+
+}  // namespace
+
+void Stage::SetUp() {
+  phone.InstallResources();
+  server.WriteKeys(phone.profile());
+  Restart();
+}
+
+void Stage::Restart() {
+  phone.Launch();
+  LoadResources();
+  Game().account.server_address = server.address();
+
+  const GameScene::ScenePtr root = GameScene::Create<BlankScene>(kStageTags);
+  scene_ = root->GetChildByTag<BlankScene>(kStageTags.layer);
+  engine::Director::Get().ReplaceScene(root);
+  open_windows_ = 0;
+  player.WaitFrames(2);
+}
+
+void Stage::Poll(std::function<bool()> logic) {
+  dynamic_cast<BlankScene&>(scene()).polled.push_back(std::move(logic));
+}
+
+void Stage::EveryFrame(std::function<void()> logic) {
+  Poll([logic = std::move(logic)] {
+    logic();
+    return false;
+  });
+}
+
+}  // namespace support

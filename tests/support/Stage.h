@@ -1,0 +1,56 @@
+// The library launched on a blank scene, with all its resources and the keys of a signed-up player:
+// the place to test a widget, a window or a service without walking the game to it.
+//
+//   auto& window = Open<GiftWindow>(&scene(), 10);
+//   player.Tap("Receive");
+//   EXPECT_EQ(open_windows(), 0);
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Common/Navigation/SceneLayer.h"
+#include "support/GameTest.h"
+
+namespace support {
+
+class Stage : public GameTest {
+ protected:
+  using GameTest::GameTest;
+
+  void SetUp() override;
+
+  // Launches (again) on the same profile, onto a new blank scene.
+  void Restart();
+
+  SceneLayer& scene() { return *scene_.get(); }
+  // Calls `logic` in every logic frame of the scene, after the touches were polled, until it
+  // returns true. What it captures is destroyed then, or with the scene.
+  void Poll(std::function<bool()> logic);
+  void EveryFrame(std::function<void()> logic);
+
+  // Makes a window and polls its ProcLogic, as an owner would. It is destroyed once it has
+  // finished.
+  template <class Window, class... Args>
+  Window& Open(Args&&... args) {
+    auto window = std::make_shared<Window>(std::forward<Args>(args)...);
+    ++open_windows_;
+    Poll([this, window] {
+      if (!window->ProcLogic()) return false;
+      --open_windows_;
+      return true;
+    });
+    player.Settle();
+    return *window;
+  }
+  // Of those made by Open.
+  int open_windows() const { return open_windows_; }
+
+ private:
+  engine::WeakPtr<SceneLayer> scene_;
+  int open_windows_ = 0;
+};
+
+}  // namespace support
