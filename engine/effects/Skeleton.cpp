@@ -1,12 +1,10 @@
 #include "engine/effects/Skeleton.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/effects/EffectFile.h"
 
 namespace engine {
-namespace {}  // namespace
 
 Skeleton::Skeleton(RigData data, const Atlas& atlas, std::string_view directory)
     : Rig(std::move(data), directory, atlas, Origin::Anchor) {}

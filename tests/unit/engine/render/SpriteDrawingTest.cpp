@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "engine/actions/Actions.h"
+#include "engine/backend/Window.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/NotificationCenter.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/text/Label.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+// 20 x 20: red and green above, blue and white below.
+Image MakeQuarters() {
+  constexpr Color kQuarters[2][2] = {{kRed, kGreen}, {kBlue, kWhite}};
+  Image image(20, 20);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 20; ++x) image.At(x, y) = Premultiply(kQuarters[y / 10][x / 10], 255);
+  }
+  return image;
+}
+
+class SpriteDrawingTest : public support::EngineTest {
+ protected:
+  SpriteDrawingTest() : EngineTest({100, 100}) { WritePng("quarters.png", MakeQuarters()); }
+
+  template <class T>
+  T* Put(RefPtr<T> node, Vec2 corner = {}) {
+    node->SetAnchor(anchor::kBottomLeft);
+    node->SetPosition(corner);
+    return scene().AddChild(node);
+  }
+  TextureCache& textures() { return director().GetTextureCache(); }
+};
+
+TEST_F(SpriteDrawingTest, ShowsTheRectangleCutFromTheTopLeftAndFlipsInPlace) {
+  EXPECT_EQ(MakeRef<Sprite>()->GetContentSize(), Size(0, 0));
+  Sprite* sprite = Put(Sprite::FromFile("quarters.png"));
+  EXPECT_EQ(PixelAt({0, 19}), kRed);
+  sprite->SetFlippedX(true);
+  EXPECT_EQ(PixelAt({0, 19}), kGreen);
+  sprite->SetFlippedY(true);
+  EXPECT_EQ(PixelAt({0, 19}), kWhite);
+
+  Put(Sprite::FromFile("quarters.png", {10, 0, 10, 10}), {50, 50});
+  EXPECT_EQ(PixelAt({50, 50}), kGreen);
+  EXPECT_EQ(PixelAt({60, 50}), kBlack);
+}
+
+TEST_F(SpriteDrawingTest, AMissingOrDamagedImageGivesNoSprite) {
+  EXPECT_FALSE(Sprite::FromFile("absent.png"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("absent.png")));
+  WriteFile("cut.png", FileSystem::Read("quarters.png")->substr(0, 50));
+  EXPECT_FALSE(Sprite::FromFile("cut.png"));
+  EXPECT_FALSE(Texture::FromMemory("<html>404 Not Found</html>"));
+}
+
+TEST_F(SpriteDrawingTest, ReadsTgaAndPremultipliesAlpha) {
+  using namespace std::string_literals;
+  // One uncompressed pixel of full red at an alpha of 102.
+  const std::string tga = "\0\0\2\0\0\0\0\0\0\0\0\0\1\0\1\0\x20\x08\0\0\xff\x66"s;
+  Add<ColorLayer>(Color{0, 0, 100});
+  Sprite* sprite = Put(MakeRef<Sprite>(Texture::FromMemory(tga)));
+  EXPECT_EQ(PixelAt({0, 0}), (Color{102, 0, 60}));
+  sprite->SetBlend(blend::kAdd);
+  EXPECT_EQ(PixelAt({0, 0}), (Color{102, 0, 100}));
+  sprite->SetBlend(blend::kMultiply);
+  EXPECT_EQ(PixelAt({0, 0}), (Color{0, 0, 60}));
+}
+
+TEST_F(SpriteDrawingTest, NeighboursOfOneTextureAndBlendAreOneDrawCall) {
+  const RefPtr<Texture> texture = textures().Load("quarters.png");
+  std::vector<Sprite*> sprites;
+  for (int i = 0; i < 50; ++i) {
+    sprites.push_back(Add<Sprite>()->AddChild(MakeRef<Sprite>(texture)));
+    sprites.back()->SetOpacity(static_cast<std::uint8_t>(100 + i));
+  }
+  EXPECT_EQ(CountDrawCalls(), 1);
+  sprites[10]->SetBlend(blend::kAdd);
+  EXPECT_EQ(CountDrawCalls(), 3);
+
+  // More quads than one call can index.
+  for (int i = 0; i < 17000; ++i) scene().AddChild(Sprite::Box({1, 1}));
+  Put(Sprite::Box({5, 5}, kGreen), {90, 90});
+  EXPECT_EQ(CountDrawCalls(), 5);
+  EXPECT_EQ(PixelAt({92, 92}), kGreen);
+}
+
+TEST_F(SpriteDrawingTest, CachesShareDropTheUnusedAndNeverRobASprite) {
+  WritePng("spare.png", MakeQuarters());
+  SpriteFrameCache& frames = director().GetSpriteFrameCache();
+  frames.Add("used", {textures().Load("quarters.png"), {0, 10, 10, 10}});
+  frames.Add("spare", {textures().Load("spare.png"), {0, 0, 10, 10}});
+  const Sprite* sprite = Put(MakeRef<Sprite>(*frames.Find("used")));
+  EXPECT_EQ(sprite->GetTexture(), textures().Load("quarters.png").get());
+
+  director().PurgeCachedData();
+  EXPECT_TRUE(frames.Find("used"));
+  EXPECT_FALSE(textures().Find("spare.png"));
+
+  frames.RemoveAll();
+  textures().Remove("quarters.png");
+  EXPECT_EQ(textures().GetCount(), 0u);
+  EXPECT_EQ(PixelAt({5, 5}), kBlue);
+}
+
+TEST_F(SpriteDrawingTest, EverythingComesBackAfterALostContext) {
+  Sprite* from_file = Put(Sprite::FromFile("quarters.png"));
+  Put(MakeRef<Sprite>(MakeRef<Texture>(MakeQuarters())), {30, 0});
+  Put(MakeRef<Label>("Hi", kRegularFont, 30), {0, 50});
+  Put(MakeRef<RenderTexture>(), {80, 10})->Capture(*from_file, {20, 20});
+  const Image before = director().Capture();
+  int notices = 0;
+  const auto subscription =
+      NotificationCenter::Subscribe("event_come_to_foreground", [&] { ++notices; });
+
+  ASSERT_TRUE(window().RecreateContext());
+  director().ReloadGraphics();
+  EXPECT_TRUE(director().Capture().pixels == before.pixels);
+  EXPECT_EQ(PixelAt({70, 19}), kRed);
+  EXPECT_EQ(notices, 1);
+}
+
+TEST_F(SpriteDrawingTest, AProgressBarCutsItsPicture) {
+  using Direction = ProgressBar::Direction;
+  // The corners, in the order top-left, top-right, bottom-left, bottom-right.
+  const std::pair<Direction, std::vector<Color>> cases[] = {
+      {Direction::LeftToRight, {kRed, kBlack, kBlue, kBlack}},
+      {Direction::RightToLeft, {kBlack, kGreen, kBlack, kWhite}},
+      {Direction::BottomToTop, {kBlack, kBlack, kBlue, kWhite}},
+      {Direction::TopToBottom, {kRed, kGreen, kBlack, kBlack}},
+  };
+  ProgressBar* bar = Put(MakeRef<ProgressBar>(Sprite::FromFile("quarters.png")));
+  bar->Run(ProgressTo(0.1f, 50));
+  Advance(0.1f);
+  for (const auto& [direction, corners] : cases) {
+    bar->SetDirection(direction);
+    EXPECT_EQ((std::vector{PixelAt({9, 10}), PixelAt({10, 10}), PixelAt({9, 9}), PixelAt({10, 9})}),
+              corners);
+  }
+}
+
+}  // namespace
+}  // namespace engine

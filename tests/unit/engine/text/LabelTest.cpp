@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/text/Label.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr const char* kSentence = "The quick brown fox jumps over the lazy dog";
+
+class LabelTest : public support::EngineTest {
+ protected:
+  LabelTest() : EngineTest({400, 600}) {}
+
+  // The box around the pixels of exactly this colour, on the canvas.
+  Rect FindInk(Color color) {
+    const Image frame = director().Capture();
+    std::optional<Rect> ink;
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        if (frame.At(x, y).Rgb() != color) continue;
+        const Rect pixel(x, frame.height - 1 - y, 1, 1);
+        ink = ink ? ink->Union(pixel) : pixel;
+      }
+    }
+    return ink.value_or(Rect());
+  }
+
+  float GetWidth(const std::string& text) {
+    return MakeRef<Label>(text, kRegularFont, 40)->GetContentSize().width;
+  }
+};
+
+TEST_F(LabelTest, IsMeasuredAgainAfterEveryChange) {
+  const auto label = MakeRef<Label>(kSentence, kRegularFont, 20);
+  const Size line = label->GetContentSize();
+  label->SetFont(kBoldFont);
+  EXPECT_GT(label->GetContentSize().width, line.width);
+  label->SetFont(kRegularFont);
+  label->SetFontSize(40);
+  EXPECT_NEAR(label->GetContentSize().width, 2 * line.width, 20);
+  label->SetFontSize(20);
+
+  label->SetDimensions({170, 0});
+  EXPECT_EQ(label->GetContentSize().width, 170);
+  EXPECT_NEAR(label->GetContentSize().height, 3 * line.height, 3);
+  label->SetText(std::string(40, 'W'));
+  EXPECT_LE(label->GetTextRect().width, 170);
+  label->SetDimensions({170, 30});
+  EXPECT_EQ(label->GetContentSize(), Size(170, 30));
+  label->SetText("");
+  EXPECT_EQ(label->GetContentSize(), Size(0, 0));
+  EXPECT_GT(GetWidth(" "), 0);
+}
+
+TEST_F(LabelTest, AlignsInItsBoxAndIsCutToIt) {
+  Label* label = Add<Label>("H", TextLayout{.font = kBoldFont, .size = 40, .box = {200, 200}});
+  label->SetPosition(200, 300);
+  const std::tuple<HAlign, VAlign, Vec2> cases[] = {{HAlign::Left, VAlign::Top, {115, 372}},
+                                                    {HAlign::Center, VAlign::Center, {200, 300}},
+                                                    {HAlign::Right, VAlign::Bottom, {285, 227}}};
+  for (const auto& [align, vertical_align, center] : cases) {
+    label->SetAlignment(align);
+    label->SetVerticalAlignment(vertical_align);
+    EXPECT_LT((FindInk(kWhite).Center() - center).Length(), 3);
+  }
+
+  label->SetText("H\nH\nH\nH\nH\nH");
+  EXPECT_EQ(FindInk(kWhite).y, 200);
+}
+
+TEST_F(LabelTest, TheOutlineSurroundsTheLettersInItsOwnColour) {
+  Add<ColorLayer>(kWhite);
+  Label* label = Add<Label>("H", kBoldFont, 80);
+  label->SetPosition(200, 300);
+  label->SetColor(kRed);
+  const Size plain = label->GetContentSize();
+  const Rect letter = FindInk(kRed);
+
+  for (const Color outline : {kBlack, kGreen}) {
+    label->SetOutline(outline, 3);
+    EXPECT_EQ(label->GetContentSize(), plain);
+    EXPECT_EQ(FindInk(kRed), letter);
+    EXPECT_NEAR(FindInk(outline).width, letter.width + 6, 1);
+  }
+}
+
+TEST_F(LabelTest, OtherScriptsComeFromFallbackFontsAndAreShaped) {
+  // A glyph that no font has is drawn as a box with its code, the same width for all of them.
+  const float missing = GetWidth("\u0378");
+  for (const char* glyph : {"한", "ก", "ب", "▶"}) EXPECT_NE(GetWidth(glyph), missing) << glyph;
+  EXPECT_EQ(GetWidth("กี่"), GetWidth("ก"));
+  EXPECT_LT(GetWidth("ببب"), 2 * GetWidth("ب"));
+
+  // A symbol takes the label's colour, rather than being a coloured emoji.
+  Label* label = Add<Label>("▶", kRegularFont, 40);
+  label->SetPosition(200, 300);
+  label->SetColor(kGreen);
+  EXPECT_GT(FindInk(kGreen).width, 15);
+
+  label->SetText("Sarvoth ▶ ★ ※\n안녕하세요 영주님\nสวัสดีครับ ที่นี่\nمرحبا بالعالم 12\n日本語 Привет");
+  label->SetOutline({90, 60, 0}, 2);
+  label->SetColor(kWhite);
+  Screenshot("engine-scripts");
+}
+
+TEST_F(LabelTest, SurvivesBadInput) {
+  EXPECT_GT(GetWidth("cut \xed\x95"), GetWidth("cut "));
+  Add<Label>(std::string(3000, 'W'), kRegularFont, 40)->SetPosition(200, 100);
+  Add<Label>("tiny", kRegularFont, -2);
+  Add<Label>("H", "fonts/Absent.ttf", 80)->SetPosition(200, 400);
+  EXPECT_GT(FindInk(kWhite).MaxY(), 400);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Absent.ttf")));
+}
+
+}  // namespace
+}  // namespace engine
