@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "Common/Models/GameController.h"
+#include "Common/Widgets/LabelEx.h"
+#include "Common/Widgets/XeLabelArr.h"
+#include "messages/Records.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kLongText[] = "The quick brown fox jumps over the lazy dog by the castle gate";
+
+class TextWidgetTest : public support::EngineTest {
+ protected:
+  ~TextWidgetTest() override { GameController::DestroyGameController(); }
+
+  static std::vector<std::string> Texts(const LabelEx& label) {
+    std::vector<std::string> texts;
+    for (const TextOption& piece : label.pieces()) texts.push_back(piece.text);
+    return texts;
+  }
+};
+
+TEST_F(TextWidgetTest, AlignmentChoosesThePointThatIsPlaced) {
+  const engine::Rect right =
+      CreateLabelEx(&scene(), "Gold", {700, 100}, {.align = Align::Right})->GetWorldBounds();
+  EXPECT_EQ(ToDesign({right.MaxX(), right.MaxY()}), Point(700, 100));
+
+  XeLabelArr labels(&scene());
+  const TextStyle centered{.align = Align::Center, .valign = VAlign::Center, .fit = {200, 40}};
+  EXPECT_EQ(labels.AddSvLabelTTF(kLongText, {360, 100}, centered), 200);
+  EXPECT_EQ(ToDesign(scene().GetChildren().back()->GetWorldBounds().Center()), Point(360, 120));
+  EXPECT_LT(labels.AddSvLabelTTF("Gold", {}, centered), 100);
+  labels.Clear();
+  EXPECT_EQ(scene().GetChildren().size(), 1u);
+}
+
+TEST_F(TextWidgetTest, FittingTakesTheLargestSizeThatFitsAndGivesUpAtTheSmallest) {
+  SvLabelTTF* label = CreateSvLabelEx(&scene(), kLongText, {}, {.size = 40, .fit = {300, 60}});
+  EXPECT_LE(label->GetContentSize().height, 61);
+  EXPECT_EQ(static_cast<int>(40 - label->GetFontSize()) % 3, 0);
+  label->SetFontSize(label->GetFontSize() + 3);
+  EXPECT_GT(label->GetContentSize().height, 61);
+
+  label->FitRect({2, 1}, 31);
+  EXPECT_EQ(label->GetFontSize(), 1);
+}
+
+TEST(Split, PutsAnEmptyTokenForEachDelimiter) {
+  EXPECT_THAT(split("a b", ' '), ElementsAre("a", "", "b"));
+  EXPECT_THAT(split("a  b", ' '), ElementsAre("a", "", "", "", "b"));
+  EXPECT_THAT(split(" a ", ' '), ElementsAre("", "a", ""));
+  EXPECT_THAT(split("", ' '), ElementsAre());
+}
+
+TEST_F(TextWidgetTest, RichTextWrapsLatinAndKoreanBetweenWords) {
+  for (const char* text :
+       {kLongText, "영주님 성문 앞에 새로운 영웅이 도착하여 기다리고 있습니다"}) {
+    LabelEx* label = Add<LabelEx>(250, 500);
+    label->Push_ParsingMode({.text = text});
+    label->Make();
+    EXPECT_LE(label->text_width(), 250);
+    EXPECT_GE(label->text_height(), 3 * 39 - 0.01f);
+    ASSERT_EQ(label->GetChildren().size(), split(text, ' ').size());
+    EXPECT_FLOAT_EQ(label->GetChildren().front()->GetPosition().y, -39);
+
+    label->MakeAutoCRLF();
+    EXPECT_FLOAT_EQ(label->text_height(), 39);
+  }
+}
+
+TEST_F(TextWidgetTest, CharactersKeepTheirRealLength) {
+  LabelEx* label = Add<LabelEx>(0, 0);
+  label->Push_byChar({.text = "aé 한😀\nb"});
+  EXPECT_THAT(Texts(*label), ElementsAre("a", "é", " ", "한", "😀", "\n", "b"));
+}
+
+TEST_F(TextWidgetTest, TokensBecomeTheLord) {
+  MsgLord lord;
+  lord.id = "77";
+  lord.name = "Mira";
+  Game().ResetLord(lord);
+  LabelEx* label = Add<LabelEx>(0, 0);
+  label->Push_ParsingMode({.text = "#LORDNAME#! %[LordID]#LORDNAME#"});
+  EXPECT_THAT(Texts(*label), ElementsAre("Mira!", " ", "77#LORDNAME#"));
+  EXPECT_EQ(label->pieces()[0].color, palette::kLordName);
+  EXPECT_EQ(label->pieces()[1].color, palette::kWhite);
+}
+
+TEST_F(TextWidgetTest, RevealsOnePieceAfterAnother) {
+  LabelEx* label = Add<LabelEx>(0, 0);
+  label->Push_byChar({.text = "abc"});
+  label->Make();
+  label->ShowOneByOne(0.5f);
+  Advance(0.75f);
+  EXPECT_EQ(label->GetChildren()[0]->GetOpacity(), 255);
+  EXPECT_EQ(label->GetChildren()[2]->GetOpacity(), 0);
+  EXPECT_FALSE(label->IsCompleteRenderText());
+  Advance(0.5f);
+  EXPECT_TRUE(label->IsCompleteRenderText());
+  label->ShowOneByOne(0);
+  EXPECT_EQ(label->GetChildren()[2]->GetOpacity(), 255);
+}
+
+}  // namespace
