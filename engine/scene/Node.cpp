@@ -190,7 +190,7 @@ TimerId Node::ScheduleOnce(std::function<void()> callback, float delay) {
 }
 
 void Node::Unschedule(TimerId timer) {
-  const auto found = std::ranges::find(timers_, timer, &Timer::id);
+  const auto found = std::ranges::find(timers_, timer, &ScheduledTimer::id);
   if (found == timers_.end()) return;
   // What the callback holds is let go only once the list is whole again.
   const Subscription ending = std::move(found->subscription);

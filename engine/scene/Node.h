@@ -172,7 +172,7 @@ class Node : public Ref {
   virtual void Draw(Renderer& /*renderer*/) {}
 
  private:
-  struct Timer {
+  struct ScheduledTimer {
     TimerId id;
     Subscription subscription;
   };
@@ -210,7 +210,7 @@ class Node : public Ref {
 
   std::unique_ptr<ActionRunner> actions_;
   Subscription update_;
-  std::vector<Timer> timers_;
+  std::vector<ScheduledTimer> timers_;
   int timers_made_ = 0;
 };
 
