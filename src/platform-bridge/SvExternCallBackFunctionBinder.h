@@ -44,6 +44,10 @@ class SvExternCallBackFunctionBinder : public Sv::Singleton<SvExternCallBackFunc
   void Call_Facebook_EndTry();
   void Call_Facebook_EndSend(bool sent);
 
+  // The platform library brings its own work, so that this folder need not know it.
+  using PlatformWork = void (*)(const std::string& text);
+  void Call_Platform(PlatformWork work, const std::string& text) { work(text); }
+
  private:
   static constexpr std::size_t kMostArguments = 7;
 
