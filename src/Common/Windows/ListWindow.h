@@ -28,7 +28,7 @@ class ListWindow : public WindowView {
 
  private:
   void _CreateMarker();
-  void _LayOutScrollView();
+  engine::Sprite* _CreateRow(int index);
   void _Select(int row);
   void _PollRows();
   Point _RowCenter(int row) const;
