@@ -12,6 +12,7 @@
 #include "Common/Sound/SvSoundManager.h"
 #include "Common/Util/SvCheatManager.h"
 #include "Common/Windows/SvWaitWindowGlobal.h"
+#include "Fx/SvIntroBGManager.h"
 #include "Network/SvURLHolder.h"
 #include "Table/SvTableLoader.h"
 #include "Table/TableErrRecoder.h"
@@ -72,6 +73,7 @@ void CreateServices() {
   SvProgressStamper::CreateInstance();
   SvExternFunctionBinder::CreateInstance();
   SvWaitWindowGlobal::CreateInstance();
+  SvIntroBGManager::CreateInstance();
   KRPManager::CreateInstance();
   FacebookManager::CreateInstance();
   CodeCopyPasteManager::CreateInstance();
@@ -97,6 +99,7 @@ void DestroyServices() {
   SvProgressStamper::DestroyInstance();
   SvExternFunctionBinder::DestroyInstance();
   SvWaitWindowGlobal::DestroyInstance();
+  SvIntroBGManager::DestroyInstance();
   KRPManager::DestroyInstance();
   FacebookManager::DestroyInstance();
   CodeCopyPasteManager::DestroyInstance();

@@ -96,10 +96,14 @@ class Builder {
 
  private:
   std::string_view _HalfOf(const std::string& resource) const {
-    const auto matches = [&](auto& pattern) {
-      return !fnmatch(pattern.c_str(), resource.c_str(), 0);
-    };
-    return std::ranges::any_of(sources_.packaged_patterns, matches) ? kPackaged : kDownload;
+    bool packaged = false;
+    for (const std::string& pattern : sources_.packaged_patterns) {
+      const bool exception = pattern.starts_with('!');
+      if (fnmatch(pattern.c_str() + exception, resource.c_str(), 0) != 0) continue;
+      if (exception) return kDownload;
+      packaged = true;
+    }
+    return packaged ? kPackaged : kDownload;
   }
 
   void _Add(const std::string& resource, Output output, std::string_view half = {}) {
