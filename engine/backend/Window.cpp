@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "engine/backend/MouseFingers.h"
@@ -15,21 +14,28 @@ namespace {
 // Leaves room for the title bar.
 constexpr float kDesktopShare = 0.92f;
 
+const char* GetDesktopDrivers() {
+  if (SDL_getenv("WAYLAND_DISPLAY")) return "x11,wayland";
+  return SDL_getenv("DISPLAY") ? "x11" : nullptr;
+}
+
 // Video stays up for the life of the process: GL drivers do not take well to being unloaded and
 // loaded again.
 bool StartVideo(bool offscreen, std::string& error) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    // Left to choose, SDL falls back on drivers that show nothing.
+    const char* drivers = GetDesktopDrivers();
+    if (!drivers) {
+      error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
+  }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display: ") + SDL_GetError();
-    return false;
-  }
-  // Left to choose, SDL falls back on drivers that show nothing.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    error = "no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one";
     return false;
   }
 
