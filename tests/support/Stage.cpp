@@ -5,8 +5,12 @@
 #include "Common/Models/GameController.h"
 #include "Common/Settings/SvPathGetter.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/CallbackTarget.h"
+#include "Network/SvNetAPI.h"
+#include "Network/SvPacketAdapter.h"
 #include "Table/SvTableLoader.h"
 #include "animation/AniFileResourceManager.h"
+#include "messages/AuthMessages.h"
 #include "scenes/GameScene.h"
 
 namespace support {
@@ -24,6 +28,16 @@ class BlankScene : public GameScene {
     polled.remove_if([](const auto& logic) { return logic(); });
     return 0;
   }
+};
+
+struct Login : CallbackTarget {
+  void OnSuccess(const Response<MsgAuthLogin2Response>& response) {
+    if (!response.reply) return;
+    SvPacketAdapter::ConvertPacket(*response.reply, /*take_supporters=*/true);
+    done = true;
+  }
+
+  bool done = false;
 };
 
 // What the start-up road does once the resources are up to date.
@@ -52,6 +66,13 @@ void Stage::Restart() {
   engine::Director::Get().ReplaceScene(root);
   open_windows_ = 0;
   player.WaitFrames(2);
+}
+
+void Stage::SignIn() {
+  Login login;
+  SvNetAPI::Create().auth_login2({&login, &Login::OnSuccess});
+  player.WaitUntil("the login", [&] { return login.done; });
+  player.Settle();
 }
 
 void Stage::Poll(std::function<bool()> logic) {

@@ -24,6 +24,9 @@ class Stage : public GameTest {
 
   // Launches (again) on the same profile, onto a new blank scene.
   void Restart();
+  // Logs in to the development server as the title screen would, which fills `Game()` with the demo
+  // account: its lord, heroes, buildings and tasks. Edit the account or the reply first.
+  void SignIn();
 
   SceneLayer& scene() { return *scene_.get(); }
   // Calls `logic` in every logic frame of the scene, after the touches were polled, until it

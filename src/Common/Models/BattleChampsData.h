@@ -12,4 +12,13 @@ struct BattleChampsData {
   std::string result;
   std::string opponent_name;
   int opponent_level = 0;
+
+  int win_count = 0;
+  int lose_count = 0;
+  int rank_current = 0;
+  int rank_preview = 0;
+  int medal_count = 0;
+  int medal_gained = 0;
+  int chaos_crystals = 0;
+  int chaos_crystals_gained = 0;
 };

@@ -17,10 +17,10 @@
 #include "Common/Models/TaskModel.h"
 #include "engine/core/Subscription.h"
 
-class BattleData;
 class EventScenePlayer;
 class GameServices;
 struct BattleChampsData;
+struct BattleData;
 
 // A hero's place in the line-up remembered for a dungeon.
 struct LabyrinthSlot {
@@ -71,6 +71,7 @@ class GameController {
   LiveViews views;
 
   const MsgSetting& setting() const { return config.setting; }
+  GameServices& services() { return services_; }
   void _ResetManagers();
 
   // --- The screen ---

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Common/Models/EventScenePlayer.h"
 
+struct MsgEpisode;
 struct MsgScene;
 
 class GameServices {
@@ -26,6 +28,10 @@ class GameServices {
   virtual void ReleaseFinishedRequests() {}
   virtual void UpdateTutorialWindows(float /*dt*/) {}
   virtual void ExchangeWithJava(float /*dt*/) {}
+
+  // At every login, once the models are rebuilt: the story's progress, and the channel to join.
+  virtual void AddEpisodes(const std::vector<MsgEpisode>&) {}
+  virtual void InitChatChannel(int /*channel*/, int /*channel_max*/) {}
 
   virtual void PullChannelChat() {}
   virtual void ShowTutorialIcons(bool /*show*/) {}

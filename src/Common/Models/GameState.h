@@ -13,13 +13,13 @@ namespace engine {
 class Layer;
 }
 class CityMapPort;
-class LegionApi;
-class LegionEliteApi;
 class MenuBarPort;
 class WorldMapField;
-class WorldModel;
 class WorldNameBar;
 struct FieldReward;
+struct LegionApi;
+struct LegionEliteApi;
+struct WorldModel;
 
 // How the player is signed in. Written by the title and settings screens.
 struct AccountState {
