@@ -15,7 +15,6 @@ class LoadingSceneBase : public engine::Layer {
  public:
   using Target = std::function<engine::RefPtr<engine::Scene>()>;
 
-  // On its own it shows nothing but the word "Loading".
   LoadingSceneBase(Target target, float fade_seconds, bool preload = false);
   ~LoadingSceneBase() override;
 

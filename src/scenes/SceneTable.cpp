@@ -17,6 +17,7 @@
 #include "scenes/FileUpdateScene.h"
 #include "scenes/HeroCardScene.h"
 #include "scenes/LevelUpScene.h"
+#include "scenes/LoadingSceneCustom.h"
 #include "scenes/LoadingSceneSimple.h"
 #include "scenes/NewWorldScene.h"
 #include "scenes/NewsScene.h"
@@ -34,7 +35,7 @@ constexpr float kPreloadFadeSeconds = 0.2f;
 enum class Loading {
   Plain,
   Preload,  // Loads the common animation files behind a hero and a tip.
-  Bare,     // Only the word, on black.
+  WithData,
 };
 
 struct Route {
@@ -61,24 +62,23 @@ constexpr auto kRoutes = std::to_array<Route>({
     {SCENE_TITLE, Build<TitleScene>},
     {SCENE_CITY, Build<CityScene>, Loading::Preload},
     {SCENE_WORLDMAP, Build<WorldMapScene>, Loading::Preload},
-    {SCENE_BATTLE, BuildWith<BattleScene, BattleSceneData>, Loading::Bare},
+    {SCENE_BATTLE, BuildWith<BattleScene, BattleSceneData>, Loading::WithData},
     {SCENE_LEVELUP, Build<LevelUpScene>},
     {SCENE_FILEUPDATE, Build<FileUpdateScene>},
     {SCENE_CONQUEST, Build<ConquestScene>},
     {SCENE_DUNGEON, Build<DungeonScene>},
     {SCENE_ENDAPP, Build<EndAppScene>},
     {SCENE_CHAMPS, Build<ChampsScene>},
-    {SCENE_NEWWORLD, BuildWith<NewWorldScene, NewWorldMapSceneData>, Loading::Bare},
+    {SCENE_NEWWORLD, BuildWith<NewWorldScene, NewWorldMapSceneData>, Loading::WithData},
 });
 
 // For the kinds that can only be pushed, and those that have no scene.
 constexpr Route kFallback{SCENE_CITY, Build<CityScene>};
 
 engine::RefPtr<LoadingSceneBase> CreateLoadingScreen(const Route& route, const SceneData& data) {
-  // The copy of the data outlives the scene that asked for the change.
-  const auto target = [build = route.build, data] { return build(data); };
-  if (route.loading == Loading::Bare)
-    return engine::MakeRef<LoadingSceneBase>(target, kFadeSeconds);
+  if (route.loading == Loading::WithData)
+    return engine::MakeRef<LoadingSceneCustom>(route.build, data, kFadeSeconds);
+  const auto target = [build = route.build] { return build({}); };
   const bool preload = route.loading == Loading::Preload;
   return engine::MakeRef<LoadingSceneSimple>(target, preload ? kPreloadFadeSeconds : kFadeSeconds,
                                              preload);
