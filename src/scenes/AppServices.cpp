@@ -1,6 +1,7 @@
 #include "scenes/AppServices.h"
 
 #include "Common/Sound/SvSoundManager.h"
+#include "Item/ItemView.h"
 #include "Network/SvNetAPIManager.h"
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
@@ -33,4 +34,8 @@ void AppServices::ReleaseFinishedRequests() {
 void AppServices::ExchangeWithJava(float dt) {
   if (auto* callbacks = SvExternCallBackFunctionBinder::Get()) callbacks->Update(dt);
   JavaSnapshot::Publish();
+}
+
+std::unique_ptr<ShopPort> AppServices::OpenRuneShop(engine::Node* parent, int z) {
+  return std::make_unique<ItemView>(parent, ShopTab::Rune, ShopView::OneTab, z);
 }

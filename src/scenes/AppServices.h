@@ -16,4 +16,6 @@ class AppServices final : public GameServices {
   void UpdateSound(float dt) override;
   void ReleaseFinishedRequests() override;
   void ExchangeWithJava(float dt) override;
+
+  std::unique_ptr<ShopPort> OpenRuneShop(engine::Node* parent, int z) override;
 };

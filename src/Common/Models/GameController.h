@@ -57,6 +57,7 @@ class GameController {
   static bool IsFirstFIleUpdate();
 
   explicit GameController(GameServices& services);
+  GameServices& services() const { return services_; }
   GameController(const GameController&) = delete;
   GameController& operator=(const GameController&) = delete;
   ~GameController();

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "Common/Models/EventScenePlayer.h"
+#include "Common/Models/ShopPort.h"
 
 struct MsgEpisode;
+namespace engine {
+class Node;
+}
 struct MsgScene;
 
 class GameServices {
@@ -36,4 +40,7 @@ class GameServices {
   virtual void PullChannelChat() {}
   virtual void ShowTutorialIcons(bool /*show*/) {}
   virtual std::unique_ptr<EventScenePlayer> CreateEventScene(const MsgScene&) { return nullptr; }
+  virtual std::unique_ptr<ShopPort> OpenRuneShop(engine::Node* /*parent*/, int /*z*/) {
+    return nullptr;
+  }
 };

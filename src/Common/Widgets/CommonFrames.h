@@ -37,12 +37,35 @@ inline constexpr Frame kListMarker{37, 1};
 inline constexpr Frame kListMarkerShine{37, 2};
 inline constexpr ButtonFrames kListRowButton{37, 0, 3};
 
+// Currencies as costs and rewards, 96 x 96.
+inline constexpr Frame kGoldTile{45, 0};
+inline constexpr Frame kFoodTile{45, 1};
+inline constexpr Frame kRuneTile{45, 2};
+inline constexpr Frame kQuestPointTile{45, 3};
+
 }  // namespace window_frames
 
 // AniFile::MenuCommon.
 namespace menu_frames {
 
+inline constexpr Frame kFoodIcon{0, 3};
 inline constexpr Frame kGoldIcon{0, 4};
 inline constexpr Frame kRuneIcon{0, 5};
 
 }  // namespace menu_frames
+
+// AniFile::CardCommon.
+namespace card_frames {
+
+inline constexpr Frame kStar{8, 0};
+
+}  // namespace card_frames
+
+// AniFile::RewardPopup.
+namespace reward_frames {
+
+inline constexpr int kIconRow = 1;  // See GetRewardIconAniNo.
+inline constexpr Frame kPlus{2, 2};
+inline constexpr Frame kZero{2, 3};
+
+}  // namespace reward_frames

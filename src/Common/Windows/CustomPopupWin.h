@@ -22,6 +22,11 @@ class CustomPopupWin : public PopupWindow {
   void SetCloseFunction(std::function<void()> function) { close_function_ = std::move(function); }
 
  private:
+  void _CreateCaption();
+  void _CreateMessage();
+  void OnBackKey() override { OnClickedExitBtn(); }
+  void OnCompleteClose() override;
+
   std::string message_;
   std::function<void()> close_function_;
 };

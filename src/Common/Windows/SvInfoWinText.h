@@ -2,23 +2,26 @@
 // which goes away at the first touch or after four seconds.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <utility>
+#include <string_view>
 
-#include "engine/scene/Layer.h"
+#include "Common/Windows/SvInfoWindowBase.h"
 
-class SvInfoWinText : public engine::Layer {
+class SvInfoWinText : public SvInfoWindowBase {
  public:
   static constexpr int kDefaultFontSize = 48;
+  static constexpr int kTag = 10002;
 
   // The window adds itself to `parent`, or to the running scene.
-  static SvInfoWinText* Create(std::string text, int font_size = kDefaultFontSize,
+  static SvInfoWinText* Create(std::string_view text, int font_size = kDefaultFontSize,
                                engine::Node* parent = nullptr);
 
-  // Runs once, when the window goes.
-  void SetExitFunction(std::function<void()> function) { exit_function_ = std::move(function); }
+  SvInfoWinText();
+  ~SvInfoWinText() override;
 
  private:
-  std::function<void()> exit_function_;
+  void _Init(std::string_view text, int font_size, engine::Node* parent);
+  bool OnTouchBegan(const engine::Touch& touch) override;
+  void OnUpdate(float dt) override;
+
+  float elapsed_ = 0;
 };

@@ -2,6 +2,7 @@
 // the spinner of a game request or of the account platform, or nothing while files load.
 #pragma once
 
+#include "animation/Attached.h"
 #include "engine/scene/Layer.h"
 
 struct LOADING_TYPE {
@@ -9,10 +10,27 @@ struct LOADING_TYPE {
   using enum Enum;
 };
 
+class SvLoadImgBase : public engine::Layer {};
+
+class SvFileLoadingImg : public SvLoadImgBase {};
+
+class SvNetLoadingImg : public SvLoadImgBase {
+ public:
+  SvNetLoadingImg();
+};
+
+class SvFZLoadingImg : public SvLoadImgBase {
+ public:
+  SvFZLoadingImg();
+};
+
 class SvLoadingImg : public engine::Layer {
  public:
   static SvLoadingImg* create() { return engine::Create<SvLoadingImg>(); }
 
   void On(LOADING_TYPE::Enum kind);
-  void Off();
+  void Off() { indicator_.reset(); }
+
+ private:
+  Attached<SvLoadImgBase> indicator_;
 };
