@@ -102,6 +102,23 @@ TEST_F(GameSceneTest, OneShotHandlerTakesOnePress) {
   EXPECT_EQ(handled, 1);
 }
 
+TEST_F(GameSceneTest, OnlyOkOnTheConfirmationEndsTheGame) {
+  GoHome();
+  player.PressBack();
+  player.Screenshot("exit-confirmation");
+  player.Tap("Close");
+  EXPECT_FALSE(home->asking);
+
+  player.PressBack();
+  player.PressBack();
+  EXPECT_FALSE(home->asking);
+  EXPECT_FALSE(ConfirmationIsOpen());
+
+  player.PressBack();
+  player.Tap("OK");
+  player.WaitUntil("the end", [this] { return !phone.IsRunning(); });
+}
+
 TEST_F(GameSceneTest, ReplacedConfirmationCountsAsCancelled) {
   GoHome();
   PressBack();

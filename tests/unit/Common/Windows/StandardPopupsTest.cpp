@@ -1,0 +1,23 @@
+#include "Common/Models/GameController.h"
+#include "Common/Windows/StandardPopups.h"
+#include "support/Stage.h"
+
+namespace {
+
+using StandardPopupsTest = support::Stage;
+
+TEST_F(StandardPopupsTest, MoraleQuestionComesOnlyWhenMoraleIsShort) {
+  Game().lord().morale = 3;
+  EXPECT_EQ(CheckMoraleWindow(3), nullptr);
+
+  SelectResult answer = SelectResult::Closed;
+  Poll([&answer, window = std::shared_ptr(CheckMoraleWindow(4))] {
+    return ProcWindowSelect(window.get(), answer);
+  });
+  player.Settle();
+  player.Screenshot("morale-question");
+  player.Tap("OK");
+  EXPECT_EQ(answer, SelectResult::Right);
+}
+
+}  // namespace
