@@ -26,9 +26,9 @@ CardPose PoseOf(const Node& node) {
   return {node.GetPosition(), node.GetScale(), node.GetCameraEye(), node.GetVertexZ()};
 }
 
-CardPose ActingPose(int team) {
+CardPose ActingPose(bool friendly) {
   const engine::Size window = engine::Director::Get().GetDesignSize();
-  if (team == 0) return {.position = {window.width / 2, window.height / 3}};
+  if (friendly) return {.position = {window.width / 2, window.height / 3}};
   return {.position = {window.width / 2, window.height * 2.2f / 3}, .scale = 0.75f};
 }
 
@@ -51,7 +51,7 @@ void Action_BattleCard_ReadyToAction::OnEnter(Node& target) {
   const auto* card = dynamic_cast<const BattleCardActor*>(&target);
   if (!card) return Finish();
   from_ = PoseOf(target);
-  to_ = forward_ ? ActingPose(card->GetTeam()) : card->GetHomePose();
+  to_ = forward_ ? ActingPose(card->IsFriendly()) : card->GetHomePose();
   if (forward_) PlayEffectSound(EFFECT_SOUND_TYPE::CardShowUp, 0.1f);
 }
 

@@ -17,7 +17,7 @@ struct CardPose {
 class BattleCardActor {
  public:
   virtual ~BattleCardActor() = default;
-  virtual int GetTeam() const = 0;  // 0 is the player's.
+  virtual bool IsFriendly() const = 0;
   virtual CardPose GetHomePose() const = 0;
 };
 

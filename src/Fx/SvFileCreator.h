@@ -11,8 +11,8 @@
 // How a battle effect is played.
 struct FxOption {
   engine::Vec2 point{};
-  float duration = 0;  // Seconds. The factory replaces 0 or less with the effect's own.
-  int extra = 0;
+  float duration = 0;   // Seconds. The factory replaces 0 or less with the effect's own.
+  float hold_time = 0;  // Seconds for which an effect that waits on its target stays.
 };
 
 class SvFileCreator {

@@ -72,7 +72,7 @@ TEST_F(SvActionManagerTest, NeitherALostTargetNorALostManagerLeavesAnythingHangi
 
 struct Card : engine::Sprite, BattleCardActor {
   Card() { SetTextureRect({0, 0, 100, 140}); }
-  int GetTeam() const override { return 1; }
+  bool IsFriendly() const override { return false; }
   CardPose GetHomePose() const override { return {.position = {80, 900}, .scale = 0.5f}; }
 };
 
