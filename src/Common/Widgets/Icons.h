@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "animation/DesignSpace.h"
+#include "animation/Frame.h"
 #include "engine/scene/Sprite.h"
 #include "messages/Fwd.h"
 
@@ -26,6 +27,8 @@ engine::RefPtr<engine::Sprite> CreateCostSmallIcon(const MsgCost& cost);
 // With the unit's tier badge. Null for a null or unknown unit.
 engine::RefPtr<engine::Sprite> CreateUnitIcon(const MsgUnit* unit);
 engine::RefPtr<engine::Sprite> CreateUnitIcon_Battle(std::string_view unit_id);
+// The mark of "MELEE", "RANGE" or any other kind of unit, in the common window file.
+Frame UnitKindFrame(std::string_view type_unit);
 
 struct EquipLook {
   std::string_view kind;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "Common/Widgets/TextStyle.h"
@@ -26,6 +27,9 @@ struct RewardIconStyle {
   float scale = 1;
   int text_size = 31;
 };
+
+// The localised name of a kind, or the kind itself when it has none.
+std::string RewardKindName(std::string_view kind);
 
 // Frames of row 1 of the reward file; kNoFrame for a kind without one.
 int GetRewardIconAniNo(std::string_view kind);

@@ -5,14 +5,15 @@
 #include <string_view>
 
 #include "Common/Util/NamedEnums.h"
-#include "Common/Util/Singleton.h"
 #include "engine/scene/Sprite.h"
 
 inline constexpr char kUnitIconFile[] = "Common/Icons_Unit";
 
-class SvImageFinder : public Sv::Singleton<SvImageFinder> {
+class SvImageFinder {
  public:
   static constexpr float kBattleScale = 0.6f;
+
+  SvImageFinder() = delete;
 
   // The icon's frame in row 0 of the file; 0 for anything that is no kind.
   static int _GetUnitIcon_KindId(UnitIconKind::Enum kind);

@@ -75,7 +75,7 @@ class BonusWindow {
   void _CreateReward(int index, int count, const RewardLook& reward, std::string_view heading,
                      std::string_view title);
   void _CreateRewardEft();
-  // These return the y of the message.
+  // These return the y of the message, from the middle of the screen.
   int _AddFieldGain(const MsgPioneerGain& gain);
   int _AddGoblinGain(const MsgPioneerGain& gain);
   static void PlaySound(std::string_view kind);

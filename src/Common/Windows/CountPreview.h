@@ -20,6 +20,8 @@ struct LevelPreview {
 // `table` starts at the hero's present level.
 LevelPreview PreviewLevel(const MsgHero& hero, std::span<const MsgExpTable> table,
                           std::int64_t added_exp);
+// The level is the hero's new maximum, and so is the percentage.
+LevelPreview PreviewPotential(const MsgHero& hero, std::int64_t added_levels);
 
 // How many of the `owned` items, each worth `effect`, can be put to use. At least 1.
 int UsableExpItems(const MsgHero& hero, std::span<const MsgExpTable> table, int effect, int owned);

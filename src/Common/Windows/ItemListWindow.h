@@ -27,16 +27,14 @@ class ItemListWindow : public WindowView {
 
   bool bought() const { return bought_; }
   // 0 when the window was left without OK.
-  int quantity() const;
+  int quantity() const { return confirmed_ ? quantities_[selected_] : 0; }
 
  private:
-  static constexpr int kNoRow = -1;
-
   void SetBaseData(int top, int row_height);
-  engine::Sprite* _AddRow(int row);
+  engine::Sprite* _AddRow(int row, std::string_view text, const CaptionStyle& style);
   void AddList(int row, int price);
   void AddListCosts(int row, std::string_view text, std::span<const MsgCost> costs);
-  void _CreateMarker();
+  void _Open(std::string_view title);
   Point _RowCenter(int row) const;
 
   void _PollButtons();
@@ -48,7 +46,7 @@ class ItemListWindow : public WindowView {
   int selected_ = 0;
   int top_ = 0;
   int row_height_ = 0;
-  int runes_spent_ = 0;
+  bool confirmed_ = false;
   bool waiting_ = false;
   bool bought_ = false;
 
@@ -59,3 +57,6 @@ class ItemListWindow : public WindowView {
   std::unique_ptr<BonusWindow> bonus_;
   std::unique_ptr<ShopPort> shop_;
 };
+
+// Takes from a reply's item what buying or using it may have changed.
+void UpdateListedItem(MsgItem& listed, const MsgItem& update);

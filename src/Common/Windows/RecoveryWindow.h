@@ -24,7 +24,7 @@ class RecoveryWindow : public WindowView {
   int ProcLogic();
 
  private:
-  enum class State { Waiting, Idle, Confirming, Buying, ShowingUse };
+  enum class State { Waiting, Idle, Confirming, Buying };
 
   void InitView();
   void CreateDeposit();

@@ -35,15 +35,20 @@ class SelectCountWindow : public WindowView {
  private:
   enum class Purpose { Plain, Sell, Experience, Potential };
 
-  void SendNet_TrainInfo();
+  void SendNet_TrainInfo(const std::string& hero_id);
   void OnSuccess_TrainInfo(const Response<MsgHeroTraininfoResponse>& response);
   void OnFail_TrainInfo();
   void SetExpMaxUse();
 
   void _Build();
-  void _CreatePreview();
+  bool _IsTraining() const {
+    return purpose_ == Purpose::Experience || purpose_ == Purpose::Potential;
+  }
+  Point _CountSpot() const;
   void Refresh();
   void RefreshResult();
+  void _ShowPreview(std::string_view prefix, const LevelPreview& preview,
+                    std::string_view progress);
   void _SetCount(int count);
 
   void _PollButtons();
@@ -52,7 +57,7 @@ class SelectCountWindow : public WindowView {
 
   Purpose purpose_ = Purpose::Plain;
   std::string message_;
-  std::string hero_id_;
+  MsgHero hero_;
   MsgItem item_;
   std::vector<MsgExpTable> exp_table_;
   int count_ = 1;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kDimOpacity = 168;
 constexpr int kZoomAction = 1;
 constexpr Point kExitOffset{-58, 58};
 constexpr int kTitleY = 62;
@@ -105,9 +104,9 @@ void WindowView::_Zoom(engine::Action action) {
   content_->Run(action, kZoomAction);
 }
 
-void WindowView::OpenWindow() {
+void WindowView::OpenWindow(int dim_opacity) {
   _Zoom(engine::ScaleTo(kZoomSeconds, 1));
-  if (dim_) dim_->SpriteChangeAlphaTo(kDimOpacity, {.duration = kZoomSeconds});
+  if (dim_) dim_->SpriteChangeAlphaTo(dim_opacity, {.duration = kZoomSeconds});
   phase_ = Phase::Opening;
 }
 

@@ -31,6 +31,8 @@ inline constexpr OutsideTaps kNoOutsideTaps{.below = false, .above = false};
 class WindowView : public CallbackTarget {
  public:
   static constexpr float kZoomSeconds = 0.2f;
+  static constexpr int kDimOpacity = 168;
+  static constexpr int kOpaqueDim = 255;
 
   virtual ~WindowView();
 
@@ -63,7 +65,7 @@ class WindowView : public CallbackTarget {
 
   // ---- The round: opening, open, leaving, closing ----
 
-  void OpenWindow();
+  void OpenWindow(int dim_opacity = kDimOpacity);
   void CloseWindow(float seconds = kZoomSeconds);
 
   // Runs all of the round but the open part, so that the subclass's states can be its own:

@@ -86,24 +86,26 @@ struct UnitKind {
   const char* id;
   const char* name;
   const char* kind;
+  const char* icon;
   int tier, attack, hit_points;
   const char* next = nullptr;
 };
 
 constexpr UnitKind kUnits[] = {
-    {"SWORDSMAN", "Swordsman", "MELEE", 1, 10, 60, "KNIGHT"},
-    {"KNIGHT", "Knight", "MELEE", 2, 15, 90},
-    {"SPEARMAN", "Spearman", "MELEE", 1, 11, 55, "LANCER"},
-    {"LANCER", "Lancer", "MELEE", 2, 17, 80},
-    {"ARCHER", "Archer", "RANGE", 1, 13, 45, "RANGER"},
-    {"RANGER", "Ranger", "RANGE", 2, 19, 65},
-    {"ACOLYTE", "Acolyte", "MAGE", 1, 15, 35, "SORCERER"},
-    {"SORCERER", "Sorcerer", "MAGE", 2, 22, 55},
+    {"SWORDSMAN", "Swordsman", "MELEE", "icon_Gladiator", 1, 10, 60, "KNIGHT"},
+    {"KNIGHT", "Knight", "MELEE", "icon_Crusader", 2, 15, 90},
+    {"SPEARMAN", "Spearman", "MELEE", "icon_Pikeman", 1, 11, 55, "LANCER"},
+    {"LANCER", "Lancer", "MELEE", "icon_Dragoon", 2, 17, 80},
+    {"ARCHER", "Archer", "RANGE", "icon_Archer", 1, 13, 45, "RANGER"},
+    {"RANGER", "Ranger", "RANGE", "icon_Longbowman", 2, 19, 65},
+    {"ACOLYTE", "Acolyte", "MAGE", "icon_Monk", 1, 15, 35, "SORCERER"},
+    {"SORCERER", "Sorcerer", "MAGE", "icon_Fire_Mage", 2, 22, 55},
 };
 
 MsgUnit MakeUnit(const UnitKind& kind) {
   MsgUnit unit;
-  unit.unit_id = unit.icon_id = kind.id;
+  unit.unit_id = kind.id;
+  unit.icon_id = kind.icon;
   unit.name = kind.name;
   unit.type_unit = kind.kind;
   unit.tier = unit.supply_cost = kind.tier;

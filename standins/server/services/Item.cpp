@@ -1,0 +1,60 @@
+// Items: those that restore action points and morale, buying and using.
+
+#include <algorithm>
+
+#include "messages/ItemMessages.h"
+#include "standins/server/Service.h"
+
+namespace standins {
+namespace {
+
+constexpr std::string_view kRestoresActionPoints = "EFFECT001";
+constexpr std::string_view kRestoresMorale = "EFFECT002";
+
+void CheckAmount(int amount, const MsgItem& item) {
+  if (amount < 1 || amount > item.amount_max) throw Refusal{"That amount is not possible."};
+}
+
+MsgItemRecoverlistResponse RecoverList(Account& account) {
+  MsgItemRecoverlistResponse reply;
+  for (const MsgItem& item : account.items) {
+    if (item.type_effect == kRestoresActionPoints) reply.items_ap.push_back(item);
+    if (item.type_effect == kRestoresMorale) reply.items_morale.push_back(item);
+  }
+  return reply;
+}
+
+MsgItemBuyResponse Buy(Account& account, const MsgItemBuyRequest& request) {
+  MsgItem& item = account.Item(request.type);
+  CheckAmount(request.amount, item);
+  account.Spend({.runes = item.price * request.amount});
+  item.count += request.amount;
+
+  MsgItemBuyResponse reply;
+  reply.item = item;
+  reply.lord_simple = account.lord;
+  return reply;
+}
+
+// Any other item is used up to no effect.
+MsgItemUseResponse Use(Account& account, const MsgItemUseRequest& request) {
+  const MsgItem& item = account.Item(request.type);
+  CheckAmount(request.amount, item);
+  account.SpendItem(request.type, request.amount);
+  MsgLord& lord = account.lord;
+  if (item.type_effect == kRestoresActionPoints) {
+    lord.action_point += item.effect_value * request.amount;
+  } else if (item.type_effect == kRestoresMorale) {
+    lord.morale = std::max(lord.morale, lord.morale_max);
+  }
+
+  MsgItemUseResponse reply;
+  reply.item = item;
+  reply.lord = lord;
+  return reply;
+}
+
+const Service kItem{RecoverList, Buy, Use};
+
+}  // namespace
+}  // namespace standins
