@@ -29,6 +29,7 @@ class CurlHandle {
 
   // Of the last transfer.
   int GetStatus() const;
+  bool HasSuccessStatus() const { return GetStatus() / 100 == 2; }
 
  private:
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, curl_multi_cleanup};

@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 
+#include "Common/Settings/ProfileFiles.h"
 #include "Network/Wire.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Clock.h"
@@ -17,9 +18,6 @@
 namespace {
 
 using engine::FileSystem;
-
-constexpr char kAccessKeyFile[] = "access.key";
-constexpr char kSecretKeyFile[] = "secret.key";
 
 int32_t RandomSalt() {
   std::random_device source;
@@ -102,8 +100,10 @@ void APIClient::_apply_address_str() {
 }
 
 void APIClient::_try_load_keys() {
-  if (auto key = FileSystem::Read(writable_directory_ + kAccessKeyFile)) access_key_ = *key;
-  if (auto key = FileSystem::Read(writable_directory_ + kSecretKeyFile)) secret_key_ = *key;
+  if (auto key = FileSystem::Read(writable_directory_ + profile_files::kAccessKey))
+    access_key_ = *key;
+  if (auto key = FileSystem::Read(writable_directory_ + profile_files::kSecretKey))
+    secret_key_ = *key;
 }
 
 bool APIClient::_store_keys(const std::string& access_key, const std::string& secret_key) {
@@ -118,7 +118,8 @@ bool APIClient::_store_keys(const std::string& access_key, const std::string& se
   const auto save = [this](const char* file, const std::string& key) {
     return FileSystem::WriteAtomically(writable_directory_ + file, key, engine::FileMode::Private);
   };
-  const bool saved = save(kAccessKeyFile, access_key) && save(kSecretKeyFile, secret_key);
+  const bool saved =
+      save(profile_files::kAccessKey, access_key) && save(profile_files::kSecretKey, secret_key);
   if (!saved) engine::Log::Warning("The keys cannot be saved");
   return saved;
 }

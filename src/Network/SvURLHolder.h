@@ -13,7 +13,15 @@
 
 class SvURLHolder : public Sv::Singleton<SvURLHolder> {
  public:
+  // Appends the servers that `text` describes: a JSON list, one address, or the web address of
+  // either. A download blocks the caller, for some seconds at most.
+  void AddMulti(const std::string& text);
+  void ResetURLs() { servers_.clear(); }
+
   std::vector<MsgAddressInfo>& servers() { return servers_; }
+  // Both are null beyond the end of the list.
+  const MsgAddressInfo* GetMulti(size_t index) const;
+  const char* GetAddress(size_t index) const;
 
   // Empty for an address that is not listed.
   std::string NameOf(std::string_view address) const {
@@ -22,5 +30,7 @@ class SvURLHolder : public Sv::Singleton<SvURLHolder> {
   }
 
  private:
+  static bool parse_address_infos(MsgAddressInfos& list, const std::string& text);
+
   std::vector<MsgAddressInfo> servers_;
 };

@@ -7,4 +7,12 @@
 class EndAppScene : public GameScene {
  public:
   static ScenePtr scene();
+
+ private:
+  int gameLogic(float dt) override;
+  void _CreateBG();
+  void OnFinishLogo() { _EndGame(); }
+  static void _EndGame();
+
+  bool closing_ = false;
 };

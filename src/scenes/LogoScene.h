@@ -7,4 +7,13 @@
 class LogoScene : public GameScene {
  public:
   static ScenePtr scene();
+
+ private:
+  enum class State { Starting, Showing, Leaving, Left };
+
+  int gameLogic(float dt) override;
+  void CreateFennoBramlyLogo();
+
+  State state_ = State::Starting;
+  float seconds_shown_ = 0;
 };

@@ -2,9 +2,43 @@
 // between the login and the game.
 #pragma once
 
+#include <optional>
+
+#include "Common/Widgets/CommonBtnArr.h"
+#include "Common/Widgets/StandardButtons.h"
+#include "Network/Response.h"
 #include "scenes/GameScene.h"
 
 class SurveyScene : public GameScene {
  public:
   static ScenePtr scene();
+
+ private:
+  enum class State { Waiting, Idle };
+
+  // A column of check boxes, of which one can be ticked.
+  struct Question {
+    CommonBtnArr boxes;
+    engine::Sprite* marker = nullptr;
+    std::optional<int> choice;
+
+    bool Poll();
+  };
+  struct QuestionLayout;
+
+  void Init() override { CreateBg(); }
+  int gameLogic(float dt) override;
+
+  void CreateBg();
+  void _CreateQuestion(Question& question, const QuestionLayout& layout);
+  void ProcBtn();
+  void SendNet();
+  void OnSuccess_Send(const ResponseContainer& response);
+
+  State state_ = State::Idle;
+  Rect frame_;
+  engine::Sprite* panel_ = nullptr;
+  Question sex_;
+  Question age_;
+  Button ok_;
 };

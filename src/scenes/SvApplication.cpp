@@ -18,6 +18,8 @@
 #include "Table/TableErrRecoder.h"
 #include "Table/TableFileErrFinder.h"
 #include "Table/Trigger/TriggerTableErrFinder.h"
+#include "Update/FileStorer.h"
+#include "Update/FileUpdateManager.h"
 #include "animation/AniFileResourceManager.h"
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
@@ -59,6 +61,8 @@ void CreateServices() {
       [](const std::string& country) { AnalysisTrack("LANGUAGE", "CREATE", country); });
   SvLocalizationManager::CreateInstance();
   SvPathGetter::CreateInstance();
+  FileStorer::CreateInstance();
+  FileUpdateManager::CreateInstance();
   AniFileResourceManager::CreateInstance();
   TableErrRecoder::CreateInstance();
   TriggerTableErrFinder::CreateInstance();
@@ -81,12 +85,15 @@ void CreateServices() {
 }
 
 void DestroyServices() {
+  if (auto* downloader = FileStorer::Get()) downloader->Cancel();  // It writes to the settings.
   TableFileErrFinder::DestroyInstance();
   TriggerTableErrFinder::DestroyInstance();
   TableErrRecoder::DestroyInstance();
   AniFileResourceManager::DestroyInstance();
   SvLocalizationManager::DestroyInstance();
   SvClientUserDataManager::DestroyInstance();
+  FileUpdateManager::DestroyInstance();
+  FileStorer::DestroyInstance();
   NotiWebView::DestroyInstance();
   SvVideoPlayer::DestroyInstance();
   SvURLHolder::DestroyInstance();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Common/Navigation/SceneTags.h"
+#include "scenes/FileUpdateScene.h"
 
 namespace support {
 
@@ -12,8 +13,38 @@ void Journey::Launch() {
 }
 
 void Journey::SignIn() {
-  player.TapAt({360, 640});
-  WaitForScene(scene_tags::kCity.scene);
+  player.Tap(kTitlePrompt);
+  player.WaitUntil(
+      "the first game scene",
+      [this] {
+        if (SceneTag() == scene_tags::kCity.scene || SceneTag() == scene_tags::kChamps.scene) {
+          return true;
+        }
+        AnswerStartUpQuestion();
+        return false;
+      },
+      3 * Player::kPatience);
+  player.Settle();
+}
+
+void Journey::AnswerStartUpQuestion() {
+  if (SceneTag() == scene_tags::kTitle.scene) {
+    if (player.SeesExactly("Play as guest")) player.Tap("Play as guest");
+    if (player.SeesExactly(kAgree)) player.Tap(kAgree);
+    if (player.SeesExactly("Choose a Server")) player.Tap("OK");
+  } else if (IsOnDownloadScreen()) {
+    WaitForDownload();
+    player.Tap(player.SeesExactly("Start") ? "Start" : "Touch to continue");
+  }
+}
+
+bool Journey::IsOnDownloadScreen() {
+  return phone.IsRunning() &&
+         dynamic_cast<FileUpdateScene*>(engine::Director::Get().GetRunningScene()) != nullptr;
+}
+
+void Journey::WaitForDownload() {
+  player.WaitForThread("the end of the download", [this] { return player.SeesExactly("100%"); });
 }
 
 void Journey::EnterCity() {

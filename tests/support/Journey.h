@@ -8,6 +8,9 @@ namespace support {
 
 class Journey : public GameTest {
  protected:
+  static constexpr char kTitlePrompt[] = "Touch the screen";
+  static constexpr char kAgree[] = "Agree";
+
   using GameTest::GameTest;
 
   // Launches on the profile as it is, and waits for the title.
@@ -20,8 +23,12 @@ class Journey : public GameTest {
   // The tag of the running scene (see SceneTags.h), or 0 once the game has exited.
   int SceneTag();
   void WaitForScene(int tag, int frames = Player::kPatience);
+  bool IsOnDownloadScreen();
+  void WaitForDownload();
 
  private:
+  void AnswerStartUpQuestion();
+
   bool resources_installed_ = false;
 };
 

@@ -2,13 +2,12 @@
 
 #include <utility>
 
+#include "Common/Settings/ProfileFiles.h"
 #include "Common/Settings/SvLocalizationManager.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 
 namespace {
-
-constexpr char kFileName[] = "data.cud";
 
 // Returns whether anything had to be changed.
 bool Repair(SvClientUserData& data) {
@@ -31,7 +30,7 @@ SvClientUserDataManager::SvClientUserDataManager(const CreatedCallback& on_creat
 }
 
 void SvClientUserDataManager::Init(const CreatedCallback& on_created) {
-  path_ = engine::FileSystem::GetWritablePath() + kFileName;
+  path_ = engine::FileSystem::GetWritablePath() + profile_files::kClientData;
   if (LoadClientData()) return;
   data_.use_user_step = true;
   if (on_created) on_created(data_.country_code);
@@ -53,7 +52,8 @@ bool SvClientUserDataManager::LoadClientData() {
   const std::lock_guard lock(mutex_);
   const std::optional<std::string> bytes = engine::FileSystem::Read(path_);
   std::optional<DecodedClientUserData> decoded = DecodeClientUserData(bytes.value_or(""));
-  if (bytes && !decoded) engine::Log::Warning("%s is damaged; using the defaults", kFileName);
+  if (bytes && !decoded)
+    engine::Log::Warning("%s is damaged; using the defaults", profile_files::kClientData);
 
   data_ = decoded ? std::move(decoded->data) : SvClientUserData{};
   const bool repaired = Repair(data_);

@@ -1,0 +1,156 @@
+#include "Update/DownloadRun.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "Common/Settings/ProfileFiles.h"
+#include "Common/Settings/SvClientUserDataManager.h"
+#include "Common/Util/ListConverters.h"
+#include "engine/platform/FileDescriptor.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/ZipExtractor.h"
+
+namespace {
+
+using engine::FileSystem;
+using engine::Log;
+
+constexpr long kTimeoutSeconds = 3600;
+constexpr long kReceiveBufferBytes = 256 * 1024;
+
+template <class Callback, class... Args>
+void Tell(const Callback& callback, const Args&... args) {
+  if (callback) callback(args...);
+}
+
+// A short count makes libcurl abort the transfer.
+size_t WriteBlock(char* bytes, size_t /*one*/, size_t count, engine::FileDescriptor* file) {
+  return file->Write({bytes, count}) ? count : 0;
+}
+
+int ReportProgress(const DownloadCallbacks* callbacks, curl_off_t total, curl_off_t received,
+                   curl_off_t /*to_send*/, curl_off_t /*sent*/) {
+  Tell(callbacks->progress, static_cast<double>(total), static_cast<double>(received));
+  return 0;
+}
+
+// The file of this name is overwritten, and deleted once it is unpacked.
+bool HasUsableName(const URL_FILE_INFO& file) {
+  if (file.name != "." && FileSystem::IsContainedName(file.name) &&
+      !profile_files::Covers(file.name)) {
+    return true;
+  }
+  Log::Warning("refused archive %s", file.address);
+  return false;
+}
+
+}  // namespace
+
+DownloadRun::DownloadRun(const DownloadCallbacks& callbacks, std::stop_token stop)
+    : callbacks_(callbacks), stop_(std::move(stop)), storage_path_(FileSystem::GetWritablePath()) {
+  UpdatedFileDataConverter list;
+  list.SetConvertData(SvClientUserDataManager::Get()->Snapshot().file_updated_list);
+  finished_ = list.GetData();
+}
+
+void DownloadRun::SaveFileList_Thread(std::span<const URL_FILE_INFO> files) {
+  const bool complete = std::ranges::all_of(files, HasUsableName) && _SaveAll(files);
+  if (!stop_.stop_requested()) Tell(complete ? callbacks_.complete : callbacks_.failed);
+}
+
+bool DownloadRun::_SaveAll(std::span<const URL_FILE_INFO> files) {
+  record_.file_count = static_cast<int>(files.size());
+  for (const URL_FILE_INFO& file : files) {
+    record_.total_bytes += _CheckFileSize(file.address).value_or(0);
+  }
+  Tell(callbacks_.sizes_known, record_);
+  return std::ranges::all_of(files, [this](const URL_FILE_INFO& file) { return _SaveFile(file); });
+}
+
+bool DownloadRun::_SaveFile(const URL_FILE_INFO& file) {
+  if (stop_.stop_requested()) return false;
+  const std::string path = storage_path_ + file.name;
+  const bool done_before = std::ranges::count(finished_, file.name) > 0;
+  const std::optional<double> size =
+      done_before ? _CheckFileSize(file.address) : _Fetch(file.address, path);
+
+  record_.received_bytes += size.value_or(0);
+  record_.name = file.name;
+  ++record_.number;
+  Tell(callbacks_.file_done, record_);
+  if (done_before) return size.has_value();
+
+  const bool unpacked = size && _UnCompress(path);
+  FileSystem::Remove(path);
+  if (unpacked) _MarkFinished(file.name);
+  return unpacked;
+}
+
+void DownloadRun::_MarkFinished(const std::string& name) {
+  finished_.push_back(name);
+  UpdatedFileDataConverter list;
+  list.AddConvert(finished_);
+  SvClientUserDataManager::Get()->Change(
+      [&](SvClientUserData& data) { data.file_updated_list = list.GetConvertData(); });
+}
+
+void DownloadRun::_PrepareTransfer(const std::string& address) {
+  curl_.Reset();
+  curl_.Set(CURLOPT_URL, address.c_str());
+  curl_.Set(CURLOPT_TIMEOUT, kTimeoutSeconds);
+}
+
+double DownloadRun::_ContentLength() const {
+  curl_off_t length = 0;
+  curl_easy_getinfo(curl_.Get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  return static_cast<double>(std::max<curl_off_t>(length, 0));
+}
+
+std::optional<double> DownloadRun::_CheckFileSize(const std::string& address) {
+  _PrepareTransfer(address);
+  curl_.Set(CURLOPT_NOBODY, 1L);
+  curl_.Set(CURLOPT_FILETIME, 1L);
+  if (curl_.Perform(stop_) != CURLE_OK) return std::nullopt;
+  // A host that refuses size requests must not keep an update from being resumed.
+  return curl_.HasSuccessStatus() ? _ContentLength() : 0;
+}
+
+std::optional<double> DownloadRun::_Fetch(const std::string& address, const std::string& path) {
+  engine::FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                                     static_cast<mode_t>(engine::FileMode::Shared)));
+  if (!file) {
+    Log::Warning("can not open destination file %s", path);
+    return std::nullopt;
+  }
+  _PrepareTransfer(address);
+  curl_.Set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+  curl_.Set(CURLOPT_WRITEFUNCTION, &WriteBlock);
+  curl_.Set(CURLOPT_WRITEDATA, &file);
+  curl_.Set(CURLOPT_NOPROGRESS, 0L);
+  curl_.Set(CURLOPT_XFERINFOFUNCTION, &ReportProgress);
+  curl_.Set(CURLOPT_XFERINFODATA, &callbacks_);
+
+  CURLcode result = curl_.Perform(stop_);
+  if (result == CURLE_OK && !curl_.HasSuccessStatus()) result = CURLE_HTTP_RETURNED_ERROR;
+  if (result == CURLE_OK && !file.Close()) result = CURLE_WRITE_ERROR;
+  if (result != CURLE_OK) {
+    Log::Warning("Try download - %s          / startDownload faile%d", address,
+                 static_cast<int>(result));
+    return std::nullopt;
+  }
+  Log::Info("Try download - %s           /startDownload OK", address);
+  return _ContentLength();
+}
+
+bool DownloadRun::_UnCompress(const std::string& path) {
+  Tell(callbacks_.unpack_start);
+  const engine::ZipResult result =
+      engine::ExtractZip(path, storage_path_, {.stop = stop_, .accept = [](std::string_view name) {
+                                                 return !profile_files::Covers(name);
+                                               }});
+  Tell(callbacks_.unpack_end);
+  return result == engine::ZipResult::Ok;
+}

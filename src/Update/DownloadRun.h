@@ -1,0 +1,39 @@
+// The work of the download thread: one pass for the sizes, then one archive after the other.
+// Names and contents come from the network, so neither may touch the player's own files.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "Update/FileStorer.h"
+#include "engine/net/CurlHandle.h"
+
+class DownloadRun {
+ public:
+  DownloadRun(const DownloadCallbacks& callbacks, std::stop_token stop);
+
+  void SaveFileList_Thread(std::span<const URL_FILE_INFO> files);
+
+ private:
+  bool _SaveAll(std::span<const URL_FILE_INFO> files);
+  bool _SaveFile(const URL_FILE_INFO& file);
+  void _MarkFinished(const std::string& name);
+
+  // These two give the archive's size (0 when the server does not tell), or nothing on failure.
+  std::optional<double> _CheckFileSize(const std::string& address);
+  std::optional<double> _Fetch(const std::string& address, const std::string& path);
+  void _PrepareTransfer(const std::string& address);
+  double _ContentLength() const;
+
+  bool _UnCompress(const std::string& path);
+
+  const DownloadCallbacks& callbacks_;
+  const std::stop_token stop_;
+  const std::string storage_path_;
+  engine::CurlHandle curl_;  // One for the run, so that its connection is used again.
+  std::vector<std::string> finished_;
+  STORE_FILE_INFO record_;
+};

@@ -1,0 +1,18 @@
+#include "Update/FileStorer.h"
+
+#include <utility>
+
+#include "Update/DownloadRun.h"
+#include "engine/platform/Log.h"
+
+void FileStorer::SetCallbacks(DownloadCallbacks callbacks) { callbacks_ = std::move(callbacks); }
+
+void FileStorer::SaveFileList(std::vector<URL_FILE_INFO> files) {
+  Cancel();
+  engine::Log::Info("Create Update Thread");
+  thread_ = std::jthread([files = std::move(files), callbacks = callbacks_](std::stop_token stop) {
+    DownloadRun(callbacks, std::move(stop)).SaveFileList_Thread(files);
+  });
+}
+
+void FileStorer::Cancel() { thread_ = {}; }

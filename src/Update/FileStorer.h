@@ -1,0 +1,50 @@
+// Fetches the archives of a resource update and unpacks them into the writable directory, on a
+// thread of its own. Each finished archive is noted in the settings, so a broken run can be
+// resumed.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Common/Util/Singleton.h"
+#include "Update/UrlFileInfo.h"
+
+// How far a run has got.
+struct STORE_FILE_INFO {
+  std::string name;  // Of the archive that was transferred last.
+  int file_count = 0;
+  int number = 0;  // Of that archive, from 1.
+  double total_bytes = 0;
+  double received_bytes = 0;  // Of whole archives, those of an earlier run included.
+};
+
+// All are called on the download thread, and any may be empty.
+struct DownloadCallbacks {
+  std::function<void(const STORE_FILE_INFO&)> sizes_known{};
+  // The bytes of the archive that is being fetched; the total is 0 until it is known.
+  std::function<void(double total, double received)> progress{};
+  std::function<void(const STORE_FILE_INFO&)> file_done{};
+  std::function<void()> unpack_start{};
+  std::function<void()> unpack_end{};
+  // A run ends in one of these two, unless it is cancelled.
+  std::function<void()> complete{};
+  std::function<void()> failed{};
+};
+
+// Needs the client settings and the writable directory, and no screen. Driven from one thread.
+class FileStorer : public Sv::Singleton<FileStorer> {
+ public:
+  // For the runs that start from now on.
+  void SetCallbacks(DownloadCallbacks callbacks);
+
+  // Starts a run and returns at once. One that is still going is cancelled first.
+  void SaveFileList(std::vector<URL_FILE_INFO> files);
+  // Stops the run and waits for its thread: no callback comes afterwards.
+  void Cancel();
+
+ private:
+  DownloadCallbacks callbacks_;
+  std::jthread thread_;
+};

@@ -1,0 +1,44 @@
+#include "scenes/LogoScene.h"
+
+#include "Common/Navigation/SceneController.h"
+#include "Common/Widgets/Pictures.h"
+#include "engine/actions/Actions.h"
+#include "platform-bridge/SvProgressStamper.h"
+#include "platform-library/FZCore.h"
+
+namespace {
+
+constexpr char kPlatformConfig[] = "Common/FZConfig.plist";
+constexpr char kSplash[] = "Common/splash_bramly_white.jpg";
+constexpr float kSplashSeconds = 1;
+
+}  // namespace
+
+GameScene::ScenePtr LogoScene::scene() { return Create<LogoScene>(scene_tags::kPlain); }
+
+int LogoScene::gameLogic(float dt) {
+  if (GameScene::gameLogic(dt)) return 1;
+  switch (state_) {
+    case State::Starting:
+      FZCore::Initialize(kPlatformConfig, {});  // The title waits for it.
+      Run(engine::Call([this] { CreateFennoBramlyLogo(); }));
+      SvProgressStamper::Get()->StampStep(PROGRESS_STEP::LOGO);
+      state_ = State::Showing;
+      break;
+    case State::Showing:
+      seconds_shown_ += dt;
+      if (seconds_shown_ > kSplashSeconds) state_ = State::Leaving;
+      break;
+    case State::Leaving:
+      Scenes().SceneChange(SCENE_TITLE);
+      state_ = State::Left;
+      break;
+    case State::Left: break;
+  }
+  return 0;
+}
+
+void LogoScene::CreateFennoBramlyLogo() {
+  AddFullScreenPicture(*this, kSplash);
+  seconds_shown_ = 0;
+}
