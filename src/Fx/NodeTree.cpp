@@ -1,5 +1,7 @@
 #include "Fx/NodeTree.h"
 
+#include <algorithm>
+
 engine::Node* FindNodeByTag(engine::Node* root, int tag) {
   if (!root || root->GetTag() == tag) return root;
   for (const auto& child : root->GetChildren()) {
@@ -15,4 +17,13 @@ void ForEachInTree(engine::Node& root, const std::function<void(engine::Node&)>&
 
 void RunOnTree(engine::Node& root, const engine::Action& action) {
   ForEachInTree(root, [&](engine::Node& node) { node.Run(action); });
+}
+
+engine::Size MaxContentSize(engine::Node& root) {
+  engine::Size most;
+  ForEachInTree(root, [&](engine::Node& node) {
+    most.width = std::max(most.width, node.GetContentSize().width);
+    most.height = std::max(most.height, node.GetContentSize().height);
+  });
+  return most;
 }

@@ -12,3 +12,7 @@ engine::Node* FindNodeByTag(engine::Node* root, int tag);
 // `visit` must not add or remove nodes.
 void ForEachInTree(engine::Node& root, const std::function<void(engine::Node&)>& visit);
 void RunOnTree(engine::Node& root, const engine::Action& action);
+
+// The greatest width and the greatest height of any node in the tree: the size of an effect, whose
+// own node has none.
+engine::Size MaxContentSize(engine::Node& root);

@@ -3,14 +3,24 @@
 #include "Common/Sound/SvSoundManager.h"
 #include "Item/ItemView.h"
 #include "Network/SvNetAPIManager.h"
+#include "Trigger/EpisodeAdapter.h"
+#include "Trigger/SvTriggerManager.h"
+#include "Trigger/TriggerIconMenuManager.h"
+#include "Trigger/TriggerWindowCreator.h"
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
 #include "platform-bridge/JavaSnapshot.h"
 #include "platform-bridge/SvExternCallBackFunctionBinder.h"
 
-void AppServices::CreateManagers() { SvNetAPIManager::CreateInstance(); }
+void AppServices::CreateManagers() {
+  SvNetAPIManager::CreateInstance();
+  SvTriggerManager::CreateInstance();
+}
 
-void AppServices::DestroyManagers() { SvNetAPIManager::DestroyInstance(); }
+void AppServices::DestroyManagers() {
+  SvTriggerManager::DestroyInstance();
+  SvNetAPIManager::DestroyInstance();
+}
 
 void AppServices::LoadStartupAniFiles() {
   if (auto* animations = AniFileResourceManager::Get()) animations->AddAniFileData("Common/battle");
@@ -29,6 +39,18 @@ void AppServices::UpdateSound(float dt) {
 
 void AppServices::ReleaseFinishedRequests() {
   if (auto* requests = SvNetAPIManager::Get()) requests->Update();
+}
+
+void AppServices::UpdateTutorialWindows(float /*dt*/) {
+  if (auto* windows = TriggerWindowCreator::Get()) windows->Update();
+}
+
+void AppServices::AddEpisodes(const std::vector<MsgEpisode>& episodes) {
+  AddTriggerEpisodes(episodes);
+}
+
+void AppServices::ShowTutorialIcons(bool show) {
+  if (auto* icons = TriggerIconMenuManager::Get()) icons->ShowIcon(show);
 }
 
 void AppServices::ExchangeWithJava(float dt) {

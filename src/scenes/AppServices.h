@@ -15,7 +15,11 @@ class AppServices final : public GameServices {
 
   void UpdateSound(float dt) override;
   void ReleaseFinishedRequests() override;
+  void UpdateTutorialWindows(float dt) override;
   void ExchangeWithJava(float dt) override;
+
+  void AddEpisodes(const std::vector<MsgEpisode>& episodes) override;
+  void ShowTutorialIcons(bool show) override;
 
   std::unique_ptr<ShopPort> OpenRuneShop(engine::Node* parent, int z) override;
 };

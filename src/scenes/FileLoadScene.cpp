@@ -10,6 +10,7 @@
 #include "Common/Windows/BlockingNotice.h"
 #include "Table/CommonTextTable.h"
 #include "Table/SvTableLoader.h"
+#include "Trigger/SvTriggerManager.h"
 #include "Update/FileUpdateManager.h"
 #include "animation/AniFileResourceManager.h"
 #include "platform-bridge/SvProgressStamper.h"
@@ -94,6 +95,7 @@ void FileLoadScene::_ReloadResources() {
   SvTableLoader::Get()->ResetTables();
   AniFileResourceManager::Get()->ResetAnifiles();
   SvSoundManager::Get()->PreLoadAll();
+  SvTriggerManager::Get()->Start();
 }
 
 void FileLoadScene::_Leave() {

@@ -3,6 +3,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/BackBtnManager.h"
 #include "Common/Navigation/SceneController.h"
+#include "Trigger/SvTriggerManager.h"
 #include "animation/GameCtrl.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
@@ -29,6 +30,10 @@ GameScene::ScenePtr GameScene::_PutInScene(SceneTags tags) {
   GameCtrl::sharedCtrl().InitTouch();
   Game().views.scene_layer = this;
   Schedule([this](float dt) { Update(dt); });
+  if (auto* triggers = SvTriggerManager::Get()) {
+    triggers->SetCurrentScene(scene);
+    triggers->SetSuspended(false);
+  }
   Init();
   return scene;
 }
@@ -48,6 +53,7 @@ int GameScene::gameLogic(float /*dt*/) {
 void GameScene::ExitGame() { back_key_->BackKeyTouched(); }
 
 void GameScene::OnEnter() {
+  if (auto* triggers = SvTriggerManager::Get()) triggers->StartScene(_Scene());
   if (auto* back_button = BackBtnManager::Get()) back_button->Regist(this);
 }
 
@@ -59,7 +65,12 @@ void GameScene::OnEnterTransitionFinished() {
   OnEntered();
 }
 
-void GameScene::OnExit() { entered_ = false; }
+void GameScene::OnExit() {
+  if (auto* triggers = SvTriggerManager::Get()) triggers->EndScene(_Scene());
+  entered_ = false;
+}
+
+engine::Scene* GameScene::_Scene() const { return dynamic_cast<engine::Scene*>(GetParent()); }
 
 void GameScene::OnTouchesBegan(std::span<const engine::Touch> touches) {
   GameCtrl::sharedCtrl().SetTouchBegan(touches);

@@ -42,6 +42,7 @@ class GameScene : public SceneLayer {
 
  private:
   ScenePtr _PutInScene(SceneTags tags);
+  engine::Scene* _Scene() const;
   void Update(float dt);
 
   void OnEnter() final;

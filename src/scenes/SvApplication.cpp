@@ -18,6 +18,7 @@
 #include "Table/TableErrRecoder.h"
 #include "Table/TableFileErrFinder.h"
 #include "Table/Trigger/TriggerTableErrFinder.h"
+#include "Talk/HeroEventTalkTable.h"
 #include "Update/FileStorer.h"
 #include "Update/FileUpdateManager.h"
 #include "animation/AniFileResourceManager.h"
@@ -68,7 +69,7 @@ void CreateServices() {
   TriggerTableErrFinder::CreateInstance();
   TableFileErrFinder::CreateInstance();
   SvExternCallBackFunctionBinder::CreateInstance();
-  SvTableLoader::CreateInstance();
+  SvTableLoader::CreateInstance(SvTableLoader::LifetimeOf<HeroEventTalkTable>());
   BackBtnManager::CreateInstance();
   SvURLHolder::CreateInstance();
   SvVideoPlayer::CreateInstance();

@@ -17,6 +17,7 @@
 #include "Login/PlatformSignIn.h"
 #include "Login/WelcomeView.h"
 #include "Table/CommonTextTable.h"
+#include "Trigger/SvTriggerManager.h"
 #include "animation/GameCtrl.h"
 #include "platform-bridge/FacebookManager.h"
 #include "platform-library/FZCore.h"
@@ -58,6 +59,8 @@ void TitleScene::Init() {
 // The next sign-in may be another player's.
 void TitleScene::_ForgetLastSession() {
   if (auto* facebook = FacebookManager::Get()) facebook->Clear();
+  SvTriggerManager::DestroyInstance();
+  SvTriggerManager::CreateInstance();
 }
 
 void TitleScene::SetStartStep() {

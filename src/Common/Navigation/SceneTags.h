@@ -18,6 +18,7 @@ inline constexpr SceneTags kWorldMap{5031, kMapLayer};
 inline constexpr SceneTags kConquest = kWorldMap;
 inline constexpr SceneTags kDungeon = kWorldMap;
 inline constexpr SceneTags kNewWorld{5105, kMapLayer};
+inline constexpr SceneTags kLegion{5041, 6041};  // Trigger tables can name it; no scene has it.
 inline constexpr SceneTags kBattle{5061, 6061};
 inline constexpr SceneTags kHeroCard{5071, 6071};
 inline constexpr SceneTags kLevelUp{5081, 6081};

@@ -1,0 +1,35 @@
+#include "Talk/TalkTextBox.h"
+
+#include "Fx/NodeTree.h"
+#include "Fx/SvFileCreator.h"
+#include "Talk/TalkWin.h"
+
+namespace {
+
+constexpr char kFrameFile[] = "Tutorial/tutorial_character/tutorial_cha_talk_frame.tln";
+constexpr float kFrameHeight = 182;
+constexpr float kBackgroundHeight = 200;  // What the base expects of a background.
+
+}  // namespace
+
+TalkTextBox::TalkTextBox(TalkWin& owner) : owner_(owner) {
+  SvTextWindowBase::Init();
+  _CreateBackground();
+}
+
+void TalkTextBox::_CreateBackground() {
+  SvFxBase* frame = window_layer()->AddChild(SvFileCreator::CreateFx(kFrameFile));
+  frame->SetScaleY(kBackgroundHeight / kFrameHeight);
+  ForEachInTree(*frame, [](engine::Node& node) { node.SetOpacity(0); });
+}
+
+void TalkTextBox::ShowText(std::string_view line) {
+  SetText(line);
+  OpenText();
+}
+
+float TalkTextBox::GetHeight() const { return kFrameHeight * window_layer()->GetScaleY(); }
+
+void TalkTextBox::OnCompleteOpenWin() { owner_.OnCompleteEnter(); }
+
+void TalkTextBox::OnCompleteCloseWin() { owner_.OnCompleteLeave(); }

@@ -1,0 +1,67 @@
+#include "Trigger/TriggerWindowCreator.h"
+
+#include "Network/SvNetAPI.h"
+#include "Table/Trigger/TriggerTableHolder.h"
+#include "Trigger/SvTriggerManager.h"
+#include "Trigger/TriggerSetManager.h"
+#include "Trigger/TriggerWindow.h"
+#include "engine/platform/Log.h"
+#include "messages/TriggerMessages.h"
+
+void TriggerWindowCreator::CreateWin(const std::string& episode, const std::string& chapter) {
+  if (const auto known = known_rewards_.find({episode, chapter}); known != known_rewards_.end()) {
+    return CreateWin(episode, chapter, known->second);
+  }
+  SvNetAPI::Create().trigger_indexchapter(
+      {.episode_id = episode, .chapter_id = chapter},
+      {this, [this, episode, chapter](const Response<MsgTriggerIndexchapterResponse>& response) {
+         OnCompleteGetReward(episode, chapter, response);
+       }});
+}
+
+void TriggerWindowCreator::OnCompleteGetReward(
+    const std::string& episode, const std::string& chapter,
+    const Response<MsgTriggerIndexchapterResponse>& response) {
+  if (!response.reply) return;
+  std::vector<RewardData> rewards;
+  for (const MsgReward& reward : response.reply->rewards) {
+    rewards.push_back({.kind = reward.type_reward,
+                       .grade = reward.grade,
+                       .id = reward.id,
+                       .name = reward.name,
+                       .value = reward.value,
+                       .level = reward.level});
+  }
+  CreateWin(episode, chapter, std::move(rewards));
+}
+
+void TriggerWindowCreator::CreateWin(std::string episode, std::string chapter,
+                                     std::vector<RewardData> rewards) {
+  if (!rewards.empty()) known_rewards_.try_emplace({episode, chapter}, rewards);
+  queue_.push_back({std::move(episode), std::move(chapter), std::move(rewards)});
+  _CreateNextWin();
+}
+
+// Between two scenes there is nowhere to show a window, and the queue waits.
+void TriggerWindowCreator::_CreateNextWin() {
+  engine::Scene* scene = TriggerScene();
+  if (queue_.empty() || !scene || scene->GetChildByTag(TriggerWindow::kTag)) return;
+  _CreateWin(*scene, std::move(queue_.front()));
+  queue_.pop_front();
+}
+
+void TriggerWindowCreator::_CreateWin(engine::Node& scene, CreateWinData request) {
+  TriggerSetManager* episode = SvTriggerManager::Get()->GetTriggerSetManager(request.episode);
+  const TriggerTables* tables = episode ? episode->tables() : nullptr;
+  ENGINE_ASSERT(tables, "pTable is NULL!");
+  if (!tables) return;
+  const TriggerWindowInfo* row = tables->windows.GetTriggerWindowInfo(request.chapter);
+  ENGINE_ASSERT(row, "pInfo is NULL!");
+  if (!row) return;
+
+  const TriggerChapterData* chapter = episode->GetTriggerChapterDataMap().Get(request.chapter);
+  const bool completed = chapter && chapter->IsUnderWay() && chapter->completed;
+  using Type = TriggerWindow::TriggerWindowType;
+  scene.AddChild(engine::MakeRef<TriggerWindow>(
+      *episode, *row, completed ? Type::Completed : Type::InProgress, request.rewards));
+}
