@@ -15,8 +15,8 @@ class ProgressBar : public engine::ProgressBar {
   void SetPercentage(float target, Motion motion);
   void Update(float dt);
 
-  // Stretches the strip over `frame`.
-  void Fit(const engine::Node& frame);
+  // Stretches the strip to that size.
+  void Fit(engine::Size size);
   // Lets the strip begin at a fraction of its own full width.
   void SetPos(float fraction);
 
