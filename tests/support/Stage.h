@@ -48,7 +48,20 @@ class Stage : public GameTest {
     player.Settle();
     return *window;
   }
-  // Of those made by Open.
+  // The same, but the window lasts as long as the scene, so that its result can be read.
+  template <class Window, class... Args>
+  Window& OpenAndKeep(Args&&... args) {
+    auto window = std::make_shared<Window>(std::forward<Args>(args)...);
+    ++open_windows_;
+    EveryFrame([this, window, finished = false]() mutable {
+      if (finished || !window->ProcLogic()) return;
+      finished = true;
+      --open_windows_;
+    });
+    player.Settle();
+    return *window;
+  }
+  // Of those made by either, the ones that have not finished.
   int open_windows() const { return open_windows_; }
 
  private:

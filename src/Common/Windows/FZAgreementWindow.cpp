@@ -12,8 +12,11 @@ constexpr ButtonFrames kDetailButton{10, 0, 1};
 constexpr int kBoxX = 160;
 constexpr int kTermsY = 200;
 constexpr int kPushY = 300;
-constexpr CaptionStyle kBoxCaption{
-    .size = 25, .color = palette::kOrange, .offset = {180, 0}, .fit = {280, 50}};
+constexpr CaptionStyle kBoxCaption{.size = 25,
+                                   .color = palette::kOrange,
+                                   .offset = {180, 0},
+                                   .fit = {280, 50},
+                                   .align = Align::Left};
 
 std::string BaseText(std::string_view key) { return XeLocalizedString(key, text_table::kBase); }
 

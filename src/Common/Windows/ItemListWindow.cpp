@@ -24,8 +24,7 @@ constexpr int kQuantities[][kRows] = {{1, 5, 10, 20, 50}, {1, 2, 3, 4, 5}, {1, 3
 constexpr int kFirstRowY = 180;
 constexpr int kRowHeight = 100;
 constexpr int kMarkerZ = 5;
-constexpr int kPriceY = -17;
-constexpr DigitStyle kPriceDigits{.zero = {50, 0}, .step = 23};
+constexpr DigitStyle kPriceDigits{.zero = {50, 0}, .step = 23, .z = ButtonOptions().z};
 constexpr CaptionStyle kRowCaption{.size = 27, .color = palette::kAmber, .offset = {-80, 0}};
 
 }  // namespace
@@ -78,7 +77,7 @@ void ItemListWindow::AddList(int row, int price) {
   engine::Sprite* plate =
       _AddRow(row, StringFormat("%d%s", quantity, XeLocalizedString("PIECE_BUY")), kRowCaption);
   SpriteAddSprite(plate, menu_file(), menu_frames::kRuneIcon, {20, -22});
-  SprSimpleDrawNum(int64_t{price} * quantity, plate, menu_file(), {80, kPriceY}, kPriceDigits);
+  SprSimpleDrawNum(int64_t{price} * quantity, plate, menu_file(), {80, 0}, kPriceDigits);
 }
 
 void ItemListWindow::AddListCosts(int row, std::string_view text, std::span<const MsgCost> costs) {
@@ -93,7 +92,7 @@ void ItemListWindow::AddListCosts(int row, std::string_view text, std::span<cons
     const int digits = static_cast<int>(std::to_string(amount).size());
     const int x = i * (digits * 24 + 65) - shift + 20;
     SpriteAddSprite(plate, CreateCostIcon(costs[i], 0.6f), {x, 0});
-    SprSimpleDrawNum(amount, plate, menu_file(), {x + 45, kPriceY}, kPriceDigits);
+    SprSimpleDrawNum(amount, plate, menu_file(), {x + 45, 0}, kPriceDigits);
   }
 }
 

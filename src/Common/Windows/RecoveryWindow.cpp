@@ -121,11 +121,11 @@ void RecoveryWindow::_PollButtons() {
   if (ok_->Clicked()) {
     CloseWindow();
   } else if (const auto click = list_->Poll()) {
-    TouchItem(click->row);
+    TouchCheckItem(click->row);
   }
 }
 
-void RecoveryWindow::TouchItem(int row) {
+void RecoveryWindow::TouchCheckItem(int row) {
   selected_ = row;
   MsgItem& item = items_[row];
   if (item.count > 0) {

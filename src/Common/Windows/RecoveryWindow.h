@@ -32,7 +32,7 @@ class RecoveryWindow : public WindowView {
 
   void _SetState(State state);
   void _PollButtons();
-  void TouchItem(int row);
+  void TouchCheckItem(int row);
 
   void SendNet();
   void OnSuccess_ItemList(const Response<MsgItemRecoverlistResponse>& response);
