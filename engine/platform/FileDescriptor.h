@@ -1,5 +1,5 @@
 // An open file that closes itself, with writes and a close whose failures are reported.
-// For the engine's own file code.
+// For code that streams into a file; whole files go through FileSystem.
 #pragma once
 
 #include <unistd.h>

@@ -94,13 +94,15 @@ class Extraction {
       return Damaged("can not open file %s", entry.name);
     }
 
-    std::string temporary = directory_ + ".unpacking-XXXXXX";
-    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    // Always the same name, so that the next attempt takes over what a killed process left.
+    const std::string temporary = directory_ + ".unpacking";
+    FileDescriptor file(::open(temporary.c_str(),
+                               O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                               static_cast<mode_t>(FileMode::Shared)));
     if (!file) return CannotWrite(path);
     ZipResult result = Copy(entry, file);
     if (result == ZipResult::Ok &&
-        (::fchmod(file.Get(), static_cast<mode_t>(FileMode::Shared)) != 0 || !file.Close() ||
-         ::rename(temporary.c_str(), path.c_str()) != 0)) {
+        (!file.Close() || ::rename(temporary.c_str(), path.c_str()) != 0)) {
       result = CannotWrite(path);
     }
     if (result != ZipResult::Ok) ::unlink(temporary.c_str());

@@ -28,7 +28,7 @@ struct ZipOptions {
 };
 
 // A file appears under its name only once it is complete and its checksum is right. The archive
-// itself is left in place.
+// itself is left in place. One extraction at a time for a directory.
 [[nodiscard]] ZipResult ExtractZip(const std::string& archive, const std::string& directory,
                                    const ZipOptions& options = {});
 

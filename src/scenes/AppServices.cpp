@@ -7,12 +7,15 @@
 #include "Trigger/SvTriggerManager.h"
 #include "Trigger/TriggerIconMenuManager.h"
 #include "Trigger/TriggerWindowCreator.h"
+#include "Update/FileStorer.h"
+#include "Update/FileUpdateManager.h"
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
 #include "platform-bridge/JavaSnapshot.h"
 #include "platform-bridge/SvExternCallBackFunctionBinder.h"
 
 void AppServices::CreateManagers() {
+  FileUpdateManager::CreateInstance();  // And the downloader with it.
   SvNetAPIManager::CreateInstance();
   SvTriggerManager::CreateInstance();
 }
@@ -20,6 +23,8 @@ void AppServices::CreateManagers() {
 void AppServices::DestroyManagers() {
   SvTriggerManager::DestroyInstance();
   SvNetAPIManager::DestroyInstance();
+  FileStorer::DestroyInstance();
+  FileUpdateManager::DestroyInstance();
 }
 
 void AppServices::LoadStartupAniFiles() {

@@ -22,6 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The profile remembers the address of the server that was chosen, so that has to stay the same.
+constexpr int kFirstPort = 28480;
+
+void PostStartNotice(Account& account) {
+  MsgNoticeBanner& notice = account.setting.url_setting.notice_banners.emplace_back();
+  notice.banner_id = "welcome";
+  notice.banner_img = "https://example.org/news/welcome.png";
+  notice.banner_link = "https://example.org/news";
+  notice.is_banner_on = true;
+}
+
 std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options) {
   engine::WindowOptions window_options{.title = "Sarvoth", .fit_desktop = !options.size};
   if (options.size) window_options.size = *options.size;
@@ -80,7 +91,9 @@ void Play(const LaunchOptions& options) {
 
   std::optional<LocalWorld> world;
   if (options.resources.empty()) {
-    world.emplace();
+    world.emplace(
+        ServerOptions{.server_names = {"Dawnreach", "Emberfall"}, .first_port = kFirstPort});
+    world->server().Edit(PostStartNotice);
     host_options.packaged_root = world->packaged_root();
     host_options.ca_file = world->ca_file();
   }

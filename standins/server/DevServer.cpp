@@ -55,7 +55,8 @@ class DevServer::Core {
   explicit Core(ServerOptions options)
       : archives(options.archive_directory),
         server_names_(std::move(options.server_names)),
-        host_(certificate, [this](const HttpRequest& request) { return _Handle(request); }) {
+        host_(certificate, options.first_port,
+              [this](const HttpRequest& request) { return _Handle(request); }) {
     const Lock lock(mutex);
     backend.demo = options.demo;
     backend.account = MakeDemoAccount(options.demo, engine::Clock::NowSeconds());
@@ -150,7 +151,9 @@ class DevServer::Core {
     for (const std::string& name : server_names_) {
       MsgAddressInfo& entry = list.address_infos.emplace_back();
       entry.name = name;
-      entry.address_str = Address();
+      // The game tells servers apart by their address texts, so each spells the port its own way.
+      entry.address_str =
+          Address().insert(std::size(kLoopback), list.address_infos.size() - 1, '0');
     }
     return messages::ToJson(list);
   }

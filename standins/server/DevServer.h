@@ -23,6 +23,8 @@ struct ServerOptions {
   DemoOptions demo = {};
   // The server list. With more than one name the player gets to choose; all lead here.
   std::vector<std::string> server_names = {"Development"};
+  // Of the two to listen on, if they are free; 0 for any.
+  int first_port = 0;
 };
 
 struct Call {

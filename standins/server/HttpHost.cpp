@@ -46,11 +46,12 @@ void Send(HttpReply reply, httplib::Response& response) {
 
 class HttpHost::Listener {
  public:
-  Listener(std::unique_ptr<httplib::Server> server, bool secure, const Handler& handler)
+  Listener(std::unique_ptr<httplib::Server> server, bool secure, int wanted_port,
+           const Handler& handler)
       : server_(std::move(server)) {
     _Configure();
     _Route(secure, handler);
-    port_ = server_->bind_to_any_port(kLoopback);
+    port_ = _Bind(wanted_port);
     if (port_ < 0) throw std::runtime_error("The development server cannot listen on loopback");
     thread_ = std::jthread([this] { server_->listen_after_bind(); });
     // A stop that came before the loop runs would be lost.
@@ -69,8 +70,20 @@ class HttpHost::Listener {
     server_->set_tcp_nodelay(true);
     // An idle connection would hold up the stop until it timed out.
     server_->set_keep_alive_max_count(1);
-    // The default shares the port, so two servers that start together could get the same one.
+  }
+
+  // The default options share the port, so two servers that start together could get the same one.
+  int _Bind(int wanted_port) {
+    if (wanted_port != 0) {
+      // The last run's connections linger on it for a minute.
+      server_->set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+      });
+      if (server_->bind_to_port(kLoopback, wanted_port)) return wanted_port;
+    }
     server_->set_socket_options([](socket_t) {});
+    return server_->bind_to_any_port(kLoopback);
   }
 
   void _Route(bool secure, const Handler& handler) {
@@ -90,11 +103,12 @@ class HttpHost::Listener {
   std::jthread thread_;
 };
 
-HttpHost::HttpHost(const Certificate& certificate, const Handler& handler)
-    : plain_(std::make_unique<Listener>(std::make_unique<httplib::Server>(), false, handler)),
+HttpHost::HttpHost(const Certificate& certificate, int first_port, const Handler& handler)
+    : plain_(std::make_unique<Listener>(std::make_unique<httplib::Server>(), false, first_port,
+                                        handler)),
       secure_(std::make_unique<Listener>(
           std::make_unique<httplib::SSLServer>(certificate.x509(), certificate.key()), true,
-          handler)) {}
+          first_port == 0 ? 0 : first_port + 1, handler)) {}
 
 HttpHost::~HttpHost() = default;
 

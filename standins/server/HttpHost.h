@@ -1,4 +1,4 @@
-// Listens for HTTP and for TLS on two free loopback ports and hands every request to one function.
+// Listens for HTTP and for TLS on two loopback ports and hands every request to one function.
 // The only code that sees the HTTP library.
 #pragma once
 
@@ -35,7 +35,8 @@ class HttpHost {
   // Called on the host's own threads, several at a time.
   using Handler = std::function<HttpReply(const HttpRequest&)>;
 
-  HttpHost(const Certificate& certificate, const Handler& handler);
+  // Listens on `first_port` and the next one, or on free ports when that is 0 or they are taken.
+  HttpHost(const Certificate& certificate, int first_port, const Handler& handler);
   ~HttpHost();  // Waits for the handlers that are running.
 
   int plain_port() const;

@@ -1,19 +1,254 @@
 // The road from the splash to the city, and out of the game again.
 #include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneController.h"
+#include "Common/Navigation/SceneTags.h"
+#include "Common/Settings/SvClientUserDataManager.h"
+#include "engine/render/Image.h"
+#include "messages/AuthMessages.h"
+#include "messages/PackageMessages.h"
+#include "messages/QuestionMessages.h"
+#include "platform-library/FZCore.h"
 #include "support/Journey.h"
 
 namespace {
 
-using StartUpJourney = support::Journey;
+using standins::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
 
-TEST_F(StartUpJourney, EnterCityTwice) {
-  EnterCity();
-  EXPECT_TRUE(Game().HasLord());
-  EnterCity();
+const SvClientUserData& Settings() { return SvClientUserDataManager::Get()->data(); }
+
+class StartUpJourney : public support::Journey {
+ protected:
+  using Journey::Journey;
+
+  void PostNotice(const std::string& id, bool on = true) {
+    server.Edit([&](standins::Account& account) {
+      MsgNoticeBanner& notice = account.setting.url_setting.notice_banners.emplace_back();
+      notice.banner_id = id;
+      notice.is_banner_on = on;
+    });
+  }
+};
+
+class FirstStartJourney : public StartUpJourney {
+ protected:
+  FirstStartJourney() : StartUpJourney({.server_names = {"Dawnreach", "Emberfall", "Frostmere"}}) {}
+
+  void ReadProloguePage(const char* text, const char* button, const char* screenshot) {
+    player.WaitFor(text);
+    player.WaitFor(button);
+    player.Wait(500ms);
+    player.Screenshot(screenshot);
+    player.Tap(button);
+  }
+};
+
+TEST_F(FirstStartJourney, ANewProfileWalksTheWholeRoadAndThenTheShortOne) {
+  PostNotice("welcome");
+  phone.Launch();
+  player.WaitFor("Common/splash_bramly_white.jpg");
+  player.Screenshot("startup-splash");
+  WaitForScene(scene_tags::kTitle.scene);
+  player.Screenshot("startup-title");
+  player.Tap(kTitlePrompt);
+  player.Screenshot("startup-welcome");
+  player.Tap("Play as guest");
+  player.Screenshot("startup-terms");
+  player.Tap(kAgree);
+
+  player.WaitFor("Choose a Server");
+  EXPECT_LT(player.Find("Frostmere")->bounds.y, player.Find("Dawnreach")->bounds.y);
+  player.Tap("Emberfall");
+  player.Screenshot("startup-servers");
+  server.BreakArchive(4, Fault::Stall());
+  player.Tap("OK");
+  EXPECT_THAT(java.Calls("setUserCohortVariable"),
+              testing::Contains(testing::HasSubstr("Emberfall")));
+  EXPECT_TRUE(java.Called("setUserIdentifier"));
+
+  player.WaitForThread("the fourth archive", [&] { return server.IsStalling(); });
+  ReadProloguePage("For three hundred years", kTitlePrompt, "startup-prologue-1");
+  EXPECT_FALSE(player.SeesExactly("Start"));
+  ReadProloguePage("the night of wings", "Next", "startup-prologue-2");
+  server.Release();
+  WaitForDownload();
+  player.TapAt({100, 200});  // The story is not over, so this does not leave.
+  ReadProloguePage("In the ashes", "Spot", "startup-prologue-3");
+  ReadProloguePage("Gather your heroes", kTitlePrompt, "startup-prologue-4");
+  player.WaitUntilGone("Start");
+  player.Screenshot("startup-downloaded");
+
+  // The story can be told again, and left while its button covers the screen.
+  player.Tap("Again");
+  player.WaitFor(kTitlePrompt);
+  player.Tap("Start");
+  WaitForScene(scene_tags::kCity.scene);
+
+  EXPECT_THAT(server.methods(), IsSupersetOf({"auth.signupfz", "auth.login2", "package.index2"}));
+  EXPECT_EQ(server.All<MsgPackageIndex2Request>().front().type_resource, "light");
+  EXPECT_EQ(server.downloads().size(), 5u);
+  EXPECT_EQ(java.Calls("createNotiWebview").size(), 1u);
+  EXPECT_EQ(server.Count("auth.bannerprevent"), 0);
+  EXPECT_EQ(Settings().resource_version, server.resource_version());
+  EXPECT_EQ(Settings().file_updated_list, "");
+  EXPECT_EQ(Game().lord().name, server.account().lord.name);
+  const std::string chosen_server = Game().account.server_address;
+
+  server.ForgetCalls();
+  Launch();
+  player.Tap(kTitlePrompt);
+  WaitForScene(scene_tags::kCity.scene);
+  EXPECT_EQ(Game().account.server_address, chosen_server);
+  EXPECT_EQ(Game().account.provider, "GUEST");
+  EXPECT_EQ(server.Last<MsgPackageIndex2Request>().type_resource, "default");
+  EXPECT_THAT(server.downloads(), IsEmpty());
+
+  // A server that cannot be reached is forgotten.
+  server.Break("auth.signupfz", Fault::Drop());
+  GameController::ChangeTitleScene();
+  WaitForScene(scene_tags::kTitle.scene);
+  player.Wait(2s);
+  player.Screenshot("startup-title-animated");
+  player.Tap(kTitlePrompt);
+  EXPECT_EQ(Settings().server_addr, "");
 }
-TEST_F(StartUpJourney, Download) {
+
+class UpdateJourney : public StartUpJourney {
+ protected:
+  void SignUp() {
+    Launch();
+    for (const char* button : {kTitlePrompt, "Play as guest", kAgree}) player.Tap(button);
+  }
+};
+
+TEST_F(UpdateJourney, ABrokenDownloadReturnsToTheTitleAndResumes) {
+  server.BreakArchive(3, Fault::Drop());
+  SignUp();
+  player.WaitForThread("the failure", [&] { return player.Sees("The download failed."); });
+  player.Settle();
+  player.Screenshot("startup-download-failed");
+  player.PressBack();
+  WaitForScene(scene_tags::kTitle.scene);
+  EXPECT_EQ(Settings().resource_version, 0);
+
+  server.ForgetCalls();
+  SignIn();
+  EXPECT_THAT(server.downloads(), ElementsAre("pack3.zip", "pack4.zip", "pack5.zip"));
+}
+
+TEST_F(UpdateJourney, ALaterUpdateHasNoPrologueAndEndsWithItsScreen) {
+  phone.InstallResources();
+  server.EditBackend([](standins::Backend& backend) { ++backend.resource_version; });
+  const auto stall_at_archive = [&](int number, const std::function<void()>& start) {
+    server.Mend();
+    server.BreakArchive(number, Fault::Stall());
+    start();
+    player.WaitForThread("the stalled archive", [&] { return server.IsStalling(); });
+    player.Settle();
+  };
+
+  stall_at_archive(3, [&] { SignUp(); });
+  EXPECT_FALSE(player.Sees("Again"));
+  player.Screenshot("startup-downloading");
+  player.TapAt({360, 640});
+  EXPECT_TRUE(IsOnDownloadScreen());
+
+  // A long absence, and then the end of the process, each come in the middle of a transfer.
+  GameController::ChangeTitleScene();
+  WaitForScene(scene_tags::kTitle.scene);
+  stall_at_archive(4, [&] { player.Tap(kTitlePrompt); });
+  phone.Quit();
+
+  server.Mend();
+  server.ForgetCalls();
   Launch();
   SignIn();
+  EXPECT_THAT(server.downloads(), ElementsAre("pack4.zip", "pack5.zip"));
+}
+
+TEST_F(UpdateJourney, AFailedCheckLeadsToTheTitleAndAnOldClientEnds) {
+  server.Break("package.index2", Fault::Fail());
+  SignUp();
+  player.WaitFor("The resource version could not be checked.");
+  player.Settle();
+  player.PressBack();
+  WaitForScene(scene_tags::kTitle.scene);
+
+  server.EditBackend([](standins::Backend& backend) { backend.client_version = 2; });
+  player.Tap(kTitlePrompt);
+  player.WaitFor("A newer version");
+  player.Settle();
+  player.PressBack();
+  player.WaitUntil("the exit", [&] { return !phone.IsRunning(); });
+  EXPECT_THAT(server.downloads(), IsEmpty());
+}
+
+TEST_F(StartUpJourney, NoticesHoldTheGameAndOneClosedForADayIsReported) {
+  PostNotice("sale");
+  PostNotice("over", false);
+  PostNotice("event");
+  phone.InstallResources();
+  Launch();
+  java.SetOutcome("createNotiWebview", "day");
+  SignIn();
+  const auto request = server.Last<MsgAuthBannerpreventRequest>();
+  EXPECT_THAT(request.banner_ids, ElementsAre("sale", "event"));
+  EXPECT_THAT(request.prevent_days, ElementsAre(1, 1));
+
+  PostNotice("long read");
+  Launch();
+  java.SetOutcome("createNotiWebview", "open");
+  player.Tap(kTitlePrompt);
+  WaitForScene(scene_tags::kNews.scene);
+  player.Wait(3s);
+  EXPECT_EQ(SceneTag(), scene_tags::kNews.scene);
+}
+
+TEST_F(StartUpJourney, TheSurveyIsSentOnceBothQuestionsAreAnswered) {
+  EnterCity();
+  Scenes().SceneChange(SCENE_SURVEY);
+  player.WaitFor("설문에 참여해주세요");
+  player.Settle();
+  player.TapBeside("Checkbox", "여");
+  player.Tap("OK");
+  EXPECT_TRUE(player.Sees("응답하지 않은 문항이 있습니다"));
+  player.WaitUntilGone("응답하지 않은 문항이 있습니다");
+  EXPECT_EQ(server.Count<MsgQuestionCbtRequest>(), 0);
+
+  player.Settle();
+  player.TapBeside("Checkbox", "30대");
+  player.Screenshot("startup-survey");
+  player.Tap("OK");
+  WaitForScene(scene_tags::kCity.scene);
+  EXPECT_EQ(server.Last<MsgQuestionCbtRequest>().type_sex, "F");
+  EXPECT_EQ(server.Last<MsgQuestionCbtRequest>().type_age, "30");
+  EXPECT_TRUE(Settings().cbt);
+}
+
+TEST_F(StartUpJourney, ALostContextRedrawsTheSamePicture) {
+  Launch();
+  player.PressBack();
+  const engine::Image before = phone.Capture();
+  phone.LoseGraphicsContext();
+  EXPECT_TRUE(phone.Capture().pixels == before.pixels);
+}
+
+TEST_F(StartUpJourney, BackAndOkShowTheClosingSplashAndEndTheGame) {
+  Launch();
+  player.PressBack();
+  EXPECT_EQ(player.FindAll("Do you want to leave the game?").size(), 1u);
+  player.PressBack();
+  EXPECT_FALSE(player.Sees("Do you want to leave the game?"));
+
+  player.PressBack();
+  player.Tap("OK");
+  player.WaitFor("Common/splash_bramly_black.jpg");
+  player.Screenshot("startup-closing");
+  EXPECT_FALSE(FZCore::IsInitialized());
+  player.Wait(1100ms);
+  EXPECT_FALSE(phone.IsRunning());
 }
 
 }  // namespace

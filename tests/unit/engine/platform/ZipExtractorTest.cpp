@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <minizip/zip.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -8,6 +7,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/ZipExtractor.h"
 #include "support/Paths.h"
+#include "support/Zip.h"
 
 namespace engine {
 namespace {
@@ -19,16 +19,8 @@ using Files = std::map<std::string, std::string>;
 
 class ZipExtractorTest : public ::testing::Test {
  protected:
-  void Pack(const std::vector<std::pair<std::string, std::string>>& entries,
-            int method = Z_DEFLATED) {
-    const zipFile zip = zipOpen(archive.c_str(), APPEND_STATUS_CREATE);
-    for (const auto& [name, bytes] : entries) {
-      zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, method,
-                          Z_DEFAULT_COMPRESSION);
-      zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-      zipCloseFileInZip(zip);
-    }
-    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+  void Pack(const support::ZipEntries& entries, int method = Z_DEFLATED) {
+    support::WriteZip(archive, entries, method);
   }
 
   ZipResult Extract(const ZipOptions& options = {}) {

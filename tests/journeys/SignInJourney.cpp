@@ -1,0 +1,124 @@
+// What can stand between the title screen and a game server.
+#include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneTags.h"
+#include "Common/Settings/SvClientUserDataManager.h"
+#include "platform-library/api/AuthMessages.h"
+#include "support/Journey.h"
+
+namespace {
+
+using Prepared = FZ::API::MsgAuthPrepareResponse;
+using standins::Fault;
+
+constexpr char kPlatformError[] = "Signing in failed.";
+
+class SignInJourney : public support::Journey {
+ protected:
+  void SetUp() override {
+    phone.InstallResources();
+    Launch();
+  }
+
+  void ListServers(const std::string& key, const std::string& list, const char* status) {
+    server.EditReply<Prepared>([=](Prepared& reply) {
+      reply.status_game = status;
+      for (auto& info : reply.game_info.client_infos) info.body = info.name == key ? list : "";
+    });
+  }
+};
+
+TEST_F(SignInJourney, ThePlatformDecidesWhetherTheGameMayStart) {
+  struct Case {
+    const char* status;
+    const char* store_page;
+    const char* notice;
+    size_t pages_opened;  // By the end of the case.
+    const char* then;
+  };
+  const Case cases[] = {
+      {"MAINTENANCE", "", "closed for maintenance", 0, kTitlePrompt},
+      {"UPDATE_REQUIRED", "", "can no longer be played", 0, kTitlePrompt},
+      {"UPDATE_REQUIRED", "https://example.org/store", "can no longer be played", 1, kTitlePrompt},
+      {"UPDATE_NEW", "https://example.org/store", "A newer version", 1, "Play as guest"},
+  };
+  size_t earlier_pages = 0;
+  for (const bool by_back_key : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.status << " " << c.store_page << " " << by_back_key);
+      server.EditReply<Prepared>([c](Prepared& reply) {
+        reply.status_game = c.status;
+        reply.game_info.market_url = c.store_page;
+      });
+      player.Tap(kTitlePrompt);
+      EXPECT_TRUE(player.Sees(c.notice));
+      player.Screenshot(std::string("startup-") + c.status);
+      if (by_back_key) {
+        player.PressBack();
+        player.Tap("Close");  // The title has heard the key too, and asks whether to leave.
+      } else {
+        player.Tap("OK");
+      }
+      player.WaitFor(c.then);
+      player.Settle();
+      EXPECT_EQ(java.Calls("displayWebView").size(), earlier_pages + c.pages_opened);
+    }
+    earlier_pages = java.Calls("displayWebView").size();
+    Launch();
+  }
+}
+
+TEST_F(SignInJourney, ABuildInReviewHasItsOwnServer) {
+  ListServers("address_review", server.address(), "INREVIEW");
+  SignIn();
+  EXPECT_TRUE(Game().account.review_build);
+}
+
+TEST_F(SignInJourney, RefusedTermsLeadNowhere) {
+  for (const char* button : {kTitlePrompt, "Play as guest"}) player.Tap(button);
+  player.TapBeside("Checkbox", "I accept the terms");
+  player.Tap(kAgree);
+  EXPECT_TRUE(player.Sees("I accept the terms"));
+
+  // Nor do terms that the platform has not recorded.
+  server.Break(FZ::API::MsgAuthAgreementRequest::kMethod, Fault::Fail());
+  player.TapBeside("Checkbox", "I accept the terms");
+  player.Tap(kAgree);
+  EXPECT_TRUE(player.Sees(kPlatformError));
+  player.Tap("OK");
+  player.Tap(kTitlePrompt);
+  EXPECT_TRUE(player.Sees("I accept the terms"));
+  EXPECT_EQ(server.Count("auth.signupfz"), 0);
+}
+
+TEST_F(SignInJourney, ARememberedProviderThatFailsIsTriedOnce) {
+  SvClientUserDataManager::Get()->Change([](auto& data) { data.qmv_login_type = "GOOGLE"; });
+  java.SetOutcome("beginUserInitiatedSignIn", "fail");
+  player.Tap(kTitlePrompt);
+  player.WaitFor(kPlatformError);
+  player.Tap("OK");
+  EXPECT_EQ(java.Calls("beginUserInitiatedSignIn").size(), 1u);
+
+  java.SetOutcome("beginUserInitiatedSignIn", "");
+  player.Tap("Google sign-in");
+  player.Tap(kAgree);
+  WaitForScene(scene_tags::kCity.scene);
+  EXPECT_EQ(Game().account.provider, "GOOGLE");
+}
+
+TEST_F(SignInJourney, WithoutAGameServerTheTitleWaitsForAnotherTap) {
+  ListServers("address", R"({"address_infos":[]})", "INSERVICE");
+  for (const char* button : {kTitlePrompt, "Play as guest", kAgree}) player.Tap(button);
+  EXPECT_TRUE(player.Sees(kTitlePrompt));
+  server.Mend();
+
+  for (const char* method : {"auth.signupfz", "auth.login2"}) {
+    server.Break(method, Fault::Refuse("Not today."));
+    player.Tap(kTitlePrompt);
+    EXPECT_TRUE(player.Sees("Not today.")) << method;
+    player.WaitUntilGone("Not today.");
+    EXPECT_FALSE(Game().HasLord());
+  }
+  SignIn();
+}
+
+}  // namespace

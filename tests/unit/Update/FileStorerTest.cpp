@@ -1,0 +1,144 @@
+#include <sys/resource.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <set>
+
+#include "Common/Settings/SvClientUserDataManager.h"
+#include "Update/FileStorer.h"
+#include "engine/net/HttpClient.h"
+#include "standins/server/DevServer.h"
+#include "support/ResourceTest.h"
+#include "support/Zip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using standins::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FileStorerTest : public support::ResourceTest {
+ protected:
+  void SetUp() override {
+    support::WriteZip(Archive(1), {{"a/b/one", "1"}});
+    support::WriteZip(Archive(2), {{"two", std::string(5000, '2')}}, /*method=*/0);
+    support::WriteZip(Archive(3), {{"three", "3"}});
+    server.emplace(standins::ServerOptions{.archive_directory = host.path()});
+    engine::HttpClient::SetCaFile(server->WriteCaFile(host.path()));
+    server->EditBackend([this](const standins::Backend& backend) {
+      for (const std::string& url : backend.archive_urls) files.push_back(URL_FILE_INFO::At(url));
+    });
+  }
+
+  std::string Archive(int number) const { return host / ("p" + std::to_string(number) + ".zip"); }
+
+  // Whether the run completed.
+  bool Download(std::vector<URL_FILE_INFO> list) {
+    std::promise<bool> outcome;
+    storer.SetCallbacks({.file_done = [this](const STORE_FILE_INFO& done) { record = done; },
+                         .complete = [&] { outcome.set_value(true); },
+                         .failed = [&] { outcome.set_value(false); }});
+    storer.SaveFileList(std::move(list));
+    const bool completed = outcome.get_future().get();
+    storer.Cancel();
+    return completed;
+  }
+
+  // In the writable directory and beside it, but for the settings.
+  std::set<std::string> Stored() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(Writable(".."))) {
+      if (entry.is_regular_file()) names.insert(fs::relative(entry.path(), Writable()));
+    }
+    names.erase("data.cud");
+    return names;
+  }
+
+  std::string Finished() const { return settings.Snapshot().file_updated_list; }
+
+  support::TemporaryDirectory host;
+  std::optional<standins::DevServer> server;
+  std::vector<URL_FILE_INFO> files;
+  STORE_FILE_INFO record;
+  SvClientUserDataManager settings;
+  FileStorer storer;
+};
+
+TEST_F(FileStorerTest, ABrokenRunResumesAtTheArchiveThatFailed) {
+  std::string corrupt = Read(Archive(2));
+  corrupt[corrupt.size() / 2] = 'x';
+  const Fault faults[] = {Fault::Drop(), Fault::Garbage(), Fault::Answer(200, corrupt),
+                          Fault::Answer(404, Read(Archive(2)))};
+  for (const Fault& fault : faults) {
+    server->BreakArchive(2, fault);
+    EXPECT_FALSE(Download(files));
+    EXPECT_EQ(Finished(), "p1.zip#$#");
+    EXPECT_THAT(Stored(), ElementsAre("a/b/one"));
+  }
+
+  // What a process that was killed while unpacking leaves.
+  Write(Writable("p2.zip"), std::string(9000, '?'));
+  Write(Writable(".unpacking"), std::string(9000, '?'));
+  server->ForgetCalls();
+  EXPECT_TRUE(Download(files));
+  EXPECT_THAT(server->downloads(), ElementsAre("p2.zip", "p3.zip"));
+  EXPECT_THAT(Stored(), ElementsAre("a/b/one", "three", "two"));
+  EXPECT_EQ(Read(Writable("two")), std::string(5000, '2'));
+  EXPECT_EQ(record.number, 3);
+  EXPECT_EQ(record.total_bytes,
+            fs::file_size(Archive(1)) + fs::file_size(Archive(2)) + fs::file_size(Archive(3)));
+  EXPECT_EQ(record.received_bytes, record.total_bytes);
+
+  EXPECT_TRUE(Download({}));
+}
+
+TEST_F(FileStorerTest, HostileNamesFailTheUpdateAndWriteNothing) {
+  const std::string settings_file = Read(Writable("data.cud"));
+  for (const std::string& entry :
+       {std::string("../outside"), std::string("a\\..\\..\\outside"), Writable("../outside"),
+        std::string("data.cud"), std::string("./access.key"), std::string("secret.key/x"),
+        std::string("stored-settings.plist")}) {
+    support::WriteZip(Archive(1), {{"harmless", "1"}, {entry, "evil"}});
+    EXPECT_FALSE(Download(files)) << entry;
+    EXPECT_THAT(Stored(), IsEmpty()) << entry;
+  }
+  for (const char* name : {"", ".", "..", "data.cud", "access.key", "stored-settings.plist"}) {
+    EXPECT_FALSE(Download({{.name = name, .address = files[2].address}})) << name;
+    EXPECT_THAT(Stored(), IsEmpty()) << name;
+  }
+  EXPECT_EQ(Read(Writable("data.cud")), settings_file);
+
+  EXPECT_EQ(URL_FILE_INFO::At("http://host/a\\b.zip").name, "b.zip");
+  EXPECT_EQ(URL_FILE_INFO::At("b.zip").name, "");
+}
+
+TEST_F(FileStorerTest, AFullDiskFailsTheArchive) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit unlimited{};
+  getrlimit(RLIMIT_FSIZE, &unlimited);
+  const rlimit small{.rlim_cur = 3000, .rlim_max = unlimited.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool completed = Download(files);
+  setrlimit(RLIMIT_FSIZE, &unlimited);
+
+  EXPECT_FALSE(completed);
+  EXPECT_THAT(Stored(), ElementsAre("a/b/one"));
+}
+
+TEST_F(FileStorerTest, ANewRunCancelsAStalledOneWithoutAWordFromIt) {
+  std::atomic<int> endings = 0;
+  server->BreakArchive(2, Fault::Stall());
+  storer.SetCallbacks({.complete = [&] { ++endings; }, .failed = [&] { ++endings; }});
+  storer.SaveFileList(files);
+  while (!server->IsStalling()) std::this_thread::yield();
+
+  EXPECT_TRUE(Download(files));
+  EXPECT_EQ(endings, 0);
+  EXPECT_THAT(server->downloads(), ElementsAre("p1.zip", "p2.zip", "p2.zip", "p3.zip"));
+}
+
+}  // namespace
