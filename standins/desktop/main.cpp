@@ -16,6 +16,7 @@
 #include "standins/desktop/Host.h"
 #include "standins/desktop/LaunchOptions.h"
 #include "standins/desktop/LocalWorld.h"
+#include "standins/desktop/TutorialMemory.h"
 
 namespace standins {
 namespace {
@@ -91,8 +92,9 @@ void Play(const LaunchOptions& options) {
 
   std::optional<LocalWorld> world;
   if (options.resources.empty()) {
-    world.emplace(
-        ServerOptions{.server_names = {"Dawnreach", "Emberfall"}, .first_port = kFirstPort});
+    world.emplace(ServerOptions{.demo = {.tutorial = NeedsTutorial(host_options.profile)},
+                                .server_names = {"Dawnreach", "Emberfall"},
+                                .first_port = kFirstPort});
     world->server().Edit(PostStartNotice);
     host_options.packaged_root = world->packaged_root();
     host_options.ca_file = world->ca_file();
@@ -105,6 +107,7 @@ void Play(const LaunchOptions& options) {
     RunFrames(*window, host);
   }
   engine::Audio::SetDevice(nullptr);
+  if (world) RememberTutorial(host_options.profile, world->server());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
+#include "standins/server/Tutorial.h"
 
 namespace standins {
 namespace {
@@ -127,6 +128,7 @@ Account MakeDemoAccount(const DemoOptions& options, int64_t now) {
     push.value = true;
   }
   for (const auto seed : Seeds()) seed(account);
+  if (options.tutorial) BeginTutorial(account);
   return account;
 }
 

@@ -9,7 +9,8 @@ namespace standins {
 class Account;
 
 struct DemoOptions {
-  int heroes = 32;  // Beyond the number of hero cards, they repeat under numbered names.
+  int heroes = 32;        // Beyond the number of hero cards, they repeat under numbered names.
+  bool tutorial = false;  // The episode "tutorial" is still to be played.
 };
 
 Account MakeDemoAccount(const DemoOptions& options, int64_t now);

@@ -1,0 +1,87 @@
+#include "Common/Models/GameController.h"
+#include "Trigger/AchieveView.h"
+#include "messages/QuestMessages.h"
+#include "support/StoryStage.h"
+
+namespace {
+
+using standins::Fault;
+
+class AchieveViewTest : public support::StoryStage {
+ protected:
+  void OpenQuests() { Open<AchieveView>(&scene(), 10); }
+};
+
+TEST_F(AchieveViewTest, ListsCompletedQuestsFirstAndAClaimMovesTheStoryOn) {
+  Begin({.triggers = "A,,,,Add,,,a\nB,a,Claimed,,,,,b",
+         .conditions = "Claimed,CheckEndQuest,FIRST",
+         .actions = "Add,AddQuest,FIRST"});
+  Pass();
+  OpenQuests();
+  EXPECT_LT(player.Find("Master Builder")->bounds.Center().y,
+            player.Find("Conqueror")->bounds.Center().y);
+  player.Screenshot("quests-achievements");
+  player.Tap("Daily");
+  EXPECT_TRUE(player.Sees("Foreman Lv.2"));
+  player.Screenshot("quests-daily");
+  player.Tap("Limited");
+  EXPECT_TRUE(player.Sees("Harvest Festival"));
+  player.Screenshot("quests-limited");
+  player.Tap("Achievements");
+
+  server.Break("quest.complete", Fault::Refuse("Not now."));
+  player.TapBeside("Claim", "First Steps");
+  player.Tap("Not now.");
+  EXPECT_FALSE(HasEnded("B"));
+
+  const int runes = Game().lord().rune;
+  player.TapBeside("Claim", "First Steps");
+  EXPECT_EQ(server.Last<MsgQuestCompleteRequest>().quest_id, "FIRST");
+  EXPECT_EQ(Game().lord().rune, runes + 20);
+  player.Screenshot("quests-reward");
+  player.WaitUntilGone("First Steps");
+  EXPECT_TRUE(HasEnded("B"));
+
+  player.Tap("Close");
+  EXPECT_EQ(open_windows(), 0);
+  EXPECT_TRUE(objects().IsDirty(TriggerOBJId::QUEST_WIN_CLOSE_PROCESS));
+}
+
+TEST_F(AchieveViewTest, ANewDayWaitsUntilTheRewardHasBeenShown) {
+  server.Edit([](standins::Account& account) { account.lord.alert.has_completed_quest = false; });
+  server.EditReply<MsgQuestListResponse>([](auto& reply) {
+    reply.daily_fixed_expires_in = 100;
+    reply.daily_fixed_quests.front().icon_id = "../Item/GOLD_POUCH";
+    reply.events.clear();
+  });
+  SignIn();
+  OpenQuests();
+  EXPECT_TRUE(player.Sees("Morning Audience"));  // The tab with something to claim.
+  EXPECT_TRUE(player.Sees("Common/NotFound.png"));
+  EXPECT_FALSE(player.Sees("Limited"));
+
+  // Looking at another tab does not wind the countdown back.
+  player.Tap("Achievements");
+  clock.Advance(60s);
+  player.Tap("Daily");
+  player.Tap("Claim");
+  clock.Advance(60s);
+  EXPECT_EQ(server.Count("quest.list"), 1);
+  player.WaitUntil("the new list", [&] { return server.Count("quest.list") == 2; });
+}
+
+TEST_F(AchieveViewTest, SaysWhenTheDayHasNoQuestsAndClosesWhenTheListIsRefused) {
+  SignIn();
+  server.Reply(MsgQuestListResponse());
+  OpenQuests();
+  player.Tap("Daily");
+  EXPECT_TRUE(player.Sees("No quests are left today."));
+  EXPECT_EQ(server.Count("quest.list"), 1);
+  player.PressBack();
+
+  server.Break("quest.list", Fault::Refuse("Closed."));
+  OpenQuests();
+  EXPECT_EQ(open_windows(), 0);
+}
+
+}  // namespace
