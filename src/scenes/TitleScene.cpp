@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Battle/Effects/BattleEffectCameraManager.h"
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/BackBtnManager.h"
 #include "Common/Navigation/SceneController.h"
@@ -74,6 +75,7 @@ void TitleScene::_CreateTouchTheScreenText() {
 }
 
 int TitleScene::gameLogic(float dt) {
+  if (auto* shaker = BattleEffectCameraManager::Get()) shaker->camera().Update(dt);
   if (GameScene::gameLogic(dt)) return 1;
   _PollBackKey();
 
