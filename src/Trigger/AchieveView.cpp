@@ -20,8 +20,7 @@ namespace {
 
 constexpr Frame kWindowFrame{57, 0};
 constexpr Frame kDailyHeader{57, 4};
-constexpr GaugeFrames kDailyGauge{.row = 55, .back = 1, .fill = 2};
-constexpr GaugeFrames kEventGauge = kDailyGauge;
+constexpr GaugeFrames kTimeGauge{.row = 55, .back = 1, .fill = 2};
 constexpr Frame kEventOver{4, 14};
 
 constexpr int kSecondsInDay = 86400;
@@ -29,7 +28,7 @@ constexpr int kUntoldDailySeconds = 10000;
 
 constexpr Point kCardCorner{14, 10};
 constexpr Point kClaimButton{550, 42};
-constexpr Point kEventTimeOffset{-120, 8};  // From the gauge to its digits.
+constexpr Point kTimeOffset{-120, -5};  // Puts a gauge's digits on its middle.
 
 constexpr TextStyle kRemainTime{
     .color = {255, 204, 135}, .align = Align::Right, .valign = VAlign::Center, .fit = {180, 40}};
@@ -133,10 +132,10 @@ void AchieveView::_CreateDailyHeader() {
   SpriteAddSvLabeTTF(header.GetSprite(), XeLocalizedString("REMAIN_TIME"), {300, 32}, kRemainTime);
 
   const int y = frame_top() + 206;
-  daily_timer_ = std::make_unique<TimeBar>(content(), window_file(), kDailyGauge, Point(460, y));
-  daily_timer_->SetTime(StandardTimeDigits(),
-                        {.total = kSecondsInDay, .remaining = _SecondsLeft(daily_seconds_)},
-                        {340, y});
+  daily_timer_ = std::make_unique<TimeBar>(content(), window_file(), kTimeGauge, Point(460, y));
+  daily_timer_->SetTimePos(StandardTimeDigits(),
+                           {.total = kSecondsInDay, .remaining = _SecondsLeft(daily_seconds_)},
+                           kTimeOffset);
 
   if (_Quests(Tab::Daily).empty()) {
     labels().AddLabel(CreateSvLabelEx(content(), XeLocalizedString("NO_EXIST_QUEST"),
@@ -156,13 +155,13 @@ void AchieveView::_CreateCard(const ScrollList::Row& row) {
 
 void AchieveView::_CreateEventTimer(const ScrollList::Row& row, const MsgQuest& quest) {
   const Point at = row.ContentPoint({250, kCardCorner.y + 180});
-  auto timer = std::make_unique<TimeBar>(list_->content(), window_file(), kEventGauge, at,
+  auto timer = std::make_unique<TimeBar>(list_->content(), window_file(), kTimeGauge, at,
                                          GaugeOptions{.coords = Coords::Engine});
   timer->SetCompleteSpr(menu_file(), kEventOver);
   timer->SetTimePos(
       StandardTimeDigits(),
       {.total = quest.expires_in + quest.created_ago, .remaining = _SecondsLeft(quest.expires_in)},
-      kEventTimeOffset);
+      kTimeOffset);
   event_timers_.AddTimeBar(std::move(timer), row.index);
 }
 

@@ -16,6 +16,7 @@ class TriggerWindowTest : public support::StoryStage {
     Begin({.triggers = "A,,,,Start,Save,,a\nB,a,,,End,,,b\n" + further_triggers,
            .actions = "Start,StartChapter,battle\nSave,Save,a\nEnd,EndChapter,battle"});
     player.WaitFor("COMPLETE");
+    player.Settle();
   }
   static bool IsIntroShowing() { return TriggerScene()->GetChildByTag(TriggerIntroWindow::kTag); }
 };
@@ -58,7 +59,6 @@ TEST_F(TriggerWindowTest, AnIconOpensItsChapterWhichCanBeGivenUp) {
 TEST_F(TriggerWindowTest, ClaimingEndsEveryTriggerThatWaitsForTheChapter) {
   BeginCompletedChapter("C,a,,,End,,,c");
   const int runes = Game().lord().rune;
-  player.Settle();
   player.Screenshot("chapter-complete");
   player.Tap("Claim");
   EXPECT_TRUE(server.Last<MsgTriggerClosechapterRequest>().is_completed);
