@@ -2,16 +2,32 @@
 // Its owner polls it, asks TouchedSelBtn and GetSelectHero, and drops it.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Common/Models/HeroModel.h"
 #include "Common/Windows/WindowView.h"
-#include "Hero/HeroViewTypes.h"
-#include "messages/Fwd.h"
+#include "Hero/HeroChoice.h"
+#include "Network/Response.h"
+
+class HeroCardList;
+class HeroDetailView;
+class HeroSelectBar;
+class HeroTopPanel;
+class ListWindow;
+class SelectWindow;
 
 class HeroView : public WindowView {
  public:
+  // The sums over the heroes chosen to be consumed in a training.
+  struct TrainExp {
+    int exp = 0;
+    int food = 0;
+    int advance_permil = 0;
+  };
+
   // `task_kind` ("DEVELOP"...) selects the bonus on the cards. With `grades`, only heroes of those
   // grades are listed.
   HeroView(engine::Node* parent, int context, E_HEROVIEW_TYPE mode, int z,
@@ -20,19 +36,97 @@ class HeroView : public WindowView {
   HeroView();
   ~HeroView() override;
 
-  void InitSort(int context, E_HEROVIEW_TYPE mode);
+  void InitSort(int context, E_HEROVIEW_TYPE mode) { choice_.InitSort(context, mode); }
+  // Starts loading the list. The window opens when it has come.
   void Init(engine::Node* parent, int z);
 
-  void SetMadeWhere(E_HEROVIEW_WHERE opener);
+  void SetMadeWhere(E_HEROVIEW_WHERE opener) { opener_ = opener; }
+  // Heroes below the minimum, or below the grade, cannot be chosen. The later call holds.
   void SetCondition(std::string_view stat, int minimum);
   void SetGrade(std::string_view grade);
+  // Lists only the heroes of this party, who then count as free.
   void SetParty(std::string area_name);
   void SetPromoteHero(std::vector<MsgPromoteHero> promotions);
+  // For HEROVIEW_INFO_LEGION, which loads nothing by itself.
   void SendNet_LordHero(const std::string& lord_id);
 
+  // `exited` is set at the click with which the player leaves a picker that has yet to close.
   int ProcLogic(bool* exited = nullptr);
 
-  bool TouchedSelBtn() const;
+  // Whether the choice was confirmed. It is then also in `Game().handover`.
+  bool TouchedSelBtn() const { return confirmed_; }
   // The id of the first hero chosen; null for none.
   const std::string* GetSelectHero() const;
+  // The hero chosen in the first step of a unit transfer or a training.
+  const std::string& target_hero_id() const { return choice_.rules.target_id; }
+  TrainExp GetTrainExp() const;
+
+ private:
+  enum class State { Waiting, Opening, Idle, DetailPage, SortList, Confirming, Finished };
+
+  // Loading.
+  void SendNet_Hero();
+  void OnSuccess_Hero(const Response<MsgHeroIndexResponse>& response);
+  void OnFail_Hero();
+  void SendNet_HeroRefresh();
+  void OnSuccess_HeroRefresh(const Response<MsgHeroIndexResponse>& response);
+  void SendNet_Supporters();
+  void OnSuccess_Supporters(const Response<MsgLandSupporterlistResponse>& response);
+  void OnSuccess_LordHero(const Response<MsgLegionCheckResponse>& response);
+  std::vector<HeroModel*> _ListOwnHeroes() const;
+  void _ListOthers(std::vector<HeroModel> heroes);
+
+  // Building.
+  void _OpenData();
+  void _ShowList();
+  void _OnOpened();
+  void CreateTopPanel();
+  void CreateSelectBar();
+  void CreateSelectRet();
+  void _ShowSelection();
+
+  // Input.
+  void _PollInput(bool* exited);
+  void _SetState(State state);
+  void _SetLayout(E_VIEW_TYPE layout);
+  void OpenDetailMenu(int index);
+  void SelectCard(int index);
+  void OpenBigCard(int index);
+  void _PollDetailPage();
+  void _OpenSortList();
+  void _PollSortList();
+
+  // Confirming and leaving.
+  void ProcBtnSelect();
+  void _BeginSupporterStep();
+  void _BeginTransferStep();
+  void _PollConfirmation();
+  void _ConfirmSupporter();
+  void _Confirm();
+  void _Leave(bool* exited);
+  void _CheckClickExtBtn() override {}  // _Leave reports every way out.
+
+  // Sale and training.
+  void SendNet_SellInfo();
+  void _ConfirmSaleOrTraining();
+
+  E_HEROVIEW_TYPE mode() const { return choice_.rules.mode; }
+
+  State state_ = State::Waiting;
+  E_HEROVIEW_WHERE opener_ = HEROVIEW_WHERE_NONE;
+  bool confirmed_ = false;
+  bool refresh_due_ = false;
+  std::vector<std::string> grades_;
+  std::string party_;
+  std::vector<MsgPromoteHero> promotions_;
+  std::vector<HeroModel> others_;  // Listed heroes that are not the player's.
+  HeroChoice choice_;
+
+  std::unique_ptr<HeroTopPanel> panel_;
+  std::unique_ptr<HeroCardList> cards_;
+  std::unique_ptr<HeroSelectBar> bar_;
+  std::unique_ptr<ListWindow> sort_list_;
+  std::unique_ptr<SelectWindow> confirmation_;
+  std::unique_ptr<HeroDetailView> detail_;
+  int detail_index_ = 0;
 };

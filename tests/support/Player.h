@@ -54,6 +54,13 @@ class Player {
   void PressEnter();
   void PressBack();
 
+  // ---- Steps through the game's shared windows ----
+
+  // In the hero picker: scrolls down to the hero's card and taps it, which toggles the choice.
+  void TapHeroCard(std::string_view name);
+  // Chooses that hero, unless the picker has recommended the same, and confirms.
+  void PickHero(std::string_view name);
+
   // ---- Single touch events, each followed by one frame ----
 
   void TouchDown(Point point);
@@ -75,6 +82,7 @@ class Player {
 
  private:
   Point WaitForRest(std::string_view name);
+  Point ScrollToHero(std::string_view name);
   void Touch(engine::TouchPhase phase, const std::vector<Point>& points);
   void Send(engine::InputEvent event);
   [[noreturn]] void GiveUp(std::string_view what);

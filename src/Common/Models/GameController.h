@@ -149,6 +149,8 @@ class GameController {
   // Update the hero with the same id, or add one.
   void ChangeHeroModel(const MsgHero& hero);
   void ChangeHeroModel(const HeroModel& hero);
+  // The same for many at once, in a time that grows only with their number.
+  void ChangeHeroModels(const std::vector<MsgHero>& heroes);
   void ChangeSupporterHeroModel(const MsgHero& hero);
   void UpdateHeroModel(const MsgHeroSimple& hero);
   void DelHero(std::string_view id);

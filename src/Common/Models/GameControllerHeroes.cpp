@@ -1,5 +1,6 @@
 // The game controller's heroes, and the parties and dungeon line-ups they stand in.
 #include <algorithm>
+#include <unordered_map>
 
 #include "Common/Models/FindBy.h"
 #include "Common/Models/GameController.h"
@@ -19,6 +20,14 @@ std::optional<std::size_t> DungeonIndex(std::string_view kind) {
 }
 
 bool HasTroops(const HeroModel& hero) { return hero.unit_count > 0; }
+
+// Updates `known`, or adds the hero when that is null.
+HeroModel& Store(GameController::Heroes& heroes, HeroModel* known, const MsgHero& hero) {
+  engine::Log::Info(known ? "%s hero change" : "%s hero add!", hero.id);
+  if (!known) return heroes.emplace_back(hero);
+  known->SetHero(hero);
+  return *known;
+}
 
 }  // namespace
 
@@ -40,12 +49,15 @@ HeroModel* GameController::GetHeroSel(int index) {
 }
 
 void GameController::ChangeHeroModel(const MsgHero& hero) {
-  if (HeroModel* known = FindBy(heroes_, &HeroModel::id, hero.id)) {
-    known->SetHero(hero);
-    engine::Log::Info("%s hero change", hero.id);
-  } else {
-    heroes_.emplace_back(hero);
-    engine::Log::Info("%s hero add!", hero.id);
+  Store(heroes_, FindBy(heroes_, &HeroModel::id, hero.id), hero);
+}
+
+void GameController::ChangeHeroModels(const std::vector<MsgHero>& heroes) {
+  std::unordered_map<std::string, HeroModel*> by_id;
+  for (HeroModel& hero : heroes_) by_id.emplace(hero.id, &hero);
+  for (const MsgHero& hero : heroes) {
+    HeroModel*& known = by_id[hero.id];
+    known = &Store(heroes_, known, hero);
   }
 }
 

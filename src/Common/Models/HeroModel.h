@@ -20,5 +20,6 @@ struct HeroModel : MsgHero {
   // Updates the fields that the short form has and keeps the rest.
   void SetHero(const MsgHeroSimple& hero);
 
-  int slot_id = 0;  // Where an enemy hero stands in its formation.
+  int lord_level = 0;  // Of the lord who lends a supporter.
+  int slot_id = 0;     // Where an enemy hero stands in its formation.
 };

@@ -56,6 +56,18 @@ void ScrollList::SetRows(int count, RowBuilder build, Scroll scroll) {
   _BuildRowsInView();
 }
 
+void ScrollList::RebuildRow(int row) {
+  for (int id = 0; Click & click : clicks_) {
+    if (click.row == row) {
+      buttons_.DelBtn(id);
+      click.row = -1;  // The entry stays, since a button's id is its place here.
+    }
+    ++id;
+  }
+  view_.DelSprite(row);
+  _BuildRowsInView();
+}
+
 void ScrollList::ScrollTo(int row) {
   view_.SetContentOffset(0, std::clamp(row * row_height_, 0, view_.overflow().height));
   _BuildRowsInView();

@@ -58,6 +58,8 @@ class ScrollList {
   // whenever the data that it reads changes.
   void SetRows(int count, RowBuilder build, Scroll scroll = Scroll::ToTop);
   void Clear() { SetRows(0, {}); }
+  // For one row whose data has changed.
+  void RebuildRow(int row);
   // Brings the row to the top of the view, or as near as the list's end allows.
   void ScrollTo(int row);
 

@@ -27,7 +27,7 @@ void UpdateLord(const Reply& reply) {
 
 // For lists that hold none but the player's own: an unknown hero joins them, not the supporters.
 inline void UpdateOwnedHeroes(const std::vector<MsgHero>& heroes) {
-  for (const MsgHero& hero : heroes) Game().ChangeHeroModel(hero);
+  Game().ChangeHeroModels(heroes);
 }
 
 // A hero has been put to work, at the lord's expense.

@@ -1,0 +1,66 @@
+// The lists of the hero picker: the lord's own heroes, those on loan, and another lord's.
+#include "messages/HeroMessages.h"
+#include "messages/LandMessages.h"
+#include "messages/LegionMessages.h"
+#include "standins/server/Catalogue.h"
+#include "standins/server/Service.h"
+
+namespace standins {
+namespace {
+
+struct Ally {
+  const char* lord;
+  int lord_level;
+  const char* card_id;
+  int available_in;
+};
+
+constexpr Ally kAllies[] = {
+    {"Maelis", 31, "CORVIN", 0},
+    {"Thorne", 27, "GARRICK", 0},
+    {"Isolde", 22, "HILDE", 45 * 60},
+};
+constexpr int kAllyHeroLevel = 35;
+
+MsgHero HeroOf(const Ally& ally, std::string_view lord_name) {
+  MsgHero hero = MakeHero(ally.card_id, kAllyHeroLevel);
+  hero.id = std::string("hero-of-") + ally.lord;
+  hero.lord_name = lord_name;
+  return hero;
+}
+
+MsgHeroIndexResponse Index(Account& account, const MsgHeroIndexRequest& request) {
+  MsgHeroIndexResponse reply;
+  reply.heroes = account.heroes;
+  reply.supporter_heroes = account.supporters;
+  if (request.type_task.empty()) return reply;
+  for (MsgHero& hero : reply.heroes) hero.task_bonus_permil = hero.intel;
+  return reply;
+}
+
+MsgLandSupporterlistResponse Supporters(Account&) {
+  MsgLandSupporterlistResponse reply;
+  for (const Ally& ally : kAllies) {
+    MsgSupporter& supporter = reply.supporters.emplace_back();
+    supporter.lord_id = std::string("lord-") + ally.lord;
+    supporter.lord_level = ally.lord_level;
+    supporter.available_in = ally.available_in;
+    supporter.hero = HeroOf(ally, ally.lord);
+  }
+  return reply;
+}
+
+// Whoever is asked for, it is the first ally.
+MsgLegionCheckResponse Check(Account&, const MsgLegionCheckRequest& request) {
+  MsgLegionCheckResponse reply;
+  reply.lord_simple.id = request.target_id;
+  reply.lord_simple.name = kAllies[0].lord;
+  reply.lord_simple.level = kAllies[0].lord_level;
+  for (const Ally& ally : kAllies) reply.heroes.push_back(HeroOf(ally, kAllies[0].lord));
+  return reply;
+}
+
+const Service kHeroLists{Index, Supporters, Check};
+
+}  // namespace
+}  // namespace standins
