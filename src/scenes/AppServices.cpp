@@ -3,6 +3,7 @@
 #include "Common/Sound/SvSoundManager.h"
 #include "Item/ItemView.h"
 #include "Network/SvNetAPIManager.h"
+#include "Talk/HeroEventCtrl.h"
 #include "Trigger/EpisodeAdapter.h"
 #include "Trigger/SvTriggerManager.h"
 #include "Trigger/TriggerIconMenuManager.h"
@@ -65,4 +66,8 @@ void AppServices::ExchangeWithJava(float dt) {
 
 std::unique_ptr<ShopPort> AppServices::OpenRuneShop(engine::Node* parent, int z) {
   return std::make_unique<ItemView>(parent, ShopTab::Rune, ShopView::OneTab, z);
+}
+
+std::unique_ptr<EventScenePlayer> AppServices::CreateEventScene(const MsgScene& scene) {
+  return std::make_unique<HeroEventCtrl>(scene);
 }

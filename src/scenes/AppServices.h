@@ -22,4 +22,5 @@ class AppServices final : public GameServices {
   void ShowTutorialIcons(bool show) override;
 
   std::unique_ptr<ShopPort> OpenRuneShop(engine::Node* parent, int z) override;
+  std::unique_ptr<EventScenePlayer> CreateEventScene(const MsgScene& scene) override;
 };

@@ -2,9 +2,35 @@
 // under the main menu bar.
 #pragma once
 
+#include <memory>
+
+#include "Network/Response.h"
 #include "scenes/GameScene.h"
+
+class MenuBar;
+class WorldMapLand;
 
 class WorldMapScene : public GameScene {
  public:
   static ScenePtr scene();
+
+  WorldMapScene();
+  ~WorldMapScene() override;
+
+  int GetMode() const override { return static_cast<int>(mode_); }
+  void PlayBGM() override;
+
+ private:
+  enum class Mode { AwaitingLands = 0, Running = 1, Left = 10 };
+
+  void Init() override;
+  int gameLogic(float dt) override;
+
+  void OnSuccess_LandInfo(const Response<MsgLandIndexResponse>& response);
+  void _AllowScrolling(bool allowed);
+
+  Mode mode_ = Mode::AwaitingLands;
+  bool scrolling_allowed_ = true;
+  std::unique_ptr<WorldMapLand> land_;
+  std::unique_ptr<MenuBar> bar_;
 };

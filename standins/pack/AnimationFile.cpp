@@ -141,6 +141,7 @@ void AnimationFile::_EncodeFrame(std::string& bytes, const Drawing& frame) const
       record.sheet = cut.image->sheet;
       record.opacity = std::lround(std::clamp(part.opacity, 0.0, 1.0) * kOpaqueStep);
       record.flip = part.flip;
+      record.tint = part.tint << 8 | 0xFF;
     }
   }
   Append<int16_t>(bytes, records.size());

@@ -154,6 +154,8 @@ void Manifest::Read(std::string_view line, const std::string& where) {
   entries_.clear();
   if (section_ == "lists") {
     _ReadList(words, where);
+  } else if (section_.ends_with(".any") && words[0] == "like") {
+    _ReadTintedCopy(words);
   } else if (section_.ends_with(".any")) {
     _ReadFrames(words, where);
   } else if (section_ == "pictures") {
@@ -197,6 +199,19 @@ void Manifest::_ReadFrames(const Words& words, const std::string& where) {
     }
   }
   for (const Entry& entry : entries_) _AddPart(entry, words);
+}
+
+void Manifest::_ReadTintedCopy(const Words& words) {
+  if (words.size() != 3 || !words[2].starts_with("tint=#"))
+    Fail("expected: like file tint=#RRGGBB");
+  const auto model = sources_.animations.find(words[1]);
+  if (model == sources_.animations.end()) Fail("{} is not given above", words[1]);
+  const auto tint = Parse<uint32_t>(SplitOption(words[2]).second.substr(1), 16);
+  for (auto& [row_number, row] : sources_.animations[section_] = model->second) {
+    for (auto& [number, frame] : row.frames) {
+      for (Part& part : frame.parts) part.tint = tint;
+    }
+  }
 }
 
 void Manifest::_ReadPictures(const Words& words, const std::string& where) {

@@ -36,6 +36,7 @@ class Manifest {
 
   void _ReadList(const Words& words, const std::string& where);
   void _ReadFrames(const Words& words, const std::string& where);
+  void _ReadTintedCopy(const Words& words);
   void _ReadPictures(const Words& words, const std::string& where);
   void _ReadSounds(const Words& words, const std::string& where);
   void _AddPart(const Entry& entry, const Words& words) const;

@@ -41,6 +41,7 @@ struct Part {
   double scale = 1;
   int rotation = 0;
   int flip = 0;
+  uint32_t tint = 0xFFFFFF;
   bool additive = false;
   bool whole = false;
 

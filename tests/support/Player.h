@@ -53,6 +53,8 @@ class Player {
   void Type(std::string_view text);
   void PressEnter();
   void PressBack();
+  // From the whole-city view to the menu of the site that bears this name.
+  void OpenBuilding(std::string_view name);
 
   // ---- Steps through the game's shared windows ----
 

@@ -79,6 +79,10 @@ void CommonBtn::_Hold(Point touch, bool inside, bool* consumed) {
   ++held_frames_;
 }
 
+bool CommonBtn::IsHeldInside() const {
+  return IsHeld() && touch_.Grown(kMargin).Contains(last_point_);
+}
+
 bool CommonBtn::TouchProc() {
   if (!PolledTouch().TouchHit(touch_.Grown(kImmediateMargin), options_.kind)) {
     SpriteChangeAlphaVisible(highlight_.get(), 0);

@@ -45,6 +45,7 @@ class CommonBtn {
   engine::Sprite* GetSprite() const { return highlight_.get(); }
   Rect touch_rect() const { return touch_; }
   bool IsHeld() const { return touch_state_ == TouchState::Inside; }
+  bool IsHeldInside() const;  // And the finger has not slid off.
   int held_frames() const { return held_frames_; }
 
  private:

@@ -43,6 +43,7 @@ class TimeBar : public Countdown {
   void SetCompleteSpr(AniFileData* file, Frame frame = kTimeCompleteFrame, int dy = 0);
   void Start() { _Restart(); }
 
+  engine::Sprite* GetBackSprite() const { return back_.GetSprite(); }
   int GetPosX() const { return at_.x; }
   int GetPosY() const { return at_.y; }
   int GetWidth() const { return gauge_width_; }

@@ -150,7 +150,7 @@ MsgSetting DemoSetting() {
   setting.friend_setting = FriendSetting();
   setting.url_setting = Links();
   setting.event_switch = Switches();
-  setting.token_vender_desc = "Trades tokens for rare goods.";
+  setting.token_vender_desc = "Token Trader";
   setting.account_link_status = "NONE";
   SetTimes(setting);
   SetLimits(setting);

@@ -1,0 +1,221 @@
+#include "City/CityResultWindow.h"
+
+#include "City/CityFrames.h"
+#include "Common/Models/GameController.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Sound/SoundTypes.h"
+#include "Common/Util/StringFormat.h"
+#include "Common/Widgets/CommonFrames.h"
+#include "Common/Widgets/Labels.h"
+#include "Fx/ShineEffects.h"
+#include "animation/AniNumber.h"
+#include "animation/GameCtrl.h"
+#include "engine/actions/Actions.h"
+
+namespace {
+
+constexpr Frame kTallBanner{17, 0};
+constexpr Frame kBanner{17, 1};
+constexpr Frame kCompleteLettering{17, 2};
+constexpr Frame kFirstUnitIcon{29, 0};
+constexpr Frame kFirstBuildingIcon{1, 0};  // Of the city's language file.
+// Of the common menu file.
+constexpr Frame kGoldIcon{0, 7};
+constexpr Frame kFoodIcon{0, 8};
+constexpr Frame kPlusSign{20, 11};
+constexpr NumberStyle kGainDigits{.zero = {20, 0}, .spacing = 21};
+
+constexpr int kZ = 50;
+constexpr int kFramesShown = 200;
+constexpr float kZoomSeconds = 0.2f;
+
+constexpr TextStyle kMessage{.size = 27, .align = Align::Center, .box = {640, 0}};
+constexpr int kMessageLine = 37;
+constexpr TextStyle kText{.size = 31,
+                          .align = Align::Center,
+                          .valign = VAlign::Center,
+                          .box = {620, 0},
+                          .fit = {620, 80}};
+constexpr TextStyle kLevel{.size = 40, .align = Align::Center};
+constexpr TextStyle kPercent{.size = 31, .color = {180, 42, 200}, .align = Align::Center};
+constexpr TextStyle kSummary{
+    .size = 27, .color = palette::kTan, .align = Align::Center, .box = {640, 0}, .fit = {640, 82}};
+
+Point FromCenter(int x, int y) { return ScreenCenter() + Point(x, y); }
+
+}  // namespace
+
+CityResultWindow::CityResultWindow()
+    : dim_(Game().views.scene_layer, GetAniFile(AniFile::WindowCommon), window_frames::kDim, {},
+           {.z = kZ}),
+      content_(Game().views.scene_layer->AddChild(engine::MakeRef<engine::Layer>(), kZ)) {
+  dim_.SpriteChangeAlpha(0);
+  dim_.SpriteChangeAlphaTo(128, {.duration = 0.3f});
+  content_->SetScaleY(0);
+  content_->Run(engine::ScaleTo(kZoomSeconds, 1));
+  Game().OpenWindowKey();
+  PlayEffectSound(EFFECT_SOUND_TYPE::CardLevelUp);
+}
+
+CityResultWindow::CityResultWindow(CityWindowKind kind, int icon) : CityResultWindow() {
+  ViewInit(kind, icon);
+}
+
+CityResultWindow::CityResultWindow(PersuasionResult result, std::string_view detail)
+    : CityResultWindow() {
+  _CreateBanner(false);
+  constexpr int kRise = 13;
+  if (result == PersuasionResult::Success) {
+    _AddMessage(XeLocalizedString("HERO_PRISON_SUCESS"), kRise);
+  } else if (result == PersuasionResult::Escape) {
+    _AddMessage(XeLocalizedString("HERO_PRISON_ESCAPE"), kRise);
+  } else if (detail.empty()) {
+    _AddMessage(XeLocalizedString("HERO_PRISON_NONE"), kRise);
+  } else {
+    _AddMessage(StringFormat("%s\n%s", XeLocalizedString("HERO_PRISON_NONE"), detail),
+                kRise + kMessageLine / 2);
+  }
+}
+
+CityResultWindow::~CityResultWindow() { Game().CloseWindowKey(); }
+
+// ---- The picture ----
+
+void CityResultWindow::ViewInit(CityWindowKind kind, int icon) {
+  const auto announce = [this](std::string_view key, bool celebrating) {
+    _CreateBanner(celebrating);
+    _AddMessage(XeLocalizedString(key), celebrating ? 50 : kMessageLine / 2);
+  };
+  switch (kind) {
+    case CityWindowKind::Search: return announce("HERO_SEARCH_COMPLETE", false);
+    case CityWindowKind::Train: return announce("HERO_TRAIN_COMPLETE", false);
+    case CityWindowKind::Missions: return announce("HERO_MISSION_COMPLETE", true);
+    case CityWindowKind::Draft: return announce("HERO_DRAFT_COMPLETE", true);
+    case CityWindowKind::BattleResearch:
+    case CityWindowKind::ProductionResearch: return _CreateBanner(false);
+    default:
+      _CreateBanner(true);
+      LayerAddSprite(content_.get(), CityLanguageFile(), kFirstBuildingIcon + icon,
+                     FromCenter(-100, 0));
+  }
+}
+
+void CityResultWindow::_CreateBanner(bool celebrating) {
+  LayerAddSprite(content_.get(), CityFile(), celebrating ? kTallBanner : kBanner,
+                 {0, ScreenHeight() / 2});
+  if (!celebrating) return;
+  const Point at = FromCenter(0, -100);
+  SpriteSetScaleTo(LayerAddSprite(content_.get(), CityFile(), kCompleteLettering, at), 0, 1,
+                   {.delay = 0.2f, .duration = 0.2f});
+  EffectShineCreate(content_.get(), CityFile(), kCompleteLettering, at, 0.4f);
+}
+
+void CityResultWindow::_AddMessage(std::string_view text, int rise) {
+  CreateLabelEx(content_.get(), text, FromCenter(0, -rise), kMessage);
+}
+
+void CityResultWindow::SetText(std::string_view text) {
+  CreateSvLabelEx(content_.get(), text, ScreenCenter(), kText);
+}
+
+void CityResultWindow::SetData(int gold, int food) {
+  AniFileData* menu = GetAniFile(AniFile::MenuCommon);
+  if (gold != 0) _AddGain(menu, kGoldIcon, gold, food != 0 ? 20 : 50, 0.4f);
+  if (food != 0) _AddGain(menu, kFoodIcon, food, gold != 0 ? 80 : 50, gold != 0 ? 0.6f : 0.4f);
+}
+
+void CityResultWindow::SetSupply(int amount, int unit_kind) {
+  _AddGain(CityFile(), kFirstUnitIcon + unit_kind, amount, 50, 0.4f);
+}
+
+void CityResultWindow::_AddGain(AniFileData* file, Frame icon, int amount, int y, float delay) {
+  const auto drop_in = [&](AniFileData* from, Frame frame, int x) {
+    engine::Sprite* part = LayerAddSprite(content_.get(), from, frame, FromCenter(x, y));
+    const Timing timing{.delay = delay, .duration = 0.2f};
+    SpriteChangeAlpha(part, 0);
+    SpriteChangeAlphaTo(part, 255, timing);
+    SpriteSetScaleTo(part, 4, 1, timing);
+  };
+  AniFileData* menu = GetAniFile(AniFile::MenuCommon);
+  drop_in(file, icon, -50);
+  drop_in(menu, kPlusSign, 20);
+  for (const NumberGlyph digit : LayOutNumber(amount, kGainDigits)) {
+    drop_in(menu, kGainDigits.zero + digit.glyph, 20 + kGainDigits.spacing + digit.x);
+  }
+}
+
+void CityResultWindow::SetBuildingData(const DevelopmentResult& result) {
+  development_ = result;
+  shown_ = result.before;
+  level_label_ = CreateSvLabelEx(content_.get(), "", FromCenter(66, -50), kLevel);
+  percent_label_ = CreateSvLabelEx(content_.get(), "", FromCenter(66, 20), kPercent);
+  gauge_ = std::make_unique<PercentBar>(content_.get(), CityFile(), city_frames::kDevelopmentGauge,
+                                        ScreenCenter());
+  _ShowProgress();
+}
+
+void CityResultWindow::_ShowProgress() {
+  level_label_->SetText(StringFormat("Lv.%d", shown_.level));
+  percent_label_->SetText(StringFormat("%d%%", shown_.percent));
+  gauge_->SetData(shown_.percent);
+}
+
+// ---- The round ----
+
+int CityResultWindow::ProcLogic() {
+  ++frames_;
+  const bool tapped = PolledTouch().TouchPress();
+  switch (step_) {
+    case Step::Opening:
+      if (content_->GetScaleY() != 1) break;
+      frames_ = 0;
+      step_ = gauge_ ? Step::Counting : Step::Showing;
+      break;
+    case Step::Counting: tapped ? SetEndDp() : _CountUp(); break;
+    case Step::Showing:
+    case Step::Counted:
+      if (tapped || frames_ > kFramesShown) _Close(step_ == Step::Counted ? 0.3f : kZoomSeconds);
+      break;
+    case Step::Closing: return dim_.SpriteChangeAlphaVisible();
+  }
+  return 0;
+}
+
+void CityResultWindow::_CountUp() {
+  ++shown_.percent;
+  if (shown_.level >= development_.after.level) {
+    if (shown_.percent >= development_.after.percent) return SetEndDp();
+  } else if (shown_.percent > 100) {
+    shown_ = {.level = shown_.level + 1, .percent = 0};
+  }
+  _ShowProgress();
+}
+
+void CityResultWindow::SetEndDp() {
+  const DevelopmentResult& result = development_;
+  shown_ = result.after;
+  _ShowProgress();
+  step_ = Step::Counted;
+  frames_ = 0;
+
+  const bool gained_level = result.after.level > result.before.level;
+  const std::string summary =
+      StringFormat(XeLocalizedString(gained_level ? "DEVELOP_RESULT_1" : "DEVELOP_RESULT_2"),
+                   gained_level ? result.after.level : result.added_points, result.points,
+                   result.points_for_next);
+  SvLabelTTF* label = CreateSvLabelEx(content_.get(), summary, FromCenter(0, 110), kSummary);
+  label->SetOpacity(0);
+  LabelChangeAlphaTo(label, 255, {.duration = 0.1f});
+}
+
+bool CityResultWindow::GoNextStep() {
+  if (step_ != Step::Showing) return false;
+  _Close(kZoomSeconds);
+  return true;
+}
+
+void CityResultWindow::_Close(float dim_seconds) {
+  dim_.SpriteChangeAlphaTo(0, {.duration = dim_seconds});
+  content_->Run(engine::ScaleTo(kZoomSeconds, 1, 0));
+  step_ = Step::Closing;
+}

@@ -1,0 +1,20 @@
+// The development tab of a site with a single building:
+// what the next level takes, or the hero at work on it.
+#pragma once
+
+#include "City/CityWindowDevBase.h"
+
+class CityWindowDev : public CityWindowDevBase {
+ public:
+  explicit CityWindowDev(const CityWindowPlace& place);
+  ~CityWindowDev() override;
+
+ private:
+  void SendNet_Info();
+  void _Rebuild() override;
+  void _ProcIdle() override;
+
+  void CreateDevBg();
+  void CreateDev();
+  void CreateDev_HeroSel();
+};

@@ -1,0 +1,33 @@
+// The building windows that are not built yet. Whoever builds one deletes its line.
+#include "City/CityWindowDefense.h"
+#include "City/CityWindowDraft.h"
+#include "City/CityWindowElixirExtractor.h"
+#include "City/CityWindowExpand.h"
+#include "City/CityWindowKnight.h"
+#include "City/CityWindowLab.h"
+#include "City/CityWindowLordInfo.h"
+#include "City/CityWindowMission.h"
+#include "City/CityWindowPrison.h"
+#include "City/CityWindowPub.h"
+#include "City/CityWindowTokenVender.h"
+#include "City/CityWindowTradingShop.h"
+#include "City/CityWindowVisitor.h"
+#include "unbuilt/Unbuilt.h"
+
+#define UNBUILT_CITY_WINDOW(Window)                                                            \
+  Window::Window(const CityWindowPlace& place) : CityWindow(place) { ReportUnbuilt(#Window); } \
+  int Window::ProcLogic() { return 1; }
+
+UNBUILT_CITY_WINDOW(CityWindowDefense)
+UNBUILT_CITY_WINDOW(CityWindowDraft)
+UNBUILT_CITY_WINDOW(CityWindowElixirExtractor)
+UNBUILT_CITY_WINDOW(CityWindowExpand)
+UNBUILT_CITY_WINDOW(CityWindowKnight)
+UNBUILT_CITY_WINDOW(CityWindowLab)
+UNBUILT_CITY_WINDOW(CityWindowLordInfo)
+UNBUILT_CITY_WINDOW(CityWindowMission)
+UNBUILT_CITY_WINDOW(CityWindowPrison)
+UNBUILT_CITY_WINDOW(CityWindowPub)
+UNBUILT_CITY_WINDOW(CityWindowTokenVender)
+UNBUILT_CITY_WINDOW(CityWindowTradingShop)
+UNBUILT_CITY_WINDOW(CityWindowVisitor)

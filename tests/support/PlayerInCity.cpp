@@ -1,0 +1,22 @@
+// The steps of a Player who is in the city.
+#include <stdexcept>
+
+#include "City/CityTabs.h"
+#include "City/CityViews.h"
+#include "support/Player.h"
+
+namespace support {
+
+void Player::OpenBuilding(std::string_view name) {
+  for (int index = 0; index < kCitySlots; ++index) {
+    const auto slot = static_cast<CitySlot>(index);
+    if (GetSiteName(slot) != name) continue;
+    WaitFor(name);
+    const ::Point middle = GetCitySite(slot).button.center();
+    TapAt({middle.x, middle.y});
+    return WaitFor("Next building");
+  }
+  throw std::invalid_argument("The city has no " + std::string(name));
+}
+
+}  // namespace support
