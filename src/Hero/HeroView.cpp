@@ -22,8 +22,8 @@ namespace {
 
 constexpr Frame kWindow{21, 0};
 constexpr Size kTitleFit{310, 50};
-constexpr int kSortListTop = 150;
-constexpr int kSortRowHeight = 88;
+constexpr int kSortListTop = 160;
+constexpr int kSortRowHeight = 86;
 
 // The detail page covers the picker by then, and has uncovered it by then.
 constexpr float kHideDelay = 0.3f;

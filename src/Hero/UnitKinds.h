@@ -12,6 +12,8 @@
 // The wire names, which are also the text keys.
 inline constexpr std::array<std::string_view, 3> kUnitKinds{"MELEE", "RANGE", "MAGE"};
 
+inline constexpr int kTopUnitTier = 6;
+
 // The index in kUnitKinds. Anything unknown counts as the last.
 int UnitKindIndex(std::string_view type_unit);
 

@@ -2,13 +2,19 @@
 // It is pushed, and pops itself.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <memory>
 
-#include "messages/Fwd.h"
-#include "scenes/GameScene.h"
+#include "Item/CubePickView.h"
+#include "scenes/ResultScene.h"
 
-class CubePickScene : public GameScene {
+class CubePickScene : public ResultScene {
  public:
   static ScenePtr scene(const std::vector<MsgReward>& rewards, const std::string& kind);
+
+  void SetView(const std::vector<MsgReward>& rewards, const std::string& kind);
+
+ private:
+  bool _ProcView() override { return view_->ProcLogic(); }
+
+  std::unique_ptr<CubePickView> view_;
 };

@@ -2,9 +2,17 @@
 // It is pushed, and pops itself.
 #pragma once
 
-#include "scenes/GameScene.h"
+#include "scenes/ResultScene.h"
 
-class LevelUpScene : public GameScene {
+class LevelUpView;
+
+class LevelUpScene : public ResultScene {
  public:
   static ScenePtr scene();
+
+ private:
+  void Init() override;
+  bool _ProcView() override;
+
+  LevelUpView* view_ = nullptr;  // A child.
 };

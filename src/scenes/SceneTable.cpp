@@ -100,7 +100,9 @@ ScenePtr SceneTable::HeroCard(E_HEROCARD_VIEW view, const std::vector<MsgPickRes
   return HeroCardScene::scene(view, results);
 }
 
-ScenePtr SceneTable::HeroGrowth(const HeroModel& hero) { return HeroCardScene::scene(hero); }
+ScenePtr SceneTable::HeroGrowth(const HeroModel& hero) {
+  return HeroCardScene::scene(HEROCARD_GROWUP, hero);
+}
 
 ScenePtr SceneTable::EquipPick(const std::vector<MsgEquip>& equips, bool premium) {
   return EquipPickScene::scene(equips, premium);

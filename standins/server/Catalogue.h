@@ -16,6 +16,8 @@ const std::vector<MsgHeroData>& HeroCards();
 MsgHero MakeHero(std::string_view card_id, int level);
 
 const std::vector<MsgUnit>& Units();
+// Refuses the call for an unknown id.
+const MsgUnit& UnitOf(std::string_view id);
 std::vector<MsgItem> DemoItems();
 
 // An idle building, with the texts and costs of that level. Every development takes ten minutes.

@@ -18,38 +18,38 @@ struct Card {
 };
 
 constexpr Card kCards[] = {
-    {"Aldric", "Steadfast", kLegend, "KNIGHT"},
-    {"Brenna", "Stormcaller", kLegend, "SORCERER"},
-    {"Corvin", "Silent", kLegend, "RANGER"},
-    {"Dagna", "Ironheart", kEpic, "LANCER"},
-    {"Eamon", "Grey", kEpic, "SORCERER"},
-    {"Freya", "Swift", kEpic, "RANGER"},
-    {"Garrick", "Unbroken", kEpic, "KNIGHT"},
-    {"Hilde", "Pale", kEpic, "SORCERER"},
-    {"Ivor", "Bold", kSpecial, "KNIGHT"},
-    {"Jorun", "Hawkeyed", kSpecial, "RANGER"},
-    {"Kael", "Shadow", kSpecial, "SWORDSMAN"},
-    {"Liora", "Radiant", kSpecial, "ACOLYTE"},
-    {"Magnus", "Mighty", kSpecial, "LANCER"},
-    {"Nerys", "Tideborn", kSpecial, "ACOLYTE"},
-    {"Osric", "Nightbound", kSpecial, "ARCHER"},
-    {"Petra", "Loyal", kRare, "SPEARMAN"},
-    {"Quill", "Sly", kRare, "ARCHER"},
-    {"Rowan", "Wandering", kRare, "SWORDSMAN"},
-    {"Sigrid", "Wise", kRare, "ACOLYTE"},
-    {"Torvald", "Grim", kRare, "SPEARMAN"},
-    {"Una", "Fair", kRare, "ARCHER"},
-    {"Varek", "Ashen", kRare, "ACOLYTE"},
-    {"Wren", "Merry", kRare, "ARCHER"},
-    {"Xander", "Young", kNormal, "SWORDSMAN"},
-    {"Yara", "Humble", kNormal, "ACOLYTE"},
-    {"Zorin", "Old", kNormal, "SPEARMAN"},
-    {"Ansel", "Sturdy", kNormal, "SWORDSMAN"},
-    {"Bryn", "Quick", kNormal, "ARCHER"},
-    {"Cedric", "Honest", kNormal, "SPEARMAN"},
-    {"Delia", "Curious", kNormal, "ACOLYTE"},
-    {"Edwin", "Patient", kNormal, "ARCHER"},
-    {"Fenna", "Brave", kNormal, "SWORDSMAN"},
+    {"Aldric", "Steadfast", kLegend, "UNIT002"},
+    {"Brenna", "Stormcaller", kLegend, "UNIT018"},
+    {"Corvin", "Silent", kLegend, "UNIT010"},
+    {"Dagna", "Ironheart", kEpic, "UNIT003"},
+    {"Eamon", "Grey", kEpic, "UNIT018"},
+    {"Freya", "Swift", kEpic, "UNIT010"},
+    {"Garrick", "Unbroken", kEpic, "UNIT002"},
+    {"Hilde", "Pale", kEpic, "UNIT018"},
+    {"Ivor", "Bold", kSpecial, "UNIT002"},
+    {"Jorun", "Hawkeyed", kSpecial, "UNIT010"},
+    {"Kael", "Shadow", kSpecial, "UNIT001"},
+    {"Liora", "Radiant", kSpecial, "UNIT017"},
+    {"Magnus", "Mighty", kSpecial, "UNIT003"},
+    {"Nerys", "Tideborn", kSpecial, "UNIT017"},
+    {"Osric", "Nightbound", kSpecial, "UNIT009"},
+    {"Petra", "Loyal", kRare, "UNIT001"},
+    {"Quill", "Sly", kRare, "UNIT009"},
+    {"Rowan", "Wandering", kRare, "UNIT001"},
+    {"Sigrid", "Wise", kRare, "UNIT017"},
+    {"Torvald", "Grim", kRare, "UNIT001"},
+    {"Una", "Fair", kRare, "UNIT009"},
+    {"Varek", "Ashen", kRare, "UNIT017"},
+    {"Wren", "Merry", kRare, "UNIT009"},
+    {"Xander", "Young", kNormal, "UNIT001"},
+    {"Yara", "Humble", kNormal, "UNIT017"},
+    {"Zorin", "Old", kNormal, "UNIT001"},
+    {"Ansel", "Sturdy", kNormal, "UNIT001"},
+    {"Bryn", "Quick", kNormal, "UNIT009"},
+    {"Cedric", "Honest", kNormal, "UNIT001"},
+    {"Delia", "Curious", kNormal, "UNIT017"},
+    {"Edwin", "Patient", kNormal, "UNIT009"},
+    {"Fenna", "Brave", kNormal, "UNIT001"},
 };
 
 struct Skill {
@@ -81,48 +81,6 @@ constexpr Calling kCallings[] = {
     {"RANGE", "LEAD", 24, 18, 30, {kVolley, kWarCry, kKeenEye}},
     {"MAGE", "INT", 12, 38, 22, {kFireball, kMend, kKeenEye}},
 };
-
-struct UnitKind {
-  const char* id;
-  const char* name;
-  const char* kind;
-  const char* icon;
-  int tier, attack, hit_points;
-  const char* next = nullptr;
-};
-
-constexpr UnitKind kUnits[] = {
-    {"SWORDSMAN", "Swordsman", "MELEE", "icon_Gladiator", 1, 10, 60, "KNIGHT"},
-    {"KNIGHT", "Knight", "MELEE", "icon_Crusader", 2, 15, 90},
-    {"SPEARMAN", "Spearman", "MELEE", "icon_Pikeman", 1, 11, 55, "LANCER"},
-    {"LANCER", "Lancer", "MELEE", "icon_Dragoon", 2, 17, 80},
-    {"ARCHER", "Archer", "RANGE", "icon_Archer", 1, 13, 45, "RANGER"},
-    {"RANGER", "Ranger", "RANGE", "icon_Longbowman", 2, 19, 65},
-    {"ACOLYTE", "Acolyte", "MAGE", "icon_Monk", 1, 15, 35, "SORCERER"},
-    {"SORCERER", "Sorcerer", "MAGE", "icon_Fire_Mage", 2, 22, 55},
-};
-
-MsgUnit MakeUnit(const UnitKind& kind) {
-  MsgUnit unit;
-  unit.unit_id = kind.id;
-  unit.icon_id = kind.icon;
-  unit.name = kind.name;
-  unit.type_unit = kind.kind;
-  unit.tier = unit.supply_cost = kind.tier;
-  unit.atk = kind.attack;
-  unit.hp = kind.hit_points;
-  unit.advantage_desc = "Normal";
-  unit.resist_desc = "Normal";
-  if (kind.next) unit.next_unit_ids = {kind.next};
-  unit.need_barrack_lv = 2 * kind.tier;
-  unit.need_food = 2500 * kind.tier;
-  unit.need_item = "CLASS_SEAL";
-  unit.need_item_count = unit.need_book_count = kind.tier;
-  unit.success_pct = 100;
-  return unit;
-}
-
-const MsgUnit& UnitOf(std::string_view id) { return Find(Units(), &MsgUnit::unit_id, id, "unit"); }
 
 MsgTrait MakeTrait(const Skill& skill, int slot) {
   MsgTrait trait;
@@ -172,22 +130,14 @@ void SetStrength(MsgHero& hero, const MsgStat& initial) {
   hero.hp_64 = hero.hp_max_64 = hero.original_hp_64 = int64_t{unit.hp} * hero.unit_count;
 }
 
-template <class Rows, class Make>
-auto MakeAll(const Rows& rows, Make make) {
-  std::vector<decltype(make(rows[0]))> all;
-  for (const auto& row : rows) all.push_back(make(row));
-  return all;
-}
-
 }  // namespace
 
-const std::vector<MsgUnit>& Units() {
-  static const std::vector<MsgUnit> units = MakeAll(kUnits, MakeUnit);
-  return units;
-}
-
 const std::vector<MsgHeroData>& HeroCards() {
-  static const std::vector<MsgHeroData> cards = MakeAll(kCards, MakeCard);
+  static const std::vector<MsgHeroData> cards = [] {
+    std::vector<MsgHeroData> all;
+    for (const Card& row : kCards) all.push_back(MakeCard(row));
+    return all;
+  }();
   return cards;
 }
 

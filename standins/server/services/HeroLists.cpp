@@ -1,4 +1,6 @@
 // The lists of the hero picker: the lord's own heroes, those on loan, and another lord's.
+#include <algorithm>
+
 #include "messages/HeroMessages.h"
 #include "messages/LandMessages.h"
 #include "messages/LegionMessages.h"
@@ -33,8 +35,10 @@ MsgHeroIndexResponse Index(Account& account, const MsgHeroIndexRequest& request)
   MsgHeroIndexResponse reply;
   reply.heroes = account.heroes;
   reply.supporter_heroes = account.supporters;
-  if (request.type_task.empty()) return reply;
-  for (MsgHero& hero : reply.heroes) hero.task_bonus_permil = hero.intel;
+  for (MsgHero& hero : reply.heroes) {
+    if (std::ranges::count(account.tasks, hero.id, &MsgTask::hero_id) > 0) hero.is_locked = true;
+    if (!request.type_task.empty()) hero.task_bonus_permil = hero.intel;
+  }
   return reply;
 }
 

@@ -1,0 +1,32 @@
+#include "Common/Models/HeroModel.h"
+#include "Common/Navigation/SceneController.h"
+#include "scenes/HeroCardScene.h"
+#include "support/Stage.h"
+
+namespace {
+
+using ResultSceneTest = support::Stage;
+
+TEST_F(ResultSceneTest, EachPopsItselfAndNothingElse) {
+  SignIn();
+  const std::vector<MsgPickResult> picks(10);
+  const std::function<void()> pushes[] = {
+      [&] { Scenes().PushHeroCard(HEROCARD_SELECT, picks); },
+      [] { Scenes().PushHeroGrowth(HeroModel()); },
+      [] { Scenes().PushEquipPick({}); },
+      [] { Scenes().PushCubePick({}, "NORMAL"); },
+      // These three have no view.
+      [&] { Scenes().PushHeroCard(HEROCARD_GROWUP, picks); },
+      [&] { Scenes().ScenePush(SCENE_HEROCARD, HeroCardScene::scene(HEROCARD_SELECT, picks[0])); },
+      [] { Scenes().ScenePush(SCENE_HEROCARD, HeroCardScene::scene(HEROCARD_PICK, HeroModel())); },
+  };
+  for (const auto& push : pushes) {
+    push();
+    player.WaitUntil("the scene to be covered", [&] { return !scene().IsRunning(); });
+    player.WaitUntil("the scene to be back", [&] { return scene().IsRunning(); });
+    player.Settle();
+  }
+  EXPECT_TRUE(scene().IsRunning());
+}
+
+}  // namespace
