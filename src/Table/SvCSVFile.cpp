@@ -77,6 +77,8 @@ bool SvCSVFile::openFile(const std::string& path) {
 
 void SvCSVFile::Load(std::string bytes) {
   deCode(bytes);
+  // What can be made of it is still used: one bad cell should not cost the whole table.
+  damaged_ = !StringUtil::IsUTF8Encode(bytes);
   Parse(bytes);
 }
 

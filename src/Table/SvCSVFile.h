@@ -19,6 +19,8 @@ class SvCSVFile {
   // Takes plain text.
   void Parse(std::string_view text);
 
+  // The stored bytes did not unscramble to text.
+  bool damaged() const { return damaged_; }
   int row_count() const { return static_cast<int>(rows_.size()); }
   // The fields of the longest row.
   int column_count() const { return column_count_; }
@@ -39,4 +41,5 @@ class SvCSVFile {
  private:
   std::vector<std::vector<std::string>> rows_;
   int column_count_ = 0;
+  bool damaged_ = false;
 };

@@ -9,6 +9,7 @@ SvCSVFile TableIndex::_Open(std::string_view name) {
   path_ = paths ? paths->GetFullPath(name) : "";
   SvCSVFile file;
   if (!file.openFile(path_)) engine::Log::Warning("Table %s cannot be read", name);
+  if (file.damaged()) engine::Log::Warning("Table %s is damaged", name);
   return file;
 }
 

@@ -14,6 +14,7 @@
 #include "Common/Windows/SvWaitWindowGlobal.h"
 #include "Fx/SvIntroBGManager.h"
 #include "Network/SvURLHolder.h"
+#include "SlotMachine/SlotMachineDataManager.h"
 #include "Table/SvTableLoader.h"
 #include "Table/TableErrRecoder.h"
 #include "Table/TableFileErrFinder.h"
@@ -78,6 +79,7 @@ void CreateServices() {
   SvProgressStamper::CreateInstance();
   SvExternFunctionBinder::CreateInstance();
   SvWaitWindowGlobal::CreateInstance();
+  SlotMachineDataManager::CreateInstance();
   SvIntroBGManager::CreateInstance();
   KRPManager::CreateInstance();
   FacebookManager::CreateInstance();
@@ -107,6 +109,7 @@ void DestroyServices() {
   SvProgressStamper::DestroyInstance();
   SvExternFunctionBinder::DestroyInstance();
   SvWaitWindowGlobal::DestroyInstance();
+  SlotMachineDataManager::DestroyInstance();
   SvIntroBGManager::DestroyInstance();
   KRPManager::DestroyInstance();
   FacebookManager::DestroyInstance();

@@ -14,6 +14,10 @@ namespace support {
 
 // Fails on any logged error that the test has not taken.
 class ResourceTest : public testing::Test {
+ public:
+  // Scrambles the text, as table files are stored.
+  static void WriteTable(const std::string& path, std::string text);
+
  protected:
   ResourceTest();
   ~ResourceTest() override;
@@ -22,8 +26,6 @@ class ResourceTest : public testing::Test {
   std::string Writable(const std::string& name = "") const { return folder_ / "data/" + name; }
 
   static void Write(const std::string& path, std::string_view bytes = "");
-  // Scrambles the text, as table files are stored.
-  static void WriteTable(const std::string& path, std::string text);
   static std::string Read(const std::string& path);
 
   static void SetDeviceLocale(const std::string& locale);

@@ -14,6 +14,7 @@
 #include "Table/TableErrRecoder.h"
 #include "Table/UnitTable.h"
 #include "engine/platform/FileSystem.h"
+#include "support/LogWatch.h"
 #include "support/ResourceTest.h"
 
 namespace {
@@ -61,6 +62,18 @@ TEST_F(DataTablesTest, AMissingFileIsAnEmptyTable) {
   EXPECT_EQ(texts.GetDesc("OK"), nullptr);
   EXPECT_EQ(CommonText("OK"), "OK");
   EXPECT_THAT(TakeErrors(), HasSubstr("OK"));
+}
+
+TEST_F(DataTablesTest, ADamagedFileIsLoggedAndKeepsItsWholeCells) {
+  const support::LogWatch log;
+  const std::string file = Packaged("Table/UnitTable.csv");
+  WriteTable(file, "Id,Icon,Skill,\r\nA,icon_Monk,S1,\r\nB,icon_Sni");
+  EXPECT_EQ(UnitTable().rows().at(1).icon, UnitIconKind::icon_Archer);
+  EXPECT_FALSE(log.Has("damaged"));
+
+  Write(file, "Id,Icon,Skill,\nA,icon_Monk,S1,\n");  // Not scrambled.
+  EXPECT_EQ(UnitTable().size(), 0u);
+  EXPECT_TRUE(log.Has("Table/UnitTable.csv is damaged"));
 }
 
 TEST_F(DataTablesTest, ShortAndOddRowsGetTheirColumnsDefaults) {

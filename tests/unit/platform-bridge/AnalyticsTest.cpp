@@ -40,6 +40,34 @@ TEST_F(AnalyticsTest, AmountsOfZeroAndUnknownRewardsAreLeftOut) {
                           "trackEvent(ITEM, GAIN, PRESENT, HERO_BOX)"));
 }
 
+TEST_F(AnalyticsTest, RecordsChooseTheirEventsTexts) {
+  MsgHero hero;
+  hero.grade = "EPIC";
+  hero.has_I = hero.has_L = true;
+  MsgEquip equip;
+  equip.type_equip_slot = "WEAPON";
+  equip.grade = "RARE";
+  equip.enchant_level = 7;
+  MsgBuilding farm;
+  farm.name = "Farm";
+  farm.level = 4;
+
+  EXPECT_THAT(
+      Heard([&] {
+        AnalysisHero(hero, "TAVERN");
+        AnalysisEquip("UPGRADE", equip);
+        AnalysisEquip("EQUIP", equip);
+        AnalysisBuilding(farm, 4);
+        AnalysisBuilding(farm, 3);
+        AnalysisFriend("ADD", 0);
+        AnalysisFriend("ADD", 10);
+      }),
+      ElementsAre(
+          "trackEvent(HERO, TAVERN, EPIC, ⓘ)", "trackEvent(EQUIP, UPGRADE, WEAPON, 7)",
+          "trackEvent(EQUIP, EQUIP, WEAPON, RARE)", "trackEvent(BUILDING, LEVEL_UP, Farm, 4)",
+          "trackEvent(FRIEND, ADD, FRIEND, null)", "trackEvent(FRIEND, ADD, FRIEND, null, 10)"));
+}
+
 TEST_F(AnalyticsTest, LevelsAndPurchasesReachTheActivityToo) {
   EXPECT_THAT(Heard([] { AnalysisLevelUp(8); }),
               ElementsAre("trackEvent(LORD, LEVEL_UP, Lv.8, null)", "setUserLevel(8)",

@@ -325,6 +325,23 @@ TEST_F(GameControllerTest, UpdaterSkipsChatInBattleAndEverythingWhenPaused) {
   EXPECT_THAT(services.frame, ElementsAre("chat", "sound", "sound"));
 }
 
+TEST_F(GameControllerTest, StoreProductIsThatOfThePlayersMarket) {
+  MsgCashItem item;
+  for (const std::string market : {"", "product_id_apple_kr", "product_id_google_kr"}) {
+    item.market_infos.emplace_back().market_id = market;
+    item.market_infos.back().product_id = "runes " + market;
+  }
+  const std::pair<const char*, const char*> kCases[] = {
+      {"PLAY_STORE", "runes product_id_google_kr"},
+      {"APP_STORE", "runes product_id_apple_kr"},
+      {"NAVER_STORE", ""},
+      {"unknown", ""}};
+  for (const auto& [market_type, product] : kCases) {
+    Game().account.market_type = market_type;
+    EXPECT_EQ(GetStoreItemId(&item), product) << market_type;
+  }
+}
+
 TEST(GetFastTime, FollowsThePriceCurve) {
   const struct {
     std::vector<std::pair<int, int>> points;  // Seconds and runes.

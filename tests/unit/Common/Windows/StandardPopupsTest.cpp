@@ -20,4 +20,16 @@ TEST_F(StandardPopupsTest, MoraleQuestionComesOnlyWhenMoraleIsShort) {
   EXPECT_EQ(answer, SelectResult::Right);
 }
 
+TEST_F(StandardPopupsTest, NoticeShowsItsTextAndEndsWithItsOnlyButton) {
+  bool ended = false;
+  Poll([&ended, window = std::shared_ptr(CreateSysytemWindow("Notice", "The gates are shut."))] {
+    return ended = window->ProcLogic();
+  });
+  player.Settle();
+  EXPECT_TRUE(player.Sees("The gates are shut."));
+  EXPECT_FALSE(player.Sees("Cancel"));
+  player.Tap("OK");
+  EXPECT_TRUE(ended);
+}
+
 }  // namespace
