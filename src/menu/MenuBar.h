@@ -9,17 +9,16 @@
 
 #include "Common/Models/MenuBarPort.h"
 #include "Common/Util/CallbackTarget.h"
-#include "Common/Util/TriggerOBJId.h"
 #include "Item/ItemView.h"
 #include "Network/Response.h"
 #include "animation/Attached.h"
 #include "menu/MenuBarKind.h"
+#include "menu/ScreenSlot.h"
 
 namespace engine {
 class Layer;
 class Node;
 }  // namespace engine
-class CommonBtnText;
 class MenuBottomBar;
 class MenuEventIcon;
 class MenuGauges;
@@ -28,6 +27,7 @@ class MenuTopBar;
 class MsgChatView;
 enum class MenuIconId;
 enum class ProductTab;
+enum class SCENE_TYPE;
 
 class MenuBar : public MenuBarPort, public CallbackTarget {
  public:
@@ -143,10 +143,9 @@ class MenuBar : public MenuBarPort, public CallbackTarget {
   int _TouchControls();
   void _ProcPress();
   template <typename Screen>
-  void _Open(Step step, std::unique_ptr<Screen> screen);
-  void _ProcScreen();
-  void _OnScreenFinished(Step finished);
+  void _Open(Step step, Screen screen, std::function<void()> then = {});
   void SceneMove(MenuIconId icon);
+  void _Leave(SCENE_TYPE scene);
   void _GoProductView(ProductTab tab);
 
   // What greets the lord on entering the city.
@@ -166,6 +165,7 @@ class MenuBar : public MenuBarPort, public CallbackTarget {
   MenuBarKind kind_;
   int window_z_;
   Step step_ = Step::Idle;
+  std::string party_name_;  // Of the camp gauge.
 
   Attached<engine::Layer> top_layer_;
   Attached<engine::Layer> bottom_layer_;
@@ -176,6 +176,5 @@ class MenuBar : public MenuBarPort, public CallbackTarget {
   std::unique_ptr<MenuBottomBar> bottom_bar_;
 
   std::function<void()> pressed_;  // What the clicked control does.
-  std::function<int()> screen_;    // Owns the open screen, and polls it.
-  bool offer_taken_ = false;
+  ScreenSlot screen_;
 };

@@ -11,6 +11,8 @@
 #include "menu/MenuBar.h"
 #include "scenes/BackKeyCtrl.h"
 
+GameScene::ScenePtr CityScene::scene() { return Create<CityScene>(scene_tags::kCity); }
+
 CityScene::CityScene() = default;
 
 CityScene::~CityScene() {

@@ -28,16 +28,8 @@ constexpr float kShrunk = 0.8f;
 
 const AniFileData* MenuFile() { return GetAniFile(AniFile::MenuCommon); }
 
-Sprite* Pulse(Sprite* badge) {
-  if (badge) {
-    badge->Run(engine::RepeatForever(engine::Sequence(engine::ScaleTo(kPulseSeconds, 1),
-                                                      engine::ScaleTo(kPulseSeconds, kShrunk))));
-  }
-  return badge;
-}
-
 Sprite* AddBadge(engine::Node* parent, Frame frame, Point at, int z) {
-  return Pulse(SpriteAddSprite(parent, MenuFile(), frame, at, {.z = z}));
+  return PulseBadge(SpriteAddSprite(parent, MenuFile(), frame, at, {.z = z}));
 }
 
 Sprite* MarkAsNew(Sprite* badge) {
@@ -46,6 +38,14 @@ Sprite* MarkAsNew(Sprite* badge) {
 }
 
 }  // namespace
+
+Sprite* PulseBadge(Sprite* badge) {
+  if (badge) {
+    badge->Run(engine::RepeatForever(engine::Sequence(engine::ScaleTo(kPulseSeconds, 1),
+                                                      engine::ScaleTo(kPulseSeconds, kShrunk))));
+  }
+  return badge;
+}
 
 Sprite* CreateAlert(engine::Node* parent, int count) {
   Sprite* badge = AddBadge(parent, count != 0 ? kBadge : kPlainBadge, kButtonCorner, kCountZ);
@@ -63,5 +63,5 @@ Sprite* CreateAlertComplete(engine::Node* parent, Point at, int z) {
 }
 
 Sprite* CreateAlertNewLayer(engine::Node* layer, Point at, int z) {
-  return MarkAsNew(Pulse(LayerAddSprite(layer, MenuFile(), kBadge, at, {.z = z})));
+  return MarkAsNew(PulseBadge(LayerAddSprite(layer, MenuFile(), kBadge, at, {.z = z})));
 }

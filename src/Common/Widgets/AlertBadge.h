@@ -5,6 +5,9 @@
 #include "animation/DesignSpace.h"
 #include "engine/scene/Sprite.h"
 
+// Sets any sprite pulsing as these do, and returns it. Takes null.
+engine::Sprite* PulseBadge(engine::Sprite* badge);
+
 // At a button's top right. Counts stop at 99, and 0 gives the plain mark.
 engine::Sprite* CreateAlert(engine::Node* parent, int count);
 

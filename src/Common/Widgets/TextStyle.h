@@ -26,17 +26,19 @@ struct TextStyle {
   // Without one: kDefaultZ on a layer, and on a sprite, on top of what that already holds.
   std::optional<int> z{};
 
-  // Variations, for what is only known at run time: kCost.Colored(enough ? kWhite : kRed).
-  constexpr TextStyle Colored(Color value) const { return _With(&TextStyle::color, value); }
-  constexpr TextStyle Sized(int value) const { return _With(&TextStyle::size, value); }
-  constexpr TextStyle Aligned(Align value) const { return _With(&TextStyle::align, value); }
-  constexpr TextStyle Fitted(Size value) const { return _With(&TextStyle::fit, value); }
-
  private:
+  // Comes first, or the variations could not be used in constants.
   template <typename T>
   constexpr TextStyle _With(T TextStyle::* member, T value) const {
     TextStyle style = *this;
     style.*member = value;
     return style;
   }
+
+ public:
+  // Variations, for what is only known at run time: kCost.Colored(enough ? kWhite : kRed).
+  constexpr TextStyle Colored(Color value) const { return _With(&TextStyle::color, value); }
+  constexpr TextStyle Sized(int value) const { return _With(&TextStyle::size, value); }
+  constexpr TextStyle Aligned(Align value) const { return _With(&TextStyle::align, value); }
+  constexpr TextStyle Fitted(Size value) const { return _With(&TextStyle::fit, value); }
 };

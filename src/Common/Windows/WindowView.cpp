@@ -47,7 +47,8 @@ void WindowView::Init(engine::Node* parent, Frame frame, int z, const WindowOpti
   AniFileData* file = options.file ? options.file : window_file();
   const Rect art = GetFrameRect(file, frame);
   art_left_ = art.x;
-  frame_ = {{(kScreenWidth - art.width) / 2, (ScreenHeight() - art.height) / 2}, art.size()};
+  const int top = options.top.value_or((ScreenHeight() - art.height) / 2);
+  frame_ = {{(kScreenWidth - art.width) / 2, top}, art.size()};
   frame_sprite_ =
       std::make_unique<AniSprite>(content(), file, frame, frame_.corner() - art.corner());
   if (options.exit_button) CreateBtnExit(kExitOffset);
@@ -105,8 +106,12 @@ void WindowView::_Zoom(engine::Action action) {
 }
 
 void WindowView::OpenWindow(int dim_opacity) {
-  _Zoom(engine::ScaleTo(kZoomSeconds, 1));
-  if (dim_) dim_->SpriteChangeAlphaTo(dim_opacity, {.duration = kZoomSeconds});
+  OpenWindow(engine::ScaleTo(kZoomSeconds, 1), kZoomSeconds, dim_opacity);
+}
+
+void WindowView::OpenWindow(engine::Action zoom, float dim_seconds, int dim_opacity) {
+  _Zoom(std::move(zoom));
+  if (dim_) dim_->SpriteChangeAlphaTo(dim_opacity, {.duration = dim_seconds});
   phase_ = Phase::Opening;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ class ScrollViewEx;
 struct WindowOptions {
   AniFileData* file = nullptr;  // Of the frame, when that is not the common window file.
   bool exit_button = true;
+  std::optional<int> top{};  // Of a frame that is not centred on the screen's height.
 };
 
 // Which taps outside the frame leave the window.
@@ -66,6 +68,8 @@ class WindowView : public CallbackTarget {
   // ---- The round: opening, open, leaving, closing ----
 
   void OpenWindow(int dim_opacity = kDimOpacity);
+  // With a motion of its own, which must end at a scale of 1.
+  void OpenWindow(engine::Action zoom, float dim_seconds, int dim_opacity = kDimOpacity);
   void CloseWindow(float seconds = kZoomSeconds);
 
   // Runs all of the round but the open part, so that the subclass's states can be its own:

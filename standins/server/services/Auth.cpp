@@ -3,6 +3,7 @@
 #include "messages/AuthMessages.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Greetings.h"
 
 namespace standins {
 namespace {
@@ -34,6 +35,7 @@ MsgAuthLogin2Response Login(Account& account) {
   reply.vips = VipGrades();
   reply.channel_id = 1;
   reply.champs.status = "NONE";
+  AddGreetings(account, reply);
   return reply;
 }
 
@@ -41,6 +43,7 @@ MsgAuthAlertResponse Alert(Account& account) {
   MsgAuthAlertResponse reply;
   reply.lord = account.lord;
   reply.alert = account.lord.alert;
+  AddGreetings(account, reply);
   return reply;
 }
 

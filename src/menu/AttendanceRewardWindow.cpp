@@ -1,0 +1,59 @@
+#include "menu/AttendanceRewardWindow.h"
+
+#include "Common/Models/GameController.h"
+#include "Common/Navigation/BackBtnManager.h"
+#include "Common/Widgets/Labels.h"
+#include "animation/CommonAniFiles.h"
+#include "animation/GameCtrl.h"
+#include "engine/actions/Actions.h"
+#include "menu/AttendanceGrid.h"
+
+namespace {
+constexpr Frame kPanel{48, 0};
+constexpr float kZoomSeconds = 0.2f;
+constexpr int kIconWidth = 96;
+constexpr TextStyle kName{.color = palette::kOrange};
+constexpr TextStyle kDescription{.fit = {440, 160}};
+constexpr TextStyle kStatus{.color = palette::kGreen, .align = Align::Center, .fit = {540, 70}};
+}  // namespace
+
+AttendanceRewardWindow::AttendanceRewardWindow(engine::Node* parent, const MsgReward& reward,
+                                               std::string_view text, int z)
+    : layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), z)) {
+  Game().OpenWindowKey();
+  _Build(reward, text);
+  layer_->SetScale(0);
+  layer_->Run(engine::ScaleTo(kZoomSeconds, 1));
+}
+
+AttendanceRewardWindow::~AttendanceRewardWindow() { Game().CloseWindowKey(); }
+
+void AttendanceRewardWindow::_Build(const MsgReward& reward, std::string_view text) {
+  const AniFileData* file = GetAniFile(AniFile::WindowCommon);
+  const Rect art = GetFrameRect(file, kPanel);
+  const Rect panel = Rect::Around(ScreenCenter(), art.size());
+  engine::Layer* layer = layer_.get();
+  LayerAddSprite(layer, file, kPanel, panel.corner() - art.corner());
+  AddRewardPicture(layer, reward, {148, panel.y + 108}, kIconWidth);
+  CreateSvLabelEx(layer, reward.name, {220, panel.y + 60}, kName);
+  CreateSvLabelEx(layer, reward.desc, {220, panel.y + 100}, kDescription);
+  CreateSvLabelEx(layer, text, {kScreenCenterX, panel.bottom() - 80}, kStatus);
+}
+
+int AttendanceRewardWindow::ProcLogic() {
+  switch (state_) {
+    case State::Opening:
+      if (layer_->GetScale() == 1) state_ = State::Shown;
+      break;
+    case State::Shown: _PollDismissal(); break;
+    case State::Closing: return layer_->GetScale() == 0;
+  }
+  return 0;
+}
+
+// On the release, or the same touch would go on to press whatever lies beneath.
+void AttendanceRewardWindow::_PollDismissal() {
+  if (!PolledTouch().TouchRelease() && !IsBackKeyPressed()) return;
+  layer_->Run(engine::ScaleTo(kZoomSeconds, 0));
+  state_ = State::Closing;
+}

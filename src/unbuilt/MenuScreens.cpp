@@ -1,0 +1,41 @@
+// The screens behind the main menu bar and the sub menu. Whoever builds one removes its lines.
+
+#include "Item/ChaoscubeWindow.h"
+#include "Item/DepositView.h"
+#include "SlotMachine/SlotMachineSelView.h"
+#include "arena/ChampsHighlight.h"
+#include "legion/BattleFieldView.h"
+#include "legion/LegionVaultWindow.h"
+#include "legion/LegionView.h"
+#include "menu/AppleTree.h"
+#include "menu/FriendView.h"
+#include "menu/MasterBookWindow.h"
+#include "menu/PictureBookView.h"
+#include "menu/ReportView.h"
+#include "menu/SettingView.h"
+#include "unbuilt/Unbuilt.h"
+
+// The constructor, which takes a parent and then the given types, and a ProcLogic that is done.
+#define UNBUILT_WINDOW(Class, ...)                                    \
+  Class::Class(engine::Node*, __VA_ARGS__) { ReportUnbuilt(#Class); } \
+  int Class::ProcLogic() { return 1; }
+
+UNBUILT_WINDOW(AppleTree, int)
+UNBUILT_WINDOW(BattleFieldView, int, int)
+UNBUILT_WINDOW(ChampsHighlight, int)
+UNBUILT_WINDOW(ChaoscubeWindow, int)
+UNBUILT_WINDOW(DepositView, int, bool)
+UNBUILT_WINDOW(FriendView, int, int)
+UNBUILT_WINDOW(LegionVaultWindow, int)
+UNBUILT_WINDOW(LegionView, int, int)
+UNBUILT_WINDOW(MasterBookWindow, int)
+UNBUILT_WINDOW(PictureBookView, int)
+UNBUILT_WINDOW(ReportView, int)
+UNBUILT_WINDOW(SettingView, int)
+
+engine::RefPtr<SlotMachineSelView> SlotMachineSelView::Create() {
+  ReportUnbuilt("SlotMachineSelView");
+  return engine::MakeRef<SlotMachineSelView>();
+}
+
+int SlotMachineSelView::ProcLogic() { return 1; }

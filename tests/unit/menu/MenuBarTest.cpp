@@ -1,0 +1,198 @@
+#include "Common/Settings/SvClientUserDataManager.h"
+#include "menu/MenuNumbers.h"
+#include "messages/AuthMessages.h"
+#include "support/MenuStage.h"
+
+namespace {
+
+using standins::Fault;
+using Step = MenuBar::Step;
+
+class MenuBarTest : public MenuStage {};
+
+TEST_F(MenuBarTest, ShortensAmountsByCountry) {
+  EXPECT_EQ(ChangeNumberToMenu(999), "999");
+  EXPECT_EQ(ChangeNumberToMenu(15'399), "15.3K");
+  EXPECT_EQ(ChangeNumberToMenu(999'999), "999.9K");
+  EXPECT_EQ(ChangeNumberToMenu(1'000'000), "1M");
+  EXPECT_EQ(ChangeNumberToMenu(1'234'567), "1.2M");
+  EXPECT_EQ(ChangeNumberToMenu(1'234'567, true), "1234567");
+
+  SvClientUserDataManager::Get()->Change([](SvClientUserData& data) { data.country_code = "KR"; });
+  EXPECT_EQ(ChangeNumberToMenu(9999), "9999");
+  EXPECT_EQ(ChangeNumberToMenu(10'000), "1만");
+  EXPECT_EQ(ChangeNumberToMenu(15'300), "1만5천");
+  EXPECT_EQ(ChangeNumberToMenu(1'234'567), "123만");
+}
+
+TEST_F(MenuBarTest, FollowsTheLord) {
+  SignIn();
+  MenuBar& bar = ShowBar();
+  LordModel& lord = Game().lord();
+
+  lord.gold_max = 50'000;
+  bar.SetGold(49'990);
+  bar.AddGold(50);
+  EXPECT_EQ(lord.gold, 50'000);
+  bar.SetGold(61'500);
+  bar.AddGold(50);
+  EXPECT_EQ(lord.gold, 61'500);
+
+  MsgLord record = lord;
+  record.name = "Isolde";
+  record.morale = record.morale_max + 2;
+  record.level = 37;
+  record.fame = 1;
+  record.alert.has_new_report = record.alert.has_new_deposit = record.alert.has_new_notice = true;
+  Game().ChangeLordModel(record);
+  player.Settle();
+  for (const char* shown : {"61.5K", "Isolde", "+2", "Menu_Common:19:4", "Menu_Common:27:3",
+                            "Menu_Common:20:3", "Menu_Common:20:7"}) {
+    EXPECT_TRUE(player.SeesExactly(shown)) << shown;
+  }
+
+  player.TouchDown({100, 60});
+  EXPECT_EQ(polled_, MenuBar::kOwnsInput);
+  player.TouchMove({360, 600});
+  player.TouchUp({360, 600});
+  EXPECT_EQ(polled_, MenuBar::kFree);
+}
+
+TEST_F(MenuBarTest, SurvivesALordWithoutMaximumsOrLockFlags) {
+  EditLord([](MsgLord& lord) {
+    lord.fame_max = lord.gold_max = lord.food_max = lord.supply_max = lord.magic_stone_max = 0;
+    lord.buttons.clear();
+  });
+  server.EditReply<MsgAuthLogin2Response>([](auto& reply) { reply.heroes.clear(); });
+  SignIn();
+  MenuBar& bar = ShowBar();
+  bar.CreateCampGauge("nowhere");
+  bar.UnLock(3);
+  EXPECT_FALSE(player.Sees("Quests"));
+
+  player.TapAt({100, 110});
+  EXPECT_TRUE(player.Sees("All troops"));
+}
+
+TEST_F(MenuBarTest, LockedIconsWaitForTheTutorial) {
+  EditLord([](MsgLord& lord) {
+    for (MsgButton& button : lord.buttons) button.is_locked = true;
+  });
+  SignIn();
+  MenuBar& bar = ShowBar();
+  player.Screenshot("menu-bar-locked");
+  player.Tap("Storage");
+  EXPECT_FALSE(log.Has("DepositView"));
+  player.Tap("Legion");
+  EXPECT_TRUE(log.Has("LegionView"));
+  EXPECT_FALSE(player.Sees("Quests"));
+
+  for (const int icon : {4, 2, 7, 8}) bar.UnLock(icon);
+  player.Tap("Storage");
+  EXPECT_TRUE(log.Has("DepositView"));
+  EXPECT_TRUE(player.Sees("Quests"));
+  EXPECT_FALSE(player.Sees("Back"));
+}
+
+TEST_F(MenuBarTest, BackModeOutlastsARebuild) {
+  SignIn();
+  MenuBar& bar = ShowBar();
+  bar.SetBackButton(true);
+  bar.UpdateBtnQuest(true);
+  bar.CreateRaidAndBackBtn();
+  for (const char* hidden : {"Quests", "Menu", "New World", "Battlefield"})
+    EXPECT_FALSE(player.SeesExactly(hidden)) << hidden;
+
+  int clicks = 0;
+  EveryFrame([&] { clicks += bar.TouchBackButton(0) && bar.ProcBackButton(); });
+  player.Tap("Back");
+  Game().OpenWindowKey();
+  player.Tap("Back");
+  Game().CloseWindowKey();
+  EXPECT_EQ(clicks, 1);
+
+  bar.SetBackButton(false);
+  EXPECT_TRUE(player.Sees("Quests"));
+  EXPECT_TRUE(player.Sees("Battlefield"));
+  phone.Quit();  // While `clicks` exists.
+}
+
+TEST_F(MenuBarTest, EachKindHasItsIcons) {
+  const struct {
+    MenuBarKind kind;
+    const char* name;
+    bool battlefield, back, raid_badge;
+  } cases[] = {{MenuBarKind::WorldMap, "world", true, false, true},
+               {MenuBarKind::Dungeon, "dungeon", false, true, true},
+               {MenuBarKind::Conquest, "conquest", false, true, false},
+               {MenuBarKind::NewWorld, "new-world", false, false, false}};
+  SignIn();
+  Game().lord().alert.has_raid = true;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    MenuBar bar(&scene(), each.kind, 5, 4, 40);
+    bar.CreateRaidAndBackBtn();
+    bar.ForceTrouchBackBtn();
+    EXPECT_EQ(bar.ProcBackButton(), each.back);
+    player.Settle();
+    EXPECT_TRUE(player.SeesExactly("City"));
+    EXPECT_EQ(player.Sees("Battlefield"), each.battlefield);
+    EXPECT_EQ(player.Sees("Raid"), each.raid_badge);
+    player.Screenshot(std::string("menu-bar-") + each.name);
+  }
+  EXPECT_EQ(Game().views.menu_bar, nullptr);
+  EXPECT_EQ(server.Count("auth.alert"), 0);
+}
+
+TEST_F(MenuBarTest, ShieldAndSaleRunOut) {
+  EditLord([](MsgLord& lord) {
+    lord.is_peace_mode = true;
+    lord.peace_expires_in = 3600;
+  });
+  EditGreetings([](auto& greetings) { greetings.rune_sale_seconds = 600; });
+  SignIn();
+  ShowBar();
+  player.WaitFor("Event_icon/ribbon.png");
+  player.TapAt({560, 160});
+  EXPECT_TRUE(log.Has("ItemView"));
+
+  clock.Advance(11min);
+  EXPECT_FALSE(player.Sees("Event_icon/ribbon.png"));
+  EXPECT_TRUE(player.Sees("Peace shield"));
+  clock.Advance(50min);
+  EXPECT_FALSE(player.Sees("Peace shield"));
+  EXPECT_FALSE(Game().lord().is_peace_mode);
+}
+
+TEST_F(MenuBarTest, TheVipGiftStaysUntilTheServerGivesIt) {
+  EditLord([](MsgLord& lord) { lord.alert.has_vip_reward = true; });
+  SignIn();
+  MenuBar& bar = ShowBar();
+  server.Break("auth.viprewardclaim", Fault::Refuse("Not now."));
+  player.Tap("VIP gift is ready");
+  EXPECT_FALSE(player.Sees("sent to the mailbox"));
+  EXPECT_TRUE(Game().lord().alert.has_vip_reward);
+  player.WaitUntilGone("Not now.");
+
+  server.Mend();
+  player.Tap("VIP gift is ready");
+  EXPECT_TRUE(player.Sees("sent to the mailbox"));
+  EXPECT_FALSE(player.Sees("VIP gift is ready"));
+  player.WaitUntil("the bar is idle", [&] { return bar.GetMainStep() == Step::Idle; });
+}
+
+TEST_F(MenuBarTest, ATargetTakesThePlaceOfTheAlert) {
+  SignIn();
+  Game().SetGameTargetData(game_target::kRevenge, 0, 0);
+  MenuBar& bar = ShowBar();
+  EXPECT_TRUE(log.Has("ReportView"));
+  EXPECT_TRUE(Game().IsNowGameTargetType(game_target::kNone));
+  EXPECT_EQ(server.Count("auth.alert"), 0);
+
+  Game().lord().level = Game().setting().worldmap_level_limit - 1;
+  player.Tap("New World");
+  EXPECT_TRUE(player.Sees("opens at level 15"));
+  EXPECT_EQ(bar.GetMainStep(), Step::Idle);
+}
+
+}  // namespace
