@@ -12,18 +12,22 @@
 #include "Update/FileUpdateManager.h"
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
+#include "menu/chat/Chat.h"
+#include "menu/chat/SvChannelChatMessageManager.h"
 #include "platform-bridge/JavaSnapshot.h"
 #include "platform-bridge/SvExternCallBackFunctionBinder.h"
 
 void AppServices::CreateManagers() {
   FileUpdateManager::CreateInstance();  // And the downloader with it.
   SvNetAPIManager::CreateInstance();
+  CreateChat();
   SvTriggerManager::CreateInstance();
 }
 
 void AppServices::DestroyManagers() {
   SvTriggerManager::DestroyInstance();
   SvNetAPIManager::DestroyInstance();
+  DestroyChat();
   FileStorer::DestroyInstance();
   FileUpdateManager::DestroyInstance();
 }
@@ -39,6 +43,8 @@ void AppServices::UnloadAniFiles() {
   for (int index = 0; index < kCommonAniFiles; ++index) DelAniFile(static_cast<AniFile>(index));
 }
 
+void AppServices::PollChat(float dt) { UpdateChat(dt); }
+
 void AppServices::UpdateSound(float dt) {
   if (auto* sound = SvSoundManager::Get()) sound->Update(dt);
 }
@@ -53,6 +59,14 @@ void AppServices::UpdateTutorialWindows(float /*dt*/) {
 
 void AppServices::AddEpisodes(const std::vector<MsgEpisode>& episodes) {
   AddTriggerEpisodes(episodes);
+}
+
+void AppServices::InitChatChannel(int channel, int channel_max) {
+  if (auto* chat = SvChannelChatMessageManager::Get()) chat->InitChannel(channel, channel_max);
+}
+
+void AppServices::PullChannelChat() {
+  if (auto* chat = SvChannelChatMessageManager::Get()) chat->PullMessage(true);
 }
 
 void AppServices::ShowTutorialIcons(bool show) {

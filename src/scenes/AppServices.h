@@ -13,12 +13,15 @@ class AppServices final : public GameServices {
   void LoadAniFile(int index) override;
   void UnloadAniFiles() override;
 
+  void PollChat(float dt) override;
   void UpdateSound(float dt) override;
   void ReleaseFinishedRequests() override;
   void UpdateTutorialWindows(float dt) override;
   void ExchangeWithJava(float dt) override;
 
   void AddEpisodes(const std::vector<MsgEpisode>& episodes) override;
+  void InitChatChannel(int channel, int channel_max) override;
+  void PullChannelChat() override;
   void ShowTutorialIcons(bool show) override;
 
   std::unique_ptr<ShopPort> OpenRuneShop(engine::Node* parent, int z) override;

@@ -9,6 +9,7 @@
 #include "Trigger/SvTriggerManager.h"
 #include "engine/platform/Log.h"
 #include "menu/MenuBar.h"
+#include "menu/chat/Chat.h"
 #include "scenes/BackKeyCtrl.h"
 
 GameScene::ScenePtr CityScene::scene() { return Create<CityScene>(scene_tags::kCity); }
@@ -28,7 +29,7 @@ void CityScene::Init() {
   bar_ = std::make_unique<MenuBar>(this, MenuBarKind::City, 5, 2, 40);
 }
 
-void CityScene::OnEntered() { Game().services().PullChannelChat(); }
+void CityScene::OnEntered() { PullAllChat(); }
 
 void CityScene::PlayBGM() { PlayMusic(Game().is_night() ? BGM_TYPE::City2 : BGM_TYPE::City1); }
 

@@ -7,6 +7,7 @@
 #include "animation/GameCtrl.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
+#include "menu/chat/SvNotifyWin.h"
 #include "scenes/BackKeyCtrl.h"
 
 GameScene::GameScene() : back_key_(engine::MakeRef<BackKeyCtrl>()) {
@@ -62,6 +63,7 @@ void GameScene::OnEnterTransitionFinished() {
   Game().views.scene_layer = this;
   entered_ = true;
   PlayBGM();
+  if (auto* banner = SvNotifyWin::Get()) banner->ResetNotiIcon();
   OnEntered();
 }
 

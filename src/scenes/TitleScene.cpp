@@ -20,6 +20,7 @@
 #include "Table/CommonTextTable.h"
 #include "Trigger/SvTriggerManager.h"
 #include "animation/GameCtrl.h"
+#include "menu/chat/Chat.h"
 #include "platform-bridge/FacebookManager.h"
 #include "platform-library/FZCore.h"
 #include "platform-library/FZLog.h"
@@ -60,6 +61,7 @@ void TitleScene::Init() {
 // The next sign-in may be another player's.
 void TitleScene::_ForgetLastSession() {
   if (auto* facebook = FacebookManager::Get()) facebook->Clear();
+  ForgetChat();
   SvTriggerManager::DestroyInstance();
   SvTriggerManager::CreateInstance();
 }
