@@ -1,0 +1,24 @@
+// The pages of the text report.
+// Each is drawn on a sheet of its own, a sprite without a size at the page's top left.
+#pragma once
+
+#include "animation/AniFileData.h"
+
+struct BattleData;
+
+// A battle, and how the report reads it.
+struct ReportReader {
+  const BattleData& battle;
+  const AniFileData* file;
+  bool defending;   // Which side is "mine".
+  bool other_lord;  // The lords are named instead.
+};
+
+struct ReportPage {
+  engine::RefPtr<engine::Sprite> sheet{};  // Null when the battle has nothing for the page.
+  int height = 0;
+};
+
+ReportPage CreatePage_Heroes(const ReportReader& reader);
+ReportPage CreatePage_Duel(const ReportReader& reader);
+ReportPage CreatePage_Prisoners(const ReportReader& reader);

@@ -1,0 +1,100 @@
+#include "Battle/Result/BattleTextView.h"
+
+#include "Battle/Result/BattleReportKit.h"
+#include "Battle/Result/BattleReportQueries.h"
+#include "Battle/Result/BattleTextPages.h"
+#include "Common/Models/GameController.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Widgets/AlertBadge.h"
+#include "Common/Widgets/ScrollViewEx.h"
+#include "Network/SvNetAPI.h"
+
+namespace {
+
+constexpr Frame kWindow{11, 4};
+constexpr const char* kTabTexts[] = {"BATTLE_TEXT_TAB_1", "BATTLE_TEXT_TAB_2", "BATTLE_TEXT_TAB_3"};
+constexpr TextStyle kNothingToShow{.size = 31, .color = palette::kBody, .align = Align::Center};
+constexpr int kPageZ = 5;
+
+}  // namespace
+
+BattleTextView::BattleTextView(engine::Node* parent, int z, const BattleTextOptions& options)
+    : file_(options.file ? engine::RefPtr(options.file) : AniFileData::AniLoad(kBattlePopupFile)),
+      other_lord_(options.other_lord),
+      defending_((other_lord_ && Game().handover.replay_viewpoint.empty()) ||
+                 IsViewerDefending(CurrentBattle(), options.viewer_id)) {
+  Init(parent, kWindow, z);
+  CreateTitle(XeLocalizedString("BATTLE_TEXT_VIEW"));
+  if (options.share) {
+    share_ = MakeButton(content(), ButtonSpot(), XeLocalizedString("SHARE"), window_frames::kButton,
+                        {.size = 31});
+    share_->SetUnVisibleSprite(window_frames::kDisabledButton, {.color = palette::kBlack},
+                               XeLocalizedString("SHARE_END"));
+  }
+  _ShowTab(Tab::Heroes);
+  OpenWindow();
+}
+
+BattleTextView::~BattleTextView() = default;
+
+void BattleTextView::_ShowTab(Tab tab) {
+  tab_ = tab;
+  _CreateTabs();
+  _CreatePage();
+}
+
+void BattleTextView::_CreateTabs() {
+  tabs_.Clear();
+  for (int index = 0; const char* text : kTabTexts) {
+    const Tab tab = static_cast<Tab>(index);
+    const bool current = tab == tab_;
+    const CommonBtnText& button = tabs_.AddBtn(
+        MakeButton(content(), {118 + 170 * index, frame_top() + 139}, XeLocalizedString(text),
+                   current ? window_frames::kCurrentTab : window_frames::kOtherTab,
+                   {.size = 25, .color = current ? palette::kWhite : palette::kGrey}),
+        index);
+    if (tab == Tab::Prisoners && !CurrentBattle().prisoners.empty()) {
+      CreateAlert(button.GetSprite(), 0);
+    }
+    ++index;
+  }
+}
+
+void BattleTextView::_CreatePage() {
+  labels().Clear();
+  page_.reset();
+  const ReportReader reader{CurrentBattle(), file_, defending_, other_lord_};
+  const ReportPage page = tab_ == Tab::Heroes ? CreatePage_Heroes(reader)
+                          : tab_ == Tab::Duel ? CreatePage_Duel(reader)
+                                              : CreatePage_Prisoners(reader);
+  if (!page.sheet) {
+    labels().AddLabel(XeLocalizedString(tab_ == Tab::Duel ? "DUAL_NO_TEXT" : "PRISONER_NO_TEXT"),
+                      {kScreenCenterX, frame_top() + 400}, kNothingToShow);
+    return;
+  }
+  page_ = std::make_unique<ScrollViewEx>(content(), kPageZ);
+  page_->SetScrollSpeeds(kListScrollSpeeds);
+  page_->SetView({25, frame_top() + 188, kScreenWidth - 50, frame().height - 348}, page.height);
+  page_->AddSprite(page.sheet, {0, 0}, 0, 0);
+}
+
+int BattleTextView::ProcLogic() {
+  if (ProcTransition()) return IsClosed();
+  if (waiting_ || TouchExit()) return 0;
+  if (const auto index = tabs_.Clicked()) {
+    if (const Tab tab = static_cast<Tab>(*index); tab != tab_) _ShowTab(tab);
+  } else if (Clicked(share_)) {
+    SendNet_Share();
+  }
+  return 0;
+}
+
+void BattleTextView::SendNet_Share() {
+  waiting_ = true;
+  SvNetAPI::Create().chat_tlshare(MakeShareRequest(), {this, &BattleTextView::OnSuccess_Share});
+}
+
+void BattleTextView::OnSuccess_Share(const ResponseContainer& response) {
+  waiting_ = false;
+  if (response.IsOk()) share_->SetVisible(false);
+}

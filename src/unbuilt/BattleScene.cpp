@@ -1,7 +1,0 @@
-#include "scenes/BattleScene.h"
-
-#include "unbuilt/UnbuiltScene.h"
-
-GameScene::ScenePtr BattleScene::scene(const BattleSceneData&) {
-  return Create<UnbuiltScene>(scene_tags::kBattle, "BattleScene");
-}

@@ -1,0 +1,65 @@
+#include "support/BattleStage.h"
+
+#include "Battle/BattleCombatPlayer.h"
+#include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneController.h"
+#include "Network/SvNetAPI.h"
+#include "Network/SvPacketAdapter.h"
+#include "messages/ReportMessages.h"
+
+namespace support {
+
+void BattleStage::SetUp() {
+  Stage::SetUp();
+  SignIn();
+}
+
+MsgBattleReport BattleStage::Canned(std::string_view link_id) {
+  return standins::CannedReport(server.account(), link_id);
+}
+
+void BattleStage::StartBattle(std::string_view link_id, E_BATTLE_VIEW kind) {
+  const std::string id(link_id);
+  const auto play = [id, kind](const Response<MsgReportReplaybattleResponse>& response) {
+    ASSERT_TRUE(response.reply);
+    SvPacketAdapter::ConvertPacket(response.reply->battle_report, Game().InitBattleData(id));
+    Scenes().PushBattle({.kind = kind, .viewer_lord_id = Game().lord().id});
+  };
+  SvNetAPI::Create().report_replaybattle({.link_id = id}, {this, play});
+  player.WaitUntil("the battlefield", [this] { return IsFighting(); });
+}
+
+void BattleStage::StartBattle(const MsgBattleReport& report, E_BATTLE_VIEW kind) {
+  MsgReportReplaybattleResponse reply;
+  reply.battle_report = report;
+  server.Reply(reply);
+  StartBattle("EDITED", kind);
+  server.Mend();
+}
+
+bool BattleStage::IsFighting() const { return BattleCombatPlayer::Get() != nullptr; }
+
+void BattleStage::ChooseTopSpeed() {
+  // Without settling in between, so that it is done before the first message takes the touches.
+  const auto tap = [this](Player::Point at) {
+    player.TouchDown(at);
+    player.TouchUp(at);
+  };
+  tap({100, 100});
+  player.WaitFrames(15);
+  for (const char* speed : {"x1", "x5", "x9"}) tap(player.FindAll(speed).at(0).bounds.Center());
+}
+
+void BattleStage::PlayToResult() {
+  player.WaitUntil("the battle's end", [this] { return !IsFighting(); }, kBattleFrames);
+  player.WaitFor(kResultTitle);
+  player.WaitFrames(50);
+}
+
+void BattleStage::LeaveBattle() {
+  player.Tap("Close");
+  player.WaitUntil("the scene below", [this] { return scene().IsRunning(); });
+  player.Settle();
+}
+
+}  // namespace support
