@@ -67,7 +67,11 @@ ChatHeader::ChatHeader(engine::Node* parent, Point frame_corner, ChatTab tab)
       corner_(frame_corner),
       tab_(tab) {
   _CreateTabBtn();
-  switch (tab) {
+  _CreateTabInner();
+}
+
+void ChatHeader::_CreateTabInner() {
+  switch (tab_) {
     case ChatTab::Channel: _CreateChannelButton(); break;
     case ChatTab::Legion: _CreateBattleMessageCheckBox(); break;
   }

@@ -33,6 +33,7 @@ class ChatHeader {
 
  private:
   void _CreateTabBtn();
+  void _CreateTabInner();
   void _CreateChannelButton();
   void _CreateBattleMessageCheckBox();
 

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr Frame kDimmer{11, 0};
 constexpr Frame kFrame{59, 0};
 constexpr int kDimOpacity = 168;
 constexpr int kFrameRise = 60;
@@ -116,7 +115,7 @@ void MsgChatView::CreateMassageList() {
   engine::Node* panel = panel_.get();
   const AniFileData* file = GetAniFile(AniFile::WindowCommon);
   widgets_ = std::make_unique<Widgets>();
-  widgets_->dimmer = LayerAddSprite(panel, file, kDimmer, {});
+  widgets_->dimmer = LayerAddSprite(panel, file, window_frames::kDim, {});
   SpriteChangeAlpha(widgets_->dimmer.get(), 0);
   widgets_->frame = LayerAddSprite(panel, file, kFrame, frame_.corner());
   CreateTabInfo();

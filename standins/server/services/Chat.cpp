@@ -38,15 +38,15 @@ std::vector<MsgChat> DemoTimeline(const Account& account) {
   std::vector<MsgChat> lines{
       WithPair(Notice(account, api.CHAT_LEGION, "Our banner flies over the ford.", "3AF5E0"),
                api.CHAT_LEGION_BATTLE, "1"),
-      SharedBattle(account, "We fell back, part one.", "RETREAT0"),
-      SharedBattle(account, "We fell back, part two.", "RETREAT1"),
-      SharedBattle(account, "We fell back, part three.", "RETREAT2"),
-      SharedBattle(account, "We fell back, part four.", "RETREAT3"),
+      SharedBattle(account, "The first retreat, best forgotten by us all.", "RETREAT0"),
+      SharedBattle(account, "The second retreat went no better.", "RETREAT1"),
+      SharedBattle(account, "The third retreat was at least orderly.", "RETREAT2"),
+      SharedBattle(account, "The fourth retreat, and I hope the last.", "RETREAT3"),
       ChatLine(account, "Thessaly", "Better luck next time!"),
-      SharedBattle(account, "A duel of catapults.", "CATAPULTS"),
-      SharedBattle(account, "We woke the dragon.", "WORLD_BOSS"),
-      SharedBattle(account, "The siege of the keep.", "SIEGE"),
-      SharedBattle(account, "A clash in the open.", "FIELD"),
+      SharedBattle(account, "Catapults on both sides, until night fell.", "CATAPULTS"),
+      SharedBattle(account, "We woke the dragon. It was not pleased.", "WORLD_BOSS"),
+      SharedBattle(account, "The siege of the keep, with a duel at the gate.", "SIEGE"),
+      SharedBattle(account, "A clash in the open, and a fine day for it.", "FIELD"),
       ChatLine(account, "Ottoline", "Well met, all."),
   };
   for (int age = static_cast<int>(lines.size()); MsgChat & line : lines) {
