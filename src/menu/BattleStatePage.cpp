@@ -32,8 +32,8 @@ class Regeneration {
       : interval_(next.total),
         bar_(layer, GetAniFile(AniFile::WindowCommon), window_frames::kCountdownGauge,
              {300, y - 24}),
-        count_(layer, GetAniFile(AniFile::MenuCommon), 0, {kSlashX - 12, y - 14}, kCount),
-        maximum_(layer, GetAniFile(AniFile::MenuCommon), 0, {kSlashX + 8, y - 14},
+        count_(layer, GetAniFile(AniFile::MenuCommon), 0, {kSlashX, y}, kCount),
+        maximum_(layer, GetAniFile(AniFile::MenuCommon), 0, {kSlashX + 16, y},
                  menu_frames::kSmallNumber) {
     LayerAddSprite(layer, GetAniFile(AniFile::MenuCommon), kSlash, {kSlashX, y}, {.z = 1});
     bar_.SetTime(StandardTimeDigits(), next, {300, y - 12});

@@ -11,6 +11,8 @@
 #include "menu/MenuGauges.h"
 #include "menu/MenuSideButtons.h"
 #include "menu/MenuTopBar.h"
+#include "menu/chat/Chat.h"
+#include "menu/chat/MsgChatView.h"
 
 namespace {
 
@@ -30,7 +32,9 @@ MenuBar::MenuBar(engine::Node* parent, MenuBarKind kind, int top_z, int bottom_z
       top_bar_(std::make_unique<MenuTopBar>(top_layer_.get(), kind)),
       gauges_(std::make_unique<MenuGauges>(top_layer_.get())),
       side_(std::make_unique<MenuSideButtons>(bottom_layer_.get(), kind)),
-      bottom_bar_(std::make_unique<MenuBottomBar>(bottom_layer_.get(), kind)) {
+      bottom_bar_(std::make_unique<MenuBottomBar>(bottom_layer_.get(), kind)),
+      chat_banner_(StartChat(bottom_layer_.get())),
+      chat_(std::make_unique<MsgChatView>(parent, window_z)) {
   Game().SetWindowKey();
   if (kind == MenuBarKind::City) {
     gauges_->ShowCityTroops();

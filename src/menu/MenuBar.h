@@ -141,6 +141,7 @@ class MenuBar : public MenuBarPort, public CallbackTarget {
   void _ProcCountdowns();
   std::vector<Control> _Controls();
   int _TouchControls();
+  int _Press(std::function<void()> action);
   void _ProcPress();
   template <typename Screen>
   void _Open(Step step, Screen screen, std::function<void()> then = {});
@@ -174,6 +175,8 @@ class MenuBar : public MenuBarPort, public CallbackTarget {
   std::unique_ptr<MenuSideButtons> side_;
   std::unique_ptr<MenuEventIcon> event_icon_;
   std::unique_ptr<MenuBottomBar> bottom_bar_;
+  Attached<engine::Node> chat_banner_;
+  std::unique_ptr<MsgChatView> chat_;
 
   std::function<void()> pressed_;  // What the clicked control does.
   ScreenSlot screen_;

@@ -29,6 +29,7 @@
 #include "menu/ReportView.h"
 #include "menu/SpecialItemWindow.h"
 #include "menu/SubMenuWindow.h"
+#include "menu/chat/MsgChatView.h"
 #include "messages/AuthMessages.h"
 
 using std::make_unique;
@@ -47,6 +48,9 @@ int MenuBar::ProcLogic() {
     case Step::Waiting: return kBusy;
     case Step::Idle: return Game().GetIsOpenWindow() ? kFree : _TouchControls();
     case Step::Pressed: _ProcPress(); return kOwnsInput;
+    case Step::Chat:
+      if (chat_->ProcLogic()) step_ = Step::Idle;
+      return kBusy;
     case Step::Leaving: return kFree;
     default: screen_.Poll(); return kOwnsInput;
   }
@@ -78,22 +82,32 @@ std::vector<MenuBar::Control> MenuBar::_Controls() {
   };
 }
 
-// The action is kept rather than the button, which a reply or a timer may replace at any moment.
 int MenuBar::_TouchControls() {
+  if (chat_->ProcTouch()) {
+    step_ = Step::Chat;
+    return kBusy;
+  }
   bool held = false;
-  const auto press = [this](std::function<void()> action) {
-    pressed_ = std::move(action);
-    step_ = Step::Pressed;
-    return kOwnsInput;
-  };
   for (const auto& [button, action] : _Controls()) {
-    if (button && button->TouchCheck(true, &held) && button->Proc()) return press(action);
+    if (button && button->TouchCheck(true, &held) && button->Proc()) return _Press(action);
   }
   for (auto& [id, icon] : bottom_bar_->icons()) {
     if (id == MenuIconId::Back) continue;  // The scene's to poll.
-    if (icon.ProcTouch(&held) && icon.Proc()) return press([this, id] { SceneMove(id); });
+    if (icon.ProcTouch(&held) && icon.Proc()) return _Press([this, id] { SceneMove(id); });
   }
   return held ? kOwnsInput : kFree;
+}
+
+// The action is kept rather than the button, which a reply or a timer may replace at any moment.
+int MenuBar::_Press(std::function<void()> action) {
+  pressed_ = std::move(action);
+  step_ = Step::Pressed;
+  // A neighbour that had the same finger in its margin would click when it is next polled.
+  for (const Control& control : _Controls()) {
+    if (control.button) control.button->TouchEnd();
+  }
+  for (auto& [id, icon] : bottom_bar_->icons()) icon.button().TouchEnd();
+  return kOwnsInput;
 }
 
 void MenuBar::_ProcPress() {

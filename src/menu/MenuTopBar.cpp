@@ -50,8 +50,8 @@ void SetFittedText(SvLabelTTF& label, std::string_view text, const TextStyle& st
 
 MenuTopBar::MenuTopBar(engine::Node* layer, MenuBarKind kind)
     : file_(GetAniFile(AniFile::MenuCommon)),
-      level_(layer, file_, Game().lord().level, {44, 4}, menu_frames::kSmallNumber),
-      fame_(layer, file_, menu_frames::kFameGauge, {12, 21}) {
+      level_(layer, file_, Game().lord().level, {54, 18}, menu_frames::kSmallNumber),
+      fame_(layer, file_, menu_frames::kFameGauge, {12, 35}) {
   _CreateDisplays(layer);
   _CreateControls(layer, kind);
   ShowName();
@@ -68,7 +68,7 @@ void MenuTopBar::_CreateDisplays(engine::Node* layer) {
   gold_ = _CreateStock(layer, kGoldFill, 114);
   food_ = _CreateStock(layer, kFoodFill, 290);
   LayerAddSprite(layer, file_, kResourceMarks, {});
-  LayerAddSprite(layer, file_, menu_frames::kLevelMark, {10, 2});
+  LayerAddSprite(layer, file_, menu_frames::kLevelMark, {14, 17});
   morale_ = LayerAddSprite(layer, file_, kNoMorale, {384, kUpperLine});
 
   name_ = CreateSvLabelEx(layer, "", {106, kUpperLine - 1}, kName);

@@ -110,7 +110,7 @@ void ProductionPage::_AddIncome(const Income& income, int y) {
   };
   for (const auto& [key, amount] : income.sources)
     add_row(XeLocalizedString(key), Game().production().*amount);
-  if (Game().legion.skill_active)
+  if (Game().setting().event_switch.enable_world_boss)
     add_row(XeLocalizedString("LEGIONSKILL_BUFF", text_table::kWorldBoss), income.legion_skill);
 }
 

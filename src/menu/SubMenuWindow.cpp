@@ -31,7 +31,7 @@ constexpr float kSpringSeconds = 0.15f;
 constexpr float kFadeSeconds = 0.1f;
 
 constexpr Frame kNoAttendance{13, 2};
-constexpr Frame kChaosCube{15, 0};
+constexpr Frame kChaosCubeShine{15, 2};
 constexpr Frame kFacebookMark{101, 7};  // Of the window file.
 constexpr Point kBadgeAt{32, -32};
 constexpr int kBadgeZ = 10;
@@ -63,6 +63,8 @@ ButtonFrames FramesOf(Entry entry) {
   return {};
 }
 
+const MsgUrlSetting& Links() { return Game().setting().url_setting; }
+
 SubMenuOffers CurrentOffers() {
   const MsgEventSwitch& switches = Game().setting().event_switch;
   return {.chaos_cube = Game().lord().chaos_cube_on_sale,
@@ -72,7 +74,7 @@ SubMenuOffers CurrentOffers() {
           .korean = GetCountryCode() == COUNTRY_CODE::KR,
           .forum = switches.enable_menu_forum,
           .help = switches.enable_menu_help,
-          .notices = !Game().setting().url_setting.notice_banners.empty()};
+          .notices = !Links().notice_banners.empty()};
 }
 
 bool HasNews(Entry entry) {
@@ -119,7 +121,7 @@ void SubMenuWindow::_Decorate(Entry entry, CommonBtnText& button) {
     button.SetVisible(false);
   }
   if (entry == Entry::ChaosCube)
-    EffectShineRepeatCreate(face, GetAniFile(AniFile::MenuLanguage), kChaosCube);
+    EffectShineRepeatCreate(face, GetAniFile(AniFile::MenuLanguage), kChaosCubeShine);
   if (entry == Entry::Friends && Game().account.provider == FZ::TYPE_PROVIDER_FACEBOOK)
     SpriteAddSprite(face, window_file(), kFacebookMark, {-37, -37}, {.scale = 0.7f});
   if (HasNews(entry)) CreateAlertNew(face, kBadgeAt, kBadgeZ);
@@ -155,6 +157,7 @@ void SubMenuWindow::TouchButton() {
 void SubMenuWindow::ProcButton() {
   state_ = State::Idle;
   if (int entry = 0; entries_.ProcBtn(entry)) _Go(static_cast<Entry>(entry));
+  entries_.InitBtnScroll();  // Or a neighbour that shared the touch would click afterwards.
 }
 
 // `args` go between the screen's parent and its z-order.
@@ -165,25 +168,36 @@ void SubMenuWindow::_Open(Args... args) {
 }
 
 void SubMenuWindow::_Go(Entry entry) {
-  const MsgUrlSetting& links = Game().setting().url_setting;
   state_ = State::Screen;
   switch (entry) {
     case Entry::Attendance: return GoAttendanceMenu();
     case Entry::SlotMachine: return GoRouletteMenu();
-    case Entry::ChaosCube: return _Open<ChaoscubeWindow>();
-    case Entry::AppleTree: return _Open<AppleTree>();
-    case Entry::Highlights: return _Open<ChampsHighlight>();
-    case Entry::PictureBook: return _Open<PictureBookView>();
-    case Entry::Friends: return _Open<FriendView>(FriendView::kFriendsTab);
-    case Entry::FriendPoints: return _Open<FriendView>(FriendView::kPointsTab);
-    case Entry::SocialPage: return _GoWebPage(links.fb_url);
-    case Entry::Community: return _GoWebPage(links.cafe_url);
-    case Entry::Forum: return _GoWebPage(links.forum_url);
-    case Entry::Help: return _GoWebPage(links.help_url);
-    case Entry::Settings: return _Open<SettingView>();
+    case Entry::ChaosCube: return GoChaoucubeMenu();
+    case Entry::AppleTree: return GoAppleTree();
+    case Entry::Highlights: return GoHighlight();
+    case Entry::PictureBook: return GoPictureBookMenu();
+    case Entry::Friends: return GoFriendMenu();
+    case Entry::FriendPoints: return GoFriendQPMenu();
+    case Entry::SocialPage: return GoFacebook();
+    case Entry::Community: return GoCafeMenu();
+    case Entry::Forum: return GoForumMenu();
+    case Entry::Help: return GoHelpMenu();
+    case Entry::Settings: return GoSettingMenu();
     case Entry::Notices: return GoEventMenu();
   }
 }
+
+void SubMenuWindow::GoChaoucubeMenu() { _Open<ChaoscubeWindow>(); }
+void SubMenuWindow::GoAppleTree() { _Open<AppleTree>(); }
+void SubMenuWindow::GoHighlight() { _Open<ChampsHighlight>(); }
+void SubMenuWindow::GoPictureBookMenu() { _Open<PictureBookView>(); }
+void SubMenuWindow::GoFriendMenu() { _Open<FriendView>(FriendView::kFriendsTab); }
+void SubMenuWindow::GoFriendQPMenu() { _Open<FriendView>(FriendView::kPointsTab); }
+void SubMenuWindow::GoSettingMenu() { _Open<SettingView>(); }
+void SubMenuWindow::GoFacebook() { _GoWebPage(Links().fb_url); }
+void SubMenuWindow::GoCafeMenu() { _GoWebPage(Links().cafe_url); }
+void SubMenuWindow::GoForumMenu() { _GoWebPage(Links().forum_url); }
+void SubMenuWindow::GoHelpMenu() { _GoWebPage(Links().help_url); }
 
 void SubMenuWindow::_GoWebPage(std::string_view address) {
   auto page = std::make_unique<WebPage>();
@@ -206,7 +220,7 @@ void SubMenuWindow::GoRouletteMenu() {
 
 void SubMenuWindow::GoEventMenu() {
   state_ = State::Notices;
-  for (const MsgNoticeBanner& banner : Game().setting().url_setting.notice_banners) {
+  for (const MsgNoticeBanner& banner : Links().notice_banners) {
     NotiWebView::Get()->createNotiWebView({.picture_address = banner.banner_img,
                                            .link_address = banner.banner_link,
                                            .id = banner.banner_id,

@@ -30,6 +30,17 @@ class SubMenuWindow : public WindowView {
   void GoAttendanceMenu();
   void GoRouletteMenu();
   void GoEventMenu();
+  void GoChaoucubeMenu();
+  void GoAppleTree();
+  void GoHighlight();
+  void GoPictureBookMenu();
+  void GoFriendMenu();
+  void GoFriendQPMenu();
+  void GoSettingMenu();
+  void GoFacebook();
+  void GoCafeMenu();
+  void GoForumMenu();
+  void GoHelpMenu();
 
   State state_ = State::Idle;
   std::map<SubMenuEntry, Point> places_;

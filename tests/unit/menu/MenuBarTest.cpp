@@ -58,6 +58,21 @@ TEST_F(MenuBarTest, FollowsTheLord) {
   EXPECT_EQ(polled_, MenuBar::kFree);
 }
 
+TEST_F(MenuBarTest, ATapBetweenTwoControlsOpensOnlyTheFirst) {
+  SignIn();
+  MenuBar& bar = ShowBar();
+  player.TapAt({305, 60});
+  EXPECT_TRUE(player.Sees("Gold mine"));
+  player.PressBack();
+  EXPECT_EQ(bar.GetMainStep(), Step::Idle);
+
+  player.Tap("Chat");
+  EXPECT_EQ(bar.GetMainStep(), Step::Chat);
+  EXPECT_EQ(polled_, MenuBar::kBusy);
+  player.PressBack();
+  player.WaitUntil("the panel has closed", [&] { return polled_ == MenuBar::kFree; });
+}
+
 TEST_F(MenuBarTest, SurvivesALordWithoutMaximumsOrLockFlags) {
   EditLord([](MsgLord& lord) {
     lord.fame_max = lord.gold_max = lord.food_max = lord.supply_max = lord.magic_stone_max = 0;
