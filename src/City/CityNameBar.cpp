@@ -19,7 +19,7 @@ constexpr TextStyle kName{.size = 40,
                           .align = Align::Right,
                           .valign = VAlign::Center,
                           .fit = {250, 60}};
-const TextStyle kGroupName = kName.Aligned(Align::Center).Fitted({400, 60});
+constexpr TextStyle kGroupName = kName.Aligned(Align::Center).Fitted({400, 60});
 constexpr TextStyle kLevel{.size = 31, .color = palette::kIvory};
 constexpr TextStyle kDescription{.size = 23,
                                  .color = palette::kTan,

@@ -22,7 +22,7 @@ constexpr TextStyle kLabel{.size = 29,
                            .align = Align::Center,
                            .valign = VAlign::Center,
                            .fit = {170, 50}};
-const TextStyle kNote = kLabel.Sized(21).Colored(palette::kRed);
+constexpr TextStyle kNote = kLabel.Sized(21).Colored(palette::kRed);
 constexpr Size kFitBesideLock{140, 50};
 
 struct TutorialTab {
@@ -80,10 +80,11 @@ CityTab::CityTab(engine::Node* parent, CitySlot slot, CityWindowKind kind, Rect 
   RegisterTriggerObject(plate, tutorial_id_);
 
   const auto task = GetTabTask(slot, kind);
-  const bool raised = task || kind == Defense || kind == TokenVender;
+  const auto lock = GetTabLock(kind);
+  const bool raised = task || lock || kind == Defense || kind == TokenVender;
   SpriteAddSvLabeTTF(plate, GetTabLabel(kind), {0, raised ? -5 : 0},
                      CanBeLocked(kind) ? kLabel.Fitted(kFitBesideLock) : kLabel);
-  if (const auto lock = GetTabLock(kind)) {
+  if (lock) {
     _CreateLockNote(plate, lock->note);
   } else if (task) {
     CreateStatusBar_Timer(*task);

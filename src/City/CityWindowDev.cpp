@@ -14,7 +14,7 @@ constexpr Frame kRequirementsPage{20, 0};
 
 constexpr TextStyle kHeading{.size = 27, .color = palette::kGold, .fit = {210, 48}};
 constexpr TextStyle kEffect{.size = 21, .color = palette::kTan, .box = {430, 0}, .fit = {430, 50}};
-const TextStyle kTopLevel = kHeading.Aligned(Align::Center).Fitted({480, 120});
+constexpr TextStyle kTopLevel = kHeading.Aligned(Align::Center).Fitted({480, 120});
 constexpr TextStyle kRequirement{.size = 27, .color = palette::kTan, .fit = {180, 40}};
 constexpr TextStyle kNeededLevel{.size = 27, .align = Align::Right};
 

@@ -159,7 +159,7 @@ void CityWindow::CreateHeroCardFace(std::string_view hero_id, int y) {
   };
   const std::string portrait = SvPathGetter::Get()->GetCardFileName_Thumb(
       hero->card_id, {hero->has_P, hero->has_I, hero->has_L});
-  sprites_.AddSprite(content(), portrait, {97, y}, {.z = 1});
+  sprites_.AddSprite(content(), portrait, {97, y}, {.z = 3});
   const int grade = GetHeroGradeNo(hero->grade);
   add(cards, kFirstGradeFrame + grade, {86, -11});
   for (int star = 0; star <= grade; ++star) add(cards, kStar, {241 + 55 * star, 7});

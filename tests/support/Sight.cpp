@@ -107,14 +107,21 @@ bool Adjoins(const Seen& piece, const Seen& next) {
          gap > -std::min(a.width, b.width) * 0.6f;
 }
 
+// Frames that look alike share their picture, which is then reported once for each of them.
+bool IsSameSprite(const Seen& a, const Seen& b) {
+  return a.source != b.source && a.text == b.text && a.bounds == b.bounds;
+}
+
 // Numbers are drawn a digit at a time and rich text a run at a time, but both are read whole.
 void AddJoinedLines(std::vector<Seen>& seen) {
   std::vector<Seen> all;
   for (auto first = seen.begin(); first != seen.end();) {
     auto last = first + 1;
-    while (last != seen.end() && Adjoins(last[-1], *last)) ++last;
-    if (last - first > 1) {
-      std::vector<Seen> pieces(first, last);
+    while (last != seen.end() && (IsSameSprite(last[-1], *last) || Adjoins(last[-1], *last)))
+      ++last;
+    std::vector<Seen> pieces;
+    std::unique_copy(first, last, std::back_inserter(pieces), IsSameSprite);
+    if (pieces.size() > 1) {
       std::ranges::sort(pieces, {}, [](const Seen& piece) { return piece.bounds.x; });
       Seen& line = all.emplace_back(Seen{.bounds = pieces.front().bounds});
       for (const Seen& piece : pieces) {

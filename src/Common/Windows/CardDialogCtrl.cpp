@@ -28,7 +28,7 @@ constexpr Timing kDimFade{.duration = 0.3f};
 
 constexpr TextStyle kTitle{
     .size = 31, .color = palette::kOrange, .align = Align::Center, .box = {640, 50}};
-const TextStyle kLine = kTitle.Sized(25).Colored(palette::kBody);
+constexpr TextStyle kLine = kTitle.Sized(25).Colored(palette::kBody);
 constexpr TextStyle kSpeech{.size = 25, .box = {460, 0}};
 
 }  // namespace
