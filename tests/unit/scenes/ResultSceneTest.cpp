@@ -29,4 +29,15 @@ TEST_F(ResultSceneTest, EachPopsItselfAndNothingElse) {
   EXPECT_TRUE(scene().IsRunning());
 }
 
+TEST_F(ResultSceneTest, ALevelUpWaitsForATapUnderAHeroResult) {
+  SignIn();
+  Scenes().PushLevelUp();
+  player.Settle();
+  Scenes().PushHeroCard(HEROCARD_GAIN, {});
+  player.Wait(5s);
+  EXPECT_FALSE(scene().IsRunning());
+  player.TapAt({360, 640});
+  player.WaitUntil("the scene to be back", [&] { return scene().IsRunning(); });
+}
+
 }  // namespace

@@ -74,6 +74,16 @@ TEST_F(ScrollListTest, ARefillKeepsThePlaceAsFarAsTheListStillReaches) {
   EXPECT_THAT(clicks_, ElementsAre(Pair(500, 0), Pair(15, 0), Pair(0, 0)));
 }
 
+TEST_F(ScrollListTest, ARebuiltRowReplacesTheOldOneAndItsButtons) {
+  const int before = built_;
+  const size_t buttons = player.FindAll("Claim").size();
+  list_->RebuildRow(1);
+  EXPECT_EQ(built_, before + 1);
+  EXPECT_EQ(player.FindAll("Claim").size(), buttons);
+  player.TapBeside("Claim", "Gift 1");
+  EXPECT_THAT(clicks_, ElementsAre(Pair(1, kClaim)));
+}
+
 TEST_F(ScrollListTest, TouchLocksKeepTapsAwayAndLeaveNoStalePress) {
   constexpr int kTag = 151;
   TouchLockLayer::Lock(kTag);
