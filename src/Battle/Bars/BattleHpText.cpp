@@ -52,6 +52,8 @@ void BattleHpText::Fit(const Node& node) {
 }
 
 void BattleHpText::OnUpdate(float dt) {
+  // The next card to act steps out at this same z, and would cover the number.
+  SetZOrder(GetZOrder());
   actions_.Update(dt);
   if (actions_.IsEmpty()) RemoveFromParent();
 }
