@@ -72,7 +72,6 @@ class GameController {
   LiveViews views;
 
   const MsgSetting& setting() const { return config.setting; }
-  GameServices& services() { return services_; }
   void _ResetManagers();
 
   // --- The screen ---

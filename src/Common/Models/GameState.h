@@ -58,7 +58,6 @@ struct LegionState {
   std::shared_ptr<LegionApi> opponent;
   std::shared_ptr<LegionEliteApi> raid_target;
   bool vault_available = false;
-  bool skill_active = false;  // A legion skill adds to the city's production.
 };
 
 struct WorldState {
