@@ -1,0 +1,1 @@
+// Keeps the suite from being empty until its first test arrives.
