@@ -6,6 +6,7 @@
 
 #include "messages/ChatMessages.h"
 #include "messages/Constants.h"
+#include "standins/server/BattleReports.h"
 #include "standins/server/ChatLog.h"
 #include "standins/server/Service.h"
 
@@ -38,15 +39,15 @@ std::vector<MsgChat> DemoTimeline(const Account& account) {
   std::vector<MsgChat> lines{
       WithPair(Notice(account, api.CHAT_LEGION, "Our banner flies over the ford.", "3AF5E0"),
                api.CHAT_LEGION_BATTLE, "1"),
-      SharedBattle(account, "The first retreat, best forgotten by us all.", "RETREAT0"),
-      SharedBattle(account, "The second retreat went no better.", "RETREAT1"),
-      SharedBattle(account, "The third retreat was at least orderly.", "RETREAT2"),
-      SharedBattle(account, "The fourth retreat, and I hope the last.", "RETREAT3"),
+      SharedBattle(account, "The first retreat, best forgotten by us all.", reports::kRetreats[0]),
+      SharedBattle(account, "The second retreat went no better.", reports::kRetreats[1]),
+      SharedBattle(account, "The third retreat was at least orderly.", reports::kRetreats[2]),
+      SharedBattle(account, "The fourth retreat, and I hope the last.", reports::kRetreats[3]),
       ChatLine(account, "Thessaly", "Better luck next time!"),
-      SharedBattle(account, "Catapults on both sides, until night fell.", "CATAPULTS"),
-      SharedBattle(account, "We woke the dragon. It was not pleased.", "WORLD_BOSS"),
-      SharedBattle(account, "The siege of the keep, with a duel at the gate.", "SIEGE"),
-      SharedBattle(account, "A clash in the open, and a fine day for it.", "FIELD"),
+      SharedBattle(account, "Catapults on both sides, until night fell.", reports::kCatapults),
+      SharedBattle(account, "We woke the dragon. It was not pleased.", reports::kWorldBoss),
+      SharedBattle(account, "The siege of the keep, with a duel at the gate.", reports::kSiege),
+      SharedBattle(account, "A clash in the open, and a fine day for it.", reports::kField),
       ChatLine(account, "Ottoline", "Well met, all."),
   };
   for (int age = static_cast<int>(lines.size()); MsgChat & line : lines) {
