@@ -144,6 +144,8 @@ void AchieveView::_CreateDailyHeader() {
 }
 
 void AchieveView::_CreateCard(const ScrollList::Row& row) {
+  // The old list stays behind a reward, and may still be gliding towards rows that have gone.
+  if (row.index >= std::ssize(_Quests(tab_))) return;
   const auto& page = kPages[static_cast<int>(tab_)];
   const MsgQuest& quest = _Quests(tab_)[row.index];
   page.fill_card(row.AddFrame(window_file(), page.card, kCardCorner), quest);

@@ -2,6 +2,7 @@
 
 #include "Common/Widgets/TriggerObjects.h"
 #include "Table/Trigger/TriggerTableHolder.h"
+#include "Trigger/SvTriggerManager.h"
 #include "Trigger/TriggerIconMenuManager.h"
 #include "engine/platform/Log.h"
 
@@ -39,6 +40,7 @@ void TriggerSetManager::Update(float dt) {
 }
 
 void TriggerSetManager::ResetUI() {
+  if (!TriggerScene()) return;  // Between scenes. The city asks again when it is entered.
   for (const auto& [name, chapter] : chapters_.chapters()) _ResetIcon(chapter);
 }
 

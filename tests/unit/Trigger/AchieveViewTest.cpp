@@ -1,4 +1,6 @@
 #include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneController.h"
+#include "Common/Navigation/SceneTags.h"
 #include "Trigger/AchieveView.h"
 #include "messages/QuestMessages.h"
 #include "support/StoryStage.h"
@@ -68,6 +70,27 @@ TEST_F(AchieveViewTest, ANewDayWaitsUntilTheRewardHasBeenShown) {
   clock.Advance(60s);
   EXPECT_EQ(server.Count("quest.list"), 1);
   player.WaitUntil("the new list", [&] { return server.Count("quest.list") == 2; });
+}
+
+TEST_F(AchieveViewTest, AWonHeroIsShownInItsOwnSceneAndThenTheListGoesOn) {
+  const MsgHero hero = server.account().heroes.front();
+  server.EditReply<MsgQuestCompleteResponse>(
+      [&](auto& reply) { reply.pick_results.emplace_back().picked_hero = hero; });
+  SignIn();
+  OpenQuests();
+  player.WaitFor("Claim");
+  const auto claim = player.Find("Claim")->bounds.Center();
+  player.TouchDown(claim);
+  player.TouchUp(claim);
+  player.WaitUntil("the hero's scene", [] { return !Scenes().IsRunningScene(); });
+  EXPECT_EQ(TriggerScene()->GetTag(), scene_tags::kHeroCard.scene);
+
+  Scenes().SceneBack();
+  player.WaitFor("Conqueror");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Master Builder"));
+  player.Tap("Close");
+  EXPECT_EQ(open_windows(), 0);
 }
 
 TEST_F(AchieveViewTest, SaysWhenTheDayHasNoQuestsAndClosesWhenTheListIsRefused) {

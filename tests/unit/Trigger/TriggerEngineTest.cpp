@@ -291,6 +291,17 @@ TEST_F(TriggerEngineTest, ARefusalLeavesTheTriggerUnfinishedAndLeadsToTheTitle) 
   player.WaitFor("Touch the screen");
 }
 
+TEST_F(TriggerEngineTest, AnEpisodeWhoseNameLeavesTheFolderHasNoTriggers) {
+  const std::string name = "../Trigger/tutorial";
+  log.ExpectError("openFile");  // As for any table that is missing.
+  triggers().AddTriggerEpisode(name, nullptr, /*redraw=*/false);
+  triggers().AddTriggerEpisode("tutorial", nullptr, /*redraw=*/false);
+  triggers().Start();
+  EXPECT_FALSE(triggers().GetTriggerSetManager(name)->progress().GetTriggerProgressData("T100"));
+  EXPECT_TRUE(
+      triggers().GetTriggerSetManager("tutorial")->progress().GetTriggerProgressData("T100"));
+}
+
 TEST_F(TriggerEngineTest, AReplyThatOutlivesTheEngineIsDropped) {
   server.Break("trigger.openchapter", Fault::Stall());
   Begin({.triggers = "T,,,,Start,,,done", .actions = "Start,StartChapter,battle"});
