@@ -33,7 +33,7 @@ constexpr Frame kTrialMark{23, 0};  // Of the menu's language file.
 
 constexpr Vec2 kIconPlace{70, 50};
 constexpr TextStyle kTurnCaption{.size = 21, .align = Align::Center, .fit = {70, 45}};
-const TextStyle kTurnCount = kTurnCaption.Fitted({70, 50});
+constexpr TextStyle kTurnCount = kTurnCaption.Fitted({70, 50});
 
 constexpr int kTouchPriority = -207;
 constexpr int kSkipLift = 6;

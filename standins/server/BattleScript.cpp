@@ -141,6 +141,9 @@ void BattleScript::Skill(const std::string& actor, const std::string& skill_id, 
   MsgBattleSkillInfo& use = turn_.skill_infos.emplace_back();
   use.actor_info.hero_id = actor;
   use.actor_info.skill_id = skill_id;
+  for (const MsgTrait& trait : _Hero(actor).traits) {
+    if (trait.id == skill_id) use.actor_info.skill_name = trait.name;
+  }
   use.target_infos = Land(hits, actor);
   use.actor_info.status_infos = statuses;
 

@@ -169,6 +169,8 @@ const SkillData* BattleCombatCard::GetSkill(std::string_view id) const {
 }
 
 void BattleCombatCard::SetHpBar(std::int64_t hp) {
+  data_.hp = hp;
+  data_.shield = 0;
   if (hp_bar_) hp_bar_->SetHp(hp, 0);
 }
 

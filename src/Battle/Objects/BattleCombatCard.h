@@ -33,7 +33,7 @@ class BattleCombatCard : public BattleCombatObject, public BattleCardActor {
   void AddSkill(SkillData skill) { skills_.push_back(std::move(skill)); }
   const SkillData* GetSkill(std::string_view id) const;
 
-  // Changes only the bar, which loses its shield.
+  // For a prisoner, whom no hit of the report takes out of the side's total. Drops the shield.
   void SetHpBar(std::int64_t hp);
   // Shows that the card's unit has the advantage over its target's.
   void HighlightUnitIcon();

@@ -187,7 +187,7 @@ void BattleResultContent::_AddRating() {
   SpriteAddSprite(sheet_, icons, kChaosCrystal, {110, 765});
   _AddChange(Point(110, 765) + kBesideIcon, match.chaos_crystals, match.chaos_crystals_gained);
 
-  const TextStyle kShortLabel = kLabel.Fitted({115, 40});
+  constexpr TextStyle kShortLabel = kLabel.Fitted({115, 40});
   SpriteAddSvLabeTTF(sheet_, XeLocalizedString("LEGION_TAB_3"), {350, 710}, kShortLabel);
   _AddChange({470, 710}, match.rank_current, match.rank_preview - match.rank_current);
   SpriteAddSvLabeTTF(sheet_, XeLocalizedString("WAR_RECORD"), {350, 750}, kShortLabel);

@@ -17,7 +17,7 @@ constexpr Frame kEnemyPanel{7, 1};
 constexpr Frame kTextBox{7, 2};
 
 constexpr TextStyle kMyName{.size = 27, .color = {28, 157, 198}, .fit = {380, 40}};
-const TextStyle kEnemyName = kMyName.Colored({220, 19, 31});
+constexpr TextStyle kEnemyName = kMyName.Colored({220, 19, 31});
 constexpr TextStyle kPower{.size = 31};
 constexpr TextStyle kRole{.color = palette::kBody, .align = Align::Right};
 constexpr TextStyle kAbsent{.size = 31, .color = palette::kBody, .align = Align::Center};
@@ -57,11 +57,24 @@ void AddPanel(Sprite* sheet, const ReportReader& reader, const Commander& comman
   AddOutcomeMark(panel, reader.file, commander.id == reader.battle.duel.hero_id_winner, {440, 150});
 }
 
-// The text of `key`, or its form that names a lord, which has the prefix "SOME_".
-std::string Phrase(const ReportReader& reader, const std::string& key,
-                   const MsgBattlePartyInfo& named) {
-  return reader.other_lord ? StringFormat(XeLocalizedString("SOME_" + key), named.lord_name)
-                           : XeLocalizedString(key);
+// A sentence in the first person, and its form that names the lord of one side.
+struct Phrase {
+  const char* own;
+  const char* named;
+  bool names_defender;
+};
+constexpr Phrase kHeroOf{"MY_HEROES", "SOME_HEROES", true};
+constexpr Phrase kWon{"WIN_TEXT", "SOME_WIN_TEXT", true};
+constexpr Phrase kLost{"LOSE_TEXT", "SOME_LOSE_TEXT", false};
+constexpr Phrase kEnemyFell{"DUAL_ST_TEXT_1", "SOME_DUAL_ST_TEXT_1", false};
+constexpr Phrase kEnemyFightsOn{"DUAL_ST_TEXT_2", "SOME_DUAL_ST_TEXT_2", false};
+constexpr Phrase kOursFell{"DUAL_ST_TEXT_3", "SOME_DUAL_ST_TEXT_3", false};
+constexpr Phrase kOursFightsOn{"DUAL_ST_TEXT_4", "SOME_DUAL_ST_TEXT_4", true};
+
+std::string Say(const ReportReader& reader, const Phrase& phrase) {
+  if (!reader.other_lord) return XeLocalizedString(phrase.own);
+  return StringFormat(XeLocalizedString(phrase.named),
+                      reader.battle.party(phrase.names_defender).lord_name);
 }
 
 void AddVerdictLine(Sprite* box, const ReportReader& reader, const MsgHero& hero, bool won) {
@@ -69,10 +82,7 @@ void AddVerdictLine(Sprite* box, const ReportReader& reader, const MsgHero& hero
   const auto add = [&](const std::string& text, Color color) {
     at.x += SpriteAddText(box, text, at, kLine.Colored(color)) + kWordGap;
   };
-  add(reader.other_lord
-          ? StringFormat(XeLocalizedString("SOME_HEROES"), reader.battle.defense.lord_name)
-          : XeLocalizedString("MY_HEROES"),
-      kLine.color);
+  add(Say(reader, kHeroOf), kLine.color);
   add(StringFormat("LV.%d", hero.level), kHeroName);
   add(hero.name, kHeroName);
   add(XeLocalizedString(won ? "WIN" : "LOSE"), kLine.color);
@@ -84,14 +94,10 @@ void AddStory(Sprite* box, const ReportReader& reader, const Commander& mine) {
   const bool agony = battle.duel.status_hero_loser == g_api_constants.HERO_STATUS_AGONY;
   if (const MsgHero* hero = GetHeroModel(battle, mine.id)) AddVerdictLine(box, reader, *hero, won);
 
-  const std::string outcome =
-      won ? Phrase(reader, "WIN_TEXT", battle.defense) : Phrase(reader, "LOSE_TEXT", battle.attack);
-  const std::string fate =
-      won     ? Phrase(reader, agony ? "DUAL_ST_TEXT_1" : "DUAL_ST_TEXT_2", battle.attack)
-      : agony ? Phrase(reader, "DUAL_ST_TEXT_3", battle.attack)
-              : Phrase(reader, "DUAL_ST_TEXT_4", battle.defense);
-  SpriteAddSvLabeTTF(box, outcome, {kTextX, 120}, kLine);
-  SpriteAddSvLabeTTF(box, fate, {kTextX, 160}, kLine);
+  const Phrase& fate =
+      won ? (agony ? kEnemyFell : kEnemyFightsOn) : (agony ? kOursFell : kOursFightsOn);
+  SpriteAddSvLabeTTF(box, Say(reader, won ? kWon : kLost), {kTextX, 120}, kLine);
+  SpriteAddSvLabeTTF(box, Say(reader, fate), {kTextX, 160}, kLine);
 }
 
 void AddTextBox(Sprite* sheet, const ReportReader& reader, const Commander& mine) {

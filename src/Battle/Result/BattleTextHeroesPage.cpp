@@ -23,11 +23,11 @@ constexpr Frame kHpAfterBar{6, 2};
 
 constexpr TextStyle kMyHeading{
     .size = 27, .color = {0, 179, 254}, .align = Align::Center, .fit = {600, 40}};
-const TextStyle kEnemyHeading = kMyHeading.Colored({200, 50, 12});
+constexpr TextStyle kEnemyHeading = kMyHeading.Colored({200, 50, 12});
 constexpr TextStyle kColumn{.size = 21, .color = palette::kBody, .valign = VAlign::Center};
-constexpr TextStyle kOnBar{.size = 21, .outline = 1};
+constexpr TextStyle kOnBar{.size = 21};
 constexpr TextStyle kGold{.size = 21, .color = palette::kOrange, .align = Align::Center};
-const TextStyle kFood = kGold.Colored({255, 127, 0});
+constexpr TextStyle kFood = kGold.Colored({255, 127, 0});
 
 constexpr int kPageHeight = 1500;
 constexpr int kFirstRowY = 126;

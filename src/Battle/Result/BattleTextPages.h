@@ -3,6 +3,7 @@
 #pragma once
 
 #include "animation/AniFileData.h"
+#include "messages/Fwd.h"
 
 struct BattleData;
 
@@ -22,3 +23,9 @@ struct ReportPage {
 ReportPage CreatePage_Heroes(const ReportReader& reader);
 ReportPage CreatePage_Duel(const ReportReader& reader);
 ReportPage CreatePage_Prisoners(const ReportReader& reader);
+
+// Summaries in plain lines, which no tab shows at present: how the battle ended, a party's heroes
+// and troops, and one hero's deeds.
+ReportPage CreatePage2_Ret(const ReportReader& reader);
+ReportPage CreatePage1_HeroAll(const MsgBattlePartyInfo& party);
+ReportPage CreatePage3_HeroInfo(const ReportReader& reader, const MsgHero& hero);

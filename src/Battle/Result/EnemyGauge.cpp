@@ -12,7 +12,7 @@ namespace {
 constexpr Frame kTrack{3, 0};
 constexpr Frame kLostBar{3, 1};
 constexpr Frame kLiveBar{3, 2};
-constexpr TextStyle kNumber{.align = Align::Center, .valign = VAlign::Center, .outline = 2};
+constexpr TextStyle kNumber{.align = Align::Center, .valign = VAlign::Center, .bold = true};
 
 constexpr int kFullWidth = 444;
 constexpr int kFrames = 60;
