@@ -45,7 +45,10 @@ int CityWindowDevBase::ProcLogic() {
     case State::Opening:
       if (_HasDimSettled()) state_ = State::Idle;
       break;
-    case State::Idle: _ProcIdle(); break;
+    case State::Idle:
+      // A quick reply comes before the picker's timed release, which would take a new one with it.
+      if (!picker_) _ProcIdle();
+      break;
     case State::MainPressed:
       if (main_button_->Proc()) _OnMainButton();
       break;

@@ -16,6 +16,9 @@ namespace {
 using standins::Account;
 using standins::Fault;
 using support::CityJourney;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
 
 constexpr char kFinishedMark[] = "Task finished";
 constexpr char kInBuildingMenu[] = "Next building";
@@ -52,6 +55,13 @@ TEST_F(CityJourney, UpgradingABuildingRaisesItsLevel) {
 
   WaitOutTheResult(player);
   EXPECT_FALSE(server.Last<MsgTaskDevelopRequest>().is_quick);
+  EXPECT_THAT(java.Calls("trackEvent"),
+              IsSupersetOf({"trackEvent(GOLD, USE, BUILD_DEVELOP, null, 3000)",
+                            "trackEvent(FOOD, USE, BUILD_DEVELOP, null, 1800)",
+                            "trackEvent(BUILDING, LEVEL_UP, Warehouse, 4)"}));
+  for (const char* sound : {"Building_Select", "Building_Storehouse", "Tab_Select", "Level_up"}) {
+    EXPECT_THAT(phone.speaker().effects_started, Contains(HasSubstr(sound)));
+  }
   EXPECT_TRUE(player.SeesExactly("Develop"));
   player.Tap("Close");
   player.Tap("Back");
@@ -120,6 +130,9 @@ TEST_F(CityJourney, FinishingEarlyCostsRunesAndTooFewSendNothing) {
   EXPECT_TRUE(server.Last<MsgTaskDevelopRequest>().is_quick);
   EXPECT_LT(Game().lord().rune, 500);
   WaitOutTheResult(player);
+  EXPECT_THAT(java.Calls("trackEvent"),
+              Contains(StringFormat("trackEvent(RUNE, USE, TIME_CUT, null, %d)",
+                                    500 - Game().lord().rune)));
   player.PressBack();
   EXPECT_TRUE(player.Sees("Wall Lv.5"));
 }

@@ -133,6 +133,21 @@ TEST_F(CityNetCtrlTest, AnEscapeEndsAPersuasionAndAPlainFailureDoesNot) {
   }
 }
 
+TEST_F(CityNetCtrlTest, APersuasionRefreshesThePrisonsList) {
+  AddTask("talk", "PERSUADE", "cell 1");
+  MsgTaskPersuadeResponse reply;
+  reply.type_persuade_result = "JAILBREAK";
+  reply.prisoners.resize(2);
+  server.Reply(reply);
+
+  std::vector<MsgPrisoner> prisoners(3);
+  CityNetCtrl completion({.kind = Prison});
+  completion.SetPrisonerData(&prisoners);
+  player.Settle();
+  EXPECT_EQ(prisoners.size(), 2u);
+  EXPECT_EQ(Game().realm.prison_info.prisoner_count, 2);
+}
+
 TEST_F(CityNetCtrlTest, NewHeroesLeadToTheCardSceneAndBack) {
   pick_.is_advanced = true;
   AddTask("search", "SEARCH");
@@ -239,7 +254,9 @@ TEST_F(CityNetCtrlTest, DraftsResearchAndElixirsReportTheirYield) {
   studied.research.name = "Crop Rotation";
   studied.research.level = 5;
   server.Reply(studied);
-  Complete({.kind = ProductionResearch});
+  MsgResearch shown;
+  Complete({.kind = ProductionResearch}).SetResearch(shown);
+  EXPECT_EQ(shown.level, 5);
   EXPECT_TRUE(player.Sees("Crop Rotation Lv.Max"));
   TapToTheEnd();
 
