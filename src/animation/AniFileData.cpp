@@ -28,6 +28,16 @@ std::optional<std::string> LoadFile(const std::string& name) {
   return path.empty() ? std::nullopt : engine::FileSystem::Read(path);
 }
 
+RefPtr<AniFileData> AniLoadInit(std::string_view name, std::string_view bytes) {
+  std::optional<AniDocument> document = ParseAniDocument(bytes);
+  if (!document) {
+    Log::Warning("Damaged animation file: %s", name);
+    return nullptr;
+  }
+  if (!document->IsSupported()) std::puts(" AniFile No same version ");
+  return engine::MakeRef<AniFileData>(name, std::move(*document));
+}
+
 // Nothing when no picture is left.
 std::optional<ANI_SPRITE> Clipped(ANI_SPRITE part, Clip clip) {
   if (clip.width != Clip::kWhole) part.width = static_cast<uint16_t>(std::max(clip.width, 0));
@@ -40,14 +50,7 @@ std::optional<ANI_SPRITE> Clipped(ANI_SPRITE part, Clip clip) {
 
 RefPtr<AniFileData> AniFileData::AniLoad(std::string_view name) {
   const std::optional<std::string> bytes = LoadFile(std::string(name) + ".any");
-  if (!bytes) return nullptr;
-  std::optional<AniDocument> document = ParseAniDocument(*bytes);
-  if (!document) {
-    Log::Warning("Damaged animation file: %s", name);
-    return nullptr;
-  }
-  if (!document->IsSupported()) std::puts(" AniFile No same version ");
-  return engine::MakeRef<AniFileData>(name, std::move(*document));
+  return bytes ? AniLoadInit(name, *bytes) : nullptr;
 }
 
 AniFileData::AniFileData(std::string_view name, AniDocument document)

@@ -17,9 +17,12 @@ constexpr int kPressMargin = 5;  // Of the tests that click on the press.
 constexpr int kLongestTap = 49;  // In a scroll view, a touch that travels further is a drag.
 constexpr int kCaptionZ = 10;
 constexpr SpriteOptions kFace{.part_z = 1};
+constexpr Size kCaptionInset{20, 12};
+constexpr Size kDisabledCaptionInset{20, 10};
 
-CaptionStyle WithFit(CaptionStyle style, Size fallback) {
-  if (style.fit.width == 0) style.fit = fallback;
+// A caption without a box of its own gets the button's, less `inset`.
+CaptionStyle WithFit(CaptionStyle style, Rect button, Size inset = kCaptionInset) {
+  if (style.fit.width == 0) style.fit = {button.width - inset.width, button.height - inset.height};
   return style;
 }
 
@@ -74,6 +77,10 @@ void CommonBtnText::_Install(Look look, RefPtr<Sprite> sprite, int z) {
   if (sprite.get() != GetSprite(look)) looks_[static_cast<size_t>(look)] = sprite;
   if (look == Look::Pressed) _ShowPressed(false);
   if (parent_) parent_->AddChild(sprite, z);
+  // The tutorial finds the button by its normal look, whichever sprite that is by now.
+  if (look == Look::Normal && sprite && tutorial_id_ != TriggerOBJId::NONE) {
+    sprite->SetTag(tutorial_id_);
+  }
 }
 
 Sprite* CommonBtnText::GetSprite(Look look) const {
@@ -218,6 +225,7 @@ bool CommonBtnText::Proc() {
 }
 
 void CommonBtnText::TouchEnd() {
+  if (IsHeld()) _ShowPressed(false);  // The next poll, which would, may be a whole dialog away.
   touch_state_ = TouchState::Idle;
   latched_ = false;
 }
@@ -244,7 +252,7 @@ void CommonBtnText::SetVisible(bool visible) {
 void CommonBtnText::SetText(std::string_view text, const CaptionStyle& style) {
   if (!GetSprite()) return;
   if (label_) label_->RemoveFromParent();
-  label_ = CreateCaption(text, WithFit(style, {touch_.width - 20, touch_.height - 12}));
+  label_ = CreateCaption(text, WithFit(style, touch_));
   label_size_ = style.size;
   GetSprite()->AddChild(label_, kCaptionZ);
 }
@@ -274,7 +282,7 @@ void CommonBtnText::SetUnVisibleSprite(Frame frame, const CaptionStyle& style,
   const RefPtr<Sprite> sprite = _Build(file_, frame, {});
   _Install(Look::Disabled, sprite, options_.z - 1);
   if (!sprite || !label_) return;
-  CaptionStyle caption = WithFit(style, {touch_.width - 20, touch_.height - 10});
+  CaptionStyle caption = WithFit(style, touch_, kDisabledCaptionInset);
   caption.size = label_size_;
   sprite->AddChild(CreateCaption(text.value_or(label_->GetText()), caption), kCaptionZ);
 }
@@ -285,9 +293,10 @@ bool CommonBtnText::_ChangeFrame(Look look, int& current, int frame) {
   file_->SpriteChange(GetSprite(look), {frames_.row, frame}, kFace);
   if (look == Look::Pressed) {
     _ShowPressed(false);
-  } else if (label_ && !label_->GetParent()) {
-    label_.reset();  // It went with the old parts.
+    return true;
   }
+  if (GetSprite()) GetSprite()->SetVisible(enabled_);  // Rebuilding a frame shows it.
+  if (label_ && !label_->GetParent()) label_.reset();  // It went with the old parts.
   return true;
 }
 
@@ -299,7 +308,8 @@ void CommonBtnText::SetSprite(int normal, int pressed) {
 void CommonBtnText::SetSpriteText(int normal, int pressed, std::string_view text, Color color) {
   if (_ChangeFrame(Look::Normal, frames_.normal, normal)) SetText(text, {.color = color});
   if (_ChangeFrame(Look::Pressed, frames_.pressed, pressed) && GetSprite(Look::Pressed)) {
-    GetSprite(Look::Pressed)->AddChild(CreateCaption(text, {.color = color}), kCaptionZ);
+    GetSprite(Look::Pressed)
+        ->AddChild(CreateCaption(text, WithFit({.color = color}, touch_)), kCaptionZ);
     _ShowPressed(false);
   }
 }

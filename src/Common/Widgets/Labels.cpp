@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Fx/NodeTree.h"
 #include "engine/actions/Actions.h"
 
 namespace {
@@ -19,12 +20,6 @@ int AddWithRim(AddText add, Node* parent, std::string_view text, Point at, TextS
   style.bold = true;
   for (const Point offset : kRimOffsets) add(parent, text, at + offset, style.Colored(rim));
   return add(parent, text, at, style);
-}
-
-void RunOnTree(Node& node, const engine::Action& action, bool show) {
-  if (show) node.SetVisible(true);
-  node.Run(action);
-  for (const auto& child : node.GetChildren()) RunOnTree(*child, action, show);
 }
 
 }  // namespace
@@ -136,5 +131,6 @@ void LabelChangeAlphaTo(Node* node, int opacity, Timing timing) {
 void FadeInOutChild(Node* node, bool fade_in, Timing timing) {
   if (!node) return;
   const auto fade = fade_in ? engine::FadeIn(timing.duration) : engine::FadeOut(timing.duration);
-  RunOnTree(*node, Delayed(timing.delay, fade), fade_in);
+  if (fade_in) node->SetVisible(true);
+  RunOnTree(*node, Delayed(timing.delay, fade));
 }

@@ -64,7 +64,7 @@ TriggerOBJId::Enum TutorialIdOf(Kind kind) {
 ToolTip::ToolTip(Kind kind, engine::Node* parent, int z, const AniFileData* file)
     : kind_(kind), layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), z)) {
   Game().OpenWindowKey();
-  if (kind != Kind::AttackAndHealth) file = GetAniFile(AniFile::WindowCommon);
+  if (!file || kind == Kind::HeroStats) file = GetAniFile(AniFile::WindowCommon);
   const Rect box = GetFrameRect(file, FrameOf(kind));
   frame_ = {{(kScreenWidth - box.width) / 2, (ScreenHeight() - box.height) / 2}, box.size()};
   LayerAddSprite(layer_.get(), file, FrameOf(kind), frame_.corner() - box.corner());

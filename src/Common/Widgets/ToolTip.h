@@ -13,7 +13,7 @@ class AniFileData;
 class ToolTip {
  public:
   enum class Kind {
-    AttackAndHealth = 0,  // The only one that uses the file given.
+    AttackAndHealth = 0,  // Its frame is not in the common window file.
     HeroStats = 1,
     NoRaid = 2,
     RaidDamage = 3,
@@ -29,6 +29,7 @@ class ToolTip {
     ArenaLeague = 12,
   };
 
+  // Without a file, and always for HeroStats, the frame comes from the common window file.
   ToolTip(Kind kind, engine::Node* parent, int z, const AniFileData* file = nullptr);
   ToolTip(const ToolTip&) = delete;
   ToolTip& operator=(const ToolTip&) = delete;

@@ -119,4 +119,21 @@ TEST(SvInterpolationNumCreaterTest, AChainRollsThroughItsStagesAFrameBehind) {
   EXPECT_THAT(shown, testing::ElementsAre(0, 25, 50, 100, 100, 200, 300, 500, 7));
 }
 
+TEST_F(SvActionManagerTest, AShakeEndsWhereItBeganAndADamageTextFliesOffAndFades) {
+  Node* shaken = Add<Node>();
+  Node* text = Add<Node>();
+  Node* digit = text->AddChild(engine::MakeRef<engine::Sprite>());
+  actions_->Now<Action_Shake_LeftToRight>(shaken, 10);
+  actions_->Now<Action_ShowUp_BattleCard_HpText>(text);
+  Play(0.04f);
+  EXPECT_GT(shaken->GetPosition().Length(), 1);
+
+  Play(0.95f);
+  EXPECT_NEAR(shaken->GetPosition().Length(), 0, 0.001);
+  EXPECT_NEAR((text->GetPosition() - Vec2(50, 130)).Length(), 0, 0.01);
+  EXPECT_NEAR(digit->GetOpacity(), 128, 12);
+  Play(0.3f);
+  EXPECT_TRUE(actions_->IsEmpty());
+}
+
 }  // namespace

@@ -185,4 +185,56 @@ TEST_F(ButtonTest, AnEventFedButtonReportsAfterItsFlash) {
   EXPECT_FALSE(button.Proc());
 }
 
+TEST_F(ButtonTest, ThePressOnlyTestsClickOncePerTouch) {
+  const auto button = Make();
+  const auto on_press = [&] { return button->TouchProc() && button->Proc(); };
+  EXPECT_EQ(Stroke({{195, 355}, kFarAway}, on_press), 1);
+  EXPECT_EQ(Stroke({{194, 355}, kCenter}, on_press), 0);
+
+  EXPECT_EQ(Stroke({{300, 300}}, [&] { return button->TouchCheckShifted(100, 260); }), 1);
+  EXPECT_EQ(Stroke({{300, 300}}, [&] { return button->TouchCheckShifted(100, 261); }), 0);
+  EXPECT_FALSE(button->Proc());
+
+  const auto row = Make({300, 100}, {.coords = Coords::Engine});
+  const auto push = [&] { return row->TouchCheckScrollPush({.top = 200, .height = 500}); };
+  EXPECT_EQ(Stroke({kFarAway, {300, 600}, {300, 601}}, push), 1);
+}
+
+TEST_F(ButtonTest, ItsTouchRectangleMovesWithItsPicture) {
+  const auto button = Make();
+  const auto expect_at = [&](Point center) {
+    EXPECT_EQ(button->touch_rect(), Rect::Around(center, {200, 80}));
+    for (const Look look : {Look::Normal, Look::Pressed}) {
+      EXPECT_EQ(ToDesign(button->GetSprite(look)->GetPosition()), center);
+    }
+  };
+  button->SetPos({100, 900});
+  expect_at({200, 860});
+  button->SetOffsetPosY(40);
+  expect_at({200, 900});
+  button->SetScrollPos(10, 100);
+  expect_at({210, 800});
+}
+
+TEST_F(ButtonTest, NewLooksLeaveItHiddenAndKnownToTheTutorial) {
+  const auto button = Make();
+  button->SetTutorialId(TriggerOBJId::CITY_BTN);
+  button->SetVisible(false);
+  button->SetSpriteText(2, kNoFrame, "Wait", palette::kRed);
+  EXPECT_FALSE(button->GetSprite()->IsVisible());
+  EXPECT_EQ(button->label()->GetText(), "Wait");
+
+  button->SetSprite(Look::Normal, engine::Sprite::Box({100, 60}, kRed), 0.5f, 1);
+  EXPECT_EQ(button->touch_rect().size(), Size(50, 30));
+  EXPECT_EQ(scene().GetChildByTag(TriggerOBJId::CITY_BTN), button->GetSprite());
+}
+
+TEST_F(ButtonTest, AButtonThatForgetsTheTouchLooksReleased) {
+  const auto button = Make();
+  Down(kCenter);
+  button->TouchCheck();
+  button->TouchEnd();
+  EXPECT_FALSE(button->GetSprite(Look::Pressed)->IsVisible());
+}
+
 }  // namespace

@@ -129,4 +129,14 @@ TEST(SvTimerTest, CallsItsFunctionOnceWhenMoreThanItsTimeHasPassed) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(GaugesTest, APercentBarShowsACountOnlyWithAMaximum) {
+  const auto file = Boxes();
+  PercentBar bar(&scene(), file, kGauge, kAt);
+  bar.SetData2(30, {.current = 3, .maximum = 10});
+  EXPECT_EQ(FillWidth(), 60);
+  EXPECT_TRUE(player.Sees("3 / 10"));
+  bar.SetData2(30, {.current = 3});
+  EXPECT_FALSE(player.Sees("3 /"));
+}
+
 }  // namespace

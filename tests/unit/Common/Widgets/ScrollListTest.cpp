@@ -3,6 +3,7 @@
 #include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/ScrollList.h"
+#include "Common/Widgets/StandardButtons.h"
 #include "Common/Widgets/SvTouchLockLayer.h"
 #include "Common/Widgets/TouchLockLayer.h"
 #include "animation/CommonAniFiles.h"
@@ -134,6 +135,31 @@ TEST_F(ScrollViewExTest, TheThumbStaysOnItsTrackAndAListThatFitsHasNone) {
 
   view.SetView(kView, kView.height);
   EXPECT_FALSE(thumb->IsVisible());
+}
+
+TEST_F(ScrollViewExTest, AButtonIsTappedWhereContentScrolledBothWaysShowsIt) {
+  struct Map {
+    explicit Map(engine::Node* parent) : view(parent, 1, {.horizontal = true}) {}
+    ScrollViewEx view;
+    CommonBtnArr buttons;
+  };
+  const auto map = std::make_shared<Map>(&scene());
+  map->view.SetSize(1500, kScreenWidth - kView.width, 1500, ScreenHeight() - kView.height);
+  map->view.ScrollViewInitSizeWH(kView);
+  const Point at = map->view.ContentPoint({1300, 1300});
+  map->buttons.AddBtn(MakeButton(map->view.GetScrollview(), at, "Far", window_frames::kButton, {},
+                                 {.coords = Coords::Engine}),
+                      7);
+  std::vector<int> clicks;
+  EveryFrame([map, &clicks] {
+    if (const auto id = map->buttons.Clicked(map->view.Band())) clicks.push_back(*id);
+  });
+
+  for (int drag = 0; drag < 4; ++drag) player.Drag({600, 750}, {200, 350});
+  EXPECT_EQ(map->view.GetOffset(), engine::Vec2(kView.width - 1500, 0));
+  EXPECT_THAT(clicks, IsEmpty());
+  player.Tap("Far");
+  EXPECT_THAT(clicks, ElementsAre(7));
 }
 
 }  // namespace

@@ -104,4 +104,33 @@ TEST_F(TextWidgetTest, RevealsOnePieceAfterAnother) {
   EXPECT_EQ(label->GetChildren()[2]->GetOpacity(), 255);
 }
 
+TEST_F(TextWidgetTest, LetterByLetterTextStillBreaksBetweenWords) {
+  auto* label = Add<LabelEx>(150.0f, 100.0f);
+  label->Push_byCharAutoCRLF({.text = "castle castle"});
+  label->MakeAutoCRLF();
+  const auto& letters = label->GetChildren();
+  ASSERT_EQ(letters.size(), 13u);
+  EXPECT_EQ(letters[5]->GetPosition().y, letters[0]->GetPosition().y);
+  EXPECT_EQ(letters[7]->GetPosition(), letters[0]->GetPosition() - engine::Vec2(0, 32.5f));
+}
+
+TEST_F(TextWidgetTest, ALineOnASpriteIsScaledToAFitWithoutHeight) {
+  const SvLabelTTF* label = CreateSvLabelExSpr(&scene(), kLongText, {10, 20}, {.fit = {200, 0}});
+  EXPECT_NEAR(label->GetBoundingBox().width, 200, 0.1);
+  EXPECT_EQ(label->GetPosition(), engine::Vec2(10, -20));
+}
+
+TEST_F(TextWidgetTest, FadingATreeInLeavesItsHiddenPartsHidden) {
+  engine::Node* panel = Add<engine::Node>();
+  engine::Label* shown = CreateLabelEx(panel, "Shown", {}, {});
+  engine::Label* hidden = CreateLabelEx(panel, "Hidden", {}, {});
+  panel->SetVisible(false);
+  hidden->SetVisible(false);
+  FadeInOutChild(panel, true, {.duration = 0.2f});
+  Advance(0.1f);
+  EXPECT_TRUE(panel->IsVisible());
+  EXPECT_NEAR(shown->GetOpacity(), 128, 40);
+  EXPECT_FALSE(hidden->IsVisible());
+}
+
 }  // namespace

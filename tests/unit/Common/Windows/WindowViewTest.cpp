@@ -26,6 +26,8 @@ class NoticeWindow : public WindowView {
     OpenWindow();
   }
 
+  using WindowView::CreateWarningWindow;
+
   int ProcLogic() {
     if (ProcTransition()) return IsClosed();
     if (!TouchExit(taps_) && ok_->Clicked()) {
@@ -158,6 +160,17 @@ TEST_F(ListWindowTest, ADragOnlyScrollsAndATapPicksTheRowUnderTheFinger) {
   player.Screenshot("list-scrolled");
   player.Tap("OK");
   EXPECT_EQ(result_, 12);
+}
+
+TEST_F(WindowViewTest, AWarningHoldsTheWindowUntilItHasGone) {
+  auto& window = Open<NoticeWindow>(&scene(), outcome_);
+  bool resumed = false;
+  window.CreateWarningWindow("Not enough food.", [&] { resumed = true; });
+  player.WaitFor("Not enough food.");
+  EXPECT_FALSE(resumed);
+  player.WaitUntil("the warning's end", [&] { return resumed; });
+  player.Tap("OK");
+  EXPECT_EQ(open_windows(), 0);
 }
 
 }  // namespace
