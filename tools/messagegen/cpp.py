@@ -40,10 +40,6 @@ def type_name(struct: Struct | None) -> str:
     return struct.name if struct else "messages::None"
 
 
-def type_address(struct: Struct | None) -> str:
-    return f"&{struct.name}::kType" if struct else "nullptr"
-
-
 class Generator:
     def __init__(self, api: Api, folder: str):
         self.api = api
@@ -60,11 +56,11 @@ class Generator:
         for service in self.api.services:
             structs = messages_of(service.methods)
             yield from self.types(self.stem(service), structs, [self.own("Records.h")])
-        yield "Methods.h", self.methods()
         yield "Catalogue.h", self.catalogue()
         yield "Calls.inc", self.banner() + lines(map(self.call_declarations, self.calls()))
         yield "CallBodies.inc", self.banner() + lines(map(self.call_bodies, self.calls()))
-        yield from self.constants()
+        if self.api.constants:
+            yield from self.constants()
 
     # Files
 
@@ -151,23 +147,9 @@ class Generator:
             f"void swap({name}& a, {name}& b) noexcept {{ std::swap(a, b); }}",
         ])
 
-    # Methods
-
-    def methods(self) -> str:
-        entries = lines(
-            f"inline constexpr messages::Method<{type_name(m.request)}, {type_name(m.reply)}> "
-            f'{m.identifier}{{"{m.wire_name}"}};'
-            for m in self.api.methods)
-        body = f"namespace methods {{\n{entries}}}  // namespace methods\n"
-        return self.header([self.own("Fwd.h"), "messages/Message.h"], body)
-
     def catalogue(self) -> str:
-        methods = lines(
-            f'    {{"{m.wire_name}", {type_address(m.request)}, {type_address(m.reply)}}},'
-            for m in self.api.methods)
         names = ",\n".join(f"    {struct.name}" for struct in self.api.structs)
-        body = (f"inline constexpr messages::MethodInfo kAllMethods[] = {{\n{methods}}};\n\n"
-                f"using AllMessages = messages::TypeList<\n{names}>;\n")
+        body = f"using AllMessages = messages::TypeList<\n{names}>;\n"
         includes = [self.own(f"{self.stem(service)}.h") for service in self.api.services]
         return self.header(includes + ["messages/Schema.h"], body)
 

@@ -10,6 +10,7 @@
 #include "engine/platform/FileSystem.h"
 #include "messages/AuthMessages.h"
 #include "standins/server/DevServer.h"
+#include "support/LogWatch.h"
 #include "support/Paths.h"
 
 namespace {
@@ -224,6 +225,22 @@ TEST_F(APIClientTest, AMethodWithoutReplyIgnoresTheBodyButStillNeedsASuccessMemb
   EXPECT_EQ(with.path, Path::Success);
   EXPECT_EQ(without.path, Path::Failure);
   EXPECT_EQ(without.seen.result_code, 200);
+}
+
+TEST_F(APIClientTest, NeitherSideLogsAKeyOrAToken) {
+  const support::LogWatch log;
+  SignUp("hush-token");  // Refused: the platform never issued it.
+  GrantKeys("hush-access", "hush-secret");
+  ASSERT_EQ(SignUp("hush-token").path, Path::Success);
+  LogIn();  // Refused: the server does not know these keys.
+  for (const Fault& fault : {Fault::Drop(), Fault::Answer(200, R"({"secret_key":"hush-cut)")}) {
+    server.Break("auth.signupfz", fault);
+    EXPECT_EQ(SignUp("hush-token").path, Path::Failure);
+  }
+
+  EXPECT_EQ(log.Count("Development server: refused"), 2);
+  EXPECT_EQ(log.Count("auth.signupfz failed"), 2);
+  EXPECT_FALSE(log.Has("hush"));
 }
 
 TEST_F(APIClientTest, NothingReachesADestroyedTarget) {

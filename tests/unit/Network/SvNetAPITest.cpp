@@ -91,6 +91,15 @@ TEST_F(SvNetAPITest, AFinishedChatPollLeavesAnotherCallsLockAlone) {
   AwaitStalledReply();
 }
 
+TEST_F(SvNetAPITest, TheFirstOfTwoCallsToFinishRemovesTheirSharedLock) {
+  SvNetAPI::Create().auth_city({this, [] {}});
+  SendStalled({});
+  EXPECT_TRUE(TapGetsThrough());
+  EXPECT_TRUE(IsSpinnerShown()) << "each call has its own";
+  EXPECT_TRUE(IsPending(NetApiType::Game));
+  AwaitStalledReply();
+}
+
 TEST_F(SvNetAPITest, AChildLivesUntilTheFrameAfterItsReply) {
   struct Handler : engine::Ref {};
   auto handler = engine::MakeRef<Handler>();

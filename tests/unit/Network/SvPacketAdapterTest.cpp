@@ -11,9 +11,12 @@
 #include "Network/SvPacketAdapter.h"
 #include "messages/ArenaMessages.h"
 #include "messages/AuthMessages.h"
+#include "messages/BuildingMessages.h"
 #include "messages/HeroMessages.h"
 #include "messages/LandMessages.h"
 #include "messages/LegionMessages.h"
+#include "messages/MissionMessages.h"
+#include "messages/PrisonMessages.h"
 #include "messages/ResearchMessages.h"
 #include "messages/TaskMessages.h"
 #include "messages/WorldmapMessages.h"
@@ -159,6 +162,44 @@ TEST_F(SvPacketAdapterTest, OnlyALordThatWasSentIsApplied) {
   const std::pair left_to_the_view{10, 10};
   EXPECT_EQ(LevelsAfter<MsgLegionRetreatctfpartyResponse>(), left_to_the_view);
   EXPECT_EQ(LevelsAfter<MsgLandPioneerResponse>(MsgPioneerGain{}, MsgLord{}), left_to_the_view);
+}
+
+// What a reply that carries everything has changed, as "hero task lord parties prison".
+template <typename Reply, typename... Rest>
+std::string ChangesOf(Rest... rest) {
+  StartOver();
+  Receive<Reply>(R"({
+      "hero": {"id": "own", "level": 2}, "party_heroes": [{"id": "own", "level": 2}],
+      "task": {"due_to": 60}, "lord": {"level": 11}, "lord_simple": {"level": 11},
+      "parties": [{}], "prison_info": {"prisoner_max": 3}})",
+                 rest...);
+  GameController& game = Game();
+  const std::pair<const char*, bool> parts[] = {
+      {"hero", game.GetHero("own")->level == 2},
+      {"task", !game.tasks().empty()},
+      {"lord", game.lord().level == 11},
+      {"parties", !game.realm.parties.empty()},
+      {"prison", game.realm.prison_info.prisoner_max > 0}};
+  std::string text;
+  for (const auto& [name, changed] : parts) {
+    if (changed) text += (text.empty() ? "" : " ") + std::string(name);
+  }
+  return text;
+}
+
+TEST_F(SvPacketAdapterTest, EachReplyReachesItsModels) {
+  EXPECT_EQ(ChangesOf<MsgHeroSearchResponse>(), "hero task lord");
+  EXPECT_EQ(ChangesOf<MsgBuildingDevelopResponse>(), "hero task lord");
+  EXPECT_EQ(ChangesOf<MsgPrisonPersuade2Response>(), "hero task lord");
+  EXPECT_EQ(ChangesOf<MsgMissionStartResponse>(), "hero task");
+  EXPECT_EQ(ChangesOf<MsgTaskMissionResponse>(), "hero lord");
+  EXPECT_EQ(ChangesOf<MsgLegionSetctfpartyResponse>(), "hero lord");
+  EXPECT_EQ(ChangesOf<MsgLandSpawnsResponse>(std::vector<MsgSpawn>{}), "prison");
+  EXPECT_EQ(ChangesOf<MsgLandSetpartyResponse>(), "lord parties");
+  EXPECT_EQ(ChangesOf<MsgLandRecallResponse>(), "lord parties");
+  EXPECT_EQ(ChangesOf<MsgLandRecoverResponse>(), "hero lord");
+  EXPECT_EQ(ChangesOf<MsgLandDungeonreceiveResponse>(), "hero lord parties prison");
+  EXPECT_EQ(ChangesOf<MsgLandInvaderResponse>(), "hero lord parties prison");
 }
 
 TEST_F(SvPacketAdapterTest, OptionalRecordsAreGuardedByTheirFlags) {

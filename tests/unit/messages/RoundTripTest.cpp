@@ -3,16 +3,13 @@
 #include "Network/Wire.h"
 #include "messages/Catalogue.h"
 #include "messages/Codec.h"
-#include "messages/Methods.h"
+#include "platform-library/api/Catalogue.h"
 #include "standins/messages/SampleValues.h"
 #include "standins/messages/ServerCodec.h"
 
 namespace {
 
 using messages::RecordRef;
-
-static_assert(methods::auth_login2.name == decltype(methods::auth_login2)::Reply::kMethod);
-static_assert(std::same_as<decltype(methods::auth_login2)::Request, messages::None>);
 
 // Takes three empty records of one type.
 void CheckRoundTrip(RecordRef sent, RecordRef by_id, RecordRef by_name) {
@@ -45,6 +42,9 @@ void CheckEach(messages::TypeList<Types...>) {
   for (auto check : {&CheckType<Types>...}) check();
 }
 
-TEST(MessageRoundTrip, EveryTypeSurvivesBothWireForms) { CheckEach(AllMessages{}); }
+TEST(MessageRoundTrip, EveryTypeSurvivesBothWireForms) {
+  CheckEach(AllMessages{});
+  CheckEach(FZ::API::AllMessages{});
+}
 
 }  // namespace
