@@ -35,8 +35,8 @@ engine::Sprite* AttendanceGrid::Cell::AddButton(ButtonFrames frames, int y, bool
   return row.AddButton(WindowFile(), frames, {x, y}, column, {.z = today ? 4 : 2}).GetSprite();
 }
 
-AttendanceGrid::AttendanceGrid(engine::Node* parent, Rect view, int row_height, int padding)
-    : list_(parent, view, row_height, {.padding = padding}) {}
+AttendanceGrid::AttendanceGrid(engine::Node* parent, Rect view, int row_height)
+    : list_(parent, view, row_height) {}
 
 void AttendanceGrid::SetDays(int count, std::function<void(const Cell&)> build) {
   days_ = count;
@@ -48,12 +48,9 @@ void AttendanceGrid::SetDays(int count, std::function<void(const Cell&)> build) 
   list_.SetRows((count + kColumns - 1) / kColumns, build_row, ScrollList::Scroll::Keep);
 }
 
-// The row before stays in view.
-void AttendanceGrid::ScrollTo(int day) { list_.ScrollTo(day / kColumns - 1); }
-
 void AttendanceGrid::Stamp(int day, float seconds) {
   if (day < 0 || day >= days_) return;
-  ScrollTo(day);
+  list_.ScrollTo(day / kColumns - 1);  // The row before stays in view.
   const CommonBtnText* button = list_.RowButton(day / kColumns, day % kColumns);
   if (!button) return;
   SpriteSetScaleTo(AddStamp(button->GetSprite()), kStampDropScale, 1, {.duration = seconds},

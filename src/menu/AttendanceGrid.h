@@ -30,13 +30,12 @@ class AttendanceGrid {
     engine::Sprite* AddButton(ButtonFrames frames, int y, bool today) const;
   };
 
-  AttendanceGrid(engine::Node* parent, Rect view, int row_height, int padding = 0);
+  AttendanceGrid(engine::Node* parent, Rect view, int row_height);
 
   // `build` is kept, and called as days are scrolled to.
   void SetDays(int count, std::function<void(const Cell&)> build);
   // Scrolls to the day and drops the stamp on it. Does nothing for a day that the grid lacks.
   void Stamp(int day, float seconds);
-  void ScrollTo(int day);
 
   // The day that was clicked.
   std::optional<int> Poll();

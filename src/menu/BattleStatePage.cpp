@@ -28,27 +28,22 @@ constexpr NumberStyle kCount{.zero = {20, 0}, .spacing = 16, .align = NumberAlig
 // Points that come back one interval at a time: the bar to the next of them, and their count.
 class Regeneration {
  public:
-  Regeneration(engine::Node* layer, int y, TimeLeft next)
-      : interval_(next.total),
+  Regeneration(engine::Node* layer, int y, int interval)
+      : interval_(interval),
         bar_(layer, GetAniFile(AniFile::WindowCommon), window_frames::kCountdownGauge,
              {300, y - 24}),
         count_(layer, GetAniFile(AniFile::MenuCommon), 0, {kSlashX, y}, kCount),
         maximum_(layer, GetAniFile(AniFile::MenuCommon), 0, {kSlashX + 16, y},
                  menu_frames::kSmallNumber) {
     LayerAddSprite(layer, GetAniFile(AniFile::MenuCommon), kSlash, {kSlashX, y}, {.z = 1});
-    bar_.SetTime(StandardTimeDigits(), next, {300, y - 12});
-    if (next.remaining <= 0) bar_.Stop();
+    bar_.SetTime(StandardTimeDigits(), {interval, 0}, {300, y - 12});
   }
 
-  void Update(int count, int maximum) {
-    if (bar_.Proc()) {
-      // The point that has just come in is not counted yet.
-      if (count + 1 < maximum) {
-        bar_.SetTime(StandardTimeDigits(), {interval_, interval_});
-      } else {
-        bar_.Stop();
-      }
-    }
+  // `seconds_left` is 0 while no point is coming. It decides, not the count, since the game's tick
+  // may add a point just before or just after the bar has filled.
+  void Update(int count, int maximum, int seconds_left) {
+    if (bar_.Proc() && seconds_left > 0)
+      bar_.SetTime(StandardTimeDigits(), {interval_, seconds_left});
     count_.SetNumber(count);
     maximum_.SetNumber(maximum);
   }
@@ -95,9 +90,8 @@ class BattleStatePage : public ProductPage {
 
 BattleStatePage::BattleStatePage(engine::Node* parent, int top)
     : ProductPage(parent, top),
-      action_points_(layer(), kActionPointsY,
-                     {Game().setting().ap_refresh_time, Game().GetNextAPTime()}),
-      morale_(layer(), kMoraleY, {Game().setting().morale_refresh, Game().GetNextMoraleTime()}) {
+      action_points_(layer(), kActionPointsY, Game().setting().ap_refresh_time),
+      morale_(layer(), kMoraleY, Game().setting().morale_refresh) {
   const bool shielded = Game().lord().is_peace_mode;
   AddBackground(kBackground);
   _AddBlock("AP", _CreateAp_Booster(), kActionPointsY);
@@ -118,8 +112,8 @@ void BattleStatePage::_AddBlock(std::string_view heading, std::string_view expla
 void BattleStatePage::Update() {
   const LordModel& lord = Game().lord();
   if (shield_ && shield_->Proc()) shield_->SetTime(Game().GetNextShieldTime());
-  action_points_.Update(lord.action_point, lord.action_point_max);
-  morale_.Update(lord.morale, lord.morale_max);
+  action_points_.Update(lord.action_point, lord.action_point_max, Game().GetNextAPTime());
+  morale_.Update(lord.morale, lord.morale_max, Game().GetNextMoraleTime());
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "Common/Widgets/ScrollList.h"
 #include "Common/Widgets/TimerArr.h"

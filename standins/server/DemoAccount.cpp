@@ -26,8 +26,8 @@ void FillPurse(MsgLord& lord) {
   lord.gold_max = 300000;
   lord.food = 85000;
   lord.food_max = 200000;
-  lord.morale = 4;
-  lord.morale_max = 5;
+  lord.morale = 3;
+  lord.morale_max = 4;
   lord.action_point = 48;
   lord.action_point_max = 60;
   lord.magic_stone = 35;

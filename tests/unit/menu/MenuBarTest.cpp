@@ -2,6 +2,7 @@
 #include "menu/MenuNumbers.h"
 #include "messages/AuthMessages.h"
 #include "support/MenuStage.h"
+#include "support/StoryStage.h"
 
 namespace {
 
@@ -159,6 +160,47 @@ TEST_F(MenuBarTest, EachKindHasItsIcons) {
   EXPECT_EQ(server.Count("auth.alert"), 0);
 }
 
+TEST_F(MenuBarTest, BadgesTakeTurnsOnTheBattlefieldIcon) {
+  SignIn();
+  MsgAlert& alert = Game().lord().alert;
+  alert.has_raid = alert.has_world_boss = alert.is_ctf_setup_phase = true;
+  Game().config.setting.event_switch.enable_ctf_content = true;
+  ShowBar(MenuBarKind::WorldMap).CreateRaidAndBackBtn();
+
+  const auto shown = [&](int badge) {
+    const auto seen = player.Find("Menu_Language:11:" + std::to_string(badge));
+    return seen && seen->bounds.width > 1;
+  };
+  player.Wait(750ms);  // The middle of the first turn.
+  for (const int turn : {1, 0, 2, 1}) {
+    for (const int badge : {0, 1, 2}) EXPECT_EQ(shown(badge), badge == turn) << turn;
+    player.Wait(1500ms);
+  }
+}
+
+TEST_F(MenuBarTest, TheCampGaugeFollowsItsParty) {
+  SignIn();
+  std::string id;
+  server.Edit([&](standins::Account& account) { id = account.HeroNamed("Aldric").id; });
+  HeroModel& hero = *Game().GetHero(id);
+  hero.unit_count = 120;
+  hero.unit_max = 300;
+  MsgParty& party = Game().realm.parties.emplace_back();
+  party.area_name = "ford";
+  party.hero_ids = {hero.id};
+  MenuBar& bar = ShowBar(MenuBarKind::WorldMap);
+  bar.CreateCampGauge("ford");
+  EXPECT_TRUE(player.SeesExactly("120/300"));
+
+  hero.unit_count = 250;
+  bar.CreateUnitGauge();
+  EXPECT_TRUE(player.SeesExactly("250/300"));
+  player.Screenshot("menu-bar-camp");
+  bar.DeleteGauge();
+  bar.CreateUnitGauge();
+  EXPECT_FALSE(player.Sees("/300"));
+}
+
 TEST_F(MenuBarTest, ShieldAndSaleRunOut) {
   EditLord([](MsgLord& lord) {
     lord.is_peace_mode = true;
@@ -208,6 +250,40 @@ TEST_F(MenuBarTest, ATargetTakesThePlaceOfTheAlert) {
   player.Tap("New World");
   EXPECT_TRUE(player.Sees("opens at level 15"));
   EXPECT_EQ(bar.GetMainStep(), Step::Idle);
+
+  for (const auto target : {game_target::kRaid, game_target::kPvp}) {
+    Game().SetGameTargetData(target, 0, 0);
+    EXPECT_EQ(MenuBar(&scene(), MenuBarKind::City, 5, 2, 40).GetMainStep(), Step::BattleField);
+    EXPECT_TRUE(Game().IsNowGameTargetType(game_target::kNone));
+  }
+}
+
+class MenuBarTutorialTest : public support::StoryStage {};
+
+TEST_F(MenuBarTutorialTest, EachControlIsKnownToTheTutorialByItsId) {
+  server.Edit([](standins::Account& account) {
+    for (MsgButton& button : account.lord.buttons) button.is_locked = false;
+  });
+  Begin({});
+  const auto bar = std::make_shared<MenuBar>(&scene(), MenuBarKind::City, 5, 2, 40);
+  bar->UpdateBtnQuest(true);
+  EveryFrame([weak = std::weak_ptr(bar)] {
+    if (const auto alive = weak.lock()) alive->ProcLogic();
+  });
+  player.Settle();
+
+  const std::pair<const char*, int> controls[] = {
+      {"Heroes", 25000}, {"Menu", 25001},          {"Legion", 25002}, {"Battlefield", 25010},
+      {"Mail", 25020},   {"Shop", 25037},          {"Quests", 25060}, {"Mastery", 71000},
+      {"Gold", 31010},   {"Action points", 31010}, {"Troops", 31010}};
+  for (const auto& [control, id] : controls) {
+    SCOPED_TRACE(control);
+    EXPECT_FALSE(objects().IsDirty(id));
+    player.Tap(control);
+    EXPECT_TRUE(objects().IsDirty(id));
+    if (bar->GetMainStep() != Step::Idle) player.PressBack();
+    ASSERT_EQ(bar->GetMainStep(), Step::Idle);
+  }
 }
 
 }  // namespace

@@ -50,6 +50,33 @@ TEST_F(MenuWindowsTest, ProductionIsFetchedAndTheOtherTabsAreNot) {
   EXPECT_TRUE(player.Sees("Gold mine"));
 }
 
+TEST_F(MenuWindowsTest, TheActionPointBarStartsOverUntilTheLastPoint) {
+  EditLord([](MsgLord& lord) {
+    lord.action_point = lord.action_point_max - 2;
+    lord.morale = lord.morale_max;
+  });
+  SignIn();
+  Open<ProductView>(&scene(), ProductTab::BattleState, 10);
+  const std::chrono::seconds interval(Game().setting().ap_refresh_time);
+  const auto counts_down = [&] { return player.SeesExactly("s"); };  // The mark of the seconds.
+  EXPECT_TRUE(counts_down());
+  clock.Advance(interval + 5s);
+  EXPECT_TRUE(player.SeesExactly("59"));
+  EXPECT_TRUE(counts_down());
+  clock.Advance(interval);
+  EXPECT_EQ(Game().lord().action_point, 60);
+  EXPECT_FALSE(counts_down());
+}
+
+TEST_F(MenuWindowsTest, TheCalendarClosesWhenItsRewardCannotBeAskedFor) {
+  SignIn();
+  Open<AttendanceWindow>(&scene(), 10);
+  server.Break("auth.attendreward", Fault::Fail());
+  player.Tap("Receive");
+  player.WaitUntil("it has closed", [&] { return open_windows() == 0; });
+  EXPECT_TRUE(Game().lord().has_attend_reward);
+}
+
 TEST_F(MenuWindowsTest, WindowsWithNothingToShowCloseThemselves) {
   SignIn();
   server.Break("auth.city", Fault::Refuse("Busy."));
@@ -186,6 +213,22 @@ TEST_F(MenuTutorialTest, TheTributeMakesWayForEveryTalk) {
   player.WaitFor("Today's tribute");  // The stamp has waited.
   player.Wait(4s);
   talk();
+}
+
+TEST_F(MenuTutorialTest, TapsOnATalkDoNotReachTheOfferHiddenBehindIt) {
+  server.Edit([](standins::Account& account) {
+    account.State<standins::Greetings>().special_offer = true;
+  });
+  Begin({.talks = "hello,Left,,Tutorial/steward.png,,Steward,,,,A word with you"});
+  OpenAndKeep<SpecialItemWindow>(&scene(), false, 10);
+  for (const engine::Vec2 at : {player.Find("Buy now")->bounds.Center(), engine::Vec2(360, 1200)}) {
+    episode().talk().AddTalk("hello", [] {});
+    player.Wait(3s);
+    EXPECT_FALSE(player.Sees("Buy now"));
+    player.TapAt(at);
+    player.WaitFor("Buy now");
+    EXPECT_EQ(open_windows(), 1);
+  }
 }
 
 }  // namespace

@@ -214,6 +214,19 @@ TEST_F(ChatTest, PagesBackWithoutLosingThePlaceAndFollowsOnlyFromTheEnd) {
   EXPECT_TRUE(player.SeesExactly("Line 72."));
 }
 
+TEST_F(ChatTest, TheChannelPagesBackThroughWhatIsStored) {
+  Pull();
+  for (int n = 1; n <= 40; ++n) SayInChannel("Wulfmar", "Call " + std::to_string(n) + ".");
+  player.Tap("Chat");
+  player.Tap("Channel");
+  EXPECT_TRUE(InList("Call 40."));
+  PullForHistory();
+  EXPECT_TRUE(InList("Call 11."));
+  EXPECT_FALSE(InList("Call 10."));
+  player.Drag({300, 350}, {300, 550}, 60);
+  EXPECT_TRUE(InList("Call 10."));
+}
+
 TEST_F(ChatTest, ScrollingComesBackWhenNoHistoryDoes) {
   ClearLegion();
   SayInLegion(1, 25);
