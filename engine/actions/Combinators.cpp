@@ -15,14 +15,19 @@ using SharedActions = std::shared_ptr<const std::vector<Action>>;
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
+constexpr std::size_t kEndless = std::numeric_limits<std::size_t>::max();
+constexpr double kMostRoundsInAFrame = 100;
+
 // Plays `count` steps one after another, going round the list as often as that takes. However
-// long the frame, no step is skipped and each ends on its target before the next starts.
+// long the frame, each step ends on its target before the next starts, and only an endless
+// repetition skips any.
 class SequencePlayback {
  public:
   SequencePlayback(Node& node, SharedActions steps, std::size_t count)
       : node_(node), steps_(std::move(steps)), count_(count) {}
 
   void operator()(const Moment& now) {
+    if (count_ == kEndless) DropMissedRounds(now.seconds);
     for (; index_ < count_; ++index_) {
       const Action& step = (*steps_)[index_ % steps_->size()];
       const bool repeating = index_ >= steps_->size();
@@ -39,6 +44,13 @@ class SequencePlayback {
   }
 
  private:
+  // Catching up with a process that was suspended for hours would freeze the game.
+  void DropMissedRounds(double now) {
+    const double round = steps_->front().GetDuration();
+    const double dropped = std::floor((now - step_start_) / round) - kMostRoundsInAFrame;
+    if (dropped > 0) step_start_ += dropped * round;
+  }
+
   Node& node_;
   SharedActions steps_;
   std::size_t count_;
@@ -101,7 +113,7 @@ Action Repeat(Action action, int times) {
 
 Action RepeatForever(Action action) {
   if (action.GetDuration() > 0) {
-    return Chain(kForever, {std::move(action)}, std::numeric_limits<std::size_t>::max());
+    return Chain(kForever, {std::move(action)}, kEndless);
   }
   // An action that takes no time gets one turn a frame.
   return {kForever, [action = std::move(action)](Node& node) {

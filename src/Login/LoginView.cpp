@@ -84,7 +84,8 @@ void LoginView::OnFail() {
 }
 
 void LoginView::OnSuccess_Login(const Response<MsgAuthLogin2Response>& response) {
-  if (!response.reply) {
+  // A reply without a lord would open a city in which nothing can be done.
+  if (!response.reply || !response.reply->is_set.lord) {
     const bool forbidden = response.result_code == g_api_constants.STATUS_FORBIDDEN;
     result_ = forbidden ? Result::Forbidden : Result::Failed;
     return;

@@ -100,6 +100,7 @@ class DevServer::Core {
   FaultPlan faults;
   std::map<std::string, ReplyOverride> overrides;
   std::vector<Call> calls;
+  std::vector<std::string> history;
   std::vector<std::string> downloads;
   bool stalling = false;
 
@@ -114,6 +115,7 @@ class DevServer::Core {
 
   HttpReply _HandleCall(const HttpRequest& request, Lock& lock) {
     const std::string method = MethodOf(request.path);
+    history.push_back(method);
     calls.push_back({.method = method,
                      .params = std::string(FormField(request.form, "params")),
                      .language = std::string(FormField(request.form, "lang")),
@@ -215,6 +217,11 @@ void DevServer::ForgetCalls() {
   const Core::Lock lock(core_->mutex);
   core_->calls.clear();
   core_->downloads.clear();
+}
+
+std::vector<std::string> DevServer::history() const {
+  const Core::Lock lock(core_->mutex);
+  return core_->history;
 }
 
 int DevServer::Count(std::string_view method) const {

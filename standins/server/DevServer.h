@@ -59,6 +59,7 @@ class DevServer {
   std::vector<std::string> methods() const;
   std::vector<std::string> downloads() const;  // Archive names; size requests do not count.
   void ForgetCalls();
+  std::vector<std::string> history() const;  // The methods, with those that were forgotten.
   int Count(std::string_view method) const;
 
   // `Message` is the method's request or reply type.

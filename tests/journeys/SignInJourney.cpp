@@ -118,6 +118,9 @@ TEST_F(SignInJourney, WithoutAGameServerTheTitleWaitsForAnotherTap) {
     player.WaitUntilGone("Not today.");
     EXPECT_FALSE(Game().HasLord());
   }
+  server.Break("auth.login2", Fault::Empty());
+  player.Tap(kTitlePrompt);
+  EXPECT_FALSE(Game().HasLord());
   SignIn();
 }
 

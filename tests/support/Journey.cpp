@@ -7,6 +7,11 @@
 
 namespace support {
 
+void Journey::TearDown() {
+  if (faulted_run_) faulted_run_->Finish(phone, player, log);
+  GameTest::TearDown();
+}
+
 void Journey::Launch() {
   phone.Launch();
   WaitForScene(scene_tags::kTitle.scene);

@@ -2,6 +2,7 @@
 // A journey begins with Launch() on an empty profile, or with EnterCity().
 #pragma once
 
+#include "support/FaultedRun.h"
 #include "support/GameTest.h"
 
 namespace support {
@@ -12,6 +13,8 @@ class Journey : public GameTest {
   static constexpr char kAgree[] = "Agree";
 
   using GameTest::GameTest;
+
+  void TearDown() override;
 
   // Launches on the profile as it is, and waits for the title.
   void Launch();
@@ -30,6 +33,7 @@ class Journey : public GameTest {
   void AnswerStartUpQuestion();
 
   bool resources_installed_ = false;
+  std::unique_ptr<FaultedRun> faulted_run_ = FaultedRun::FromEnvironment(phone, player);
 };
 
 }  // namespace support

@@ -42,6 +42,16 @@ void LogWatch::AllowError(std::string text) {
   allowances_.push_back({std::move(text), false});
 }
 
+void LogWatch::ForgiveMissingErrors() {
+  const std::scoped_lock lock(mutex_);
+  for (Allowance& allowance : allowances_) allowance.still_owed = false;
+}
+
+std::vector<std::string> LogWatch::UnexpectedErrors() const {
+  const std::scoped_lock lock(mutex_);
+  return unexpected_errors_;
+}
+
 int LogWatch::Count(std::string_view text) const {
   const std::scoped_lock lock(mutex_);
   return static_cast<int>(
@@ -63,6 +73,7 @@ void LogWatch::OnLine(engine::LogLevel level, std::string_view line) {
   }
   if (allowed) return;
   ADD_FAILURE() << "The game logged an error: " << line;
+  unexpected_errors_.emplace_back(line);
   allowances_.push_back({std::string(line), false});  // Once is enough.
 }
 

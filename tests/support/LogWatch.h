@@ -22,6 +22,9 @@ class LogWatch {
   void ExpectError(std::string text);
   // The same, but none has to come. The empty text allows every error.
   void AllowError(std::string text);
+  // From now on no expected error has to come.
+  void ForgiveMissingErrors();
+  std::vector<std::string> UnexpectedErrors() const;
 
   // How many lines, of any level, contain `text`.
   int Count(std::string_view text) const;
@@ -37,6 +40,7 @@ class LogWatch {
 
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
+  std::vector<std::string> unexpected_errors_;
   std::vector<Allowance> allowances_;
   engine::Log::Sink earlier_sink_;
 };

@@ -62,6 +62,7 @@ std::vector<Seen> Player::FindAll(std::string_view name) const {
 }
 
 void Player::Screenshot(std::string_view name) {
+  if (!takes_screenshots_) return;
   const auto directory = std::filesystem::path(BuildDirectory()).replace_filename("screenshots");
   std::filesystem::create_directories(directory);
   EXPECT_TRUE(engine::SavePng(phone_.Capture(), directory / fmt::format("{}.png", name)));

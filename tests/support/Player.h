@@ -38,6 +38,7 @@ class Player {
   std::vector<Seen> FindAll(std::string_view name) const;
   // Writes build/screenshots/`name`.png.
   void Screenshot(std::string_view name);
+  void SetTakesScreenshots(bool takes) { takes_screenshots_ = takes; }
 
   // ---- Acting. Each of these lets the game settle afterwards. ----
 
@@ -55,6 +56,7 @@ class Player {
   void PressBack();
   // From the whole-city view to the menu of the site that bears this name.
   void OpenBuilding(std::string_view name);
+  static Point SiteOf(std::string_view name);
 
   // ---- Steps through the game's shared windows ----
 
@@ -68,6 +70,7 @@ class Player {
   void TouchDown(Point point);
   void TouchMove(Point point);
   void TouchUp(Point point);
+  void Touch(engine::TouchPhase phase, const std::vector<Point>& points);  // A finger to a point.
 
   // ---- Waiting ----
 
@@ -81,15 +84,15 @@ class Player {
                  int frames = kPatience);
   // For work on another thread, such as a download, which takes real time rather than frames.
   void WaitForThread(std::string_view what, const std::function<bool()>& condition);
+  [[noreturn]] void GiveUp(std::string_view what);
 
  private:
   Point WaitForRest(std::string_view name);
   Point ScrollToHero(std::string_view name);
-  void Touch(engine::TouchPhase phase, const std::vector<Point>& points);
   void Send(engine::InputEvent event);
-  [[noreturn]] void GiveUp(std::string_view what);
 
   Phone& phone_;
+  bool takes_screenshots_ = true;
 };
 
 }  // namespace support

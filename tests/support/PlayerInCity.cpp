@@ -8,13 +8,17 @@
 namespace support {
 
 void Player::OpenBuilding(std::string_view name) {
+  WaitFor(name);
+  TapAt(SiteOf(name));
+  WaitFor("Next building");
+}
+
+Player::Point Player::SiteOf(std::string_view name) {
   for (int index = 0; index < kCitySlots; ++index) {
     const auto slot = static_cast<CitySlot>(index);
     if (GetSiteName(slot) != name) continue;
-    WaitFor(name);
     const ::Point middle = GetCitySite(slot).button.center();
-    TapAt({middle.x, middle.y});
-    return WaitFor("Next building");
+    return {middle.x, middle.y};
   }
   throw std::invalid_argument("The city has no " + std::string(name));
 }

@@ -119,6 +119,15 @@ TEST_F(ActionsTest, ANodeThatRemovesItselfLastsUntilItsStepReturns) {
   EXPECT_FALSE(node);
 }
 
+TEST_F(ActionsTest, AnEndlessActionKeepsItsPhaseOverAVeryLongFrameWithoutPlayingEveryRound) {
+  Node* node = Add<Node>();
+  node->Run(RepeatForever(Sequence(Note('a'), MoveTo(0, {0, 0}), MoveTo(1, {100, 0}))));
+  director().Step(0);
+  director().Step(86'400.25f);
+  EXPECT_LT(trace.size(), 200u);
+  EXPECT_NEAR(node->GetPosition().x, 25, 0.1);
+}
+
 TEST_F(ActionsTest, ACallbackMayReplaceItsNodesActions) {
   Node* node = Add<Node>();
   const Action restart = Call([&] {

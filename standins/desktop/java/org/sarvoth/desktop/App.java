@@ -9,6 +9,7 @@ import java.util.concurrent.Executors;
 public final class App {
   private static Path profile;
   private static ExecutorService uiThread;
+  private static boolean settled = true;
 
   private App() {}
 
@@ -28,6 +29,7 @@ public final class App {
                 return thread;
               });
     }
+    settled = false;
     uiThread.execute(task);
   }
 
@@ -40,8 +42,10 @@ public final class App {
   static void settle() throws InterruptedException, ExecutionException {
     ExecutorService thread;
     synchronized (App.class) {
+      if (settled) return;
+      settled = true;
       thread = uiThread;
     }
-    if (thread != null) thread.submit(() -> {}).get();
+    thread.submit(() -> {}).get();
   }
 }

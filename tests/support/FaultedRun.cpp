@@ -1,0 +1,65 @@
+#include "support/FaultedRun.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+#include "support/LogWatch.h"
+#include "support/Phone.h"
+#include "support/Player.h"
+#include "support/WayBack.h"
+
+namespace support {
+namespace {
+
+using standins::Fault;
+
+Fault FaultNamed(const std::string& name) {
+  if (name == "refused") return Fault::Refuse();
+  if (name == "empty") return Fault::Empty();
+  if (name == "garbage") return Fault::Garbage();
+  if (name == "dropped") return Fault::Drop();
+  throw std::invalid_argument("There is no fault called " + name);
+}
+
+}  // namespace
+
+std::unique_ptr<FaultedRun> FaultedRun::FromEnvironment(Phone& phone, Player& player) {
+  const char* wish = std::getenv(kVariable);
+  if (!wish) return nullptr;
+  player.SetTakesScreenshots(false);  // They would replace those of the sound run.
+  auto run = std::make_unique<FaultedRun>();
+  if (std::string_view(wish) == kList) return run;
+
+  std::string fault;
+  static std::istringstream faults(wish);
+  if (!(faults >> run->number_ >> fault)) throw std::invalid_argument("No fault is left to try");
+  fmt::print("Request {}: {}\n", run->number_, fault);
+  std::fflush(stdout);
+  phone.server().BreakCall(run->number_, FaultNamed(fault));
+  run->voiding_.emplace(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS,
+                        &run->void_results_);
+  return run;
+}
+
+void FaultedRun::Finish(Phone& phone, Player& player, LogWatch& log) {
+  const std::vector<std::string> requests = phone.server().history();
+  if (!voiding_) {
+    for (const std::string& method : requests) fmt::print("{}{}\n", kRequestLine, method);
+    return;
+  }
+  voiding_.reset();
+  ASSERT_GE(std::ssize(requests), number_) << "The journey never made that request.";
+  log.ForgiveMissingErrors();
+  for (const std::string& line : log.UnexpectedErrors()) {
+    ADD_FAILURE() << "The game logged an error: " << line;
+  }
+  phone.server().Mend();
+  player.SetTakesScreenshots(true);
+  FindTheWayBack(phone, player);
+}
+
+}  // namespace support

@@ -1,0 +1,39 @@
+// Lets any journey be run with one of its requests broken, as the environment asks:
+//   SARVOTH_FAULT="7 dropped" build/test/bin/journeys --gtest_filter=CityJourney.Upgrading*
+// Of several faults ("7 dropped 8 empty"), each run of --gtest_repeat takes the next.
+#pragma once
+
+#include <gtest/gtest-spi.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace support {
+
+class LogWatch;
+class Phone;
+class Player;
+
+// The journey goes as far as it can, and its own expectations are void. What counts is that nothing
+// crashes, that no error is logged, and that there is a way back to the city afterwards.
+class FaultedRun {
+ public:
+  static constexpr char kVariable[] = "SARVOTH_FAULT";
+  static constexpr std::array kFaults{"refused", "empty", "garbage", "dropped"};
+  // With the variable set to this, the journey runs unharmed and prints a line for each request.
+  static constexpr char kList[] = "list";
+  static constexpr char kRequestLine[] = "request: ";
+
+  // Null in an ordinary run.
+  static std::unique_ptr<FaultedRun> FromEnvironment(Phone& phone, Player& player);
+
+  void Finish(Phone& phone, Player& player, LogWatch& log);
+
+ private:
+  int number_ = 0;  // Of the broken request, from 1.
+  testing::TestPartResultArray void_results_;
+  std::optional<testing::ScopedFakeTestPartResultReporter> voiding_;
+};
+
+}  // namespace support

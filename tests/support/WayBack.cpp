@@ -1,0 +1,121 @@
+#include "support/WayBack.h"
+
+#include <algorithm>
+#include <array>
+#include <ranges>
+
+#include "Common/Navigation/SceneTags.h"
+#include "Trigger/SvTriggerManager.h"
+#include "scenes/FileUpdateScene.h"
+#include "support/Phone.h"
+#include "support/Player.h"
+
+namespace support {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kRounds = 60;
+constexpr int kBattleRounds = 100;  // Of three seconds: longer than any canned report.
+constexpr char kExitQuestion[] = "leave the game";
+constexpr char kInBuildingMenu[] = "Next building";
+constexpr Player::Point kAnywhere{360, 900};
+constexpr std::array kButtons{
+    "OK",      "Close", "Cancel",         "Retry",         "Agree",
+    "Confirm", "Start", "Touch to begin", "Play as guest", "Touch the screen",
+    "Give Up", "Skip",  "Mission icon",   "Claim",         "Touch to continue"};
+
+class Wanderer {
+ public:
+  Wanderer(Phone& phone, Player& player) : phone_(phone), player_(player) {}
+
+  bool ReachesTheCity() {
+    for (int round = 0; round < kRounds; ++round) {
+      if (!phone_.IsRunning()) phone_.Launch();
+      player_.Settle();
+      SitOutTheDownload();
+      if (IsIn(scene_tags::kBattle)) WatchTheBattle();
+      if (TriesTheBackKey(round) && CityAnswersATouch()) return true;
+      TapSomething(round);
+    }
+    return false;
+  }
+
+ private:
+  engine::Scene* Scene() const {
+    return phone_.IsRunning() ? engine::Director::Get().GetRunningScene() : nullptr;
+  }
+  bool IsIn(SceneTags tags) const { return Scene() && Scene()->GetTag() == tags.scene; }
+  bool IsInTutorial() const {
+    return phone_.IsRunning() && SvTriggerManager::Get() && !SvTriggerManager::Get()->IsAllEnd();
+  }
+
+  void SitOutTheDownload() {
+    player_.WaitForThread("the end of the download", [this] {
+      return !dynamic_cast<FileUpdateScene*>(Scene()) || player_.SeesExactly("100%") ||
+             player_.SeesExactly("OK");
+    });
+  }
+
+  void WatchTheBattle() {
+    for (int round = 0; round < kBattleRounds && IsIn(scene_tags::kBattle); ++round) {
+      if (player_.SeesExactly("Close") || player_.SeesExactly("OK")) return;
+      player_.TapAt(kAnywhere);
+      player_.Wait(2500ms);
+    }
+  }
+
+  // Whether the key got as far as the city's exit question. The question is withdrawn.
+  bool TriesTheBackKey(int round) {
+    // The key would undo the steps that give up a chapter, or that sign in.
+    const bool making_headway = IsInTutorial() || !IsIn(scene_tags::kCity);
+    if (!player_.Sees(kExitQuestion)) {
+      if (making_headway && round % 8 < 5) return false;
+      player_.PressBack();
+      if (!player_.Sees(kExitQuestion)) return false;
+    }
+    player_.PressBack();
+    return !making_headway && !player_.Sees(kExitQuestion);
+  }
+
+  bool CityAnswersATouch() {
+    if (player_.Sees(kInBuildingMenu) || !player_.SeesExactly("Palace")) return false;
+    player_.TapAt(Player::SiteOf("Palace"));
+    player_.Wait(500ms);
+    if (!player_.Sees(kInBuildingMenu)) return false;
+    player_.PressBack();
+    return !player_.Sees(kInBuildingMenu);
+  }
+
+  // The frontmost button, and now and then another, since the look cannot tell what is covered.
+  void TapSomething(int round) {
+    if (player_.Sees(kExitQuestion)) return;
+    std::vector<Seen> buttons = Look();
+    std::erase_if(buttons, [](const Seen& seen) {
+      return std::ranges::find(kButtons, seen.text) == kButtons.end();
+    });
+    std::ranges::reverse(buttons);
+    const auto rank = [](const Seen& seen) {
+      return seen.text == "OK" ? 0 : seen.text == "Give Up" ? 1 : 2;
+    };
+    const bool exploring = round % 8 >= 5;
+    if (!buttons.empty() && round % 8 != 7) {
+      const Seen& chosen = exploring ? buttons[round / 2 % buttons.size()]
+                                     : *std::ranges::min_element(buttons, {}, rank);
+      player_.TapAt(chosen.bounds.Center());
+    } else if (IsInTutorial() || !IsIn(scene_tags::kCity) || exploring) {
+      player_.TapAt(kAnywhere);  // Dialogues and results move on at any touch.
+    }
+  }
+
+  Phone& phone_;
+  Player& player_;
+};
+
+}  // namespace
+
+void FindTheWayBack(Phone& phone, Player& player) {
+  if (!Wanderer(phone, player).ReachesTheCity()) player.GiveUp("a way back to the city");
+}
+
+}  // namespace support

@@ -1,0 +1,14 @@
+// The demand made after any mishap: a player who knows only the back key, the buttons of popups
+// and the title's prompt gets back to a city that answers both the key and a touch.
+#pragma once
+
+namespace support {
+
+class Phone;
+class Player;
+
+// Signs in again if the road leads through the title, and gives up what is left of the tutorial.
+// Ends the test as a vain wait does when the game is stuck.
+void FindTheWayBack(Phone& phone, Player& player);
+
+}  // namespace support
