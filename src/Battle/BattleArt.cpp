@@ -1,6 +1,5 @@
 #include "Battle/BattleArt.h"
 
-#include "Common/Settings/SvPathGetter.h"
 #include "Common/Widgets/Labels.h"
 #include "Fx/NodeTree.h"
 #include "animation/AniFileResourceManager.h"
@@ -32,15 +31,6 @@ Sprite* AddBattleFrame(Node& parent, Frame frame, Vec2 at, int z) {
   if (!sprite) sprite = engine::MakeRef<Sprite>();
   sprite->SetPosition(at);
   return parent.AddChild(sprite, z);
-}
-
-engine::RefPtr<Sprite> CreateBattlePicture(std::string_view name) {
-  for (const std::string_view candidate : {name, std::string_view(kNotFoundImage)}) {
-    const std::string path = SvPathGetter::Get()->GetFullPath(candidate);
-    if (path.empty()) continue;
-    if (auto sprite = Sprite::FromFile(path)) return sprite;
-  }
-  return engine::MakeRef<Sprite>();
 }
 
 Sprite* AddBattleDim(Node& parent, Vec2 center, int z) {

@@ -1,4 +1,4 @@
-// The battle's animation file, and short ways to put its frames, pictures and texts on a node.
+// The battle's animation file, and short ways to put its frames and texts on a node.
 // Unlike the windows, the battle is laid out in the engine's coordinates, with y up.
 #pragma once
 
@@ -18,9 +18,8 @@ inline constexpr engine::Size kBattleCardSize{274, 405};
 AniFileData* GetBattleAniFile();
 engine::Size GetWinSize();
 
-// These never give null: what is missing is an empty sprite, or the "not found" picture.
+// Never null: a frame that is missing is an empty sprite.
 engine::Sprite* AddBattleFrame(engine::Node& parent, Frame frame, engine::Vec2 at = {}, int z = 0);
-engine::RefPtr<engine::Sprite> CreateBattlePicture(std::string_view name);
 // A transparent shade around `center`, twice the size of the screen, for the caller to fade in.
 engine::Sprite* AddBattleDim(engine::Node& parent, engine::Vec2 center, int z);
 // Centred on `at`, unless the caller gives it another anchor.

@@ -1,9 +1,5 @@
 #include "Battle/BattleBackground.h"
 
-#include "Battle/BattleArt.h"
+#include "Common/Widgets/Pictures.h"
 
-BattleBackground::BattleBackground(std::string_view image) {
-  engine::Sprite* picture = AddChild(CreateBattlePicture(image));
-  picture->SetPosition(GetWinSize().Center());
-  StretchNode(*picture, GetWinSize());
-}
+BattleBackground::BattleBackground(std::string_view image) { AddFullScreenPicture(*this, image); }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Battle/BattleArt.h"
 #include "Common/Settings/SvPathGetter.h"
 #include "messages/Constants.h"
 
@@ -49,3 +50,7 @@ std::string BattleBackgroundManager::GetImageName() const {
 engine::RefPtr<BattleBackground> BattleBackgroundManager::CreateBackgound() const {
   return engine::MakeRef<BattleBackground>(GetImageName());
 }
+
+void BattleBackgroundManager::ShowPlace() { SetOpacityRecursive(place_.get(), 255); }
+
+void BattleBackgroundManager::HidePlace() { SetOpacityRecursive(place_.get(), 0); }

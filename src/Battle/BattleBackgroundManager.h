@@ -16,7 +16,13 @@ class BattleBackgroundManager : public Sv::Singleton<BattleBackgroundManager> {
   // Not yet attached.
   engine::RefPtr<BattleBackground> CreateBackgound() const;
 
+  // Marks on the ground that come and go with the cards. No battlefield has any at present.
+  void SetPlace(engine::Node* marks) { place_ = marks; }
+  void ShowPlace();
+  void HidePlace();
+
  private:
   std::string battle_type_;
   std::string area_;
+  engine::WeakPtr<engine::Node> place_;
 };

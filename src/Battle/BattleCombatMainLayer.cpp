@@ -92,6 +92,7 @@ void BattleCombatMainLayer::_Release() {
   Director::Get().SetTimeScale(1);
   sequence_.reset();
   managers_->cards.Clear();
+  managers_->skills.Clear();
   managers_.reset();
   if (auto* files = AniFileResourceManager::Get()) files->RemoveAniFileData(kBattleAniFile);
 }

@@ -11,6 +11,7 @@
 #include "Common/Sound/SoundTypes.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
+#include "Common/Widgets/Pictures.h"
 #include "engine/actions/Actions.h"
 
 namespace {
@@ -41,7 +42,7 @@ constexpr float kDefenderLag = 0.1f;
 
 void AddPortrait(Sprite& entry, const MsgHero& hero, bool defending, int entry_width) {
   const RefPtr<Sprite> portrait =
-      CreateBattlePicture(SvPathGetter::Get()->GetCardFileName_Mid(hero.card_id));
+      CreatePicture(SvPathGetter::Get()->GetCardFileName_Mid(hero.card_id));
   portrait->SetAnchor(anchor::kTopLeft);
   portrait->SetFlippedX(defending);
   portrait->SetPositionX(defending ? 0 : entry_width - portrait->GetContentSize().width);

@@ -185,7 +185,13 @@ TEST_F(BattleJourney, CatapultsHideWallAndTrap) {
 TEST_F(BattleJourney, SkippingAsksFirstAndRestoresTheSpeed) {
   StartBattle(reports::kField);
   Game().handover.battle_stopped = true;
-  OpenOptionBox();
+  // The second touch finds the box moving, and does not send it back.
+  for (int touches = 0; touches < 2; ++touches) {
+    player.TouchDown({100, 100});
+    player.TouchUp({100, 100});
+  }
+  player.WaitFrames(30);
+  ASSERT_TRUE(player.Sees("Turns"));
   for (const char* speed : {"x1", "x5", "x9", "x18"}) player.Tap(speed);
   EXPECT_EQ(Director::Get().GetTimeScale(), 1);
   player.Tap("x1");

@@ -10,7 +10,17 @@ constexpr Frame kWallMarker{1, 12};
 constexpr NumberStyle kNumber{
     .zero = {1, 0}, .spacing = 23, .align = NumberAlign::Right, .separators = true, .z = 10};
 constexpr float kMargin = 16;
+constexpr float kTopLineDrop = 25;
 constexpr int kFiguresZ = 3;
+
+float LowerEdge(TEAM_HP_BAR_POSITION::Enum position, float bar_height, float window_height) {
+  switch (position) {
+    case TEAM_HP_BAR_POSITION::Top: return window_height - bar_height - kMargin;
+    case TEAM_HP_BAR_POSITION::Bottom: return bar_height - kMargin;
+    case TEAM_HP_BAR_POSITION::TopLine: break;
+  }
+  return window_height - kTopLineDrop;
+}
 }  // namespace
 
 BattleTeamHpBar::BattleTeamHpBar(std::int64_t maximum, std::int64_t now,
@@ -20,8 +30,7 @@ BattleTeamHpBar::BattleTeamHpBar(std::int64_t maximum, std::int64_t now,
   bar_size_ = {window.width / 1.3f, window.height / 35.5f};
   const auto [width, height] = bar_size_;
   _SetBarSize(bar_size_);
-  const bool top = position == TEAM_HP_BAR_POSITION::Top;
-  SetPosition((window.width - width) / 2, (top ? window.height - height : height) - kMargin);
+  SetPosition((window.width - width) / 2, LowerEdge(position, height, window.height));
 
   StretchFrame(*AddBattleFrame(*this, kBackground, bar_size_.Center()), kBackground,
                {1.08f * width, 1.9f * height});

@@ -6,7 +6,7 @@
 #include "animation/Attached.h"
 
 namespace TEAM_HP_BAR_POSITION {
-enum Enum { Top = 0, Bottom = 1 };
+enum Enum { Top = 0, Bottom = 1, TopLine = 2 };
 }
 
 class BattleTeamHpBar : public SvHpBar<std::int64_t> {

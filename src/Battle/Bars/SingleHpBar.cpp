@@ -1,10 +1,9 @@
 #include "Battle/Bars/SingleHpBar.h"
 
-#include "Battle/BattleArt.h"
+#include "Common/Widgets/Pictures.h"
 
 void SingleHpBar::CreateHpBar() {
-  bar_ = AddChild(
-      engine::MakeRef<ProgressBar>(CreateBattlePicture("Common/btn_orange_pressed.png")), 3);
+  bar_ = AddChild(engine::MakeRef<ProgressBar>(CreatePicture("Common/btn_orange_pressed.png")), 3);
 }
 
 void SingleHpBar::SetHp(float now, bool immediate) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Battle/BattleArt.h"
+#include "Common/Widgets/Pictures.h"
 #include "animation/AniFileData.h"
 
 using engine::MakeRef;
@@ -41,7 +42,7 @@ engine::RefPtr<ProgressBar> CreateStrip(HP_BAR_TYPE::Enum type, Frame StripFrame
   const auto frames = GetStripFrames(type);
   const AniFileData* file = GetBattleAniFile();
   return MakeRef<ProgressBar>(frames && file ? file->CreateSpriteOne((*frames).*which)
-                                             : CreateBattlePicture(plain_picture));
+                                             : CreatePicture(plain_picture));
 }
 
 float Percent(double part, double whole) {

@@ -1,6 +1,7 @@
 #include "Battle/Effects/BattleEffectCamera.h"
 
 #include "Battle/BattleArt.h"
+#include "Common/Widgets/Pictures.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 
@@ -32,7 +33,7 @@ void BattleEffectCamera::EmitCameraEffect() {
   if (!red_flash_) {
     engine::Scene* scene = engine::Director::Get().GetRunningScene();
     if (!scene) return;
-    red_flash_ = scene->AddChild(CreateBattlePicture("Common/RedMark.png"), kFlashZ);
+    red_flash_ = scene->AddChild(CreatePicture("Common/RedMark.png"), kFlashZ);
     red_flash_->SetPosition(GetWinSize().Center());
     StretchNode(*red_flash_, GetWinSize());
   }

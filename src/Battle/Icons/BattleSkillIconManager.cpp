@@ -5,7 +5,8 @@
 #include "Common/Settings/SvPathGetter.h"
 
 void BattleSkillIconManager::ChangeIcon(const BattleTraitInfo& trait) {
-  if (!icon_ || trait.id != trait_id_) {
+  Clear(trait.id);
+  if (!icon_) {
     trait_id_ = trait.id;
     icon_ =
         AddChild(engine::MakeRef<BattleSkillIcon>(SvPathGetter::Get()->GetSkillFileName(trait.id)));
@@ -15,8 +16,21 @@ void BattleSkillIconManager::ChangeIcon(const BattleTraitInfo& trait) {
   Fit();
 }
 
+void BattleSkillIconManager::ChangeIcons(const std::vector<BattleTraitInfo>& traits) {
+  if (traits.empty()) return ClearIcons();
+  ChangeIcon(traits.back());
+}
+
 void BattleSkillIconManager::ChangeTurnOfFirstIcon(int turns) {
   if (icon_) icon_->SetTurnCount(turns);
+}
+
+void BattleSkillIconManager::EraseIcon(std::string_view trait_id) {
+  if (trait_id == trait_id_) ClearIcons();
+}
+
+void BattleSkillIconManager::Clear(std::string_view kept_trait_id) {
+  if (kept_trait_id != trait_id_) ClearIcons();
 }
 
 void BattleSkillIconManager::Fit() {

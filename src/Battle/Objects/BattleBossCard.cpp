@@ -6,6 +6,7 @@
 #include "Battle/BattleArt.h"
 #include "Battle/BattleRandom.h"
 #include "Battle/Objects/BattleBossCardTag.h"
+#include "Common/Widgets/Pictures.h"
 #include "Fx/BattleCardActions.h"
 #include "Fx/NodeTree.h"
 #include "Table/CommonTextTable.h"
@@ -79,7 +80,7 @@ BattleBossCard::BattleBossCard(BattleBossCardData data) : data_(std::move(data))
 }
 
 void BattleBossCard::_CreatePicture() {
-  picture_ = AddChild(CreateBattlePicture(data_.picture), 1);
+  picture_ = AddChild(CreatePicture(data_.picture), 1);
   picture_->SetAnchor(engine::anchor::kBottom);
   const float x = kHalfWidth - picture_->GetContentSize().width / 2;
   picture_->SetPosition(data_.friendly ? x : -x, 0);

@@ -31,6 +31,8 @@ class BattleBossCard : public engine::Sprite {
   // The opponent takes the blow a moment later.
   void Attack(int strength);
   void Damage(int strength);
+  // A beaten commander stays standing: only RenderLoseEffect tells of the loss.
+  void Die(bool /*dead*/) {}
   void RenderWinEffect();
   void RenderLoseEffect();
 

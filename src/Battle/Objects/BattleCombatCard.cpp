@@ -10,6 +10,7 @@
 #include "Common/Models/BattleRecords.h"
 #include "Common/Settings/SvPathGetter.h"
 #include "Common/Widgets/Icons.h"
+#include "Common/Widgets/Pictures.h"
 #include "Common/Widgets/SvLabelTTF.h"
 #include "Fx/NodeTree.h"
 #include "Table/UnitTable.h"
@@ -104,11 +105,10 @@ void BattleCombatCard::_CreateHpBar(Node& holder) {
 
 void BattleCombatCard::_CreatePicture() {
   const SvPathGetter& paths = *SvPathGetter::Get();
-  Node* picture =
-      AddChild(CreateBattlePicture(paths.GetCardFileName_Battle(data_.card_id)), kPictureZ);
+  Node* picture = AddChild(CreatePicture(paths.GetCardFileName_Battle(data_.card_id)), kPictureZ);
   picture->SetPosition(kBattleCardSize.Center());
   StretchNode(*picture, kPictureSize);
-  picture->AddChild(CreateBattlePicture(paths.GetCardFrameFileName(data_.grade, true)))
+  picture->AddChild(CreatePicture(paths.GetCardFrameFileName(data_.grade, true)))
       ->SetPosition(picture->GetContentSize().Center());
 }
 

@@ -1,6 +1,7 @@
 #include "Battle/Objects/BattleCombatCardManager.h"
 
 #include "Battle/BattleArt.h"
+#include "Battle/BattleBackgroundManager.h"
 #include "Battle/BattleRandom.h"
 #include "Battle/Objects/BattleFormation.h"
 
@@ -158,6 +159,7 @@ void BattleCombatCardManager::MoveIn(bool skip_wall) {
     if (skip_wall && IsWall(*object)) continue;
     object->ForceMove(object->rest_pose(), object->GetPose(), kMoveSeconds, RandomDelay());
   }
+  if (auto* backgrounds = BattleBackgroundManager::Get()) backgrounds->ShowPlace();
 }
 
 void BattleCombatCardManager::MoveOut(bool skip_wall) {
@@ -168,4 +170,5 @@ void BattleCombatCardManager::MoveOut(bool skip_wall) {
     object->ForceMove(GetOffScreenPose(*object, screens_up), object->rest_pose(), kMoveSeconds,
                       RandomDelay());
   }
+  if (auto* backgrounds = BattleBackgroundManager::Get()) backgrounds->HidePlace();
 }

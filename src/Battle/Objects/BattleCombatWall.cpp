@@ -2,10 +2,10 @@
 
 #include "Battle/Bars/BattleHpBarManager.h"
 #include "Battle/Bars/BattleHpText.h"
-#include "Battle/BattleArt.h"
 #include "Battle/Icons/BattleStatusEffectIconManager.h"
 #include "Battle/Objects/BattleObjectStates.h"
 #include "Common/Models/BattleRecords.h"
+#include "Common/Widgets/Pictures.h"
 #include "Table/BattleWallImageTable.h"
 
 namespace {
@@ -21,7 +21,7 @@ BattleCombatWall::BattleCombatWall(BattleCombatWallData data)
     : BattleCombatObject(data.id, std::make_unique<BattleWallTaskManager>()),
       data_(std::move(data)) {
   const std::string image = BattleWallImageTable::Get()->GetImageFor(data_.level);
-  SetTexture(CreateBattlePicture(image)->GetTexture());
+  SetTexture(CreatePicture(image)->GetTexture());
   _CreateStatusIcons(*this);
   status_icons().SetPositionY(kStatusIconsY);
   _CreateRenderController();

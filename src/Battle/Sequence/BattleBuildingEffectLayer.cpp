@@ -9,6 +9,7 @@
 #include "Battle/Skills/BattleSkillManager.h"
 #include "Common/Sound/SoundTypes.h"
 #include "Common/Util/StringFormat.h"
+#include "Common/Widgets/Pictures.h"
 #include "Fx/SvFileCreator.h"
 #include "Network/SvPacketAdapter.h"
 #include "Table/CommonTextTable.h"
@@ -69,8 +70,7 @@ void BattleBuildingEffectLayer::_ShowCatapult(Side side, int level) {
   effect->SetPosition(GetWinSize().width / 2, GetWinSize().height * (far ? 0.6f : 0.1f));
   effect->SetScaleX(facing);
   if (engine::Node* carriage = effect->GetChildNode(kPictureNode)) {
-    carriage->AddChild(CreateBattlePicture(kCatapultPicture))
-        ->SetScale(far ? kFarCatapultScale : 1);
+    carriage->AddChild(CreatePicture(kCatapultPicture))->SetScale(far ? kFarCatapultScale : 1);
   }
   if (engine::Node* plate = effect->GetChildNode(kLabelNode)) {
     plate->SetScaleX(facing);

@@ -47,10 +47,8 @@ std::string GetStatusFx(const BattleStatusEffectInfo& status) {
 
 }  // namespace
 
-void BattleCombatSkill::Enter() {
-  look_ = GetLook(use_.actor.skill_id);
-  _ShowWindow();
-}
+BattleCombatSkill::BattleCombatSkill(BattleSkillTurnData use, bool show_window)
+    : use_(std::move(use)), show_window_(show_window), look_(GetLook(use_.actor.skill_id)) {}
 
 void BattleCombatSkill::Update(float dt) {
   // By index, because a step that completes adds the next.
@@ -112,6 +110,11 @@ void BattleCombatSkill::_Hit(const Target& target) {
     _ShowStatuses(target);
     OnComplete();
   });
+}
+
+void BattleCombatSkill::CallDamageRender(std::string_view target_id) {
+  _Play({FindCombatObject(target_id), _Actor(), look_.hit_action, look_.hit_fx},
+        [this] { OnComplete(); });
 }
 
 void BattleCombatSkill::_DamageCard(BattleCombatObject& card, const Target& target) {

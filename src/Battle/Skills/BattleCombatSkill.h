@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Battle/Effects/UpdateStep.h"
 #include "Common/Models/BattleRecords.h"
@@ -17,12 +18,14 @@ class BattleCombatObject;
 
 class BattleCombatSkill : public IAction {
  public:
-  BattleCombatSkill(BattleSkillTurnData use, bool show_window)
-      : use_(std::move(use)), show_window_(show_window) {}
+  BattleCombatSkill(BattleSkillTurnData use, bool show_window);
 
-  void Enter() override;
+  void Enter() override { _ShowWindow(); }
   void Update(float dt) override;
   void Leave() override {}
+
+  // Ends a target's chain with the mere look of a hit: no damage, and no statuses.
+  void CallDamageRender(std::string_view target_id);
 
  private:
   using Target = BattleSkillTargetData;
@@ -59,7 +62,7 @@ class BattleCombatSkill : public IAction {
 
   const BattleSkillTurnData use_;
   bool show_window_;
-  SkillEffectInfo look_;
+  const SkillEffectInfo look_;
   std::size_t pending_ = 0;  // Targets whose chains have not ended.
   std::deque<UpdateStep> steps_;
 };

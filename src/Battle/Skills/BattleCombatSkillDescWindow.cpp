@@ -4,6 +4,7 @@
 #include "Battle/Objects/BattleCombatCardManager.h"
 #include "Common/Settings/SvPathGetter.h"
 #include "Common/Widgets/Icons.h"
+#include "Common/Widgets/Pictures.h"
 #include "Table/CommonTextTable.h"
 #include "engine/platform/Log.h"
 
@@ -39,8 +40,7 @@ BattleCombatSkillDescWindow::BattleCombatSkillDescWindow(std::string_view hero_i
   if (!card) return;
   const BattleCombatCardData& hero = card->data();
 
-  Node* picture =
-      AddChild(CreateBattlePicture(SvPathGetter::Get()->GetCardFileName_Mid(hero.card_id)));
+  Node* picture = AddChild(CreatePicture(SvPathGetter::Get()->GetCardFileName_Mid(hero.card_id)));
   picture->SetPosition(130, 67 + picture->GetContentSize().height / 2);
 
   AddBattleLabel(*this, CommonText("Text01"), {-240, 170}, kHeading);

@@ -35,6 +35,20 @@ void BattleSkillManager::CreateSkill(std::string skill_id, std::string actor_id,
   _QueueSkill(std::move(use), parallel);
 }
 
+void BattleSkillManager::CreateSkill(std::string skill_id, std::string actor_id,
+                                     CARD_TEAM::Enum team, const SkillDamageInfo& damage,
+                                     bool parallel) {
+  std::vector<BattleSkillTargetData> targets;
+  for (std::string& id : BattleCombatCardManager::Get()->GetBattleCombatCard(team)) {
+    BattleSkillTargetData& target = targets.emplace_back();
+    target.hero_id = std::move(id);
+    target.hp_left = damage.hp_left;
+    target.shield_left = damage.shield_left;
+    target.effect = {g_api_constants.EFFECT_DAMAGE, damage.damage};
+  }
+  CreateSkill(std::move(skill_id), std::move(actor_id), std::move(targets), parallel);
+}
+
 void BattleSkillManager::CreateUnitAttack(std::string actor_id,
                                           std::vector<BattleSkillTargetData> targets,
                                           bool parallel) {

@@ -11,6 +11,13 @@
 #include "Fx/SvActionManager.h"
 #include "engine/scene/Node.h"
 
+// One hit, the same for every target.
+struct SkillDamageInfo {
+  int damage = 0;
+  int hp_left = 0;
+  int shield_left = 0;
+};
+
 class BattleSkillManager : public Sv::Singleton<BattleSkillManager> {
  public:
   // The layer on which skill windows appear.
@@ -29,8 +36,13 @@ class BattleSkillManager : public Sv::Singleton<BattleSkillManager> {
                         bool parallel);
   void CreateSkill(std::string skill_id, std::string actor_id,
                    std::vector<BattleSkillTargetData> targets, bool parallel);
+  // On every object of a side.
+  void CreateSkill(std::string skill_id, std::string actor_id, CARD_TEAM::Enum team,
+                   const SkillDamageInfo& damage, bool parallel);
 
   void Update(float dt) { actions_.Update(dt); }
+  // Lets go of the main layer. What is still queued goes with the manager.
+  void Clear() { main_layer_ = nullptr; }
 
   bool IsEmpty() const { return actions_.IsEmpty(); }
   // Whether the acting card may return to its place.

@@ -9,9 +9,12 @@ using engine::RefPtr;
 using engine::Sprite;
 
 RefPtr<Sprite> CreatePicture(std::string_view name) {
-  const std::string path = SvPathGetter::Get()->GetFullPath(name);
-  RefPtr<Sprite> picture = Sprite::FromFile(path.empty() ? kNotFoundImage : path);
-  return picture ? picture : engine::MakeRef<Sprite>();
+  for (const std::string_view candidate : {name, std::string_view(kNotFoundImage)}) {
+    const std::string path = SvPathGetter::Get()->GetFullPath(candidate);
+    if (path.empty()) continue;
+    if (auto picture = Sprite::FromFile(path)) return picture;
+  }
+  return engine::MakeRef<Sprite>();
 }
 
 Sprite* AddPicture(engine::Node& parent, std::string_view name, engine::Vec2 at, int z) {

@@ -1,5 +1,5 @@
-// Sprites and menu buttons made from picture files, for the screens that run before the animation
-// files are there. A picture that is missing shows as the "not found" one.
+// Sprites and menu buttons made from picture files rather than from an animation file's frames.
+// A picture that is missing or damaged shows as the "not found" one.
 #pragma once
 
 #include <functional>

@@ -39,10 +39,14 @@ TEST_F(CombatObjectsTest, PartiesFormUpAndComeBackAfterADuel) {
   player.Screenshot("combat-formation");
   EXPECT_TRUE(player.Sees("Battle/shild_02.png"));
   EXPECT_FALSE(Card("IVOR").tasks().IsEmpty());
+  engine::Node* marks = field_->AddChild(engine::MakeRef<engine::Sprite>());
+  field_->backgrounds.SetPlace(marks);
   field_->cards.MoveOut(true);
+  EXPECT_EQ(marks->GetOpacity(), 0);
   player.Wait(1200ms);
   EXPECT_GT(Card("EAMON").GetPosition().y, 1280);
   field_->cards.MoveIn(true);
+  EXPECT_EQ(marks->GetOpacity(), 255);
   player.Wait(1200ms);
   EXPECT_TRUE(Card("IVOR").tasks().IsEmpty());
   EXPECT_EQ(Card("IVOR").GetState(), Agony);
@@ -71,6 +75,29 @@ TEST_F(CombatObjectsTest, ACardFallsAndIsRevived) {
   player.Wait(1500ms);
   EXPECT_EQ(field_->bars.enemy_bar()->now(), 2500);
   EXPECT_EQ(field_->cards.card_layer()->GetChildren().size(), 6u) << "a number is left over";
+}
+
+TEST_F(CombatObjectsTest, ACardShowsOneTraitAndCountsItsShield) {
+  FormUpBothParties();
+  BattleSkillIconManager& icons = *Card("ALDRIC").skill_icons();
+  const auto shows = [&](const char* trait) {
+    return player.Sees(SvPathGetter::Get()->GetSkillFileName(trait));
+  };
+  icons.ChangeIcon({"SKILL0001", 4});
+  icons.ChangeIcons({{"SKILL0001", 3}, {"SKILL0003", 2}});
+  icons.EraseIcon("SKILL0001");
+  EXPECT_TRUE(shows("SKILL0003"));
+  EXPECT_FALSE(shows("SKILL0001"));
+  Card("ALDRIC").Damage(Hit("ALDRIC", kFullHp, 87, "TURN"));
+  EXPECT_EQ(player.FindAll("87").size(), 1u) << "on the icon, and not as damage";
+  icons.EraseIcon("SKILL0003");
+  EXPECT_FALSE(shows("SKILL0003"));
+
+  Card("DAGNA").AddSheild(100);
+  Card("DAGNA").AddSheild(150);
+  player.WaitFrames(3);
+  EXPECT_FLOAT_EQ(Card("DAGNA").hp_bar()->shield_bar().GetPercentage(), 20);
+  EXPECT_EQ(field_->bars.enemy_bar()->shield(), 250);
 }
 
 TEST_F(CombatObjectsTest, OnlyAHeavyHitOnAFriendShakesTheBattle) {

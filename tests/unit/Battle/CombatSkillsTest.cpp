@@ -1,7 +1,10 @@
 #include "Battle/BattleCombatPlayer.h"
+#include "Battle/Effects/BattleFx.h"
+#include "Battle/Skills/BattleCombatSkill.h"
 #include "CombatTest.h"
 #include "Common/Models/BattleData.h"
 #include "Common/Models/GameController.h"
+#include "Table/BattleFXTable.h"
 
 namespace {
 
@@ -90,6 +93,45 @@ TEST_F(CombatSkillsTest, WhatIsUnknownNeverStopsTheQueue) {
   EXPECT_EQ(Card("FREYA").GetNowHp(), 700);
   EXPECT_EQ(Card("CORVIN").GetNowHp(), 950);
   ExpectNoEffectLeft();
+}
+
+TEST_F(CombatSkillsTest, ASkillCanHitAWholeSideOrOnlyLookLikeAHit) {
+  field_->skills.CreateSkill("SKILL0001", "ALDRIC", CARD_TEAM::Enemy,
+                             {.damage = 400, .hp_left = 600, .shield_left = 20}, false);
+  WaitForSkills();
+  EXPECT_EQ(field_->cards.GetTotalNowHp(CARD_TEAM::Enemy), 3 * 600);
+  EXPECT_EQ(field_->cards.GetTotalShield(CARD_TEAM::Enemy), 3 * 20);
+  EXPECT_EQ(field_->cards.GetTotalNowHp(CARD_TEAM::Friendly), 3 * kFullHp);
+  ExpectNoEffectLeft();
+
+  BattleSkillTurnData use;
+  use.actor.hero_id = "ALDRIC";
+  use.targets = {Hit("DAGNA", 1, 599)};
+  const auto feint = engine::MakeRef<BattleCombatSkill>(use, false);
+  feint->CallDamageRender("DAGNA");
+  EveryFrame([feint] { feint->Update(1.0f / 60); });
+  player.WaitUntil("the hit has been shown", [&] { return feint->IsFinished(); });
+  EXPECT_GT(field_->cards.card_layer()->GetChildren().size(), 6u) << "no hit effect";
+  EXPECT_EQ(Card("DAGNA").GetNowHp(), 600);
+}
+
+TEST_F(CombatSkillsTest, EffectsInTheMiddleOfTheScreenAreNotWaitedFor) {
+  constexpr char kPicture[] = "Effect/Battle/blade.png";
+  BattleFxInfo row;
+  row.params[1] = kPicture;
+  SvActionManager script;
+  const BattleFxPlay play{script, row, *Card("ALDRIC").pivot(), nullptr, {.point = {10, 0}}};
+
+  BattleFx_ImmediateCenterEffect{play}();
+  EXPECT_TRUE(player.Sees(kPicture));
+  ExpectNoEffectLeft();
+
+  BattleFx_CenterEffect{play}();
+  const auto shown = player.FindAll(kPicture);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR(shown[0].bounds.Center().x, 370, 1);
+  EXPECT_NEAR(shown[0].bounds.Center().y, 640, 1);
+  EXPECT_TRUE(script.IsEmpty());
 }
 
 TEST_F(CombatSkillsTest, AVolleyLastsTwoSecondsAndLeavesNoStoneBehind) {
