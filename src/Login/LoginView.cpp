@@ -53,7 +53,7 @@ int LoginView::ProcLogic() {
 }
 
 void LoginView::SignUp(int index) {
-  const std::string address = SvURLHolder::Get()->servers().at(index).address_str;
+  const std::string address = SvURLHolder::Get()->GetAddress(index);
   RememberServer(address);
   SendNet_SignUp(address);
 }

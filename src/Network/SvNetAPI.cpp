@@ -5,7 +5,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Common/Widgets/TouchLockLayer.h"
-#include "Common/Windows/CustomPopupWin.h"
+#include "Common/Windows/BlockingNotice.h"
 #include "Common/Windows/SvInfoWinText.h"
 #include "Common/Windows/SvLoadingImg.h"
 #include "Network/SvNetAPIManager.h"
@@ -38,11 +38,6 @@ std::string RequestLanguage() {
     }
   }
   return api.LANG_EN;
-}
-
-void ShowPopupThenTitle(std::string text) {
-  CustomPopupWin::AutoCreateCustomPopupWinSingle(std::move(text))
-      ->SetCloseFunction(&GameController::ChangeTitleScene);
 }
 
 }  // namespace
@@ -136,7 +131,7 @@ void SvNetAPI::_ShowNetDataErrMessage(const ResponseContainer& response) {
   if (response.result_code == g_api_constants.STATUS_MAINTENANCE) {
     _ShowForceNetErrMessage(response.message);
   } else if (response.msg_code == kReturnToTitleCode) {
-    ShowPopupThenTitle(response.message);
+    NotifyThenGoToTitle(response.message);
   } else {
     SvInfoWinText::Create(response.message, kServerMessageFontSize);
   }
@@ -151,7 +146,7 @@ void SvNetAPI::_ShowNetErrMessage(const ResponseContainer& response) const {
 }
 
 void SvNetAPI::_ShowForceNetErrMessage(const std::string& message) {
-  ShowPopupThenTitle(message + "\n" + CommonText("GoToTitleScene"));
+  ReportFailureThenGoToTitle(message);
 }
 
 void SvNetAPI::_ProcessDefaultFail() { _ShowForceNetErrMessage(CommonText("NetworkError")); }

@@ -11,11 +11,13 @@
 
 namespace {
 
+constexpr int kSpareMapLayer = 6031;  // No scene has it at present.
+
 // The main layers that can hold the icons, in order of preference.
 constexpr struct {
   int tag;
   int z;
-} kHosts[] = {{scene_tags::kMapLayer, 3}, {6031, 1}, {scene_tags::kLegion.layer, 3}};
+} kHosts[] = {{scene_tags::kMapLayer, 3}, {kSpareMapLayer, 1}, {scene_tags::kLegion.layer, 3}};
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "Common/Navigation/SceneController.h"
 #include "Common/Sound/SoundTypes.h"
 #include "Common/Util/TriggerOBJId.h"
-#include "Common/Windows/CustomPopupWin.h"
+#include "Common/Windows/BlockingNotice.h"
 #include "Common/Windows/SvInfoWinText.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
@@ -37,9 +37,7 @@ class ProcessPacket : public engine::Ref {
   TriggerSetManager* _Accept(const ResponseContainer& response) {
     if (response.IsOk()) return episode_.get();
     OnFail();
-    CustomPopupWin::AutoCreateCustomPopupWinSingle(CommonText("NetworkError") + "\n" +
-                                                   CommonText("GoToTitleScene"))
-        ->SetCloseFunction(GameController::ChangeTitleScene);
+    ReportFailureThenGoToTitle(CommonText("NetworkError"));
     return nullptr;
   }
   void _Complete() const { action_.Complete(); }

@@ -199,9 +199,7 @@ void UpdateFileBarLayer::_ShowCompletedPage() {
 
 void UpdateFileBarLayer::_ShowFailedPage() {
   title_->SetText(BaseText("SCREEN_TOUCH"));
-  ContinueAfter(CustomPopupWin::AutoCreateCustomPopupWinSingle(CommonText("DownLoadFaild") + "\n" +
-                                                               CommonText("GoToTitleScene")),
-                GameController::ChangeTitleScene);
+  ReportFailureThenGoToTitle(CommonText("DownLoadFaild"));
   EnableTouch();
 }
 

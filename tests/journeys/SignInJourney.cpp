@@ -1,7 +1,9 @@
 // What can stand between the title screen and a game server.
 #include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "Common/Settings/SvClientUserDataManager.h"
+#include "messages/AuthMessages.h"
 #include "platform-library/api/AuthMessages.h"
 #include "support/Journey.h"
 
@@ -122,6 +124,24 @@ TEST_F(SignInJourney, WithoutAGameServerTheTitleWaitsForAnotherTap) {
   player.Tap(kTitlePrompt);
   EXPECT_FALSE(Game().HasLord());
   SignIn();
+}
+
+TEST_F(SignInJourney, ALostLoginStartsOverAlsoByTheBackKey) {
+  server.Break("auth.login2", Fault::Drop());
+  for (const char* button : {kTitlePrompt, "Play as guest", kAgree}) player.Tap(button);
+  EXPECT_FALSE(player.Sees(kTitlePrompt));
+  player.PressBack();
+  player.WaitFor(kTitlePrompt);
+}
+
+TEST_F(SignInJourney, AnArenaMatchUnderWayComesBeforeTheCity) {
+  server.EditReply<MsgAuthLogin2Response>([](auto& reply) { reply.champs.status = "PICK"; });
+  for (const char* button : {kTitlePrompt, "Play as guest"}) player.Tap(button);
+  const auto agree = player.Find(kAgree)->bounds.Center();
+  player.TouchDown(agree);
+  player.TouchUp(agree);
+  player.WaitUntil("the arena", [] { return Scenes().current_kind() == SCENE_CHAMPS; });
+  EXPECT_EQ(Scenes().previous_kind(), SCENE_FILELOAD);
 }
 
 }  // namespace

@@ -204,6 +204,16 @@ TEST_F(StartUpJourney, NoticesHoldTheGameAndOneClosedForADayIsReported) {
   WaitForScene(scene_tags::kNews.scene);
   player.Wait(3s);
   EXPECT_EQ(SceneTag(), scene_tags::kNews.scene);
+
+  // The scene has no buttons, so the popup of a lost report must lead on however it is closed.
+  Launch();
+  java.SetOutcome("createNotiWebview", "day");
+  server.Break("auth.bannerprevent", Fault::Drop());
+  player.Tap(kTitlePrompt);
+  WaitForScene(scene_tags::kNews.scene);
+  player.Settle();
+  player.PressBack();
+  WaitForScene(scene_tags::kTitle.scene);
 }
 
 TEST_F(StartUpJourney, TheSurveyIsSentOnceBothQuestionsAreAnswered) {

@@ -1,8 +1,11 @@
+#include "Battle/BattleCombatPlayer.h"
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "Fx/NodeTree.h"
+#include "Table/Trigger/TriggerConditionTable.h"
 #include "Talk/TalkPlayer.h"
 #include "Trigger/SvTriggerManager.h"
+#include "Trigger/TriggerCondition.h"
 #include "Trigger/TriggerOBJManager.h"
 #include "animation/DesignSpace.h"
 #include "messages/QuestMessages.h"
@@ -40,6 +43,12 @@ class TutorialJourney : public support::Journey {
     }
   }
 
+  // For the conditions that the episode does not use, but that only the real screens can answer.
+  static bool Holds(TriggerConditionFunction::Enum kind, std::string param) {
+    const TriggerCondition condition(*SvTriggerManager::Get()->GetTriggerSetManager("tutorial"));
+    return condition.CheckCondition({"id", kind, std::move(param)});
+  }
+
   static engine::Node* Pointer() {
     return FindNodeByTag(TriggerScene(), TriggerOBJManager::kMarkerTag);
   }
@@ -70,7 +79,10 @@ class TutorialJourney : public support::Journey {
   void StartDeveloping() {
     Hear("Tap the Warehouse");
     FollowPointer(TriggerOBJId::BUILDING_WAREHOUSE, "tutorial-warehouse");
+    EXPECT_FALSE(Holds(TriggerConditionFunction::CheckScene, "CITY_WAREHOUSE_DEV"));
     FollowPointer(TriggerOBJId::BUILDING_WAREHOUSE_DEV_TAB, "tutorial-tab");
+    EXPECT_TRUE(Holds(TriggerConditionFunction::CheckScene, "CITY_WAREHOUSE_DEV"));
+    EXPECT_FALSE(Holds(TriggerConditionFunction::CheckScene, "CITY_GUILD_DEV"));
     FollowPointer(TriggerOBJId::BUILDING_WAREHOUSE_DEV_WIN_CMD_BTN, "tutorial-develop");
     FollowPointer(TriggerOBJId::BUILDING_WAREHOUSE_DEV_HERO_OK_BTN, "tutorial-hero");
     Hear("The work takes ten minutes.");
@@ -83,6 +95,11 @@ class TutorialJourney : public support::Journey {
     EXPECT_TRUE(Game().handover.battle_stopped);
     Hear("Heroes take turns", "tutorial-battle");
     player.WaitUntil("the battle to go on", [] { return !Game().handover.battle_stopped; });
+    player.WaitUntil("a turn to begin", [] {
+      const auto* combat = BattleCombatPlayer::Get();
+      return combat && Holds(TriggerConditionFunction::CheckBattleTurn,
+                             std::to_string(combat->remaining_turns()));
+    });
     player.WaitFor("Close", 20 * support::Player::kPatience);
     player.Wait(1s);
     player.Tap("Close");

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Common/Windows/CustomPopupWin.h"
 
-inline void ContinueAfter(CustomPopupWin* notice, const std::function<void()>& next) {
-  notice->SetCloseFunction(next);
-  notice->SetExitFunction(next);
-}
+void ContinueAfter(CustomPopupWin* notice, const std::function<void()>& next);
+
+// Shows `text` in the place of any other single popup, and then returns to the title.
+void NotifyThenGoToTitle(std::string text);
+// The same, with a second line that says where the game will go.
+void ReportFailureThenGoToTitle(const std::string& reason);

@@ -12,6 +12,14 @@ using standins::Fault;
 class AchieveViewTest : public support::StoryStage {
  protected:
   void OpenQuests() { Open<AchieveView>(&scene(), 10); }
+
+  void ClaimUntilAnotherScene() {
+    player.WaitFor("Claim");
+    const auto claim = player.Find("Claim")->bounds.Center();
+    player.TouchDown(claim);
+    player.TouchUp(claim);
+    player.WaitUntil("the prize's scene", [] { return !Scenes().IsRunningScene(); });
+  }
 };
 
 TEST_F(AchieveViewTest, ListsCompletedQuestsFirstAndAClaimMovesTheStoryOn) {
@@ -78,17 +86,26 @@ TEST_F(AchieveViewTest, AWonHeroIsShownInItsOwnSceneAndThenTheListGoesOn) {
       [&](auto& reply) { reply.pick_results.emplace_back().picked_hero = hero; });
   SignIn();
   OpenQuests();
-  player.WaitFor("Claim");
-  const auto claim = player.Find("Claim")->bounds.Center();
-  player.TouchDown(claim);
-  player.TouchUp(claim);
-  player.WaitUntil("the hero's scene", [] { return !Scenes().IsRunningScene(); });
+  ClaimUntilAnotherScene();
   EXPECT_EQ(TriggerScene()->GetTag(), scene_tags::kHeroCard.scene);
 
   Scenes().SceneBack();
   player.WaitFor("Conqueror");
   player.Settle();
   EXPECT_FALSE(player.Sees("Master Builder"));
+  player.Tap("Close");
+  EXPECT_EQ(open_windows(), 0);
+}
+
+TEST_F(AchieveViewTest, WonEquipmentIsShownInItsOwnSceneAndThenTheListGoesOn) {
+  server.EditReply<MsgQuestCompleteResponse>([](auto& reply) { reply.equips.emplace_back(); });
+  SignIn();
+  OpenQuests();
+  ClaimUntilAnotherScene();
+  EXPECT_EQ(TriggerScene()->GetTag(), scene_tags::kPickResult.scene);
+
+  player.WaitUntil("the way back", [] { return Scenes().IsRunningScene(); });
+  player.WaitUntilGone("Master Builder");
   player.Tap("Close");
   EXPECT_EQ(open_windows(), 0);
 }

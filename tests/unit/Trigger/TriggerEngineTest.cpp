@@ -287,7 +287,7 @@ TEST_F(TriggerEngineTest, ARefusalLeavesTheTriggerUnfinishedAndLeadsToTheTitle) 
   EXPECT_FALSE(HasEnded("T"));
   EXPECT_TRUE(triggers().IsAllEnd());
 
-  player.Tap("OK");
+  player.PressBack();  // As good as OK: the story cannot go on without a new login.
   player.WaitFor("Touch the screen");
 }
 
