@@ -39,6 +39,16 @@ TEST_F(ErrandJourney, APotionRestoresActionPoints) {
   EXPECT_EQ(Game().lord().action_point, before + 30);
 }
 
+TEST_F(ErrandJourney, TheBackKeyOnAFailedCallsNoticeLeadsToTheTitleToo) {
+  server.Break("auth.alert", standins::Fault::Drop());
+  EnterCity();
+  player.WaitFor("Returning to the title screen.");
+  player.PressBack();
+  player.WaitFor(kTitlePrompt);
+  SignIn();
+  player.OpenBuilding("Palace");
+}
+
 // No built screen starts a battle of the lord's own, and a replay cannot be shared.
 TEST_F(ErrandJourney, ABattleIsSharedFromItsResult) {
   EnterCity();
