@@ -13,11 +13,18 @@ const char* __asan_default_options() {
   return "handle_segv=0:detect_stack_use_after_return=0:quarantine_size_mb=64";
 }
 const char* __ubsan_default_options() { return "print_stacktrace=1:handle_segv=0"; }
+const char* __tsan_default_options() { return "handle_segv=0"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 const char* __lsan_default_suppressions() {
   return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\n"
          "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\nleak:libfontconfig.so\n";
+}
+
+// These libraries order their own threads by means that the sanitizer cannot see. The JVM as a
+// whole is not among them: it is on the stack of every native that Java calls.
+const char* __tsan_default_suppressions() {
+  return "race:libfontconfig.so\nrace:libpangoft2\nrace:LinuxAttachListener\n";
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)

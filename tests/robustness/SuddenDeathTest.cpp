@@ -1,0 +1,200 @@
+// The process is killed, or the disk fills up, in the middle of a settings save or of an update.
+#include <fmt/core.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+
+#include "Common/Settings/SvClientUserDataManager.h"
+#include "Update/DownloadRun.h"
+#include "engine/net/HttpClient.h"
+#include "standins/server/DevServer.h"
+#include "support/ResourceTest.h"
+#include "support/Zip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AnyOf;
+
+constexpr int kNever = -1;
+
+// Runs `work` in a child process, and kills that at its `moment`-th entry to or exit from a system
+// call: files change only there, so these are all the moments that differ. Returns how many of them
+// the child has seen, which is fewer than `moment` if it finished first.
+int KillAt(int moment, const std::function<void()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0) {
+      std::raise(SIGSTOP);
+      work();
+    }
+    std::_Exit(0);
+  }
+  int seen = 0;
+  int status = 0;
+  while (::waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+    if (++seen == moment) {
+      ::kill(child, SIGKILL);
+    } else {
+      const int stop = WSTOPSIG(status);
+      const intptr_t passed_on = stop == SIGTRAP || stop == SIGSTOP ? 0 : stop;
+      ::ptrace(PTRACE_SYSCALL, child, nullptr, passed_on);
+    }
+  }
+  EXPECT_EQ(status, seen == moment ? SIGKILL : 0);
+  return seen;
+}
+
+class SuddenDeathTest : public support::ResourceTest {
+ protected:
+  struct Story {
+    std::function<void()> prepare;
+    std::function<void()> work;
+    std::function<void()> check;
+  };
+
+  // Kills the work again and again, at moments that are the same in every run.
+  static void KillRepeatedly(const Story& story, int short_count) {
+    story.prepare();
+    const int moments = KillAt(kNever, story.work);
+    ASSERT_GT(moments, 0) << "This process may not trace its children";
+
+    std::minstd_rand random;
+    int kills = std::getenv("SARVOTH_LONG_TESTS") ? 100 : short_count;
+    while (kills > 0 && !HasFailure()) {
+      const int moment = std::uniform_int_distribution(1, moments)(random);
+      SCOPED_TRACE(fmt::format("Killed at moment {} of {}", moment, moments));
+      story.prepare();
+      if (KillAt(moment, story.work) == moment) --kills;
+      story.check();
+    }
+  }
+
+  const SvClientUserData old_settings{.bgm_on = false, .chat_tail = "old", .country_code = "EN"};
+};
+
+TEST_F(SuddenDeathTest, ASaveLeavesTheOldSettingsOrTheNew) {
+  const SvClientUserData new_settings{.chat_tail = std::string(9000, 'n'), .country_code = "EN"};
+  SvClientUserDataManager settings;
+  const auto save = [&](const SvClientUserData& wanted) {
+    settings.Change([&](SvClientUserData& data) { data = wanted; });
+  };
+  std::set<std::string> outcomes;
+
+  KillRepeatedly({.prepare = [&] { save(old_settings); },
+                  .work = [&] { save(new_settings); },
+                  .check =
+                      [&] {
+                        EXPECT_TRUE(settings.LoadClientData());
+                        EXPECT_THAT(settings.data(), AnyOf(old_settings, new_settings));
+                        outcomes.insert(settings.data().chat_tail);
+                      }},
+                 /*short_count=*/40);
+  EXPECT_EQ(outcomes.size(), 2);
+}
+
+class BrokenUpdateTest : public SuddenDeathTest {
+ protected:
+  static constexpr char kOldContent[] = "old";
+
+  // Each archive replaces some files and adds others. They pack well, so that a disk may have room
+  // for an archive and not for its contents.
+  BrokenUpdateTest() {
+    for (int archive = 1; archive <= 3; ++archive) {
+      support::ZipEntries entries;
+      for (int file = 0; file < 4; ++file) {
+        entries.emplace_back(
+            fmt::format("{}/{}/{}", file % 2 ? "replaced" : "added", archive, file),
+            std::string(archive * file * 40'000 + 1, static_cast<char>('a' + file)));
+      }
+      support::WriteZip(host_ / fmt::format("p{}.zip", archive), entries);
+      contents_.insert(entries.begin(), entries.end());
+    }
+  }
+
+  // With a server that has not been called yet: a child would inherit the locks of a busy one.
+  void InstallOldVersion() {
+    server_.emplace(standins::ServerOptions{.archive_directory = host_.path()});
+    engine::HttpClient::SetCaFile(server_->WriteCaFile(host_.path()));
+    files_.clear();
+    server_->EditBackend([this](const standins::Backend& backend) {
+      for (const std::string& url : backend.archive_urls) files_.push_back(URL_FILE_INFO::At(url));
+    });
+    fs::remove_all(Writable("added"));
+    for (const auto& [name, content] : contents_) {
+      if (name.starts_with("replaced")) Write(Writable(name), kOldContent);
+    }
+    Write(Writable("data.cud"), EncodeClientUserData(old_settings));
+  }
+
+  // What a start of the game does. Returns whether the update completed.
+  bool Update() {
+    SvClientUserDataManager settings;
+    bool complete = false;
+    const DownloadCallbacks callbacks{.complete = [&] { complete = true; }};
+    DownloadRun(callbacks, {}).SaveFileList_Thread(files_);
+    return complete;
+  }
+
+  void ExpectNothingLost() {
+    SvClientUserData settings = SvClientUserDataManager().data();
+    settings.file_updated_list.clear();
+    EXPECT_EQ(settings, old_settings);
+    for (const auto& [name, content] : contents_) {
+      if (name.starts_with("added") && !fs::exists(Writable(name))) continue;
+      const std::string found = Read(Writable(name));
+      EXPECT_TRUE(found == content || found == kOldContent) << name;
+    }
+  }
+
+  void ExpectTheNextStartToFinish() {
+    ExpectNothingLost();
+    EXPECT_TRUE(Update());
+    for (const auto& [name, content] : contents_)
+      EXPECT_TRUE(Read(Writable(name)) == content) << name;
+    for (const auto& file : fs::recursive_directory_iterator(Writable())) {
+      EXPECT_NE(file.path().extension(), ".zip");
+      EXPECT_NE(file.path().filename(), ".unpacking");
+    }
+  }
+
+ private:
+  support::TemporaryDirectory host_;
+  std::map<std::string, std::string> contents_;
+  std::optional<standins::DevServer> server_;
+  std::vector<URL_FILE_INFO> files_;
+};
+
+TEST_F(BrokenUpdateTest, TheStartAfterAKillFinishesIt) {
+  KillRepeatedly({.prepare = [this] { InstallOldVersion(); },
+                  .work = [this] { Update(); },
+                  .check = [this] { ExpectTheNextStartToFinish(); }},
+                 /*short_count=*/8);
+}
+
+TEST_F(BrokenUpdateTest, AFullDiskFailsItAndLosesNothing) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit usual{};
+  ::getrlimit(RLIMIT_FSIZE, &usual);
+  // Too little for anything, for an archive, and for the contents of the first, second and third.
+  for (const rlim_t room : {0, 100, 50'000, 200'000, 300'000}) {
+    SCOPED_TRACE(room);
+    InstallOldVersion();
+    const rlimit full{.rlim_cur = room, .rlim_max = usual.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    const bool complete = Update();
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(complete);
+    ExpectTheNextStartToFinish();
+  }
+}
+
+}  // namespace
