@@ -14,6 +14,7 @@
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Update/DownloadRun.h"
 #include "engine/net/HttpClient.h"
+#include "robustness/LongRun.h"
 #include "standins/server/DevServer.h"
 #include "support/ResourceTest.h"
 #include "support/Zip.h"
@@ -67,7 +68,7 @@ class SuddenDeathTest : public support::ResourceTest {
     ASSERT_GT(moments, 0) << "This process may not trace its children";
 
     std::minstd_rand random;
-    int kills = std::getenv("SARVOTH_LONG_TESTS") ? 100 : short_count;
+    int kills = IsLongRun() ? 100 : short_count;
     while (kills > 0 && !HasFailure()) {
       const int moment = std::uniform_int_distribution(1, moments)(random);
       SCOPED_TRACE(fmt::format("Killed at moment {} of {}", moment, moments));

@@ -12,6 +12,7 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "robustness/LongRun.h"
 #include "support/Paths.h"
 
 namespace fuzz {
@@ -98,7 +99,7 @@ void Mutate(std::string& bytes, Random& random) {
 
 // The same inputs in every run.
 void Explore(const Seeds& seeds, const Target& target) {
-  const size_t mutations = std::getenv("SARVOTH_LONG_TESTS") ? 5000 : 200;
+  const size_t mutations = IsLongRun() ? 5000 : 200;
   Random random;
   for (size_t i = 0; i < seeds.size() + mutations && !testing::Test::HasFailure(); ++i) {
     std::string input = seeds[i < seeds.size() ? i : random() % seeds.size()];
