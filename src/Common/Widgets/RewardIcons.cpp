@@ -47,8 +47,9 @@ RefPtr<Sprite> CreateCurrencyTile(std::string_view kind) {
   if (kind == api.REWARD_FOOD) return file->CreateSprite(window_frames::kFoodTile);
   if (IsRunes(kind)) return file->CreateSprite(window_frames::kRuneTile);
   if (kind == api.REWARD_QP) return file->CreateSprite(window_frames::kQuestPointTile);
-  if (kind == api.REWARD_MEDAL_RAID)
+  if (kind == api.REWARD_MEDAL_RAID) {
     return GetAniFile(AniFile::RewardPopup)->CreateSprite(kRaidMedal);
+  }
   return nullptr;
 }
 
@@ -281,6 +282,7 @@ bool CreateRewardIcon(Node* layer, std::string_view kind, std::string_view id, P
                       float scale) {
   const auto& api = g_api_constants;
   if (kind == api.REWARD_NONE) return false;
+  // These two have a tile on a sprite, but none on a layer.
   if (kind == api.REWARD_QP || kind == api.REWARD_MEDAL_RAID) return true;
   Place(layer, CreateSimpleIcon(kind, id), kind == api.REWARD_CARD ? at - Point(40, 40) : at,
         scale);

@@ -60,7 +60,8 @@ void RecoveryWindow::InitView() {
   CreateTitle(XeLocalizedString(TitleKey(kind_)));
   const Rect view{30, frame_top() + 110, kScreenWidth - 60, frame().height - 262};
   list_ = std::make_unique<ScrollList>(content(), view, kRowHeight);
-  ok_ = MakeOkButton(content(), ButtonSpot(), window_frames::kPlainButton);
+  ok_ = MakeButton(content(), ButtonSpot(), XeLocalizedString("OK"), window_frames::kPlainButton,
+                   {.size = 31}, {.z = 0});
 }
 
 void RecoveryWindow::CreateDeposit() {

@@ -37,7 +37,6 @@ class SvInfoWindowBase : public engine::Layer {
   // Holds what the band shows, around its centre.
   engine::Node* window() const { return window_; }
   bool IsReady() const { return ready_; }
-  bool IsClosing() const { return closing_; }
 
  private:
   bool _Init(engine::Node* parent, Size size);

@@ -159,6 +159,18 @@ TEST_F(PlatformAccount, ABadConfigurationFailsAndCanBeTriedAgain) {
   EXPECT_EQ(Ask(FZCore::Prepare).status, RESULT_NETWORK) << "There is no address.";
 }
 
+TEST_F(PlatformAccount, AJavaSideThatCannotNameTheDeviceDoesNotStopTheStart) {
+  for (const char* outcome : {"fail", "throw"}) {  // Null, and no call at all.
+    java.SetOutcome("getAndroidID", outcome);
+    java.SetOutcome("getBundleVersion", outcome);
+    RestartLibrary();
+    EXPECT_EQ(Ask(FZCore::Prepare), kOk);
+    const auto prepare = server.Last<API::MsgAuthPrepareRequest>();
+    EXPECT_EQ(prepare.device_uuid + prepare.version, "") << outcome;
+  }
+  EXPECT_TRUE(log.Has("JNI FAILED: getAndroidID") && log.Has("JNI FAILED: getBundleVersion"));
+}
+
 TEST_F(PlatformAccount, ASignUpWithoutATokenKeepsTheStoredOne) {
   SignUp();
   const std::string token = FZCore::GetAccessToken();

@@ -7,6 +7,8 @@
 #include "Common/Widgets/SvImageFinder.h"
 #include "Fx/NodeTree.h"
 #include "Hero/HeroBigCard.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/Texture.h"
 #include "standins/server/Catalogue.h"
 #include "support/Stage.h"
 
@@ -36,6 +38,25 @@ class CardsAndIconsTest : public support::Stage {
     ForEachInTree(
         scene(), [&](engine::Node& node) { count += node.GetContentSize() == ToEngineSize(size); });
     return count;
+  }
+
+  // Gives the phone a picture that the pack lacks.
+  void InstallCopy(std::string_view of, const std::string& as) {
+    using engine::FileSystem;
+    ASSERT_TRUE(FileSystem::WriteAtomically(FileSystem::GetWritablePath() + as,
+                                            FileSystem::Read(of).value()));
+    SvPathGetter::Get()->ResetPaths();
+  }
+  // The player knows only the pack's pictures by name. In engine coordinates.
+  std::optional<engine::Rect> BoundsOfCopy(std::string_view name) {
+    std::optional<engine::Rect> bounds;
+    ForEachInTree(*page, [&](engine::Node& node) {
+      const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+      if (sprite && sprite->GetTexture() && sprite->GetTexture()->GetName().ends_with(name)) {
+        bounds = sprite->GetWorldBounds();
+      }
+    });
+    return bounds;
   }
 
   engine::Node* page = nullptr;
@@ -81,6 +102,41 @@ TEST_F(CardsAndIconsTest, TheLargeCardShowsItsDetailsUntilATap) {
   Show(CreateHeroCard(hero, {.details = false, .stars = false}));
   EXPECT_EQ(Count(kLargeStar), 5u);
   EXPECT_EQ(CountOfSize(kQuarterGauge), 0);
+}
+
+TEST_F(CardsAndIconsTest, ACardWithoutLargeArtIsFilledWithItsBattleArt) {
+  constexpr char kBattleArt[] = "HERO_Battle/BATTLE_NEWCOMER.jpg";
+  InstallCopy("HERO_Battle/BATTLE_ALDRIC.jpg", kBattleArt);
+  hero = standins::MakeHero("ALDRIC", 1);
+  hero.has_P = hero.has_I = hero.has_L = false;
+  hero.card_id = "NEWCOMER";
+  Show(CreateHeroCard(hero));
+  const auto art = BoundsOfCopy(kBattleArt);
+  ASSERT_TRUE(art);
+  EXPECT_NEAR(art->width, kHeroCardSize.width, 2);
+  EXPECT_NEAR(art->height, kHeroCardSize.height, 2);
+}
+
+TEST_F(CardsAndIconsTest, ASeasonFrameLiesOnTheMiddleOfItsFace) {
+  constexpr char kLaurel[] = "Season/LAUREL.png";
+  InstallCopy("Item/FAME.png", kLaurel);
+  const auto expect_centred = [&](std::string_view face_frame) {
+    const auto face = player.Find(face_frame);
+    const auto laurel = BoundsOfCopy(kLaurel);
+    ASSERT_TRUE(face && laurel) << face_frame;
+    EXPECT_NEAR(laurel->Center().x, face->bounds.x + 70, 1);
+    EXPECT_NEAR(ScreenHeight() - laurel->Center().y, face->bounds.y + 70, 1);
+  };
+  const auto face = CreateHeroCard_face(&hero);
+  CreateHeroCard_SeasonFrame(face.get(), "LAUREL");
+  Show(face);
+  expect_centred("Card_Common:2:4");
+
+  // As a reward in the tutorial, it is tried on the lord's own face.
+  Show(nullptr);
+  Game().lord().card_id = "HC_RAR_001";
+  CreateRewardIcon2(page, {.kind = "SEASON_FRAME", .id = "LAUREL"}, {200, 400});
+  expect_centred("Card_Common:2:1");
 }
 
 TEST_F(CardsAndIconsTest, UnitsHaveTheIconOfTheirKind) {
@@ -129,6 +185,17 @@ TEST_F(CardsAndIconsTest, ARewardsPictureIsCentredAtTheSizeAskedFor) {
     EXPECT_NEAR(seen->bounds.width, 60, 1) << name;
     EXPECT_NEAR(seen->bounds.Center().x, kScreenCenterX, 1) << name;
   }
+}
+
+TEST_F(CardsAndIconsTest, TheFirstRewardOfAKindIsFoundAndNamed) {
+  using standins::MakeReward;
+  const std::vector rewards = {MakeReward("FOOD", 7), MakeReward("GOLD", 50),
+                               MakeReward("GOLD", 9)};
+  EXPECT_EQ(GetReward(rewards, "RUNE"), nullptr);
+  ASSERT_EQ(GetReward(rewards, "GOLD"), &rewards[1]);
+  page->SetPosition(ToEngine(ScreenCenter()));
+  CreateRewardInfoText(page, rewards[1], {}, palette::kWhite, 200);
+  EXPECT_TRUE(player.SeesExactly("Gold x 50"));
 }
 
 TEST_F(CardsAndIconsTest, TheSimpleIconOfSomeKindsIsNothing) {

@@ -72,6 +72,17 @@ TEST_F(BonusWindowTest, ShowsOneReward) {
               "Promoted");
 }
 
+TEST_F(BonusWindowTest, ACallersRowIsCentredAsOne) {
+  auto& popup =
+      Open<BonusWindow>(BonusPicture{.file = GetAniFile(AniFile::RewardPopup), .frame = {1, 11}});
+  popup.AddData("Item/FAME.png", "Your fame has grown");
+  const auto icon = player.Find("Item/FAME.png"), text = player.Find("Your fame has grown");
+  ASSERT_TRUE(icon && text);
+  const float left = icon->bounds.x, right = text->bounds.x + text->bounds.width;
+  EXPECT_NEAR(text->bounds.x, left + icon->bounds.width + 10, 1);
+  EXPECT_NEAR((left + right) / 2, kScreenCenterX, 2);
+}
+
 TEST_F(BonusWindowTest, AListGetsAPanelForItsLength) {
   std::vector<MsgReward> rewards = {MakeReward("GOLD", 5000), MakeReward("ITEM", 2, "EXP_TOME"),
                                     MakeReward("CARD", 1, "BRENNA")};
