@@ -1,11 +1,13 @@
 // Lets the monkey loose: no crash, no logged error, no request that the server does not know, and
-// always a way back to the city. One seed is replayed with
+// always a way back to the city. A seed is 1,000 inputs. One seed, or a range such as 20-59, is
+// replayed with
 //   SARVOTH_MONKEY_SEED=17 ./test Monkey
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "robustness/LongRun.h"
 #include "robustness/Monkey.h"
@@ -68,8 +70,9 @@ TEST_P(MonkeyTest, FindsNoCrashAndNoDeadEnd) {
   unsigned first = 0;
   unsigned end = IsLongRun() ? kLongSeeds : kShortSeeds;
   if (const char* wish = std::getenv("SARVOTH_MONKEY_SEED")) {
+    const char* dash = std::strchr(wish, '-');
     first = static_cast<unsigned>(std::stoul(wish));
-    end = first + 1;
+    end = static_cast<unsigned>(std::stoul(dash ? dash + 1 : wish)) + 1;
   }
   bool played = false;
   for (unsigned seed = first; seed < end && !HasFailure(); ++seed) {
