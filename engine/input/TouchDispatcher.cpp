@@ -59,6 +59,7 @@ bool TouchDispatcher::Offer(const Touch& touch) {
 bool TouchDispatcher::Follow(TouchPhase phase, const Touch& touch) {
   const auto found = std::ranges::find(claims_, touch.id, &Claim::touch_id);
   if (found == claims_.end()) return false;
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): outlives its place in the list.
   const Claim claim = *found;
   if (phase != TouchPhase::Moved) claims_.erase(found);
 

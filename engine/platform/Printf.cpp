@@ -13,7 +13,7 @@ std::string VPrintf(std::string_view format, std::span<const PrintfArg> args) {
     std::visit([&store](auto value) { store.push_back(value); }, arg.GetValue());
   }
   // {fmt} looks one character past a format that ends in "%", so it gets a terminated copy.
-  const std::string terminated(format);
+  std::string terminated(format);
   try {
     return fmt::vsprintf(fmt::string_view(terminated), fmt::printf_args(store));
   } catch (const fmt::format_error& error) {

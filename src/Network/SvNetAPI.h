@@ -2,8 +2,7 @@
 // the standard popups for a refusal or a failure. A call is one statement:
 //
 //   SvNetAPI::Create().depobox_receive({.depo_id = id}, {this, &GiftWindow::OnSuccess_Receive});
-//   SvNetAPI::Create({.show_loading_image = false}).land_index({this, &Map::OnIndex,
-//   &Map::OnFail});
+//   SvNetAPI::Create({.lock_touch = false}).land_index({this, &Map::OnIndex, &Map::OnFail});
 //
 // The success member also runs when the server refuses; `response.reply` is then null, and the
 // server's message is shown afterwards. Without a failure member, a failed call sends the player

@@ -45,8 +45,7 @@ class SvPacketAdapter {
 
   static void ConvertPacket(const MsgAuthLogin2Response& reply, bool take_supporters);
 
-  // `present` is the reply's flag for that record: `ChangeLordModel(reply.is_set.lord,
-  // reply.lord)`.
+  // Takes the reply's flag for the record: `ChangeLordModel(reply.is_set.lord, reply.lord)`.
   static void ChangeLordModel(bool present, const MsgLord& lord);
   // Updates the owned hero of that id. Any other hero is, or becomes, a supporter.
   static void ChangeHeroModel(const MsgHero& hero);

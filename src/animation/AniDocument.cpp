@@ -42,7 +42,7 @@ class Reader {
   T Read() {
     T value{};
     const std::string_view bytes = Take(sizeof value);
-    if (!bytes.empty()) std::memcpy(&value, bytes.data(), sizeof value);
+    if (!bytes.empty()) std::memcpy(&value, bytes.data(), bytes.size());
     return value;
   }
 

@@ -7,7 +7,7 @@ namespace {
 
 std::string InKorean(int value) {
   if (value < 10'000) return std::to_string(value);
-  const std::string text = std::to_string(value / 10'000) + XeLocalizedString("10000");
+  std::string text = std::to_string(value / 10'000) + XeLocalizedString("10000");
   const int thousands = value / 1000 % 10;
   if (value >= 100'000 || thousands == 0) return text;
   return text + std::to_string(thousands) + XeLocalizedString("1000");

@@ -32,12 +32,4 @@ struct RecordType;
 // Stands for the request of a method that takes nothing, or the reply of one that returns nothing.
 struct None {};
 
-// A method's wire name with its message types. Methods.h has one for each.
-template <typename RequestType, typename ReplyType>
-struct Method {
-  using Request = RequestType;
-  using Reply = ReplyType;
-  std::string_view name;
-};
-
 }  // namespace messages

@@ -76,6 +76,7 @@ uint32_t Write(ConstRecordRef record, Protocol& protocol) {
   for (size_t i = 0; i < record.size(); ++i) {
     const Field& field = record.type().fields[i];
     const auto id = static_cast<int16_t>(i + 1);
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the names are literals.
     bytes += protocol.writeFieldBegin(field.name.data(), TagOf(field.kind), id);
     bytes += record.Visit(i, ValueWriter{protocol});
     bytes += protocol.writeFieldEnd();

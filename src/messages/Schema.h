@@ -50,12 +50,6 @@ struct RecordType {
   const ListAccess* list;  // Null unless some field is a list of this type.
 };
 
-struct MethodInfo {
-  std::string_view name;
-  const RecordType* request;  // Null when the method takes nothing.
-  const RecordType* reply;    // Null when it returns nothing.
-};
-
 template <typename... Types>
 struct TypeList {};
 

@@ -28,7 +28,9 @@ void Host::Handle(const engine::WindowEvent& event) {
     director_->GetViewport().SetFrameSize(resize->frame_size);
   } else if (std::holds_alternative<engine::MinimizeEvent>(event)) {
     director_->EnterBackground();
+    engine::jni::CallStatic(java_side::kActivity, "onPause");
   } else if (std::holds_alternative<engine::RestoreEvent>(event)) {
+    engine::jni::CallStatic(java_side::kActivity, "onResume");
     director_->EnterForeground();
   } else if (std::holds_alternative<engine::CloseEvent>(event)) {
     director_->End();

@@ -6,6 +6,7 @@
 
 namespace standins::java_side {
 
+inline constexpr char kActivity[] = "com/orlemo/PXSARVOTH/Sarvoth";
 inline constexpr char kApp[] = "org/sarvoth/desktop/App";
 inline constexpr char kCalls[] = "org/sarvoth/desktop/Calls";
 inline constexpr char kRenderer[] = "org/sarvoth/engine/Renderer";

@@ -40,7 +40,8 @@ struct ValueWriter {
     json.StartObject();
     for (size_t i = 0; i < record.size(); ++i) {
       if (!IsSent(record, i)) continue;
-      json.Key(record.type().fields[i].name.data());
+      const std::string_view name = record.type().fields[i].name;
+      json.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
       record.Visit(i, *this);
     }
     json.EndObject();

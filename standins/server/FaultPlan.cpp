@@ -25,7 +25,7 @@ std::optional<Fault> FaultPlan::ForCall(std::string_view method) {
 std::optional<Fault> FaultPlan::ForName(std::string_view name) {
   const auto rule = std::ranges::find(rules_, name, &Rule::name);
   if (rule == rules_.end()) return std::nullopt;
-  const Fault fault = rule->fault;
+  Fault fault = rule->fault;
   if (rule->times != kAlways && --rule->times == 0) rules_.erase(rule);
   return fault;
 }
