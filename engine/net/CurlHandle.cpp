@@ -20,6 +20,15 @@ CurlHandle::CurlHandle() {
   Reset();
 }
 
+void CurlHandle::WriteTo(std::string& body) {
+  const curl_write_callback append = [](char* bytes, size_t size, size_t count, void* target) {
+    static_cast<std::string*>(target)->append(bytes, size * count);
+    return size * count;
+  };
+  Set(CURLOPT_WRITEFUNCTION, append);
+  Set(CURLOPT_WRITEDATA, &body);
+}
+
 void CurlHandle::Reset() {
   curl_easy_reset(easy_.get());
   Set(CURLOPT_PROTOCOLS_STR, "http,https");

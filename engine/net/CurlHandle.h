@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <stop_token>
+#include <string>
 
 namespace engine {
 
@@ -20,6 +21,9 @@ class CurlHandle {
   void Set(CURLoption option, Value value) {
     curl_easy_setopt(easy_.get(), option, value);
   }
+
+  // Transfers append what they receive to `body`, which must outlive them.
+  void WriteTo(std::string& body);
 
   // Back to the policy's options. Open connections are kept for the next transfer.
   void Reset();

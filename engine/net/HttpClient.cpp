@@ -26,18 +26,12 @@ std::atomic<std::chrono::seconds> g_read_timeout = kDefaultReadTimeout;
 std::mutex g_ca_file_mutex;
 std::string g_ca_file;
 
-size_t AppendToBody(char* bytes, size_t size, size_t count, void* body) {
-  static_cast<std::string*>(body)->append(bytes, size * count);
-  return size * count;
-}
-
 HttpResponse Transfer(CurlHandle& curl, const HttpRequest& request, const std::stop_token& stop) {
   HttpResponse response;
   curl.Reset();
   curl.Set(CURLOPT_URL, request.url.c_str());
   curl.Set(CURLOPT_ACCEPT_ENCODING, "");
-  curl.Set(CURLOPT_WRITEFUNCTION, AppendToBody);
-  curl.Set(CURLOPT_WRITEDATA, &response.body);
+  curl.WriteTo(response.body);
   curl.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl.Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(HttpClient::GetReadTimeout().count()));
   if (request.method == HttpMethod::Post) {

@@ -59,7 +59,7 @@ void StretchNode(Node& node, engine::Size size) { Stretch(node, node.GetContentS
 void SetOpacityRecursive(Node* node, float opacity) {
   if (!node) return;
   const auto value = static_cast<std::uint8_t>(static_cast<int>(opacity));
-  ForEachInTree(*node, [value](Node& each) { each.SetOpacity(value); });
+  SetOpacityOfTree(*node, value);
 }
 
 Vec2 GetWorldPosition(const Node& node) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "messages/Records.h"
@@ -31,8 +32,7 @@ CityInfoWindow::CityInfoWindow(engine::Node* parent, const MsgBuilding& building
 
 void CityInfoWindow::_CreateHeading(const MsgBuilding& building) {
   const int width = labels().AddLabel(building.name, {340, frame_top() + 42}, kName);
-  labels().AddLabel(StringFormat("Lv.%d", building.level), {340 + width / 2 + 20, frame_top() + 56},
-                    kLevel);
+  labels().AddLabel(LevelText(building.level), {340 + width / 2 + 20, frame_top() + 56}, kLevel);
 }
 
 void CityInfoWindow::SetDesc(std::string_view building_type) {

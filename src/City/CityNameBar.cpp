@@ -4,6 +4,7 @@
 #include "City/CityInfoWindow.h"
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Windows/PollDialog.h"
@@ -73,7 +74,7 @@ void CityNameBar::ChangeDpBar() {
   gauge_.SetData(building.dp_pct);
   gauge_.SetVisible(!IsGroupSite(slot_));
   if (IsGroupSite(slot_)) return;
-  labels_.AddLabel(StringFormat("Lv.%d", building.level), AboveBottom(390, 488), kLevel);
+  labels_.AddLabel(LevelText(building.level), AboveBottom(390, 488), kLevel);
 }
 
 bool CityNameBar::TouchInfoLogic() { return layer_->GetScale() == 1 && info_button_.TouchCheck(); }

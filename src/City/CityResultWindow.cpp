@@ -4,6 +4,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Sound/SoundTypes.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/Labels.h"
@@ -155,7 +156,7 @@ void CityResultWindow::SetBuildingData(const DevelopmentResult& result) {
 }
 
 void CityResultWindow::_ShowProgress() {
-  level_label_->SetText(StringFormat("Lv.%d", shown_.level));
+  level_label_->SetText(LevelText(shown_.level));
   percent_label_->SetText(StringFormat("%d%%", shown_.percent));
   gauge_->SetData(shown_.percent);
 }

@@ -4,7 +4,7 @@
 #include "City/CityInfoWindow.h"
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
-#include "Common/Util/StringFormat.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Windows/PollDialog.h"
 #include "Network/SvNetAPI.h"
 #include "animation/SZ_Math.h"
@@ -129,7 +129,7 @@ void CityWindowDevMulti::_CreateEffect() {
 
 void CityWindowDevMulti::CreateDev_Name() {
   const int width = labels_.AddLabel(building().name, {90, frame_top_ + 40}, kName);
-  labels_.AddLabel(StringFormat("Lv.%d", building().level), {width + 99, frame_top_ + 42}, kName);
+  labels_.AddLabel(LevelText(building().level), {width + 99, frame_top_ + 42}, kName);
   gauge_ = std::make_unique<PercentBar>(content(), CityFile(), city_frames::kDevelopmentGauge,
                                         Point(90, frame_top_ + 74));
   gauge_->SetData(building().dp_pct);

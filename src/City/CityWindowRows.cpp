@@ -4,7 +4,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Settings/SvPathGetter.h"
 #include "Common/Settings/XeLocalizedString.h"
-#include "Common/Util/StringFormat.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Widgets/HeroCardFace.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/TriggerObjects.h"
@@ -78,7 +78,7 @@ void CityWindow::_CreateDisabledButton(Point at, std::string_view key, int text_
 
 void CityWindow::CreateDevTabTitle(int y, int percent) {
   const int width = fixed_labels_.AddLabel(GetSiteName(place_.slot), {90, y}, kTitle);
-  fixed_labels_.AddLabel(StringFormat("Lv.%d", building().level), {width + 99, y}, kTitle);
+  fixed_labels_.AddLabel(LevelText(building().level), {width + 99, y}, kTitle);
   gauge_ = std::make_unique<PercentBar>(content(), CityFile(), city_frames::kDevelopmentGauge,
                                         Point(90, y + 30));
   gauge_->SetData(percent);
@@ -144,7 +144,7 @@ void CityWindow::CreateHeroInfo(std::string_view hero_id, engine::Node* page, Po
                                 float scale) {
   const HeroModel* hero = Game().GetHero(hero_id);
   if (!hero) return;
-  labels_.AddSvLabelTTF(StringFormat("Lv.%d %s", hero->level, hero->name), at + Point(140, -5),
+  labels_.AddSvLabelTTF(LevelAndName(hero->level, hero->name), at + Point(140, -5),
                         scale >= 0.7f ? kHeroName : kHeroName.Sized(21));
   CreateHeroCard_face(page, hero, at - Point(0, frame_offset_),
                       {.scale = scale, .show_level = true});

@@ -44,7 +44,7 @@ void Action_ShowUp_BattleCard_HpText::OnUpdate(Node& target, float dt) {
   elapsed_ += dt;
   if (elapsed_ <= kTextFadeStart) return;
   const float left = std::max(kTextFadeEnd - elapsed_, 0.0f) / (kTextFadeEnd - kTextFadeStart);
-  ForEachInTree(target, [&](Node& node) { node.SetOpacity(static_cast<uint8_t>(255 * left)); });
+  SetOpacityOfTree(target, static_cast<uint8_t>(255 * left));
 }
 
 void Action_BattleCard_ReadyToAction::OnEnter(Node& target) {

@@ -19,6 +19,10 @@ void RunOnTree(engine::Node& root, const engine::Action& action) {
   ForEachInTree(root, [&](engine::Node& node) { node.Run(action); });
 }
 
+void SetOpacityOfTree(engine::Node& root, uint8_t opacity) {
+  ForEachInTree(root, [opacity](engine::Node& node) { node.SetOpacity(opacity); });
+}
+
 engine::Size MaxContentSize(engine::Node& root) {
   engine::Size most;
   ForEachInTree(root, [&](engine::Node& node) {

@@ -3,6 +3,7 @@
 #include "Common/Models/GameLookups.h"
 #include "Common/Models/HeroModel.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Widgets/HeroCardFace.h"
 #include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Labels.h"
@@ -131,10 +132,6 @@ Color StatusColor(HeroCardStatus::Icon icon) {
 }
 
 }  // namespace
-
-std::string LevelAndName(int level, const std::string& name) {
-  return "Lv." + std::to_string(level) + " " + name;
-}
 
 Sprite* AddHeroPlate(engine::Node* parent, Point at, const HeroModel& hero, E_VIEW_TYPE layout) {
   const AniFileData* file =

@@ -12,9 +12,6 @@ struct HeroModel;
 
 inline constexpr Size kHeroCardSize{636, 133};
 
-// "Lv.12 Aldric".
-std::string LevelAndName(int level, const std::string& name);
-
 // The plate with the face, the level, the name and the layout's values.
 engine::Sprite* AddHeroPlate(engine::Node* parent, Point at, const HeroModel& hero,
                              E_VIEW_TYPE layout);

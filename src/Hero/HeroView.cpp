@@ -3,6 +3,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/ListWindow.h"
@@ -91,7 +92,7 @@ void HeroView::Init(engine::Node* parent, int z) {
   SetExitTutorialId(TriggerOBJId::HERO_MYHERO_CLOSE_BTN);
   Game().handover.selected_hero_ids.clear();
   Game().handover.supporter_lord_id.clear();
-  const Rect view(30, frame_top() + 208, kScreenWidth - 60, frame().height - 244);
+  const Rect view = ListArea(208, 36);
   cards_ = std::make_unique<HeroCardList>(content(), view, choice_);
 
   switch (mode()) {

@@ -4,6 +4,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Windows/CustomPopupWin.h"
 #include "Hero/HeroCardArt.h"
 #include "Hero/HeroCardList.h"

@@ -1,11 +1,11 @@
 #include "Login/LoginView.h"
 
 #include "Common/Models/GameController.h"
+#include "Common/Models/SvURLHolder.h"
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Login/ServerSelWindow.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
-#include "Network/SvURLHolder.h"
 #include "messages/AuthMessages.h"
 #include "messages/Constants.h"
 #include "platform-bridge/SupportDesk.h"

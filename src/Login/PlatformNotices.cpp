@@ -1,27 +1,13 @@
 #include "Login/PlatformNotices.h"
 
-#include <rapidjson/document.h>
-
 #include <ctime>
 
-#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Settings/BaseText.h"
+#include "Common/Util/JsonMembers.h"
 #include "Common/Util/StringFormat.h"
 #include "Table/CommonTextTable.h"
-#include "platform-library/FZJson.h"
 
 namespace {
-
-rapidjson::Document ParseData(const FZResult& result) {
-  rapidjson::Document data;
-  data.Parse<rapidjson::kParseIterativeFlag>(result.data.c_str());
-  return data;
-}
-
-const rapidjson::Value* FindMember(const rapidjson::Document& data, const char* name) {
-  if (data.HasParseError() || !data.IsObject()) return nullptr;
-  const auto member = data.FindMember(name);
-  return member == data.MemberEnd() ? nullptr : &member->value;
-}
 
 std::optional<std::string> LocalTimeText(const rapidjson::Value* seconds) {
   if (!seconds || !seconds->IsInt64()) return std::nullopt;
@@ -32,26 +18,24 @@ std::optional<std::string> LocalTimeText(const rapidjson::Value* seconds) {
                       local.tm_mday, local.tm_hour, local.tm_min);
 }
 
-std::string BaseText(std::string_view key) { return XeLocalizedString(key, text_table::kBase); }
-
 }  // namespace
 
 std::string MaintenanceText(const FZResult& result) {
   std::string text = result.message.empty() ? BaseText("QMV_ERR_NOW_INSPECTION") : result.message;
-  const rapidjson::Document data = ParseData(result);
-  const auto begin = LocalTimeText(FindMember(data, "timeBegin"));
-  const auto end = LocalTimeText(FindMember(data, "timeEnd"));
+  const rapidjson::Document data = ParseJsonDocument(result.data);
+  const auto begin = LocalTimeText(FindJsonMember(data, "timeBegin"));
+  const auto end = LocalTimeText(FindJsonMember(data, "timeEnd"));
   return begin && end ? StringFormat("%s\n(%s ~ %s)", text, *begin, *end) : text;
 }
 
 std::optional<UpdateOffer> ReadUpdateOffer(const FZResult& result) {
-  const rapidjson::Document data = ParseData(result);
-  const rapidjson::Value* forced = FindMember(data, "forced");
+  const rapidjson::Document data = ParseJsonDocument(result.data);
+  const rapidjson::Value* forced = FindJsonMember(data, "forced");
   if (!forced || !forced->IsBool()) return std::nullopt;
 
   UpdateOffer offer{.forced = forced->GetBool(),
                     .text = result.message,
-                    .download_address = FZ::JsonText(result.data, "downloadURL")};
+                    .download_address = JsonTextMember(data, "downloadURL")};
   if (offer.text.empty()) {
     offer.text =
         offer.forced ? BaseText("QMV_ERR_NEED_LASTEST_VERSION") : CommonText("LowClientVersion");

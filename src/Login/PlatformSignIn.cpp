@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "Common/Models/GameController.h"
+#include "Common/Models/SvURLHolder.h"
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Common/Windows/SvWaitWindowGlobal.h"
-#include "Network/SvURLHolder.h"
 #include "platform-library/FZCore.h"
 #include "platform-library/FZLog.h"
 

@@ -1,5 +1,6 @@
 #include "Login/ServerSelWindow.h"
 
+#include "Common/Settings/BaseText.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Widgets/AlertBadge.h"
 #include "Common/Widgets/Labels.h"
@@ -33,7 +34,7 @@ constexpr int kOkAboveBottom = 60;
 ServerSelWindow::ServerSelWindow(engine::Node* parent, std::span<const MsgAddressInfo> servers)
     : file_(AniFileData::AniLoad(kFile)), count_(static_cast<int>(servers.size())) {
   Init(parent, kWindow, kWindowZ, {.file = file_.get(), .exit_button = false});
-  CreateTitle(XeLocalizedString("SEL_SERVER", text_table::kBase))
+  CreateTitle(BaseText("SEL_SERVER"))
       ->SetPosition(ToEngine({kScreenCenterX, frame_top() + kTitleY}));
 
   _CreateList();

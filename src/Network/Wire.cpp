@@ -1,12 +1,12 @@
 #include "Network/Wire.h"
 
 #include <curl/curl.h>
-#include <rapidjson/document.h>
 #include <thrift/protocol/TJSONProtocol.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "Common/Util/JsonMembers.h"
 #include "Network/StringTransport.h"
 #include "engine/net/HttpClient.h"
 #include "messages/Codec.h"
@@ -25,17 +25,11 @@ std::string Escape(std::string_view value) {
   return escaped ? escaped.get() : "";
 }
 
-std::string TextMember(const rapidjson::Value& object, const char* name) {
-  const auto member = object.FindMember(name);
-  return member != object.MemberEnd() && member->value.IsString() ? member->value.GetString() : "";
-}
-
 bool ReadRefusal(const std::string& body, ResponseContainer& response) {
-  rapidjson::Document document;
-  document.Parse<rapidjson::kParseIterativeFlag>(body.c_str());
-  if (document.HasParseError() || !document.IsObject()) return false;
-  response.msg_code = TextMember(document, "msg_code");
-  response.message = TextMember(document, "message");
+  const rapidjson::Document document = ParseJsonDocument(body);
+  if (!document.IsObject()) return false;
+  response.msg_code = JsonTextMember(document, "msg_code");
+  response.message = JsonTextMember(document, "message");
   return true;
 }
 

@@ -20,7 +20,7 @@ TalkTextBox::TalkTextBox(TalkWin& owner) : owner_(owner) {
 void TalkTextBox::_CreateBackground() {
   SvFxBase* frame = window_layer()->AddChild(SvFileCreator::CreateFx(kFrameFile));
   frame->SetScaleY(kBackgroundHeight / kFrameHeight);
-  ForEachInTree(*frame, [](engine::Node& node) { node.SetOpacity(0); });
+  SetOpacityOfTree(*frame, 0);
 }
 
 void TalkTextBox::ShowText(std::string_view line) {

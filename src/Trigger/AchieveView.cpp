@@ -5,8 +5,8 @@
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Settings/XeLocalizedString.h"
-#include "Common/Widgets/AlertBadge.h"
 #include "Common/Widgets/Labels.h"
+#include "Common/Widgets/RowTimeBar.h"
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/BonusWindow.h"
 #include "Network/SvNetAPI.h"
@@ -20,7 +20,6 @@ namespace {
 
 constexpr Frame kWindowFrame{57, 0};
 constexpr Frame kDailyHeader{57, 4};
-constexpr GaugeFrames kTimeGauge{.row = 55, .back = 1, .fill = 2};
 constexpr Frame kEventOver{4, 14};
 
 constexpr int kSecondsInDay = 86400;
@@ -91,7 +90,6 @@ void AchieveView::Clear() {
   daily_timer_.reset();
   event_timers_.Clear();
   list_.reset();
-  tabs_.Clear();
   sprites().Clear();
   labels().Clear();
 }
@@ -102,8 +100,7 @@ void AchieveView::CreateAllQuest() {
   if (tab_ == Tab::Daily) _CreateDailyHeader();
 
   const auto& page = kPages[static_cast<int>(tab_)];
-  const Rect view(30, frame_top() + 178 + page.header_height, kScreenWidth - 60,
-                  frame().height - 231 - page.header_height);
+  const Rect view = ListArea(178 + page.header_height, 53);
   list_ = std::make_unique<ScrollList>(
       content(), view, page.row_height,
       ScrollListOptions{.speeds = kTightScrollSpeeds, .padding = page.padding});
@@ -115,14 +112,9 @@ void AchieveView::_CreateTabs() {
   const bool alerted[] = {alert.has_completed_quest, alert.has_completed_daily_fixed_quest,
                           alert.has_completed_event_quest || has_new_event_};
   const int count = _Quests(Tab::Events).empty() ? 2 : 3;
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_), {.z = 2});
   for (int index = 0; index < count; ++index) {
-    const bool current = index == static_cast<int>(tab_);
-    Button tab = MakeButton(
-        content(), {118 + 170 * index, frame_top() + 139}, XeLocalizedString(kPages[index].caption),
-        current ? window_frames::kCurrentTab : window_frames::kOtherTab,
-        {.size = 25, .color = current ? palette::kWhite : palette::kGrey}, {.z = 2});
-    if (alerted[index]) CreateAlert(tab->GetSprite(), 0);
-    tabs_.AddBtn(std::move(tab), index);
+    tabs_.Add(XeLocalizedString(kPages[index].caption), alerted[index]);
   }
 }
 
@@ -132,7 +124,8 @@ void AchieveView::_CreateDailyHeader() {
   SpriteAddSvLabeTTF(header.GetSprite(), XeLocalizedString("REMAIN_TIME"), {300, 32}, kRemainTime);
 
   const int y = frame_top() + 206;
-  daily_timer_ = std::make_unique<TimeBar>(content(), window_file(), kTimeGauge, Point(460, y));
+  daily_timer_ =
+      std::make_unique<TimeBar>(content(), window_file(), window_frames::kTimeGauge, Point(460, y));
   daily_timer_->SetTimePos(StandardTimeDigits(),
                            {.total = kSecondsInDay, .remaining = _SecondsLeft(daily_seconds_)},
                            kTimeOffset);
@@ -156,9 +149,7 @@ void AchieveView::_CreateCard(const ScrollList::Row& row) {
 }
 
 void AchieveView::_CreateEventTimer(const ScrollList::Row& row, const MsgQuest& quest) {
-  const Point at = row.ContentPoint({250, kCardCorner.y + 180});
-  auto timer = std::make_unique<TimeBar>(list_->content(), window_file(), kTimeGauge, at,
-                                         GaugeOptions{.coords = Coords::Engine});
+  auto timer = MakeRowTimeBar(row, {250, kCardCorner.y + 180});
   timer->SetCompleteSpr(menu_file(), kEventOver);
   timer->SetTimePos(
       StandardTimeDigits(),
@@ -194,7 +185,7 @@ int AchieveView::ProcLogic() {
 
 void AchieveView::_PollButtons() {
   if (TouchExit()) return;
-  if (const auto tab = tabs_.Clicked(); tab && static_cast<Tab>(*tab) != tab_) {
+  if (const auto tab = tabs_.Poll()) {
     tab_ = static_cast<Tab>(*tab);
     CreateAllQuest();
   } else if (const auto click = list_->Poll()) {

@@ -8,6 +8,7 @@
 
 #include "Common/Widgets/ScrollList.h"
 #include "Common/Widgets/TimerArr.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "Common/Windows/WindowView.h"
 #include "Network/Response.h"
 #include "messages/Records.h"
@@ -55,7 +56,7 @@ class AchieveView : public WindowView {
   WallTime listed_at_ = 0;
   int daily_seconds_ = 0;
 
-  CommonBtnArr tabs_;
+  WindowTabs tabs_;
   std::unique_ptr<ScrollList> list_;
   std::unique_ptr<TimeBar> daily_timer_;
   TimeBarArr event_timers_;

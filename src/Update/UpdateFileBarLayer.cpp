@@ -6,8 +6,8 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
+#include "Common/Settings/BaseText.h"
 #include "Common/Settings/SvClientUserDataManager.h"
-#include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/Pictures.h"
@@ -71,8 +71,6 @@ constexpr float kBlinkSeconds = 2;
 Vec2 BelowCenter(int drop) { return ToEngine(ScreenCenter() + Point(0, drop)); }
 
 Vec2 InCorner(float x) { return {x, 0.03f * ScreenHeight() + 10}; }
-
-std::string BaseText(std::string_view key) { return XeLocalizedString(key, text_table::kBase); }
 
 SvLabelTTF* AddText(engine::Node& parent, std::string_view text, int drop, int z,
                     std::string_view font = kFontRegular, int size = kTextSize) {

@@ -49,7 +49,7 @@ void AttendancePrivateRewardWindow::InitView() {
   CreateTitle(XeLocalizedString("PRIVATE_REWARD_TITLE"));
   CreateSvLabelEx(content(), XeLocalizedString("PRIVATE_REWARD_DESC"),
                   {kScreenCenterX, frame_top() + 140}, kDescription);
-  const Rect view(30, frame_top() + 160, kScreenWidth - 60, frame().height - 314);
+  const Rect view = ListArea(160, 154);
   grid_ = std::make_unique<AttendanceGrid>(content(), view, kRowHeight);
 
   const Point ok_at(kScreenCenterX, frame_bottom() - 105);

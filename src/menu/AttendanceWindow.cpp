@@ -28,7 +28,7 @@ AttendanceWindow::AttendanceWindow(engine::Node* parent, int z) {
 AttendanceWindow::~AttendanceWindow() = default;
 
 void AttendanceWindow::InitView() {
-  const Rect view(30, frame_top() + 110, kScreenWidth - 60, frame().height - 258);
+  const Rect view = ListArea(110, 148);
   grid_ = std::make_unique<AttendanceGrid>(content(), view, kRowHeight);
   receive_ = MakeButton(content(), {kScreenCenterX, frame_bottom() - 105},
                         XeLocalizedString("RESULT_RECEIVE"));

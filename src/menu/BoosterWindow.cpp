@@ -7,13 +7,13 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Pictures.h"
+#include "Common/Widgets/RowTimeBar.h"
 
 namespace {
 
 constexpr Frame kWindowWithoutRows{13, 6};  // The next four hold one row more each.
 constexpr int kMostRowsShown = 4;
 constexpr Frame kRowPlate{55, 0};
-constexpr GaugeFrames kCountdown{55, 1, 2};
 constexpr int kRowHeight = 170;
 constexpr Point kPlateAt{12, 10};
 constexpr Point kCountdownAt{510, 50};
@@ -32,8 +32,7 @@ BoosterWindow::BoosterWindow(engine::Node* parent, TYPE kind, int z) {
   const int shown = std::min(count, kMostRowsShown);
 
   Init(parent, kWindowWithoutRows + shown, z);
-  const Rect view(30, frame_top() + 110, kScreenWidth - 60, frame().height - 258);
-  list_ = std::make_unique<ScrollList>(content(), view, kRowHeight);
+  list_ = std::make_unique<ScrollList>(content(), ListArea(110, 148), kRowHeight);
   boosters ? CreateBooster(shown) : CreateFever(count);
   ok_ = MakeOkButton(content(), ButtonSpot());
   OpenWindow();
@@ -77,9 +76,7 @@ void BoosterWindow::CreateData(const MsgFever& fever, const ScrollList::Row& row
 
 void BoosterWindow::_AddCountdown(const ScrollList::Row& row, std::string_view task_type,
                                   int total) {
-  auto bar = std::make_unique<TimeBar>(list_->content(), window_file(), kCountdown,
-                                       row.ContentPoint(kCountdownAt),
-                                       GaugeOptions{.coords = Coords::Engine});
+  auto bar = MakeRowTimeBar(row, kCountdownAt);
   const TimeLeft time{total, Game().GetTaskRemainTime(task_type, std::nullopt)};
   bar->SetTimePos(StandardTimeDigits(), time, kTimeTextShift);
   countdowns_.AddTimeBar(std::move(bar), row.index);

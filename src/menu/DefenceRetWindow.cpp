@@ -2,6 +2,7 @@
 
 #include "Common/Settings/TimeSpanText.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Widgets/HeroCardFace.h"
 #include "Network/SvNetAPI.h"
 #include "messages/Constants.h"
@@ -45,8 +46,7 @@ void DefenceRetWindow::CreateRankLord(const MsgLegionMember& attacker, int secon
   const int y = frame_top() - GetFrameTop(window_file(), kWindow) + 622;
   engine::Sprite* plate = LayerAddSprite(content(), window_file(), kAttackerPlate, {44, y});
   CreateHeroCard_face(plate, &attacker.head_hero, {20, 110}, {.scale = 0.75f});
-  SpriteAddText(plate, "Lv." + std::to_string(attacker.level) + " " + attacker.name, {160, 122},
-                kAttacker);
+  SpriteAddText(plate, LevelAndName(attacker.level, attacker.name), {160, 122}, kAttacker);
   SpriteAddText(plate,
                 SARVOTH::MathUtil::retDHMS2_inTime2(seconds_ago, {.words = true, .ago = true}),
                 {610, 122}, kTimeAgo);

@@ -59,15 +59,8 @@ void ProductView::_CreateHeader() {
 }
 
 void ProductView::_CreateTabs() {
-  tabs_.Clear();
-  for (int index = 0; index < std::ssize(kTabs); ++index) {
-    const bool current = index == static_cast<int>(tab_);
-    tabs_.AddBtn(MakeButton(content(), {118 + 170 * index, frame_top() + 139},
-                            XeLocalizedString(kTabs[index].key),
-                            current ? window_frames::kCurrentTab : window_frames::kOtherTab,
-                            {.size = 23, .color = current ? palette::kWhite : palette::kGrey}),
-                 index);
-  }
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_), {.text_size = 23});
+  for (const auto& tab : kTabs) tabs_.Add(XeLocalizedString(tab.key));
 }
 
 void ProductView::_SelectTab(ProductTab tab) {
@@ -91,8 +84,7 @@ int ProductView::ProcLogic() {
 void ProductView::_PollButtons() {
   // To the tutorial, a tap outside is as good as the exit button.
   if (TouchExit()) return ReportTriggerClick(TriggerOBJId::CITY_INFO_WIN_OK_BTN);
-  const std::optional<int> clicked = tabs_.Clicked();
-  if (clicked && *clicked != static_cast<int>(tab_)) _SelectTab(static_cast<ProductTab>(*clicked));
+  if (const auto tab = tabs_.Poll()) _SelectTab(static_cast<ProductTab>(*tab));
 }
 
 void ProductView::SendNet_Info() {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Common/Widgets/CommonBtnArr.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "Common/Windows/WindowView.h"
 #include "Network/Response.h"
 
@@ -35,6 +35,6 @@ class ProductView : public WindowView {
   bool waiting_ = false;
   std::unique_ptr<AniNumber> level_;
   std::unique_ptr<PercentBar> fame_;
-  CommonBtnArr tabs_;
+  WindowTabs tabs_;
   std::unique_ptr<ProductPage> page_;  // Null until the window opens.
 };

@@ -4,8 +4,8 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Models/PlaceData.h"
+#include "Common/Models/SvURLHolder.h"
 #include "Common/Settings/SvClientUserDataManager.h"
-#include "Network/SvURLHolder.h"
 #include "messages/Constants.h"
 #include "platform-bridge/JniUtil.h"
 

@@ -1,8 +1,9 @@
 #include "platform-library/FZJson.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include "Common/Util/JsonMembers.h"
 
 namespace FZ {
 
@@ -23,12 +24,7 @@ std::string DumpJson(std::initializer_list<JsonMember> members) {
 }
 
 std::string JsonText(const std::string& json, const char* name) {
-  rapidjson::Document document;
-  document.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
-  if (document.HasParseError() || !document.IsObject()) return {};
-  const auto member = document.FindMember(name);
-  if (member == document.MemberEnd() || !member->value.IsString()) return {};
-  return member->value.GetString();
+  return JsonTextMember(ParseJsonDocument(json), name);
 }
 
 }  // namespace FZ

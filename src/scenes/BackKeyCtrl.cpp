@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Settings/BaseText.h"
 #include "Common/Windows/CustomPopupWin.h"
 #include "scenes/SvApplication.h"
 
@@ -11,8 +11,7 @@ void BackKeyCtrl::BackKeyTouched(int argument) {
   if (_IsConfirming()) return;
 
   state_ = State::Confirming;
-  confirmation_ = CustomPopupWin::AutoCreateCustomPopupWinSingle(
-      XeLocalizedString("APP_END_TEXT", text_table::kBase));
+  confirmation_ = CustomPopupWin::AutoCreateCustomPopupWinSingle(BaseText("APP_END_TEXT"));
   confirmation_->AddExitBtn();
   // The popup is an overlay and may outlast the scene.
   const engine::WeakPtr<BackKeyCtrl> self = this;

@@ -4,6 +4,7 @@
 
 #include "Common/Navigation/SceneController.h"
 #include "Common/Settings/SvClientUserDataManager.h"
+#include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Network/SvNetAPI.h"
@@ -28,8 +29,6 @@ constexpr char kThanks[] =
 constexpr char kUnanswered[] = "응답하지 않은 문항이 있습니다";
 
 constexpr Frame kPanel{58, 0};
-constexpr ButtonFrames kCheckBox{53, 5, 5};
-constexpr Frame kTick{53, 6};
 
 constexpr TextStyle kTitle{.size = 36, .color = palette::kTitle, .align = Align::Center};
 constexpr TextStyle kHeading{.size = 31, .align = Align::Center};
@@ -86,9 +85,10 @@ void SurveyScene::_CreateQuestion(Question& question, const QuestionLayout& layo
     SpriteAddText(panel_, layout.choices[row].label, {layout.label_x, kFirstLabelY + down},
                   kChoice);
     const Point at{layout.box_x, frame_.y + kFirstBoxY + down};
-    question.boxes.AddBtn(std::make_unique<CommonBtnText>(this, file, kCheckBox, at), row);
+    question.boxes.AddBtn(std::make_unique<CommonBtnText>(this, file, window_frames::kCheckBox, at),
+                          row);
   }
-  question.marker = LayerAddSprite(this, file, kTick, {}, {.z = kTickZ});
+  question.marker = LayerAddSprite(this, file, window_frames::kCheckMark, {}, {.z = kTickZ});
   question.marker->SetVisible(false);
 }
 

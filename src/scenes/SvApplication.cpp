@@ -4,6 +4,7 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameUpdater.h"
+#include "Common/Models/SvURLHolder.h"
 #include "Common/Navigation/BackBtnManager.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Settings/SvClientUserDataManager.h"
@@ -13,7 +14,6 @@
 #include "Common/Util/SvCheatManager.h"
 #include "Common/Windows/SvWaitWindowGlobal.h"
 #include "Fx/SvIntroBGManager.h"
-#include "Network/SvURLHolder.h"
 #include "SlotMachine/SlotMachineDataManager.h"
 #include "Table/SvTableLoader.h"
 #include "Table/TableErrRecoder.h"

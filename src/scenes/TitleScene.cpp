@@ -6,8 +6,8 @@
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/BackBtnManager.h"
 #include "Common/Navigation/SceneController.h"
+#include "Common/Settings/BaseText.h"
 #include "Common/Settings/SvClientUserDataManager.h"
-#include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/WeakCall.h"
 #include "Common/Windows/BlockingNotice.h"
 #include "Common/Windows/FZAgreementWindow.h"
@@ -115,8 +115,8 @@ int TitleScene::gameLogic(float dt) {
 
 void TitleScene::_PollBackKey() {
   if (!IsBackKeyPressed() || CustomPopupWin::IsExistSinglePopUp()) return;
-  CustomPopupWin* question = CustomPopupWin::AutoCreateCustomPopupWinSingle(
-      XeLocalizedString("APP_END_TEXT", text_table::kBase));
+  CustomPopupWin* question =
+      CustomPopupWin::AutoCreateCustomPopupWinSingle(BaseText("APP_END_TEXT"));
   question->AddExitBtn();
   question->SetCloseFunction(CloseGame);
 }

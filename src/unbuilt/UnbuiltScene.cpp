@@ -5,11 +5,9 @@
 #include "Common/Navigation/SceneController.h"
 #include "unbuilt/Unbuilt.h"
 
-UnbuiltScene::UnbuiltScene(std::string_view class_name, SCENE_TYPE next) : next_(next) {
-  ReportUnbuilt(class_name);
-}
+UnbuiltScene::UnbuiltScene(std::string_view class_name) { ReportUnbuilt(class_name); }
 
 int UnbuiltScene::gameLogic(float dt) {
-  if (next_ != SCENE_NONE) Scenes().SceneChange(std::exchange(next_, SCENE_NONE));
+  if (!std::exchange(leaving_, true)) Scenes().SceneChange(SCENE_CITY);
   return GameScene::gameLogic(dt);
 }

@@ -44,7 +44,7 @@ void Unfurl(Sprite& sprite) {
 void Stamp(Sprite& sprite, float from_scale, float delay) {
   sprite.SetScale(from_scale);
   sprite.Run(Delayed(delay, ScaleTo(kStampSeconds, 1)));
-  ForEachInTree(sprite, [](Node& part) { part.SetOpacity(0); });
+  SetOpacityOfTree(sprite, 0);
   RunOnTree(sprite, Delayed(delay, FadeIn(kStampSeconds)));
 }
 

@@ -5,6 +5,7 @@
 #include "Common/Models/BattleChampsData.h"
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/RewardIcons.h"
@@ -42,12 +43,8 @@ constexpr int kDigitWidth = 22;
 constexpr int kRewardSize = 60;
 constexpr int kRewardPitch = 160;
 
-std::string LordTitle(int level, std::string_view name) {
-  return StringFormat("Lv.%d %s", level, name);
-}
-
 std::string LordTitle(const MsgBattlePartyInfo& party) {
-  return LordTitle(party.lord_level, party.lord_name);
+  return LevelAndName(party.lord_level, party.lord_name);
 }
 
 std::string OnSide(bool mine, const std::string& lord) {
@@ -172,10 +169,10 @@ void BattleResultContent::_AddDisconnectRows() {
     const bool won = mine == options_.won;
     _AddSide(mine, title, XeLocalizedString(won ? "CHAMPS_WIN_DISCNT" : "CHAMPS_LOSE_DISCNT"), won);
   };
-  add(true, OnSide(true, LordTitle(Game().lord().level, Game().lord().name)));
+  add(true, OnSide(true, LevelAndName(Game().lord().level, Game().lord().name)));
   add(false, match.opponent_name.empty()
                  ? XeLocalizedString("ENEMY_TEAM") + ": " + XeLocalizedString("UNKNOWN")
-                 : OnSide(false, LordTitle(match.opponent_level, match.opponent_name)));
+                 : OnSide(false, LevelAndName(match.opponent_level, match.opponent_name)));
 }
 
 void BattleResultContent::_AddRating() {

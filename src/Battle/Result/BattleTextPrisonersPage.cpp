@@ -1,6 +1,7 @@
 #include "Battle/Result/BattleReportQueries.h"
 #include "Battle/Result/BattleTextPages.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/HeroCardFace.h"
 #include "Common/Widgets/Labels.h"
@@ -40,8 +41,7 @@ void AddPanel(Sprite* sheet, const ReportReader& reader, const MsgBattlePrisoner
     constexpr Point kFaceAt{230, 95};
     CreateHeroCard_face(panel, prisoner, kFaceAt, {.scale = 1.2f});
     SpriteAddSprite(panel, reader.file, kCage, kFaceAt, {.scale = 1.1f});
-    SpriteAddSvLabeTTF(panel, StringFormat("Lv.%d %s", prisoner->level, prisoner->name), {320, 270},
-                       kName);
+    SpriteAddSvLabeTTF(panel, LevelAndName(prisoner->level, prisoner->name), {320, 270}, kName);
   }
   CreateHeroCard_face(panel, GetHeroModel(battle, entry.hero_id_capturer), {36, 330},
                       {.scale = 0.8f, .show_level = true});

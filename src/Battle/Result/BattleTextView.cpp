@@ -5,14 +5,12 @@
 #include "Battle/Result/BattleTextPages.h"
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
-#include "Common/Widgets/AlertBadge.h"
 #include "Common/Widgets/ScrollViewEx.h"
 #include "Network/SvNetAPI.h"
 
 namespace {
 
 constexpr Frame kWindow{11, 4};
-constexpr const char* kTabTexts[] = {"BATTLE_TEXT_TAB_1", "BATTLE_TEXT_TAB_2", "BATTLE_TEXT_TAB_3"};
 constexpr TextStyle kNothingToShow{.size = 31, .color = palette::kBody, .align = Align::Center};
 constexpr int kPageZ = 5;
 
@@ -44,20 +42,10 @@ void BattleTextView::_ShowTab(Tab tab) {
 }
 
 void BattleTextView::_CreateTabs() {
-  tabs_.Clear();
-  for (int index = 0; const char* text : kTabTexts) {
-    const Tab tab = static_cast<Tab>(index);
-    const bool current = tab == tab_;
-    const CommonBtnText& button = tabs_.AddBtn(
-        MakeButton(content(), {118 + 170 * index, frame_top() + 139}, XeLocalizedString(text),
-                   current ? window_frames::kCurrentTab : window_frames::kOtherTab,
-                   {.size = 25, .color = current ? palette::kWhite : palette::kGrey}),
-        index);
-    if (tab == Tab::Prisoners && !CurrentBattle().prisoners.empty()) {
-      CreateAlert(button.GetSprite(), 0);
-    }
-    ++index;
-  }
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_));
+  tabs_.Add(XeLocalizedString("BATTLE_TEXT_TAB_1"));
+  tabs_.Add(XeLocalizedString("BATTLE_TEXT_TAB_2"));
+  tabs_.Add(XeLocalizedString("BATTLE_TEXT_TAB_3"), /*alerted=*/!CurrentBattle().prisoners.empty());
 }
 
 void BattleTextView::_CreatePage() {
@@ -81,8 +69,8 @@ void BattleTextView::_CreatePage() {
 int BattleTextView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   if (waiting_ || TouchExit()) return 0;
-  if (const auto index = tabs_.Clicked()) {
-    if (const Tab tab = static_cast<Tab>(*index); tab != tab_) _ShowTab(tab);
+  if (const auto tab = tabs_.Poll()) {
+    _ShowTab(static_cast<Tab>(*tab));
   } else if (Clicked(share_)) {
     SendNet_Share();
   }

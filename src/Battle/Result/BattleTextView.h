@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Common/Widgets/CommonBtnArr.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "Common/Windows/WindowView.h"
 #include "Network/Response.h"
 
@@ -39,7 +39,7 @@ class BattleTextView : public WindowView {
   bool defending_;
   Tab tab_ = Tab::Heroes;
   bool waiting_ = false;
-  CommonBtnArr tabs_;
+  WindowTabs tabs_;
   Button share_;
   std::unique_ptr<ScrollViewEx> page_;
 };

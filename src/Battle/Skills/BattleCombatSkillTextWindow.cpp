@@ -2,6 +2,7 @@
 
 #include "Battle/BattleArt.h"
 #include "Battle/Objects/BattleCombatCardData.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Widgets/Icons.h"
 
 namespace {
@@ -18,6 +19,6 @@ BattleCombatSkillTextWindow::BattleCombatSkillTextWindow(const SkillData& skill)
   AddBattleFrame(*this, kBackground);
   if (Node* icon = AddChild(CreateSkillIcon(skill.id, {}, 0.7f))) icon->SetPosition(-250, 200);
   AddBattleLabel(*this, skill.name, {-50, 200}, kName);
-  AddBattleLabel(*this, "Lv." + std::to_string(skill.level), {150, 200}, kLevel);
+  AddBattleLabel(*this, LevelText(skill.level), {150, 200}, kLevel);
   AddBattleLabel(*this, skill.description, {-30, 85}, kDescription);
 }

@@ -1,14 +1,13 @@
 #include "Common/Models/TacticsApi.h"
 
-#include <rapidjson/document.h>
+#include "Common/Util/JsonMembers.h"
 
 namespace {
 
 std::string TextMember(const rapidjson::Value& object, const char* name) {
-  if (!object.IsObject()) return {};
-  const auto member = object.FindMember(name);
-  if (member == object.MemberEnd() || !member->value.IsString()) return {};
-  return {member->value.GetString(), member->value.GetStringLength()};
+  const rapidjson::Value* member = FindJsonMember(object, name);
+  if (!member || !member->IsString()) return {};
+  return {member->GetString(), member->GetStringLength()};
 }
 
 }  // namespace

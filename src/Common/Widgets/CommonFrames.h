@@ -2,6 +2,7 @@
 // A frame that only one screen draws is named at the top of that screen's file.
 #pragma once
 
+#include "Common/Widgets/GaugeFrames.h"
 #include "animation/Frame.h"
 
 // AniFile::WindowCommon.
@@ -23,6 +24,7 @@ inline constexpr ButtonFrames kRetreatButton{12, 9, 10};
 inline constexpr ButtonFrames kRewardButton{12, 11, 12};
 inline constexpr ButtonFrames kMediumButton{12, 13, 14};
 inline constexpr ButtonFrames kSmallButton{12, 17, 18};
+inline constexpr ButtonFrames kRowButton{10, 0, 1};
 inline constexpr ButtonFrames kExitButton{12, 2, 3};
 inline constexpr ButtonFrames kAlternateExitButton{1, 2, 3};
 inline constexpr Frame kDisabledButton{12, 16};
@@ -30,6 +32,12 @@ inline constexpr Frame kDisabledMediumButton{12, 15};
 
 inline constexpr ButtonFrames kCurrentTab{11, 5, 6};
 inline constexpr ButtonFrames kOtherTab{11, 7, 8};
+
+inline constexpr ButtonFrames kCheckBox{53, 5, 5};
+inline constexpr Frame kCheckMark{53, 6};
+
+// A countdown's gauge, drawn around its origin.
+inline constexpr GaugeFrames kTimeGauge{.row = 55, .back = 1, .fill = 2};
 
 // The rows of a list of choices, 480 x 80 around their origin.
 inline constexpr Frame kListRow{37, 0};

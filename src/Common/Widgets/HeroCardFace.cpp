@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Common/Models/GameLookups.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Labels.h"
@@ -70,7 +71,7 @@ RefPtr<Sprite> CreateHeroCard_face(const CardFace& face, float scale) {
   }
   if (face.level) {
     SpriteAddSprite(frame.get(), file, kLevelBadge, {8, 92}, {.z = 1});
-    SpriteAddText(frame.get(), "Lv." + std::to_string(*face.level), {70, 100}, kLevel);
+    SpriteAddText(frame.get(), LevelText(*face.level), {70, 100}, kLevel);
   }
   return frame;
 }

@@ -13,11 +13,6 @@ namespace {
 
 constexpr long kTimeoutSeconds = 30;
 
-size_t AppendBlock(char* block, size_t size, size_t count, std::string* body) {
-  body->append(block, size * count);
-  return size * count;
-}
-
 std::optional<std::string> Fetch(const std::string& url) {
   std::string body;
   engine::CurlHandle curl;
@@ -25,8 +20,7 @@ std::optional<std::string> Fetch(const std::string& url) {
   curl.Set(CURLOPT_FOLLOWLOCATION, 1L);
   curl.Set(CURLOPT_FAILONERROR, 1L);
   curl.Set(CURLOPT_TIMEOUT, kTimeoutSeconds);
-  curl.Set(CURLOPT_WRITEFUNCTION, &AppendBlock);
-  curl.Set(CURLOPT_WRITEDATA, &body);
+  curl.WriteTo(body);
   if (curl.Perform({}) != CURLE_OK) return std::nullopt;
   return body;
 }

@@ -1,14 +1,12 @@
 #include "Common/Windows/FZAgreementWindow.h"
 
+#include "Common/Settings/BaseText.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "platform-bridge/SupportDesk.h"
 
 namespace {
 
 constexpr char kTermsFaqEntry[] = "42";
-constexpr ButtonFrames kBox{53, 5, 5};
-constexpr Frame kTick{53, 6};
-constexpr ButtonFrames kDetailButton{10, 0, 1};
 constexpr int kBoxX = 160;
 constexpr int kTermsY = 200;
 constexpr int kPushY = 300;
@@ -18,8 +16,6 @@ constexpr CaptionStyle kBoxCaption{.size = 25,
                                    .fit = {280, 50},
                                    .align = Align::Left};
 
-std::string BaseText(std::string_view key) { return XeLocalizedString(key, text_table::kBase); }
-
 }  // namespace
 
 FZAgreementWindow::FZAgreementWindow(engine::Node* parent, int z) {
@@ -28,7 +24,7 @@ FZAgreementWindow::FZAgreementWindow(engine::Node* parent, int z) {
   terms_ = _CreateCheckBox(kTermsY, "AGREEMENT_DESC");
   push_ = _CreateCheckBox(kPushY, "PUSH_DESC");
   detail_ = MakeButton(content(), {560, frame_top() + kTermsY}, BaseText("TERM_DETAIL"),
-                       kDetailButton, {.size = 25});
+                       window_frames::kRowButton, {.size = 25});
   agree_ =
       MakeButton(content(), ButtonSpot(), BaseText("AGREE"), window_frames::kButton, {}, {.z = 1});
   agree_->SetUnVisibleSprite(window_frames::kDisabledButton);
@@ -38,9 +34,10 @@ FZAgreementWindow::FZAgreementWindow(engine::Node* parent, int z) {
 FZAgreementWindow::CheckBox FZAgreementWindow::_CreateCheckBox(int y, std::string_view text_key) {
   const Point at{kBoxX, frame_top() + y};
   CheckBox box;
-  box.button = MakeButton(content(), at, BaseText(text_key), kBox, kBoxCaption, {.z = 1});
-  box.mark =
-      std::make_unique<AniSprite>(content(), window_file(), kTick, at, SpriteOptions{.z = 10});
+  box.button = MakeButton(content(), at, BaseText(text_key), window_frames::kCheckBox, kBoxCaption,
+                          {.z = 1});
+  box.mark = std::make_unique<AniSprite>(content(), window_file(), window_frames::kCheckMark, at,
+                                         SpriteOptions{.z = 10});
   return box;
 }
 

@@ -54,8 +54,7 @@ void ListWindow::SetBaseData(int top, int row_height) {
   top_ = top;
   row_height_ = row_height;
   if (list_) {
-    list_->SetView({30, frame_top() + 105, kScreenWidth - 60, frame().height - 253},
-                   count_ * (row_height + 5));
+    list_->SetView(ListArea(105, 148), count_ * (row_height + 5));
   }
   _Select(selected_);
 }

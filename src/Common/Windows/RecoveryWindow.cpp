@@ -17,7 +17,6 @@
 namespace {
 
 constexpr Frame kRowPlate{36, 1};
-constexpr ButtonFrames kUseButton{10, 0, 1};
 constexpr int kRowHeight = 240;
 constexpr int kNameWidth = 380;
 constexpr TextStyle kName{.size = 31, .color = palette::kGold};
@@ -58,7 +57,7 @@ RecoveryWindow::~RecoveryWindow() = default;
 
 void RecoveryWindow::InitView() {
   CreateTitle(XeLocalizedString(TitleKey(kind_)));
-  const Rect view{30, frame_top() + 110, kScreenWidth - 60, frame().height - 262};
+  const Rect view = ListArea(110, 152);
   list_ = std::make_unique<ScrollList>(content(), view, kRowHeight);
   ok_ = MakeButton(content(), ButtonSpot(), XeLocalizedString("OK"), window_frames::kPlainButton,
                    {.size = 31}, {.z = 0});
@@ -87,7 +86,8 @@ void RecoveryWindow::CreateItem(const ScrollList::Row& row) {
 
   if (!item.is_useable) return;
   const bool owned = item.count > 0;
-  row.AddButton(window_file(), owned ? kUseButton : window_frames::kBuyButton, {560, 185})
+  row.AddButton(window_file(), owned ? window_frames::kRowButton : window_frames::kBuyButton,
+                {560, 185})
       .SetText(XeLocalizedString(owned ? "USE" : "BUY"));
 }
 

@@ -55,7 +55,7 @@ void SvTextWindowBase::SetText(std::string_view text) {
   _DeleteText();
   _CreateText();
   _InsertText(text);
-  ForEachInTree(*text_, [](engine::Node& node) { node.SetOpacity(0); });
+  SetOpacityOfTree(*text_, 0);
   RunOnTree(*text_, engine::Sequence(engine::Delay(kTextDelay), engine::FadeIn(kFadeSeconds)));
 }
 

@@ -109,6 +109,10 @@ class WindowView : public CallbackTarget {
   int frame_bottom() const { return frame_.bottom(); }
   // Where a window's buttons usually stand: 80 above the frame's bottom.
   Point ButtonSpot(int x = kScreenCenterX) const { return {x, frame_bottom() - 80}; }
+  // Where a window's list shows: its usual width, between these margins of the frame.
+  Rect ListArea(int above, int below) const {
+    return {30, frame_top() + above, kScreenWidth - 60, frame_.height - above - below};
+  }
 
   engine::Node* parent() const { return parent_; }
   int z_order() const { return z_order_; }  // Sub-windows open on parent(), at one more.

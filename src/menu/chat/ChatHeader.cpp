@@ -20,8 +20,6 @@ constexpr std::pair<ChatTab, std::string_view> kTabs[] = {{ChatTab::Channel, "CH
                                                           {ChatTab::Legion, "LEGION"}};
 constexpr Color kOtherTabColor{102, 125, 142};
 constexpr ButtonFrames kChannelButton{22, 16, 17};
-constexpr ButtonFrames kCheckBox{53, 5, 5};
-constexpr Frame kCheckMark{53, 6};
 constexpr TextStyle kDescription{.size = 21, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kCheckBoxLabel{.size = 21,
                                    .color = palette::kBody,
@@ -107,12 +105,12 @@ void ChatHeader::_UpdateNationData(int channel) {
 
 void ChatHeader::_CreateBattleMessageCheckBox() {
   const Point at = corner_ + Point(470, 124);
-  check_box_ = MakeButton(root_.get(), at, "", kCheckBox);
+  check_box_ = MakeButton(root_.get(), at, "", window_frames::kCheckBox);
   check_box_->SetScale(kSmall);
   CreateSvLabelEx(root_.get(), XeLocalizedString("LEGION_SHOW_BATTLEMESSAGE"),
                   {corner_.x + 580, at.y}, kCheckBoxLabel);
   if (SvClientUserDataManager::Get()->data().show_battle_message) {
-    LayerAddSprite(root_.get(), GetAniFile(AniFile::WindowCommon), kCheckMark, at,
+    LayerAddSprite(root_.get(), GetAniFile(AniFile::WindowCommon), window_frames::kCheckMark, at,
                    {.z = kOverButtonsZ, .scale = kSmall});
   }
 }

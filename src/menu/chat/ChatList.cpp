@@ -14,7 +14,6 @@ constexpr int kRowGap = 6;
 constexpr int kPageGap = 25;  // Above a page of older rows.
 constexpr int kNearTheEnd = 100;
 constexpr int kPullDistance = 300;
-constexpr ButtonFrames kReplayButton{10, 0, 1};
 constexpr Point kReplayAt{566, 61};  // Down from the row's top.
 constexpr int kNoMessageRise = 150;
 constexpr TextStyle kNoMessage{.size = 25, .color = palette::kBody, .align = Align::Center};
@@ -79,8 +78,8 @@ void ChatList::_PlaceRows(const SvMessageContainer::Lines& lines, const std::vec
     AddSprite(row.sprite, {kRowLeft, top}, 0, GetSpriteAll());
     if (row.report_link) {
       replay_buttons_.AddBtn(MakeButton(GetScrollview(), ContentPoint(kReplayAt + Point(0, top)),
-                                        XeLocalizedString("REPLAY"), kReplayButton, {.size = 25},
-                                        {.coords = Coords::Engine}),
+                                        XeLocalizedString("REPLAY"), window_frames::kRowButton,
+                                        {.size = 25}, {.coords = Coords::Engine}),
                              *row.report_link, lines[index]->chat.from_user_id);
     }
     top += row.height + kRowGap;

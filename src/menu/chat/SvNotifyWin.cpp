@@ -32,10 +32,6 @@ constexpr float kLabelHeight = 1000;
 constexpr Color kNoticeColor{239, 138, 34};
 constexpr Color kLegionColor{58, 245, 224};
 
-void SetOpacityOfTree(engine::Node& root, uint8_t opacity) {
-  ForEachInTree(root, [opacity](engine::Node& node) { node.SetOpacity(opacity); });
-}
-
 }  // namespace
 
 SvNotifyWin::SvNotifyWin() {

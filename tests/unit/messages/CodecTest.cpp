@@ -5,21 +5,16 @@
 #include "messages/Codec.h"
 #include "messages/HeroMessages.h"
 #include "standins/messages/ServerCodec.h"
+#include "support/FromJson.h"
 
 namespace {
 
 using messages::ParseJson;
 using messages::ParseParams;
 using messages::ToJson;
+using support::FromJson;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-template <typename T>
-T FromJson(std::string_view text) {
-  T record;
-  EXPECT_TRUE(ParseJson(record, text)) << text;
-  return record;
-}
 
 TEST(Codec, WritesEveryFieldByIdWhateverItsFlag) {
   const auto pair = [](std::string key, std::string value) {

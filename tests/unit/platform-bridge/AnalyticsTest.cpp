@@ -1,7 +1,7 @@
 #include <functional>
 
+#include "Common/Models/SvURLHolder.h"
 #include "Common/Settings/SvClientUserDataManager.h"
-#include "Network/SvURLHolder.h"
 #include "platform-bridge/Analytics.h"
 #include "platform-bridge/SvProgressStamper.h"
 #include "support/Stage.h"

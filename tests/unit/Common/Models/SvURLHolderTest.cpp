@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Network/SvURLHolder.h"
+#include "Common/Models/SvURLHolder.h"
 #include "engine/net/HttpClient.h"
 #include "standins/server/DevServer.h"
 #include "support/Paths.h"

@@ -1,4 +1,4 @@
-#include "Network/SvURLHolder.h"
+#include "Common/Models/SvURLHolder.h"
 
 #include <optional>
 #include <utility>
@@ -14,11 +14,6 @@ constexpr long kTimeoutSeconds = 10;
 constexpr const char* kHeaders[] = {"Accept: application/json", "Content-Type: application/json",
                                     "charsets: utf-8"};
 
-size_t AppendToBody(char* bytes, size_t /*one*/, size_t count, std::string* body) {
-  body->append(bytes, count);
-  return count;
-}
-
 std::optional<std::string> Download(const std::string& address) {
   engine::CPtr<curl_slist, curl_slist_free_all> headers;
   for (const char* line : kHeaders) headers.reset(curl_slist_append(headers.release(), line));
@@ -28,8 +23,7 @@ std::optional<std::string> Download(const std::string& address) {
   curl.Set(CURLOPT_URL, address.c_str());
   curl.Set(CURLOPT_HTTPHEADER, headers.get());
   curl.Set(CURLOPT_TIMEOUT, kTimeoutSeconds);
-  curl.Set(CURLOPT_WRITEFUNCTION, &AppendToBody);
-  curl.Set(CURLOPT_WRITEDATA, &body);
+  curl.WriteTo(body);
   const CURLcode result = curl.Perform({});
   if (result != CURLE_OK || !curl.HasSuccessStatus()) {
     engine::Log::Warning("The server list did not arrive: %s, status %d",

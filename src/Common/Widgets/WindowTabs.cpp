@@ -1,0 +1,34 @@
+#include "Common/Widgets/WindowTabs.h"
+
+#include "Common/Widgets/AlertBadge.h"
+#include "Common/Widgets/StandardButtons.h"
+
+namespace {
+constexpr Point kFirstTab{118, 139};
+constexpr int kTabPitch = 170;
+}  // namespace
+
+void WindowTabs::Reset(engine::Node* parent, int frame_top, int current, const TabStyle& style) {
+  buttons_.Clear();
+  parent_ = parent;
+  frame_top_ = frame_top;
+  current_ = current;
+  style_ = style;
+}
+
+void WindowTabs::Add(std::string_view caption, bool alerted) {
+  const int index = buttons_.size();
+  const bool current = index == current_;
+  Button tab =
+      MakeButton(parent_, kFirstTab + Point(kTabPitch * index, frame_top_), caption,
+                 current ? window_frames::kCurrentTab : window_frames::kOtherTab,
+                 {.size = style_.text_size, .color = current ? palette::kWhite : palette::kGrey},
+                 {.z = style_.z});
+  if (alerted) CreateAlert(tab->GetSprite(), 0);
+  buttons_.AddBtn(std::move(tab), index);
+}
+
+std::optional<int> WindowTabs::Poll() {
+  const std::optional<int> clicked = buttons_.Clicked();
+  return clicked == current_ ? std::nullopt : clicked;
+}

@@ -1,1 +1,0 @@
-// Keeps the game target from being empty until its first source arrives.

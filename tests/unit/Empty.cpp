@@ -1,1 +1,0 @@
-// Keeps the suite from being empty until its first test arrives.
