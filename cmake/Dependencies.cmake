@@ -1,7 +1,7 @@
 # The system libraries, each as PkgConfig::<name>. packages.txt names their Debian packages.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(benchmark REQUIRED IMPORTED_TARGET benchmark)
+pkg_check_modules(bare_sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
