@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "Battle/BattleCombatPlayer.h"
 #include "Common/Navigation/SceneTags.h"
 #include "Measure.h"
 #include "engine/core/Scheduler.h"
@@ -16,9 +17,9 @@ namespace {
 constexpr double kLimit = 1.02;
 constexpr int kEarlyRounds = 20;
 constexpr int kRounds = 200;
+constexpr float kTopSpeed = 18;
 constexpr int kBattleFrames = 7200;
-// Of the game's time. Drawing every frame in software would take an hour.
-constexpr float kSecondsBetweenDraws = 2;
+constexpr int kFramesBetweenDraws = 60;  // Drawing them all in software would take an hour.
 
 double ResidentMegabytes() {
   double mapped_pages = 0;
@@ -26,6 +27,8 @@ double ResidentMegabytes() {
   std::ifstream("/proc/self/statm") >> mapped_pages >> resident_pages;
   return resident_pages * getpagesize() / 1e6;
 }
+
+void Draw() { engine::Director::Get().Draw(); }
 
 class MemoryGrowth : public support::CityJourney {
  protected:
@@ -40,8 +43,6 @@ class MemoryGrowth : public support::CityJourney {
   }
 
  private:
-  static void Draw() { engine::Director::Get().Draw(); }
-
   void VisitWindows() {
     player.Tap("Heroes");
     Draw();
@@ -52,13 +53,8 @@ class MemoryGrowth : public support::CityJourney {
     player.Tap("Chat");
     Draw();
     player.TapBeside("Replay", "A clash in the open");
-    WaitForScene(scene_tags::kBattle.scene);
-    player.TapAt({100, 100});  // Brings out the option box.
-    for (const char* speed : {"x1", "x5", "x9"}) {
-      const engine::Vec2 button = player.FindAll(speed).at(0).bounds.Center();
-      player.TouchDown(button);
-      player.TouchUp(button);
-    }
+    player.WaitUntil("the battlefield", [] { return BattleCombatPlayer::Get() != nullptr; });
+    engine::Director::Get().SetTimeScale(kTopSpeed);
     player.WaitFor("Battle Result", kBattleFrames);
     player.Wait(1s);
     Draw();
@@ -73,8 +69,10 @@ TEST_F(MemoryGrowth, memory_growth) {
   engine::Log::SetSink([](engine::LogLevel level, std::string_view line) {
     EXPECT_NE(level, engine::LogLevel::Error) << line;
   });
-  const engine::Subscription drawing = engine::Director::Get().GetScheduler().AddTimer(
-      [](float) { engine::Director::Get().Draw(); }, kSecondsBetweenDraws);
+  const engine::Subscription drawing =
+      engine::Director::Get().GetScheduler().AddTimer([frame = 0](float) mutable {
+        if (++frame % kFramesBetweenDraws == 0) Draw();
+      });
 
   PlayRounds(kEarlyRounds);
   const double early = ResidentMegabytes();

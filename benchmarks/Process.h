@@ -7,7 +7,8 @@
 
 namespace benchmarks {
 
-// `command` is the program, looked up in PATH, and its arguments. Throws unless it exits with 0.
+// `command` is the program, looked up in PATH, and its arguments. Its log is dropped. Throws unless
+// it exits with 0.
 void RunProcess(std::vector<std::string> command);
 
 }  // namespace benchmarks

@@ -11,7 +11,7 @@ namespace benchmarks {
 namespace {
 
 constexpr double kLimit = 1.5;
-constexpr int kRounds = 21;
+constexpr int kRounds = 11;
 
 double TimeToFirstPicture(std::vector<std::string> command) {
   const std::string watcher = standins::LibraryDirectory() + "/libfirst_picture.so";

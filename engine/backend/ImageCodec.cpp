@@ -27,6 +27,8 @@ Rgba Unpremultiply(Rgba pixel) {
 
 std::optional<Image> DecodeImage(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+  // Left to itself SDL_image starts its decoders at first use, which two threads must not share.
+  [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   const auto open = [bytes] {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   };
@@ -35,7 +37,9 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
   if (!decoded) decoded.reset(IMG_LoadTyped_RW(open(), SDL_TRUE, "TGA"));
   if (!decoded || decoded->w <= 0 || decoded->h <= 0) return std::nullopt;
 
-  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const Surface rgba(decoded->format->format == SDL_PIXELFORMAT_RGBA32
+                         ? decoded.release()
+                         : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return std::nullopt;
   Image image(rgba->w, rgba->h);
   // SDL takes only its own byte order here, but any with alpha on top gives the same result.

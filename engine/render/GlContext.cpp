@@ -69,9 +69,11 @@ GLuint BuildProgram() {
   return program;
 }
 
+constexpr std::size_t CountIndices(std::size_t vertices) { return vertices / 4 * 6; }
+
 std::vector<GLushort> MakeQuadIndices() {
   std::vector<GLushort> indices;
-  indices.reserve(GlContext::kMaxVertices / 4 * 6);
+  indices.reserve(CountIndices(GlContext::kMaxVertices));
   for (std::size_t first = 0; first < GlContext::kMaxVertices; first += 4) {
     for (const std::size_t corner : {0, 1, 2, 2, 1, 3}) {
       indices.push_back(static_cast<GLushort>(first + corner));
@@ -134,12 +136,15 @@ void GlContext::Use(Size canvas) const {
   glDisable(GL_DITHER);
 }
 
-void GlContext::Draw(std::span<const GpuVertex> vertices, Blend blend) const {
-  glBlendFunc(ToGl(blend.source), ToGl(blend.destination));
+void GlContext::Upload(std::span<const GpuVertex> vertices) const {
   glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(),
                GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT,
-                 nullptr);
+}
+
+void GlContext::Draw(std::size_t first, std::size_t count, Blend blend) const {
+  glBlendFunc(ToGl(blend.source), ToGl(blend.destination));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(CountIndices(count)), GL_UNSIGNED_SHORT,
+                 std::bit_cast<const GLvoid*>(CountIndices(first) * sizeof(GLushort)));
 }
 
 }  // namespace engine

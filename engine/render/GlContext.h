@@ -32,8 +32,10 @@ class GlContext {
 
   // Sets all the state that Draw relies on, for a canvas of `size` points.
   void Use(Size canvas) const;
-  // Four vertices a quad, with the bound texture.
-  void Draw(std::span<const GpuVertex> vertices, Blend blend) const;
+  // Four vertices a quad.
+  void Upload(std::span<const GpuVertex> vertices) const;
+  // A run of the uploaded vertices, with the bound texture.
+  void Draw(std::size_t first, std::size_t count, Blend blend) const;
 
  private:
   GLuint program_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct Target {
   Size canvas = {1, 1};
   std::vector<glm::mat4> transforms = {glm::mat4(1)};
   std::vector<Rect> clips = {};
+};
+
+// Neighbouring quads that one call draws.
+struct Batch {
+  RefPtr<Texture> texture;
+  Blend blend;
+  std::optional<Rect> clip;
+  std::size_t vertex_count = 0;
 };
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
@@ -75,14 +84,32 @@ struct Renderer::State {
     return context;
   }
 
-  void Flush() {
-    if (!vertices.empty()) {
-      (texture ? texture : white)->Bind(context);
-      context->Draw(vertices, blend);
-      vertices.clear();
+  Batch& GetBatch(Texture* texture, Blend blend) {
+    if (vertices.size() == GlContext::kMaxVertices) Flush();
+    if (std::exchange(clip_changed, false) || batches.empty() ||
+        batches.back().texture != texture || batches.back().blend != blend) {
+      batches.push_back({.texture = texture, .blend = blend});
+      if (!target.clips.empty()) batches.back().clip = target.clips.back();
       ++draw_calls;
     }
-    texture.reset();
+    return batches.back();
+  }
+
+  // All the batches share one upload: a driver finds new storage for each that it is given.
+  void Flush() {
+    if (batches.empty()) return;
+    context->Upload(vertices);
+    std::optional<Rect> clip;
+    std::size_t first = 0;
+    for (const Batch& batch : batches) {
+      if (std::exchange(clip, batch.clip) != batch.clip) ApplyClip(clip);
+      (batch.texture ? batch.texture : white)->Bind(context);
+      context->Draw(first, batch.vertex_count, batch.blend);
+      first += batch.vertex_count;
+    }
+    ApplyClip(std::nullopt);
+    batches.clear();
+    vertices.clear();
   }
 
   void UseTarget() {
@@ -90,12 +117,12 @@ struct Renderer::State {
     const Rect& pixels = target.pixels;
     glViewport(Round(pixels.x), Round(pixels.y), Round(pixels.width), Round(pixels.height));
     GetContext()->Use(target.canvas);
-    ApplyClip();
+    ApplyClip(std::nullopt);
   }
 
-  void ApplyClip() const {
-    if (target.clips.empty()) return glDisable(GL_SCISSOR_TEST);
-    const Rect box = MapRect(target.clips.back(), [this](Vec2 point) {
+  void ApplyClip(const std::optional<Rect>& clip) const {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    const Rect box = MapRect(*clip, [this](Vec2 point) {
       return target.pixels.GetOrigin() +
              Vec2(point.x * target.pixels.width / target.canvas.width,
                   point.y * target.pixels.height / target.canvas.height);
@@ -118,10 +145,10 @@ struct Renderer::State {
   Target target;
   int draw_calls = 0;
 
-  // The batch being gathered.
+  // Gathered since the last flush.
   std::vector<GpuVertex> vertices;
-  RefPtr<Texture> texture;
-  Blend blend;
+  std::vector<Batch> batches;
+  bool clip_changed = false;
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
@@ -150,12 +177,7 @@ void Renderer::DrawQuads(Texture* texture, Blend blend, std::span<const Quad> qu
   State& state = *state_;
   const glm::mat4& matrix = state.target.transforms.back();
   for (const Quad& quad : quads) {
-    if (state.texture != texture || state.blend != blend ||
-        state.vertices.size() == GlContext::kMaxVertices) {
-      state.Flush();
-      state.texture = texture;
-      state.blend = blend;
-    }
+    state.GetBatch(texture, blend).vertex_count += quad.size();
     for (const Vertex& vertex : quad) {
       state.vertices.push_back({Apply(matrix, vertex.position), vertex.uv, vertex.color});
     }
@@ -176,7 +198,6 @@ void Renderer::PushTransform(const Transform& transform) {
 void Renderer::PopTransform() { state_->target.transforms.pop_back(); }
 
 void Renderer::PushClip(Rect rect) {
-  state_->Flush();
   Target& target = state_->target;
   const Rect box = MapRect(rect, [&](Vec2 corner) {
     const Vec3 moved = Apply(target.transforms.back(), corner);
@@ -184,13 +205,12 @@ void Renderer::PushClip(Rect rect) {
   });
   const Rect outer = target.clips.empty() ? Rect(Vec2(), target.canvas) : target.clips.back();
   target.clips.push_back(box.Intersection(outer));
-  state_->ApplyClip();
+  state_->clip_changed = true;
 }
 
 void Renderer::PopClip() {
-  state_->Flush();
   state_->target.clips.pop_back();
-  state_->ApplyClip();
+  state_->clip_changed = true;
 }
 
 void Renderer::DrawFrame(const Viewport& viewport, const std::function<void()>& draw) {

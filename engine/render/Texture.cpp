@@ -3,21 +3,16 @@
 #include <optional>
 
 #include "engine/backend/ImageCodec.h"
-#include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Director.h"
 #include "engine/render/GpuTexture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
 
 unsigned textures_made = 0;
 
-std::optional<Image> ReadImage(const std::string& path) {
-  const std::optional<std::string> bytes = FileSystem::Read(path);
-  std::optional<Image> image = bytes ? DecodeImage(*bytes) : std::nullopt;
-  if (!image) Log::Warning("Cannot read the picture %s", path);
-  return image;
-}
+PictureReader& GetReader() { return Director::Get().GetTextureCache().GetReader(); }
 
 }  // namespace
 
@@ -36,7 +31,8 @@ RefPtr<Texture> Texture::FromMemory(std::string_view bytes, std::string name) {
 }
 
 RefPtr<Texture> Texture::FromFile(const std::string& full_path, float density) {
-  std::optional<Image> image = ReadImage(full_path);
+  std::optional<Image> image = GetReader().GetOutline(full_path);
+  if (!image) image = GetReader().Take(full_path);
   if (!image) return nullptr;
   auto texture = MakeRef<Texture>(std::move(*image), full_path, density);
   texture->has_file_ = true;
@@ -46,7 +42,7 @@ RefPtr<Texture> Texture::FromFile(const std::string& full_path, float density) {
 void Texture::Bind(const std::shared_ptr<GlContext>& context) {
   if (!gpu_ || gpu_->IsLost()) {
     // A file that has gone since it was loaded leaves the texture transparent.
-    if (has_file_ && image_.IsEmpty()) image_ = ReadImage(name_).value_or(Image(1, 1));
+    if (has_file_ && image_.IsEmpty()) image_ = GetReader().Take(name_).value_or(Image(1, 1));
     gpu_ = std::make_unique<GpuTexture>(context, image_);
     if (has_file_) image_ = {};
   }

@@ -18,6 +18,11 @@ RefPtr<Texture> TextureCache::Load(std::string_view path) {
   return texture;
 }
 
+RefPtr<Texture> TextureCache::LoadInBackground(std::string_view path) {
+  if (!Find(path)) reader_.Begin(FileSystem::Resolve(path));
+  return Load(path);
+}
+
 Texture* TextureCache::Find(std::string_view path) const {
   auto found = textures_.find(std::string(path));
   if (found == textures_.end()) found = textures_.find(FileSystem::Resolve(path));
@@ -29,13 +34,25 @@ void TextureCache::Add(std::string key, RefPtr<Texture> texture) {
 }
 
 void TextureCache::Remove(const Texture* texture) {
-  std::erase_if(textures_, [texture](const auto& entry) { return entry.second == texture; });
+  RemoveIf([texture](const Texture& each) { return &each == texture; });
 }
 
 void TextureCache::Remove(std::string_view path) { Remove(Find(path)); }
 
 void TextureCache::RemoveUnused() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second->GetRefCount() == 1; });
+  RemoveIf([](const Texture& each) { return each.GetRefCount() == 1; });
+}
+
+void TextureCache::RemoveAll() {
+  RemoveIf([](const Texture&) { return true; });
+}
+
+void TextureCache::RemoveIf(const std::function<bool(const Texture&)>& condition) {
+  std::erase_if(textures_, [&](const auto& entry) {
+    if (!condition(*entry.second)) return false;
+    reader_.Forget(entry.first);
+    return true;
+  });
 }
 
 }  // namespace engine

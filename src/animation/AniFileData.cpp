@@ -66,8 +66,8 @@ void AniFileData::_LoadSheet(const AniSheet& sheet) {
                            document_.SheetFileName(sheet, director.GetContentScaleFactor() == 2);
   const std::string path = FullPath(name);
   if (path.empty()) Log::Error("Missing sheet: %s", name);
-  const RefPtr<engine::Texture>& texture =
-      sheets_.emplace_back(path.empty() ? nullptr : director.GetTextureCache().Load(path));
+  const RefPtr<engine::Texture>& texture = sheets_.emplace_back(
+      path.empty() ? nullptr : director.GetTextureCache().LoadInBackground(path));
   if (!texture) return;
   Log::Info("Load:%d: %s(%d)", ++g_loaded_sheets, path, texture->GetId());
   texture->SetFilter(sheet.nearest ? engine::TextureFilter::Nearest

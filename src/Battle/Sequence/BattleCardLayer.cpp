@@ -11,6 +11,8 @@
 #include "Common/Models/BattleRecords.h"
 #include "Common/Models/GameLookups.h"
 #include "Common/Settings/SvPathGetter.h"
+#include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -46,6 +48,13 @@ engine::RefPtr<BattleCombatCard> CreateCard(BattleCombatCardData data) {
   return BattleCombatCard::Create(std::move(data));
 }
 
+// A skill or a duel shows it in the middle of the fight, where decoding it would cost a frame.
+void PreloadPortrait(std::string_view card_id) {
+  const SvPathGetter& paths = *SvPathGetter::Get();
+  const std::string path = paths.GetFullPath(paths.GetCardFileName_Mid(card_id));
+  if (!path.empty()) engine::Director::Get().GetTextureCache().LoadInBackground(path);
+}
+
 }  // namespace
 
 BattleCardLayer* BattleCardLayer::createNAddChild(engine::Node* main_layer) {
@@ -66,6 +75,7 @@ BattleCardLayer::BattleCardLayer() {
 
 void BattleCardLayer::_AddHero(const MsgBattleHeroInfo& info, CARD_TEAM::Enum team) {
   BattleCombatCard* card = AddChild(CreateCard(CardDataOf(info, team)), kObjectZ);
+  PreloadPortrait(info.hero_before.card_id);
   for (const MsgTrait& trait : info.hero_before.traits) {
     if (trait.id.empty() && team == CARD_TEAM::Friendly) continue;
     card->AddSkill({trait.id, trait.name, trait.desc, trait.level});
