@@ -2,6 +2,9 @@
 // that only starts the same JVM and shows one frame in a GL context. The server is already up.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+
 #include "Measure.h"
 #include "Process.h"
 #include "standins/desktop/LocalWorld.h"
@@ -11,12 +14,21 @@ namespace benchmarks {
 namespace {
 
 constexpr double kLimit = 1.5;
-constexpr int kRounds = 11;
+constexpr int kRounds = 21;
 
 double TimeToFirstPicture(std::vector<std::string> command) {
   const std::string watcher = standins::LibraryDirectory() + "/libfirst_picture.so";
-  command.insert(command.begin(), {"env", "LD_PRELOAD=" + watcher});
-  return WallMilliseconds([&] { RunProcess(command); });
+  const support::TemporaryDirectory folder;
+  // The tests keep the software rasteriser to one thread; a player's launch does not.
+  command.insert(command.begin(), {"env", "--unset=LP_NUM_THREADS", "LD_PRELOAD=" + watcher,
+                                   "FIRST_PICTURE=" + folder / "time"});
+
+  using Clock = std::chrono::steady_clock;
+  const Clock::duration start = Clock::now().time_since_epoch();
+  RunProcess(command);
+  Clock::rep shown = 0;
+  EXPECT_TRUE(std::ifstream(folder / "time") >> shown);
+  return std::chrono::duration<double, std::milli>(Clock::duration(shown) - start).count();
 }
 
 TEST(Startup, startup) {

@@ -1,11 +1,14 @@
-// Preloaded into a program, ends it with success once it has shown a frame that is not black.
-// The launcher is thus timed as it is, and by the same rule as the bare start.
+// Preloaded into a program, ends it once it has shown a frame that is not black, and leaves the
+// steady clock's count in the file $FIRST_PICTURE. The launcher is thus timed as it is, and by the
+// same rule as the bare start.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <dlfcn.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -26,6 +29,10 @@ bool IsLit(SDL_Window* window) {
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
   const bool lit = IsLit(window);
   reinterpret_cast<decltype(&SDL_GL_SwapWindow)>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"))(window);
-  if (lit) std::_Exit(EXIT_SUCCESS);
+  if (lit) {
+    const auto now = std::chrono::steady_clock::now();
+    std::ofstream(std::getenv("FIRST_PICTURE")) << now.time_since_epoch().count();
+    std::_Exit(EXIT_SUCCESS);
+  }
   if (++black_frames == kPatience) std::_Exit(EXIT_FAILURE);
 }

@@ -5,11 +5,14 @@
 namespace engine {
 
 GpuTexture::GpuTexture(const std::shared_ptr<GlContext>& context, const Image& image)
+    : GpuTexture(context, image.width, image.height, image.pixels.data()) {}
+
+GpuTexture::GpuTexture(const std::shared_ptr<GlContext>& context, int width, int height,
+                       const Rgba* pixels)
     : context_(context) {
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   ApplyFilter();

@@ -12,6 +12,9 @@ namespace engine {
 class GpuTexture {
  public:
   GpuTexture(const std::shared_ptr<GlContext>& context, const Image& image);
+  // Without `pixels` its contents are undefined, until it is drawn on.
+  GpuTexture(const std::shared_ptr<GlContext>& context, int width, int height,
+             const Rgba* pixels = nullptr);
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
   ~GpuTexture();

@@ -236,7 +236,7 @@ Image Renderer::DrawToImage(Size size, const std::function<void()>& draw) {
 
   State& state = *state_;
   state.Flush();
-  const GpuTexture surface(state.GetContext(), image);
+  const GpuTexture surface(state.GetContext(), image.width, image.height);
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -67,6 +67,30 @@ TEST_F(SpriteDrawingTest, AMissingOrDamagedImageGivesNoSprite) {
   EXPECT_FALSE(Texture::FromMemory("<html>404 Not Found</html>"));
 }
 
+TEST_F(SpriteDrawingTest, APictureDecodedInTheBackgroundIsThereWhenItIsDrawn) {
+  const RefPtr<Texture> texture = textures().LoadInBackground("quarters.png");
+  EXPECT_EQ(texture->GetSize(), Size(20, 20));
+  EXPECT_EQ(texture, textures().Load("quarters.png"));
+  Put(MakeRef<Sprite>(texture));
+  EXPECT_EQ(PixelAt({5, 5}), kBlue);
+
+  // Damage in the header shows at once, and damage beyond it leaves a transparent picture.
+  const std::string png = FileSystem::Read("quarters.png").value();
+  WriteFile("stub.png", png.substr(0, 20));
+  EXPECT_FALSE(textures().LoadInBackground("stub.png"));
+  WriteFile("cut.png", png.substr(0, 50));
+  Put(MakeRef<Sprite>(textures().LoadInBackground("cut.png")));
+  EXPECT_EQ(PixelAt({5, 5}), kBlue);
+
+  // What was dropped before it was drawn does not stand in for the file's next contents.
+  WriteFile("updated.png", png);
+  textures().LoadInBackground("updated.png");
+  textures().RemoveUnused();
+  WritePng("updated.png", Image(20, 20, Premultiply(kGreen, 255)));
+  Put(Sprite::FromFile("updated.png"));
+  EXPECT_EQ(PixelAt({5, 5}), kGreen);
+}
+
 TEST_F(SpriteDrawingTest, ReadsTgaAndPremultipliesAlpha) {
   using namespace std::string_literals;
   // One uncompressed pixel of full red at an alpha of 102.
