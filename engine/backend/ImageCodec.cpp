@@ -37,15 +37,22 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
   if (!decoded) decoded.reset(IMG_LoadTyped_RW(open(), SDL_TRUE, "TGA"));
   if (!decoded || decoded->w <= 0 || decoded->h <= 0) return std::nullopt;
 
+  Image image(decoded->w, decoded->h);
+  const int pitch = image.width * kBytesPerPixel;
+  // Opaque, as every JPEG is: nothing to premultiply, and so no need for a copy in between.
+  if (decoded->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(decoded.get())) {
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGB24, decoded->pixels,
+                      decoded->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch);
+    return image;
+  }
+
   const Surface rgba(decoded->format->format == SDL_PIXELFORMAT_RGBA32
                          ? decoded.release()
                          : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return std::nullopt;
-  Image image(rgba->w, rgba->h);
   // SDL takes only its own byte order here, but any with alpha on top gives the same result.
   SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, rgba->pixels,
-                       rgba->pitch, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
-                       image.width * kBytesPerPixel);
+                       rgba->pitch, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch);
   static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
   return image;
 }
