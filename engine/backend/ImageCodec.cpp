@@ -57,6 +57,12 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
   return image;
 }
 
+std::optional<Image> DecodeImageAndEndThread(std::string_view bytes) {
+  std::optional<Image> image = DecodeImage(bytes);
+  SDL_TLSCleanup();
+  return image;
+}
+
 bool SavePng(const Image& image, const std::string& path) {
   std::vector<Rgba> pixels = image.pixels;
   std::ranges::transform(pixels, pixels.begin(), Unpremultiply);

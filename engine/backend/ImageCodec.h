@@ -12,6 +12,8 @@ namespace engine {
 
 // PNG, JPEG, TGA and the like, told apart by content. None when the bytes are not a picture.
 std::optional<Image> DecodeImage(std::string_view bytes);
+// The same, as all that a thread of its own does: it also frees what SDL keeps for that thread.
+std::optional<Image> DecodeImageAndEndThread(std::string_view bytes);
 
 // The directory must exist.
 [[nodiscard]] bool SavePng(const Image& image, const std::string& path);

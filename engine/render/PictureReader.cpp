@@ -30,7 +30,8 @@ std::optional<Image> ReadPngOutline(std::string_view bytes) {
 void PictureReader::Begin(const std::string& full_path) {
   std::string bytes = FileSystem::Read(full_path).value_or("");
   if (const std::optional<Image> outline = ReadPngOutline(bytes)) {
-    begun_[full_path] = {*outline, std::async(std::launch::async, DecodeImage, std::move(bytes))};
+    begun_[full_path] = {*outline,
+                         std::async(std::launch::async, DecodeImageAndEndThread, std::move(bytes))};
   }
 }
 

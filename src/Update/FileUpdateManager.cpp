@@ -29,6 +29,9 @@ void FileUpdateManager::_SendPacket() {
 
 void FileUpdateManager::OnRecivePacket(const Response<MsgPackageIndex2Response>& response) {
   if (!response.reply) return OnReciveFail();
+  // A reply that names no version would pass for "up to date", even with nothing downloaded.
+  const auto& named = response.reply->is_set;
+  if (!named.client_version && !named.resource_version) return OnReciveFail();
   server_client_version_ = response.reply->client_version;
   server_resource_version_ = response.reply->resource_version;
   _CreateFileList(response.reply->resource_urls);

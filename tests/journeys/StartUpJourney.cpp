@@ -176,6 +176,13 @@ TEST_F(UpdateJourney, AFailedCheckLeadsToTheTitleAndAnOldClientEnds) {
   player.PressBack();
   WaitForScene(scene_tags::kTitle.scene);
 
+  server.Break("package.index2", Fault::Empty());
+  player.Tap(kTitlePrompt);
+  player.WaitFor("The resource version could not be checked.");
+  player.Settle();
+  player.PressBack();
+  WaitForScene(scene_tags::kTitle.scene);
+
   server.EditBackend([](standins::Backend& backend) { backend.client_version = 2; });
   player.Tap(kTitlePrompt);
   player.WaitFor("A newer version");

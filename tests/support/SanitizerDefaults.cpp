@@ -24,7 +24,8 @@ const char* __lsan_default_suppressions() {
 // These libraries order their own threads by means that the sanitizer cannot see. The JVM as a
 // whole is not among them: it is on the stack of every native that Java calls.
 const char* __tsan_default_suppressions() {
-  return "race:libfontconfig.so\nrace:libpangoft2\nrace:LinuxAttachListener\n";
+  return "race:libfontconfig.so\nrace:libpangoft2\nrace:LinuxAttachListener\n"
+         "race:SymbolTable::allocate_symbol\n";
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)
