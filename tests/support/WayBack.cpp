@@ -20,10 +20,20 @@ constexpr int kBattleRounds = 100;  // Of three seconds: longer than any canned 
 constexpr char kExitQuestion[] = "leave the game";
 constexpr char kInBuildingMenu[] = "Next building";
 constexpr Player::Point kAnywhere{360, 900};
-constexpr std::array kButtons{
-    "OK",      "Close", "Cancel",         "Retry",         "Agree",
-    "Confirm", "Start", "Touch to begin", "Play as guest", "Touch the screen",
-    "Give Up", "Skip",  "Mission icon",   "Claim",         "Touch to continue"};
+constexpr std::array kButtons{"OK",
+                              "Close",
+                              "Cancel",
+                              "Retry",
+                              "Agree",
+                              "Confirm",
+                              "Start",
+                              "Touch to begin",
+                              "Play as guest",
+                              "Touch the screen",
+                              "Give Up",
+                              "Skip",
+                              "Claim",
+                              "Touch to continue"};
 
 class Wanderer {
  public:
@@ -91,12 +101,14 @@ class Wanderer {
   void TapSomething(int round) {
     if (player_.Sees(kExitQuestion)) return;
     std::vector<Seen> buttons = Look();
-    std::erase_if(buttons, [](const Seen& seen) {
+    std::erase_if(buttons, [this](const Seen& seen) {
+      // A chapter's window is only worth opening while the story holds the game.
+      if (seen.text == "Mission icon") return !IsInTutorial();
       return std::ranges::find(kButtons, seen.text) == kButtons.end();
     });
     std::ranges::reverse(buttons);
     const auto rank = [](const Seen& seen) {
-      return seen.text == "OK" ? 0 : seen.text == "Give Up" ? 1 : 2;
+      return seen.text == "OK" ? 0 : seen.text == "Give Up" || seen.text == "Claim" ? 1 : 2;
     };
     const bool exploring = round % 8 >= 5;
     if (!buttons.empty() && round % 8 != 7) {
