@@ -18,7 +18,8 @@ void MovementController::Fly() {
 
 void MovementController::Update(float dt) {
   const float before = elapsed_;
-  elapsed_ += dt;
+  // Kept within one wave, so that no frame, however long, overflows the whole degrees.
+  elapsed_ = std::fmod(elapsed_ + dt, 360 / kDegreesPerSecond);
   if (!flying_) return;
   // As a difference, so that it adds to whatever else moves the owner.
   owner_.SetPositionY(owner_.GetPosition().y + (_WaveAt(before) - _WaveAt(elapsed_)) * kAmplitude);
