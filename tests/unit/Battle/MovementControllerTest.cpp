@@ -1,6 +1,6 @@
-#include "Battle/Objects/MovementController.h"
-
 #include <gtest/gtest.h>
+
+#include "Battle/Objects/MovementController.h"
 
 TEST(MovementController, KeepsBobbingInPlaceAfterAFrameOfMonths) {
   const auto card = engine::MakeRef<engine::Node>();
