@@ -166,6 +166,7 @@ void CityResultWindow::_ShowProgress() {
 int CityResultWindow::ProcLogic() {
   ++frames_;
   const bool tapped = PolledTouch().TouchPress();
+  if (tapped && step_ != Step::Opening && step_ != Step::Closing) SwallowTouch();
   switch (step_) {
     case Step::Opening:
       if (content_->GetScaleY() != 1) break;

@@ -13,6 +13,8 @@ HeroBigCard::HeroBigCard(engine::Node* parent, const MsgHero& hero, int z, bool 
 
 int HeroBigCard::ProcLogic() {
   if (ProcTransition()) return IsClosed();
-  if (PolledTouch().TouchPress()) CloseWindow();
+  if (!PolledTouch().TouchPress()) return 0;
+  SwallowTouch();
+  CloseWindow();
   return 0;
 }

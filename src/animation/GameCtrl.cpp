@@ -15,8 +15,23 @@ GameCtrl& GameCtrl::sharedCtrl() {
 
 GameCtrl::GameCtrl() { engine::Log::Info("%s", engine::Version()); }
 
+namespace {
+
+// Left of and above the canvas, where no rectangle reaches.
+constexpr Point kNowhere{UINT16_MAX, UINT16_MAX};
+
+}  // namespace
+
 void GameCtrl::InitTouch() {
   for (Slot& slot : slots_) slot = {.position = slot.position};
+  // The fingers that the last scene had are not this one's to follow.
+  fingers_.clear();
+  swallowed_ = false;
+}
+
+void GameCtrl::Swallow() {
+  for (Slot& slot : slots_) slot = {.position = kNowhere};
+  swallowed_ = !fingers_.empty();
 }
 
 std::span<GameCtrl::Slot> GameCtrl::_Store(std::span<const engine::Touch> touches) {
@@ -29,13 +44,28 @@ std::span<GameCtrl::Slot> GameCtrl::_Store(std::span<const engine::Touch> touche
 }
 
 void GameCtrl::SetTouchBegan(std::span<const engine::Touch> touches) {
+  for (const engine::Touch& touch : touches) fingers_.insert(touch.id);
+  if (fingers_.size() > 1) return Swallow();
+  if (swallowed_) return;
   for (Slot& slot : _Store(touches)) slot.pending = true;
 }
 
-void GameCtrl::SetTouchMoved(std::span<const engine::Touch> touches) { _Store(touches); }
+void GameCtrl::SetTouchMoved(std::span<const engine::Touch> touches) {
+  if (!swallowed_) _Store(touches);
+}
 
 void GameCtrl::SetTouchEnded(std::span<const engine::Touch> touches) {
+  for (const engine::Touch& touch : touches) fingers_.erase(touch.id);
+  if (swallowed_) {
+    swallowed_ = !fingers_.empty();
+    return;
+  }
   for (Slot& slot : _Store(touches)) slot.pending = false;
+}
+
+void GameCtrl::SetTouchCancelled(std::span<const engine::Touch> touches) {
+  for (const engine::Touch& touch : touches) fingers_.erase(touch.id);
+  Swallow();
 }
 
 void GameCtrl::TouchUpdate() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <span>
 
 #include "animation/DesignSpace.h"
@@ -29,6 +30,8 @@ class GameCtrl {
   void SetTouchBegan(std::span<const engine::Touch> touches);
   void SetTouchMoved(std::span<const engine::Touch> touches);
   void SetTouchEnded(std::span<const engine::Touch> touches);
+  // The host took the fingers back: they went nowhere, and tap nothing.
+  void SetTouchCancelled(std::span<const engine::Touch> touches);
   // First thing in a frame's logic.
   void TouchUpdate();
   void SetGameNowLayer(engine::Layer* layer);
@@ -44,6 +47,12 @@ class GameCtrl {
   Point TouchPos(size_t slot = 0) const { return slots_[slot].position; }
   bool TouchHit(Rect area, TOUCH_TYPE kind, size_t slot = 0) const;
 
+  // The rest of the touch that is down belongs to nobody: from now until every finger has lifted
+  // it is down nowhere, and its release is no release. A window that closes at a touch calls it,
+  // so that the same touch does not also act on what lay beneath. A second finger calls it too,
+  // for a pinch is never a tap.
+  void Swallow();
+
  private:
   struct Slot {
     Point position;
@@ -57,8 +66,12 @@ class GameCtrl {
   std::span<Slot> _Store(std::span<const engine::Touch> touches);
 
   std::array<Slot, kSlots> slots_;
+  // The fingers that are down, by the engine's id, and whether their touch has been swallowed.
+  std::set<int> fingers_;
+  bool swallowed_ = false;
   engine::WeakPtr<engine::Layer> layer_;
 };
 
 // The poller, for asking: PolledTouch().TouchPress().
 inline const GameCtrl& PolledTouch() { return GameCtrl::sharedCtrl(); }
+inline void SwallowTouch() { GameCtrl::sharedCtrl().Swallow(); }

@@ -116,6 +116,10 @@ void LevelUpView::EntryEndSe() { PlayEffectSound(EFFECT_SOUND_TYPE::CardGetImmed
 
 int LevelUpView::ProcLogic() {
   light_->AniDraw(kLightScale);
-  return entry_ended_ &&
-         PolledTouch().TouchHit({0, 0, kScreenWidth, ScreenHeight()}, TOUCH_TYPE::Pressed);
+  if (!entry_ended_ ||
+      !PolledTouch().TouchHit({0, 0, kScreenWidth, ScreenHeight()}, TOUCH_TYPE::Pressed)) {
+    return 0;
+  }
+  SwallowTouch();
+  return 1;
 }

@@ -85,3 +85,7 @@ void GameScene::OnTouchesMoved(std::span<const engine::Touch> touches) {
 void GameScene::OnTouchesEnded(std::span<const engine::Touch> touches) {
   GameCtrl::sharedCtrl().SetTouchEnded(touches);
 }
+
+void GameScene::OnTouchesCancelled(std::span<const engine::Touch> touches) {
+  GameCtrl::sharedCtrl().SetTouchCancelled(touches);
+}

@@ -51,6 +51,7 @@ class GameScene : public SceneLayer {
   void OnTouchesBegan(std::span<const engine::Touch> touches) final;
   void OnTouchesMoved(std::span<const engine::Touch> touches) final;
   void OnTouchesEnded(std::span<const engine::Touch> touches) final;
+  void OnTouchesCancelled(std::span<const engine::Touch> touches) final;
 
   engine::RefPtr<BackKeyCtrl> back_key_;
   int frame_count_ = 0;

@@ -85,6 +85,7 @@ int ToolTip::ProcLogic() {
       if (!PolledTouch().TouchHit({0, 0, kScreenWidth, ScreenHeight()}, TOUCH_TYPE::Pressed) &&
           !IsBackKeyPressed())
         break;
+      SwallowTouch();
       ReportTriggerClick(TutorialIdOf(kind_));
       layer_->Run(engine::ScaleTo(kGrowSeconds, 0));
       state_ = State::Closing;

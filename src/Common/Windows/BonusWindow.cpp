@@ -344,8 +344,10 @@ int BonusWindow::ProcLogic() {
       ticks_ = 0;
       break;
     case State::Showing:
-      if (ticks_ > (stay_ == Stay::Short ? kShortStay : kStay) ||
-          (ticks_ > kDeafToTaps && PolledTouch().TouchPress())) {
+      if (ticks_ > kDeafToTaps && PolledTouch().TouchPress()) {
+        SwallowTouch();
+        _Close();
+      } else if (ticks_ > (stay_ == Stay::Short ? kShortStay : kStay)) {
         _Close();
       }
       break;

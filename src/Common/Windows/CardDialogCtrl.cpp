@@ -102,6 +102,7 @@ void CardDialogCtrl::_AddSpeech(const MsgHero* hero, std::string_view speech, in
 bool CardDialogCtrl::EntryEnd() {
   const bool touched = state_ == State::AwaitingTouch && PolledTouch().TouchPress();
   if (state_ != State::Ready && !touched) return false;
+  if (touched) SwallowTouch();
   state_ = State::Closing;
   layer_->Run(engine::ScaleTo(0.1f, 0));
   dim_.SpriteChangeAlphaTo(0, kDimFade);

@@ -94,6 +94,39 @@ TEST_F(ButtonTest, IgnoresATouchThatWasDownBeforeItExisted) {
   EXPECT_FALSE(button->TouchCheck());
 }
 
+TEST_F(ButtonTest, ASecondFingerOrASwallowedTouchClicksNothingUntilEveryFingerHasLifted) {
+  const auto button = Make();
+  const auto finger = [](int id, Point at) {
+    return engine::Touch{.id = id, .view_position = {at.x, at.y}};
+  };
+  const auto feed = [&](auto event, std::vector<engine::Touch> touches) {
+    (ctrl_.*event)(touches);
+    ctrl_.TouchUpdate();
+    return button->Clicked();
+  };
+  const struct {
+    const char* what;
+    bool swallow_after_press;
+    std::vector<engine::Touch> began;
+  } cases[] = {{"two fingers at once", false, {finger(0, kCenter), finger(1, kCenter)}},
+               {"a second finger later", false, {finger(1, {310, 400})}},
+               {"a swallowed touch", true, {}}};
+  for (const auto& c : cases) {
+    int clicks = feed(&GameCtrl::SetTouchBegan, {finger(0, kCenter)});
+    if (c.swallow_after_press) SwallowTouch();
+    if (!c.began.empty()) clicks += feed(&GameCtrl::SetTouchBegan, c.began);
+    EXPECT_FALSE(ctrl_.TouchOn()) << c.what;
+    clicks += feed(&GameCtrl::SetTouchMoved, {finger(0, kCenter), finger(1, kCenter)});
+    clicks += feed(&GameCtrl::SetTouchEnded, {finger(1, kCenter)});
+    EXPECT_FALSE(ctrl_.TouchOn() || ctrl_.TouchRelease()) << c.what;
+    clicks += feed(&GameCtrl::SetTouchEnded, {finger(0, kCenter)});
+    EXPECT_FALSE(ctrl_.TouchRelease()) << c.what;
+    EXPECT_EQ(clicks + button->Clicked(), 0) << c.what;
+    // The next finger taps again.
+    EXPECT_EQ(Stroke({kCenter}, [&] { return button->Clicked(); }), 1) << c.what;
+  }
+}
+
 TEST_F(ButtonTest, ShowsItsPressedAndDisabledLooks) {
   const auto button = Make();
   button->SetText("Go");
