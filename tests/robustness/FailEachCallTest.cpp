@@ -38,6 +38,7 @@ constexpr Road kRoads[] = {
     {"Attendance", "MenuJourney.AttendanceIsStampedAndRewarded"},
     {"MenuBar", "MenuJourney.EverythingOnTheBarOpensAndLeavesTheGamePlayable"},
     {"Tutorial", "TutorialJourney.ANewPlayerFollowsThePointersThroughTheWholeEpisode"},
+    {"HeroPage", "HeroJourney.AHerosPageIsActedOnFromTheRoster", "hero.index", "hero.protect"},
 };
 
 constexpr int kSecondsPerReplay = 280;

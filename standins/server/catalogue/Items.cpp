@@ -29,6 +29,9 @@ constexpr ItemKind kItems[] = {
     {"CLASS_SEAL", "Seal of Rank", "Needed to promote troops.", "", 0, 25, 6},
     {"UNIT_BOOK", "Drill Book", "Makes a promotion certain.", "", 0, 60, 2},
     {"EVOLVE_STONE", "Evolution Stone", "Evolves rare equipment.", "EVOLUTE_RARE", 0, 80, 1},
+    {"ITEM012", "Trait Book", "Opens a hero's empty trait slot.", "", 0, 50, 1},
+    {"OBLIVION_STONE", "Oblivion Stone", "Gives a hero a new nick.", "", 0, 30, 1},
+    {"BANDAGE", "Bandage", "Heals a hurt hero.", "", 0, 10, 2},
 };
 
 struct Currency {

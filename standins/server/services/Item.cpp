@@ -54,7 +54,13 @@ MsgItemUseResponse Use(Account& account, const MsgItemUseRequest& request) {
   return reply;
 }
 
-const Service kItem{RecoverList, Buy, Use};
+MsgItemInventoryResponse Inventory(Account& account) {
+  MsgItemInventoryResponse reply;
+  reply.items = account.items;
+  return reply;
+}
+
+const Service kItem{RecoverList, Buy, Use, Inventory};
 
 }  // namespace
 }  // namespace standins

@@ -128,6 +128,9 @@ TEST_F(HeroViewTest, ShowsWhyAHeroCannotBeChosenAndAsksAgainWhenOneRecovers) {
 
   // Neither the hero's page nor the sale may leave the roster stuck.
   player.TapHeroCard("Brenna");
+  player.WaitFor("Base Stats");
+  player.PressBack();
+  player.WaitUntilGone("Base Stats");
   player.Tap("Sell");
   EXPECT_TRUE(player.Sees("Brenna"));
   player.PressBack();
@@ -137,11 +140,12 @@ TEST_F(HeroViewTest, ShowsWhyAHeroCannotBeChosenAndAsksAgainWhenOneRecovers) {
 TEST_F(HeroViewTest, APortraitOpensTheHerosPageInsteadOfChoosing) {
   Show(HEROVIEW_SELECT, hero_context::kItemUse);
   const engine::Vec2 portrait(110, player.Find("Corvin")->bounds.Center().y);
-  const auto pages = [&] { return log.Count("HeroDetailView"); };
   player.Drag(portrait, portrait + engine::Vec2(0, 30));
-  EXPECT_EQ(pages(), 0);
+  EXPECT_FALSE(player.Sees("Base Stats"));
   player.TapAt(portrait);
-  EXPECT_EQ(pages(), 1);
+  EXPECT_TRUE(player.Sees("Base Stats"));
+  player.PressBack();
+  player.WaitUntilGone("Base Stats");
   EXPECT_FALSE(player.Sees("Chosen"));
   player.PickHero("Corvin");
   EXPECT_TRUE(finished_);
