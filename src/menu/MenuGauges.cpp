@@ -10,7 +10,7 @@
 namespace {
 
 constexpr Frame kTroopsMark{33, 3};
-constexpr Frame kManaStoneMark{33, 0};  // Of the city's file.
+constexpr Frame kManaStoneMark{33, 1};  // Of the city's file.
 
 constexpr Point kTroopsAt{40, 104};
 constexpr Point kManaStonesAt{40, 134};

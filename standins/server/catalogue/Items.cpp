@@ -32,6 +32,9 @@ constexpr ItemKind kItems[] = {
     {"ITEM012", "Trait Book", "Opens a hero's empty trait slot.", "", 0, 50, 1},
     {"OBLIVION_STONE", "Oblivion Stone", "Gives a hero a new nick.", "", 0, 30, 1},
     {"BANDAGE", "Bandage", "Heals a hurt hero.", "", 0, 10, 2},
+    {"ARTIFACT", "Binding Chain", "Holds a prisoner in his cell for longer.", "", 0, 40, 3},
+    {"COIN_1", "Knight Token", "The token trader takes these.", "", 0, 20, 7},
+    {"SILK", "Bolt of Silk", "Fine cloth that traders ask for.", "", 0, 10, 6},
 };
 
 struct Currency {
