@@ -9,9 +9,9 @@
 #include "Common/Widgets/PercentBar.h"
 #include "Common/Windows/InputBoxWindow.h"
 #include "Common/Windows/StandardPopups.h"
+#include "Common/Windows/StepperButtons.h"
 #include "Network/SvNetAPI.h"
 #include "animation/CommonAniFiles.h"
-#include "engine/core/Director.h"
 #include "messages/Constants.h"
 #include "messages/HeroMessages.h"
 
@@ -40,13 +40,6 @@ Frame PriceIcon(std::string_view price_type) {
   if (price_type == api.COST_FOOD) return menu_frames::kFoodIcon;
   if (price_type == api.COST_GOLD) return menu_frames::kGoldIcon;
   return price_type == api.COST_RUNE ? menu_frames::kRuneIcon : kOtherPriceIcon;
-}
-
-// A button that is hidden under the finger must not come back still held.
-void ShowStepper(CommonBtnText& button, bool visible) {
-  if (button.IsEnabled() == visible) return;
-  button.TouchEnd();
-  button.SetVisible(visible);
 }
 
 }  // namespace
@@ -185,21 +178,13 @@ void SelectCountWindow::_PollButtons() {
   confirmed_ = ok_->Clicked();
   if (confirmed_ || cancel_->Clicked()) return CloseWindow();
 
-  _PollStepper(*plus_, plus_hold_, 1);
-  _PollStepper(*minus_, minus_hold_, -1);
+  if (PollStepper(*plus_, plus_hold_)) _SetCount(count_ + 1);
+  if (PollStepper(*minus_, minus_hold_)) _SetCount(count_ - 1);
   if (count_button_->Clicked()) {
     input_ =
         std::make_unique<InputBoxWindow>(content(), InputOptions{.max_length = kMaxDigits,
                                                                  .z = z_order() + 10,
                                                                  .text = std::to_string(count_)});
-  }
-}
-
-void SelectCountWindow::_PollStepper(CommonBtnText& button, HoldRepeater& repeater, int step) {
-  const bool clicked = button.Clicked();
-  if (!button.IsHeld()) repeater.Release();
-  if (clicked || (button.IsHeld() && repeater.Hold(engine::Director::Get().GetDeltaTime()))) {
-    _SetCount(count_ + step);
   }
 }
 

@@ -52,7 +52,6 @@ class SelectCountWindow : public WindowView {
   void _SetCount(int count);
 
   void _PollButtons();
-  void _PollStepper(CommonBtnText& button, HoldRepeater& repeater, int step);
   void _PollInput();
 
   Purpose purpose_ = Purpose::Plain;

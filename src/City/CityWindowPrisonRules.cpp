@@ -1,0 +1,38 @@
+#include "City/CityWindowPrisonRules.h"
+
+#include <algorithm>
+
+#include "animation/SZ_Math.h"
+
+std::string TimeCalc(int seconds) {
+  constexpr std::pair<int, const char*> kUnits[] = {{86400, "d"}, {3600, "h"}, {60, "m"}, {1, "s"}};
+  std::string text;
+  for (const auto& [length, mark] : kUnits) {
+    if (seconds < length) continue;
+    text += std::to_string(seconds / length) + mark;
+    seconds %= length;
+  }
+  return text;
+}
+
+int AutoPersuasionGold(const MsgPrisoner& prisoner, int count) {
+  return prisoner.need_gold_auto * count;
+}
+
+std::string AutoPersuasionGoldText(const MsgPrisoner& prisoner, int count) {
+  return SZ_NumberChangeCommain(AutoPersuasionGold(prisoner, count)) + "(+" +
+         SZ_NumberChangeCommain(count * (prisoner.need_gold_auto - prisoner.need_gold)) + ")";
+}
+
+std::string AutoPersuasionTimeText(const MsgPrisoner& prisoner, int count) {
+  return TimeCalc(prisoner.need_time_auto * count) + "(+" +
+         TimeCalc((prisoner.need_time_auto - prisoner.need_time) * count) + ")";
+}
+
+bool CanLowerAutoCount(int count) { return count > kLeastAutoPersuasions; }
+
+bool CanRaiseAutoCount(int count, int most) { return count < most; }
+
+int ClampPrisonerSelection(int selected, int prisoners) {
+  return std::clamp(selected, 0, std::max(prisoners - 1, 0));
+}
