@@ -2,49 +2,31 @@
 
 #include "City/CityFrames.h"
 #include "City/CityInfoWindow.h"
-#include "City/CityNetCtrl.h"
 #include "Common/Models/GameController.h"
-#include "Common/Navigation/BackBtnManager.h"
-#include "Common/Settings/SvClientUserDataManager.h"
-#include "Common/Settings/XeLocalizedString.h"
-#include "Common/Util/StringFormat.h"
+#include "Common/Widgets/ScrollViewEx.h"
 #include "Common/Widgets/TriggerObjects.h"
-#include "Common/Windows/PollDialog.h"
-#include "Common/Windows/StandardPopups.h"
-#include "Hero/HeroView.h"
-#include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
-#include "messages/Constants.h"
-#include "platform-bridge/Analytics.h"
 
 namespace {
 
 using enum CityWindowKind;
 
 constexpr Frame kDim{0, 0};
-constexpr Frame kRuneIcon{1, 3};
-constexpr GaugeFrames kTimeBar{22, 0, 1};
+constexpr Point kDimAt{0, 100};
+// The exit button stands 103 left of the frame's right edge and 70 below its top.
+constexpr Point kExitOffset{-103, 70};
+constexpr int kBelowMiddle = 60;
+
 constexpr GaugeFrames kEntryBar{2, 15, 16};
 constexpr Frame kEntryDigits{2, 0};
 constexpr Frame kEntryComplete{2, 22};
 constexpr int kEntryMarkRow = 2;  // Of the common menu file.
 
-constexpr float kZoomSeconds = 0.2f;
-constexpr int kZoomAction = 1;
+}  // namespace
 
-// What the tutorial can point at in a window, and which clicks it hears of.
-struct TutorialIds {
-  CitySlot slot{};
-  CityWindowKind kind = None;
-  TriggerOBJId::Enum main = TriggerOBJId::NONE;
-  TriggerOBJId::Enum main_click = main;
-  TriggerOBJId::Enum exit = TriggerOBJId::NONE;
-  TriggerOBJId::Enum exit_click = exit;
-};
-
-TutorialIds GetTutorialIds(const CityWindowPlace& place) {
+BuildingTutorialIds GetBuildingTutorialIds(const CityWindowPlace& place) {
   using namespace TriggerOBJId;
-  static constexpr TutorialIds kWindows[] = {
+  static constexpr BuildingTutorialIds kWindows[] = {
       {.slot = CitySlot::Palace,
        .kind = LordInfo,
        .main_click = BUILDING_PALACE_LOARD_OK_BTN,
@@ -81,59 +63,17 @@ TutorialIds GetTutorialIds(const CityWindowPlace& place) {
        .exit = BUILDING_LAB_BATTLE_RESEARCH_CLOSE_BTN},
       {.slot = CitySlot::Prison, .kind = Prison, .exit = BUILDING_PRION_PRISONER_CLOSE_BTN},
   };
-  for (const TutorialIds& ids : kWindows) {
+  for (const BuildingTutorialIds& ids : kWindows) {
     if (ids.slot == place.slot && ids.kind == place.kind) return ids;
   }
   return {};
 }
 
-E_SELECTVIEW_WHERE QuickCompleteOrigin(CitySlot slot) {
-  switch (slot) {
-    case CitySlot::Tavern: return E_SELECTVIEW_WHERE::Tavern;
-    case CitySlot::Assembly: return E_SELECTVIEW_WHERE::Assembly;
-    case CitySlot::Barracks: return E_SELECTVIEW_WHERE::Barracks;
-    case CitySlot::Warehouse: return E_SELECTVIEW_WHERE::Warehouse;
-    case CitySlot::Territory: return E_SELECTVIEW_WHERE::KnightHall;
-    case CitySlot::Defence: return E_SELECTVIEW_WHERE::Fort;
-    default: return E_SELECTVIEW_WHERE::Common;
-  }
-}
-
-std::string_view RuneSpendingReason(CityWindowKind kind) {
-  switch (kind) {
-    case Prison: return "TIME_CUT_PERSUADE";
-    case Missions: return "TIME_CUT_MISSION";
-    case Draft: return "TIME_CUT_DRAFT";
-    case BattleResearch:
-    case ProductionResearch: return "TIME_CUT_RESEARCH";
-    default: return "TIME_CUT";
-  }
-}
-
-std::unique_ptr<SelectWindow> AskAboutRunes(std::string_view title_key, std::string_view body_key,
-                                            int runes, E_SELECTVIEW_WHERE origin) {
-  auto dialog = CreateSelectWindow(XeLocalizedString(title_key), "", {.origin = origin});
-  dialog->SetContents(StringFormat(XeLocalizedString(body_key), runes), {80, 300}, Align::Center,
-                      {520, 250});
-  return dialog;
-}
-
-bool TouchCheck(const Button& button) { return button && button->TouchCheck(); }
-bool Proc(const Button& button) { return button && button->Proc(); }
-
-}  // namespace
-
 CityWindow::CityWindow(const CityWindowPlace& place)
-    : place_(place),
-      building_type_(GetInfoId(place.slot)),
-      dim_(place.parent, CityFile(), kDim, {0, 100}, {.z = place.z}),
-      content_(place.parent->AddChild(engine::MakeRef<engine::Layer>(), place.z)),
-      fixed_labels_(content()),
-      labels_(content()),
-      numbers_(content()) {
-  dim_.SpriteChangeAlpha(0);
-  content_->SetScale(0);
-}
+    : CityWindow(place, std::string(GetInfoId(place.slot))) {}
+
+CityWindow::CityWindow(const CityWindowPlace& place, std::string building_type)
+    : place_(place), building_type_(std::move(building_type)), numbers_(nullptr) {}
 
 CityWindow::~CityWindow() = default;
 
@@ -143,55 +83,32 @@ MsgBuilding& CityWindow::building() {
   return *absent_building_;
 }
 
-// ---- The frame ----
-
-void CityWindow::InitWindowBg(Frame frame) {
-  const Rect box = GetFrameRect(CityFile(), frame);
-  frame_height_ = box.height;
-  frame_top_ = (ScreenHeight() - box.height) / 2 + 60;
-  frame_offset_ = frame_top_ - box.y;
-  fixed_sprites_.AddSprite(content(), CityFile(), frame, {0, frame_offset_});
+// The dim lies just under the content, at the place's z, so that the menu bar's top stays above.
+void CityWindow::InitWindow(Frame frame, FramePlace where, bool exit_button) {
+  const Rect art = GetFrameRect(CityFile(), frame);
+  const int top =
+      where == FramePlace::AsDrawn ? art.y : (ScreenHeight() - art.height) / 2 + kBelowMiddle;
+  frame_offset_ = top - art.y;
+  Init(place_.parent, frame, place_.z - 1,
+       {.file = CityFile(),
+        .exit_button = exit_button,
+        .top = top,
+        .dim = {.file = CityFile(), .frame = kDim, .at = kDimAt, .opacity = kOpaqueDim},
+        .exit_offset = kExitOffset,
+        .back_key_leaves = true});
+  fixed_labels_ = XeLabelArr(content());
+  numbers_ = AniNumberArr(content());
+  SetExitTutorialId(GetBuildingTutorialIds(place_).exit);
 }
 
-void CityWindow::_MeasureFrame(Frame frame) {
-  frame_top_ = GetFrameTop(CityFile(), frame);
-  frame_height_ = GetFrameHeight(CityFile(), frame);
+void CityWindow::_OnExitTouched(ExitWay way) {
+  if (way != ExitWay::BackKey) ReportTriggerClick(GetBuildingTutorialIds(place_).exit_click);
 }
 
-void CityWindow::CreateBtnExit() {
-  exit_button_ = MakeExitButton(content(), {617, frame_top_ + 70});
-  _RegistTriggerObj_ExitBtn();
-  CreateOutSide();
-}
-
-void CityWindow::CreateOutSide() {
-  const auto strip = [this](int top, int bottom) {
-    return std::make_unique<CommonBtnText>(content(), Rect(0, top, kScreenWidth, bottom - top),
-                                           EFFECT_SOUND_TYPE::Cancel);
-  };
-  outside_above_ = strip(0, frame_top_);
-  outside_below_ = strip(frame_top_ + frame_height_, ScreenHeight());
-}
-
-void CityWindow::_RegistTriggerObj_Btn() {
-  if (main_button_) RegisterTriggerObject(main_button_->GetSprite(), GetTutorialIds(place_).main);
-}
-
-void CityWindow::_RegistTriggerObj_ExitBtn() {
-  RegisterTriggerObject(exit_button_->GetSprite(), GetTutorialIds(place_).exit);
-}
-
-void CityWindow::ClearScreen() {
-  sprites_.Clear();
-  fixed_sprites_.Clear();
-  labels_.Clear();
+void CityWindow::ClearPage() {
+  sprites().Clear();
+  labels().Clear();
   numbers_.Clear();
-  main_button_.reset();
-  second_button_.reset();
-  exit_button_.reset();
-  time_bar_.reset();
-  time_.reset();
-  list_frame_.reset();
 }
 
 void CityWindow::ClearFixRes() {
@@ -200,96 +117,15 @@ void CityWindow::ClearFixRes() {
   gauge_.reset();
 }
 
-// ---- Opening and closing ----
+// ---- A list and the countdowns of its entries ----
 
-void CityWindow::EntryLogic(Dim dim) {
-  if (content_->GetScale() == 1) return;
-  if (dim == Dim::Too) dim_.SpriteChangeAlphaTo(255, {.duration = kZoomSeconds});
-  content_->SetScale(0);
-  _ZoomTo(1);
-}
-
-void CityWindow::EndLogic(Dim dim) {
-  if (dim == Dim::Too) dim_.SpriteChangeAlphaTo(0, {.duration = kZoomSeconds});
-  _ZoomTo(0);
-}
-
-void CityWindow::_ZoomTo(float scale) {
-  content_->StopAction(kZoomAction);
-  content_->Run(engine::ScaleTo(kZoomSeconds, scale), kZoomAction);
-}
-
-void CityWindow::_Open() {
-  EntryLogic(Dim::Too);
-  state_ = State::Opening;
-}
-
-void CityWindow::_Close() {
-  EndLogic(Dim::Too);
-  state_ = State::Closing;
-}
-
-void CityWindow::OnFail_End() {
-  _Close();
-  CreateNetWorkFailWindow();
-}
-
-// ---- Input ----
-
-bool CityWindow::ProcCommon(State main, State second, State exit) {
-  if (IsBackKeyPressed()) {
-    if (exit_button_) exit_button_->ForceTouch();
-    state_ = exit;
-  } else if (TouchCheck(main_button_)) {
-    state_ = main;
-    ReportTriggerClick(GetTutorialIds(place_).main_click);
-  } else if (TouchCheck(second_button_)) {
-    state_ = second;
-  } else if (exit_button_ && (exit_button_->TouchCheck() || TouchOutside())) {
-    state_ = exit;
-    ReportTriggerClick(GetTutorialIds(place_).exit_click);
-  } else {
-    return false;
-  }
-  return true;
-}
-
-bool CityWindow::TouchOutside() { return TouchCheck(outside_above_) || TouchCheck(outside_below_); }
-
-bool CityWindow::ProcOutside() { return Proc(outside_above_) || Proc(outside_below_); }
-
-// Without an exit button only the back key leads here, and there is no press to wait for.
-bool CityWindow::ProcExit() { return !exit_button_ || exit_button_->Proc() || ProcOutside(); }
-
-// ---- Time ----
-
-void CityWindow::CreateTime(int seconds, Point at) {
-  time_ = std::make_unique<Timer>(content(), StandardTimeDigits(), seconds, at);
-  time_->Stop();
-}
-
-void CityWindow::CreateTimeBar(std::string_view status, int total, const TabTask& task, Point at) {
-  const bool running = status == g_api_constants.TASK_STATUS_INPROGRESS;
-  if (!running && status != g_api_constants.TASK_STATUS_CANCOMPLETE) return CreateTime(total, at);
-
-  time_bar_ = std::make_unique<TimeBar>(content(), CityFile(), kTimeBar, at);
-  time_bar_->SetCompleteSpr(GetAniFile(AniFile::MenuCommon), kTimeCompleteFrame, 14);
-  const int remaining = running ? Game().GetTaskRemainTime(task.type, task.target) : 0;
-  time_bar_->SetTime(StandardTimeDigits(), {total, remaining}, at + Point(0, 15));
-  if (!running) time_bar_->Stop();
-}
-
-bool CityWindow::ProcTimeBar() {
-  if (!time_bar_ || !time_bar_->Proc()) return false;
-  time_bar_->Stop();
-  return true;
-}
+void CityWindow::SetList(std::unique_ptr<ScrollViewEx> list) { list_ = std::move(list); }
 
 void CityWindow::CreateTimeBarArr(Point at, int total, const TabTask& task, int entry) {
-  if (!scroll_) return;
+  if (!list_) return;
   auto bar =
-      std::make_unique<TimeBar>(scroll_->GetScrollview(), CityFile(), kEntryBar,
-                                scroll_->ContentPoint(at), GaugeOptions{.coords = Coords::Engine});
+      std::make_unique<TimeBar>(list_->GetScrollview(), CityFile(), kEntryBar,
+                                list_->ContentPoint(at), GaugeOptions{.coords = Coords::Engine});
   bar->SetCompleteSpr(CityFile(), kEntryComplete, 28);
   bar->SetTime({CityFile(), kEntryDigits},
                {total, Game().GetTaskRemainTime(task.type, task.target)},
@@ -301,7 +137,7 @@ std::optional<int> CityWindow::ProcTimeBarArr() {
   for (const auto& [entry, bar] : entry_bars_) {
     if (!bar->Proc()) continue;
     bar->Stop();
-    entry_marks_.AddAni(GetAniFile(AniFile::MenuCommon), scroll_->GetScrollview(), kEntryMarkRow,
+    entry_marks_.AddAni(GetAniFile(AniFile::MenuCommon), list_->GetScrollview(), kEntryMarkRow,
                         {bar->GetPosX(), bar->GetPosY() - 50}, 10);
     return entry;
   }
@@ -315,82 +151,9 @@ void CityWindow::ClearTimeBarArr() {
   entry_marks_.Clear();
 }
 
-// ---- Sub-windows ----
-
-void CityWindow::_EnableScroll(bool enabled) {
-  if (scroll_) scroll_->SetTouchEnabled(enabled);
-}
-
-void CityWindow::CreateInfoWindow(std::string_view building_type) {
+std::unique_ptr<CityInfoWindow> CityWindow::CreateInfoWindow(std::string_view building_type) {
   const MsgBuilding* described = GetBuildingModel(building_type);
-  if (!described) return;
-  info_window_ = std::make_unique<CityInfoWindow>(place_.parent, *described, place_.z + 1);
-  _EnableScroll(false);
-}
-
-bool CityWindow::RunData(bool confirmed) {
-  if (confirmed) {
-    content_->Run(Delayed(kZoomSeconds, engine::Call([this] { CallBack_HeroViewEnd2(); })));
-    return true;
-  }
-  EntryLogic(Dim::Stays);
-  state_ = State::Waiting;
-  content_->Run(Delayed(kZoomSeconds, engine::Call([this] { CallBack_HeroViewEnd(); })));
-  _EnableScroll(true);
-  return false;
-}
-
-void CityWindow::CallBack_HeroViewEnd() {
-  picker_.reset();
-  state_ = State::Idle;
-}
-
-void CityWindow::CallBack_HeroViewEnd2() { picker_.reset(); }
-
-void CityWindow::CreateQuickComplete(int seconds_left, State next) {
-  const int runes = GetFastTime(seconds_left);
-  if (Game().lord().rune < runes) return CreateWindowShop(runes);
-
-  quick_runes_ = runes;
-  dialog_ = AskAboutRunes("DEVELOP_JUMP", "USE_RUNE_TEXT", runes, QuickCompleteOrigin(place_.slot));
-  if (GetCountryCode() == COUNTRY_CODE::KR) dialog_->SetIcon(CityFile(), kRuneIcon, {150, 330});
-  _EnableScroll(false);
-  state_ = next;
-}
-
-bool CityWindow::_ProcQuickComplete() {
-  const auto answered = PollDialog(dialog_);
-  if (!answered) return false;
-  _EnableScroll(true);
-  if (answered->confirmed()) return true;
-  quick_runes_ = 0;
-  state_ = State::Idle;
-  return false;
-}
-
-void CityWindow::CreateWindowShop(int runes) {
-  dialog_ = AskAboutRunes("WARNING", "NO_RUNE_TEXT", runes, E_SELECTVIEW_WHERE::Common);
-  _EnableScroll(false);
-  state_ = State::ShortOfRunes;
-}
-
-// Neither answer leads anywhere: the shop is reached from the menu bar.
-void CityWindow::ProcWindowShop() {
-  if (!PollDialog(dialog_)) return;
-  _EnableScroll(true);
-  state_ = State::Idle;
-}
-
-void CityWindow::_CompleteTask(const CityTaskOrder& order) {
-  completion_ = std::make_unique<CityNetCtrl>(order);
-  state_ = State::Completing;
-}
-
-std::optional<CityWindow::TaskOutcome> CityWindow::ProcCityTask() {
-  const auto finished = PollDialog(completion_);
-  if (!finished) return std::nullopt;
-  state_ = State::Opening;
-  const int runes = std::exchange(quick_runes_, 0);
-  if (finished->was_accepted()) AnalysisUseRune(RuneSpendingReason(place_.kind), runes);
-  return finished->completed() ? TaskOutcome::Completed : TaskOutcome::NotCompleted;
+  if (!described) return nullptr;
+  SetScrollStop(list_.get());
+  return std::make_unique<CityInfoWindow>(place_.parent, *described, place_.z + 1);
 }

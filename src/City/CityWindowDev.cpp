@@ -3,7 +3,6 @@
 #include "City/CityFrames.h"
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
-#include "Network/SvNetAPI.h"
 #include "engine/platform/Log.h"
 #include "messages/BuildingMessages.h"
 
@@ -20,24 +19,19 @@ constexpr TextStyle kNeededLevel{.size = 27, .align = Align::Right};
 
 }  // namespace
 
-CityWindowDev::CityWindowDev(const CityWindowPlace& place) : CityWindowDevBase(place) {
+CityWindowDev::CityWindowDev(const CityWindowPlace& place)
+    : CityWindowDevBase(place, std::string(GetInfoId(place.slot))) {
   engine::Log::Info("------START DEV------");
-  _MeasureFrame(kBackground);
+  InitWindow(kBackground);
   SendNet_Info();
 }
 
 CityWindowDev::~CityWindowDev() { engine::Log::Info("------END DEV------"); }
 
-void CityWindowDev::SendNet_Info() {
-  state_ = State::Waiting;
-  SvNetAPI::Create().building_info(
-      {.type_buildings = {building_type_}},
-      {this, &CityWindowDev::OnSuccess_Info, &CityWindowDev::OnFail_End});
-}
-
-void CityWindowDev::_ProcIdle() {
-  if (_ProcCountdown()) _Rebuild();
-  _PollButtons();
+int CityWindowDev::ProcLogic() {
+  if (ProcTransition()) return IsClosed();
+  if (_PollFlow() == BuildingFlow::Outcome::Idle) TouchExit();
+  return 0;
 }
 
 void CityWindowDev::_Rebuild() {
@@ -48,18 +42,17 @@ void CityWindowDev::_Rebuild() {
 }
 
 void CityWindowDev::CreateDevBg() {
-  fixed_sprites_.AddSprite(content(), CityFile(), kBackground, {});
-  CreateDevTabTitle(frame_top_ + 44, building().dp_pct);
-  fixed_labels_.AddSvLabelTTF(XeLocalizedString("EFFECT"), {90, frame_top_ + 120},
-                              kHeading.Fitted({110, 40}));
-  fixed_labels_.AddSvLabelTTF(building().desc_develop, {210, frame_top_ + 114}, kEffect);
+  CreateDevTabTitle(frame_top() + 44, building().dp_pct);
+  fixed_labels().AddSvLabelTTF(XeLocalizedString("EFFECT"), {90, frame_top() + 120},
+                               kHeading.Fitted({110, 40}));
+  fixed_labels().AddSvLabelTTF(building().desc_develop, {210, frame_top() + 114}, kEffect);
 }
 
 void CityWindowDev::CreateDev() {
-  const int top = frame_top_;
+  const int top = frame_top();
   if (building().is_max) {
     _AddSprite(kWorkPage);
-    labels_.AddSvLabelTTF(XeLocalizedString("BUILDING_MAX"), {360, top + 250}, kTopLevel);
+    labels().AddSvLabelTTF(XeLocalizedString("BUILDING_MAX"), {360, top + 250}, kTopLevel);
     return;
   }
   if (_IsAtWork()) {
@@ -67,8 +60,8 @@ void CityWindowDev::CreateDev() {
         {.status = {360, top + 200}, .hero = {200, top + 270}, .time = {330, top + 325}});
   } else {
     _AddSprite(kRequirementsPage);
-    labels_.AddSvLabelTTF(XeLocalizedString("CONDITION"), {130, top + 172}, kHeading);
-    labels_.AddSvLabelTTF(XeLocalizedString("NEED_TIME"), {420, top + 172}, kHeading);
+    labels().AddSvLabelTTF(XeLocalizedString("CONDITION"), {130, top + 172}, kHeading);
+    labels().AddSvLabelTTF(XeLocalizedString("NEED_TIME"), {420, top + 172}, kHeading);
     CreateDev_HeroSel();
     _CreateTimeDisplay({456, top + 238});
   }
@@ -78,9 +71,9 @@ void CityWindowDev::CreateDev() {
 void CityWindowDev::CreateDev_HeroSel() {
   const MsgLord& lord = Game().lord();
   const int level = building().need_level;
-  labels_.AddSvLabelTTF(XeLocalizedString("LORD_LV"), {132, frame_top_ + 225}, kRequirement);
-  labels_.AddLabel(std::to_string(level), {340, frame_top_ + 227},
-                   kNeededLevel.Colored(lord.level < level ? palette::kRed : palette::kLime));
-  CreateCondition(building().need_gold, lord.gold, {340, frame_top_ + 276});
-  CreateCondition(building().need_food, lord.food, {340, frame_top_ + 330});
+  labels().AddSvLabelTTF(XeLocalizedString("LORD_LV"), {132, frame_top() + 225}, kRequirement);
+  labels().AddLabel(std::to_string(level), {340, frame_top() + 227},
+                    kNeededLevel.Colored(lord.level < level ? palette::kRed : palette::kLime));
+  CreateCondition(building().need_gold, lord.gold, {340, frame_top() + 276});
+  CreateCondition(building().need_food, lord.food, {340, frame_top() + 330});
 }

@@ -9,10 +9,11 @@ class CityWindowDev : public CityWindowDevBase {
   explicit CityWindowDev(const CityWindowPlace& place);
   ~CityWindowDev() override;
 
+  int ProcLogic() override;
+
  private:
-  void SendNet_Info();
   void _Rebuild() override;
-  void _ProcIdle() override;
+  void _OnCountdownEnded() override { _Rebuild(); }
 
   void CreateDevBg();
   void CreateDev();

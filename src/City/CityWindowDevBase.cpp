@@ -1,9 +1,6 @@
 #include "City/CityWindowDevBase.h"
 
-#include "City/CityNetCtrl.h"
 #include "Common/Models/GameController.h"
-#include "Common/Widgets/TriggerObjects.h"
-#include "Hero/HeroView.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "messages/BuildingMessages.h"
@@ -12,7 +9,7 @@
 
 namespace {
 
-constexpr int kPickerZ = 6;
+using Outcome = BuildingFlow::Outcome;
 
 bool MeetsRequirements(const MsgLord& lord, const MsgBuilding& building) {
   return lord.level >= building.need_level && lord.gold >= building.need_gold &&
@@ -37,113 +34,64 @@ TutorialSite GetTutorialSite(CitySlot slot) {
   }
 }
 
+BuildingFlow::Options DevelopmentFlow(CitySlot slot, const std::string& building_type) {
+  const TutorialSite site = GetTutorialSite(slot);
+  return {.task_type = g_api_constants.TASK_DEVELOP,
+          .task_target = building_type,
+          .picker_origin = site.picker,
+          .completion_click = site.completion};
+}
+
 }  // namespace
 
-int CityWindowDevBase::ProcLogic() {
-  switch (state_) {
-    case State::Waiting: break;
-    case State::Opening:
-      if (_HasDimSettled()) state_ = State::Idle;
+CityWindowDevBase::CityWindowDevBase(const CityWindowPlace& place, std::string building_type)
+    : CityWindow(place, std::move(building_type)),
+      flow_(*this, DevelopmentFlow(place.slot, this->building_type())) {}
+
+Outcome CityWindowDevBase::_PollFlow() {
+  const Outcome outcome = flow_.Poll(building().status_task);
+  switch (outcome) {
+    case Outcome::Idle:
+    case Outcome::Busy: break;
+    case Outcome::HeroChosen: SendNet_RunDev(flow_.hero()); break;
+    case Outcome::CountdownEnded:
+      building().status_task = g_api_constants.TASK_STATUS_CANCOMPLETE;
+      _OnCountdownEnded();
       break;
-    case State::Idle:
-      // A quick reply comes before the picker's timed release, which would take a new one with it.
-      if (!picker_) _ProcIdle();
-      break;
-    case State::MainPressed:
-      if (main_button_->Proc()) _OnMainButton();
-      break;
-    case State::PickingHero: _ProcPicker(); break;
-    case State::AskingQuickComplete:
-      if (_ProcQuickComplete()) SendNet_Complete(true);
-      break;
-    case State::ShortOfRunes: ProcWindowShop(); break;
-    case State::Completing:
-      if (!ProcCityTask()) break;
-      _Rebuild();
-      state_ = State::Idle;
-      break;
-    case State::ExitPressed:
-      if (ProcExit()) _Close();
-      break;
-    case State::Closing: return _HasDimSettled();
-    default: _ProcOwnState();
+    case Outcome::Completed:
+    case Outcome::NotCompleted: _Rebuild(); break;
   }
-  return 0;
-}
-
-// ---- Input ----
-
-bool CityWindowDevBase::_ProcCountdown() {
-  if (!ProcTimeBar() || !_IsAtWork()) return false;
-  building().status_task = g_api_constants.TASK_STATUS_CANCOMPLETE;
-  return true;
-}
-
-bool CityWindowDevBase::_PollButtons() {
-  return ProcCommon(State::MainPressed, State::AskingQuickComplete, State::ExitPressed);
-}
-
-void CityWindowDevBase::_OnMainButton() {
-  const std::string& status = building().status_task;
-  if (status == g_api_constants.TASK_STATUS_NORMAL) {
-    OpenHeroWindow();
-  } else if (status == g_api_constants.TASK_STATUS_INPROGRESS) {
-    // A building at its top level shows no countdown.
-    const int seconds_left = Game().GetTaskRemainTime(g_api_constants.TASK_DEVELOP, building_type_);
-    CreateQuickComplete(seconds_left, State::AskingQuickComplete);
-  } else if (status == g_api_constants.TASK_STATUS_CANCOMPLETE) {
-    SendNet_Complete(false);
-  } else {
-    state_ = State::Idle;
-  }
-}
-
-void CityWindowDevBase::OpenHeroWindow() {
-  picker_ = std::make_unique<HeroView>(place_.parent, static_cast<int>(place_.slot),
-                                       HEROVIEW_SELECT, kPickerZ, g_api_constants.TASK_DEVELOP);
-  if (const auto where = GetTutorialSite(place_.slot).picker) picker_->SetMadeWhere(*where);
-  state_ = State::PickingHero;
-  EndLogic(Dim::Stays);
-}
-
-void CityWindowDevBase::_ProcPicker() {
-  if (!picker_->ProcLogic()) return;
-  const std::string* hero_id = picker_->GetSelectHero();
-  if (RunData(picker_->TouchedSelBtn() && hero_id)) SendNet_RunDev(*hero_id);
+  return outcome;
 }
 
 // ---- Requests ----
 
-void CityWindowDevBase::OnSuccess_Info(const Response<MsgBuildingInfoResponse>& response) {
-  if (!response.reply) return _Close();
-  SvPacketAdapter::ConvertPacket(*response.reply);
-  _Rebuild();
-  CreateBtnExit();
-  _Open();
+void CityWindowDevBase::SendNet_Info(AwaitOptions options) {
+  SvNetAPI::Create().building_info({.type_buildings = {building_type()}},
+                                   Await(&CityWindowDevBase::OnSuccess_Info, options));
 }
 
+void CityWindowDevBase::OnSuccess_Info(const MsgBuildingInfoResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply);
+  _Rebuild();
+  OpenWindow();
+}
+
+// A failed start has no failure member of its own: the request object takes the player to the
+// title.
 void CityWindowDevBase::SendNet_RunDev(const std::string& hero_id) {
   gold_spent_ = building().need_gold;
   food_spent_ = building().need_food;
-  state_ = State::Waiting;
-  SvNetAPI::Create().building_develop({.hero_id = hero_id, .type = building_type_},
-                                      {this, &CityWindowDevBase::OnSuccess_RunDev});
+  SvNetAPI::Create().building_develop(
+      {.hero_id = hero_id, .type = building_type()},
+      Await(&CityWindowDevBase::OnSuccess_RunDev, {.failure_to_title = true}));
 }
 
-void CityWindowDevBase::OnSuccess_RunDev(const Response<MsgBuildingDevelopResponse>& response) {
-  if (response.reply) {
-    SvPacketAdapter::ConvertPacket(*response.reply);
-    building().status_task = g_api_constants.TASK_STATUS_INPROGRESS;
-    _Rebuild();
-    AnalysisUseRes("BUILD_DEVELOP", gold_spent_, food_spent_, 0);
-  }
-  EntryLogic(Dim::Stays);
-  state_ = State::Idle;
-}
-
-void CityWindowDevBase::SendNet_Complete(bool use_runes) {
-  _CompleteTask({.kind = place_.kind, .building_type = building_type_, .use_runes = use_runes});
-  ReportTriggerClick(GetTutorialSite(place_.slot).completion);
+void CityWindowDevBase::OnSuccess_RunDev(const MsgBuildingDevelopResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply);
+  building().status_task = g_api_constants.TASK_STATUS_INPROGRESS;
+  _Rebuild();
+  AnalysisUseRes("BUILD_DEVELOP", gold_spent_, food_spent_, 0);
 }
 
 // ---- The picture ----
@@ -161,29 +109,23 @@ void CityWindowDevBase::_CreateWorkPage(const WorkLayout& layout) {
 }
 
 void CityWindowDevBase::_CreateTimeDisplay(Point at) {
-  CreateTimeBar(building().status_task, building().need_time,
-                {g_api_constants.TASK_DEVELOP, building_type_}, at);
+  flow_.CreateTimeDisplay(building().status_task, building().need_time, at);
 }
 
 void CityWindowDevBase::_CreateMainButton(Point at) {
   const std::string& status = building().status_task;
   if (status == g_api_constants.TASK_STATUS_NORMAL &&
       !MeetsRequirements(Game().lord(), building())) {
-    return _CreateDisabledButton(at, "DEVELOP_ABLE", 20, {});
+    return flow_.CreateDisabledButton(at, "DEVELOP_ABLE", 20, {});
   }
-  CreateBtnInfo(status, at,
-                {.normal = "DEVELOP_ABLE",
-                 .in_progress = "DEVELOP_JUMP",
-                 .can_complete = "END",
-                 .other = "DEVELOP_ABLE"});
+  flow_.CreateMainButton(status, at,
+                         {.normal = "DEVELOP_ABLE",
+                          .in_progress = "DEVELOP_JUMP",
+                          .can_complete = "END",
+                          .other = "DEVELOP_ABLE"});
 }
 
 void CityWindowDevBase::ClearDev() {
-  main_button_.reset();
-  second_button_.reset();
-  labels_.Clear();
-  sprites_.Clear();
-  numbers_.Clear();
-  time_bar_.reset();
-  time_.reset();
+  flow_.Clear();
+  ClearPage();
 }

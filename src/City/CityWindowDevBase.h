@@ -1,14 +1,12 @@
 // What the two development windows share: the way from a building's figures through the choice of
-// a hero and the countdown to the finished level. A subclass draws the pages.
+// a hero and the countdown to the finished level. A subclass lays out the pages.
 #pragma once
 
+#include "City/BuildingFlow.h"
 #include "City/CityWindow.h"
 #include "Network/Response.h"
 
 class CityWindowDevBase : public CityWindow {
- public:
-  int ProcLogic() override;
-
  protected:
   // The city's common file gives the pages their place on the screen.
   static constexpr Frame kWorkPage{20, 1};
@@ -20,19 +18,16 @@ class CityWindowDevBase : public CityWindow {
     Point time;
   };
 
-  using CityWindow::CityWindow;
+  CityWindowDevBase(const CityWindowPlace& place, std::string building_type);
 
   // Draws everything anew from the building's record.
   virtual void _Rebuild() = 0;
-  virtual void _ProcIdle() = 0;
-  // The states that only the subclass has.
-  virtual void _ProcOwnState() {}
+  // The building's countdown has just ended, and it has been marked ready to complete.
+  virtual void _OnCountdownEnded() = 0;
 
-  void OnSuccess_Info(const Response<MsgBuildingInfoResponse>& response);
-
-  // Steps the countdown; true when that has just made the building ready to complete.
-  bool _ProcCountdown();
-  bool _PollButtons();
+  void SendNet_Info(AwaitOptions options = {});
+  // Polls the flow and acts on what it reports.
+  BuildingFlow::Outcome _PollFlow();
 
   bool _IsAtWork();
   void _CreateWorkPage(const WorkLayout& layout);
@@ -41,13 +36,11 @@ class CityWindowDevBase : public CityWindow {
   void ClearDev();
 
  private:
-  void _OnMainButton();
-  void OpenHeroWindow();
-  void _ProcPicker();
+  void OnSuccess_Info(const MsgBuildingInfoResponse& reply);
   void SendNet_RunDev(const std::string& hero_id);
-  void OnSuccess_RunDev(const Response<MsgBuildingDevelopResponse>& response);
-  void SendNet_Complete(bool use_runes);
+  void OnSuccess_RunDev(const MsgBuildingDevelopResponse& reply);
 
+  BuildingFlow flow_;
   int gold_spent_ = 0;
   int food_spent_ = 0;
 };

@@ -6,7 +6,6 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/LevelText.h"
 #include "Common/Windows/PollDialog.h"
-#include "Network/SvNetAPI.h"
 #include "animation/SZ_Math.h"
 #include "engine/platform/Log.h"
 #include "messages/BuildingMessages.h"
@@ -38,42 +37,49 @@ std::string_view PictureOf(CityWindowKind kind) {
   }
 }
 
+std::string BuildingTypeOf(CityWindowKind kind) {
+  const std::string_view type = GetGroupBuildingType(kind);
+  return std::string(type.empty() ? g_api_constants.BUILDING_HOSPITAL : type);
+}
+
 }  // namespace
 
-CityWindowDevMulti::CityWindowDevMulti(const CityWindowPlace& place) : CityWindowDevBase(place) {
+CityWindowDevMulti::CityWindowDevMulti(const CityWindowPlace& place)
+    : CityWindowDevBase(place, BuildingTypeOf(place.kind)) {
   engine::Log::Info("------START FORT------");
-  building_type_ = GetGroupBuildingType(place.kind);
-  if (building_type_.empty()) building_type_ = g_api_constants.BUILDING_HOSPITAL;
-  _MeasureFrame(kBackground);
-  SendNet_Info();
+  InitWindow(kBackground);
+  // A failed transfer is left to the request object, which goes back to the title.
+  SendNet_Info({.failure_to_title = true});
 }
 
 CityWindowDevMulti::~CityWindowDevMulti() { engine::Log::Info("------END FORT------"); }
 
-void CityWindowDevMulti::SendNet_Info() {
-  state_ = State::Waiting;
-  SvNetAPI::Create().building_info({.type_buildings = {building_type_}},
-                                   {this, &CityWindowDevMulti::OnSuccess_Info});
+int CityWindowDevMulti::ProcLogic() {
+  if (ProcTransition()) return IsClosed();
+  switch (state_) {
+    case State::Idle: _PollIdle(); break;
+    case State::ShowingInfo:
+      if (PollDialog(info_window_)) state_ = State::Idle;
+      break;
+  }
+  return 0;
 }
 
-void CityWindowDevMulti::_ProcIdle() {
-  if (content()->GetScale() != 1) return;
-  if (_ProcCountdown()) {
-    ClearDev();
-    info_button_.reset();
-    CreateDev_Sel();
-  }
-  if (!_PollButtons() && info_button_ && info_button_->TouchCheck()) state_ = State::InfoPressed;
+void CityWindowDevMulti::_PollIdle() {
+  if (_PollFlow() != BuildingFlow::Outcome::Idle || TouchExit()) return;
+  if (info_button_ && info_button_->Clicked()) _ShowInfo();
 }
 
-void CityWindowDevMulti::_ProcOwnState() {
-  if (state_ == State::InfoPressed && info_button_->Proc()) {
-    CreateInfoWindow(building_type_);
-    state_ = State::ShowingInfo;
-  } else if (state_ == State::ShowingInfo) {
-    PollDialog(info_window_);
-    if (!info_window_) state_ = State::Idle;
-  }
+void CityWindowDevMulti::_ShowInfo() {
+  info_window_ = CreateInfoWindow(building_type());
+  if (info_window_) state_ = State::ShowingInfo;
+}
+
+// The panel alone: the info button stays away until the next full rebuild.
+void CityWindowDevMulti::_OnCountdownEnded() {
+  ClearDev();
+  info_button_.reset();
+  CreateDev_Sel();
 }
 
 void CityWindowDevMulti::_Rebuild() {
@@ -83,29 +89,28 @@ void CityWindowDevMulti::_Rebuild() {
 }
 
 void CityWindowDevMulti::CreateDev() {
-  fixed_sprites_.AddSprite(content(), CityFile(), kBackground, {});
-  fixed_sprites_.AddSprite(content(), PictureOf(place_.kind), {240, frame_top_ + 135});
+  fixed_sprites().AddSprite(content(), PictureOf(place().kind), {240, frame_top() + 135});
   info_button_ = std::make_unique<CommonBtnText>(content(), CityFile(), city_frames::kInfoButton,
-                                                 Point(460, frame_top_ + 165));
+                                                 Point(460, frame_top() + 165));
   CreateDev_Sel();
 }
 
 void CityWindowDevMulti::CreateDev_Sel() {
-  const int top = frame_top_;
+  const int top = frame_top();
   _CreateEffect();
   if (building().is_max) {
     _AddSprite(kWorkPage);
-    labels_.AddLabel(XeLocalizedString("BUILDING_MAX"), {360, top + 570},
-                     kHeading.Aligned(Align::Center));
+    labels().AddLabel(XeLocalizedString("BUILDING_MAX"), {360, top + 570},
+                      kHeading.Aligned(Align::Center));
   } else if (_IsAtWork()) {
     _CreateWorkPage(
         {.status = {360, top + 516}, .hero = {200, top + 556}, .time = {330, top + 606}});
   } else {
     _AddSprite(kRequirementsPage);
-    labels_.AddSvLabelTTF(XeLocalizedString("CONDITION"), {130, top + 516},
-                          kHeading.Fitted({220, 40}));
-    labels_.AddSvLabelTTF(XeLocalizedString("NEED_TIME"), {420, top + 516},
-                          kHeading.Fitted({180, 40}));
+    labels().AddSvLabelTTF(XeLocalizedString("CONDITION"), {130, top + 516},
+                           kHeading.Fitted({220, 40}));
+    labels().AddSvLabelTTF(XeLocalizedString("NEED_TIME"), {420, top + 516},
+                           kHeading.Fitted({180, 40}));
     CreateDev_HeroSel();
     _CreateTimeDisplay({456, top + 572});
   }
@@ -114,31 +119,29 @@ void CityWindowDevMulti::CreateDev_Sel() {
 }
 
 void CityWindowDevMulti::_CreateEffect() {
-  labels_.AddLabel(XeLocalizedString("EFFECT"), {110, frame_top_ + 424}, kHeading);
+  labels().AddLabel(XeLocalizedString("EFFECT"), {110, frame_top() + 424}, kHeading);
   const std::string_view effect = building().desc_develop;
-  if (place_.kind < Wall || place_.kind > Hospital) {
-    labels_.AddSvLabelTTF(effect, {360, frame_top_ + 426}, kEffect);
+  if (place().kind < Wall || place().kind > Hospital) {
+    labels().AddSvLabelTTF(effect, {360, frame_top() + 426}, kEffect);
     return;
   }
   const size_t figures = effect.rfind(':') + 1;  // 0 without a colon.
-  labels_.AddSvLabelTTF(effect.substr(0, figures), {360, frame_top_ + 420},
-                        kEffect.Sized(23).Fitted({300, 40}));
-  labels_.AddSvLabelTTF(effect.substr(figures), {360, frame_top_ + 458},
-                        kEffect.Sized(21).Fitted({570, 40}));
+  labels().AddSvLabelTTF(effect.substr(0, figures), {360, frame_top() + 420},
+                         kEffect.Sized(23).Fitted({300, 40}));
+  labels().AddSvLabelTTF(effect.substr(figures), {360, frame_top() + 458},
+                         kEffect.Sized(21).Fitted({570, 40}));
 }
 
 void CityWindowDevMulti::CreateDev_Name() {
-  const int width = labels_.AddLabel(building().name, {90, frame_top_ + 40}, kName);
-  labels_.AddLabel(LevelText(building().level), {width + 99, frame_top_ + 42}, kName);
-  gauge_ = std::make_unique<PercentBar>(content(), CityFile(), city_frames::kDevelopmentGauge,
-                                        Point(90, frame_top_ + 74));
-  gauge_->SetData(building().dp_pct);
+  const int width = labels().AddLabel(building().name, {90, frame_top() + 40}, kName);
+  labels().AddLabel(LevelText(building().level), {width + 99, frame_top() + 42}, kName);
+  CreateGauge(building().dp_pct, {90, frame_top() + 74});
 }
 
 void CityWindowDevMulti::CreateDev_HeroSel() {
   const auto add_cost = [this](int needed, int owned, int y) {
-    labels_.AddLabel(SZ_NumberChangeCommain(needed), {330, frame_top_ + y},
-                     kCost.Colored(owned >= needed ? palette::kLime : palette::kRed));
+    labels().AddLabel(SZ_NumberChangeCommain(needed), {330, frame_top() + y},
+                      kCost.Colored(owned >= needed ? palette::kLime : palette::kRed));
   };
   add_cost(building().need_gold, Game().lord().gold, 562);
   add_cost(building().need_food, Game().lord().food, 617);

@@ -2,18 +2,26 @@
 // producers, or the wall and its traps. It shows the building's picture too.
 #pragma once
 
+#include <memory>
+
 #include "City/CityWindowDevBase.h"
+
+class CityInfoWindow;
 
 class CityWindowDevMulti : public CityWindowDevBase {
  public:
   explicit CityWindowDevMulti(const CityWindowPlace& place);
   ~CityWindowDevMulti() override;
 
+  int ProcLogic() override;
+
  private:
-  void SendNet_Info();
+  enum class State { Idle, ShowingInfo };
+
+  void _PollIdle();
+  void _ShowInfo();
   void _Rebuild() override;
-  void _ProcIdle() override;
-  void _ProcOwnState() override;
+  void _OnCountdownEnded() override;
 
   void CreateDev();
   void CreateDev_Sel();
@@ -21,5 +29,7 @@ class CityWindowDevMulti : public CityWindowDevBase {
   void CreateDev_HeroSel();
   void _CreateEffect();
 
+  State state_ = State::Idle;
   Button info_button_;
+  std::unique_ptr<CityInfoWindow> info_window_;
 };

@@ -43,7 +43,7 @@ int CityWindowManager::ProcLogic() {
       map_.ViewMap(MapLook::Window, CityLayer::ReportEnd::No);
       return 0;
     case Step::Run: ProcCityWindow(); return 0;
-    case Step::Closing: return !window_ || window_->IsEnd();
+    case Step::Closing: return !window_ || PollDialog(window_) ? 1 : 0;
     case Step::Finished: break;
   }
   return 1;
@@ -54,7 +54,7 @@ void CityWindowManager::ProcCityWindow() {
 }
 
 void CityWindowManager::EndLogic() {
-  if (window_) window_->EndLogic(CityWindow::Dim::Too);
+  if (window_) window_->CloseWindow();
   step_ = Step::Closing;
 }
 

@@ -1,4 +1,4 @@
-// The main button and the standard rows of CityWindow.
+// The standard rows of CityWindow.
 #include "City/CityFrames.h"
 #include "City/CityWindow.h"
 #include "Common/Models/GameController.h"
@@ -7,16 +7,11 @@
 #include "Common/Util/LevelText.h"
 #include "Common/Widgets/HeroCardFace.h"
 #include "Common/Widgets/Labels.h"
-#include "Common/Widgets/TriggerObjects.h"
 #include "animation/SZ_Math.h"
 #include "messages/Constants.h"
 
 namespace {
 
-constexpr ButtonFrames kStartButton{21, 2, 3};
-constexpr ButtonFrames kHurryButton{21, 4, 5};
-constexpr ButtonFrames kCompleteButton{21, 6, 7};
-constexpr Frame kDisabledButton{21, 8};
 constexpr int kIconRow = 1;
 constexpr Frame kFoodIcon{kIconRow, 1};
 constexpr Frame kGoldIcon{kIconRow, 2};
@@ -37,8 +32,6 @@ constexpr TextStyle kTitle{.size = 27, .color = palette::kSand};
 constexpr TextStyle kRewardHeading{.size = 27, .color = palette::kGold, .align = Align::Right};
 constexpr TextStyle kReward{.size = 27, .color = kRewardColor, .align = Align::Center};
 constexpr TextStyle kAmount{.size = 31, .align = Align::Center};
-constexpr TextStyle kDisabledCaption{
-    .size = 31, .color = palette::kCharcoal, .align = Align::Center};
 constexpr TextStyle kWork{
     .size = 35, .color = palette::kGreen, .align = Align::Center, .fit = {530, 46}};
 constexpr TextStyle kHeroName{.size = 31, .color = palette::kGold, .fit = {300, 50}};
@@ -46,48 +39,24 @@ constexpr TextStyle kHeroName{.size = 31, .color = palette::kGold, .fit = {300, 
 }  // namespace
 
 engine::Sprite* CityWindow::_AddSprite(Frame frame, Point at) {
-  return sprites_.AddSprite(content(), CityFile(), frame, at, {.z = 1}).GetSprite();
-}
-
-void CityWindow::CreateBtnInfo(std::string_view status, Point at, const StatusKeys& keys) {
-  const auto create = [&](ButtonFrames frames, std::string_view key, int width) {
-    main_button_ = std::make_unique<CommonBtnText>(content(), CityFile(), frames, at);
-    main_button_->SetText(XeLocalizedString(key),
-                          {.size = 31, .color = palette::kBlack, .fit = {width, 50}});
-  };
-  if (status == g_api_constants.TASK_STATUS_NORMAL) {
-    create(kStartButton, keys.normal, 160);
-    ReportTriggerClick(TriggerOBJId::BUILDING_TAVERN_HIRE_CMD_BTN_ACTIVATE);
-  } else if (status == g_api_constants.TASK_STATUS_INPROGRESS) {
-    create(kHurryButton, keys.in_progress, 160);
-  } else if (status == g_api_constants.TASK_STATUS_CANCOMPLETE) {
-    create(kCompleteButton, keys.can_complete, 170);
-  } else {
-    _CreateDisabledButton(at, keys.other, 18, {176, 80});
-  }
-  ReportTriggerClick(TriggerOBJId::BUILDING_TAVERN_HIRE_CMD_BTN_CREATE);
-  _RegistTriggerObj_Btn();
-}
-
-void CityWindow::_CreateDisabledButton(Point at, std::string_view key, int text_rise, Size fit) {
-  main_button_.reset();
-  _AddSprite(kDisabledButton, at);
-  labels_.AddSvLabelTTF(XeLocalizedString(key), at - Point(0, text_rise),
-                        kDisabledCaption.Fitted(fit));
+  return sprites().AddSprite(content(), CityFile(), frame, at, {.z = 1}).GetSprite();
 }
 
 void CityWindow::CreateDevTabTitle(int y, int percent) {
   const int width = fixed_labels_.AddLabel(GetSiteName(place_.slot), {90, y}, kTitle);
   fixed_labels_.AddLabel(LevelText(building().level), {width + 99, y}, kTitle);
-  gauge_ = std::make_unique<PercentBar>(content(), CityFile(), city_frames::kDevelopmentGauge,
-                                        Point(90, y + 30));
+  CreateGauge(percent, {90, y + 30});
+}
+
+void CityWindow::CreateGauge(int percent, Point at) {
+  gauge_ = std::make_unique<PercentBar>(content(), CityFile(), city_frames::kDevelopmentGauge, at);
   gauge_->SetData(percent);
 }
 
 void CityWindow::_CreateReward(std::string_view text) {
   if (text.empty()) return;
-  const int width = labels_.AddLabel(text, {400, 657}, kReward);
-  labels_.AddLabel(XeLocalizedString("REWARD"), {400 - width / 2 - 12, 657}, kRewardHeading);
+  const int width = labels().AddLabel(text, {400, 657}, kReward);
+  labels().AddLabel(XeLocalizedString("REWARD"), {400 - width / 2 - 12, 657}, kRewardHeading);
 }
 
 void CityWindow::CreateRewardInfo(std::string_view text, int cost, Resource resource) {
@@ -95,8 +64,8 @@ void CityWindow::CreateRewardInfo(std::string_view text, int cost, Resource reso
   const bool food = resource == Resource::Food;
   const int owned = food ? Game().lord().food : Game().lord().gold;
   const int width =
-      labels_.AddLabel(SZ_NumberChangeCommain(cost), {364, 722},
-                       kAmount.Colored(owned < cost ? palette::kRed : palette::kLime));
+      labels().AddLabel(SZ_NumberChangeCommain(cost), {364, 722},
+                        kAmount.Colored(owned < cost ? palette::kRed : palette::kLime));
   _AddSprite(food ? kFoodIcon : kGoldIcon, {364 - width / 2 - kIconRoom, 722});
 }
 
@@ -104,32 +73,32 @@ void CityWindow::CreateRewardInfo(int gold, int food) {
   int right = gold != 0 && food != 0 ? 540 : 460;
   if (gold != 0) right = _CreateRewardAmount(gold, kGoldIcon, right);
   if (food != 0) right = _CreateRewardAmount(food, kFoodIcon, right);
-  labels_.AddLabel(XeLocalizedString("REWARD"), {right, 803}, kRewardHeading);
+  labels().AddLabel(XeLocalizedString("REWARD"), {right, 803}, kRewardHeading);
 }
 
 // Returns where the next thing to its left ends.
 int CityWindow::_CreateRewardAmount(int amount, Frame icon, int right) {
-  const int left = right - labels_.AddLabel(SZ_NumberChangeCommain(amount), {right, 803},
-                                            kReward.Aligned(Align::Right));
+  const int left = right - labels().AddLabel(SZ_NumberChangeCommain(amount), {right, 803},
+                                             kReward.Aligned(Align::Right));
   _AddSprite(icon, {left - kIconRoom, 803});
   return left - 80;
 }
 
 void CityWindow::CreateRewardInfo(std::string_view text, std::string_view warning) {
   _CreateReward(text);
-  labels_.AddLabel(warning, {360, 717}, kReward.Colored(palette::kRed));
+  labels().AddLabel(warning, {360, 717}, kReward.Colored(palette::kRed));
 }
 
 void CityWindow::CreatePlayInfo(std::string_view text, int icon) {
   const Point at(icon == kNoFrame ? 360 : 400, 656);
-  const int width = labels_.AddLabel(text, at, kReward.Colored(kPlayInfoColor));
+  const int width = labels().AddLabel(text, at, kReward.Colored(kPlayInfoColor));
   if (icon != kNoFrame) _AddSprite({kIconRow, icon}, at - Point(width / 2 + kIconRoom, 0));
 }
 
 void CityWindow::CreateCondition(int needed, int owned, Point at) {
   const Color color = owned >= needed ? palette::kGreen : palette::kRed;
-  labels_.AddLabel(SZ_NumberChangeCommain(needed), at + Point(0, 2),
-                   kAmount.Colored(color).Aligned(Align::Right));
+  labels().AddLabel(SZ_NumberChangeCommain(needed), at + Point(0, 2),
+                    kAmount.Colored(color).Aligned(Align::Right));
 }
 
 void CityWindow::CreateWorkInfo(std::string_view status, Point at, std::string_view in_progress_key,
@@ -137,15 +106,15 @@ void CityWindow::CreateWorkInfo(std::string_view status, Point at, std::string_v
   std::string_view key = "NONE";
   if (status == g_api_constants.TASK_STATUS_INPROGRESS) key = in_progress_key;
   if (status == g_api_constants.TASK_STATUS_CANCOMPLETE) key = can_complete_key;
-  labels_.AddSvLabelTTF(XeLocalizedString(key), at, kWork);
+  labels().AddSvLabelTTF(XeLocalizedString(key), at, kWork);
 }
 
 void CityWindow::CreateHeroInfo(std::string_view hero_id, engine::Node* page, Point at,
                                 float scale) {
   const HeroModel* hero = Game().GetHero(hero_id);
   if (!hero) return;
-  labels_.AddSvLabelTTF(LevelAndName(hero->level, hero->name), at + Point(140, -5),
-                        scale >= 0.7f ? kHeroName : kHeroName.Sized(21));
+  labels().AddSvLabelTTF(LevelAndName(hero->level, hero->name), at + Point(140, -5),
+                         scale >= 0.7f ? kHeroName : kHeroName.Sized(21));
   CreateHeroCard_face(page, hero, at - Point(0, frame_offset_),
                       {.scale = scale, .show_level = true});
 }
@@ -155,15 +124,15 @@ void CityWindow::CreateHeroCardFace(std::string_view hero_id, int y) {
   if (!hero) return;
   AniFileData* cards = GetAniFile(AniFile::CardCommon);
   const auto add = [&](AniFileData* file, Frame frame, Point at) {
-    sprites_.AddSprite(content(), file, frame, at + Point(0, y), {.z = 2});
+    sprites().AddSprite(content(), file, frame, at + Point(0, y), {.z = 2});
   };
   const std::string portrait = SvPathGetter::Get()->GetCardFileName_Thumb(
       hero->card_id, {hero->has_P, hero->has_I, hero->has_L});
-  sprites_.AddSprite(content(), portrait, {97, y}, {.z = 3});
+  sprites().AddSprite(content(), portrait, {97, y}, {.z = 3});
   const int grade = GetHeroGradeNo(hero->grade);
   add(cards, kFirstGradeFrame + grade, {86, -11});
   for (int star = 0; star <= grade; ++star) add(cards, kStar, {241 + 55 * star, 7});
-  labels_.AddLabel(hero->name, {330, y + 67}, {.size = 31});
+  labels().AddLabel(hero->name, {330, y + 67}, {.size = 31});
 
   const struct {
     Point icon;

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kZoomAction = 1;
-constexpr Point kExitOffset{-58, 58};
 constexpr int kTitleY = 62;
 constexpr int kTextDrop = 12;
 constexpr TextStyle kTitle{.size = 40,
@@ -31,10 +30,13 @@ WindowView::WindowView()
 
 WindowView::~WindowView() { Game().CloseWindowKey(); }
 
-void WindowView::Init(engine::Node* parent, int z) {
+void WindowView::Init(engine::Node* parent, int z) { _Init(parent, z, {}); }
+
+void WindowView::_Init(engine::Node* parent, int z, const DimLook& dim) {
   parent_ = parent;
   z_order_ = z;
-  dim_ = std::make_unique<AniSprite>(parent, window_file_, window_frames::kDim, Point{},
+  dim_opacity_ = dim.opacity;
+  dim_ = std::make_unique<AniSprite>(parent, dim.file ? dim.file : window_file(), dim.frame, dim.at,
                                      SpriteOptions{.z = z});
   dim_->SpriteChangeAlpha(0);
   content_ = parent->AddChild(engine::MakeRef<engine::Layer>(), z + 1);
@@ -43,7 +45,8 @@ void WindowView::Init(engine::Node* parent, int z) {
 }
 
 void WindowView::Init(engine::Node* parent, Frame frame, int z, const WindowOptions& options) {
-  Init(parent, z);
+  _Init(parent, z, options.dim);
+  back_key_leaves_ = options.back_key_leaves;
   AniFileData* file = options.file ? options.file : window_file();
   const Rect art = GetFrameRect(file, frame);
   art_left_ = art.x;
@@ -51,7 +54,7 @@ void WindowView::Init(engine::Node* parent, Frame frame, int z, const WindowOpti
   frame_ = {{(kScreenWidth - art.width) / 2, top}, art.size()};
   frame_sprite_ =
       std::make_unique<AniSprite>(content(), file, frame, frame_.corner() - art.corner());
-  if (options.exit_button) CreateBtnExit(kExitOffset);
+  if (options.exit_button) CreateBtnExit(options.exit_offset);
 }
 
 SvLabelTTF* WindowView::CreateTitle(std::string_view text) {
@@ -105,13 +108,18 @@ void WindowView::_Zoom(engine::Action action) {
   content_->Run(action, kZoomAction);
 }
 
-void WindowView::OpenWindow(int dim_opacity) {
+void WindowView::OpenWindow(std::optional<int> dim_opacity) {
   OpenWindow(engine::ScaleTo(kZoomSeconds, 1), kZoomSeconds, dim_opacity);
 }
 
-void WindowView::OpenWindow(engine::Action zoom, float dim_seconds, int dim_opacity) {
+void WindowView::OpenWindow(engine::Action zoom, float dim_seconds,
+                            std::optional<int> dim_opacity) {
+  if (phase_ == Phase::Closing || phase_ == Phase::Closed) return;  // A late reply.
+  opened_ = true;
   _Zoom(std::move(zoom));
-  if (dim_) dim_->SpriteChangeAlphaTo(dim_opacity, {.duration = dim_seconds});
+  if (dim_) {
+    dim_->SpriteChangeAlphaTo(dim_opacity.value_or(dim_opacity_), {.duration = dim_seconds});
+  }
   phase_ = Phase::Opening;
 }
 
@@ -121,7 +129,12 @@ void WindowView::CloseWindow(float seconds) {
   phase_ = Phase::Closing;
 }
 
+bool WindowView::IsInView() const {
+  return content_ && content_->IsVisible() && content_->GetScale() == 1;
+}
+
 void WindowView::HideWindow() {
+  hidden_ = true;
   _Zoom(engine::Sequence(engine::ScaleTo(kZoomSeconds, 0),
                          engine::Call([this] { Callback_Hide(); })));
   if (phase_ == Phase::Opening) phase_ = Phase::Steady;  // That opening will never end.
@@ -130,13 +143,14 @@ void WindowView::HideWindow() {
 void WindowView::Callback_Hide() { content_->SetVisible(false); }
 
 void WindowView::ShowWindow() {
+  hidden_ = false;
   if (content_) content_->SetVisible(true);
   _Zoom(engine::ScaleTo(kZoomSeconds, 1));
 }
 
 bool WindowView::ProcTransition() {
   switch (phase_) {
-    case Phase::Steady: return warning_shown_;
+    case Phase::Steady: return warning_shown_ || busy_;
     case Phase::Opening:
       if (ProcOpenClose(true)) phase_ = Phase::Steady;
       break;
@@ -159,13 +173,26 @@ bool WindowView::ProcOpenClose(bool opening) {
 }
 
 bool WindowView::TouchExit(OutsideTaps taps) {
-  if (!exit_) return false;
+  if (!exit_) return back_key_leaves_ && _TakeBackKey();
+  ExitWay way = ExitWay::Button;
   if (IsBackKeyPressed()) {
     BackBtnManager::Get()->ResetBtnState();
     if (!exit_->ForceTouch()) return false;  // The exit is hidden: there is no way out for now.
-  } else if (!exit_->TouchCheck() && !TouchOutside(taps)) {
-    return false;
+    way = ExitWay::BackKey;
+  } else if (!exit_->TouchCheck()) {
+    if (!TouchOutside(taps)) return false;
+    way = ExitWay::Outside;
   }
+  _OnExitTouched(way);
+  phase_ = Phase::Leaving;
+  return true;
+}
+
+// Without an exit button there is no press to wait for.
+bool WindowView::_TakeBackKey() {
+  if (!IsBackKeyPressed()) return false;
+  BackBtnManager::Get()->ResetBtnState();
+  _OnExitTouched(ExitWay::BackKey);
   phase_ = Phase::Leaving;
   return true;
 }
@@ -183,6 +210,21 @@ bool WindowView::ProcExit() {
     return true;
   }
   return (outside_above_ && outside_above_->Proc()) || (outside_below_ && outside_below_->Proc());
+}
+
+bool WindowView::_Settle(bool opens, Answer answer) {
+  busy_ = false;
+  if (answer == Answer::Failure) CreateNetWorkFailWindow();
+  if (answer != Answer::Reply && opens) {
+    CloseWindow();
+    return false;
+  }
+  if (hidden_ && phase_ != Phase::Closing && phase_ != Phase::Closed) ShowWindow();
+  return answer == Answer::Reply;
+}
+
+void WindowView::_AfterReply(bool opens) {
+  if (opens && !opened_) OpenWindow();
 }
 
 void WindowView::CreateWarningWindow(std::string text, std::function<void()> on_closed) {

@@ -1,5 +1,6 @@
-// The base of every game window: a dimmed screen, a centred frame that zooms in and out, and the
-// ways to leave it. Its owner polls the subclass's ProcLogic; see docs/adding-a-screen.md.
+// The base of every game window, popup and building window: a dimmed screen, a frame that zooms in
+// and out, the ways to leave it, the open-window count and the life of its requests. Its owner
+// polls the subclass's ProcLogic; see docs/adding-a-screen.md.
 #pragma once
 
 #include <functional>
@@ -12,15 +13,35 @@
 #include "Common/Widgets/StandardButtons.h"
 #include "Common/Widgets/XeLabelArr.h"
 #include "Common/Windows/PollDialog.h"
+#include "Network/Receiver.h"
 #include "animation/AniSprite.h"
 #include "engine/scene/Layer.h"
 
 class ScrollViewEx;
 
+// The picture that dims the screen behind a window, and how far it fades in.
+struct DimLook {
+  AniFileData* file = nullptr;  // The common window file when null.
+  Frame frame = window_frames::kDim;
+  Point at{};
+  int opacity = 168;
+};
+
 struct WindowOptions {
   AniFileData* file = nullptr;  // Of the frame, when that is not the common window file.
   bool exit_button = true;
   std::optional<int> top{};  // Of a frame that is not centred on the screen's height.
+  DimLook dim{};
+  Point exit_offset{-58, 58};  // From the frame's top-right corner.
+  // The back key leaves even a window without an exit button.
+  bool back_key_leaves = false;
+};
+
+// What a failed transfer of a window's request leads to; see WindowView::Await.
+struct AwaitOptions {
+  // The request object's own way: back to the title. Otherwise the standard popup, and then the
+  // window closes if the request was to open it, or takes input again.
+  bool failure_to_title = false;
 };
 
 // Which taps outside the frame leave the window.
@@ -33,7 +54,7 @@ inline constexpr OutsideTaps kNoOutsideTaps{.below = false, .above = false};
 class WindowView : public CallbackTarget {
  public:
   static constexpr float kZoomSeconds = 0.2f;
-  static constexpr int kDimOpacity = 168;
+  static constexpr int kDimOpacity = DimLook{}.opacity;
   static constexpr int kOpaqueDim = 255;
 
   virtual ~WindowView();
@@ -41,6 +62,10 @@ class WindowView : public CallbackTarget {
   // These two leave the screen dimmed, for as long as a sub-window stands in this one's place.
   void HideWindow();
   void ShowWindow();
+  // Whether it stands fully zoomed in on the screen.
+  bool IsInView() const;
+  // Its owner may close it too; it then finishes once the closing has run.
+  void CloseWindow(float seconds = kZoomSeconds);
 
   // The full-screen layer that zooms, and holds everything the window shows.
   engine::Layer* content() const { return content_.get(); }
@@ -67,10 +92,10 @@ class WindowView : public CallbackTarget {
 
   // ---- The round: opening, open, leaving, closing ----
 
-  void OpenWindow(int dim_opacity = kDimOpacity);
+  // Without an opacity, the dim fades to that of the options. Nothing happens once it is closing.
+  void OpenWindow(std::optional<int> dim_opacity = {});
   // With a motion of its own, which must end at a scale of 1.
-  void OpenWindow(engine::Action zoom, float dim_seconds, int dim_opacity = kDimOpacity);
-  void CloseWindow(float seconds = kZoomSeconds);
+  void OpenWindow(engine::Action zoom, float dim_seconds, std::optional<int> dim_opacity = {});
 
   // Runs all of the round but the open part, so that the subclass's states can be its own:
   //
@@ -78,7 +103,8 @@ class WindowView : public CallbackTarget {
   //   if (!TouchExit() && ok_->Clicked()) CloseWindow();
   //   return 0;
   //
-  // True from OpenWindow until it is open, under a warning, and from TouchExit or CloseWindow on.
+  // True from OpenWindow until it is open, under a warning, while a request is awaited, and from
+  // TouchExit or CloseWindow on.
   bool ProcTransition();
   bool IsClosed() const { return phase_ == Phase::Closed; }
 
@@ -91,6 +117,28 @@ class WindowView : public CallbackTarget {
   // ProcExit()`, a window takes the exit click and decides for itself whether to close.
   bool ProcOpenClose(bool opening);
   bool ProcExit();
+
+  // ---- Requests ----
+
+  // The receiver of a request of this window, in one statement:
+  //
+  //   SvNetAPI::Create().building_info({.type_buildings = {type}}, Await(&DevWindow::OnInfo));
+  //
+  // Until the answer comes the window is busy: ProcTransition is true, so it takes no input. The
+  // member gets the reply. A refusal (the request object shows the server's message) or a failure
+  // (after the standard popup) closes the window if the request was sent before it first opened,
+  // and otherwise lets it take input again where it was. A window out of sight when it sent comes
+  // back into view with the answer. To take a refusal over, the member takes the whole
+  // `Response<Reply>`, whose `reply` is then null; to take a failure over, name a failure member.
+  template <typename Window, typename Reply>
+  Receiver<Reply> Await(void (Window::*on_reply)(const Reply&), AwaitOptions options = {});
+  template <typename Window, typename Reply>
+  Receiver<Reply> Await(void (Window::*on_response)(const Response<Reply>&),
+                        AwaitOptions options = {});
+  template <typename Window, typename Reply>
+  Receiver<Reply> Await(void (Window::*on_reply)(const Reply&),
+                        void (Window::*on_fail)(const ResponseContainer&));
+  bool IsBusy() const { return busy_; }
 
   // ---- While a dialog has the input ----
 
@@ -128,6 +176,9 @@ class WindowView : public CallbackTarget {
 
   // After a click of the exit button or the back key was taken; not after a tap outside.
   virtual void _ExitWindow() {}
+  // When TouchExit takes a way out, before its press has ended.
+  enum class ExitWay { Button, BackKey, Outside };
+  virtual void _OnExitTouched(ExitWay /*way*/) {}
   // For a window that needs more than SetExitTutorialId.
   virtual void _CheckClickExtBtn();
   virtual void _RegisteTriggerObj_ExtBtn();
@@ -135,12 +186,34 @@ class WindowView : public CallbackTarget {
  private:
   enum class Phase { Steady, Opening, Leaving, Closing, Closed };
 
+  void _Init(engine::Node* parent, int z, const DimLook& dim);
+  bool _TakeBackKey();
   void _Zoom(engine::Action action);
   void Callback_Main();
   void Callback_Hide();
 
+  // What the answer of an awaited request leaves the window to do: true for the reply's member.
+  enum class Answer { Reply, Refusal, Failure };
+  bool _Settle(bool opens, Answer answer);
+  // A window that its reply has not opened opens now, so that none is left out of sight.
+  void _AfterReply(bool opens);
+  template <typename Reply>
+  struct Delivery {
+    std::function<void(const Response<Reply>&)> member;
+    bool takes_refusal = false;
+    std::function<void(const ResponseContainer&)> on_fail{};
+    bool failure_to_title = false;
+  };
+  template <typename Reply>
+  Receiver<Reply> _Await(Delivery<Reply> delivery);
+
   Phase phase_ = Phase::Steady;
+  bool opened_ = false;
+  bool hidden_ = false;
+  bool busy_ = false;
   bool warning_shown_ = false;
+  bool back_key_leaves_ = false;
+  int dim_opacity_ = kDimOpacity;
   std::function<void()> after_warning_;
 
   engine::Node* parent_ = nullptr;
@@ -161,3 +234,51 @@ class WindowView : public CallbackTarget {
   AniSpriteArr sprites_;
   XeLabelArr labels_;
 };
+
+template <typename Reply>
+Receiver<Reply> WindowView::_Await(Delivery<Reply> delivery) {
+  busy_ = true;
+  auto on_success = [this, delivery, opens = !opened_](const Response<Reply>& response) {
+    const bool refused = !response.reply;
+    if (!_Settle(opens, refused && !delivery.takes_refusal ? Answer::Refusal : Answer::Reply)) {
+      return;
+    }
+    delivery.member(response);
+    _AfterReply(opens);
+  };
+  auto on_fail = [this, delivery, opens = !opened_](const ResponseContainer& response) {
+    if (!delivery.on_fail) return void(_Settle(opens, Answer::Failure));
+    busy_ = false;
+    delivery.on_fail(response);
+  };
+  if (delivery.failure_to_title) return {this, on_success};
+  return {this, on_success, on_fail};
+}
+
+template <typename Window, typename Reply>
+Receiver<Reply> WindowView::Await(void (Window::*on_reply)(const Reply&), AwaitOptions options) {
+  auto* window = static_cast<Window*>(this);
+  return _Await<Reply>(
+      {.member = [window, on_reply](const auto& response) { (window->*on_reply)(*response.reply); },
+       .failure_to_title = options.failure_to_title});
+}
+
+template <typename Window, typename Reply>
+Receiver<Reply> WindowView::Await(void (Window::*on_response)(const Response<Reply>&),
+                                  AwaitOptions options) {
+  auto* window = static_cast<Window*>(this);
+  return _Await<Reply>(
+      {.member = [window, on_response](const auto& response) { (window->*on_response)(response); },
+       .takes_refusal = true,
+       .failure_to_title = options.failure_to_title});
+}
+
+template <typename Window, typename Reply>
+Receiver<Reply> WindowView::Await(void (Window::*on_reply)(const Reply&),
+                                  void (Window::*on_fail)(const ResponseContainer&)) {
+  auto* window = static_cast<Window*>(this);
+  return _Await<Reply>(
+      {.member = [window, on_reply](const auto& response) { (window->*on_reply)(*response.reply); },
+       .on_fail = [window,
+                   on_fail](const ResponseContainer& response) { (window->*on_fail)(response); }});
+}

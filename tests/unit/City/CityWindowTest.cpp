@@ -10,21 +10,21 @@ class SampleWindow : public CityWindow {
  public:
   SampleWindow(engine::Node* parent, std::string_view hero_id)
       : CityWindow({.parent = parent, .slot = CitySlot::Lab, .z = 4}) {
-    InitWindowBg({19, 5});
+    InitWindow({19, 5}, FramePlace::BelowMiddle, false);
     CreateHeroCardFace(hero_id, 420);
     CreateRewardInfo("A rare hero", 2500, Resource::Food);
     CreateRewardInfo(1200, 340);
-    scroll_ = std::make_unique<ScrollViewEx>(content(), 10);
-    scroll_->SetView({60, 880, 600, 160}, 160);
+    SetList(std::make_unique<ScrollViewEx>(content(), 10));
+    list()->SetView({60, 880, 600, 160}, 160);
     CreateTimeBarArr({40, 60}, 60, {"TRAIN", "slow"}, 0);
     CreateTimeBarArr({340, 60}, 60, {"TRAIN", "quick"}, 1);
-    _Open();
+    OpenWindow();
   }
 
   int ProcLogic() override {
     if (const auto entry = ProcTimeBarArr()) ended.push_back(*entry);
-    if (state_ == State::Closing) return _HasDimSettled();
-    if (ProcCommon(State::MainPressed, State::Idle, State::ExitPressed) && ProcExit()) _Close();
+    if (ProcTransition()) return IsClosed();
+    TouchExit();
     return 0;
   }
 
