@@ -52,7 +52,8 @@ TEST_F(MenuJourney, TheDefenceReportAndTheOfferGreetTheLordOnce) {
   player.WaitFor("Founder's Chest");
   player.Screenshot("menu-offer");
   player.Tap("Buy now");
-  EXPECT_TRUE(log.Has("ItemView"));
+  player.WaitFor("Traveller's Pack");
+  player.PressBack();
 
   player.Tap("World");
   player.WaitUntil("the next visit", [&] { return server.Count("auth.alert") == 2; });
@@ -121,7 +122,7 @@ TEST_F(MenuJourney, EverythingOnTheBarOpensAndLeavesTheGamePlayable) {
   const struct {
     const char* control;
     const char* opens;  // A text of the window, or the name of one that is not built yet.
-  } doors[] = {{"Shop", "ItemView"},
+  } doors[] = {{"Shop", "Tavern Recruits"},
                {"Legion", "LegionView"},
                {"Mail", "ReportView"},
                {"Storage", "DepositView"},

@@ -37,6 +37,8 @@ constexpr Road kRoads[] = {
     {"Recovery", "ErrandJourney.APotionRestoresActionPoints"},
     {"Attendance", "MenuJourney.AttendanceIsStampedAndRewarded"},
     {"MenuBar", "MenuJourney.EverythingOnTheBarOpensAndLeavesTheGamePlayable"},
+    {"RunePurchase", "ShopJourney.RunesAreBoughtInTheStoreAndCreditedByTheDelivery", "item.shop",
+     "item.delivery"},
     {"Tutorial", "TutorialJourney.ANewPlayerFollowsThePointersThroughTheWholeEpisode"},
     {"HeroPage", "HeroJourney.AHerosPageIsActedOnFromTheRoster", "hero.index", "hero.protect"},
 };

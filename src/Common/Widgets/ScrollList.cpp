@@ -26,7 +26,7 @@ CommonBtnText& ScrollList::Row::AddTapArea(Rect area, int action) const {
 }
 
 Point ScrollList::Row::ContentPoint(Point at) const {
-  return list.view_.ContentPoint(at + Point(0, index * list.row_height_));
+  return list.view_.ContentPoint(at + Point(0, list._RowTop(index)));
 }
 
 ScrollList::ScrollList(engine::Node* parent, Rect view, int row_height,
@@ -42,7 +42,16 @@ ScrollList::ScrollList(engine::Node* parent, Rect view, int row_height,
   view_.SetView(rect_, 0);
 }
 
+void ScrollList::SetRows(std::vector<int> heights, RowBuilder build, Scroll scroll) {
+  std::vector<int> tops{0};
+  for (const int height : heights) tops.push_back(tops.back() + std::max(height, 1));
+  const int count = std::ssize(heights);
+  tops_ = std::move(tops);
+  SetRows(count, std::move(build), scroll);
+}
+
 void ScrollList::SetRows(int count, RowBuilder build, Scroll scroll) {
+  if (std::ssize(tops_) != count + 1) tops_.clear();
   const int scrolled = scroll == Scroll::Keep ? -view_.GetChangePosY(0) : 0;
   const bool touchable = view_.GetScrollview()->IsTouchEnabled();
   buttons_.Clear();
@@ -50,7 +59,7 @@ void ScrollList::SetRows(int count, RowBuilder build, Scroll scroll) {
   view_.DelSprite();
   count_ = count;
   build_ = std::move(build);
-  view_.SetView(rect_, count * row_height_ + padding_);
+  view_.SetView(rect_, _RowTop(count) + padding_);
   view_.SetTouchEnabled(touchable);
   view_.SetContentOffset(0, std::clamp(scrolled, 0, view_.overflow().height));
   _BuildRowsInView();
@@ -69,7 +78,7 @@ void ScrollList::RebuildRow(int row) {
 }
 
 void ScrollList::ScrollTo(int row) {
-  view_.SetContentOffset(0, std::clamp(row * row_height_, 0, view_.overflow().height));
+  view_.SetContentOffset(0, std::clamp(_RowTop(row), 0, view_.overflow().height));
   _BuildRowsInView();
 }
 
@@ -92,16 +101,33 @@ CommonBtnText* ScrollList::RowButton(int row, int action) const {
 // A row is built a row ahead of the view, and then stays.
 void ScrollList::_BuildRowsInView() {
   const int scrolled = -view_.GetChangePosY(0);
-  const int first = std::max(scrolled / row_height_ - 1, 0);
-  const int end = std::min((scrolled + rect_.height) / row_height_ + 2, count_);
+  const int first = std::max(_RowAt(scrolled) - 1, 0);
+  const int end = std::min(_RowAt(scrolled + rect_.height) + 2, count_);
   for (int index = first; index < end; ++index) {
     if (RowSprite(index)) continue;
     const auto sprite = engine::MakeRef<engine::Sprite>();
-    view_.AddSprite(sprite, {0, index * row_height_}, 0, index);
+    view_.AddSprite(sprite, {0, _RowTop(index)}, 0, index);
     build_({*this, index, sprite});
   }
   for (int i = 0; engine::Sprite* sprite = view_.GetSprite(i); ++i) {
     const float top = sprite->GetPosition().y + view_.GetOffset().y;  // Above the view's bottom.
-    sprite->SetVisible(-row_height_ <= top && top <= rect_.height + 2 * row_height_);
+    sprite->SetVisible(-_Tallest() <= top && top <= rect_.height + 2 * _Tallest());
   }
+}
+
+int ScrollList::_RowTop(int row) const {
+  if (tops_.empty()) return row * row_height_;
+  return tops_[std::clamp(row, 0, static_cast<int>(tops_.size()) - 1)];
+}
+
+int ScrollList::_RowAt(int y) const {
+  if (tops_.empty()) return y / row_height_;
+  return static_cast<int>(std::ranges::upper_bound(tops_, y) - tops_.begin()) - 1;
+}
+
+int ScrollList::_Tallest() const {
+  int tallest = row_height_;
+  for (size_t row = 1; row < tops_.size(); ++row)
+    tallest = std::max(tallest, tops_[row] - tops_[row - 1]);
+  return tallest;
 }

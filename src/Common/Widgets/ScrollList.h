@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Common/Widgets/CommonBtnArr.h"
 #include "Common/Widgets/ScrollViewEx.h"
@@ -57,6 +58,8 @@ class ScrollList {
   // Replaces all rows. The builder is kept and called as rows are scrolled to, so call this again
   // whenever the data that it reads changes.
   void SetRows(int count, RowBuilder build, Scroll scroll = Scroll::ToTop);
+  // Rows of their own heights, in order.
+  void SetRows(std::vector<int> heights, RowBuilder build, Scroll scroll = Scroll::ToTop);
   void Clear() { SetRows(0, {}); }
   // For one row whose data has changed.
   void RebuildRow(int row);
@@ -77,9 +80,14 @@ class ScrollList {
 
  private:
   void _BuildRowsInView();
+  int _RowTop(int row) const;
+  // The first row that reaches below `y` of the content.
+  int _RowAt(int y) const;
+  int _Tallest() const;
 
   Rect rect_;
   int row_height_;
+  std::vector<int> tops_;  // Of rows of their own heights, and the end of the last; else empty.
   int padding_;
   int count_ = 0;
   RowBuilder build_;

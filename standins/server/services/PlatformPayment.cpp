@@ -1,16 +1,16 @@
-// The payment platform: checks a receipt of the desktop's store and credits each payment once.
+// The payment platform: checks a receipt of the desktop's store and credits each payment once, by
+// telling the game of it; the game pays it out at the next delivery.
 
 #include <rapidjson/document.h>
 
 #include "platform-library/api/PaymentMessages.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Shop.h"
 
 namespace standins {
 namespace {
 
 namespace API = FZ::API;
-
-constexpr int kRunesPerProduct = 100;
 
 std::string TextMember(const std::string& json, const char* name) {
   rapidjson::Document document;
@@ -34,7 +34,7 @@ API::MsgPaymentPurchaseResponse Purchase(Backend& backend,
     return reply;
   }
   const bool is_new = backend.platform.credited_payments.insert(payment.tx_id).second;
-  if (is_new) backend.account.lord.rune += kRunesPerProduct;
+  if (is_new) BookPayment(backend.account, payment.product_id);
   reply.status = is_new ? "SUCCESS" : "REGISTED";
   reply.payments = {payment};
   return reply;

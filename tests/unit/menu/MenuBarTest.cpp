@@ -211,7 +211,8 @@ TEST_F(MenuBarTest, ShieldAndSaleRunOut) {
   ShowBar();
   player.WaitFor("Event_icon/ribbon.png");
   player.TapAt({560, 160});
-  EXPECT_TRUE(log.Has("ItemView"));
+  player.WaitFor("Shop");
+  player.PressBack();
 
   clock.Advance(11min);
   EXPECT_FALSE(player.Sees("Event_icon/ribbon.png"));

@@ -1,6 +1,7 @@
 #include "platform-library/FZData.h"
 #include "platform-library/FZMarket.h"
 #include "platform-library/api/PaymentMessages.h"
+#include "standins/server/services/Shop.h"
 #include "unit/platform-library/PlatformTest.h"
 
 namespace {
@@ -20,19 +21,18 @@ class PlatformStore : public PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     SignUp();
-    runes_at_start_ = server.account().lord.rune;
   }
 
-  int CreditedPurchases() { return (server.account().lord.rune - runes_at_start_) / 100; }
+  int CreditedPurchases() {
+    auto shop = server.account().State<standins::Shop>();
+    return shop.delivered_payments + static_cast<int>(shop.undelivered_products.size());
+  }
   size_t Consumed() { return java.Calls("iabConsume").size(); }
 
   void RestartAndLogIn() {
     RestartLibrary();
     ASSERT_EQ(Ask(FZCore::Login).status, RESULT_OK);
   }
-
- private:
-  int runes_at_start_ = 0;
 };
 
 TEST_F(PlatformStore, APurchaseIsCheckedCreditedAndConsumedOnce) {

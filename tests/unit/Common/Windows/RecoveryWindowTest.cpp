@@ -114,7 +114,9 @@ TEST_F(ItemListWindowTest, ARefusedPurchaseCanBeLeftWithNothingBought) {
   player.Tap("OK");
   player.TapAt({360, 640});  // The server's message.
   player.Tap("Buy Runes");
-  EXPECT_TRUE(log.Has("ItemView"));
+  player.WaitFor("Shop");
+  player.PressBack();
+  player.WaitUntilGone("Shop");
   player.Tap("Close");
   EXPECT_EQ(open_windows(), 0);
   EXPECT_FALSE(window.bought());

@@ -94,11 +94,13 @@ TEST_F(RuneBuyWindowTest, OpensTheShopOnlyOnOk) {
   EXPECT_TRUE(player.Sees("35 more runes"));
   player.Screenshot("popup-runes");
   player.Tap("Cancel");
-  EXPECT_FALSE(log.Has("ItemView"));
+  EXPECT_FALSE(player.Sees("Shop"));
 
   Open<RuneBuyWindow>(&scene(), 35, 10);
   player.Tap("OK");
-  EXPECT_TRUE(log.Has("ItemView"));
+  player.WaitFor("Shop");
+  player.PressBack();
+  player.WaitUntilGone("Shop");
   EXPECT_EQ(open_windows(), 0);
 }
 

@@ -1,0 +1,97 @@
+// The shop from the menu bar: draws, packages, runes bought in the store and the chaos shop.
+#include "Common/Models/GameController.h"
+#include "messages/HeroMessages.h"
+#include "messages/ItemMessages.h"
+#include "standins/server/services/Shop.h"
+#include "support/Journey.h"
+
+namespace {
+
+using standins::Account;
+using standins::Shop;
+
+class ShopJourney : public support::Journey {
+ protected:
+  void OpenShop() {
+    EnterCity();
+    player.Tap("Shop");
+    player.WaitFor("Tavern Recruits");
+  }
+
+  void WaitForDeliveries(int count) {
+    player.WaitUntil("the delivery", [&] { return server.Count("item.delivery") == count; });
+    player.Settle();
+  }
+};
+
+TEST_F(ShopJourney, RunesAreBoughtInTheStoreAndCreditedByTheDelivery) {
+  server.Edit([](Account& account) { account.lord.vip_point = 1500; });
+  OpenShop();
+  player.Tap("Runes");
+  player.WaitFor("550");
+  player.Screenshot("shop-runes");
+  const int runes = Game().lord().rune;
+
+  player.TapBeside("Buy", "550");
+  player.WaitFor("Link account");  // A guest is told to link the account first.
+  player.Screenshot("shop-rune-confirmation");
+  player.Tap("OK");
+  WaitForDeliveries(1);
+  EXPECT_EQ(server.Last<MsgItemCheckbuyRequest>().cash_item_id, "RUNE_550");
+  EXPECT_THAT(java.Calls("iabPurchase"), testing::ElementsAre("iabPurchase(sarvoth.RUNE_550)"));
+  EXPECT_EQ(Game().lord().rune, runes + 550);
+  player.Screenshot("shop-rune-reward");
+  player.TapAt({360, 640});
+  player.WaitFor("VIP 2 reached!");
+  player.TapAt({360, 640});
+  player.WaitUntilGone("VIP 2 reached!");
+  player.Settle();
+
+  // A purchase that the store cancels is not delivered.
+  java.SetOutcome("iabPurchase", "cancel");
+  player.TapBeside("Buy", "550");
+  player.Tap("OK");
+  player.WaitFor("The purchase did not go through.");
+  player.Screenshot("shop-rune-failed");
+  player.Tap("OK");
+  player.Settle();
+  EXPECT_EQ(server.Count("item.delivery"), 1);
+  EXPECT_EQ(Game().lord().rune, runes + 550);
+  player.Tap("Close");
+  player.WaitUntilGone("Chaos");
+}
+
+TEST_F(ShopJourney, AHeroIsDrawnAndAPackageBought) {
+  OpenShop();
+  const int heroes = static_cast<int>(Game().heroes().size());
+  player.TapBeside("5000", "Tavern Recruits");
+  player.WaitUntil("the draw", [&] { return server.Count("hero.pick") == 1; });
+  EXPECT_EQ(server.Last<MsgHeroPickRequest>().type_pick, "NORMAL");
+  player.WaitFor("Item", 1200);
+  EXPECT_EQ(server.account().heroes.size(), heroes + 1u);
+  player.Tap("Item");
+  player.WaitFor("Traveller's Pack");
+  player.Screenshot("shop-items");
+  player.TapBeside("Buy", "Traveller's Pack");
+  player.WaitFor("You bought Traveller's Pack.");
+  EXPECT_EQ(server.Last<MsgItemBuypackRequest>().type, "PACK_TRAVEL");
+  player.Screenshot("shop-package-reward");
+}
+
+TEST_F(ShopJourney, TheChaosShopSellsForCrystals) {
+  OpenShop();
+  player.Tap("Chaos");
+  player.WaitFor("Chaos Blade");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("150"));
+  player.Screenshot("shop-chaos");
+  player.TapBeside("Buy", "Chaos Blade");
+  player.WaitFor("Spend 120 chaos crystals on this?");
+  player.Tap("OK");
+  player.WaitUntil("the purchase", [&] { return server.Count("item.buychaos") == 1; });
+  EXPECT_EQ(server.Last<MsgItemBuychaosRequest>().item_id, "CHAOS_BLADE");
+  EXPECT_EQ(server.account().State<Shop>().chaos_crystals, 30);
+  player.Screenshot("shop-chaos-reward");
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "Item/ItemView.h"
+#include "messages/HeroMessages.h"
+#include "messages/ItemMessages.h"
+#include "standins/server/services/Shop.h"
+#include "support/Stage.h"
+
+namespace {
+
+using standins::Account;
+using standins::Fault;
+using standins::Shop;
+
+class ItemViewTest : public support::Stage {
+ protected:
+  void OpenShop(ShopTab tab, ShopView view = ShopView::AllTabs) {
+    Open<ItemView>(&scene(), tab, view, 10);
+  }
+};
+
+TEST_F(ItemViewTest, ARefusedListClosesTheShop) {
+  SignIn();
+  server.Break("item.shop", Fault::Refuse("The shop is shut."));
+  OpenShop(ShopTab::Pick);
+  player.Tap("The shop is shut.");
+  EXPECT_EQ(open_windows(), 0);
+}
+
+TEST_F(ItemViewTest, TheRuneTabAloneShowsTheVipBarAtOnceAndTheFullShopOnlyOnATab) {
+  SignIn();
+  OpenShop(ShopTab::Rune, ShopView::OneTab);
+  EXPECT_TRUE(player.Sees("VIP 1"));
+  EXPECT_FALSE(player.Sees("Draws"));
+  player.Tap("Close");
+  EXPECT_EQ(open_windows(), 0);
+
+  OpenShop(ShopTab::Rune);
+  EXPECT_FALSE(player.Sees("VIP 1"));
+  player.Tap("Draws");
+  player.Tap("Runes");
+  player.WaitFor("VIP 1");
+  player.Tap("VIP");
+  player.Tap("Details");
+  player.WaitFor("Benefits");
+  EXPECT_TRUE(player.Sees("Skip battles"));
+  EXPECT_TRUE(player.Sees("VIP 4"));
+  player.Screenshot("shop-vip-grades");
+  player.PressBack();
+  player.WaitUntilGone("Benefits");
+  player.Tap("Close");
+  EXPECT_EQ(open_windows(), 0);
+}
+
+TEST_F(ItemViewTest, RunesAreNotSoldWhileTheServerHasSwitchedThemOff) {
+  server.Edit([](Account& account) { account.setting.event_switch.enable_shop_rune = false; });
+  SignIn();
+  OpenShop(ShopTab::Rune, ShopView::OneTab);
+  EXPECT_TRUE(player.Sees("Closed"));
+  EXPECT_FALSE(player.SeesExactly("Buy"));
+  player.TapBeside("Closed", "550");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Buy Runes"));
+  EXPECT_EQ(server.Count("item.checkbuy"), 0);
+}
+
+TEST_F(ItemViewTest, WhatADrawOrAPackageLacksIsCaughtBeforeAsking) {
+  server.Edit([](Account& account) {
+    account.lord.heroes_count_max = static_cast<int>(account.heroes.size());
+    account.lord.level = 9;
+  });
+  SignIn();
+  OpenShop(ShopTab::Pick);
+  player.TapBeside("5000", "Tavern Recruits");
+  player.Settle();
+  EXPECT_TRUE(log.Has("ExpandSelWindow"));
+  EXPECT_EQ(server.Count("hero.pick"), 0);
+
+  player.Tap("Item");
+  player.TapBeside("Buy", "$9.99");
+  player.WaitFor("Your level does not allow this package.");
+  EXPECT_EQ(server.Count("item.checkbuy"), 0);
+}
+
+TEST_F(ItemViewTest, ARefusedDrawEndsTheShop) {
+  SignIn();
+  server.Break("hero.pick", Fault::Refuse("No heroes today."));
+  OpenShop(ShopTab::Pick);
+  player.TapBeside("5000", "Tavern Recruits");
+  player.Tap("No heroes today.");
+  EXPECT_EQ(open_windows(), 0);
+}
+
+}  // namespace
