@@ -6,6 +6,7 @@
 #include "Fx/NodeTree.h"
 #include "Fx/SvFileCreator.h"
 #include "Table/Trigger/TriggerTableHolder.h"
+#include "Trigger/TriggerSetManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
 
@@ -16,6 +17,10 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kLeastSeconds = 3;
 constexpr float kMostSeconds = 60;
 constexpr char kBlackImage[] = "Common/black.png";
+// The episode notices the intro's end at its next look, and shows what follows a frame later.
+// Until then the touches are the tutorial's: a tap on the screen beneath would open a panel that
+// the next talk and pointer land on.
+constexpr float kHoldSeconds = TriggerSetManager::kPassSeconds + 0.1f;
 
 }  // namespace
 
@@ -69,8 +74,9 @@ void TriggerIntroWindow::_CloseWindow() {
 }
 
 void TriggerIntroWindow::OnCompleteEnd() {
-  RemoveFromParent();  // The running action keeps the window alive.
+  SetTag(engine::kNoTag);  // It is no longer the intro, which another may now replace.
   _CallBack();
+  Run(Sequence(engine::Delay(kHoldSeconds), engine::Call([this] { RemoveFromParent(); })));
 }
 
 void TriggerIntroWindow::_CallBack() {

@@ -1,5 +1,6 @@
 // A full-screen intro: the screen fades to black and the effects of an intro row play over it.
-// A tap closes it after a few seconds, and after a minute it closes by itself.
+// A tap closes it after a few seconds, and after a minute it closes by itself. It holds every touch
+// until the tutorial has moved on.
 #pragma once
 
 #include <functional>

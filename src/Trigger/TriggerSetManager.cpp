@@ -6,9 +6,7 @@
 #include "Trigger/TriggerIconMenuManager.h"
 #include "engine/platform/Log.h"
 
-namespace {
-constexpr float kPassSeconds = 0.5f;
-}
+namespace {}
 
 TriggerSetManager::TriggerSetManager(std::string name) : name_(std::move(name)) {
   talk_.SetTriggerEpisodeName(name_);

@@ -18,6 +18,9 @@ struct TriggerTables;
 
 class TriggerSetManager : public engine::Ref {
  public:
+  // How often the episode looks at its triggers while nothing has just happened.
+  static constexpr float kPassSeconds = 0.5f;
+
   explicit TriggerSetManager(std::string name);
 
   // The first call reads the tables and makes every trigger ready.

@@ -10,6 +10,8 @@
 
 namespace standins {
 
+class Account;
+
 // Card ids are the names in upper case; "ALDRIC" comes first.
 const std::vector<MsgHeroData>& HeroCards();
 // A healthy hero with full troops, but without an id or a lord.
@@ -23,6 +25,10 @@ std::vector<MsgItem> DemoItems();
 // An idle building, with the texts and costs of that level. Every development takes ten minutes.
 MsgBuilding MakeBuilding(std::string_view type, int level);
 std::vector<MsgBuilding> DemoBuildings();
+// What the building's description names: the palace's hero places, the warehouse's storage...
+int BuildingEffect(std::string_view type, int level);
+// The lord's hero places and stores follow the palace (with the quarters bought) and the warehouse.
+void ApplyBuildingEffects(Account& account);
 
 // The offer of this kind after `step` purchases.
 MsgExpandPair MakeExpansion(std::string_view type, int step);

@@ -12,7 +12,6 @@ namespace standins {
 namespace {
 
 constexpr int kMenuButtons = 8;
-constexpr int kFreeHeroPlaces = 18;
 constexpr int kDay = 24 * 60 * 60;
 
 std::vector<void (*)(Account&)>& Seeds() {
@@ -23,9 +22,7 @@ std::vector<void (*)(Account&)>& Seeds() {
 void FillPurse(MsgLord& lord) {
   lord.rune = 1500;
   lord.gold = 120000;
-  lord.gold_max = 300000;
   lord.food = 85000;
-  lord.food_max = 200000;
   lord.morale = 3;
   lord.morale_max = 4;
   lord.action_point = 48;
@@ -101,7 +98,6 @@ void AddHeroes(Account& account, int count) {
     hero.created_at -= static_cast<int>(count - i) * 60;
     if (i >= cards.size()) hero.name += fmt::format(" {}", i / cards.size() + 1);
   }
-  account.lord.heroes_count_max = count + kFreeHeroPlaces;
   if (count > 0) account.lord.head_hero_id = account.heroes.front().id;
 }
 
@@ -127,6 +123,7 @@ Account MakeDemoAccount(const DemoOptions& options, int64_t now) {
     push.type_setting = fmt::format("SETTING_PUSH_{}", kind);
     push.value = true;
   }
+  ApplyBuildingEffects(account);
   for (const auto seed : Seeds()) seed(account);
   if (options.tutorial) BeginTutorial(account);
   return account;

@@ -55,6 +55,12 @@ TEST_F(CityJourney, UpgradingABuildingRaisesItsLevel) {
 
   WaitOutTheResult(player);
   EXPECT_FALSE(server.Last<MsgTaskDevelopRequest>().is_quick);
+  // What the buildings say, the lord has: the warehouse's storage and the palace's hero places.
+  EXPECT_EQ(server.account().Building("WAREHOUSE").desc_present, "Storage: 400000");
+  EXPECT_EQ(Game().lord().gold_max, 400000);
+  EXPECT_EQ(Game().lord().food_max, 400000);
+  EXPECT_EQ(server.account().Building("PALACE").desc_present,
+            StringFormat("Hero places: %d", Game().lord().heroes_count_max));
   EXPECT_THAT(java.Calls("trackEvent"),
               IsSupersetOf({"trackEvent(GOLD, USE, BUILD_DEVELOP, null, 3000)",
                             "trackEvent(FOOD, USE, BUILD_DEVELOP, null, 1800)",

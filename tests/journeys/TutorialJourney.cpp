@@ -122,9 +122,15 @@ TEST_F(TutorialJourney, ANewPlayerFollowsThePointersThroughTheWholeEpisode) {
   ClaimChapter();
   EXPECT_EQ(server.account().Building("WAREHOUSE").level, 4);
 
+  const MsgLord before_battle = server.account().lord;
   WatchBattle();
   Hear("That is the last");
   ClaimChapter();
+  // The raid's pillage, "Gold +1,500" and "Food +800", reaches the lord's stores and the bar.
+  EXPECT_GE(server.account().lord.gold, before_battle.gold + 1500);
+  EXPECT_GE(server.account().lord.food, before_battle.food + 800);
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+  EXPECT_EQ(Game().lord().food, server.account().lord.food);
 
   Hear("Deeds like these");
   FollowPointer(TriggerOBJId::MAINMENU_QUEST_BTN, "tutorial-quests");
@@ -148,6 +154,26 @@ TEST_F(TutorialJourney, ANewPlayerFollowsThePointersThroughTheWholeEpisode) {
   EXPECT_EQ(server.Count("trigger.openchapter"), 3);
   standins::RememberTutorial(phone.profile(), server);
   EXPECT_FALSE(standins::NeedsTutorial(phone.profile()));
+}
+
+TEST_F(TutorialJourney, TheIntroHoldsTheTouchesUntilTheGreetingIsUp) {
+  EnterCity();
+  player.WaitFor("Touch to begin");
+  const auto chat = player.Find("Chat")->bounds.Center();
+  const auto prompt = player.Find("Touch to begin")->bounds.Center();
+  player.Wait(3s);
+  player.TouchDown(prompt);
+  player.TouchUp(prompt);
+  // A hurried player taps the chat strip while the intro fades, and after.
+  for (int taps = 0; taps < 40 && !player.Sees("Welcome to Sarvoth!"); ++taps) {
+    player.TouchDown(chat);
+    player.TouchUp(chat);
+  }
+  EXPECT_FALSE(player.Sees("Chat input"));
+  Hear("Welcome to Sarvoth!");
+  Hear("Tap the Warehouse");
+  FollowPointer(TriggerOBJId::BUILDING_WAREHOUSE, "tutorial-warehouse-after-hurry");
+  EXPECT_TRUE(player.Sees("Next building"));
 }
 
 TEST_F(TutorialJourney, ARestartResumesAtTheSavedMark) {

@@ -28,10 +28,10 @@ class Journey : public GameTest {
   void WaitForScene(int tag, int frames = Player::kPatience);
   bool IsOnDownloadScreen();
   void WaitForDownload();
-
- private:
+  // Answers whatever the title or the download screen asks on the way in, if anything.
   void AnswerStartUpQuestion();
 
+ private:
   bool resources_installed_ = false;
   std::unique_ptr<FaultedRun> faulted_run_ = FaultedRun::FromEnvironment(phone, player);
 };

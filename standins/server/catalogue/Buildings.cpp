@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
 
@@ -15,11 +17,12 @@ struct BuildingKind {
   const char* effect;
   int effect_per_level;
   int demo_level;
+  int effect_at_zero = 0;
 };
 
 // Ten places in the city; the defences share one, and so do the five producers.
 constexpr BuildingKind kBuildings[] = {
-    {"PALACE", "Palace", "Hero places", 5, 8},
+    {"PALACE", "Palace", "Hero places", 5, 8, 10},
     {"WAREHOUSE", "Warehouse", "Storage", 100000, 3},
     {"TAVERN", "Tavern", "Search bonus", 4, 5},
     {"KNIGHT_HALL", "Knight Hall", "Training points", 150, 4},
@@ -69,9 +72,25 @@ MsgExpand MakeStep(const ExpansionKind& kind, int step) {
 
 }  // namespace
 
+int BuildingEffect(std::string_view type, int level) {
+  const BuildingKind& kind = Find(kBuildings, &BuildingKind::type, type, "building");
+  return kind.effect_at_zero + kind.effect_per_level * level;
+}
+
+void ApplyBuildingEffects(Account& account) {
+  MsgLord& lord = account.lord;
+  const auto& quarters = Find(account.expand_pairs, &MsgExpandPair::type_expand,
+                              std::string_view("HERO_EXPAND"), "expansion");
+  const int places = BuildingEffect("PALACE", account.Building("PALACE").level) +
+                     quarters.current_expand.expand_amount;
+  // A lord with more heroes than places, as a test's crowd, has room for them all.
+  lord.heroes_count_max = std::max(places, static_cast<int>(account.heroes.size()));
+  lord.gold_max = lord.food_max = BuildingEffect("WAREHOUSE", account.Building("WAREHOUSE").level);
+}
+
 MsgBuilding MakeBuilding(std::string_view type, int level) {
   const BuildingKind& kind = Find(kBuildings, &BuildingKind::type, type, "building");
-  const int effect = kind.effect_per_level * level;
+  const int effect = BuildingEffect(type, level);
   const int next_effect = effect + kind.effect_per_level;
   MsgBuilding building;
   building.type_building = type;

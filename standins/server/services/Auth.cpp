@@ -75,9 +75,9 @@ MsgAuthExpandResponse Expand(Account& account, const MsgAuthExpandRequest& reque
   const auto price_in = [&](const char* kind) { return step.type_cost == kind ? step.price : 0; };
   account.Spend({.gold = price_in("GOLD"), .food = price_in("FOOD"), .runes = price_in("RUNE")});
   const int added = step.expand_amount - offer.current_expand.expand_amount;
-  if (type == "HERO_EXPAND") account.lord.heroes_count_max += added;
   if (type.starts_with("BAG_")) account.lord.equip_count_max += added;
   offer = MakeExpansion(type, std::stoi(step.id));
+  ApplyBuildingEffects(account);
 
   MsgAuthExpandResponse reply;
   reply.lord = account.lord;

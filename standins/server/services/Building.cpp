@@ -41,6 +41,7 @@ MsgTaskDevelopResponse FinishDevelopment(Account& account, const MsgTaskDevelopR
   MsgBuilding& building = account.Building(task.target_id);
   const int points_to_level = building.dp_for_next - building.dp;
   building = MakeBuilding(task.target_id, building.level + 1);
+  ApplyBuildingEffects(account);
 
   MsgTaskDevelopResponse reply;
   reply.building = building;
