@@ -35,6 +35,7 @@ constexpr ItemKind kItems[] = {
     {"ARTIFACT", "Binding Chain", "Holds a prisoner in his cell for longer.", "", 0, 40, 3},
     {"COIN_1", "Knight Token", "The token trader takes these.", "", 0, 20, 7},
     {"SILK", "Bolt of Silk", "Fine cloth that traders ask for.", "", 0, 10, 6},
+    {"ITEM013", "Herald's Scroll", "Proclaims a new name for the lord.", "", 0, 100, 1},
 };
 
 struct Currency {

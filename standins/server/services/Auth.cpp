@@ -56,6 +56,7 @@ MsgAuthCityResponse City(Account& account) {
 
 MsgAuthChangenameResponse ChangeName(Account& account, const MsgAuthChangenameRequest& request) {
   if (request.new_name.empty()) throw Refusal{"A lord needs a name."};
+  account.SpendItem("ITEM013", 1);  // The herald's scroll that proclaims it.
   account.lord.name = request.new_name;
   for (size_t i = 0; i < std::min(request.episode_ids.size(), request.save_datas.size()); ++i) {
     Find(account.episodes, &MsgEpisode::id, request.episode_ids[i], "episode").save_data =

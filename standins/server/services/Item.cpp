@@ -1,4 +1,5 @@
-// Items: those that restore action points and morale, buying and using.
+// Items: those that restore action points and morale, buying, using and the whole inventory;
+// and the boosters of the defence tactics.
 
 #include <algorithm>
 
@@ -60,7 +61,26 @@ MsgItemInventoryResponse Inventory(Account& account) {
   return reply;
 }
 
-const Service kItem{RecoverList, Buy, Use, Inventory};
+// A booster of a defence tactic, for runes.
+MsgItemBuytacticResponse BuyTactic(Account& account, const MsgItemBuytacticRequest& request) {
+  const MsgTactic& tactic =
+      Find(account.setting.defend_tactics, &MsgTactic::type_tactic, request.type_tactic, "tactic");
+  if (request.amount < 1) throw Refusal{"That amount is not possible."};
+  account.Spend({.runes = tactic.need_rune * request.amount});
+  std::vector<MsgTacticBooster>& stock = account.lord.tactics;
+  auto held = std::ranges::find(stock, tactic.type_tactic, &MsgTacticBooster::type_tactic);
+  if (held == stock.end()) {
+    held = stock.emplace(stock.end());
+    held->type_tactic = tactic.type_tactic;
+  }
+  held->amount += request.amount;
+
+  MsgItemBuytacticResponse reply;
+  reply.lord_simple = account.lord;
+  return reply;
+}
+
+const Service kItem{RecoverList, Buy, Use, Inventory, BuyTactic};
 
 }  // namespace
 }  // namespace standins

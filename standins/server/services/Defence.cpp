@@ -1,0 +1,51 @@
+// The city's defence: who guards it, with which bonus, and how a scout sees it.
+
+#include "messages/HeroMessages.h"
+#include "messages/LegionMessages.h"
+#include "standins/server/Service.h"
+#include "standins/server/services/DefenceParty.h"
+
+namespace standins {
+namespace {
+
+constexpr int kBonusPerWallLevel = 3;
+
+std::vector<MsgHero> Defenders(Account& account) {
+  std::vector<MsgHero> heroes;
+  for (const std::string& id : account.State<DefenceParty>().hero_ids) {
+    heroes.push_back(account.Hero(id));
+  }
+  return heroes;
+}
+
+MsgHeroDefendinfoResponse DefendInfo(Account& account) {
+  const DefenceParty& party = account.State<DefenceParty>();
+  MsgHeroDefendinfoResponse reply;
+  reply.lord = account.lord;
+  reply.heroes = Defenders(account);
+  reply.hero_ids = party.hero_ids;
+  reply.slot_ids = party.slot_ids;
+  reply.hero_max = DefenceParty::kPlaces;
+  reply.defend_bonus = account.Building("WALL").level * kBonusPerWallLevel;
+  return reply;
+}
+
+// Only the lord's own city is on this server.
+MsgLegionScoutResponse Scout(Account& account, const MsgLegionScoutRequest& request) {
+  if (request.target_id != account.lord.id) throw Refusal{"That lord cannot be found."};
+  MsgLegionScoutResponse reply;
+  reply.name = account.lord.name;
+  reply.level = account.lord.level;
+  reply.family_name = account.lord.family_name;
+  reply.wall_level = account.Building("WALL").level;
+  reply.trap_level = account.Building("TRAP").level;
+  reply.total_might = account.lord.might;
+  reply.heroes = Defenders(account);
+  reply.slot_ids = account.State<DefenceParty>().slot_ids;
+  return reply;
+}
+
+const Service kDefence{DefendInfo, Scout};
+
+}  // namespace
+}  // namespace standins
