@@ -170,7 +170,7 @@ BuildingFlow::Outcome BuildingFlow::_PollIdle(std::string_view status) {
 
 void BuildingFlow::_OnMainButton(std::string_view status) {
   if (status == g_api_constants.TASK_STATUS_NORMAL) {
-    _OpenPicker();
+    OpenPicker();
   } else if (status == g_api_constants.TASK_STATUS_INPROGRESS) {
     OfferQuickComplete();
   } else if (status == g_api_constants.TASK_STATUS_CANCOMPLETE) {
@@ -178,7 +178,7 @@ void BuildingFlow::_OnMainButton(std::string_view status) {
   }
 }
 
-void BuildingFlow::_OpenPicker() {
+void BuildingFlow::OpenPicker() {
   const CityWindowPlace& place = window_.place();
   picker_ = std::make_unique<HeroView>(place.parent, static_cast<int>(place.slot),
                                        options_.picker_mode, kPickerZ, options_.task_type);
@@ -240,8 +240,11 @@ BuildingFlow::Outcome BuildingFlow::_PollQuestion() {
 }
 
 void BuildingFlow::_Complete(bool use_runes) {
-  completion_ = std::make_unique<CityNetCtrl>(CityTaskOrder{
-      .kind = window_.place().kind, .building_type = options_.task_target, .use_runes = use_runes});
+  completion_ = std::make_unique<CityNetCtrl>(CityTaskOrder{.kind = window_.place().kind,
+                                                            .building_type = options_.task_target,
+                                                            .use_runes = use_runes,
+                                                            .task_id = options_.task_id});
+  if (options_.prisoners) completion_->SetPrisonerData(options_.prisoners);
   ReportTriggerClick(options_.completion_click);
   state_ = State::Completing;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "City/CityNetCtrl.h"
 #include "Common/Util/CallbackTarget.h"
@@ -44,6 +45,10 @@ class BuildingFlow : public CallbackTarget {
     // The task that the countdown follows and that the completion ends.
     std::string task_type;
     std::string task_target;
+    // Which of several tasks of the type the completion ends; the one due first when empty.
+    std::string task_id{};
+    // The prison's list, which the end of a persuasion replaces. It must outlive the flow.
+    std::vector<MsgPrisoner>* prisoners = nullptr;
     // The hero picker.
     E_HEROVIEW_TYPE picker_mode = HEROVIEW_SELECT;
     std::optional<E_HEROVIEW_WHERE> picker_origin{};
@@ -70,6 +75,8 @@ class BuildingFlow : public CallbackTarget {
   Outcome Poll(std::string_view status);
   // Asks whether to finish the task at once for runes, or says that there are too few.
   void OfferQuickComplete();
+  // For a window whose main button asks something first: the picker, as the button would open it.
+  void OpenPicker();
   // The hero chosen in the picker, for the window's request.
   const std::string& hero() const { return hero_; }
 
@@ -78,7 +85,6 @@ class BuildingFlow : public CallbackTarget {
 
   Outcome _PollIdle(std::string_view status);
   void _OnMainButton(std::string_view status);
-  void _OpenPicker();
   Outcome _PollPicker();
   void _ReleasePicker();
   Outcome _PollQuestion();

@@ -76,9 +76,8 @@ void PrisonerExtensionWindow::_CreateCosts(const MsgItem& artifact) {
 }
 
 void PrisonerExtensionWindow::SendNet_Extension() {
-  state_ = State::Waiting;
   SvNetAPI::Create().prison_extension({.prisoner_id = prisoner_.hero.id},
-                                      {this, &PrisonerExtensionWindow::OnSuccess_Extension});
+                                      Await(&PrisonerExtensionWindow::OnSuccess_Extension));
 }
 
 void PrisonerExtensionWindow::OnSuccess_Extension(
@@ -88,22 +87,16 @@ void PrisonerExtensionWindow::OnSuccess_Extension(
   SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord, response.reply->lord);
   card_ = std::make_unique<CardDialogCtrl>(&prisoner_.hero, response.reply->message);
   extended_ = true;
-  state_ = State::Telling;
 }
 
+// Once it has closed, the prisoner's card says what the server said.
 int PrisonerExtensionWindow::ProcLogic() {
   if (ProcTransition()) return IsClosed() && (!card_ || card_->EntryEnd());
-  switch (state_) {
-    case State::Idle:
-      if (TouchExit()) break;
-      if (ok_->Clicked()) {
-        SendNet_Extension();
-      } else if (cancel_->Clicked()) {
-        CloseWindow();
-      }
-      break;
-    case State::Waiting:
-    case State::Telling: break;
+  if (TouchExit()) return 0;
+  if (ok_->Clicked()) {
+    SendNet_Extension();
+  } else if (cancel_->Clicked()) {
+    CloseWindow();
   }
   return 0;
 }

@@ -20,14 +20,11 @@ class PrisonerExtensionWindow : public WindowView {
   bool extended() const { return extended_; }
 
  private:
-  enum class State { Idle, Waiting, Telling };
-
   void _CreateCosts(const MsgItem& artifact);
   void SendNet_Extension();
   void OnSuccess_Extension(const Response<MsgPrisonExtensionResponse>& response);
 
   const MsgPrisoner prisoner_;
-  State state_ = State::Idle;
   bool extended_ = false;
   Button ok_;
   Button cancel_;

@@ -7,7 +7,6 @@
 #include "City/CityWindowLab.h"
 #include "City/CityWindowLordInfo.h"
 #include "City/CityWindowMission.h"
-#include "City/CityWindowPrison.h"
 #include "City/CityWindowPub.h"
 #include "City/CityWindowTokenVender.h"
 #include "City/CityWindowTradingShop.h"
@@ -26,7 +25,6 @@ UNBUILT_CITY_WINDOW(CityWindowKnight)
 UNBUILT_CITY_WINDOW(CityWindowLab)
 UNBUILT_CITY_WINDOW(CityWindowLordInfo)
 UNBUILT_CITY_WINDOW(CityWindowMission)
-UNBUILT_CITY_WINDOW(CityWindowPrison)
 UNBUILT_CITY_WINDOW(CityWindowPub)
 UNBUILT_CITY_WINDOW(CityWindowTokenVender)
 UNBUILT_CITY_WINDOW(CityWindowTradingShop)

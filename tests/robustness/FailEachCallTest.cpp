@@ -41,6 +41,8 @@ constexpr Road kRoads[] = {
      "item.delivery"},
     {"Tutorial", "TutorialJourney.ANewPlayerFollowsThePointersThroughTheWholeEpisode"},
     {"HeroPage", "HeroJourney.AHerosPageIsActedOnFromTheRoster", "hero.index", "hero.protect"},
+    {"Prison", "PrisonJourney.ARepeatedPersuasionEndsInAnEscapeAndATermIsExtended", "prison.list",
+     "prison.persuade2"},
 };
 
 constexpr int kSecondsPerReplay = 280;

@@ -32,7 +32,7 @@ struct CaptiveData {
 
 constexpr CaptiveData kCaptives[] = {
     {"KAEL", 28, 80, 3 * kDay},
-    {"MAGNUS", 25, 10, 50 * 60},
+    {"MAGNUS", 25, 10, 40 * 60},
     {"OSRIC", 22, 40, kDay},
 };
 
