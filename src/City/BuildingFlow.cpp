@@ -1,5 +1,7 @@
 #include "City/BuildingFlow.h"
 
+#include <utility>
+
 #include "City/CityFrames.h"
 #include "City/CityWindow.h"
 #include "Common/Models/GameController.h"
@@ -84,6 +86,15 @@ BuildingFlow::BuildingFlow(CityWindow& window, Options options)
     : window_(window), options_(std::move(options)) {}
 
 BuildingFlow::~BuildingFlow() = default;
+
+void BuildingFlow::Follow(std::unique_ptr<BuildingFlow>& flow, CityWindow& window,
+                          Options options) {
+  if (flow && flow->options_.task_target == options.task_target &&
+      flow->options_.task_id == options.task_id) {
+    return;
+  }
+  flow = std::make_unique<BuildingFlow>(window, std::move(options));
+}
 
 // ---- The picture ----
 

@@ -59,6 +59,10 @@ class BuildingFlow : public CallbackTarget {
   BuildingFlow(CityWindow& window, Options options);
   ~BuildingFlow();
 
+  // For a window whose task changes, as a list's chosen entry does: makes `flow` follow the task
+  // of `options`, and anew only when that is another task.
+  static void Follow(std::unique_ptr<BuildingFlow>& flow, CityWindow& window, Options options);
+
   // ---- The picture ----
 
   // The main button for the task's status.
@@ -79,6 +83,9 @@ class BuildingFlow : public CallbackTarget {
   void OpenPicker();
   // The hero chosen in the picker, for the window's request.
   const std::string& hero() const { return hero_; }
+  // The picker that has just reported its choice, for a window that needs more of it; null once
+  // it has gone.
+  const HeroView* picker() const { return picker_.get(); }
 
  private:
   enum class State { Idle, PickingHero, ReleasingPicker, AskingRunes, ShortOfRunes, Completing };

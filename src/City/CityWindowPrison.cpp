@@ -346,13 +346,7 @@ void CityWindowPrison::_ShowHero() {
 
 // The flow follows the chosen prisoner's persuasion, and is made anew for another one.
 void CityWindowPrison::_FollowSelected() {
-  BuildingFlow::Options options = PersuasionFlow(*_Selected(), &prisoners_);
-  if (flow_ && followed_.task_target == options.task_target &&
-      followed_.task_id == options.task_id) {
-    return;
-  }
-  followed_ = options;
-  flow_ = std::make_unique<BuildingFlow>(*this, std::move(options));
+  BuildingFlow::Follow(flow_, *this, PersuasionFlow(*_Selected(), &prisoners_));
 }
 
 void CityWindowPrison::_Select(int index) {

@@ -98,8 +98,7 @@ class CityWindowPrison : public CityWindow {
   int gold_spent_ = 0;
   int runes_spent_ = 0;
 
-  std::unique_ptr<BuildingFlow> flow_;  // Follows the chosen prisoner's persuasion.
-  BuildingFlow::Options followed_;
+  std::unique_ptr<BuildingFlow> flow_;   // Follows the chosen prisoner's persuasion.
   engine::Sprite* selection_ = nullptr;  // In the strip.
   Button release_;
   Button action_;  // To persuade; the flow has the button to hurry or to complete.

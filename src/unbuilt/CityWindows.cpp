@@ -3,7 +3,6 @@
 #include "City/CityWindowDraft.h"
 #include "City/CityWindowElixirExtractor.h"
 #include "City/CityWindowExpand.h"
-#include "City/CityWindowKnight.h"
 #include "City/CityWindowLab.h"
 #include "City/CityWindowLordInfo.h"
 #include "City/CityWindowMission.h"
@@ -21,7 +20,6 @@ UNBUILT_CITY_WINDOW(CityWindowDefense)
 UNBUILT_CITY_WINDOW(CityWindowDraft)
 UNBUILT_CITY_WINDOW(CityWindowElixirExtractor)
 UNBUILT_CITY_WINDOW(CityWindowExpand)
-UNBUILT_CITY_WINDOW(CityWindowKnight)
 UNBUILT_CITY_WINDOW(CityWindowLab)
 UNBUILT_CITY_WINDOW(CityWindowLordInfo)
 UNBUILT_CITY_WINDOW(CityWindowMission)

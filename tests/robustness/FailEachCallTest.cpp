@@ -43,6 +43,7 @@ constexpr Road kRoads[] = {
     {"HeroPage", "HeroJourney.AHerosPageIsActedOnFromTheRoster", "hero.index", "hero.protect"},
     {"Prison", "PrisonJourney.ARepeatedPersuasionEndsInAnEscapeAndATermIsExtended", "prison.list",
      "prison.persuade2"},
+    {"KnightHall", "KnightHallJourney.ATrainingRunsOutWhileTheWindowIsOpenAndIsCollected"},
 };
 
 constexpr int kSecondsPerReplay = 280;

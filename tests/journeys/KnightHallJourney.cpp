@@ -1,0 +1,69 @@
+// The knight hall as its lord plays it: the choice of a hero to train, a training that runs out
+// and is collected, and the token trader's three pages.
+#include "Common/Models/GameController.h"
+#include "Common/Util/StringFormat.h"
+#include "messages/BuildingMessages.h"
+#include "messages/HeroMessages.h"
+#include "messages/TaskMessages.h"
+#include "support/CityJourney.h"
+
+namespace {
+
+using standins::Account;
+
+class KnightHallJourney : public support::CityJourney {
+ protected:
+  void OpenTraining() {
+    player.OpenBuilding("Knight Hall");
+    player.Tap("Training");
+  }
+
+  // The hall as though it had started training the hero before the lord came back.
+  void TrainInAdvance(std::string_view name, int seconds) {
+    std::string hero_id;
+    server.Edit([&](Account& account) {
+      hero_id = account.HeroNamed(name).id;
+      account.StartTask("TRAIN", hero_id, hero_id, seconds);
+    });
+    server.EditReply<MsgBuildingKnighthallResponse>([hero_id, seconds](auto& reply) {
+      reply.train.hero_id = hero_id;
+      reply.train.need_time = seconds;
+      reply.train.status_task = "INPROGRESS";
+    });
+    Reenter();
+  }
+};
+
+TEST_F(KnightHallJourney, ATrainingRunsOutWhileTheWindowIsOpenAndIsCollected) {
+  for (const int height : {1080, 1440}) {
+    phone.SetScreenSize({720, height});
+    Reenter();
+    OpenTraining();
+    player.WaitFor("Choose a hero to train");
+    player.Screenshot(StringFormat("knight-hall-%d", height));
+    player.Tap("Close");
+  }
+  OpenTraining();
+  player.Tap("Choose a hero to train");
+  player.WaitFor("Choose a Hero");
+  player.Tap("Close");
+  player.WaitFor("Choose a hero to train");
+  EXPECT_EQ(server.Count("hero.train"), 0);
+  player.Tap("Close");
+
+  TrainInAdvance("Aldric", 300);
+  OpenTraining();
+  player.WaitFor("Speed Up");
+  player.Screenshot("knight-hall-training");
+  clock.Advance(5min);
+  player.WaitFor("Training Done");
+  player.Screenshot("knight-hall-trained");
+  player.Tap("Training Done");
+  player.WaitFor("Choose a hero to train");
+  EXPECT_EQ(server.Count("task.train"), 1);
+  EXPECT_FALSE(server.Last<MsgTaskTrainRequest>().is_quick);
+  player.Tap("Close");
+  EXPECT_FALSE(Game().GetIsOpenWindow());
+}
+
+}  // namespace
