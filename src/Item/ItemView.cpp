@@ -41,6 +41,9 @@ using engine::Sprite;
 
 namespace {
 
+// The requests that have no failure of their own go back to the title when they fail.
+constexpr AwaitOptions kToTitle{.failure_to_title = true};
+
 constexpr const char* kTabCaptions[] = {"PICK", "ITEM", "RUNE", "CHAOS"};
 
 bool IsOnePick(std::string_view type) { return !IsEquipmentDraw(type); }
@@ -530,16 +533,17 @@ void ItemView::_AfterDrawScene() {
 
 // --- Draws ---
 
+void ItemView::_AskForRoom(ExpandSelWindow::Kind kind) {
+  expand_ = std::make_unique<ExpandSelWindow>(parent(), kind, z_order() + 1);
+  list_->SetTouchEnabled(false);
+  state_ = State::CapacityPrompt;
+}
+
 void ItemView::SendNet_PickUp(const MsgPick& pick) {
   switch (CheckHeroDraw(pick, Drawer())) {
     case DrawRefusal::NoRunes:
       return _ShowWarning(StringFormat(XeLocalizedString("NO_RUNE_TEXT"), pick.need_cost));
-    case DrawRefusal::HeroSlots:
-      expand_ =
-          std::make_unique<ExpandSelWindow>(parent(), ExpandSelWindow::Kind::Heroes, z_order() + 1);
-      list_->SetTouchEnabled(false);
-      state_ = State::CapacityPrompt;
-      return;
+    case DrawRefusal::HeroSlots: return _AskForRoom(ExpandSelWindow::Kind::Heroes);
     case DrawRefusal::PalaceLevel:
       return _ShowWarning(
           StringFormat(XeLocalizedString("HERO_CASTLE_WARNING"), pick.need_palace_lv));
@@ -547,11 +551,11 @@ void ItemView::SendNet_PickUp(const MsgPick& pick) {
     case DrawRefusal::Bag:
     case DrawRefusal::None: break;
   }
-  _Wait();
   rune_draw_ = pick.type_cost == g_api_constants.COST_RUNE && pick.ticket_count <= 0;
   spent_runes_ = rune_draw_ ? pick.need_cost : 0;
   package_.type = pick.type_pick;
-  SvNetAPI::Create().hero_pick({.type_pick = pick.type_pick}, {this, &ItemView::OnSuccess_PickUp});
+  SvNetAPI::Create().hero_pick({.type_pick = pick.type_pick},
+                               Await(&ItemView::OnSuccess_PickUp, kToTitle));
 }
 
 void ItemView::OnSuccess_PickUp(const Response<MsgHeroPickResponse>& response) {
@@ -575,12 +579,7 @@ void ItemView::OnSuccess_PickUp(const Response<MsgHeroPickResponse>& response) {
 
 void ItemView::SendNet_Equip(const MsgPick& pick) {
   switch (CheckEquipDraw(pick, Drawer())) {
-    case DrawRefusal::Bag:
-      expand_ =
-          std::make_unique<ExpandSelWindow>(parent(), ExpandSelWindow::Kind::Bag, z_order() + 1);
-      list_->SetTouchEnabled(false);
-      state_ = State::CapacityPrompt;
-      return;
+    case DrawRefusal::Bag: return _AskForRoom(ExpandSelWindow::Kind::Bag);
     case DrawRefusal::NoFood: return _ShowWarning(XeLocalizedString("NO_FOOD"));
     case DrawRefusal::NoRunes:
       return _ShowWarning(StringFormat(XeLocalizedString("NO_RUNE_TEXT"), pick.need_cost));
@@ -588,11 +587,11 @@ void ItemView::SendNet_Equip(const MsgPick& pick) {
     case DrawRefusal::PalaceLevel:
     case DrawRefusal::None: break;
   }
-  _Wait();
   rune_draw_ = pick.type_cost != g_api_constants.COST_FOOD;
   spent_runes_ = pick.need_cost;
   package_.type = pick.type_pick;
-  SvNetAPI::Create().hero_pick({.type_pick = pick.type_pick}, {this, &ItemView::OnSuccess_Equip});
+  SvNetAPI::Create().hero_pick({.type_pick = pick.type_pick},
+                               Await(&ItemView::OnSuccess_Equip, kToTitle));
 }
 
 void ItemView::OnSuccess_Equip(const Response<MsgHeroPickResponse>& response) {
@@ -625,15 +624,13 @@ void ItemView::OnSuccess_Equip(const Response<MsgHeroPickResponse>& response) {
 // --- Packages ---
 
 void ItemView::SendNet_BuyPack(const MsgPackItem& package) {
-  _Wait();
   package_ = package;
   spent_runes_ = package.price;
-  SvNetAPI::Create().item_buypack({.type = package.type}, {this, &ItemView::OnSuccess_BuyPack});
+  SvNetAPI::Create().item_buypack({.type = package.type},
+                                  Await(&ItemView::OnSuccess_BuyPack, kToTitle));
 }
 
-void ItemView::OnSuccess_BuyPack(const Response<MsgItemBuypackResponse>& response) {
-  if (!response.reply) return _Idle();
-  const MsgItemBuypackResponse& reply = *response.reply;
+void ItemView::OnSuccess_BuyPack(const MsgItemBuypackResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord_simple, reply.lord_simple);
   const bool same_rows =
       packages_.size() - shop_.cash_package_items.size() == reply.event_package_items.size();
@@ -659,19 +656,17 @@ void ItemView::OnSuccess_BuyPack(const Response<MsgItemBuypackResponse>& respons
 // --- The shop's lists ---
 
 void ItemView::SendNet_Shop() {
-  state_ = State::Waiting;
-  SvNetAPI::Create().item_shop({this, &ItemView::OnSuccess_Shop, &ItemView::OnFail_Shop});
+  SvNetAPI::Create().item_shop(Await(&ItemView::OnSuccess_Shop, &ItemView::OnFail_Shop));
 }
 
-void ItemView::OnFail_Shop() {
+void ItemView::OnFail_Shop(const ResponseContainer& /*response*/) {
   CloseWindow();
   CreateNetWorkFailWindow();
 }
 
-void ItemView::OnSuccess_Shop(const Response<MsgItemShopResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  const bool reopening = !rows_.empty() || tab_ == ShopTab::Chaos;
-  shop_ = *response.reply;
+void ItemView::OnSuccess_Shop(const MsgItemShopResponse& reply) {
+  const bool reopening = IsInView();
+  shop_ = reply;
   packages_ = CombinedPackages(shop_.cash_package_items, shop_.event_package_items);
   _FilterDailyOffer();
   banner_ = -1;

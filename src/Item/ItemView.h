@@ -12,13 +12,13 @@
 #include "Common/Widgets/ScrollList.h"
 #include "Common/Widgets/TimerArr.h"
 #include "Common/Windows/WindowView.h"
+#include "Item/ExpandSelWindow.h"
 #include "Network/Response.h"
 #include "messages/ItemMessages.h"
 #include "messages/Records.h"
 #include "platform-library/FZResult.h"
 
 class BonusWindow;
-class ExpandSelWindow;
 class ItemListWindow;
 class SelectWindow;
 class SettingView;
@@ -37,8 +37,9 @@ class ItemView : public WindowView, public ShopPort {
   int ProcLogic() override;
 
  private:
+  // A request under way is the base's: the window takes no input until its answer.
   enum class State {
-    Waiting = -1,
+    Waiting = -1,  // For the store.
     Idle = 1,
     PurchaseList = 12,
     RuneConfirm = 13,
@@ -130,19 +131,20 @@ class ItemView : public WindowView, public ShopPort {
   void _PollVipNotice();
 
   // --- Draws and packages ---
+  void _AskForRoom(ExpandSelWindow::Kind kind);
   void SendNet_PickUp(const MsgPick& pick);
   void OnSuccess_PickUp(const Response<MsgHeroPickResponse>& response);
   void SendNet_Equip(const MsgPick& pick);
   void OnSuccess_Equip(const Response<MsgHeroPickResponse>& response);
   void SendNet_BuyPack(const MsgPackItem& package);
-  void OnSuccess_BuyPack(const Response<MsgItemBuypackResponse>& response);
+  void OnSuccess_BuyPack(const MsgItemBuypackResponse& reply);
   void SendNet_Shop();
-  void OnSuccess_Shop(const Response<MsgItemShopResponse>& response);
-  void OnFail_Shop();
+  void OnSuccess_Shop(const MsgItemShopResponse& reply);
+  void OnFail_Shop(const ResponseContainer& response);
 
   // --- Chaos ---
   void SendNet_BuyChaos();
-  void OnSuccess_BuyChaos(const Response<MsgItemBuychaosResponse>& response);
+  void OnSuccess_BuyChaos(const MsgItemBuychaosResponse& reply);
   void CreateWindowSelectChaosInfo();
 
   // --- Runes for money ---
@@ -166,7 +168,7 @@ class ItemView : public WindowView, public ShopPort {
 
   ShopView view_;
   ShopTab tab_;
-  State state_ = State::Waiting;
+  State state_ = State::Idle;
   engine::RefPtr<AniFileData> shop_file_;
   engine::RefPtr<AniFileData> store_file_;
 

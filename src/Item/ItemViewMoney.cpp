@@ -33,6 +33,8 @@ using engine::Sprite;
 
 namespace {
 
+constexpr AwaitOptions kToTitle{.failure_to_title = true};
+
 bool IsGuest() {
   const std::string& provider = Game().account.provider;
   return provider == FZ::TYPE_PROVIDER_GUEST || provider == "unknown";
@@ -41,6 +43,13 @@ bool IsGuest() {
 std::optional<std::string> VipGradeId() {
   const MsgVip* grade = Game().GetMyVipGrade();
   return grade ? std::optional(grade->id) : std::nullopt;
+}
+
+std::unique_ptr<BonusWindow> RuneReward(int runes) {
+  MsgReward reward;
+  reward.type_reward = g_api_constants.REWARD_RUNE;
+  reward.value = runes;
+  return std::make_unique<BonusWindow>(reward, BonusWindow::Added::Hide);
 }
 
 // What a store's answer after the shop has gone is sent to: nothing is left to show it on.
@@ -221,16 +230,13 @@ void ItemView::_PollChaosConfirmation() {
 }
 
 void ItemView::SendNet_BuyChaos() {
-  _Wait();
   const bool runes = chaos_item_.cost.type_cost == g_api_constants.COST_RUNE;
   spent_runes_ = runes ? chaos_item_.cost.need_count : 0;
   SvNetAPI::Create().item_buychaos({.item_id = chaos_item_.id},
-                                   {this, &ItemView::OnSuccess_BuyChaos});
+                                   Await(&ItemView::OnSuccess_BuyChaos, kToTitle));
 }
 
-void ItemView::OnSuccess_BuyChaos(const Response<MsgItemBuychaosResponse>& response) {
-  if (!response.reply) return _Idle();
-  const MsgItemBuychaosResponse& reply = *response.reply;
+void ItemView::OnSuccess_BuyChaos(const MsgItemBuychaosResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   shop_.chaos_shop_items = reply.chaos_shop_items;
   shop_.chaos_shop_global_items = reply.chaos_shop_global_items;
@@ -363,9 +369,9 @@ void ItemView::_AskStore() {
 
 void ItemView::OnSuccess_BuyRuneStep1() {
   if (cash_->daily) {
-    SvNetAPI::Create().item_delivery({this, &ItemView::OnSuccess_BuyRuneStep2_Every});
+    SvNetAPI::Create().item_delivery(Await(&ItemView::OnSuccess_BuyRuneStep2_Every, kToTitle));
   } else {
-    SvNetAPI::Create().item_delivery({this, &ItemView::OnSuccess_BuyRuneStep2});
+    SvNetAPI::Create().item_delivery(Await(&ItemView::OnSuccess_BuyRuneStep2, kToTitle));
     AnalysisPurchase(cash_->item.type, "KRW", static_cast<double>(cash_->item.price_krw_value));
   }
   AdXSaleEvent(cash_->product_id);
@@ -387,10 +393,7 @@ void ItemView::OnSuccess_BuyRuneStep2(const Response<MsgItemDeliveryResponse>& r
   shop_.event_cash_items = reply.event_cash_items;
   CreateViewShop(ScrollList::Scroll::Keep);
   if (runes > 0) {
-    MsgReward reward;
-    reward.type_reward = g_api_constants.REWARD_RUNE;
-    reward.value = runes;
-    _ShowReward(std::make_unique<BonusWindow>(reward, BonusWindow::Added::Hide));
+    _ShowReward(RuneReward(runes));
   } else {
     _ShowReward(std::make_unique<BonusWindow>(
         StringFormat(XeLocalizedString("DO_ITEM_BUY"), cash_->package_name) + "\n" +
@@ -413,10 +416,7 @@ void ItemView::OnSuccess_BuyRuneStep2_Every(const Response<MsgItemDeliveryRespon
     _FilterDailyOffer();
     CreateViewShop(ScrollList::Scroll::Keep);
   }
-  MsgReward reward;
-  reward.type_reward = g_api_constants.REWARD_RUNE;
-  reward.value = runes;
-  _ShowReward(std::make_unique<BonusWindow>(reward, BonusWindow::Added::Hide));
+  _ShowReward(RuneReward(runes));
   _AfterDelivery(vip, runes);
   AnalysisShop("RUNE", "DAILY");
 }

@@ -1,6 +1,5 @@
 // The screens behind the main menu bar and the sub menu. Whoever builds one removes its lines.
 
-#include "Item/ChaoscubeWindow.h"
 #include "Item/DepositView.h"
 #include "SlotMachine/SlotMachineSelView.h"
 #include "arena/ChampsHighlight.h"
@@ -23,7 +22,6 @@
 UNBUILT_WINDOW(AppleTree, int)
 UNBUILT_WINDOW(BattleFieldView, int, int)
 UNBUILT_WINDOW(ChampsHighlight, int)
-UNBUILT_WINDOW(ChaoscubeWindow, int)
 UNBUILT_WINDOW(DepositView, int, bool)
 UNBUILT_WINDOW(FriendView, int, int)
 UNBUILT_WINDOW(LegionVaultWindow, int)

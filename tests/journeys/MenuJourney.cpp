@@ -167,14 +167,18 @@ TEST_F(MenuJourney, EverythingInTheSubMenuOpensAndComesBack) {
   player.Screenshot("menu-sub-menu");
 
   const std::pair<const char*, const char*> screens[] = {
-      {"Slots", "SlotMachineSelView"},   {"Chaos", "ChaoscubeWindow"}, {"Orchard", "AppleTree"},
-      {"Highlights", "ChampsHighlight"}, {"Album", "PictureBookView"}, {"Friends", "FriendView"},
-      {"Points", "FriendView"},          {"Settings", "SettingView"}};
+      {"Slots", "SlotMachineSelView"}, {"Orchard", "AppleTree"},  {"Highlights", "ChampsHighlight"},
+      {"Album", "PictureBookView"},    {"Friends", "FriendView"}, {"Points", "FriendView"},
+      {"Settings", "SettingView"}};
   for (const auto& [entry, screen] : screens) {
     const int before = log.Count(screen);
     player.Tap(entry);
     EXPECT_GT(log.Count(screen), before) << entry;
   }
+  player.Tap("Chaos");
+  player.WaitFor("Chaos Cubes");
+  player.PressBack();
+  player.WaitUntilGone("Chaos Cubes");
   for (const char* page : {"Notices", "Social", "Forum", "Help"}) player.Tap(page);
   using testing::HasSubstr;
   EXPECT_THAT(java.Calls(), testing::IsSupersetOf({HasSubstr("/social"), HasSubstr("/forum"),

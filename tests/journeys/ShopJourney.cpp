@@ -2,12 +2,15 @@
 #include "Common/Models/GameController.h"
 #include "messages/HeroMessages.h"
 #include "messages/ItemMessages.h"
+#include "standins/server/services/ChaosCube.h"
+#include "standins/server/services/Greetings.h"
 #include "standins/server/services/Shop.h"
 #include "support/Journey.h"
 
 namespace {
 
 using standins::Account;
+using standins::ChaosCubes;
 using standins::Shop;
 
 class ShopJourney : public support::Journey {
@@ -92,6 +95,41 @@ TEST_F(ShopJourney, TheChaosShopSellsForCrystals) {
   EXPECT_EQ(server.Last<MsgItemBuychaosRequest>().item_id, "CHAOS_BLADE");
   EXPECT_EQ(server.account().State<Shop>().chaos_crystals, 30);
   player.Screenshot("shop-chaos-reward");
+}
+
+TEST_F(ShopJourney, ACubeWhoseDiscountEndedIsOpenedAtTheUsualPrice) {
+  server.Edit([](Account& account) {
+    account.State<standins::Greetings>().chaos_cube_on_sale = true;
+    account.State<ChaosCubes>().discount_ends = true;
+  });
+  EnterCity();
+  player.Tap("Menu");
+  player.Tap("Chaos");
+  player.WaitFor("Chaos Cubes");
+  player.Screenshot("cube-list");
+  player.TapBeside("20", "Opening 2 at a discount");
+  player.WaitFor("The discount has ended.");
+  EXPECT_TRUE(server.Last<MsgItemChaoscubeRequest>().is_discount);
+  player.Screenshot("cube-discount-gone");
+  player.Tap("30");
+  player.WaitUntil("the second opening", [&] { return server.Count("item.chaoscube") == 2; });
+  EXPECT_FALSE(server.Last<MsgItemChaoscubeRequest>().is_discount);
+
+  player.Wait(7s);
+  EXPECT_FALSE(player.Sees("Gold +20000"));
+  player.WaitFor("Gold +20000");
+  player.Screenshot("cube-prizes");
+  player.TapAt({360, 640});
+  player.WaitFor("Chaos Cubes");
+  player.Tap("Winners");
+  player.WaitFor("Latest Winners");
+  EXPECT_TRUE(player.Sees("[Silver Oaks]"));
+  player.Screenshot("cube-winners");
+  player.Tap("OK");
+  player.WaitUntilGone("Latest Winners");
+  player.Tap("Help");
+  player.WaitFor("Grand prizes");
+  player.Screenshot("cube-help");
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ constexpr Road kRoads[] = {
     {"MenuBar", "MenuJourney.EverythingOnTheBarOpensAndLeavesTheGamePlayable"},
     {"RunePurchase", "ShopJourney.RunesAreBoughtInTheStoreAndCreditedByTheDelivery", "item.shop",
      "item.delivery"},
+    {"ChaosCube", "ShopJourney.ACubeWhoseDiscountEndedIsOpenedAtTheUsualPrice",
+     "item.chaoscubeinfo"},
     {"Tutorial", "TutorialJourney.ANewPlayerFollowsThePointersThroughTheWholeEpisode"},
     {"HeroPage", "HeroJourney.AHerosPageIsActedOnFromTheRoster", "hero.index", "hero.protect"},
     {"Prison", "PrisonJourney.ARepeatedPersuasionEndsInAnEscapeAndATermIsExtended", "prison.list",

@@ -187,13 +187,18 @@ MsgHeroPickResponse Draw(Account& account, const MsgHeroPickRequest& request) {
   return reply;
 }
 
+// What a sale or the whole server offers is looked for first.
+template <class Record>
+Record& FindInEither(std::vector<Record>& first, std::vector<Record>& second,
+                     std::string Record::* key, const std::string& value, std::string_view what) {
+  const auto found = std::ranges::find(first, value, key);
+  return found != first.end() ? *found : Find(second, key, value, what);
+}
+
 MsgItemBuypackResponse BuyPackage(Account& account, const MsgItemBuypackRequest& request) {
   Shop& shop = account.State<Shop>();
-  auto in_event = std::ranges::find(shop.event_package_items, request.type, &MsgPackItem::type);
-  MsgPackItem& package =
-      in_event != shop.event_package_items.end()
-          ? *in_event
-          : Find(shop.package_items, &MsgPackItem::type, request.type, "package");
+  MsgPackItem& package = FindInEither(shop.event_package_items, shop.package_items,
+                                      &MsgPackItem::type, request.type, "package");
   if (package.buy_limit > 0 && package.buy_count >= package.buy_limit) {
     throw Refusal{"That package is sold out."};
   }
@@ -210,11 +215,8 @@ MsgItemBuypackResponse BuyPackage(Account& account, const MsgItemBuypackRequest&
 
 MsgItemBuychaosResponse BuyChaos(Account& account, const MsgItemBuychaosRequest& request) {
   Shop& shop = account.State<Shop>();
-  auto global = std::ranges::find(shop.chaos_shop_global_items, request.item_id, &MsgShopItem::id);
-  MsgShopItem& item =
-      global != shop.chaos_shop_global_items.end()
-          ? *global
-          : Find(shop.chaos_shop_items, &MsgShopItem::id, request.item_id, "chaos shop article");
+  MsgShopItem& item = FindInEither(shop.chaos_shop_global_items, shop.chaos_shop_items,
+                                   &MsgShopItem::id, request.item_id, "chaos shop article");
   if (item.buy_limit <= 0) throw Refusal{"That article is sold out."};
   Pay(account, item.cost.type_cost, item.cost.need_count);
   if (item.reward.type_reward != "EQUIP") account.Give(item.reward);

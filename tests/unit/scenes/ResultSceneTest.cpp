@@ -14,7 +14,6 @@ TEST_F(ResultSceneTest, EachPopsItselfAndNothingElse) {
       [&] { Scenes().PushHeroCard(HEROCARD_SELECT, picks); },
       [] { Scenes().PushHeroGrowth(HeroModel()); },
       [] { Scenes().PushEquipPick({}); },
-      [] { Scenes().PushCubePick({}, "NORMAL"); },
       // These three have no view.
       [&] { Scenes().PushHeroCard(HEROCARD_GROWUP, picks); },
       [&] { Scenes().ScenePush(SCENE_HEROCARD, HeroCardScene::scene(HEROCARD_SELECT, picks[0])); },
@@ -26,6 +25,12 @@ TEST_F(ResultSceneTest, EachPopsItselfAndNothingElse) {
     player.WaitUntil("the scene to be back", [&] { return scene().IsRunning(); });
     player.Settle();
   }
+  // An opened cube waits for a tap on what it gave.
+  Scenes().PushCubePick({}, "NORMAL");
+  player.WaitUntil("the cube's scene", [&] { return !scene().IsRunning(); });
+  player.Wait(9s);
+  player.TapAt({360, 640});
+  player.WaitUntil("the scene to be back", [&] { return scene().IsRunning(); });
   EXPECT_TRUE(scene().IsRunning());
 }
 

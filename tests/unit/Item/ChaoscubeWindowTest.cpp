@@ -1,0 +1,49 @@
+#include "Item/ChaoscubeWindow.h"
+#include "Item/CubePickView.h"
+#include "messages/ItemMessages.h"
+#include "standins/server/services/ChaosCube.h"
+#include "support/Stage.h"
+
+namespace {
+
+using standins::Account;
+using standins::ChaosCubes;
+using standins::Fault;
+
+TEST(CubePrizePlaces, TwoAndThreePrizesSpreadAndOthersStayInTheMiddle) {
+  using engine::Vec2;
+  EXPECT_EQ(CubePrizePlaces(2), (std::vector<Vec2>{{0, 110}, {0, -110}}));
+  EXPECT_EQ(CubePrizePlaces(3), (std::vector<Vec2>{{0, 110}, {-110, -110}, {110, -110}}));
+  EXPECT_EQ(CubePrizePlaces(1), (std::vector<Vec2>{{0, 0}}));
+  EXPECT_EQ(CubePrizePlaces(4), (std::vector<Vec2>(4, Vec2{0, 0})));
+}
+
+using ChaoscubeWindowTest = support::Stage;
+
+TEST_F(ChaoscubeWindowTest, ARefusedListEndsTheWindowUnseen) {
+  SignIn();
+  server.Break("item.chaoscubeinfo", Fault::Refuse("No cubes today."));
+  Open<ChaoscubeWindow>(&scene(), 10);
+  player.Tap("No cubes today.");
+  EXPECT_EQ(open_windows(), 0);
+}
+
+TEST_F(ChaoscubeWindowTest, AFreeOpeningComesBeforeTicketsAndAnEndedCubeCanStillBeAskedFor) {
+  server.Edit([](Account& account) {
+    auto& cubes = account.State<ChaosCubes>().cubes;
+    cubes = {cubes.back()};  // Two free openings, and a ticket.
+    cubes.front().expires_in = 5;
+  });
+  SignIn();
+  Open<ChaoscubeWindow>(&scene(), 10);
+  EXPECT_TRUE(player.Sees("Open"));
+  EXPECT_FALSE(player.Sees("Summons Ticket"));
+  clock.Advance(6s);
+  player.WaitFor("Sold out");
+  player.Screenshot("cube-single");
+  player.Tap("Open");
+  player.WaitUntil("the opening", [&] { return server.Count("item.chaoscube") == 1; });
+  player.Tap("This cube is no longer on sale.");
+}
+
+}  // namespace
