@@ -139,7 +139,7 @@ void BuildingFlow::CreateTimeDisplay(std::string_view status, int total, Point a
   time_bar_->SetCompleteSpr(GetAniFile(AniFile::MenuCommon), kTimeCompleteFrame, kTimeCompleteRise);
   const bool running = status == g_api_constants.TASK_STATUS_INPROGRESS;
   const int remaining =
-      running ? Game().GetTaskRemainTime(options_.task_type, options_.task_target) : 0;
+      running ? Game().GetTaskRemainTime(options_.task_type, _Target()) : 0;
   time_bar_->SetTime(StandardTimeDigits(), {total, remaining}, at + kTimeBarDigits);
   if (!running) time_bar_->Stop();
 }
@@ -189,10 +189,23 @@ void BuildingFlow::_OnMainButton(std::string_view status) {
   }
 }
 
+void BuildingFlow::SetPickerCondition(std::string stat, int minimum) {
+  picker_condition_.emplace(std::move(stat), minimum);
+}
+
+// A picker with a condition is built in steps, so that the list comes already sorted out.
 void BuildingFlow::OpenPicker() {
   const CityWindowPlace& place = window_.place();
-  picker_ = std::make_unique<HeroView>(place.parent, static_cast<int>(place.slot),
-                                       options_.picker_mode, kPickerZ, options_.task_type);
+  const int context = options_.picker_context.value_or(static_cast<int>(place.slot));
+  if (picker_condition_) {
+    picker_ = std::make_unique<HeroView>();
+    picker_->InitSort(context, options_.picker_mode);
+    picker_->SetCondition(picker_condition_->first, picker_condition_->second);
+    picker_->Init(place.parent, kPickerZ);
+  } else {
+    picker_ = std::make_unique<HeroView>(place.parent, context, options_.picker_mode, kPickerZ,
+                                         options_.task_type);
+  }
   if (options_.picker_origin) picker_->SetMadeWhere(*options_.picker_origin);
   state_ = State::PickingHero;
   window_.HideWindow();
@@ -220,7 +233,7 @@ void BuildingFlow::_ReleasePicker() {
 }
 
 void BuildingFlow::OfferQuickComplete() {
-  const int seconds_left = Game().GetTaskRemainTime(options_.task_type, options_.task_target);
+  const int seconds_left = Game().GetTaskRemainTime(options_.task_type, _Target());
   const int runes = GetFastTime(seconds_left);
   _PauseList(true);
   if (Game().lord().rune < runes) {
@@ -267,6 +280,11 @@ BuildingFlow::Outcome BuildingFlow::_PollCompletion() {
   const int runes = std::exchange(quick_runes_, 0);
   if (finished->was_accepted()) AnalysisUseRune(RuneSpendingReason(window_.place().kind), runes);
   return finished->completed() ? Outcome::Completed : Outcome::NotCompleted;
+}
+
+GameController::TaskTarget BuildingFlow::_Target() const {
+  using Target = GameController::TaskTarget;
+  return options_.task_target.empty() ? Target{} : Target{options_.task_target};
 }
 
 void BuildingFlow::_PauseList(bool paused) {

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "City/CityNetCtrl.h"
+#include "Common/Models/GameController.h"
 #include "Common/Util/CallbackTarget.h"
 #include "Common/Widgets/StandardButtons.h"
 #include "Common/Widgets/TimeBar.h"
@@ -42,16 +44,18 @@ class BuildingFlow : public CallbackTarget {
   };
 
   struct Options {
-    // The task that the countdown follows and that the completion ends.
+    // The task that the countdown follows and that the completion ends. Without a target, the
+    // first task of the type.
     std::string task_type;
     std::string task_target;
     // Which of several tasks of the type the completion ends; the one due first when empty.
     std::string task_id{};
     // The prison's list, which the end of a persuasion replaces. It must outlive the flow.
     std::vector<MsgPrisoner>* prisoners = nullptr;
-    // The hero picker.
+    // The hero picker. Its first sort is for the building site unless a context is given.
     E_HEROVIEW_TYPE picker_mode = HEROVIEW_SELECT;
     std::optional<E_HEROVIEW_WHERE> picker_origin{};
+    std::optional<int> picker_context{};
     // What the tutorial hears of when the completion is sent.
     TriggerOBJId::Enum completion_click = TriggerOBJId::NONE;
   };
@@ -86,6 +90,10 @@ class BuildingFlow : public CallbackTarget {
   // The picker that has just reported its choice, for a window that needs more of it; null once
   // it has gone.
   const HeroView* picker() const { return picker_.get(); }
+  // Only heroes with at least `minimum` of the stat can be chosen in the pickers that follow.
+  void SetPickerCondition(std::string stat, int minimum);
+  // Null while the task shows a grey plate.
+  CommonBtnText* main_button() const { return main_button_.get(); }
 
  private:
   enum class State { Idle, PickingHero, ReleasingPicker, AskingRunes, ShortOfRunes, Completing };
@@ -98,12 +106,14 @@ class BuildingFlow : public CallbackTarget {
   void _Complete(bool use_runes);
   Outcome _PollCompletion();
   void _PauseList(bool paused);
+  GameController::TaskTarget _Target() const;
 
   CityWindow& window_;
   const Options options_;
   State state_ = State::Idle;
   std::string hero_;
   int quick_runes_ = 0;
+  std::optional<std::pair<std::string, int>> picker_condition_;
 
   Button main_button_;
   AniSpriteArr plate_;
