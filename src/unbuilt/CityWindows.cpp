@@ -1,6 +1,5 @@
 // The building windows that are not built yet. Whoever builds one deletes its line.
 #include "City/CityWindowDefense.h"
-#include "City/CityWindowDraft.h"
 #include "City/CityWindowElixirExtractor.h"
 #include "City/CityWindowExpand.h"
 #include "City/CityWindowLab.h"
@@ -17,7 +16,6 @@
   int Window::ProcLogic() { return 1; }
 
 UNBUILT_CITY_WINDOW(CityWindowDefense)
-UNBUILT_CITY_WINDOW(CityWindowDraft)
 UNBUILT_CITY_WINDOW(CityWindowElixirExtractor)
 UNBUILT_CITY_WINDOW(CityWindowExpand)
 UNBUILT_CITY_WINDOW(CityWindowLab)

@@ -46,6 +46,7 @@ constexpr Road kRoads[] = {
     {"Prison", "PrisonJourney.ARepeatedPersuasionEndsInAnEscapeAndATermIsExtended", "prison.list",
      "prison.persuade2"},
     {"KnightHall", "KnightHallJourney.ATrainingRunsOutWhileTheWindowIsOpenAndIsCollected"},
+    {"Draft", "CityJourney.ADraftRaisesTroopsIntoTheReserve", "hero.recruitinfo", "hero.recruit"},
 };
 
 constexpr int kSecondsPerReplay = 280;

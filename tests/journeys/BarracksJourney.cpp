@@ -1,0 +1,72 @@
+// The barracks' draft as a lord plays it: a place is chosen, a hero raises its troops, and the
+// reserve grows once the draft is complete.
+#include "Common/Models/GameController.h"
+#include "messages/HeroMessages.h"
+#include "messages/TaskMessages.h"
+#include "support/CityJourney.h"
+
+namespace {
+
+using standins::Account;
+using standins::Fault;
+using support::CityJourney;
+
+TEST_F(CityJourney, ADraftRaisesTroopsIntoTheReserve) {
+  server.Edit([](Account& account) { account.lord.supply_remains = 1000; });
+  for (const int height : {1440, 1080}) {
+    phone.SetScreenSize({720, height});
+    Reenter();
+    player.OpenBuilding("Barracks");
+    player.Tap("Draft");
+    player.WaitFor("Raise Troops");
+    EXPECT_TRUE(player.Sees("1000/6000"));
+    player.Screenshot("barracks-draft-" + std::to_string(height));
+  }
+
+  player.Tap("x1500");
+  EXPECT_TRUE(player.Sees("5,000"));
+  player.Tap("Raise Troops");
+  player.PickHero("Aldric");
+  EXPECT_EQ(server.Last<MsgHeroRecruitRequest>().slot_id, "2");
+  player.WaitFor("Speed Up");
+  EXPECT_FALSE(player.Sees("x500"));
+  player.Screenshot("barracks-draft-running");
+
+  clock.Advance(15min);
+  player.WaitFor("Complete");
+  player.Tap("Complete");
+  player.WaitUntilGone("Finished!");
+  player.Settle();
+  EXPECT_FALSE(server.Last<MsgTaskRecruitRequest>().is_quick);
+  EXPECT_TRUE(player.Sees("2500/6000"));
+  EXPECT_TRUE(player.Sees("Raise Troops"));
+  player.Tap("Close");
+  EXPECT_FALSE(player.Sees("x500"));
+}
+
+TEST_F(CityJourney, ADraftWantsItsFoodAndASlotsListAndSurvivesARefusal) {
+  server.Edit([](Account& account) { account.lord.food = 3000; });
+  Reenter();
+  player.OpenBuilding("Barracks");
+  player.Tap("Draft");
+  player.WaitFor("x4000");
+  player.Tap("x4000");  // Needs 12,000 food: no button, only its plate.
+  player.Screenshot("barracks-draft-no-food");
+  player.TapAt({360, 990});
+  EXPECT_FALSE(player.Sees("Aldric"));
+  player.Tap("x500");
+  server.Break("hero.recruit", Fault::Refuse("The drill sergeant is ill."));
+  player.Tap("Raise Troops");
+  player.PickHero("Aldric");
+  player.WaitUntilGone("drill sergeant");
+  EXPECT_TRUE(player.Sees("Raise Troops"));
+  player.PressBack();
+
+  server.Break("hero.recruitinfo", Fault::Refuse("The barracks are closed."));
+  player.Tap("Draft");
+  player.WaitUntilGone("The barracks are closed.");
+  EXPECT_FALSE(player.Sees("Raise Troops"));
+  EXPECT_FALSE(Game().GetIsOpenWindow() && player.Sees("x500"));
+}
+
+}  // namespace
