@@ -138,8 +138,7 @@ void BuildingFlow::CreateTimeDisplay(std::string_view status, int total, Point a
   time_bar_ = std::make_unique<TimeBar>(window_.content(), CityFile(), kTimeBar, at);
   time_bar_->SetCompleteSpr(GetAniFile(AniFile::MenuCommon), kTimeCompleteFrame, kTimeCompleteRise);
   const bool running = status == g_api_constants.TASK_STATUS_INPROGRESS;
-  const int remaining =
-      running ? Game().GetTaskRemainTime(options_.task_type, _Target()) : 0;
+  const int remaining = running ? Game().GetTaskRemainTime(options_.task_type, _Target()) : 0;
   time_bar_->SetTime(StandardTimeDigits(), {total, remaining}, at + kTimeBarDigits);
   if (!running) time_bar_->Stop();
 }

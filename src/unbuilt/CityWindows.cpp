@@ -5,7 +5,6 @@
 #include "City/CityWindowLab.h"
 #include "City/CityWindowLordInfo.h"
 #include "City/CityWindowMission.h"
-#include "City/CityWindowPub.h"
 #include "City/CityWindowTokenVender.h"
 #include "City/CityWindowTradingShop.h"
 #include "City/CityWindowVisitor.h"
@@ -21,7 +20,6 @@ UNBUILT_CITY_WINDOW(CityWindowExpand)
 UNBUILT_CITY_WINDOW(CityWindowLab)
 UNBUILT_CITY_WINDOW(CityWindowLordInfo)
 UNBUILT_CITY_WINDOW(CityWindowMission)
-UNBUILT_CITY_WINDOW(CityWindowPub)
 UNBUILT_CITY_WINDOW(CityWindowTokenVender)
 UNBUILT_CITY_WINDOW(CityWindowTradingShop)
 UNBUILT_CITY_WINDOW(CityWindowVisitor)

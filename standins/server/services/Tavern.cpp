@@ -24,7 +24,7 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {"1", "Common Rooms", 1, 10 * 60, 2000, {"NORMAL", "RARE", "RARE", "SPECIAL"}},
+    {"1", "Taproom", 1, 10 * 60, 2000, {"NORMAL", "RARE", "RARE", "SPECIAL"}},
     {"2", "Guild Hall", 3, 30 * 60, 8000, {"RARE", "SPECIAL", "SPECIAL", "EPIC"}},
     {"3", "Royal Court", 8, 60 * 60, 30000, {"SPECIAL", "EPIC", "EPIC", "LEGEND"}},
 };

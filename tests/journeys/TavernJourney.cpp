@@ -1,0 +1,96 @@
+// The tavern as a lord plays it: a search for many heroes, its end, and the options that the
+// tavern's level opens.
+#include "City/CityWindowPubRules.h"
+#include "Common/Models/GameController.h"
+#include "animation/DesignSpace.h"
+#include "messages/BuildingMessages.h"
+#include "messages/HeroMessages.h"
+#include "messages/TaskMessages.h"
+#include "support/CityJourney.h"
+
+namespace {
+
+using standins::Account;
+using standins::Fault;
+using support::CityJourney;
+
+// Taps through what the end of a search shows until the tavern is back.
+void TapUntilSeen(support::Player& player, std::string_view name) {
+  for (int taps = 0; taps < 20 && !player.Sees(name); ++taps) {
+    player.TapAt({360, 640});
+    player.Settle();
+  }
+  player.WaitFor(name);
+}
+
+TEST_F(CityJourney, ASearchForManyHeroesBringsThemBack) {
+  PubOptionIndex() = 0;
+  for (const int height : {1440, 1080}) {
+    phone.SetScreenSize({720, height});
+    Reenter();
+    player.OpenBuilding("Tavern");
+    player.Tap("Hero Search");
+    player.WaitFor("Taproom");
+    player.Screenshot("tavern-search-" + std::to_string(height));
+    player.PressBack();
+  }
+  EXPECT_EQ(server.Count("building.tavern"), 2);  // Once after each login.
+
+  const size_t heroes = server.account().heroes.size();
+  player.Tap("Hero Search");
+  player.WaitFor("Guild Hall");
+  EXPECT_EQ(server.Count("building.tavern"), 2);
+  player.Tap("Guild Hall");
+  EXPECT_TRUE(player.Sees("8,000"));
+  player.Tap("15 times Search");
+  player.WaitFor("Search for Many");
+  player.Screenshot("tavern-search-many");
+  player.Tap("15 times Search");
+  player.PickHero("Aldric");
+  const auto search = server.Last<MsgHeroSearchRequest>();
+  EXPECT_EQ(search.option_id, "2");
+  EXPECT_EQ(search.pick_count, 15);
+  player.WaitFor("Speed Up");
+  player.Screenshot("tavern-search-running");
+
+  clock.Advance(30min);
+  player.WaitFor("Complete");
+  player.Tap("Complete");
+  TapUntilSeen(player, "Taproom");
+  EXPECT_EQ(server.Count("task.search"), 1);
+  EXPECT_EQ(server.account().heroes.size(), heroes + 15);
+  EXPECT_TRUE(player.Sees("Guild Hall"));
+  player.Tap("Close");
+  EXPECT_EQ(PubOptionIndex(), 1);  // Kept for the next visit.
+}
+
+TEST_F(CityJourney, TheTavernOffersOnlyWhatItsLevelAndTheGoldAllow) {
+  PubOptionIndex() = 0;
+  server.Edit([](Account& account) {
+    account.lord.gold = 1000;
+    account.Building("TAVERN").level = 2;
+  });
+  Reenter();
+  player.OpenBuilding("Tavern");
+  player.Tap("Hero Search");
+  player.WaitFor("Taproom");
+  player.Screenshot("tavern-search-poor");
+  EXPECT_TRUE(player.Sees("Lv.3 needed"));
+  player.TapAt({500, static_cast<float>((ScreenHeight() - 920) / 2 + 60 + 860)});  // The plate.
+  player.Tap("Royal Court");  // Too grand for the tavern.
+  EXPECT_FALSE(player.Sees("Aldric"));
+  EXPECT_EQ(PubOptionIndex(), 0);
+
+  // The girl has something else to say at each tap.
+  player.Tap("Tavern girl");
+  player.Tap("Tavern girl");
+  player.PressBack();
+
+  server.Break("building.tavern", Fault::Refuse("The tavern is closed for a wedding."));
+  Game().InitData();
+  player.Tap("Hero Search");
+  player.WaitUntilGone("closed for a wedding");
+  EXPECT_FALSE(player.Sees("Taproom"));
+}
+
+}  // namespace
