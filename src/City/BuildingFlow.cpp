@@ -23,10 +23,18 @@ namespace {
 
 using enum CityWindowKind;
 
-constexpr ButtonFrames kStartButton{21, 2, 3};
-constexpr ButtonFrames kHurryButton{21, 4, 5};
-constexpr ButtonFrames kCompleteButton{21, 6, 7};
+// The main button's look, and the width of its caption.
+struct MainButtonLook {
+  ButtonFrames frames;
+  int caption_width;
+};
+constexpr MainButtonLook kStartButton{{21, 2, 3}, 160};
+constexpr MainButtonLook kHurryButton{{21, 4, 5}, 160};
+constexpr MainButtonLook kCompleteButton{{21, 6, 7}, 170};
+constexpr int kCaptionHeight = 50;
 constexpr Frame kDisabledButton{21, 8};
+constexpr int kDisabledCaptionRise = 18;
+constexpr Size kDisabledCaptionFit{176, 80};
 constexpr Frame kRuneIcon{1, 3};
 constexpr GaugeFrames kTimeBar{22, 0, 1};
 constexpr Point kTimeBarDigits{0, 15};
@@ -99,20 +107,21 @@ void BuildingFlow::Follow(std::unique_ptr<BuildingFlow>& flow, CityWindow& windo
 // ---- The picture ----
 
 void BuildingFlow::CreateMainButton(std::string_view status, Point at, const StatusKeys& keys) {
-  const auto create = [&](ButtonFrames frames, std::string_view key, int width) {
-    main_button_ = std::make_unique<CommonBtnText>(window_.content(), CityFile(), frames, at);
-    main_button_->SetText(XeLocalizedString(key),
-                          {.size = 31, .color = palette::kBlack, .fit = {width, 50}});
+  const auto create = [&](const MainButtonLook& look, std::string_view key) {
+    main_button_ = std::make_unique<CommonBtnText>(window_.content(), CityFile(), look.frames, at);
+    main_button_->SetText(
+        XeLocalizedString(key),
+        {.size = 31, .color = palette::kBlack, .fit = {look.caption_width, kCaptionHeight}});
   };
   if (status == g_api_constants.TASK_STATUS_NORMAL) {
-    create(kStartButton, keys.normal, 160);
+    create(kStartButton, keys.normal);
     ReportTriggerClick(TriggerOBJId::BUILDING_TAVERN_HIRE_CMD_BTN_ACTIVATE);
   } else if (status == g_api_constants.TASK_STATUS_INPROGRESS) {
-    create(kHurryButton, keys.in_progress, 160);
+    create(kHurryButton, keys.in_progress);
   } else if (status == g_api_constants.TASK_STATUS_CANCOMPLETE) {
-    create(kCompleteButton, keys.can_complete, 170);
+    create(kCompleteButton, keys.can_complete);
   } else {
-    CreateDisabledButton(at, keys.other, 18, {176, 80});
+    CreateDisabledButton(at, keys.other, kDisabledCaptionRise, kDisabledCaptionFit);
   }
   ReportTriggerClick(TriggerOBJId::BUILDING_TAVERN_HIRE_CMD_BTN_CREATE);
   if (main_button_) {

@@ -54,7 +54,6 @@ CityResultWindow::CityResultWindow()
   dim_.SpriteChangeAlphaTo(128, {.duration = 0.3f});
   content_->SetScaleY(0);
   content_->Run(engine::ScaleTo(kZoomSeconds, 1));
-  Game().OpenWindowKey();
   PlayEffectSound(EFFECT_SOUND_TYPE::CardLevelUp);
 }
 
@@ -78,7 +77,7 @@ CityResultWindow::CityResultWindow(PersuasionResult result, std::string_view det
   }
 }
 
-CityResultWindow::~CityResultWindow() { Game().CloseWindowKey(); }
+CityResultWindow::~CityResultWindow() = default;
 
 // ---- The picture ----
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "City/CityTabs.h"
+#include "Common/Models/WindowKey.h"
 #include "Common/Widgets/PercentBar.h"
 #include "Common/Widgets/SvLabelTTF.h"
 #include "animation/AniSprite.h"
@@ -63,6 +64,7 @@ class CityResultWindow {
   DevelopmentResult development_;
   BuildingProgress shown_;
 
+  WindowKey open_key_;
   AniSprite dim_;
   Attached<engine::Layer> content_;
   std::unique_ptr<PercentBar> gauge_;  // After a development only, like the two labels.

@@ -17,6 +17,26 @@ constexpr TextStyle kTopLevel = kHeading.Aligned(Align::Center).Fitted({480, 120
 constexpr TextStyle kRequirement{.size = 27, .color = palette::kTan, .fit = {180, 40}};
 constexpr TextStyle kNeededLevel{.size = 27, .align = Align::Right};
 
+// Measured from the frame's top-left corner.
+constexpr DevPageLayout kPage{
+    .requirements_page = kRequirementsPage,
+    .top_level = {330, 250},
+    .condition = {100, 172},
+    .condition_style = kHeading,
+    .need_time = {390, 172},
+    .need_time_style = kHeading,
+    .requirements_time = {426, 238},
+    .work = {.status = {330, 200}, .hero = {170, 270}, .time = {300, 325}},
+    .main_button = {330, 510},
+};
+constexpr int kTitleY = 44;
+constexpr Point kEffectHeading{60, 120};
+constexpr Point kEffectText{180, 114};
+constexpr Point kLordLevel{102, 225};
+constexpr Point kNeededLevelAt{310, 227};
+constexpr Point kNeededGold{310, 276};
+constexpr Point kNeededFood{310, 330};
+
 }  // namespace
 
 CityWindowDev::CityWindowDev(const CityWindowPlace& place)
@@ -42,38 +62,28 @@ void CityWindowDev::_Rebuild() {
 }
 
 void CityWindowDev::CreateDevBg() {
-  CreateDevTabTitle(frame_top() + 44, building().dp_pct);
-  fixed_labels().AddSvLabelTTF(XeLocalizedString("EFFECT"), {90, frame_top() + 120},
+  CreateDevTabTitle(frame_top() + kTitleY, building().dp_pct);
+  fixed_labels().AddSvLabelTTF(XeLocalizedString("EFFECT"), InFrame(kEffectHeading),
                                kHeading.Fitted({110, 40}));
-  fixed_labels().AddSvLabelTTF(building().desc_develop, {210, frame_top() + 114}, kEffect);
+  fixed_labels().AddSvLabelTTF(building().desc_develop, InFrame(kEffectText), kEffect);
 }
 
+// At its top level the building shows no button.
 void CityWindowDev::CreateDev() {
-  const int top = frame_top();
-  if (building().is_max) {
-    _AddSprite(kWorkPage);
-    labels().AddSvLabelTTF(XeLocalizedString("BUILDING_MAX"), {360, top + 250}, kTopLevel);
-    return;
-  }
-  if (_IsAtWork()) {
-    _CreateWorkPage(
-        {.status = {360, top + 200}, .hero = {200, top + 270}, .time = {330, top + 325}});
-  } else {
-    _AddSprite(kRequirementsPage);
-    labels().AddSvLabelTTF(XeLocalizedString("CONDITION"), {130, top + 172}, kHeading);
-    labels().AddSvLabelTTF(XeLocalizedString("NEED_TIME"), {420, top + 172}, kHeading);
-    CreateDev_HeroSel();
-    _CreateTimeDisplay({456, top + 238});
-  }
-  _CreateMainButton({360, top + 510});
+  _CreatePanel(kPage);
+  if (!building().is_max) _CreateMainButton(InFrame(kPage.main_button));
 }
 
-void CityWindowDev::CreateDev_HeroSel() {
+void CityWindowDev::_CreateTopLevel(Point at) {
+  labels().AddSvLabelTTF(XeLocalizedString("BUILDING_MAX"), at, kTopLevel);
+}
+
+void CityWindowDev::_CreateRequirements() {
   const MsgLord& lord = Game().lord();
   const int level = building().need_level;
-  labels().AddSvLabelTTF(XeLocalizedString("LORD_LV"), {132, frame_top() + 225}, kRequirement);
-  labels().AddLabel(std::to_string(level), {340, frame_top() + 227},
+  labels().AddSvLabelTTF(XeLocalizedString("LORD_LV"), InFrame(kLordLevel), kRequirement);
+  labels().AddLabel(std::to_string(level), InFrame(kNeededLevelAt),
                     kNeededLevel.Colored(lord.level < level ? palette::kRed : palette::kLime));
-  CreateCondition(building().need_gold, lord.gold, {340, frame_top() + 276});
-  CreateCondition(building().need_food, lord.food, {340, frame_top() + 330});
+  CreateCondition(building().need_gold, lord.gold, InFrame(kNeededGold));
+  CreateCondition(building().need_food, lord.food, InFrame(kNeededFood));
 }

@@ -15,7 +15,9 @@ class CityWindowDev : public CityWindowDevBase {
   void _Rebuild() override;
   void _OnCountdownEnded() override { _Rebuild(); }
 
+  void _CreateTopLevel(Point at) override;
+  void _CreateRequirements() override;
+
   void CreateDevBg();
   void CreateDev();
-  void CreateDev_HeroSel();
 };

@@ -1,6 +1,7 @@
 #include "City/CityWindowDevBase.h"
 
 #include "Common/Models/GameController.h"
+#include "Common/Settings/XeLocalizedString.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "messages/BuildingMessages.h"
@@ -10,6 +11,9 @@
 namespace {
 
 using Outcome = BuildingFlow::Outcome;
+
+constexpr float kHeroScale = 0.7f;
+constexpr int kDisabledCaptionRise = 20;
 
 bool MeetsRequirements(const MsgLord& lord, const MsgBuilding& building) {
   return lord.level >= building.need_level && lord.gold >= building.need_gold &&
@@ -102,10 +106,27 @@ bool CityWindowDevBase::_IsAtWork() {
          status != g_api_constants.TASK_STATUS_UNAVAILABLE;
 }
 
-void CityWindowDevBase::_CreateWorkPage(const WorkLayout& layout) {
-  CreateHeroInfo(building().hero_id, _AddSprite(kWorkPage), layout.hero, 0.7f);
-  CreateWorkInfo(building().status_task, layout.status, "DEVELOP_ING", "DEVELOP_END");
-  _CreateTimeDisplay(layout.time);
+void CityWindowDevBase::_CreatePanel(const DevPageLayout& page) {
+  if (building().is_max) {
+    _AddSprite(kWorkPage);
+    _CreateTopLevel(InFrame(page.top_level));
+  } else if (_IsAtWork()) {
+    _CreateWorkPage(page.work);
+  } else {
+    _AddSprite(page.requirements_page);
+    labels().AddSvLabelTTF(XeLocalizedString("CONDITION"), InFrame(page.condition),
+                           page.condition_style);
+    labels().AddSvLabelTTF(XeLocalizedString("NEED_TIME"), InFrame(page.need_time),
+                           page.need_time_style);
+    _CreateRequirements();
+    _CreateTimeDisplay(InFrame(page.requirements_time));
+  }
+}
+
+void CityWindowDevBase::_CreateWorkPage(const DevPageLayout::Work& layout) {
+  CreateHeroInfo(building().hero_id, _AddSprite(kWorkPage), InFrame(layout.hero), kHeroScale);
+  CreateWorkInfo(building().status_task, InFrame(layout.status), "DEVELOP_ING", "DEVELOP_END");
+  _CreateTimeDisplay(InFrame(layout.time));
 }
 
 void CityWindowDevBase::_CreateTimeDisplay(Point at) {
@@ -116,7 +137,7 @@ void CityWindowDevBase::_CreateMainButton(Point at) {
   const std::string& status = building().status_task;
   if (status == g_api_constants.TASK_STATUS_NORMAL &&
       !MeetsRequirements(Game().lord(), building())) {
-    return flow_.CreateDisabledButton(at, "DEVELOP_ABLE", 20, {});
+    return flow_.CreateDisabledButton(at, "DEVELOP_ABLE", kDisabledCaptionRise, {});
   }
   flow_.CreateMainButton(status, at,
                          {.normal = "DEVELOP_ABLE",

@@ -18,11 +18,39 @@ using enum CityWindowKind;
 constexpr Frame kBackground{19, 4};
 constexpr Frame kRequirementsPage{20, 4};
 
-constexpr TextStyle kName{.size = 31, .color = palette::kSand};
+constexpr TextStyle kNameStyle{.size = 31, .color = palette::kSand};
 constexpr TextStyle kHeading{.size = 27, .color = palette::kGold};
 constexpr TextStyle kEffect{
     .size = 25, .color = palette::kTan, .align = Align::Center, .fit = {300, 80}};
 constexpr TextStyle kCost{.size = 27, .align = Align::Right};
+constexpr TextStyle kTopLevel = kHeading.Aligned(Align::Center);
+constexpr TextStyle kEffectFigures = kEffect.Sized(23).Fitted({300, 40});
+constexpr TextStyle kEffectNumbers = kEffect.Sized(21).Fitted({570, 40});
+
+// Measured from the frame's top-left corner.
+constexpr DevPageLayout kPage{
+    .requirements_page = kRequirementsPage,
+    .top_level = {330, 570},
+    .condition = {100, 516},
+    .condition_style = kHeading.Fitted({220, 40}),
+    .need_time = {390, 516},
+    .need_time_style = kHeading.Fitted({180, 40}),
+    .requirements_time = {426, 572},
+    .work = {.status = {330, 516}, .hero = {170, 556}, .time = {300, 606}},
+    .main_button = {330, 770},
+};
+constexpr Point kPicture{210, 135};
+constexpr Point kInfoButton{430, 165};
+constexpr Point kName{60, 40};
+constexpr Point kLevelAfterName{9, 2};
+constexpr Point kGauge{60, 74};
+constexpr Point kEffectHeading{80, 424};
+constexpr Point kEffectText{330, 426};
+// The wall's and the trap's effect, split at its last colon.
+constexpr Point kEffectFirstLine{330, 420};
+constexpr Point kEffectSecondLine{330, 458};
+constexpr Point kGoldCost{300, 562};
+constexpr Point kFoodCost{300, 617};
 
 std::string_view PictureOf(CityWindowKind kind) {
   switch (kind) {
@@ -89,60 +117,48 @@ void CityWindowDevMulti::_Rebuild() {
 }
 
 void CityWindowDevMulti::CreateDev() {
-  fixed_sprites().AddSprite(content(), PictureOf(place().kind), {240, frame_top() + 135});
+  fixed_sprites().AddSprite(content(), PictureOf(place().kind), InFrame(kPicture));
   info_button_ = std::make_unique<CommonBtnText>(content(), CityFile(), city_frames::kInfoButton,
-                                                 Point(460, frame_top() + 165));
+                                                 InFrame(kInfoButton));
   CreateDev_Sel();
 }
 
+// Even at its top level the building shows the button of its status.
 void CityWindowDevMulti::CreateDev_Sel() {
-  const int top = frame_top();
   _CreateEffect();
-  if (building().is_max) {
-    _AddSprite(kWorkPage);
-    labels().AddLabel(XeLocalizedString("BUILDING_MAX"), {360, top + 570},
-                      kHeading.Aligned(Align::Center));
-  } else if (_IsAtWork()) {
-    _CreateWorkPage(
-        {.status = {360, top + 516}, .hero = {200, top + 556}, .time = {330, top + 606}});
-  } else {
-    _AddSprite(kRequirementsPage);
-    labels().AddSvLabelTTF(XeLocalizedString("CONDITION"), {130, top + 516},
-                           kHeading.Fitted({220, 40}));
-    labels().AddSvLabelTTF(XeLocalizedString("NEED_TIME"), {420, top + 516},
-                           kHeading.Fitted({180, 40}));
-    CreateDev_HeroSel();
-    _CreateTimeDisplay({456, top + 572});
-  }
+  _CreatePanel(kPage);
   CreateDev_Name();
-  _CreateMainButton({360, top + 770});
+  _CreateMainButton(InFrame(kPage.main_button));
+}
+
+void CityWindowDevMulti::_CreateTopLevel(Point at) {
+  labels().AddLabel(XeLocalizedString("BUILDING_MAX"), at, kTopLevel);
 }
 
 void CityWindowDevMulti::_CreateEffect() {
-  labels().AddLabel(XeLocalizedString("EFFECT"), {110, frame_top() + 424}, kHeading);
+  labels().AddLabel(XeLocalizedString("EFFECT"), InFrame(kEffectHeading), kHeading);
   const std::string_view effect = building().desc_develop;
   if (place().kind < Wall || place().kind > Hospital) {
-    labels().AddSvLabelTTF(effect, {360, frame_top() + 426}, kEffect);
+    labels().AddSvLabelTTF(effect, InFrame(kEffectText), kEffect);
     return;
   }
   const size_t figures = effect.rfind(':') + 1;  // 0 without a colon.
-  labels().AddSvLabelTTF(effect.substr(0, figures), {360, frame_top() + 420},
-                         kEffect.Sized(23).Fitted({300, 40}));
-  labels().AddSvLabelTTF(effect.substr(figures), {360, frame_top() + 458},
-                         kEffect.Sized(21).Fitted({570, 40}));
+  labels().AddSvLabelTTF(effect.substr(0, figures), InFrame(kEffectFirstLine), kEffectFigures);
+  labels().AddSvLabelTTF(effect.substr(figures), InFrame(kEffectSecondLine), kEffectNumbers);
 }
 
 void CityWindowDevMulti::CreateDev_Name() {
-  const int width = labels().AddLabel(building().name, {90, frame_top() + 40}, kName);
-  labels().AddLabel(LevelText(building().level), {width + 99, frame_top() + 42}, kName);
-  CreateGauge(building().dp_pct, {90, frame_top() + 74});
+  const int width = labels().AddLabel(building().name, InFrame(kName), kNameStyle);
+  labels().AddLabel(LevelText(building().level), InFrame(kName + kLevelAfterName) + Point(width, 0),
+                    kNameStyle);
+  CreateGauge(building().dp_pct, InFrame(kGauge));
 }
 
-void CityWindowDevMulti::CreateDev_HeroSel() {
-  const auto add_cost = [this](int needed, int owned, int y) {
-    labels().AddLabel(SZ_NumberChangeCommain(needed), {330, frame_top() + y},
+void CityWindowDevMulti::_CreateRequirements() {
+  const auto add_cost = [this](int needed, int owned, Point at) {
+    labels().AddLabel(SZ_NumberChangeCommain(needed), InFrame(at),
                       kCost.Colored(owned >= needed ? palette::kLime : palette::kRed));
   };
-  add_cost(building().need_gold, Game().lord().gold, 562);
-  add_cost(building().need_food, Game().lord().food, 617);
+  add_cost(building().need_gold, Game().lord().gold, kGoldCost);
+  add_cost(building().need_food, Game().lord().food, kFoodCost);
 }

@@ -23,10 +23,12 @@ class CityWindowDevMulti : public CityWindowDevBase {
   void _Rebuild() override;
   void _OnCountdownEnded() override;
 
+  void _CreateTopLevel(Point at) override;
+  void _CreateRequirements() override;
+
   void CreateDev();
   void CreateDev_Sel();
   void CreateDev_Name();
-  void CreateDev_HeroSel();
   void _CreateEffect();
 
   State state_ = State::Idle;

@@ -26,14 +26,9 @@ constexpr int kAboveMenuBarZ = 6;
 
 CityWindowManager::CityWindowManager(engine::Node* parent, CityLayer& map, CitySlot slot,
                                      CityWindowKind kind)
-    : parent_(parent), map_(map), slot_(slot), kind_(kind) {
-  Game().OpenWindowKey();
-}
+    : parent_(parent), map_(map), slot_(slot), kind_(kind) {}
 
-CityWindowManager::~CityWindowManager() {
-  window_.reset();
-  Game().CloseWindowKey();
-}
+CityWindowManager::~CityWindowManager() = default;
 
 int CityWindowManager::ProcLogic() {
   switch (step_) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "City/CityTabs.h"
+#include "Common/Models/WindowKey.h"
 
 namespace engine {
 class Node;
@@ -28,6 +29,7 @@ class CityWindowManager {
   std::unique_ptr<CityWindow> CreateCityWindow() const;
   void ProcCityWindow();
 
+  WindowKey open_key_;  // From before the window is made until after it has gone.
   engine::Node* parent_;
   CityLayer& map_;
   CitySlot slot_;

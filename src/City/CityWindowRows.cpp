@@ -36,6 +36,44 @@ constexpr TextStyle kWork{
     .size = 35, .color = palette::kGreen, .align = Align::Center, .fit = {530, 46}};
 constexpr TextStyle kHeroName{.size = 31, .color = palette::kGold, .fit = {300, 50}};
 
+// The rows' places on the content layer. They keep these places whatever the frame, as the task
+// windows' pages expect them.
+constexpr int kTitleX = 90;
+constexpr int kLevelGap = 9;  // Between a name and its level.
+constexpr int kGaugeDrop = 30;
+constexpr Point kRewardText{400, 657};
+constexpr int kRewardHeadingGap = 12;
+constexpr Point kCost{364, 722};
+constexpr Point kWarning{360, 717};
+constexpr int kAmountsY = 803;
+constexpr int kAmountsRight = 460;
+constexpr int kTwoAmountsRight = 540;
+constexpr int kAmountGap = 80;
+constexpr int kPlayInfoY = 656;
+constexpr int kPlayInfoX = 360;
+constexpr int kPlayInfoBesideIconX = 400;
+constexpr Point kConditionDrop{0, 2};
+constexpr Point kHeroNameOffset{140, -5};
+constexpr float kLargeHeroScale = 0.7f;
+constexpr int kSmallHeroNameSize = 21;
+
+// A hero's card face, by its top.
+constexpr int kPortraitX = 97;
+constexpr Point kGradeFrame{86, -11};
+constexpr Point kFirstStar{241, 7};
+constexpr int kStarStep = 55;
+constexpr Point kCardName{330, 67};
+struct StatPlace {
+  Point icon;
+  Point number;
+};
+// Level, power, intelligence, leadership.
+constexpr StatPlace kStats[] = {{{250, 83}, {280, 77}},
+                                {{246, 123}, {293, 119}},
+                                {{372, 123}, {432, 119}},
+                                {{500, 123}, {544, 119}}};
+static_assert(std::size(kStats) == 4, "one place for each of the four figures");
+
 }  // namespace
 
 engine::Sprite* CityWindow::_AddSprite(Frame frame, Point at) {
@@ -43,9 +81,9 @@ engine::Sprite* CityWindow::_AddSprite(Frame frame, Point at) {
 }
 
 void CityWindow::CreateDevTabTitle(int y, int percent) {
-  const int width = fixed_labels_.AddLabel(GetSiteName(place_.slot), {90, y}, kTitle);
-  fixed_labels_.AddLabel(LevelText(building().level), {width + 99, y}, kTitle);
-  CreateGauge(percent, {90, y + 30});
+  const int width = fixed_labels_.AddLabel(GetSiteName(place_.slot), {kTitleX, y}, kTitle);
+  fixed_labels_.AddLabel(LevelText(building().level), {kTitleX + width + kLevelGap, y}, kTitle);
+  CreateGauge(percent, {kTitleX, y + kGaugeDrop});
 }
 
 void CityWindow::CreateGauge(int percent, Point at) {
@@ -55,8 +93,9 @@ void CityWindow::CreateGauge(int percent, Point at) {
 
 void CityWindow::_CreateReward(std::string_view text) {
   if (text.empty()) return;
-  const int width = labels().AddLabel(text, {400, 657}, kReward);
-  labels().AddLabel(XeLocalizedString("REWARD"), {400 - width / 2 - 12, 657}, kRewardHeading);
+  const int width = labels().AddLabel(text, kRewardText, kReward);
+  labels().AddLabel(XeLocalizedString("REWARD"),
+                    kRewardText - Point(width / 2 + kRewardHeadingGap, 0), kRewardHeading);
 }
 
 void CityWindow::CreateRewardInfo(std::string_view text, int cost, Resource resource) {
@@ -64,40 +103,40 @@ void CityWindow::CreateRewardInfo(std::string_view text, int cost, Resource reso
   const bool food = resource == Resource::Food;
   const int owned = food ? Game().lord().food : Game().lord().gold;
   const int width =
-      labels().AddLabel(SZ_NumberChangeCommain(cost), {364, 722},
+      labels().AddLabel(SZ_NumberChangeCommain(cost), kCost,
                         kAmount.Colored(owned < cost ? palette::kRed : palette::kLime));
-  _AddSprite(food ? kFoodIcon : kGoldIcon, {364 - width / 2 - kIconRoom, 722});
+  _AddSprite(food ? kFoodIcon : kGoldIcon, kCost - Point(width / 2 + kIconRoom, 0));
 }
 
 void CityWindow::CreateRewardInfo(int gold, int food) {
-  int right = gold != 0 && food != 0 ? 540 : 460;
+  int right = gold != 0 && food != 0 ? kTwoAmountsRight : kAmountsRight;
   if (gold != 0) right = _CreateRewardAmount(gold, kGoldIcon, right);
   if (food != 0) right = _CreateRewardAmount(food, kFoodIcon, right);
-  labels().AddLabel(XeLocalizedString("REWARD"), {right, 803}, kRewardHeading);
+  labels().AddLabel(XeLocalizedString("REWARD"), {right, kAmountsY}, kRewardHeading);
 }
 
 // Returns where the next thing to its left ends.
 int CityWindow::_CreateRewardAmount(int amount, Frame icon, int right) {
-  const int left = right - labels().AddLabel(SZ_NumberChangeCommain(amount), {right, 803},
+  const int left = right - labels().AddLabel(SZ_NumberChangeCommain(amount), {right, kAmountsY},
                                              kReward.Aligned(Align::Right));
-  _AddSprite(icon, {left - kIconRoom, 803});
-  return left - 80;
+  _AddSprite(icon, {left - kIconRoom, kAmountsY});
+  return left - kAmountGap;
 }
 
 void CityWindow::CreateRewardInfo(std::string_view text, std::string_view warning) {
   _CreateReward(text);
-  labels().AddLabel(warning, {360, 717}, kReward.Colored(palette::kRed));
+  labels().AddLabel(warning, kWarning, kReward.Colored(palette::kRed));
 }
 
 void CityWindow::CreatePlayInfo(std::string_view text, int icon) {
-  const Point at(icon == kNoFrame ? 360 : 400, 656);
+  const Point at(icon == kNoFrame ? kPlayInfoX : kPlayInfoBesideIconX, kPlayInfoY);
   const int width = labels().AddLabel(text, at, kReward.Colored(kPlayInfoColor));
   if (icon != kNoFrame) _AddSprite({kIconRow, icon}, at - Point(width / 2 + kIconRoom, 0));
 }
 
 void CityWindow::CreateCondition(int needed, int owned, Point at) {
   const Color color = owned >= needed ? palette::kGreen : palette::kRed;
-  labels().AddLabel(SZ_NumberChangeCommain(needed), at + Point(0, 2),
+  labels().AddLabel(SZ_NumberChangeCommain(needed), at + kConditionDrop,
                     kAmount.Colored(color).Aligned(Align::Right));
 }
 
@@ -113,8 +152,9 @@ void CityWindow::CreateHeroInfo(std::string_view hero_id, engine::Node* page, Po
                                 float scale) {
   const HeroModel* hero = Game().GetHero(hero_id);
   if (!hero) return;
-  labels().AddSvLabelTTF(LevelAndName(hero->level, hero->name), at + Point(140, -5),
-                         scale >= 0.7f ? kHeroName : kHeroName.Sized(21));
+  labels().AddSvLabelTTF(
+      LevelAndName(hero->level, hero->name), at + kHeroNameOffset,
+      scale >= kLargeHeroScale ? kHeroName : kHeroName.Sized(kSmallHeroNameSize));
   CreateHeroCard_face(page, hero, at - Point(0, frame_offset_),
                       {.scale = scale, .show_level = true});
 }
@@ -128,23 +168,17 @@ void CityWindow::CreateHeroCardFace(std::string_view hero_id, int y) {
   };
   const std::string portrait = SvPathGetter::Get()->GetCardFileName_Thumb(
       hero->card_id, {hero->has_P, hero->has_I, hero->has_L});
-  sprites().AddSprite(content(), portrait, {97, y}, {.z = 3});
+  sprites().AddSprite(content(), portrait, {kPortraitX, y}, {.z = 3});
   const int grade = GetHeroGradeNo(hero->grade);
-  add(cards, kFirstGradeFrame + grade, {86, -11});
-  for (int star = 0; star <= grade; ++star) add(cards, kStar, {241 + 55 * star, 7});
-  labels().AddLabel(hero->name, {330, y + 67}, {.size = 31});
+  add(cards, kFirstGradeFrame + grade, kGradeFrame);
+  for (int star = 0; star <= grade; ++star)
+    add(cards, kStar, kFirstStar + Point(kStarStep * star, 0));
+  labels().AddLabel(hero->name, kCardName + Point(0, y), {.size = 31});
 
-  const struct {
-    Point icon;
-    Point number;
-    int value;
-  } stats[] = {{{250, 83}, {280, 77}, hero->level},
-               {{246, 123}, {293, 119}, hero->pow},
-               {{372, 123}, {432, 119}, hero->intel},
-               {{500, 123}, {544, 119}, hero->lds}};
-  for (int index = 0; const auto& stat : stats) {
+  const int values[std::size(kStats)] = {hero->level, hero->pow, hero->intel, hero->lds};
+  for (int index = 0; const StatPlace& stat : kStats) {
     add(GetAniFile(AniFile::MenuCommon), kFirstStatIcon + index, stat.icon);
-    numbers_.AddNumber(cards, stat.value, stat.number + Point(0, y),
+    numbers_.AddNumber(cards, values[index], stat.number + Point(0, y),
                        index == 0 ? kLevelDigits : kStatDigits);
     ++index;
   }

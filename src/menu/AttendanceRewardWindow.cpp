@@ -20,13 +20,12 @@ constexpr TextStyle kStatus{.color = palette::kGreen, .align = Align::Center, .f
 AttendanceRewardWindow::AttendanceRewardWindow(engine::Node* parent, const MsgReward& reward,
                                                std::string_view text, int z)
     : layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), z)) {
-  Game().OpenWindowKey();
   _Build(reward, text);
   layer_->SetScale(0);
   layer_->Run(engine::ScaleTo(kZoomSeconds, 1));
 }
 
-AttendanceRewardWindow::~AttendanceRewardWindow() { Game().CloseWindowKey(); }
+AttendanceRewardWindow::~AttendanceRewardWindow() = default;
 
 void AttendanceRewardWindow::_Build(const MsgReward& reward, std::string_view text) {
   const AniFileData* file = GetAniFile(AniFile::WindowCommon);

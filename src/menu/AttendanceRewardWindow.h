@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "Common/Models/WindowKey.h"
 #include "animation/Attached.h"
 #include "engine/scene/Layer.h"
 #include "messages/Fwd.h"
@@ -18,6 +19,7 @@ class AttendanceRewardWindow {
   int ProcLogic();
 
  private:
+  WindowKey open_key_;
   enum class State { Opening, Shown, Closing };
 
   void _Build(const MsgReward& reward, std::string_view text);

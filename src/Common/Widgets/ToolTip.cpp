@@ -63,7 +63,6 @@ TriggerOBJId::Enum TutorialIdOf(Kind kind) {
 
 ToolTip::ToolTip(Kind kind, engine::Node* parent, int z, const AniFileData* file)
     : kind_(kind), layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), z)) {
-  Game().OpenWindowKey();
   if (!file || kind == Kind::HeroStats) file = GetAniFile(AniFile::WindowCommon);
   const Rect box = GetFrameRect(file, FrameOf(kind));
   frame_ = {{(kScreenWidth - box.width) / 2, (ScreenHeight() - box.height) / 2}, box.size()};
@@ -74,7 +73,7 @@ ToolTip::ToolTip(Kind kind, engine::Node* parent, int z, const AniFileData* file
   layer_->Run(engine::ScaleTo(kGrowSeconds, 1));
 }
 
-ToolTip::~ToolTip() { Game().CloseWindowKey(); }
+ToolTip::~ToolTip() = default;
 
 int ToolTip::ProcLogic() {
   switch (state_) {

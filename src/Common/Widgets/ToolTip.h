@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "Common/Models/WindowKey.h"
 #include "Common/Widgets/TextStyle.h"
 #include "animation/Attached.h"
 #include "engine/scene/Layer.h"
@@ -47,6 +48,7 @@ class ToolTip {
   virtual void _ExitWindow() {}
 
  private:
+  WindowKey open_key_;
   enum class State { Opening, Open, Closing, Closed };
 
   void _AddTexts();

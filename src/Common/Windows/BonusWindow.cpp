@@ -147,7 +147,6 @@ BonusWindow::BonusWindow(const BonusPicture& picture, std::string_view text) {
 
 BonusWindow::BonusWindow(const MsgPioneerGain& gain, Stay stay) : stay_(stay) {
   if (HasNothingToShow(gain)) {
-    Game().OpenWindowKey();
     state_ = State::Finished;
     return;
   }
@@ -157,10 +156,9 @@ BonusWindow::BonusWindow(const MsgPioneerGain& gain, Stay stay) : stay_(stay) {
   InitOpen(gain.message, MiddleY() + message_y);
 }
 
-BonusWindow::~BonusWindow() { Game().CloseWindowKey(); }
+BonusWindow::~BonusWindow() = default;
 
 void BonusWindow::InitBase(Frame panel) {
-  Game().OpenWindowKey();
   engine::Layer* scene = Game().views.scene_layer;
   dim_ = std::make_unique<AniSprite>(scene, GetAniFile(AniFile::WindowCommon), window_frames::kDim,
                                      Point(), SpriteOptions{.z = kZ});

@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "Common/Models/WindowKey.h"
 #include "Common/Widgets/RewardIcons.h"
 #include "animation/AniSprite.h"
 #include "engine/scene/Layer.h"
@@ -85,6 +86,7 @@ class BonusWindow {
   Stay stay_ = Stay::Normal;
   int ticks_ = 0;
   int frame_top_ = 0;
+  WindowKey open_key_;
   std::unique_ptr<AniSprite> dim_;
   Attached<engine::Layer> layer_;
 };

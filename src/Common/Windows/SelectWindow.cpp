@@ -51,11 +51,10 @@ SelectWindow::SelectWindow(const SelectOptions& options) : origin_(options.origi
       std::make_unique<AniSprite>(content(), file, options.frame, Point(kFrameX, frame_.y));
   _CreateButtons(options);
   CreateOutSide();
-  Game().OpenWindowKey();
   if (right_) _RegistTriggerObj();
 }
 
-SelectWindow::~SelectWindow() { Game().CloseWindowKey(); }
+SelectWindow::~SelectWindow() = default;
 
 void SelectWindow::InitView(std::string_view title) {
   engine::Layer* scene = Game().views.scene_layer;

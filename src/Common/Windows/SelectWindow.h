@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Models/WindowKey.h"
 #include "Common/Widgets/StandardButtons.h"
 #include "animation/AniSprite.h"
 #include "engine/scene/Layer.h"
@@ -93,6 +94,7 @@ class SelectWindow {
   E_SELECTVIEW_WHERE origin_;
   Rect frame_;
 
+  WindowKey open_key_;
   std::unique_ptr<AniSprite> dim_;
   Attached<engine::Layer> content_;
   std::unique_ptr<AniSprite> frame_sprite_;

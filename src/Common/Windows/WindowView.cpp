@@ -24,11 +24,9 @@ constexpr TextStyle kTitle{.size = 40,
 
 WindowView::WindowView()
     : window_file_(AniFileResourceManager::Get()->GetAnifileData(AniFile::WindowCommon)),
-      menu_file_(AniFileResourceManager::Get()->GetAnifileData(AniFile::MenuCommon)) {
-  Game().OpenWindowKey();
-}
+      menu_file_(AniFileResourceManager::Get()->GetAnifileData(AniFile::MenuCommon)) {}
 
-WindowView::~WindowView() { Game().CloseWindowKey(); }
+WindowView::~WindowView() = default;
 
 void WindowView::Init(engine::Node* parent, int z) { _Init(parent, z, {}); }
 

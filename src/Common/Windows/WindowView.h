@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Models/WindowKey.h"
 #include "Common/Util/CallbackTarget.h"
 #include "Common/Widgets/StandardButtons.h"
 #include "Common/Widgets/XeLabelArr.h"
@@ -155,6 +156,8 @@ class WindowView : public CallbackTarget {
   int frame_left() const { return frame_.x; }
   int frame_top() const { return frame_.y; }
   int frame_bottom() const { return frame_.bottom(); }
+  // A point of a layout measured from the frame's top-left corner.
+  Point InFrame(Point offset) const { return frame_.corner() + offset; }
   // Where a window's buttons usually stand: 80 above the frame's bottom.
   Point ButtonSpot(int x = kScreenCenterX) const { return {x, frame_bottom() - 80}; }
   // Where a window's list shows: its usual width, between these margins of the frame.
@@ -207,6 +210,7 @@ class WindowView : public CallbackTarget {
   template <typename Reply>
   Receiver<Reply> _Await(Delivery<Reply> delivery);
 
+  WindowKey open_key_;
   Phase phase_ = Phase::Steady;
   bool opened_ = false;
   bool hidden_ = false;

@@ -99,7 +99,7 @@ int MsgChatView::ProcTouch() {
 
 // The list stays empty until the next reply, whichever stream that is of.
 void MsgChatView::SetInView() {
-  Game().OpenWindowKey();
+  open_key_.emplace();
   CreateMassageList();
   Store().ResetReader(chat_reader::kPanel);
   Timeline().PullNewMessage(true);
@@ -147,7 +147,7 @@ void MsgChatView::Reset() {
 }
 
 void MsgChatView::SetOutView() {
-  Game().CloseWindowKey();
+  open_key_.reset();
   panel_->StopAllActions();  // It may still be sliding in.
   panel_->Run(engine::MoveTo(kSlideSeconds, BelowTheScreen()));
   SetPollingTime(ChatPoller::kUsualPollingTime);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Common/Models/WindowKey.h"
 #include "Common/Util/CallbackTarget.h"
 #include "Common/Widgets/StandardButtons.h"
 #include "Network/Response.h"
@@ -28,6 +30,7 @@ class MsgChatView : public SvMessageListenerBase, public CallbackTarget {
   void OnRevPrevMessage(MESSAGE_CHAT_TYPE, MESSAGE_CHAT_EVENT_TYPE, bool) override;
 
  private:
+  std::optional<WindowKey> open_key_;  // While it is in view.
   enum class State {
     Closed,
     Idle,
