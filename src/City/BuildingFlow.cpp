@@ -287,7 +287,9 @@ BuildingFlow::Outcome BuildingFlow::_PollCompletion() {
   state_ = State::Idle;
   const int runes = std::exchange(quick_runes_, 0);
   if (finished->was_accepted()) AnalysisUseRune(RuneSpendingReason(window_.place().kind), runes);
-  return finished->completed() ? Outcome::Completed : Outcome::NotCompleted;
+  if (!finished->completed()) return Outcome::NotCompleted;
+  if (options_.on_completed) options_.on_completed(*finished);
+  return Outcome::Completed;
 }
 
 GameController::TaskTarget BuildingFlow::_Target() const {

@@ -3,6 +3,7 @@
 // A building window holds one, draws its button and countdown through it, and polls it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,8 @@ class BuildingFlow : public CallbackTarget {
     std::string task_id{};
     // The prison's list, which the end of a persuasion replaces. It must outlive the flow.
     std::vector<MsgPrisoner>* prisoners = nullptr;
+    // What the window takes from a completion that has ended the task, before Poll reports it.
+    std::function<void(const CityNetCtrl&)> on_completed{};
     // The hero picker. Its first sort is for the building site unless a context is given.
     E_HEROVIEW_TYPE picker_mode = HEROVIEW_SELECT;
     std::optional<E_HEROVIEW_WHERE> picker_origin{};

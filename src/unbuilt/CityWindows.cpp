@@ -2,7 +2,6 @@
 #include "City/CityWindowDefense.h"
 #include "City/CityWindowElixirExtractor.h"
 #include "City/CityWindowExpand.h"
-#include "City/CityWindowLab.h"
 #include "City/CityWindowLordInfo.h"
 #include "City/CityWindowMission.h"
 #include "City/CityWindowTokenVender.h"
@@ -17,7 +16,6 @@
 UNBUILT_CITY_WINDOW(CityWindowDefense)
 UNBUILT_CITY_WINDOW(CityWindowElixirExtractor)
 UNBUILT_CITY_WINDOW(CityWindowExpand)
-UNBUILT_CITY_WINDOW(CityWindowLab)
 UNBUILT_CITY_WINDOW(CityWindowLordInfo)
 UNBUILT_CITY_WINDOW(CityWindowMission)
 UNBUILT_CITY_WINDOW(CityWindowTokenVender)

@@ -47,6 +47,8 @@ constexpr Road kRoads[] = {
      "prison.persuade2"},
     {"KnightHall", "KnightHallJourney.ATrainingRunsOutWhileTheWindowIsOpenAndIsCollected"},
     {"Draft", "CityJourney.ADraftRaisesTroopsIntoTheReserve", "hero.recruitinfo", "hero.recruit"},
+    {"Laboratory", "LaboratoryJourney.AResearchIsStartedWithAHeroAndCollectedAtItsNextLevel",
+     "research.index", "research.exec"},
 };
 
 constexpr int kSecondsPerReplay = 280;

@@ -47,7 +47,7 @@ MsgResearch MakeResearch(const ResearchData& data, int level) {
   research.need_gold = 4000 * (level + 1);
   research.need_food = 2500 * (level + 1);
   research.need_time = 15 * 60 * (level + 1);
-  research.status_task = research.is_max ? "UNAVAILABLE" : "NORMAL";
+  research.status_task = "NORMAL";
   return research;
 }
 

@@ -1,0 +1,63 @@
+// The laboratory as its lord plays it: a research chosen in the strip, started with a hero, and
+// collected at its next level; and the extractor's batch of elixirs.
+#include "Common/Models/GameController.h"
+#include "Common/Util/StringFormat.h"
+#include "messages/BuildingMessages.h"
+#include "messages/ResearchMessages.h"
+#include "messages/TaskMessages.h"
+#include "support/CityJourney.h"
+
+namespace {
+
+class LaboratoryJourney : public support::CityJourney {
+ protected:
+  void OpenResearch(std::string_view tab) {
+    player.OpenBuilding("Laboratory");
+    player.Tap(tab);
+    player.WaitFor("Effect");
+  }
+
+  // The strip's cells, once the frame's top is known from the title's place.
+  void TapCell(int index) {
+    const float top = player.Find("Warfare")->bounds.Center().y - 60;
+    player.TapAt({154.0f + 160 * index, top + 250});
+  }
+};
+
+TEST_F(LaboratoryJourney, AResearchIsStartedWithAHeroAndCollectedAtItsNextLevel) {
+  for (const int height : {1080, 1440}) {
+    phone.SetScreenSize({720, height});
+    Reenter();
+    OpenResearch("Warfare");
+    player.Screenshot(StringFormat("laboratory-%d", height));
+    player.Tap("Close");
+  }
+  OpenResearch("Warfare");
+  EXPECT_TRUE(player.Sees("Sharp Blades Lv.3"));
+  TapCell(2);
+  EXPECT_TRUE(player.Sees("War Drums Lv.Max"));
+  EXPECT_TRUE(player.Sees("This research is complete."));
+  player.Tap("All");
+  EXPECT_TRUE(player.Sees("Sharp Blades Lv.3"));
+  TapCell(3);
+  EXPECT_TRUE(player.Sees("Siege Craft Lv.1"));
+  player.Screenshot("laboratory-all");
+  player.Tap("Available");
+  player.WaitFor("Sharp Blades Lv.3");
+
+  player.Tap("Research");
+  player.PickHero("Aldric");
+  EXPECT_EQ(server.Last<MsgResearchExecRequest>().research_id, "SHARP_BLADES");
+  player.WaitFor("Speed Up");
+  player.Screenshot("laboratory-running");
+  clock.Advance(45min);
+  player.Tap("Collect");
+  player.WaitFor("Sharp Blades Lv.3 has been researched.");
+  player.WaitUntilGone("Sharp Blades Lv.3 has been researched.");
+  EXPECT_EQ(server.Count("task.research"), 1);
+  player.WaitFor("Sharp Blades Lv.4");
+  player.Tap("Close");
+  EXPECT_FALSE(Game().GetIsOpenWindow());
+}
+
+}  // namespace
