@@ -37,6 +37,7 @@ constexpr int kCardZ = 2;
 constexpr int kEffectsZ = 4;
 constexpr int kEffectZ = 10;
 constexpr int kFlashZ = 100;
+constexpr int kPickerContext = 202;
 constexpr float kFlashSeconds = 1.0f;
 
 constexpr TextStyle kTitle{.size = 27, .color = palette::kSand};
@@ -138,7 +139,8 @@ void CityWindowKnight::ChangeInfo() {
   BuildingFlow::Follow(flow_, *this,
                        {.task_type = g_api_constants.TASK_TRAIN,
                         .task_target = train_.hero_id,
-                        .picker_mode = HEROVIEW_TRAIN_TARGET});
+                        .picker_mode = HEROVIEW_TRAIN_TARGET,
+                        .picker_context = kPickerContext});
   ClearFixRes();
   ClearCard();
   CreateGrowUp();

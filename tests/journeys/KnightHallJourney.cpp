@@ -45,7 +45,7 @@ TEST_F(KnightHallJourney, ATrainingRunsOutWhileTheWindowIsOpenAndIsCollected) {
   }
   OpenTraining();
   player.Tap("Choose a hero to train");
-  player.WaitFor("Choose a Hero");
+  player.WaitFor("POW");
   player.Tap("Close");
   player.WaitFor("Choose a hero to train");
   EXPECT_EQ(server.Count("hero.train"), 0);
