@@ -74,7 +74,9 @@ TEST_F(CityNetCtrlTest, SendsNothingWithoutItsTaskOrWithoutRoom) {
   Complete({.kind = Search});
   Complete({.kind = Prison, .prisoner_id = "captive"});
   Complete({.kind = Missions});
-  EXPECT_EQ(open_windows(), 0);
+  // Each full room offers to buy more instead.
+  EXPECT_TRUE(player.Sees("There is no room for another hero."));
+  while (open_windows() > 0) player.PressBack();
   EXPECT_THAT(server.methods(), testing::IsEmpty());
   EXPECT_EQ(Game().tasks().size(), 2u);
 }

@@ -71,8 +71,10 @@ TEST_F(ItemViewTest, WhatADrawOrAPackageLacksIsCaughtBeforeAsking) {
   OpenShop(ShopTab::Pick);
   player.TapBeside("5000", "Tavern Recruits");
   player.Settle();
-  EXPECT_TRUE(log.Has("ExpandSelWindow"));
+  EXPECT_TRUE(player.Sees("There is no room for another hero."));
   EXPECT_EQ(server.Count("hero.pick"), 0);
+  player.PressBack();
+  player.WaitUntilGone("There is no room for another hero.");
 
   player.Tap("Item");
   player.TapBeside("Buy", "$9.99");

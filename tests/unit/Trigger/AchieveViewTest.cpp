@@ -98,11 +98,14 @@ TEST_F(AchieveViewTest, AWonHeroIsShownInItsOwnSceneAndThenTheListGoesOn) {
 }
 
 TEST_F(AchieveViewTest, WonEquipmentIsShownInItsOwnSceneAndThenTheListGoesOn) {
-  server.EditReply<MsgQuestCompleteResponse>([](auto& reply) { reply.equips.emplace_back(); });
+  server.EditReply<MsgQuestCompleteResponse>(
+      [](auto& reply) { reply.equips.emplace_back().name = "Spoils"; });
   SignIn();
   OpenQuests();
   ClaimUntilAnotherScene();
   EXPECT_EQ(TriggerScene()->GetTag(), scene_tags::kPickResult.scene);
+  player.WaitFor("Spoils");
+  player.TapAt({360, 200});
 
   player.WaitUntil("the way back", [] { return Scenes().IsRunningScene(); });
   player.WaitUntilGone("Master Builder");

@@ -1,0 +1,158 @@
+#include "Equip/EquipAdminWindow.h"
+
+#include <string>
+
+#include "Common/Models/GameController.h"
+#include "Common/Models/HeroModel.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/StringFormat.h"
+#include "Common/Widgets/Labels.h"
+#include "Common/Windows/BonusWindow.h"
+#include "Common/Windows/StandardPopups.h"
+#include "Equip/EquipList.h"
+#include "Network/SvNetAPI.h"
+#include "Network/SvPacketAdapter.h"
+#include "animation/CommonAniFiles.h"
+#include "messages/Constants.h"
+#include "messages/HeroMessages.h"
+#include "platform-bridge/Analytics.h"
+
+namespace {
+
+constexpr Frame kWindowFrame{13, 11};
+constexpr Frame kPointIcon{1, 20};
+
+constexpr int kRowY = 220;
+constexpr int kListShift = -35;
+constexpr Point kHelpAt{70, 340};
+constexpr Point kIconAt{-70, -4};  // On a release button, from its centre.
+constexpr Point kPriceAt{-40, -16};
+constexpr Point kNeedAt{0, -44};
+
+constexpr TextStyle kHelp{.size = 25, .fit = {600, 120}};
+constexpr TextStyle kPrice{.size = 25};
+constexpr TextStyle kNeed{.size = 21, .color = palette::kRed, .align = Align::Center};
+constexpr CaptionStyle kCaption{.size = 28, .offset = {20, 0}, .fit = {120, 40}};
+
+}  // namespace
+
+EquipAdminWindow::Layout EquipAdminWindow::ButtonLayout(bool worn, bool world_boss,
+                                                        bool can_pay_points) {
+  if (!worn) return {.smithy = 360};
+  if (!world_boss) return {.smithy = 520, .rune = 200};
+  return {.smithy = 580, .rune = 140, .points = can_pay_points ? 360 : 0};
+}
+
+EquipAdminWindow::EquipAdminWindow(engine::Node* parent, HeroModel* hero, const MsgEquip& equip,
+                                   int z)
+    : hero_(hero), equip_(equip) {
+  Init(parent, kWindowFrame, z);
+  CreateTitle(XeLocalizedString("EQUIP_ADMIN"));
+  _CreateContent();
+  _CreateButtons();
+  OpenWindow();
+}
+
+EquipAdminWindow::~EquipAdminWindow() = default;
+
+// --- The picture ---
+
+void EquipAdminWindow::_CreateContent() {
+  const Point at{kScreenCenterX, frame_top() + kRowY};
+  engine::Sprite* row =
+      sprites().AddSprite(content(), window_file(), equip_frames::kRow, at).GetSprite();
+  CreateEquipList(equip_, row, nullptr, -frame().width / 2 + kListShift, EquipPrice::Shown);
+  sprites().AddSprite(content(), window_file(), equip_frames::kMarker, at, {.z = 2});
+  _CreateText(XeLocalizedString("SMITHY_ADMIN_TEXT", text_table::kSmithy), kHelpAt, kHelp);
+}
+
+void EquipAdminWindow::_CreateButtons() {
+  const Layout layout =
+      ButtonLayout(hero_ != nullptr, Game().setting().event_switch.enable_world_boss,
+                   Game().lord().can_disarm_with_qp);
+  smithy_ = MakeButton(content(), ButtonSpot(layout.smithy),
+                       XeLocalizedString("SMITHY", text_table::kSmithy),
+                       window_frames::kMediumButton, {.size = 31});
+  if (layout.rune != 0) {
+    rune_ = MakeButton(content(), ButtonSpot(layout.rune), XeLocalizedString("EQUIP_RELEASE"),
+                       window_frames::kMediumButton, kCaption);
+    SpriteAddSprite(rune_->GetSprite(), menu_file(), menu_frames::kRuneIcon, kIconAt);
+    SpriteAddText(rune_->GetSprite(), std::to_string(equip_.disarm_need_rune), kPriceAt, kPrice);
+  }
+  if (layout.points != 0) {
+    points_ = MakeButton(content(), ButtonSpot(layout.points), XeLocalizedString("EQUIP_RELEASE"),
+                         window_frames::kMediumButton, kCaption);
+    engine::Sprite* face = points_->GetSprite();
+    SpriteAddText(face, XeLocalizedString("LEGION_SKILL_NEED", text_table::kLegion), kNeedAt,
+                  kNeed);
+    SpriteAddSprite(face, GetAniFile(AniFile::RewardPopup), kPointIcon, kIconAt, {.scale = 0.65f});
+    SpriteAddText(face, std::to_string(equip_.disarm_need_qp), kPriceAt, kPrice);
+  }
+}
+
+// --- Input ---
+
+int EquipAdminWindow::ProcLogic() {
+  if (ProcTransition()) return IsClosed();
+  switch (state_) {
+    case State::Idle: _PollButtons(); break;
+    case State::Confirming:
+      if (const auto question = PollDialog(question_)) {
+        question->confirmed() ? SendNet_Release() : void(state_ = State::Idle);
+      }
+      break;
+    case State::ShowingReward:
+      if (PollDialog(bonus_)) {
+        result_ = EquipInfoWindow::Result::TakenOff;
+        CloseWindow();
+      }
+      break;
+    case State::Waiting: break;
+    case State::ToSmithy: return 1;  // At once: the smithy takes this window's place.
+  }
+  return 0;
+}
+
+void EquipAdminWindow::_PollButtons() {
+  if (TouchExit()) return;
+  if (Clicked(smithy_)) {
+    result_ = EquipInfoWindow::Result::Smithy;
+    state_ = State::ToSmithy;
+  } else if (Clicked(rune_)) {
+    _AskToRelease(true);
+  } else if (Clicked(points_)) {
+    _AskToRelease(false);
+  }
+}
+
+void EquipAdminWindow::_AskToRelease(bool use_rune) {
+  use_rune_ = use_rune;
+  const int price = use_rune ? equip_.disarm_need_rune : equip_.disarm_need_qp;
+  question_ = CreateSelectWindow(
+      XeLocalizedString("WARNING"),
+      StringFormat(XeLocalizedString(use_rune ? "RELEASE_EQUIP_RUNE" : "RELEASE_EQUIP_QP"), price));
+  state_ = State::Confirming;
+}
+
+// --- The server ---
+
+void EquipAdminWindow::SendNet_Release() {
+  state_ = State::Waiting;
+  SvNetAPI::Create().hero_disarmequip2({.equip_id = equip_.equip_id, .use_rune = use_rune_},
+                                       {this, &EquipAdminWindow::OnSuccess_Release});
+}
+
+void EquipAdminWindow::OnSuccess_Release(const Response<MsgHeroDisarmequip2Response>& response) {
+  if (!response.reply) {
+    state_ = State::Idle;
+    return;
+  }
+  const MsgHeroDisarmequip2Response& reply = *response.reply;
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  if (reply.is_set.hero) SvPacketAdapter::ChangeHeroModel(reply.hero);
+  equips_ = reply.equips;
+  if (use_rune_) AnalysisUseRune("EQUIP_RELEASE", equip_.disarm_need_rune);
+  bonus_ = std::make_unique<BonusWindow>(g_api_constants.REWARD_NONE,
+                                         XeLocalizedString("EQUIP_RELEASE_SUCCESS"));
+  state_ = State::ShowingReward;
+}
