@@ -11,6 +11,7 @@
 #include "Common/Widgets/TimeDigits.h"
 #include "Common/Windows/StepperButtons.h"
 #include "animation/SZ_Math.h"
+#include "animation/SpriteFunctions.h"
 
 namespace {
 
@@ -33,6 +34,13 @@ constexpr Point kGoldAt{340, 320};
 constexpr Point kFoodAt{340, 373};
 constexpr Point kStonesAt{625, 320};
 constexpr Point kDurationAt{490, 390};
+// The icons in front of the costs, by their top-left corners.
+constexpr Frame kGoldIcon{1, 2};     // Of the city's file,
+constexpr Frame kFoodIcon{1, 1};     // as these two.
+constexpr Frame kStonesIcon{33, 1};  // It hangs from its middle.
+constexpr Point kGoldIconAt{297, 300};
+constexpr Point kFoodIconAt{297, 353};
+constexpr Point kStonesIconAt{602, 320};
 
 constexpr TextStyle kDescription{.size = 31,
                                  .color = palette::kGold,
@@ -56,6 +64,11 @@ ElixirCountWindow::ElixirCountWindow(engine::Node* parent, int z, const MsgElixi
       XeLocalizedString("EXTRACT_DESC"),
       {kScreenCenterX, frame_top() + kDescriptionY - kDescription.fit.height / 2}, kDescription);
   _CreateButtons();
+  for (const auto& [frame, at] : {std::pair(kGoldIcon, kGoldIconAt),
+                                 std::pair(kFoodIcon, kFoodIconAt),
+                                 std::pair(kStonesIcon, kStonesIconAt)}) {
+    LayerAddSprite(content(), CityFile(), frame, {at.x, frame_top() + at.y});
+  }
   duration_ = std::make_unique<Timer>(content(), StandardTimeDigits(), 0,
                                       Point(kDurationAt.x, frame_top() + kDurationAt.y));
   duration_->Stop();
