@@ -64,9 +64,9 @@ ElixirCountWindow::ElixirCountWindow(engine::Node* parent, int z, const MsgElixi
       XeLocalizedString("EXTRACT_DESC"),
       {kScreenCenterX, frame_top() + kDescriptionY - kDescription.fit.height / 2}, kDescription);
   _CreateButtons();
-  for (const auto& [frame, at] : {std::pair(kGoldIcon, kGoldIconAt),
-                                 std::pair(kFoodIcon, kFoodIconAt),
-                                 std::pair(kStonesIcon, kStonesIconAt)}) {
+  for (const auto& [frame, at] :
+       {std::pair(kGoldIcon, kGoldIconAt), std::pair(kFoodIcon, kFoodIconAt),
+        std::pair(kStonesIcon, kStonesIconAt)}) {
     LayerAddSprite(content(), CityFile(), frame, {at.x, frame_top() + at.y});
   }
   duration_ = std::make_unique<Timer>(content(), StandardTimeDigits(), 0,

@@ -2,8 +2,6 @@
 #include "City/CityWindowDefense.h"
 #include "City/CityWindowElixirExtractor.h"
 #include "City/CityWindowExpand.h"
-#include "City/CityWindowLordInfo.h"
-#include "City/CityWindowMission.h"
 #include "City/CityWindowTokenVender.h"
 #include "City/CityWindowTradingShop.h"
 #include "City/CityWindowVisitor.h"
@@ -16,8 +14,6 @@
 UNBUILT_CITY_WINDOW(CityWindowDefense)
 UNBUILT_CITY_WINDOW(CityWindowElixirExtractor)
 UNBUILT_CITY_WINDOW(CityWindowExpand)
-UNBUILT_CITY_WINDOW(CityWindowLordInfo)
-UNBUILT_CITY_WINDOW(CityWindowMission)
 UNBUILT_CITY_WINDOW(CityWindowTokenVender)
 UNBUILT_CITY_WINDOW(CityWindowTradingShop)
 UNBUILT_CITY_WINDOW(CityWindowVisitor)

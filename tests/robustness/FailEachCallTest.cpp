@@ -49,6 +49,11 @@ constexpr Road kRoads[] = {
     {"Draft", "CityJourney.ADraftRaisesTroopsIntoTheReserve", "hero.recruitinfo", "hero.recruit"},
     {"Laboratory", "LaboratoryJourney.AResearchIsStartedWithAHeroAndCollectedAtItsNextLevel",
      "research.index", "research.exec"},
+    {"Tavern", "CityJourney.ASearchForManyHeroesBringsThemBack", "auth.alert", "hero.search"},
+    {"Missions", "CityJourney.AMissionIsRunToItsEndAndTheBoardComesBack", "auth.alert",
+     "mission.start"},
+    {"LordName", "CityJourney.TheLordTakesANewNameForAHeraldsScroll", "auth.alert",
+     "auth.changename"},
 };
 
 constexpr int kSecondsPerReplay = 280;
