@@ -1,6 +1,5 @@
 // The building windows that are not built yet. Whoever builds one deletes its line.
 #include "City/CityWindowDefense.h"
-#include "City/CityWindowElixirExtractor.h"
 #include "City/CityWindowExpand.h"
 #include "City/CityWindowTokenVender.h"
 #include "City/CityWindowTradingShop.h"
@@ -12,7 +11,6 @@
   int Window::ProcLogic() { return 1; }
 
 UNBUILT_CITY_WINDOW(CityWindowDefense)
-UNBUILT_CITY_WINDOW(CityWindowElixirExtractor)
 UNBUILT_CITY_WINDOW(CityWindowExpand)
 UNBUILT_CITY_WINDOW(CityWindowTokenVender)
 UNBUILT_CITY_WINDOW(CityWindowTradingShop)

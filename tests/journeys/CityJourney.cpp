@@ -246,7 +246,7 @@ TEST_F(CityJourney, EveryTabAndTheWorldMapLeaveTheGamePlayable) {
     player.Tap(kInBuildingMenu);
     slot = GetCityId(slot, 1);
   } while (slot != CitySlot::Palace);
-  EXPECT_TRUE(log.Has("CityWindowElixirExtractor"));
+  EXPECT_EQ(server.Count("building.elixir"), 1);
   EXPECT_FALSE(Game().GetIsOpenWindow());
 
   Scenes().SceneChange(SCENE_WORLDMAP);

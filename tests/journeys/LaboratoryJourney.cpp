@@ -60,4 +60,49 @@ TEST_F(LaboratoryJourney, AResearchIsStartedWithAHeroAndCollectedAtItsNextLevel)
   EXPECT_FALSE(Game().GetIsOpenWindow());
 }
 
+TEST_F(LaboratoryJourney, ABatchOfElixirsIsCountedExtractedAndCollected) {
+  for (const int height : {1080, 1440}) {
+    phone.SetScreenSize({720, height});
+    Reenter();
+    player.OpenBuilding("Laboratory");
+    player.Tap("Elixirs");
+    player.WaitFor("Extract");
+    player.Screenshot(StringFormat("elixir-%d", height));
+    player.Tap("Close");
+  }
+  player.OpenBuilding("Laboratory");
+  player.Tap("Elixirs");
+  player.Tap("Wits");
+  player.WaitFor("700");
+  player.Tap("Might");
+  player.WaitFor("900");
+  player.Tap("Extract");
+  player.Tap("Window_Common:12:31");
+  player.Type("250");
+  player.PressEnter();
+  EXPECT_TRUE(player.SeesExactly("90,000"));
+  player.Screenshot("elixir-count-100");
+  player.Tap("OK");
+  EXPECT_EQ(server.Last<MsgBuildingElixirmakeRequest>().amount, 100);
+  EXPECT_EQ(server.Last<MsgBuildingElixirmakeRequest>().option_id, "POW_ELIXIR");
+  player.WaitFor("The extractor is at work.");
+  player.Screenshot("elixir-extracting");
+
+  clock.Advance(12000s);
+  player.Tap("Collect");
+  player.WaitFor("Elixir of Might");
+  player.Screenshot("elixir-collected");
+  EXPECT_EQ(server.Count("task.elixir"), 1);
+  player.WaitUntilGone("Elixir of Might");
+  player.WaitFor("Extract");
+
+  // The choice outlives the window.
+  player.Tap("Wits");
+  player.Tap("Close");
+  player.Tap("Elixirs");
+  player.WaitFor("700");
+  player.Tap("Close");
+  EXPECT_FALSE(Game().GetIsOpenWindow());
+}
+
 }  // namespace

@@ -54,6 +54,8 @@ constexpr Road kRoads[] = {
      "mission.start"},
     {"LordName", "CityJourney.TheLordTakesANewNameForAHeraldsScroll", "auth.alert",
      "auth.changename"},
+    {"Elixir", "LaboratoryJourney.ABatchOfElixirsIsCountedExtractedAndCollected", "building.elixir",
+     "building.elixirmake"},
 };
 
 constexpr int kSecondsPerReplay = 280;
