@@ -1,16 +1,193 @@
-// The window before a battle: the enemy, the tactic and the boosters.
-// It leads to the party picker, and sends the battle request of its kind.
+// The window before a battle: the enemy, the tactic and its boosters. It leads to the party
+// picker, sends the battle request of its kind and enters the battle with the reply.
+// Its owner polls it until ProcLogic is non-zero, reads the outcome, and drops it.
 #pragma once
 
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Battle/TargetApi.h"
+#include "Common/Models/PlaceData.h"
 #include "Common/Navigation/SceneData.h"
+#include "Common/Widgets/Timer.h"
+#include "Common/Windows/WindowView.h"
+#include "Network/Response.h"
+#include "messages/Records.h"
 
-namespace engine {
-class Node;
-}
+class BattleResultView;
+class CampWindow;
+class HeroBattleSelView;
+class HeroView;
+class RecoveryWindow;
+class RuneBuyWindow;
+class SelectWindow;
+struct LegionEliteApi;
+enum class HERO_BATTLE_VIEW_TYPE;
 
-class TacticsWindow {
+// How the window ended.
+enum class TacticsOutcome {
+  Closed = 0,    // By its exit, or the party picker was left.
+  Escaped = 1,   // The party left its camp: the caller refreshes its place.
+  QuickWon = 2,  // A quick attack, shown in the window.
+  QuickLost = 3,
+  PushedBack = 4,   // A pushed battle has ended, and the caller's scene runs again.
+  PartyChosen = 7,  // A march of the new world: the heroes are in party_picker().
+};
+
+class TacticsWindow : public WindowView {
  public:
+  // The arena and the fortress, followed by SetTarget.
   TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, bool scouted, int z);
+  // A field's or a dungeon's invader or boss.
+  TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const PlaceData& place,
+                const MsgDevan& enemy, int z);
+  // The legion's raid.
+  TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const LegionEliteApi& elite, int z);
+  // A part of the world boss.
+  TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const MsgWorldBoss& boss, int part,
+                int z);
+  // A lord of the enemy legion, or a revenge; a need of 0 morale makes it a practice.
+  TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const MsgLegionScoutResponse& scout,
+                std::string target_lord_id, int need_morale, bool scouted, int z);
+  // A march or an invader of the new world.
+  TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const TargetApi& target, int need_morale,
+                int z);
+  ~TacticsWindow() override;
 
-  int ProcLogic();
+  void SetTarget(const MsgLegionMember& member, const std::vector<MsgHero>& heroes);
+  void SetTarget(const MsgLegion& legion, const MsgLegionFortressResponse& fortress);
+  void SetReportId(std::string report_id) { report_id_ = std::move(report_id); }
+  void SelectTactics(int index);
+
+  // Non-zero once finished; `out` then tells how.
+  int ProcLogic(TacticsOutcome* out = nullptr);
+  // Readable until the window is dropped.
+  HeroBattleSelView* party_picker() const { return picker_.get(); }
+  E_BATTLE_VIEW kind() const { return kind_; }
+
+ private:
+  enum class State {
+    Waiting,
+    Opening,
+    Idle,
+    AttackPressed,
+    QuickPressed,
+    CampPressed,
+    BuyPressed,
+    PeaceConfirmation,
+    Camp,
+    Picker,
+    SupporterPicker,
+    Notice,
+    BoosterConfirmation,
+    QuickResult,
+    RuneShortage,
+    Recovery,
+    Closing,
+    SceneChanging,
+    PickerCancelled,
+    BattlePushed,
+    Finished,
+  };
+  // What the attack button leads to.
+  enum class Buttons { Single, AttackAndCamp, FloorAndQuick };
+
+  TacticsWindow(E_BATTLE_VIEW kind, int value, bool scouted);
+  bool is_field() const {
+    return kind_ == BATTLE_VIEW_FIELD_INVADER || kind_ == BATTLE_VIEW_FIELD_BOSS;
+  }
+  bool is_practice() const {
+    return (kind_ == BATTLE_VIEW_PVP || kind_ == BATTLE_VIEW_REVENGE) && value_ == 0;
+  }
+  const std::vector<MsgTactic>* _Tactics() const;
+  const MsgTactic* _RaidTactic() const;
+
+  // Building (TacticsWindowView.cpp).
+  void InitView();
+  Buttons _ButtonsOfKind() const;
+  void _CreateButtons();
+  void _CreateTargetView();
+  void _CreateEnemyList(int top);
+  void _CreateHpBar(int top);
+  void CreateTactics();
+  void CreateTacticsIcon();
+
+  // Input.
+  void _SetState(State state);
+  void _PollIdle();
+  bool TouchTactics();
+  bool _TouchEnemies();
+  void _OnAttack();
+  void _OnQuickAttack();
+  bool IsBattleUnit() const;
+  void _PollDialogs();
+  void _Finish(TacticsOutcome outcome);
+
+  // The party and the battle (TacticsWindowBattle.cpp).
+  void CreateHeroSelectView(HERO_BATTLE_VIEW_TYPE view);
+  void _PollPicker();
+  void _PollSupporterPicker();
+  void CallBack_NowViewOff();
+  void CallBack_NowViewOn();
+  void NetInit();
+  template <typename Request>
+  Request _Party() const;
+  void _SendBuyTactic();
+  void OnSuccess_BuyTactic(const Response<MsgItemBuytacticResponse>& response);
+  void SendNet_QuickAttack();
+  void OnSuccess_Battle(const Response<MsgLegionBattleResponse>& response);
+  void OnSuccess_Revenge(const Response<MsgLegionRevengeResponse>& response);
+  void OnSuccess_FortressBattle(const Response<MsgLegionFortressbattleResponse>& response);
+  void OnSuccess_RaidBattle(const Response<MsgLegionRaidResponse>& response);
+  void OnSuccess_Invader(const Response<MsgLandInvaderResponse>& response);
+  void OnSuccess_DungeonInvader(const Response<MsgLandDungeoninvaderResponse>& response);
+  void OnSuccess_Boss(const Response<MsgLandBossResponse>& response);
+  void OnSuccess_DungeonBoss(const Response<MsgLandDungeonbossResponse>& response);
+  void OnSuccess_DungeonBossQuick(const Response<MsgLandDungeonbossResponse>& response);
+  void OnSuccess_WorldBossBattle(const Response<MsgWorldbossBattleResponse>& response);
+  void OnSuccess_ArenaBattle(const Response<MsgArenaBattleResponse>& response);
+  void OnSuccess_NewMapInvader(const Response<MsgWorldmapInvaderattackResponse>& response);
+  void SetLandResult(std::string_view kind, const MsgBattleReport& report);
+  void _EnterBattle(const MsgBattleReport& report, std::string_view place, bool pushed);
+  bool _Refused(bool refused);
+
+  E_BATTLE_VIEW kind_;
+  int value_ = 0;  // The morale a battle costs, or the world boss's part.
+  bool scouted_ = true;
+  PlaceData place_;
+  std::optional<MsgDevan> devan_;
+  TargetApi target_;
+  std::string target_lord_id_;
+  std::string report_id_;
+  State state_ = State::Waiting;
+  TacticsOutcome outcome_ = TacticsOutcome::Closed;
+  int tactic_ = 0;
+  int paid_runes_ = 0;
+  int shown_enemy_ = 0;
+
+  Button attack_;
+  Button camp_;
+  Button quick_;
+  Button buy_;
+  Attached<engine::Sprite> cursor_;
+  std::array<Attached<engine::Sprite>, 4> tactic_icons_;
+  Attached<engine::Sprite> big_card_;
+  SvLabelTTF* price_ = nullptr;
+  SvLabelTTF* tactic_name_ = nullptr;
+  SvLabelTTF* tactic_desc_ = nullptr;
+  SvLabelTTF* tactic_effect_ = nullptr;
+  std::unique_ptr<Timer> countdown_;
+  SvLabelTTF* countdown_label_ = nullptr;
+
+  std::unique_ptr<HeroBattleSelView> picker_;
+  std::unique_ptr<HeroView> supporters_;
+  std::unique_ptr<CampWindow> camp_window_;
+  std::unique_ptr<RuneBuyWindow> rune_shortage_;
+  std::unique_ptr<RecoveryWindow> recovery_;
+  std::unique_ptr<BattleResultView> result_;
+  std::unique_ptr<SelectWindow> popup_;
+  State popup_leads_to_ = State::Idle;
 };

@@ -1,25 +1,126 @@
-// The window in which the player lines up a party against an enemy.
-// Its owner polls it, asks TouchedSelBtn, and drops it.
+// The window in which the player lines up to five heroes against an enemy's party.
+// Its owner polls it, asks TouchedSelBtn and GetSelectedHero, and drops it.
 #pragma once
 
-#include "Common/Navigation/SceneData.h"
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-namespace engine {
-class Node;
-}
-struct TargetApi;
+#include "Battle/TargetApi.h"
+#include "Common/Navigation/SceneData.h"
+#include "Common/Windows/WindowView.h"
+#include "Hero/HeroPartyRules.h"
+#include "Network/Response.h"
+#include "messages/Fwd.h"
+
+class HeroDetailView;
+class ScrollViewEx;
+class SelectWindow;
+struct HeroModel;
 
 enum class HERO_BATTLE_VIEW_TYPE {
   HERO_BATTLE_VIEW_ALL,
-  HERO_BATTLE_VIEW_PARTY,
-  HERO_BATTLE_VIEW_WITH_SUPPORTER,
+  HERO_BATTLE_VIEW_PARTY,           // A party's heroes, given with SetParty; who count as free.
+  HERO_BATTLE_VIEW_WITH_SUPPORTER,  // With the supporter chosen before.
 };
+using enum HERO_BATTLE_VIEW_TYPE;
 
-class HeroBattleSelView {
+class HeroBattleSelView : public WindowView {
  public:
+  // `show_enemy_values` false shows the enemy's totals as "?", and its heroes' pages hidden.
   HeroBattleSelView(engine::Node* parent, HERO_BATTLE_VIEW_TYPE candidates, bool show_enemy_values,
                     const TargetApi& enemy, E_BATTLE_VIEW kind, int z);
+  ~HeroBattleSelView() override;
+
+  // For HERO_BATTLE_VIEW_PARTY, right after construction.
+  void SetParty(std::string_view area_name);
 
   int ProcLogic();
-  bool TouchedSelBtn() const;
+  bool TouchedSelBtn() const { return confirmed_; }
+  // Null for an empty place, or one outside 0 to 4.
+  HeroModel* GetSelectedHero(int slot) const;
+
+ private:
+  enum class State { Waiting, Idle, DetailPage, SortPressed, AttackPressed, ConfirmingUnits };
+  enum class Sort { Attack, HitPoints, Recommend };
+  // Where a touch began.
+  struct Touch {
+    Point start;
+    int frames = 0;
+    std::optional<int> card;   // Of the strip.
+    std::optional<int> slot;   // Of the player's side.
+    std::optional<int> enemy;  // An enemy's place.
+    bool dragging = false;
+    float strip_start = 0;
+  };
+
+  bool party_mode() const { return type_ == HERO_BATTLE_VIEW_PARTY; }
+  int max_count() const { return std::min<int>(candidates_.size(), kPartySlots); }
+
+  // Loading.
+  void SendNet_Heroes();
+  void OnSuccess_Heroes(const Response<MsgHeroIndexResponse>& response);
+  void _Open();
+
+  // Building (HeroBattleSelViewParts.cpp).
+  void _CreateEnemySide();
+  void _CreateOwnSide();
+  void _CreateButtons();
+  void _CreateStrip();
+  void _CreateStripCard(int index);
+  void _CreateSlotCard(int slot, bool entering);
+  void _ShowTotals();
+  void _ShowInfo(int index);
+  void _MoveCursor(int slot);
+  void _UpdateFocus();
+  engine::RefPtr<engine::Sprite> _CreateFace(const HeroModel& hero) const;
+
+  // Input.
+  void _SortBy(Sort sort);
+  void _Recommend();
+  void _PollIdle();
+  void _PollTouch();
+  void _OnRelease(Point at);
+  std::optional<int> _StripCardAt(Point at) const;
+  std::optional<int> _SlotAt(Point at) const;
+  std::optional<int> _EnemyAt(Point at) const;
+  void _StartDrag(int index);
+  void _EndDrag();
+  void SelectCard(int index, bool tapped);
+  void _TakeOut(int slot);
+  void _Confirm();
+  void _OpenDetail(HeroModel& hero, bool own);
+  void _PollDetail();
+  void _PollConfirmation();
+
+  HERO_BATTLE_VIEW_TYPE type_;
+  bool show_enemy_values_;
+  TargetApi enemy_;
+  E_BATTLE_VIEW kind_;
+  State state_ = State::Waiting;
+  Sort sort_ = Sort::Attack;
+  bool confirmed_ = false;
+  std::vector<HeroModel*> candidates_;
+  PartySlots slots_{};
+  int cursor_ = 0;
+  int focused_ = -1;
+  std::optional<Touch> touch_;
+  std::optional<HeroModel> enemy_page_hero_;
+
+  std::unique_ptr<ScrollViewEx> strip_;
+  std::vector<Attached<engine::Sprite>> strip_cards_;
+  std::array<Attached<engine::Sprite>, kPartySlots> slot_cards_;
+  Attached<engine::Sprite> cursor_sprite_;
+  Attached<engine::Sprite> drag_card_;
+  Attached<engine::Sprite> info_;
+  SvLabelTTF* own_attack_ = nullptr;
+  SvLabelTTF* own_hp_ = nullptr;
+  Button sort_attack_;
+  Button sort_hp_;
+  Button recommend_;
+  Button attack_;
+  std::unique_ptr<HeroDetailView> detail_;
+  std::unique_ptr<SelectWindow> confirmation_;
 };

@@ -1,0 +1,328 @@
+#include "Battle/TacticsWindow.h"
+
+#include "Battle/Result/BattleResultView.h"
+#include "Common/Models/GameController.h"
+#include "Common/Models/GameLookups.h"
+#include "Common/Models/LegionEliteApi.h"
+#include "Common/Navigation/SceneController.h"
+#include "Common/Settings/SvClientUserDataManager.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Widgets/TimeDigits.h"
+#include "Common/Widgets/TriggerObjects.h"
+#include "Common/Windows/RecoveryWindow.h"
+#include "Common/Windows/RuneBuyWindow.h"
+#include "Common/Windows/SelectWindow.h"
+#include "Common/Windows/StandardPopups.h"
+#include "Hero/HeroBattleSelView.h"
+#include "Hero/HeroView.h"
+#include "World/CampWindow.h"
+#include "animation/GameCtrl.h"
+#include "messages/Constants.h"
+
+namespace {
+
+constexpr TextStyle kPopupText{.size = 27, .align = Align::Center, .fit = {520, 250}};
+
+}  // namespace
+
+// ---- Making ----
+
+TacticsWindow::TacticsWindow(E_BATTLE_VIEW kind, int value, bool scouted)
+    : kind_(kind), value_(value), scouted_(scouted) {
+  Game().SetGameTargetData(game_target::kNone, 0, 0);
+}
+
+TacticsWindow::TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, bool scouted, int z)
+    : TacticsWindow(kind, 0, scouted) {
+  Init(parent, {16, 0}, z);
+}
+
+TacticsWindow::TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const PlaceData& place,
+                             const MsgDevan& enemy, int z)
+    : TacticsWindow(kind, 0, true) {
+  place_ = place;
+  devan_ = enemy;
+  target_ = TargetApi(enemy);
+  Init(parent, {16, 0}, z);
+  InitView();
+}
+
+TacticsWindow::TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const LegionEliteApi& elite,
+                             int z)
+    : TacticsWindow(kind, 0, true) {
+  target_ = TargetApi(elite);
+  Init(parent, {16, 0}, z);
+  InitView();
+}
+
+TacticsWindow::TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const MsgWorldBoss& boss,
+                             int part, int z)
+    : TacticsWindow(kind, part, true) {
+  target_ = TargetApi(boss, part);
+  Init(parent, {16, 0}, z);
+  InitView();
+}
+
+TacticsWindow::TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind,
+                             const MsgLegionScoutResponse& scout, std::string target_lord_id,
+                             int need_morale, bool scouted, int z)
+    : TacticsWindow(kind, need_morale, scouted) {
+  target_ = TargetApi(scout);
+  target_lord_id_ = std::move(target_lord_id);
+  Init(parent, {16, 0}, z);
+  InitView();
+}
+
+TacticsWindow::TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const TargetApi& target,
+                             int need_morale, int z)
+    : TacticsWindow(kind, need_morale, true) {
+  target_ = target.Fighters();
+  Init(parent, {16, 0}, z);
+  InitView();
+}
+
+TacticsWindow::~TacticsWindow() = default;
+
+void TacticsWindow::SetTarget(const MsgLegionMember& member, const std::vector<MsgHero>& heroes) {
+  target_ = TargetApi(member, heroes);
+  InitView();
+}
+
+void TacticsWindow::SetTarget(const MsgLegion& legion, const MsgLegionFortressResponse& fortress) {
+  target_ = TargetApi(legion, fortress);
+  InitView();
+}
+
+// ---- The tactics of each kind ----
+
+const std::vector<MsgTactic>* TacticsWindow::_Tactics() const {
+  const MsgSetting& setting = Game().setting();
+  switch (kind_) {
+    case BATTLE_VIEW_PVP:
+    case BATTLE_VIEW_REVENGE: return is_practice() ? nullptr : &setting.pvp_tactics;
+    case BATTLE_VIEW_NEWWORLD: return &setting.pvp_tactics;
+    case BATTLE_VIEW_FORTRESS: return nullptr;
+    case BATTLE_VIEW_ARENA: return &setting.arena_tactics;
+    case BATTLE_VIEW_FIELD_INVADER:
+    case BATTLE_VIEW_FIELD_BOSS:
+    case BATTLE_VIEW_RAID:
+    case BATTLE_VIEW_WORLD_BOSS:
+    case BATTLE_VIEW_REPLAY:
+    case BATTLE_VIEW_CHAMPS:
+    case BATTLE_VIEW_CHAMPS_REPLAY:
+    case BATTLE_VIEW_NEWWORLD_INVADER: return &setting.pve_tactics;
+  }
+  return nullptr;
+}
+
+// An empty list gives no tactic rather than one read past its end.
+const MsgTactic* TacticsWindow::_RaidTactic() const {
+  const auto& tactics = Game().setting().raid_tactics;
+  return tactic_ >= 0 && tactic_ < std::ssize(tactics) ? &tactics[tactic_] : nullptr;
+}
+
+// ---- Polling ----
+
+int TacticsWindow::ProcLogic(TacticsOutcome* out) {
+  if (countdown_ && countdown_label_)
+    countdown_label_->SetText(GetStringSec(countdown_->GetTime()));
+  if (state_ == State::Finished) {
+    if (out) *out = outcome_;
+    return 1;
+  }
+  if (state_ == State::Picker || state_ == State::SupporterPicker ||
+      state_ == State::BattlePushed || state_ == State::SceneChanging ||
+      state_ == State::PickerCancelled || state_ == State::QuickResult || state_ == State::Camp) {
+    _PollDialogs();
+  } else if (ProcTransition()) {
+    if (IsClosed()) _Finish(outcome_);
+  } else {
+    switch (state_) {
+      case State::Waiting: break;
+      case State::Opening: _SetState(State::Idle); break;
+      case State::Idle: _PollIdle(); break;
+      case State::AttackPressed:
+        if (attack_->Proc()) _OnAttack();
+        break;
+      case State::QuickPressed:
+        if (quick_->Proc()) _OnQuickAttack();
+        break;
+      case State::CampPressed:
+        if (!camp_->Proc()) break;
+        camp_window_ =
+            std::make_unique<CampWindow>(place_.id, place_.dungeon, parent(), z_order() + 1);
+        _SetState(State::Camp);
+        break;
+      case State::BuyPressed:
+        if (!buy_->Proc()) break;
+        popup_ = CreateSelectWindow(XeLocalizedString("BUY"), XeLocalizedString("BOOSTER_BUY"));
+        popup_->SetBtnText(XeLocalizedString("BUY"), SelectResult::Right);
+        _SetState(State::BoosterConfirmation);
+        break;
+      case State::PeaceConfirmation:
+      case State::Notice:
+      case State::BoosterConfirmation:
+      case State::RuneShortage:
+      case State::Recovery: _PollDialogs(); break;
+      case State::Camp:
+      case State::Picker:
+      case State::SupporterPicker:
+      case State::QuickResult:
+      case State::Closing:
+      case State::SceneChanging:
+      case State::PickerCancelled:
+      case State::BattlePushed:
+      case State::Finished: break;
+    }
+  }
+  if (state_ != State::Finished) return 0;
+  if (out) *out = outcome_;
+  return 1;
+}
+
+void TacticsWindow::_SetState(State state) { state_ = state; }
+
+void TacticsWindow::_Finish(TacticsOutcome outcome) {
+  outcome_ = outcome;
+  state_ = State::Finished;
+}
+
+void TacticsWindow::_PollIdle() {
+  if (TouchExit()) {
+    outcome_ = TacticsOutcome::Closed;
+    return;
+  }
+  if (attack_ && attack_->TouchCheck()) return _SetState(State::AttackPressed);
+  if (camp_ && camp_->TouchCheck()) return _SetState(State::CampPressed);
+  if (buy_ && buy_->TouchCheck()) return _SetState(State::BuyPressed);
+  if (quick_ && quick_->TouchCheck()) return _SetState(State::QuickPressed);
+  if (!TouchTactics()) _TouchEnemies();
+}
+
+// ---- The attack ----
+
+void TacticsWindow::_OnAttack() {
+  _SetState(State::Idle);
+  switch (kind_) {
+    case BATTLE_VIEW_PVP:
+    case BATTLE_VIEW_REVENGE:
+    case BATTLE_VIEW_NEWWORLD:
+      if (Game().lord().is_peace_mode) {
+        popup_ = CreateSelectWindow(XeLocalizedString("ATTACK"),
+                                    Game().lord().name + XeLocalizedString("ATTACK_PEACE_MSG"));
+        return _SetState(State::PeaceConfirmation);
+      }
+      return CreateHeroSelectView(HERO_BATTLE_VIEW_ALL);
+    case BATTLE_VIEW_RAID: return CreateHeroSelectView(HERO_BATTLE_VIEW_ALL);
+    case BATTLE_VIEW_ARENA:
+    case BATTLE_VIEW_NEWWORLD_INVADER:
+      if (value_ != 0 && kind_ == BATTLE_VIEW_NEWWORLD_INVADER && Game().lord().morale < value_) {
+        recovery_ = std::make_unique<RecoveryWindow>(parent(), RecoveryKind::Morale, z_order() + 1);
+        return _SetState(State::Recovery);
+      }
+      return CreateHeroSelectView(HERO_BATTLE_VIEW_ALL);
+    case BATTLE_VIEW_FIELD_INVADER:
+    case BATTLE_VIEW_FIELD_BOSS:
+    case BATTLE_VIEW_WORLD_BOSS:
+    case BATTLE_VIEW_FORTRESS:
+    case BATTLE_VIEW_REPLAY:
+    case BATTLE_VIEW_CHAMPS:
+    case BATTLE_VIEW_CHAMPS_REPLAY: break;
+  }
+  if (!IsBattleUnit()) {
+    popup_ = CreateSysytemWindow(XeLocalizedString("WARNING"), {});
+    popup_->AddLabelCenter(XeLocalizedString("NO_UNIT"), 90, kPopupText);
+    return _SetState(State::Notice);
+  }
+  ReportTriggerClick(TriggerOBJId::BATTLE_TACTIC_ATK_BTN);
+  CreateHeroSelectView(is_field() ? HERO_BATTLE_VIEW_PARTY : HERO_BATTLE_VIEW_ALL);
+}
+
+// Field battles are fought by the party camped there, which needs troops.
+bool TacticsWindow::IsBattleUnit() const {
+  if (!is_field()) return true;
+  const MsgParty* party = GetParty(place_.id);
+  if (!party) return false;
+  std::int64_t troops = 0;
+  for (const std::string& id : party->hero_ids) {
+    const HeroModel* hero = Game().GetHero(id);
+    if (!hero) hero = Game().GetSupporterHero(id);
+    if (hero) troops += hero->unit_count;
+  }
+  return troops != 0;
+}
+
+void TacticsWindow::_OnQuickAttack() {
+  _SetState(State::Idle);
+  const MsgVip* vip = Game().GetMyVipGrade();
+  const bool may_skip = (vip && vip->can_land_skip) || Game().IsExperienceLandSkip();
+  std::string_view refusal;
+  if (!SvClientUserDataManager::Get()->data().simple_mode || !may_skip) {
+    refusal = "SIMPLE_MODE_ONLY";
+  } else if (!IsBattleUnit()) {
+    refusal = "NO_UNIT";
+  } else if (!Game().IsReadyLabyrinthHero(place_.id)) {
+    refusal = "DEPLOY_EMPTY";
+  }
+  if (refusal.empty()) return SendNet_QuickAttack();
+  popup_ = CreateSysytemWindow(XeLocalizedString(refusal == "NO_UNIT" ? "WARNING" : "SYSTEM"),
+                               XeLocalizedString(refusal));
+  _SetState(State::Notice);
+}
+
+// ---- The dialogs ----
+
+void TacticsWindow::_PollDialogs() {
+  switch (state_) {
+    case State::PeaceConfirmation:
+      if (const auto answer = PollDialog(popup_)) {
+        _SetState(State::Idle);
+        if (answer->confirmed()) CreateHeroSelectView(HERO_BATTLE_VIEW_ALL);
+      }
+      break;
+    case State::Notice:
+      if (PollDialog(popup_)) _SetState(State::Idle);
+      break;
+    case State::BoosterConfirmation:
+      if (const auto answer = PollDialog(popup_)) {
+        _SetState(State::Idle);
+        if (answer->confirmed()) _SendBuyTactic();
+      }
+      break;
+    case State::RuneShortage:
+      if (PollDialog(rune_shortage_)) _SetState(State::Idle);
+      break;
+    case State::Recovery:
+      if (PollDialog(recovery_)) _SetState(State::Idle);
+      break;
+    case State::Camp:
+      if (const auto camp = PollDialog(camp_window_)) {
+        if (!camp->escaped()) return _SetState(State::Idle);
+        outcome_ = TacticsOutcome::Escaped;
+        CloseWindow();
+        _SetState(State::Closing);
+      }
+      break;
+    case State::QuickResult:
+      if (const auto result = PollDialog(result_)) {
+        _Finish(result->won() ? TacticsOutcome::QuickWon : TacticsOutcome::QuickLost);
+      }
+      break;
+    case State::Picker: _PollPicker(); break;
+    case State::SupporterPicker: _PollSupporterPicker(); break;
+    case State::PickerCancelled:
+    case State::SceneChanging: break;
+    case State::BattlePushed:
+      if (Scenes().IsRunningScene()) _Finish(TacticsOutcome::PushedBack);
+      break;
+    case State::Waiting:
+    case State::Opening:
+    case State::Idle:
+    case State::AttackPressed:
+    case State::QuickPressed:
+    case State::CampPressed:
+    case State::BuyPressed:
+    case State::Closing:
+    case State::Finished: break;
+  }
+}

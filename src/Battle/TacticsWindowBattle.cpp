@@ -1,0 +1,364 @@
+// From the window before a battle to the battle: the party, the request of each kind and its reply.
+#include "Battle/Result/BattleResultView.h"
+#include "Battle/TacticsWindow.h"
+#include "Common/Models/BattleData.h"
+#include "Common/Models/GameController.h"
+#include "Common/Models/MenuBarPort.h"
+#include "Common/Navigation/SceneController.h"
+#include "Common/Widgets/TriggerObjects.h"
+#include "Common/Windows/RuneBuyWindow.h"
+#include "Hero/HeroBattleSelView.h"
+#include "Hero/HeroView.h"
+#include "Network/SvNetAPI.h"
+#include "Network/SvPacketAdapter.h"
+#include "engine/actions/Actions.h"
+#include "messages/ArenaMessages.h"
+#include "messages/Constants.h"
+#include "messages/ItemMessages.h"
+#include "messages/LandMessages.h"
+#include "messages/LegionMessages.h"
+#include "messages/WorldbossMessages.h"
+#include "messages/WorldmapMessages.h"
+#include "platform-bridge/Analytics.h"
+
+namespace {
+
+constexpr float kHideDelay = 0.4f;
+constexpr float kReturnDelay = 0.2f;
+constexpr int kRevengeContext = 200;
+
+bool IsOwnHero(const HeroModel& hero) {
+  return hero.lord_name.empty() || hero.lord_name == Game().lord().name;
+}
+
+}  // namespace
+
+// ---- The party ----
+
+void TacticsWindow::CreateHeroSelectView(HERO_BATTLE_VIEW_TYPE view) {
+  if (kind_ == BATTLE_VIEW_REVENGE && view != HERO_BATTLE_VIEW_WITH_SUPPORTER) {
+    supporters_ = std::make_unique<HeroView>();
+    supporters_->InitSort(kRevengeContext, HEROVIEW_SUPPORTER_REVENGE);
+    supporters_->SetMadeWhere(HEROVIEW_WHERE_REVENGE);
+    supporters_->Init(parent(), z_order() + 1);
+    _SetState(State::SupporterPicker);
+  } else {
+    const bool shows_values = kind_ == BATTLE_VIEW_PVP || kind_ == BATTLE_VIEW_FORTRESS ||
+                                      kind_ == BATTLE_VIEW_ARENA || kind_ == BATTLE_VIEW_NEWWORLD
+                                  ? scouted_
+                                  : true;
+    picker_ = std::make_unique<HeroBattleSelView>(parent(), view, shows_values, target_, kind_,
+                                                  z_order() + 1);
+    if (view == HERO_BATTLE_VIEW_PARTY) picker_->SetParty(place_.id);
+    _SetState(State::Picker);
+  }
+  CloseWindow();
+  content()->ScheduleOnce([this] { CallBack_NowViewOff(); }, kHideDelay);
+}
+
+void TacticsWindow::CallBack_NowViewOff() { content()->SetVisible(false); }
+
+void TacticsWindow::CallBack_NowViewOn() {
+  picker_.reset();
+  _Finish(TacticsOutcome::Closed);
+}
+
+void TacticsWindow::_PollSupporterPicker() {
+  const auto picker = PollDialog(supporters_);
+  if (!picker) return;
+  if (!picker->TouchedSelBtn()) return CallBack_NowViewOn();
+  picker_ = std::make_unique<HeroBattleSelView>(parent(), HERO_BATTLE_VIEW_WITH_SUPPORTER, true,
+                                                target_, kind_, z_order() + 1);
+  _SetState(State::Picker);
+}
+
+void TacticsWindow::_PollPicker() {
+  if (!picker_ || !picker_->ProcLogic()) return;
+  if (!picker_->TouchedSelBtn()) {
+    _SetState(State::PickerCancelled);
+    content()->ScheduleOnce([this] { CallBack_NowViewOn(); }, kReturnDelay);
+    return;
+  }
+  if (kind_ == BATTLE_VIEW_NEWWORLD) return _Finish(TacticsOutcome::PartyChosen);
+  NetInit();
+}
+
+template <typename Request>
+Request TacticsWindow::_Party() const {
+  Request request;
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    const HeroModel* hero = picker_->GetSelectedHero(slot);
+    if (!hero) continue;
+    if constexpr (requires { request.support_lord_id; }) {
+      if (!IsOwnHero(*hero)) {
+        request.support_lord_id = Game().handover.supporter_lord_id;
+        request.support_slot_id = slot;
+        continue;
+      }
+    }
+    request.hero_ids.push_back(hero->id);
+    request.slot_ids.push_back(slot);
+  }
+  return request;
+}
+
+// ---- The battle request of each kind ----
+
+void TacticsWindow::NetInit() {
+  _SetState(State::Waiting);
+  const MsgTactic* raid_tactic = _RaidTactic();
+  const std::string raid_type = raid_tactic ? raid_tactic->type_tactic : "";
+  const std::string field_id = devan_ ? devan_->field_id : "";
+  switch (kind_) {
+    case BATTLE_VIEW_PVP: {
+      auto request = _Party<MsgLegionBattleRequest>();
+      request.target_lord_id = target_lord_id_;
+      return SvNetAPI::Create().legion_battle(request, {this, &TacticsWindow::OnSuccess_Battle});
+    }
+    case BATTLE_VIEW_FIELD_INVADER:
+      if (place_.is_dungeon) {
+        auto request = _Party<MsgLandDungeoninvaderRequest>();
+        request.dungeon_id = field_id;
+        return SvNetAPI::Create().land_dungeoninvader(
+            request, {this, &TacticsWindow::OnSuccess_DungeonInvader});
+      } else {
+        auto request = _Party<MsgLandInvaderRequest>();
+        request.field_id = field_id;
+        return SvNetAPI::Create().land_invader(request, {this, &TacticsWindow::OnSuccess_Invader});
+      }
+    case BATTLE_VIEW_FIELD_BOSS:
+      if (place_.is_dungeon) {
+        auto request = _Party<MsgLandDungeonbossRequest>();
+        request.dungeon_id = field_id;
+        if (!place_.dungeon || !place_.dungeon->is_boss_floor) {
+          Game().InitLabyrinthHero(place_.id);
+          for (size_t i = 0; i < request.hero_ids.size(); ++i) {
+            Game().SetLabyrinthHero(place_.id, request.hero_ids[i], request.slot_ids[i]);
+          }
+        }
+        return SvNetAPI::Create().land_dungeonboss(request,
+                                                   {this, &TacticsWindow::OnSuccess_DungeonBoss});
+      } else {
+        auto request = _Party<MsgLandBossRequest>();
+        request.field_id = field_id;
+        return SvNetAPI::Create().land_boss(request, {this, &TacticsWindow::OnSuccess_Boss});
+      }
+    case BATTLE_VIEW_WORLD_BOSS: {
+      auto request = _Party<MsgWorldbossBattleRequest>();
+      request.boss_id = target_.first_id;
+      request.part_id = target_.second_id;
+      request.type_tactic = raid_type;
+      return SvNetAPI::Create().worldboss_battle(request,
+                                                 {this, &TacticsWindow::OnSuccess_WorldBossBattle});
+    }
+    case BATTLE_VIEW_FORTRESS:
+      return SvNetAPI::Create().legion_fortressbattle(
+          _Party<MsgLegionFortressbattleRequest>(),
+          {this, &TacticsWindow::OnSuccess_FortressBattle});
+    case BATTLE_VIEW_ARENA:
+      return SvNetAPI::Create().arena_battle(_Party<MsgArenaBattleRequest>(),
+                                             {this, &TacticsWindow::OnSuccess_ArenaBattle});
+    case BATTLE_VIEW_REVENGE: {
+      auto request = _Party<MsgLegionRevengeRequest>();
+      request.report_id = report_id_;
+      return SvNetAPI::Create().legion_revenge(request, {this, &TacticsWindow::OnSuccess_Revenge});
+    }
+    case BATTLE_VIEW_NEWWORLD_INVADER: {
+      auto request = _Party<MsgWorldmapInvaderattackRequest>();
+      request.event_id = target_.first_id;
+      request.invader_id = target_.second_id;
+      return SvNetAPI::Create().worldmap_invaderattack(
+          request, {this, &TacticsWindow::OnSuccess_NewMapInvader});
+    }
+    case BATTLE_VIEW_RAID:
+    case BATTLE_VIEW_REPLAY:
+    case BATTLE_VIEW_CHAMPS:
+    case BATTLE_VIEW_CHAMPS_REPLAY:
+    case BATTLE_VIEW_NEWWORLD: break;
+  }
+  auto request = _Party<MsgLegionRaidRequest>();
+  request.type_tactic = raid_type;
+  SvNetAPI::Create().legion_raid(request, {this, &TacticsWindow::OnSuccess_RaidBattle});
+}
+
+// ---- Boosters ----
+
+void TacticsWindow::_SendBuyTactic() {
+  const std::vector<MsgTactic>* tactics = _Tactics();
+  if (!tactics || tactic_ < 0 || tactic_ >= std::ssize(*tactics)) return;
+  const MsgTactic& tactic = (*tactics)[tactic_];
+  const int runes = Game().lord().rune;
+  if (tactic.need_rune > runes) {
+    rune_shortage_ =
+        std::make_unique<RuneBuyWindow>(parent(), tactic.need_rune - runes, z_order() + 1);
+    return _SetState(State::RuneShortage);
+  }
+  paid_runes_ = tactic.need_rune;
+  _SetState(State::Waiting);
+  SvNetAPI::Create().item_buytactic({.type_tactic = tactic.type_tactic, .amount = 1},
+                                    {this, &TacticsWindow::OnSuccess_BuyTactic});
+}
+
+void TacticsWindow::OnSuccess_BuyTactic(const Response<MsgItemBuytacticResponse>& response) {
+  _SetState(State::Idle);
+  if (!response.reply) return;
+  SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord_simple, response.reply->lord_simple);
+  CreateTacticsIcon();
+  SelectTactics(tactic_);
+  AnalysisUseRune("TACTICS", paid_runes_);
+}
+
+// ---- The quick attack on a dungeon floor ----
+
+void TacticsWindow::SendNet_QuickAttack() {
+  if (!Game().CheckLabyrinthHeroUnit(place_.id)) Game().SetAutoLabyrinthHero(place_.id);
+  const std::string dungeon = devan_ ? devan_->field_id : "";
+  MsgLandDungeonbossRequest request;
+  request.dungeon_id = dungeon;
+  for (const LabyrinthSlot& slot : Game().GetLabyrinthHero(dungeon)) {
+    const HeroModel* hero = Game().GetHero(slot.hero_id);
+    if (!hero || hero->unit_count == 0) continue;
+    request.hero_ids.push_back(slot.hero_id);
+    request.slot_ids.push_back(slot.slot);
+  }
+  _SetState(State::Waiting);
+  SvNetAPI::Create().land_dungeonboss(request, {this, &TacticsWindow::OnSuccess_DungeonBossQuick});
+}
+
+void TacticsWindow::OnSuccess_DungeonBossQuick(
+    const Response<MsgLandDungeonbossResponse>& response) {
+  if (_Refused(!response.reply)) return;
+  SvPacketAdapter::ConvertPacket(*response.reply, place_);
+  AnalysisBattleReport(response.reply->report, "DUNGEON_BOSS");
+  result_ = std::make_unique<BattleResultView>(kind_, parent(), Game().lord().id, z_order() + 1);
+  CloseWindow();
+  _SetState(State::QuickResult);
+}
+
+// ---- Replies that lead to the battle ----
+
+bool TacticsWindow::_Refused(bool refused) {
+  if (!refused) return false;
+  outcome_ = TacticsOutcome::Closed;
+  CloseWindow();
+  _SetState(State::Closing);
+  return true;
+}
+
+void TacticsWindow::SetLandResult(std::string_view kind, const MsgBattleReport& report) {
+  Game().SetGameTargetData(kind, report.type_party_winner == g_api_constants.SIDE_ATTACK ? 1 : 0,
+                           0);
+}
+
+// A replay of chat may have left its viewpoint behind; this battle is seen from the player's.
+void TacticsWindow::_EnterBattle(const MsgBattleReport& report, std::string_view place,
+                                 bool pushed) {
+  Game().handover.replay_viewpoint.clear();
+  AnalysisBattleReport(report, place);
+  if (kind_ != BATTLE_VIEW_FIELD_INVADER && kind_ != BATTLE_VIEW_FIELD_BOSS &&
+      kind_ != BATTLE_VIEW_REVENGE) {
+    AnalysisBattleField(place, value_);
+  }
+  const BattleSceneData data{.kind = kind_, .viewer_lord_id = Game().lord().id};
+  if (pushed) {
+    Scenes().PushBattle(data);
+    return _SetState(State::BattlePushed);
+  }
+  Scenes().SceneChange(SCENE_BATTLE, data);
+  _SetState(State::SceneChanging);
+}
+
+void TacticsWindow::OnSuccess_Battle(const Response<MsgLegionBattleResponse>& response) {
+  if (_Refused(!response.reply)) return;
+  const auto& reply = *response.reply;
+  SvPacketAdapter::ConvertPacket(reply);
+  SetLandResult(game_target::kPvp, reply.report);
+  Game().SetEventSceneData(reply.is_set.scene, reply.scene);
+  _EnterBattle(reply.report, "PVP", false);
+}
+
+void TacticsWindow::OnSuccess_Revenge(const Response<MsgLegionRevengeResponse>& response) {
+  if (_Refused(!response.reply)) return;
+  const auto& reply = *response.reply;
+  SvPacketAdapter::ConvertPacket(reply);
+  SetLandResult(game_target::kRevenge, reply.report);
+  Game().SetEventSceneData(reply.is_set.scene, reply.scene);
+  _EnterBattle(reply.report, "REVENGE", false);
+}
+
+void TacticsWindow::OnSuccess_FortressBattle(
+    const Response<MsgLegionFortressbattleResponse>& response) {
+  if (_Refused(!response.reply)) return;
+  SvPacketAdapter::ConvertPacket(*response.reply);
+  SetLandResult(game_target::kPvp, response.reply->report);
+  _EnterBattle(response.reply->report, "FORTRESS", false);
+}
+
+void TacticsWindow::OnSuccess_RaidBattle(const Response<MsgLegionRaidResponse>& response) {
+  if (_Refused(!response.reply)) return;
+  const auto& reply = *response.reply;
+  SvPacketAdapter::ConvertPacket(reply);
+  SetLandResult(game_target::kRaid, reply.report);
+  Game().SetEventSceneData(reply.is_set.scene, reply.scene);
+  _EnterBattle(reply.report, "RAID", false);
+}
+
+void TacticsWindow::OnSuccess_Invader(const Response<MsgLandInvaderResponse>& response) {
+  if (_Refused(!response.reply)) return;
+  const auto& reply = *response.reply;
+  SvPacketAdapter::ConvertPacket(reply);
+  SetLandResult(game_target::kDevan, reply.report);
+  Game().SetEventSceneData(reply.is_set.scene, reply.scene);
+  _EnterBattle(reply.report, "DEVAN", false);
+}
+
+void TacticsWindow::OnSuccess_DungeonInvader(
+    const Response<MsgLandDungeoninvaderResponse>& response) {
+  if (_Refused(!response.reply)) return;
+  SvPacketAdapter::ConvertPacket(*response.reply);
+  SetLandResult(game_target::kDungeonDevan, response.reply->report);
+  _EnterBattle(response.reply->report, "DEVAN", false);
+}
+
+void TacticsWindow::OnSuccess_Boss(const Response<MsgLandBossResponse>& response) {
+  if (_Refused(!response.reply)) return;
+  const auto& reply = *response.reply;
+  SvPacketAdapter::ConvertPacket(reply, place_);
+  SetLandResult(game_target::kBoss, reply.report);
+  Game().SetEventSceneData(reply.is_set.scene, reply.scene);
+  ReportTriggerClick(TriggerOBJId::BATTLE_FORMATION_ATK_BTN);
+  _EnterBattle(reply.report, "BOSS", false);
+}
+
+void TacticsWindow::OnSuccess_DungeonBoss(const Response<MsgLandDungeonbossResponse>& response) {
+  if (_Refused(!response.reply)) return;
+  const auto& reply = *response.reply;
+  SvPacketAdapter::ConvertPacket(reply, place_);
+  SetLandResult(game_target::kDungeonBoss, reply.report);
+  Game().SetEventSceneData(reply.is_set.scene, reply.scene);
+  _EnterBattle(reply.report, "DUNGEON_BOSS", false);
+}
+
+void TacticsWindow::OnSuccess_WorldBossBattle(
+    const Response<MsgWorldbossBattleResponse>& response) {
+  if (_Refused(!response.reply)) return;
+  const auto& reply = *response.reply;
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  if (MenuBarPort* bar = Game().views.menu_bar) bar->CreateUnitGauge();
+  SvPacketAdapter::ConvertPacket(reply.battle_report, Game().InitBattleData(reply.report_id));
+  Game().handover.battle_rewards = reply.rewards;
+  _EnterBattle(reply.battle_report, "WORLDBOSS", true);
+}
+
+void TacticsWindow::OnSuccess_ArenaBattle(const Response<MsgArenaBattleResponse>& response) {
+  if (_Refused(!response.reply)) return;
+  SvPacketAdapter::ConvertPacket(*response.reply);
+  _EnterBattle(response.reply->report, "ARENA", true);
+}
+
+void TacticsWindow::OnSuccess_NewMapInvader(
+    const Response<MsgWorldmapInvaderattackResponse>& response) {
+  if (_Refused(!response.reply)) return;
+  SvPacketAdapter::ConvertPacket(*response.reply);
+  _EnterBattle(response.reply->report, "WORLDMAP_INVADER", true);
+}

@@ -1,0 +1,312 @@
+#include "Hero/HeroBattleSelView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Common/Models/GameController.h"
+#include "Common/Models/GameLookups.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Sound/SvSoundManager.h"
+#include "Common/Widgets/HeroCardFace.h"
+#include "Common/Widgets/ScrollViewEx.h"
+#include "Common/Widgets/TriggerObjects.h"
+#include "Common/Windows/SelectWindow.h"
+#include "Common/Windows/StandardPopups.h"
+#include "Hero/HeroDetailView.h"
+#include "Network/SvNetAPI.h"
+#include "Network/SvPacketAdapter.h"
+#include "animation/GameCtrl.h"
+#include "engine/actions/Actions.h"
+#include "messages/HeroMessages.h"
+
+namespace {
+
+constexpr int kHoldFrames = 8;
+constexpr int kStillDistance = 9;
+constexpr int kTapDistance = 4;
+constexpr int kStripTolerance = 10;
+constexpr float kHideDelay = 0.3f;
+constexpr float kReturnDelay = 0.2f;
+constexpr int kHideAction = 2;
+
+}  // namespace
+
+HeroBattleSelView::HeroBattleSelView(engine::Node* parent, HERO_BATTLE_VIEW_TYPE candidates,
+                                     bool show_enemy_values, const TargetApi& enemy,
+                                     E_BATTLE_VIEW kind, int z)
+    : type_(candidates), show_enemy_values_(show_enemy_values), enemy_(enemy), kind_(kind) {
+  Init(parent, kind == BATTLE_VIEW_WORLD_BOSS ? Frame{34, 8} : Frame{34, 0}, z);
+  Game().handover.selected_hero_ids.clear();
+  CreateTitle(XeLocalizedString("HERO_PARTY_TEXT"));
+  _CreateEnemySide();
+  _CreateOwnSide();
+  _CreateButtons();
+  if (type_ == HERO_BATTLE_VIEW_PARTY) return;  // SetParty follows.
+  for (HeroModel& hero : Game().heroes()) candidates_.push_back(&hero);
+  if (type_ == HERO_BATTLE_VIEW_WITH_SUPPORTER && Game().chosen_supporter()) {
+    candidates_.push_back(Game().chosen_supporter());
+  }
+  SendNet_Heroes();
+}
+
+HeroBattleSelView::~HeroBattleSelView() = default;
+
+void HeroBattleSelView::SetParty(std::string_view area_name) {
+  candidates_.clear();
+  if (const MsgParty* party = GetParty(area_name)) {
+    for (const std::string& id : party->hero_ids) {
+      HeroModel* hero = Game().GetHero(id);
+      if (!hero) hero = Game().GetSupporterHero(id);
+      if (hero) candidates_.push_back(hero);
+    }
+  }
+  _Open();
+}
+
+HeroModel* HeroBattleSelView::GetSelectedHero(int slot) const {
+  return slot >= 0 && slot < kPartySlots ? slots_[slot] : nullptr;
+}
+
+// ---- Loading ----
+
+void HeroBattleSelView::SendNet_Heroes() {
+  SvNetAPI::Create().hero_index({}, {this, &HeroBattleSelView::OnSuccess_Heroes});
+}
+
+void HeroBattleSelView::OnSuccess_Heroes(const Response<MsgHeroIndexResponse>& response) {
+  if (!response.reply) {
+    state_ = State::Idle;
+    return CloseWindow();
+  }
+  SvPacketAdapter::ConvertPacket(*response.reply, false);
+  _Open();
+}
+
+void HeroBattleSelView::_Open() {
+  SortCandidates(candidates_, false, party_mode());
+  _CreateStrip();
+  _Recommend();
+  _UpdateFocus();
+  OpenWindow();
+  state_ = State::Idle;
+}
+
+// ---- Polling ----
+
+int HeroBattleSelView::ProcLogic() {
+  if (ProcTransition()) return IsClosed();
+  switch (state_) {
+    case State::Waiting: break;
+    case State::Idle: _PollIdle(); break;
+    case State::DetailPage: _PollDetail(); break;
+    case State::SortPressed:
+      if (sort_attack_->Proc()) _SortBy(Sort::Attack);
+      if (sort_hp_->Proc()) _SortBy(Sort::HitPoints);
+      if (recommend_->Proc()) _SortBy(Sort::Recommend);
+      break;
+    case State::AttackPressed:
+      if (attack_->Proc()) _Confirm();
+      break;
+    case State::ConfirmingUnits: _PollConfirmation(); break;
+  }
+  if (state_ == State::Idle) _UpdateFocus();
+  return 0;
+}
+
+void HeroBattleSelView::_PollIdle() {
+  if (sort_attack_->TouchCheck() || sort_hp_->TouchCheck() || recommend_->TouchCheck()) {
+    state_ = State::SortPressed;
+    return;
+  }
+  if (TouchExit(kNoOutsideTaps)) return;
+  if (attack_->TouchCheck()) {
+    state_ = State::AttackPressed;
+    return;
+  }
+  _PollTouch();
+}
+
+void HeroBattleSelView::_SortBy(Sort sort) {
+  state_ = State::Idle;
+  if (sort == Sort::Recommend) return _Recommend();
+  sort_ = sort;
+  SortCandidates(candidates_, sort == Sort::HitPoints, party_mode());
+  _CreateStrip();
+}
+
+void HeroBattleSelView::_Recommend() {
+  for (int slot = 0; slot < kPartySlots; ++slot) _TakeOut(slot);
+  for (const HeroSlot& place : RecommendParty(candidates_, enemy_, party_mode())) {
+    const auto hero = std::ranges::find(candidates_, place.hero_id, &HeroModel::id);
+    if (hero == candidates_.end()) continue;
+    slots_[place.slot] = *hero;
+    _CreateSlotCard(place.slot, false);
+  }
+  _CreateStrip();
+  _MoveCursor(NextCursor(slots_, kPartySlots - 1, max_count()));
+  _ShowTotals();
+}
+
+// ---- Touches ----
+
+void HeroBattleSelView::_PollTouch() {
+  const GameCtrl& touch = PolledTouch();
+  const Point at = touch.TouchPos();
+  if (touch.TouchPress()) {
+    touch_ = Touch{.start = at,
+                   .card = _StripCardAt(at),
+                   .slot = _SlotAt(at),
+                   .enemy = _EnemyAt(at),
+                   .strip_start = strip_->GetOffset().x};
+    return;
+  }
+  if (!touch_) return;
+  if (touch.TouchRelease()) return _OnRelease(at);
+  ++touch_->frames;
+  if (touch_->dragging) {
+    drag_card_->SetPosition(ToEngine(at));
+    if (const auto slot = _SlotAt(at)) _MoveCursor(*slot);
+    return;
+  }
+  const bool still = std::abs(at.x - touch_->start.x) <= kStillDistance &&
+                     std::abs(at.y - touch_->start.y) <= kStillDistance;
+  const bool strip_still = std::abs(strip_->GetOffset().x - touch_->strip_start) <= kStripTolerance;
+  if (touch_->card && touch_->frames > kHoldFrames && still && strip_still) {
+    _StartDrag(*touch_->card);
+  }
+}
+
+void HeroBattleSelView::_OnRelease(Point at) {
+  const Touch touch = *std::exchange(touch_, std::nullopt);
+  if (touch.dragging) {
+    const auto slot = _SlotAt(at);
+    _EndDrag();
+    if (!slot) return;
+    _MoveCursor(*slot);
+    return SelectCard(*touch.card, false);
+  }
+  const bool still = std::abs(at.x - touch.start.x) <= kStillDistance;
+  const bool strip_still = std::abs(strip_->GetOffset().x - touch.strip_start) <= kStripTolerance;
+  if (touch.card && still && strip_still && _StripCardAt(at) == touch.card) {
+    return SelectCard(*touch.card, true);
+  }
+  if (touch.slot && _SlotAt(at) == touch.slot) {
+    _MoveCursor(*touch.slot);
+    SvSoundManager::Get()->PlayEffect(EFFECT_SOUND_TYPE::Click);
+    HeroModel* hero = slots_[*touch.slot];
+    if (!hero) return;
+    if (touch.frames > kHoldFrames - 1) return _OpenDetail(*hero, true);
+    _TakeOut(*touch.slot);
+    _ShowTotals();
+    return;
+  }
+  if (touch.enemy && std::abs(at.x - touch.start.x) <= kTapDistance &&
+      _EnemyAt(at) == touch.enemy) {
+    if (const HeroModel* foe = enemy_.GetHeroSlotId(*touch.enemy)) {
+      enemy_page_hero_ = *foe;
+      _OpenDetail(*enemy_page_hero_, false);
+    }
+  }
+}
+
+void HeroBattleSelView::_StartDrag(int index) {
+  const HeroModel& hero = *candidates_[index];
+  if (!CanFight(hero, party_mode())) return;
+  touch_->dragging = true;
+  strip_->SetTouchEnabled(false);
+  drag_card_ = content()->AddChild(CreateBattleHeroCard(&hero, PolledTouch().TouchPos()), 100);
+}
+
+void HeroBattleSelView::_EndDrag() {
+  drag_card_.reset();
+  strip_->SetTouchEnabled(true);
+}
+
+// ---- Placing ----
+
+void HeroBattleSelView::SelectCard(int index, bool tapped) {
+  HeroModel* hero = candidates_[index];
+  if (!CanFight(*hero, party_mode())) return;
+  SvSoundManager::Get()->PlayEffect(EFFECT_SOUND_TYPE::Click);
+  const auto placed = std::ranges::find(slots_, hero);
+  if (placed != slots_.end()) {
+    const int slot = static_cast<int>(placed - slots_.begin());
+    _TakeOut(slot);
+    if (tapped) {
+      _MoveCursor(slot);
+      return _ShowTotals();
+    }
+  }
+  _TakeOut(cursor_);
+  slots_[cursor_] = hero;
+  _CreateSlotCard(cursor_, true);
+  _CreateStripCard(index);
+  _MoveCursor(NextCursor(slots_, cursor_, max_count()));
+  _ShowTotals();
+}
+
+void HeroBattleSelView::_TakeOut(int slot) {
+  HeroModel* hero = std::exchange(slots_[slot], nullptr);
+  slot_cards_[slot].reset();
+  if (!hero) return;
+  const auto index = std::ranges::find(candidates_, hero) - candidates_.begin();
+  if (index < std::ssize(candidates_) && index < std::ssize(strip_cards_)) {
+    _CreateStripCard(static_cast<int>(index));
+  }
+}
+
+// ---- Leaving ----
+
+void HeroBattleSelView::_Confirm() {
+  if (AsksForFullTroops(kind_, slots_)) {
+    confirmation_ =
+        CreateSelectWindow(XeLocalizedString("CONFIRM"), XeLocalizedString("CONFIRM_UNIT_COUNT"));
+    state_ = State::ConfirmingUnits;
+    return;
+  }
+  confirmed_ = true;
+  state_ = State::Waiting;
+  CloseWindow();
+}
+
+void HeroBattleSelView::_PollConfirmation() {
+  const auto answer = PollDialog(confirmation_);
+  if (!answer) return;
+  if (!answer->confirmed()) {
+    state_ = State::Idle;
+    return;
+  }
+  confirmed_ = true;
+  state_ = State::Waiting;
+  CloseWindow();
+}
+
+// ---- The hero's page ----
+
+void HeroBattleSelView::_OpenDetail(HeroModel& hero, bool own) {
+  const bool lent = !hero.lord_name.empty() && hero.lord_name != Game().lord().name;
+  const HeroDetailOptions options{
+      .buttons = own && !lent ? VIEW_BTN_OWNER : VIEW_BTN_READONLY,
+      .info = own || show_enemy_values_ ? VIEW_INFO_OPEN : VIEW_INFO_HIDDEN,
+      .offers_rating = true};
+  detail_ = std::make_unique<HeroDetailView>(parent(), hero, z_order(), options);
+  content()->Run(Delayed(kHideDelay, engine::Hide()), kHideAction);
+  state_ = State::DetailPage;
+}
+
+void HeroBattleSelView::_PollDetail() {
+  if (!detail_->ProcLogic()) return;
+  content()->StopAction(kHideAction);
+  content()->SetVisible(true);
+  state_ = State::Waiting;
+  content()->ScheduleOnce(
+      [this] {
+        detail_.reset();
+        for (int slot = 0; slot < kPartySlots; ++slot) {
+          if (slots_[slot]) _CreateSlotCard(slot, false);
+        }
+        _ShowTotals();
+        state_ = State::Idle;
+      },
+      kReturnDelay);
+}

@@ -1,0 +1,244 @@
+#include <gmock/gmock.h>
+
+#include "Battle/TacticsWindow.h"
+#include "Common/Models/BattleData.h"
+#include "Common/Models/GameController.h"
+#include "Common/Models/LegionEliteApi.h"
+#include "Common/Navigation/SceneController.h"
+#include "Hero/HeroBattleSelView.h"
+#include "Hero/HeroPartyRules.h"
+#include "messages/ArenaMessages.h"
+#include "messages/ItemMessages.h"
+#include "messages/LandMessages.h"
+#include "messages/LegionMessages.h"
+#include "messages/WorldbossMessages.h"
+#include "messages/WorldmapMessages.h"
+#include "standins/server/Account.h"
+#include "standins/server/Catalogue.h"
+#include "support/Stage.h"
+
+namespace {
+
+using standins::Account;
+using testing::ElementsAre;
+
+constexpr int kZ = 6;
+
+MsgHero Enemy(std::string_view card_id, int hp = 500) {
+  MsgHero hero = standins::MakeHero(card_id, 20);
+  hero.id = std::string("enemy-") + std::string(card_id);
+  hero.hp_64 = hero.hp_max_64 = hp;
+  return hero;
+}
+
+MsgLegionScoutResponse Scout() {
+  MsgLegionScoutResponse scout;
+  scout.name = "Morvane";
+  scout.family_name = "Ashen Crows";
+  scout.level = 22;
+  scout.wall_level = 4;
+  scout.trap_level = 2;
+  scout.heroes = {Enemy("KAEL"), Enemy("QUILL"), Enemy("LIORA")};
+  scout.slot_ids = {3, 0, 1};
+  return scout;
+}
+
+class TacticsWindowTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    SignIn();
+  }
+
+  TacticsWindow& Show(std::function<std::unique_ptr<TacticsWindow>()> make) {
+    auto window = std::shared_ptr<TacticsWindow>(make());
+    window_ = window.get();
+    EveryFrame([this, window, done = false]() mutable {
+      if (done || !window->ProcLogic(&outcome_)) return;
+      done = true;
+      finished_ = true;
+    });
+    player.Settle();
+    return *window;
+  }
+  // From the tactics to the party picker's recommended party, and on.
+  void AttackWithTheRecommendedParty(std::string_view screenshot = {}) {
+    player.Tap("Attack");
+    player.WaitFor("Recommend");
+    if (!screenshot.empty()) player.Screenshot(screenshot);
+    player.Tap("Attack");
+  }
+  void WaitForTheBattleScene() {
+    player.WaitUntil("the battle scene", [] { return Scenes().current_kind() == SCENE_BATTLE; });
+  }
+
+  TacticsWindow* window_ = nullptr;
+  TacticsOutcome outcome_ = TacticsOutcome::Closed;
+  bool finished_ = false;
+};
+
+TEST_F(TacticsWindowTest, ALordOfTheEnemyLegionIsAttackedWithAPartyLinedUpAgainstHim) {
+  Show([&] {
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-9", 1, true,
+                                           kZ);
+  });
+  EXPECT_TRUE(player.Sees("Lv.22  Morvane") && player.Sees("Ashen Crows"));
+  EXPECT_TRUE(player.Sees("Wall Lv.4") && player.Sees("Trap Lv.2"));
+  player.Screenshot("battle-tactics");
+  AttackWithTheRecommendedParty("battle-party");
+  const auto& request = server.Last<MsgLegionBattleRequest>();
+  EXPECT_EQ(request.target_lord_id, "lord-9");
+  ASSERT_EQ(request.hero_ids.size(), request.slot_ids.size());
+  EXPECT_EQ(request.hero_ids.size(), 5u);
+  EXPECT_TRUE(std::ranges::is_sorted(request.slot_ids));
+  WaitForTheBattleScene();
+}
+
+TEST_F(TacticsWindowTest, AnUnscoutedPracticeShowsNoTacticsAndHidesWhatIsUnknown) {
+  Show([&] {
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-9", 0, false,
+                                           kZ);
+  });
+  EXPECT_TRUE(player.Sees("A practice battle"));
+  EXPECT_FALSE(player.Sees("Buy"));
+  EXPECT_TRUE(player.Sees("Wall ?") && player.Sees("Trap ?") && player.Sees("Troops ?"));
+  player.PressBack();
+  player.WaitUntil("the window to close", [&] { return finished_; });
+  EXPECT_EQ(outcome_, TacticsOutcome::Closed);
+  EXPECT_EQ(server.Count<MsgLegionBattleRequest>(), 0);
+}
+
+TEST_F(TacticsWindowTest, ABoosterIsBoughtUpToTheLastRune) {
+  const int price = Game().setting().pvp_tactics[1].need_rune;
+  ASSERT_GT(price, 0);
+  Game().lord().rune = price;
+  server.Edit([&](Account& account) { account.lord.rune = price; });
+  Show([&] {
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-9", 1, true,
+                                           kZ);
+  });
+  window_->SelectTactics(1);
+  player.Tap("Buy");
+  player.TapBeside("Buy", "Cancel");
+  EXPECT_EQ(server.Count<MsgItemBuytacticRequest>(), 1);
+  player.Settle();
+  EXPECT_EQ(Game().lord().rune, 0);
+
+  player.Tap("Buy");
+  player.TapBeside("Buy", "Cancel");
+  EXPECT_EQ(server.Count<MsgItemBuytacticRequest>(), 1);
+  EXPECT_TRUE(player.Sees(std::to_string(price)));  // The runes that are missing.
+}
+
+TEST_F(TacticsWindowTest, AWorldMapTargetKeepsOnlyTheHeroesWhoCanFight) {
+  MsgWorldmapInvaderdetailResponse detail;
+  detail.name = "Gravewing";
+  detail.level = 30;
+  MsgHero fallen = Enemy("KAEL", 0);
+  MsgHero dying = Enemy("QUILL");
+  dying.status_hero = "AGONY";
+  detail.heroes = {fallen, dying, Enemy("LIORA", 700)};
+  const TargetApi target(detail, "event-1", "invader-1");
+  EXPECT_EQ(target.total_hp, 1200);
+
+  Show([&] {
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_NEWWORLD_INVADER, target, 0, kZ);
+  });
+  EXPECT_TRUE(player.Sees("700"));
+  AttackWithTheRecommendedParty();
+  const auto& request = server.Last<MsgWorldmapInvaderattackRequest>();
+  EXPECT_EQ(request.event_id, "event-1");
+  EXPECT_EQ(request.invader_id, "invader-1");
+  player.WaitUntil("the pushed battle", [] { return !Scenes().IsRunningScene(); });
+  Scenes().SceneBack();
+  player.WaitUntil("the window to finish", [&] { return finished_; });
+  EXPECT_EQ(outcome_, TacticsOutcome::PushedBack);
+}
+
+TEST_F(TacticsWindowTest, AMarchOnlyHandsThePartyBack) {
+  MsgWorldmapInvaderdetailResponse detail;
+  detail.heroes = {Enemy("KAEL")};
+  Show([&] {
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_NEWWORLD,
+                                           TargetApi(detail, "", ""), 0, kZ);
+  });
+  AttackWithTheRecommendedParty();
+  player.WaitUntil("the window to finish", [&] { return finished_; });
+  EXPECT_EQ(outcome_, TacticsOutcome::PartyChosen);
+  EXPECT_NE(window_->party_picker()->GetSelectedHero(0), nullptr);
+  EXPECT_EQ(server.Count("legion.battle") + server.Count("worldmap.invaderattack"), 0);
+}
+
+// The kinds that open the party picker at once; leaving it leaves the window.
+TEST_F(TacticsWindowTest, ARaidAWorldBossAndAFortressGoStraightToTheParty) {
+  LegionEliteApi elite;
+  elite.name = "Iron Host";
+  elite.heroes = {Enemy("KAEL")};
+  MsgWorldBoss boss;
+  boss.boss_id = "boss-1";
+  boss.parts.emplace_back().part_id = "head";
+  boss.parts.back().heroes = {Enemy("DAGNA", 90000)};
+  MsgLegion legion;
+  legion.name = "Ashen Crows";
+  MsgLegionFortressResponse fortress;
+  fortress.heroes = {Enemy("KAEL")};
+
+  const std::vector<std::function<std::unique_ptr<TacticsWindow>()>> kinds = {
+      [&] { return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_RAID, elite, kZ); },
+      [&] {
+        return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_WORLD_BOSS, boss, 0, kZ);
+      },
+      [&] {
+        auto window = std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_FORTRESS, true, kZ);
+        window->SetTarget(legion, fortress);
+        return window;
+      }};
+  for (const auto& make : kinds) {
+    finished_ = false;
+    Show(make);
+    EXPECT_FALSE(player.Sees("Battle Tactics"));
+    EXPECT_TRUE(player.Sees("Recommend"));
+    player.PressBack();
+    player.WaitUntil("the window to finish", [&] { return finished_; });
+    EXPECT_EQ(outcome_, TacticsOutcome::Closed);
+  }
+  EXPECT_EQ(server.Count("legion.raid") + server.Count("worldboss.battle") +
+                server.Count("legion.fortressbattle"),
+            0);
+}
+
+TEST_F(TacticsWindowTest, TheWorldBossIsFoughtWithTheRaidTacticAndItsBattleIsPushed) {
+  MsgWorldBoss boss;
+  boss.boss_id = "boss-1";
+  boss.parts.emplace_back().part_id = "head";
+  boss.parts.back().heroes = {Enemy("DAGNA", 90000)};
+  Show([&] {
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_WORLD_BOSS, boss, 0, kZ);
+  });
+  player.Tap("Attack");
+  const auto& request = server.Last<MsgWorldbossBattleRequest>();
+  EXPECT_EQ(request.boss_id, "boss-1");
+  EXPECT_EQ(request.part_id, "head");
+  EXPECT_EQ(request.type_tactic, Game().setting().raid_tactics[0].type_tactic);
+  player.WaitUntil("the pushed battle", [] { return !Scenes().IsRunningScene(); });
+  Scenes().SceneBack();
+  player.WaitUntil("the window to finish", [&] { return finished_; });
+  EXPECT_EQ(outcome_, TacticsOutcome::PushedBack);
+}
+
+TEST_F(TacticsWindowTest, ARefusedBattleClosesTheWindow) {
+  server.Break("arena.battle", standins::Fault::Refuse("The arena is closed."));
+  MsgLegionMember member;
+  member.name = "Morvane";
+  Show([&] {
+    auto window = std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_ARENA, true, kZ);
+    window->SetTarget(member, {Enemy("KAEL")});
+    return window;
+  });
+  EXPECT_FALSE(player.Sees("Wall"));
+  AttackWithTheRecommendedParty();
+  player.WaitUntil("the window to finish", [&] { return finished_; });
+  EXPECT_EQ(outcome_, TacticsOutcome::Closed);
+}
+
+}  // namespace

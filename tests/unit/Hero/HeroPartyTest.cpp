@@ -1,0 +1,128 @@
+// Lining up a party against an enemy: the rules, and the picker that applies them.
+#include <gmock/gmock.h>
+
+#include "Battle/TargetApi.h"
+#include "Common/Models/GameController.h"
+#include "Hero/HeroBattleSelView.h"
+#include "Hero/HeroPartyRules.h"
+#include "messages/LegionMessages.h"
+#include "standins/server/Account.h"
+#include "standins/server/Catalogue.h"
+#include "support/Stage.h"
+
+namespace {
+
+using standins::Account;
+
+constexpr int kZ = 6;
+
+HeroModel Hero(std::string_view card_id, std::string id, int atk = 100) {
+  HeroModel hero(standins::MakeHero(card_id, 10));
+  hero.id = std::move(id);
+  hero.atk = atk;
+  return hero;
+}
+
+// Five melee enemies, one in each place.
+TargetApi FiveSwordsmen() {
+  MsgLegionScoutResponse scout;
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    scout.heroes.push_back(standins::MakeHero("KAEL", 10));
+    scout.slot_ids.push_back(slot);
+  }
+  return TargetApi(scout);
+}
+
+class HeroPartyTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    SignIn();
+  }
+};
+
+TEST_F(HeroPartyTest, ARecommendationCountersFirstThenMatchesThenFills) {
+  std::vector<HeroModel> heroes = {Hero("KAEL", "sword-1"), Hero("LIORA", "mage-1"),
+                                   Hero("QUILL", "bow-1"),  Hero("KAEL", "sword-2"),
+                                   Hero("LIORA", "mage-2"), Hero("QUILL", "bow-2")};
+  heroes[5].unit_count = 0;  // Cannot fight.
+  std::vector<HeroModel*> candidates;
+  for (HeroModel& hero : heroes) candidates.push_back(&hero);
+
+  const std::vector<HeroSlot> party = RecommendParty(candidates, FiveSwordsmen(), false);
+  std::vector<std::pair<std::string, int>> places;
+  for (const HeroSlot& place : party) places.emplace_back(place.hero_id, place.slot);
+  EXPECT_THAT(places, testing::ElementsAre(std::pair{"mage-1", 0}, std::pair{"mage-2", 1},
+                                           std::pair{"sword-1", 2}, std::pair{"sword-2", 3},
+                                           std::pair{"bow-1", 4}));
+}
+
+TEST_F(HeroPartyTest, CandidatesAreSortedByTheirWholeHitPoints) {
+  std::vector<HeroModel> heroes = {Hero("KAEL", "small"), Hero("KAEL", "huge"),
+                                   Hero("KAEL", "busy")};
+  heroes[0].hp_64 = 5'000'000'000;    // Low word 705 032 704.
+  heroes[1].hp_64 = 0x1'0000'0001LL;  // Low word 1.
+  heroes[2].hp_64 = 9'000'000'000;
+  heroes[2].is_locked = true;
+  std::vector<HeroModel*> candidates{&heroes[2], &heroes[1], &heroes[0]};
+  SortCandidates(candidates, true, false);
+  EXPECT_EQ(candidates[0]->id, "small");
+  EXPECT_EQ(candidates[1]->id, "huge");
+  EXPECT_EQ(candidates[2]->id, "busy");  // Locked heroes come last, whatever their strength.
+  PartySlots slots{&heroes[0], &heroes[1]};
+  EXPECT_EQ(TotalsOf(slots).hp, 5'000'000'000 + 0x1'0000'0001LL);
+}
+
+TEST_F(HeroPartyTest, TheCursorMovesOnToTheNextEmptyPlace) {
+  HeroModel hero = Hero("KAEL", "a");
+  PartySlots slots{};
+  slots[0] = slots[1] = &hero;
+  EXPECT_EQ(NextCursor(slots, 1, 5), 2);
+  slots[2] = slots[3] = slots[4] = &hero;
+  slots[1] = nullptr;
+  EXPECT_EQ(NextCursor(slots, 4, 5), 1);  // Round from the start.
+  EXPECT_EQ(NextCursor(slots, 2, 3), 1);  // Past the last of three places: back to the first.
+  EXPECT_TRUE(AsksForFullTroops(BATTLE_VIEW_PVP, slots) == false);
+  hero.unit_count = hero.unit_max - 1;
+  EXPECT_TRUE(AsksForFullTroops(BATTLE_VIEW_PVP, slots));
+  EXPECT_FALSE(AsksForFullTroops(BATTLE_VIEW_ARENA, slots));
+}
+
+TEST_F(HeroPartyTest, ATapTakesAHeroOutAndPutsItBackAndShortTroopsAreAskedAbout) {
+  phone.SetScreenSize({720, 1440});
+  Restart();
+  SignIn();
+  MsgLegionScoutResponse scout;
+  scout.heroes = {standins::MakeHero("KAEL", 10)};
+  HeroBattleSelView& picker = OpenAndKeep<HeroBattleSelView>(&scene(), HERO_BATTLE_VIEW_ALL, false,
+                                                             TargetApi(scout), BATTLE_VIEW_PVP, kZ);
+  player.WaitFor("Recommend");
+  EXPECT_TRUE(player.Sees("Attack ?") && player.Sees("Hit points ?"));
+  player.Screenshot("battle-party-1440");
+  const auto placed = [&] {
+    int count = 0;
+    for (int slot = 0; slot < kPartySlots; ++slot) count += picker.GetSelectedHero(slot) != nullptr;
+    return count;
+  };
+  EXPECT_EQ(placed(), 5);
+  const engine::Vec2 first_card(92, (1440 - 1060) / 2 + 716 + 60);
+  player.TapAt(first_card);
+  EXPECT_EQ(placed(), 4);
+  player.TapAt(first_card);
+  EXPECT_EQ(placed(), 5);
+
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    HeroModel* hero = picker.GetSelectedHero(slot);
+    hero->unit_count = slot == 0 ? hero->unit_max - 1 : hero->unit_max;
+  }
+  player.Tap("Attack");
+  EXPECT_TRUE(player.Sees("Some heroes are short of troops."));
+  player.Tap("Cancel");
+  EXPECT_FALSE(picker.TouchedSelBtn());
+  player.Tap("Attack");
+  player.Tap("OK");
+  EXPECT_TRUE(picker.TouchedSelBtn());
+  EXPECT_EQ(picker.GetSelectedHero(7), nullptr);
+}
+
+}  // namespace
