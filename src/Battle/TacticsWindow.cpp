@@ -141,24 +141,6 @@ int TacticsWindow::ProcLogic(TacticsOutcome* out) {
       case State::Waiting: break;
       case State::Opening: _SetState(State::Idle); break;
       case State::Idle: _PollIdle(); break;
-      case State::AttackPressed:
-        if (attack_->Proc()) _OnAttack();
-        break;
-      case State::QuickPressed:
-        if (quick_->Proc()) _OnQuickAttack();
-        break;
-      case State::CampPressed:
-        if (!camp_->Proc()) break;
-        camp_window_ =
-            std::make_unique<CampWindow>(place_.id, place_.dungeon, parent(), z_order() + 1);
-        _SetState(State::Camp);
-        break;
-      case State::BuyPressed:
-        if (!buy_->Proc()) break;
-        popup_ = CreateSelectWindow(XeLocalizedString("BUY"), XeLocalizedString("BOOSTER_BUY"));
-        popup_->SetBtnText(XeLocalizedString("BUY"), SelectResult::Right);
-        _SetState(State::BoosterConfirmation);
-        break;
       case State::PeaceConfirmation:
       case State::Notice:
       case State::BoosterConfirmation:
@@ -192,11 +174,22 @@ void TacticsWindow::_PollIdle() {
     outcome_ = TacticsOutcome::Closed;
     return;
   }
-  if (attack_ && attack_->TouchCheck()) return _SetState(State::AttackPressed);
-  if (camp_ && camp_->TouchCheck()) return _SetState(State::CampPressed);
-  if (buy_ && buy_->TouchCheck()) return _SetState(State::BuyPressed);
-  if (quick_ && quick_->TouchCheck()) return _SetState(State::QuickPressed);
+  if (Clicked(attack_)) return _OnAttack();
+  if (Clicked(camp_)) return _OpenCamp();
+  if (Clicked(buy_)) return _AskBuy();
+  if (Clicked(quick_)) return _OnQuickAttack();
   if (!TouchTactics()) _TouchEnemies();
+}
+
+void TacticsWindow::_OpenCamp() {
+  camp_window_ = std::make_unique<CampWindow>(place_.id, place_.dungeon, parent(), z_order() + 1);
+  _SetState(State::Camp);
+}
+
+void TacticsWindow::_AskBuy() {
+  popup_ = CreateSelectWindow(XeLocalizedString("BUY"), XeLocalizedString("BOOSTER_BUY"));
+  popup_->SetBtnText(XeLocalizedString("BUY"), SelectResult::Right);
+  _SetState(State::BoosterConfirmation);
 }
 
 // ---- The attack ----
@@ -318,10 +311,6 @@ void TacticsWindow::_PollDialogs() {
     case State::Waiting:
     case State::Opening:
     case State::Idle:
-    case State::AttackPressed:
-    case State::QuickPressed:
-    case State::CampPressed:
-    case State::BuyPressed:
     case State::Closing:
     case State::Finished: break;
   }

@@ -73,10 +73,6 @@ class TacticsWindow : public WindowView {
     Waiting,
     Opening,
     Idle,
-    AttackPressed,
-    QuickPressed,
-    CampPressed,
-    BuyPressed,
     PeaceConfirmation,
     Camp,
     Picker,
@@ -121,6 +117,8 @@ class TacticsWindow : public WindowView {
   bool TouchTactics();
   bool _TouchEnemies();
   void _OnAttack();
+  void _OpenCamp();
+  void _AskBuy();
   void _OnQuickAttack();
   bool IsBattleUnit() const;
   void _PollDialogs();
@@ -136,7 +134,7 @@ class TacticsWindow : public WindowView {
   template <typename Request>
   Request _Party() const;
   void _SendBuyTactic();
-  void OnSuccess_BuyTactic(const Response<MsgItemBuytacticResponse>& response);
+  void OnSuccess_BuyTactic(const MsgItemBuytacticResponse& reply);
   void SendNet_QuickAttack();
   void OnSuccess_Battle(const Response<MsgLegionBattleResponse>& response);
   void OnSuccess_Revenge(const Response<MsgLegionRevengeResponse>& response);

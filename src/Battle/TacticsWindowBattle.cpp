@@ -104,6 +104,8 @@ Request TacticsWindow::_Party() const {
 
 // ---- The battle request of each kind ----
 
+// The window is out of sight behind the party picker by now, and stays so: its replies are taken
+// here rather than by the base, which would bring it back into view.
 void TacticsWindow::NetInit() {
   _SetState(State::Waiting);
   const MsgTactic* raid_tactic = _RaidTactic();
@@ -194,15 +196,12 @@ void TacticsWindow::_SendBuyTactic() {
     return _SetState(State::RuneShortage);
   }
   paid_runes_ = tactic.need_rune;
-  _SetState(State::Waiting);
   SvNetAPI::Create().item_buytactic({.type_tactic = tactic.type_tactic, .amount = 1},
-                                    {this, &TacticsWindow::OnSuccess_BuyTactic});
+                                    Await(&TacticsWindow::OnSuccess_BuyTactic));
 }
 
-void TacticsWindow::OnSuccess_BuyTactic(const Response<MsgItemBuytacticResponse>& response) {
-  _SetState(State::Idle);
-  if (!response.reply) return;
-  SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord_simple, response.reply->lord_simple);
+void TacticsWindow::OnSuccess_BuyTactic(const MsgItemBuytacticResponse& reply) {
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord_simple, reply.lord_simple);
   CreateTacticsIcon();
   SelectTactics(tactic_);
   AnalysisUseRune("TACTICS", paid_runes_);
@@ -221,8 +220,7 @@ void TacticsWindow::SendNet_QuickAttack() {
     request.hero_ids.push_back(slot.hero_id);
     request.slot_ids.push_back(slot.slot);
   }
-  _SetState(State::Waiting);
-  SvNetAPI::Create().land_dungeonboss(request, {this, &TacticsWindow::OnSuccess_DungeonBossQuick});
+  SvNetAPI::Create().land_dungeonboss(request, Await(&TacticsWindow::OnSuccess_DungeonBossQuick));
 }
 
 void TacticsWindow::OnSuccess_DungeonBossQuick(

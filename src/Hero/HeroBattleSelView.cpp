@@ -69,16 +69,13 @@ HeroModel* HeroBattleSelView::GetSelectedHero(int slot) const {
 
 // ---- Loading ----
 
+// A refusal closes the window, which has not opened yet.
 void HeroBattleSelView::SendNet_Heroes() {
-  SvNetAPI::Create().hero_index({}, {this, &HeroBattleSelView::OnSuccess_Heroes});
+  SvNetAPI::Create().hero_index({}, Await(&HeroBattleSelView::OnSuccess_Heroes));
 }
 
-void HeroBattleSelView::OnSuccess_Heroes(const Response<MsgHeroIndexResponse>& response) {
-  if (!response.reply) {
-    state_ = State::Idle;
-    return CloseWindow();
-  }
-  SvPacketAdapter::ConvertPacket(*response.reply, false);
+void HeroBattleSelView::OnSuccess_Heroes(const MsgHeroIndexResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply, false);
   _Open();
 }
 
@@ -88,7 +85,6 @@ void HeroBattleSelView::_Open() {
   _Recommend();
   _UpdateFocus();
   OpenWindow();
-  state_ = State::Idle;
 }
 
 // ---- Polling ----
@@ -96,17 +92,9 @@ void HeroBattleSelView::_Open() {
 int HeroBattleSelView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting: break;
     case State::Idle: _PollIdle(); break;
     case State::DetailPage: _PollDetail(); break;
-    case State::SortPressed:
-      if (sort_attack_->Proc()) _SortBy(Sort::Attack);
-      if (sort_hp_->Proc()) _SortBy(Sort::HitPoints);
-      if (recommend_->Proc()) _SortBy(Sort::Recommend);
-      break;
-    case State::AttackPressed:
-      if (attack_->Proc()) _Confirm();
-      break;
+    case State::Returning: break;
     case State::ConfirmingUnits: _PollConfirmation(); break;
   }
   if (state_ == State::Idle) _UpdateFocus();
@@ -114,15 +102,11 @@ int HeroBattleSelView::ProcLogic() {
 }
 
 void HeroBattleSelView::_PollIdle() {
-  if (sort_attack_->TouchCheck() || sort_hp_->TouchCheck() || recommend_->TouchCheck()) {
-    state_ = State::SortPressed;
-    return;
-  }
+  if (sort_attack_->Clicked()) return _SortBy(Sort::Attack);
+  if (sort_hp_->Clicked()) return _SortBy(Sort::HitPoints);
+  if (recommend_->Clicked()) return _SortBy(Sort::Recommend);
   if (TouchExit(kNoOutsideTaps)) return;
-  if (attack_->TouchCheck()) {
-    state_ = State::AttackPressed;
-    return;
-  }
+  if (attack_->Clicked()) return _Confirm();
   _PollTouch();
 }
 
@@ -265,7 +249,6 @@ void HeroBattleSelView::_Confirm() {
     return;
   }
   confirmed_ = true;
-  state_ = State::Waiting;
   CloseWindow();
 }
 
@@ -277,7 +260,6 @@ void HeroBattleSelView::_PollConfirmation() {
     return;
   }
   confirmed_ = true;
-  state_ = State::Waiting;
   CloseWindow();
 }
 
@@ -298,7 +280,7 @@ void HeroBattleSelView::_PollDetail() {
   if (!detail_->ProcLogic()) return;
   content()->StopAction(kHideAction);
   content()->SetVisible(true);
-  state_ = State::Waiting;
+  state_ = State::Returning;
   content()->ScheduleOnce(
       [this] {
         detail_.reset();

@@ -43,7 +43,7 @@ class HeroBattleSelView : public WindowView {
   HeroModel* GetSelectedHero(int slot) const;
 
  private:
-  enum class State { Waiting, Idle, DetailPage, SortPressed, AttackPressed, ConfirmingUnits };
+  enum class State { Idle, DetailPage, Returning, ConfirmingUnits };
   enum class Sort { Attack, HitPoints, Recommend };
   // Where a touch began.
   struct Touch {
@@ -61,7 +61,7 @@ class HeroBattleSelView : public WindowView {
 
   // Loading.
   void SendNet_Heroes();
-  void OnSuccess_Heroes(const Response<MsgHeroIndexResponse>& response);
+  void OnSuccess_Heroes(const MsgHeroIndexResponse& reply);
   void _Open();
 
   // Building (HeroBattleSelViewParts.cpp).
@@ -99,7 +99,7 @@ class HeroBattleSelView : public WindowView {
   bool show_enemy_values_;
   TargetApi enemy_;
   E_BATTLE_VIEW kind_;
-  State state_ = State::Waiting;
+  State state_ = State::Idle;
   Sort sort_ = Sort::Attack;
   bool confirmed_ = false;
   std::vector<HeroModel*> candidates_;

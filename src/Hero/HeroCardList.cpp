@@ -93,6 +93,7 @@ void HeroCardList::CreateHeroCard(const ScrollList::Row& row) {
                   {kHeroCardSize.width - kButtonInset, kHeroCardSize.height}});
   if (choice_.rules.mode != HEROVIEW_INFO_LEGION) _AddBadgeAndStatus(card, row.index);
   if (choice_.IsSelected(hero.id)) _AddCheckMarks(card);
+  if (extra_) extra_(*card, hero);
   if (row.index == 0) RegisterTriggerObject(card, TriggerOBJId::HERO_MYHERO_FIRSTHERO);
 }
 

@@ -2,6 +2,7 @@
 // A card is built when it first comes into view, so that a long list opens as fast as a short one.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ class HeroCardList {
 
   // `choice` must outlive the list.
   HeroCardList(engine::Node* parent, Rect view, const HeroChoice& choice);
+
+  // What a mode adds to each card, from the card's top-left corner. Empty for nothing.
+  using CardExtra = std::function<void(engine::Sprite& card, const HeroModel& hero)>;
+  void SetCardExtra(CardExtra extra) { extra_ = std::move(extra); }
 
   // For heroes fresh from the server: their recovery times count from now.
   void StartRecoveryClocks();
@@ -53,6 +58,7 @@ class HeroCardList {
   engine::Sprite* _Card(int index) const;
 
   const HeroChoice& choice_;
+  CardExtra extra_;
   Rect view_;
   std::map<std::string, WallTime> recovery_ends_;  // By hero id.
   std::optional<Point> portrait_press_;

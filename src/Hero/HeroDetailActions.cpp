@@ -69,18 +69,17 @@ void HeroDetailView::_TouchTraitSlot(int slot) {
 }
 
 void HeroDetailView::SendNet_TraitPoint(int slot) {
-  _SetState(State::Waiting);
+  _AfterDialog();
   SvNetAPI::Create().hero_traitpoint({.hero_id = hero_.id, .slot_id = std::to_string(slot)},
-                                     {this, &HeroDetailView::OnSuccess_TraitPoint});
+                                     Await(&HeroDetailView::OnSuccess_TraitPoint));
 }
 
-void HeroDetailView::OnSuccess_TraitPoint(const Response<MsgHeroTraitpointResponse>& response) {
-  if (!response.reply) return _Refused();
-  const MsgTrait& trait = response.reply->level_up_trait;
+void HeroDetailView::OnSuccess_TraitPoint(const MsgHeroTraitpointResponse& reply) {
+  const MsgTrait& trait = reply.level_up_trait;
   reward_ = ResultPopup(window_file(), StringFormat("%s Lv.%d ", trait.name, trait.level) +
                                            XeLocalizedString("FRUITION"));
   reward_->AddSprite(CreateSkillIcon(trait.id), ScreenCenter() - Point(0, 100));
-  SvPacketAdapter::ConvertPacket(*response.reply);
+  SvPacketAdapter::ConvertPacket(reply);
   Game().InitData();
   _SetState(State::TraitResult);
 }
@@ -101,34 +100,33 @@ void HeroDetailView::_PollTraitChoice() {
 }
 
 void HeroDetailView::SendNet_OpenTrait() {
-  _SetState(State::Waiting);
+  _AfterDialog();
   SvNetAPI::Create().hero_opentrait({.hero_id = hero_.id, .slot_id = std::to_string(touched_slot_)},
-                                    {this, &HeroDetailView::OnSuccess_OpenTrait});
+                                    Await(&HeroDetailView::OnSuccess_OpenTrait));
 }
 
-void HeroDetailView::OnSuccess_OpenTrait(const Response<MsgHeroOpentraitResponse>& response) {
-  if (!response.reply) return _Refused();
-  const MsgTraitOption offer = response.reply->trait_option;
-  SvPacketAdapter::ConvertPacket(*response.reply);
+void HeroDetailView::OnSuccess_OpenTrait(const MsgHeroOpentraitResponse& reply) {
+  const MsgTraitOption offer = reply.trait_option;
+  SvPacketAdapter::ConvertPacket(reply);
   _OpenTraitChoice(offer.traits, offer.slot_id);
 }
 
 // ---- The items that an action takes ----
 
+// Only the check before a rename has its own failure.
 void HeroDetailView::SendNet_ItemCheck(bool for_rename) {
-  _SetState(State::Waiting);
+  _AfterDialog();
+  checking_rename_ = for_rename;
   if (for_rename) {
     SvNetAPI::Create().item_inventory(
-        {this, &HeroDetailView::OnSuccess_ItemCheck, &HeroDetailView::OnFail_RenameCheck});
+        Await(&HeroDetailView::OnSuccess_ItemCheck, &HeroDetailView::OnFail_RenameCheck));
   } else {
-    SvNetAPI::Create().item_inventory({this, &HeroDetailView::OnSuccess_ItemCheck});
+    SvNetAPI::Create().item_inventory(Await(&HeroDetailView::OnSuccess_ItemCheck));
   }
-  checking_rename_ = for_rename;
 }
 
-void HeroDetailView::OnSuccess_ItemCheck(const Response<MsgItemInventoryResponse>& response) {
-  if (!response.reply) return _Refused();
-  const std::vector<MsgItem>& items = response.reply->items;
+void HeroDetailView::OnSuccess_ItemCheck(const MsgItemInventoryResponse& reply) {
+  const std::vector<MsgItem>& items = reply.items;
   if (checking_rename_) {
     const MsgItem* stones = HeldItem(items, kRenameStone);
     rename_window_ = std::make_unique<HeroNameWindow>(parent(), hero_, stones ? stones->count : 0,
@@ -148,7 +146,7 @@ void HeroDetailView::OnSuccess_ItemCheck(const Response<MsgItemInventoryResponse
   _SetState(State::BookConfirmation);
 }
 
-void HeroDetailView::OnFail_RenameCheck() {
+void HeroDetailView::OnFail_RenameCheck(const ResponseContainer&) {
   _AfterDialog();
   CreateWarningMsgWindow(XeLocalizedString("FAIL_RETRY"));
 }
@@ -163,14 +161,13 @@ void HeroDetailView::_PollRename() {
 // ---- Resetting the traits ----
 
 void HeroDetailView::SendNet_ResetInfo() {
-  _SetState(State::Waiting);
+  _AfterDialog();
   SvNetAPI::Create().hero_resettraitinfo({.hero_id = hero_.id},
-                                         {this, &HeroDetailView::OnSuccess_ResetInfo});
+                                         Await(&HeroDetailView::OnSuccess_ResetInfo));
 }
 
-void HeroDetailView::OnSuccess_ResetInfo(const Response<MsgHeroResettraitinfoResponse>& response) {
-  if (!response.reply) return _Refused();
-  need_rune_ = response.reply->need_rune;
+void HeroDetailView::OnSuccess_ResetInfo(const MsgHeroResettraitinfoResponse& reply) {
+  need_rune_ = reply.need_rune;
   selection_ = std::make_unique<SelectWindow>(SelectOptions{
       .title = XeLocalizedString("SKILL_RESET"), .left = SZ_NumberChangeCommain(need_rune_)});
   selection_->SetContents(XeLocalizedString("SKILL_RESET_MSG") + "\n" +
@@ -183,16 +180,14 @@ void HeroDetailView::OnSuccess_ResetInfo(const Response<MsgHeroResettraitinfoRes
 }
 
 void HeroDetailView::SendNet_ResetTraits() {
-  _SetState(State::Waiting);
+  _AfterDialog();
   SvNetAPI::Create().hero_resettraitpoint({.hero_id = hero_.id},
-                                          {this, &HeroDetailView::OnSuccess_ResetTraits});
+                                          Await(&HeroDetailView::OnSuccess_ResetTraits));
 }
 
-void HeroDetailView::OnSuccess_ResetTraits(
-    const Response<MsgHeroResettraitpointResponse>& response) {
-  if (!response.reply) return _Refused();
-  Game().ChangeHeroModel(response.reply->hero);
-  SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord, response.reply->lord);
+void HeroDetailView::OnSuccess_ResetTraits(const MsgHeroResettraitpointResponse& reply) {
+  Game().ChangeHeroModel(reply.hero);
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   reward_ = std::make_unique<BonusWindow>("NONE", XeLocalizedString("SKILL_RESET_SUCCESS"));
   AnalysisUseRune("SKILL_RESET", need_rune_);
   Game().InitData();
@@ -202,15 +197,14 @@ void HeroDetailView::OnSuccess_ResetTraits(
 // ---- Healing ----
 
 void HeroDetailView::SendNet_RecoverInfo() {
-  _SetState(State::Waiting);
+  _AfterDialog();
   SvNetAPI::Create().hero_recoverinfo({.hero_id = hero_.id},
-                                      {this, &HeroDetailView::OnSuccess_RecoverInfo});
+                                      Await(&HeroDetailView::OnSuccess_RecoverInfo));
 }
 
-void HeroDetailView::OnSuccess_RecoverInfo(const Response<MsgHeroRecoverinfoResponse>& response) {
-  if (!response.reply) return _Refused();
-  need_rune_ = response.reply->need_rune;
-  item_count_ = response.reply->item_count;
+void HeroDetailView::OnSuccess_RecoverInfo(const MsgHeroRecoverinfoResponse& reply) {
+  need_rune_ = reply.need_rune;
+  item_count_ = reply.item_count;
   const std::string message = StringFormat(XeLocalizedString("RECOVERY_NO_MSG"), item_count_);
   const std::string rune_caption = XeLocalizedString("RUNE_RECOVERY");
   if (item_count_ > 0) {
@@ -241,15 +235,14 @@ void HeroDetailView::_AskRuneRecovery() {
 }
 
 void HeroDetailView::SendNet_Recover(bool use_rune) {
-  _SetState(State::Waiting);
+  _AfterDialog();
   paid_runes_ = use_rune ? need_rune_ : 0;
   SvNetAPI::Create().hero_recover({.hero_id = hero_.id, .use_rune = use_rune},
-                                  {this, &HeroDetailView::OnSuccess_Recover});
+                                  Await(&HeroDetailView::OnSuccess_Recover));
 }
 
-void HeroDetailView::OnSuccess_Recover(const Response<MsgHeroRecoverResponse>& response) {
-  if (!response.reply) return _Refused();
-  SvPacketAdapter::ConvertPacket(*response.reply);
+void HeroDetailView::OnSuccess_Recover(const MsgHeroRecoverResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply);
   changed_ = true;
   reward_ = ResultPopup(window_file(), XeLocalizedString("RECOVERY_SUCCESS"));
   if (paid_runes_ > 0) {
@@ -263,14 +256,13 @@ void HeroDetailView::OnSuccess_Recover(const Response<MsgHeroRecoverResponse>& r
 // ---- Protection ----
 
 void HeroDetailView::SendNet_Protect() {
-  _SetState(State::Waiting);
+  _AfterDialog();
   SvNetAPI::Create().hero_protect({.hero_id = hero_.id, .is_protected = !hero_.is_protected},
-                                  {this, &HeroDetailView::OnSuccess_Protect});
+                                  Await(&HeroDetailView::OnSuccess_Protect));
 }
 
-void HeroDetailView::OnSuccess_Protect(const Response<MsgHeroProtectResponse>& response) {
-  if (!response.reply) return _Refused();
-  Game().ChangeHeroModel(response.reply->hero);
+void HeroDetailView::OnSuccess_Protect(const MsgHeroProtectResponse& reply) {
+  Game().ChangeHeroModel(reply.hero);
   _CreateStatusPanel();
   changed_ = true;
   _AfterDialog();
@@ -292,12 +284,11 @@ void HeroDetailView::_ProcCountdowns() {
 }
 
 void HeroDetailView::SendNet_Refresh() {
-  SvNetAPI::Create().hero_index({}, {this, &HeroDetailView::OnSuccess_Refresh});
+  SvNetAPI::Create().hero_index({}, Await(&HeroDetailView::OnSuccess_Refresh));
 }
 
-void HeroDetailView::OnSuccess_Refresh(const Response<MsgHeroIndexResponse>& response) {
-  if (!response.reply) return;
-  SvPacketAdapter::ConvertPacket(*response.reply, false);
+void HeroDetailView::OnSuccess_Refresh(const MsgHeroIndexResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply, false);
   _CreateStatusPanel();
   changed_ = true;
 }
@@ -345,5 +336,3 @@ void HeroDetailView::_PollReward() {
   }
   _AfterDialog();
 }
-
-void HeroDetailView::_Refused() { _AfterDialog(); }

@@ -68,29 +68,9 @@ void HeroDetailView::_ProcState() {
       if (dim_sprite()->SpriteChangeAlphaVisible()) _SetState(State::Idle);
       break;
     case State::Idle: _PollIdle(); break;
-    case State::ButtonPressed:
-      if (buttons_[static_cast<int>(*pressed_)] && !buttons_[static_cast<int>(*pressed_)]->Proc()) {
-        break;
-      }
-      _RunAction(*pressed_);
-      break;
-    case State::RenamePressed:
-      if (rename_->Proc()) SendNet_ItemCheck(true);
-      break;
-    case State::CardPressed:
-      if (!card_->Proc()) break;
-      if (!options_.in_color) {
-        _SetState(State::Idle);
-        break;
-      }
-      big_card_ = std::make_unique<HeroBigCard>(content(), hero_, z_order() + kBigCardOffset,
-                                                options_.in_color);
-      _SetState(State::BigCard);
-      break;
     case State::BigCard:
       if (PollDialog(big_card_)) _AfterDialog();
       break;
-    case State::Waiting: break;
     case State::TraitChoice: _PollTraitChoice(); break;
     case State::TraitResult:
     case State::RecoveryResult: _PollReward(); break;
@@ -130,16 +110,13 @@ void HeroDetailView::_SetState(State state) {
   scroll_->SetTouchEnabled(state == State::Idle);
 }
 
-void HeroDetailView::_AfterDialog() {
-  pressed_.reset();
-  _SetState(State::Idle);
-}
+void HeroDetailView::_AfterDialog() { _SetState(State::Idle); }
 
 void HeroDetailView::_PollIdle() {
   if (TouchExit() && ProcExit()) return _Leave();
-  if (rename_ && rename_->TouchCheck()) return _SetState(State::RenamePressed);
+  if (rename_ && rename_->Clicked()) return SendNet_ItemCheck(true);
   if (_PollScrolledButtons()) return;
-  if (card_->TouchCheckScroll(scroll_->Band())) _SetState(State::CardPressed);
+  if (card_->Clicked(scroll_->Band())) _OpenBigCard();
 }
 
 // The first button to take the touch wins; the protection answers on the press.
@@ -147,22 +124,21 @@ bool HeroDetailView::_PollScrolledButtons() {
   const ScrollBand band = scroll_->Band();
   for (int index = 0; index < kActions; ++index) {
     const Button& button = buttons_[index];
-    if (!button) continue;
     const auto action = static_cast<Action>(index);
-    if (action == Action::Card) continue;
-    if (action == Action::Protect) {
-      if (!button->TouchCheckScrollPush(band)) continue;
-      pressed_ = action;
-      _SetState(State::ButtonPressed);
-      _RunAction(action);
-      return true;
-    }
-    if (!button->TouchCheckScroll(band)) continue;
-    pressed_ = action;
-    _SetState(State::ButtonPressed);
+    const bool clicked = button && (action == Action::Protect ? button->TouchCheckScrollPush(band)
+                                                              : button->Clicked(band));
+    if (!clicked) continue;
+    _RunAction(action);
     return true;
   }
   return false;
+}
+
+void HeroDetailView::_OpenBigCard() {
+  if (!options_.in_color) return;
+  big_card_ = std::make_unique<HeroBigCard>(content(), hero_, z_order() + kBigCardOffset,
+                                            options_.in_color);
+  _SetState(State::BigCard);
 }
 
 void HeroDetailView::_RunAction(Action action) {
@@ -175,7 +151,7 @@ void HeroDetailView::_RunAction(Action action) {
                                                  true, card_page_.get());
       return _SetState(State::Rating);
     }
-    case Action::Card: return _SetState(State::CardPressed);
+    case Action::Card: return _OpenBigCard();
     case Action::Equipment:
       ReportTriggerClick(TriggerOBJId::HERODETAILVIEW_WEAPON_BTN);
       return _OpenEquipInfo(EquipSlotAt(buttons_[static_cast<int>(action)]->release_point().x));

@@ -67,11 +67,7 @@ class HeroDetailView : public WindowView {
   enum class State {
     Opening,
     Idle,
-    ButtonPressed,
-    RenamePressed,
-    CardPressed,
     BigCard,
-    Waiting,
     TraitChoice,
     TraitResult,
     UnitInfo,
@@ -149,37 +145,37 @@ class HeroDetailView : public WindowView {
   void _PollLeaving();
   void _CheckClickExtBtn() override;
   void _AfterDialog();
+  void _OpenBigCard();
 
   // The hero's own flows (HeroDetailActions.cpp).
   void _TouchTraitSlot(int slot);
   void SendNet_TraitPoint(int slot);
-  void OnSuccess_TraitPoint(const Response<MsgHeroTraitpointResponse>& response);
+  void OnSuccess_TraitPoint(const MsgHeroTraitpointResponse& reply);
   void SendNet_ItemCheck(bool for_rename);
-  void OnSuccess_ItemCheck(const Response<MsgItemInventoryResponse>& response);
-  void OnFail_RenameCheck();
+  void OnSuccess_ItemCheck(const MsgItemInventoryResponse& reply);
+  void OnFail_RenameCheck(const ResponseContainer& response);
   void SendNet_OpenTrait();
-  void OnSuccess_OpenTrait(const Response<MsgHeroOpentraitResponse>& response);
+  void OnSuccess_OpenTrait(const MsgHeroOpentraitResponse& reply);
   void _OpenTraitChoice(const std::vector<MsgTrait>& offers, const std::string& slot_id);
   void _PollTraitChoice();
   void SendNet_ResetInfo();
-  void OnSuccess_ResetInfo(const Response<MsgHeroResettraitinfoResponse>& response);
+  void OnSuccess_ResetInfo(const MsgHeroResettraitinfoResponse& reply);
   void SendNet_ResetTraits();
-  void OnSuccess_ResetTraits(const Response<MsgHeroResettraitpointResponse>& response);
+  void OnSuccess_ResetTraits(const MsgHeroResettraitpointResponse& reply);
   void SendNet_RecoverInfo();
-  void OnSuccess_RecoverInfo(const Response<MsgHeroRecoverinfoResponse>& response);
+  void OnSuccess_RecoverInfo(const MsgHeroRecoverinfoResponse& reply);
   void _AskRuneRecovery();
   void SendNet_Recover(bool use_rune);
-  void OnSuccess_Recover(const Response<MsgHeroRecoverResponse>& response);
+  void OnSuccess_Recover(const MsgHeroRecoverResponse& reply);
   void SendNet_Protect();
-  void OnSuccess_Protect(const Response<MsgHeroProtectResponse>& response);
+  void OnSuccess_Protect(const MsgHeroProtectResponse& reply);
   void SendNet_Refresh();
-  void OnSuccess_Refresh(const Response<MsgHeroIndexResponse>& response);
+  void OnSuccess_Refresh(const MsgHeroIndexResponse& reply);
   void _PollSelection();
   void _PollReward();
   void _PollRename();
   void _ShowNotice(std::string title, std::string_view text);
   void _ProcCountdowns();
-  void _Refused();
 
   HeroModel& hero_;
   HeroDetailOptions options_;
@@ -203,7 +199,6 @@ class HeroDetailView : public WindowView {
   std::array<Panel, kActions> button_panels_{};
   Button rename_;
   Button card_;
-  std::optional<Action> pressed_;
   SvLabelTTF* nick_ = nullptr;
   std::unique_ptr<TimeBar> task_bar_;
   std::unique_ptr<Timer> recovery_;

@@ -65,7 +65,6 @@ int HeroNameWindow::ProcLogic() {
   switch (state_) {
     case State::Idle: _PollIdle(); break;
     case State::Typing: _PollTyping(); break;
-    case State::Waiting: break;
     case State::Success:
       if (!PollDialog(success_)) break;
       nick_changed_ = true;
@@ -95,18 +94,13 @@ void HeroNameWindow::_PollTyping() {
 }
 
 void HeroNameWindow::SendNet_Rename() {
-  state_ = State::Waiting;
   SvNetAPI::Create().hero_rename({.hero_id = hero_id_, .new_nick = typed_},
-                                 {this, &HeroNameWindow::OnSuccess_Rename});
+                                 Await(&HeroNameWindow::OnSuccess_Rename));
 }
 
-void HeroNameWindow::OnSuccess_Rename(const Response<MsgHeroRenameResponse>& response) {
-  if (!response.reply) {
-    state_ = State::Idle;
-    return;
-  }
-  SvPacketAdapter::ChangeHeroModel(response.reply->hero);
-  new_nick_ = response.reply->hero.nick;
+void HeroNameWindow::OnSuccess_Rename(const MsgHeroRenameResponse& reply) {
+  SvPacketAdapter::ChangeHeroModel(reply.hero);
+  new_nick_ = reply.hero.nick;
   success_ = std::make_unique<BonusWindow>("ITEM", XeLocalizedString("HERO_NAME_SUCCESS"), kStone);
   state_ = State::Success;
 }

@@ -25,12 +25,12 @@ class HeroNameWindow : public WindowView {
   const std::string& new_nick() const { return new_nick_; }
 
  private:
-  enum class State { Idle, Typing, Waiting, Success };
+  enum class State { Idle, Typing, Success };
 
   void _PollIdle();
   void _PollTyping();
   void SendNet_Rename();
-  void OnSuccess_Rename(const Response<MsgHeroRenameResponse>& response);
+  void OnSuccess_Rename(const MsgHeroRenameResponse& reply);
 
   std::string hero_id_;
   engine::RefPtr<AniFileData> page_file_;

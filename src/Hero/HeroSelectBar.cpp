@@ -13,7 +13,8 @@ constexpr int kTrainingHeight = 190;
 constexpr int kButtonRise = 60;
 constexpr float kSlideSeconds = 0.1f;
 
-constexpr Frame kBar{22, 0};       // Of the card file.
+constexpr Frame kBar{22, 0};  // Of the card file.
+constexpr Frame kTrainingBar{22, 1};
 constexpr Frame kCurrency{1, 20};  // Of the reward file.
 constexpr Frame kFood{0, 8};       // Of the menu file.
 
@@ -45,7 +46,8 @@ TriggerOBJId::Enum ConfirmTutorialId(E_HEROVIEW_WHERE opener, E_HEROVIEW_TYPE mo
 HeroSelectBar::HeroSelectBar(engine::Node* parent, E_HEROVIEW_TYPE mode)
     : height_(mode == HEROVIEW_TRAIN_FEED ? kTrainingHeight : kHeight),
       layer_(parent->AddChild(engine::MakeRef<engine::Node>(), kBarZ)) {
-  LayerAddSprite(layer_.get(), GetAniFile(AniFile::CardCommon), kBar, _At(0, 0));
+  LayerAddSprite(layer_.get(), GetAniFile(AniFile::CardCommon),
+                 mode == HEROVIEW_TRAIN_FEED ? kTrainingBar : kBar, _At(0, 0));
   _AddPriceIcon(mode);
   const Point button_at{mode == HEROVIEW_TRAIN_FEED ? 540 : 500, ScreenHeight() - kButtonRise};
   select_ = MakeButton(layer_.get(), button_at, XeLocalizedString("SELECT"), window_frames::kButton,

@@ -22,6 +22,10 @@ class HeroSelectBar {
   void SetValue(std::string_view text);
   void SetTutorialId(TriggerOBJId::Enum id) { select_->SetTutorialId(id); }
   bool Clicked() { return is_in_ && select_->Clicked(); }
+  // For what a mode adds to the bar: points as if it were in.
+  engine::Node* layer() const { return layer_.get(); }
+  Point At(int x, int y) const { return _At(x, y); }
+  void SetCaption(std::string_view text) { select_->SetString(text); }
 
  private:
   void _AddPriceIcon(E_HEROVIEW_TYPE mode);

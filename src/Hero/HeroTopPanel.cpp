@@ -64,8 +64,11 @@ HeroTopPanel::HeroTopPanel(engine::Node* parent, int frame_top, const HeroChoice
   const bool legion_friends = choice.rules.mode == HEROVIEW_SUPPORTER_PIONEER;
   if (legion_friends) _CreateLegionPlate();
   sort_ = MakeButton(layer_.get(), _At(legion_friends ? 590 : 440, kButtonY), {}, kToolButton);
-  if (choice.rules.mode == HEROVIEW_INFO) {
-    sell_ = MakeButton(layer_.get(), _At(600, kButtonY), XeLocalizedString("SELL"), kToolButton,
+  // The sale is left by the same button that began it.
+  const E_HEROVIEW_TYPE mode = choice.rules.mode;
+  if (mode == HEROVIEW_INFO || mode == HEROVIEW_SELL) {
+    sell_ = MakeButton(layer_.get(), _At(600, kButtonY),
+                       XeLocalizedString(mode == HEROVIEW_SELL ? "BACK" : "SELL"), kToolButton,
                        kToolCaption);
   }
   _CreateDescription();

@@ -5,7 +5,9 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
+#include "Common/Widgets/PercentBar.h"
 #include "Common/Widgets/TriggerObjects.h"
+#include "Common/Windows/BonusWindow.h"
 #include "Common/Windows/ListWindow.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Hero/HeroCardArt.h"
@@ -14,6 +16,7 @@
 #include "Hero/HeroSelectBar.h"
 #include "Hero/HeroSort.h"
 #include "Hero/HeroTopPanel.h"
+#include "Hero/HeroTrainingRules.h"
 #include "animation/SZ_Math.h"
 #include "engine/actions/Actions.h"
 #include "messages/Constants.h"
@@ -149,7 +152,10 @@ void HeroView::CreateSelectBar() {
 
 void HeroView::CreateSelectRet() {
   const HeroModel* hero = choice_.LastSelected();
-  if (!hero) return bar_->SetValue({});
+  if (mode() == HEROVIEW_SELL) {
+    return bar_->SetValue(SZ_NumberChangeCommain(SaleSum(prices_, choice_.selection)));
+  }
+  if (!hero || mode() == HEROVIEW_TRAIN_FEED) return bar_->SetValue({});
   bar_->SetValue(mode() == HEROVIEW_PROMOTE
                      ? SZ_NumberChangeCommain(PromotionFood(promotions_, *hero))
                      : LevelAndName(hero->level, hero->name));
@@ -158,6 +164,7 @@ void HeroView::CreateSelectRet() {
 void HeroView::_ShowSelection() {
   panel_->ShowCounter();
   CreateSelectRet();
+  if (mode() == HEROVIEW_TRAIN_FEED && level_line_) _ShowTraining();
   // Going without a supporter is a choice too.
   if (!choice_.selection.empty() || choice_.rules.ListsSupporters()) {
     bar_->InSelectBar();
@@ -178,6 +185,8 @@ int HeroView::ProcLogic(bool* exited) {
     case State::DetailPage: _PollDetailPage(); break;
     case State::SortList: _PollSortList(); break;
     case State::Confirming: _PollConfirmation(); break;
+    case State::SaleQuestion: _PollSaleQuestion(); break;
+    case State::SaleReward: _PollSaleReward(); break;
     case State::Waiting:
     case State::Finished: break;
   }
@@ -201,7 +210,7 @@ void HeroView::_PollInput(bool* exited) {
   } else if (TouchExit(outside) && ProcExit()) {
     _Leave(exited);
   } else if (panel_->ClickedSell()) {
-    SendNet_SellInfo();
+    mode() == HEROVIEW_SELL ? _LeaveSale() : SendNet_SellInfo();
   } else if (const auto tap = cards_->Poll()) {
     tap->on_portrait ? OpenBigCard(tap->index) : OpenDetailMenu(tap->index);
   }

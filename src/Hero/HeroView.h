@@ -2,6 +2,7 @@
 // Its owner polls it, asks TouchedSelBtn and GetSelectHero, and drops it.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@
 #include "Hero/HeroChoice.h"
 #include "Network/Response.h"
 
+class BonusWindow;
 class HeroCardList;
+class PercentBar;
 class HeroDetailView;
 class HeroSelectBar;
 class HeroTopPanel;
@@ -62,7 +65,19 @@ class HeroView : public WindowView {
   TrainExp GetTrainExp() const;
 
  private:
-  enum class State { Waiting, Opening, Idle, DetailPage, SortList, Confirming, Finished };
+  enum class State {
+    Waiting,
+    Opening,
+    Idle,
+    DetailPage,
+    SortList,
+    Confirming,
+    SaleQuestion,
+    SaleReward,
+    Finished,
+  };
+  // What the question of a sale or a training asks.
+  enum class SaleQuestion { NoHero, Sale, NoFood, Training };
 
   // Loading.
   void SendNet_Hero();
@@ -106,9 +121,23 @@ class HeroView : public WindowView {
   void _Leave(bool* exited);
   void _CheckClickExtBtn() override {}  // _Leave reports every way out.
 
-  // Sale and training.
+  // Sale and training (HeroViewSale.cpp).
   void SendNet_SellInfo();
+  void OnSuccess_SellInfo(const MsgHeroSellinfoResponse& reply);
+  void _LeaveSale();
+  void _SwitchMode(E_HEROVIEW_TYPE mode);
+  void _AskSale();
+  void SendNet_Sell();
+  void OnSuccess_Sell(const MsgHeroSell2Response& reply);
+  void SendNet_TrainInfo();
+  void OnSuccess_TrainInfo(const Response<MsgHeroTraininfoResponse>& response);
+  void _CreateTrainingBar();
+  void _ShowTraining();
+  void _AskTraining();
   void _ConfirmSaleOrTraining();
+  void _Ask(SaleQuestion question, std::unique_ptr<SelectWindow> window);
+  void _PollSaleQuestion();
+  void _PollSaleReward();
 
   E_HEROVIEW_TYPE mode() const { return choice_.rules.mode; }
 
@@ -129,4 +158,15 @@ class HeroView : public WindowView {
   std::unique_ptr<SelectWindow> confirmation_;
   std::unique_ptr<HeroDetailView> detail_;
   int detail_index_ = 0;
+
+  std::vector<MsgPrice> prices_;
+  std::vector<MsgExpTable> exp_table_;
+  std::vector<MsgVictim> victims_;
+  bool level_limit_ = false;
+  SaleQuestion asked_ = SaleQuestion::NoHero;
+  std::unique_ptr<SelectWindow> sale_question_;
+  std::unique_ptr<BonusWindow> sale_reward_;
+  std::array<SvLabelTTF*, 3> training_values_{};
+  SvLabelTTF* level_line_ = nullptr;
+  std::unique_ptr<PercentBar> level_bar_;
 };

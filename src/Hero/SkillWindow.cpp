@@ -89,11 +89,7 @@ void SkillWindow::_CreateOffer(int index) {
 int SkillWindow::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting: break;
     case State::Idle: _PollIdle(); break;
-    case State::SelectPressed:
-      if (select_[chosen_]->Proc()) _AskConfirmation();
-      break;
     case State::Confirming: _PollConfirmation(); break;
   }
   return 0;
@@ -103,10 +99,9 @@ void SkillWindow::_PollIdle() {
   if (TouchExit()) return;
   if (choice_ != Choice::Allowed) return;
   for (int index = 0; index < kMaxOffers; ++index) {
-    if (!select_[index] || !select_[index]->TouchCheck()) continue;
+    if (!Clicked(select_[index])) continue;
     chosen_ = index;
-    state_ = State::SelectPressed;
-    return;
+    return _AskConfirmation();
   }
 }
 
@@ -130,16 +125,13 @@ void SkillWindow::_PollConfirmation() {
 }
 
 void SkillWindow::SendNet_Trait() {
-  state_ = State::Waiting;
   SvNetAPI::Create().hero_trait(
       {.hero_id = hero_.id, .trait_id = offers_[chosen_].id, .slot_id = slot_id_},
-      {this, &SkillWindow::OnSuccess_Trait});
+      Await(&SkillWindow::OnSuccess_Trait));
 }
 
-void SkillWindow::OnSuccess_Trait(const Response<MsgHeroTraitResponse>& response) {
-  state_ = State::Idle;
-  if (!response.reply) return;
-  SvPacketAdapter::ConvertPacket(*response.reply);
+void SkillWindow::OnSuccess_Trait(const MsgHeroTraitResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply);
   refresh_ = true;
   CloseWindow();
 }

@@ -28,7 +28,7 @@ class SkillWindow : public WindowView {
   bool GetRefresh() const { return refresh_; }
 
  private:
-  enum class State { Waiting, Idle, SelectPressed, Confirming };
+  enum class State { Idle, Confirming };
   static constexpr int kMaxOffers = 3;
 
   void _CreateOffer(int index);
@@ -36,7 +36,7 @@ class SkillWindow : public WindowView {
   void _AskConfirmation();
   void _PollConfirmation();
   void SendNet_Trait();
-  void OnSuccess_Trait(const Response<MsgHeroTraitResponse>& response);
+  void OnSuccess_Trait(const MsgHeroTraitResponse& reply);
 
   HeroModel& hero_;
   std::vector<MsgTrait> offers_;

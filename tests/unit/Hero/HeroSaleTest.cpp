@@ -1,0 +1,147 @@
+// The hero picker's sale and training, and their sums.
+#include "Common/Models/GameController.h"
+#include "Common/Util/LevelText.h"
+#include "Hero/HeroTrainingRules.h"
+#include "Hero/HeroView.h"
+#include "messages/HeroMessages.h"
+#include "standins/server/Account.h"
+#include "support/Stage.h"
+
+namespace {
+
+using standins::Account;
+
+constexpr int kZ = 6;
+
+std::vector<MsgExpTable> Table(std::initializer_list<std::pair<int, int>> rows) {
+  std::vector<MsgExpTable> table;
+  for (const auto& [level, need] : rows) {
+    MsgExpTable& row = table.emplace_back();
+    row.level = level;
+    row.need_exp = need;
+  }
+  return table;
+}
+
+TEST(HeroTrainingRulesTest, APredictionWalksTheTableUpToTheLevelLimit) {
+  MsgHero hero;
+  hero.level = 8;
+  hero.level_max = 10;
+  hero.exp = 20;
+  const auto table = Table({{8, 100}, {9, 200}, {10, 300}});
+  struct Case {
+    int gained;
+    int level;
+    std::optional<int> percent;
+    bool at_limit;
+  };
+  for (const Case& c : {Case{30, 8, 50, false}, Case{80, 9, 0, false}, Case{180, 9, 50, false},
+                        Case{280, 10, 0, true}, Case{9999, 10, 0, true}}) {
+    const LevelPrediction next = PredictLevel(table, hero, c.gained);
+    EXPECT_EQ(next.level, c.level) << c.gained;
+    EXPECT_EQ(next.percent, c.percent) << c.gained;
+    EXPECT_EQ(next.at_limit, c.at_limit) << c.gained;
+  }
+  const LevelPrediction without = PredictLevel({}, hero, 500);
+  EXPECT_EQ(without.level, 8);
+  EXPECT_FALSE(without.percent);
+}
+
+TEST(HeroTrainingRulesTest, AHeroWithoutARecordAddsNothing) {
+  std::vector<MsgVictim> victims(2);
+  victims[0].id = "a";
+  victims[0].add_exp = 10;
+  victims[0].need_food = 100;
+  victims[0].advance_permil = 5;
+  victims[1] = victims[0];
+  victims[1].add_exp = 99;  // Only the first record of an id counts.
+  const TrainSums sums = SumFeed(victims, {"a", "nobody"});
+  EXPECT_EQ(sums.exp, 10);
+  EXPECT_EQ(sums.food, 100);
+  EXPECT_EQ(SumFeed(victims, {}).exp, 0);
+  std::vector<MsgPrice> prices(1);
+  prices[0].hero_id = "a";
+  prices[0].price = 30;
+  EXPECT_EQ(SaleSum(prices, {"a", "b", "a"}), 60);
+}
+
+class HeroSaleTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    phone.SetScreenSize({720, 1440});
+    Restart();
+    SignIn();
+  }
+
+  HeroView& Show(E_HEROVIEW_TYPE mode) {
+    auto picker = std::make_shared<HeroView>(&scene(), hero_context::kGeneric, mode, kZ);
+    EveryFrame([this, picker, done = false]() mutable {
+      if (!done) done = finished_ = picker->ProcLogic();
+    });
+    player.Settle();
+    return *picker;
+  }
+
+  bool finished_ = false;
+};
+
+TEST_F(HeroSaleTest, AnEpicHeroIsSoldAfterAWarning) {
+  const int points = Game().lord().sarvoth_point;
+  const size_t heroes = Game().heroes().size();
+  Show(HEROVIEW_INFO);
+  player.Tap("Sell");
+  EXPECT_TRUE(player.Sees("Back"));
+  player.Screenshot("hero-sale");
+  player.TapHeroCard("Dagna");  // Epic.
+  player.Tap("Select");
+  EXPECT_TRUE(player.Sees("Among them are heroes of a high grade!"));
+  player.Tap("OK");
+  const auto& request = server.Last<MsgHeroSell2Request>();
+  ASSERT_EQ(request.ingredients.size(), 1u);
+  player.WaitUntil("the sale", [&] { return Game().heroes().size() == heroes - 1; });
+  player.Screenshot("hero-sale-reward");
+  EXPECT_EQ(Game().GetHeroCard("DAGNA"), nullptr);
+  EXPECT_GT(Game().lord().sarvoth_point, points);
+}
+
+TEST_F(HeroSaleTest, SellingEveryHeroIsRefusedAndBackLeavesTheSale) {
+  server.Edit([](Account& account) { account.heroes.resize(2); });
+  Restart();
+  SignIn();
+  Show(HEROVIEW_INFO);
+  player.Tap("Sell");
+  for (const HeroModel& hero : Game().heroes()) player.TapHeroCard(hero.name);
+  player.Tap("Select");
+  EXPECT_TRUE(player.Sees("At least one hero must stay."));
+  player.Tap("OK");
+  EXPECT_EQ(server.Count<MsgHeroSell2Request>(), 0);
+  player.Tap("Back");
+  EXPECT_TRUE(player.Sees("Sell"));
+}
+
+TEST_F(HeroSaleTest, TrainingShowsTheLevelItLeadsToAndWantsTheFood) {
+  Game().lord().food = 100;
+  Show(HEROVIEW_TRAIN_TARGET);
+  player.TapHeroCard("Yara");
+  player.Tap("Select");
+  player.WaitFor("Who Teaches?");
+  const std::string target = server.Last<MsgHeroTraininfoRequest>().hero_id;
+  player.TapHeroCard("Zorin");
+  player.WaitFor("Train");
+  const HeroModel& yara = *Game().GetHero(target);
+  EXPECT_FALSE(player.Sees(LevelText(yara.level) + "  "));  // Zorin's lessons take her further.
+  EXPECT_TRUE(player.Sees("+200"));
+  player.Screenshot("hero-training");
+  player.Tap("Train");
+  EXPECT_TRUE(player.Sees("There is not enough food for this training."));
+  player.Tap("OK");
+  EXPECT_FALSE(finished_);
+  Game().lord().food = 100'000;
+  player.Tap("Train");
+  player.WaitUntil("the picker to close", [&] { return finished_; });
+  EXPECT_EQ(Game().handover.selected_hero_ids.size(), 1u);
+  EXPECT_NE(Game().handover.selected_hero_ids.front(), target);
+}
+
+}  // namespace
