@@ -73,10 +73,10 @@ constexpr int kPlusX = 610;
 constexpr int kBonusX = 626;
 constexpr int kDigitDrop = 14;
 constexpr Point kMoreView{360, 700};
-constexpr Point kRankUp{100, 350};
 }  // namespace layout
 
 constexpr int kRankingZ = 50;
+constexpr Size kRankUpText{580, 200};
 
 constexpr TextStyle kName{.size = 31, .color = palette::kSand};
 constexpr TextStyle kBadgeText{.size = 21, .align = Align::Center};
@@ -354,8 +354,7 @@ void VisitorView::CreateRankUp() {
   rank_up_ = std::make_unique<BonusWindow>(
       BonusPicture{.file = visitor_file_,
                    .frame = {kRankLetterRow, RankLetterNumber(visitor_->dev_rank)},
-                   .y = layout::kRankUp.y,
-                   .fit = {580, 200}},
+                   .fit = kRankUpText},
       XeLocalizedString("DEV_RANK_UP"));
   rank_ = visitor_->dev_rank;
   state_ = State::RankUp;

@@ -3,7 +3,6 @@
 #include "City/CityWindowExpand.h"
 #include "City/CityWindowTokenVender.h"
 #include "City/CityWindowTradingShop.h"
-#include "City/CityWindowVisitor.h"
 #include "unbuilt/Unbuilt.h"
 
 #define UNBUILT_CITY_WINDOW(Window)                                                            \
@@ -14,4 +13,3 @@ UNBUILT_CITY_WINDOW(CityWindowDefense)
 UNBUILT_CITY_WINDOW(CityWindowExpand)
 UNBUILT_CITY_WINDOW(CityWindowTokenVender)
 UNBUILT_CITY_WINDOW(CityWindowTradingShop)
-UNBUILT_CITY_WINDOW(CityWindowVisitor)

@@ -56,6 +56,8 @@ constexpr Road kRoads[] = {
      "auth.changename"},
     {"Elixir", "LaboratoryJourney.ABatchOfElixirsIsCountedExtractedAndCollected", "building.elixir",
      "building.elixirmake"},
+    {"Visitors", "CityJourney.AnInvestmentRaisesAVisitorsRankAndATicketDrawsAHero", "auth.alert",
+     "legion.invest"},
 };
 
 constexpr int kSecondsPerReplay = 280;

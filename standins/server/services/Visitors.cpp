@@ -47,7 +47,7 @@ Guest MakeGuest(const char* id, const char* grade, const char* rank, int scale) 
   visitor.personal_card_grade_bonus = 1;
   visitor.dev_rank = rank;
   visitor.need_dev = 1000 * scale;
-  visitor.now_dev = 400 * scale;
+  visitor.now_dev = 900 * scale;  // One large investment from the next rank.
   visitor.investors = {Investor(1, "Hadrian", 240 * scale, 3), Investor(2, "Ysolde", 90 * scale, 2),
                        Investor(3, "Corwin", 40 * scale, 1), Investor(4, "Mirela", 20 * scale, 1),
                        Investor(5, "Tobin", 10 * scale, 0)};

@@ -1,0 +1,73 @@
+// A visitor's page and its investment with what the server may send that has no place on them.
+#include "City/CityFrames.h"
+#include "City/InvestView.h"
+#include "City/VisitorView.h"
+#include "Common/Models/GameController.h"
+#include "animation/AniFileResourceManager.h"
+#include "support/Stage.h"
+
+namespace {
+
+using VisitorViewTest = support::Stage;
+using namespace std::chrono_literals;
+
+MsgVisitor Visitor(int options, int leaves_in) {
+  MsgVisitor visitor;
+  visitor.visitor_id = "TOLMERO";
+  visitor.dev_rank = "D";
+  visitor.type_card_grade_max = "EPIC";
+  visitor.leaves_in = leaves_in;
+  for (int i = 0; i < options; ++i) {
+    MsgInvestOption& option = visitor.inv_options.emplace_back();
+    option.option_id = std::to_string(i + 1);
+    option.name = "Offer " + std::to_string(i + 1);
+    option.gold_cost = 1000;
+  }
+  for (int i = 0; i < 6; ++i)
+    visitor.investors.emplace_back().name = "Lord " + std::to_string(i + 1);
+  return visitor;
+}
+
+AniFileData* VisitorFile() {
+  return AniFileResourceManager::Get()->GetAnifileData("Common/city_visitor");
+}
+
+TEST_F(VisitorViewTest, AFullRosterDrawsNothingAndADepartureLeavesTheRankingReachable) {
+  SignIn();
+  Game().lord().heroes_count_max = static_cast<int>(Game().heroes().size()) - 1;  // Over the cap.
+  MsgVisitor visitor = Visitor(3, 5);
+  auto& view = Open<VisitorView>(&scene(), CityFile(), VisitorFile(), &visitor, 20);
+  EXPECT_TRUE(player.Sees("0 at once"));
+  player.Tap("Recruit 1");
+  player.Tap("0 at once");
+  EXPECT_EQ(server.Count("legion.useticket"), 0);
+  EXPECT_TRUE(player.Sees("Lord 4"));
+  EXPECT_FALSE(player.Sees("Lord 5"));
+
+  clock.Advance(6s);
+  player.Settle();
+  EXPECT_EQ(view.GetTime(), 0);
+  player.Tap("All investors");
+  player.WaitFor("Lord 6");
+  player.Tap("OK");
+  player.PressBack();
+  EXPECT_EQ(open_windows(), 0);
+}
+
+TEST_F(VisitorViewTest, AnInvestmentShowsTheOffersThereAreAndAsksNothingOfAPoorLord) {
+  SignIn();
+  Game().lord().gold = 10;
+  MsgVisitor visitor = Visitor(1, 600);
+  Open<InvestView>(&scene(), CityFile(), VisitorFile(), &visitor, 20);
+  EXPECT_TRUE(player.Sees("Offer 1"));
+  const auto invest = player.FindAll("Invest");
+  ASSERT_EQ(invest.size(), 2u);  // The title and the one offer's button.
+  player.TapAt(invest.back().bounds.Center());
+  player.WaitFor("not have enough gold");
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Count("legion.invest"), 0);
+  player.PressBack();
+  EXPECT_EQ(open_windows(), 0);
+}
+
+}  // namespace
