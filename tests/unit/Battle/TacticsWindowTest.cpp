@@ -242,3 +242,114 @@ TEST_F(TacticsWindowTest, ARefusedBattleClosesTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The kinds not played above, each from its window to its request and into its battle.
+TEST_F(TacticsWindowTest, EveryOtherKindSendsItsRequestAndEntersItsBattle) {
+  std::vector<std::string> party;
+  for (const HeroModel& hero : Game().heroes()) {
+    if (party.size() < 3) party.push_back(hero.id);
+  }
+  MsgParty camp;
+  camp.area_name = "FIELD-7";
+  camp.hero_ids = party;
+  Game().realm.parties.push_back(camp);
+  MsgDevan devan;
+  devan.field_id = "field-7";
+  devan.name = "Brigands";
+  devan.level = 12;
+  devan.hp = 300;
+  devan.hp_max = 1200;
+  devan.heroes = {Enemy("KAEL")};
+  const PlaceData field{.id = "FIELD-7", .name = "Red Hills"};
+  LegionEliteApi elite;
+  elite.name = "Iron Host";
+  elite.heroes = {Enemy("KAEL")};
+  MsgLegion legion;
+  legion.name = "Ashen Crows";
+  MsgLegionFortressResponse fortress;
+  fortress.heroes = {Enemy("KAEL")};
+
+  struct Kind {
+    const char* method;
+    std::function<std::unique_ptr<TacticsWindow>()> make;
+    bool opens_tactics = true;
+    bool pushed = false;
+  };
+  const Kind kinds[] = {
+      {"land.invader",
+       [&] {
+         return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_FIELD_INVADER, field, devan,
+                                                kZ);
+       }},
+      {"land.boss",
+       [&] {
+         return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_FIELD_BOSS, field, devan, kZ);
+       }},
+      {"legion.raid",
+       [&] { return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_RAID, elite, kZ); },
+       false},
+      {"legion.fortressbattle",
+       [&] {
+         auto window = std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_FORTRESS, true, kZ);
+         window->SetTarget(legion, fortress);
+         return window;
+       },
+       false},
+      {"arena.battle",
+       [&] {
+         auto window = std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_ARENA, true, kZ);
+         window->SetTarget(MsgLegionMember{}, {Enemy("KAEL")});
+         return window;
+       },
+       true, true},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.method);
+    finished_ = false;
+    Show(kind.make);
+    if (kind.opens_tactics) {
+      EXPECT_TRUE(player.Sees("Battle Tactics"));
+      player.Tap("Attack");
+    }
+    player.WaitFor("Recommend");
+    player.Tap("Attack");
+    player.WaitUntil("the request", [&] { return server.Count(kind.method) == 1; });
+    if (kind.pushed) {
+      player.WaitUntil("the pushed battle", [] { return !Scenes().IsRunningScene(); });
+      Scenes().SceneBack();
+      player.WaitUntil("the window to finish", [&] { return finished_; });
+      EXPECT_EQ(outcome_, TacticsOutcome::PushedBack);
+    } else {
+      WaitForTheBattleScene();
+      Restart();
+      SignIn();
+      Game().realm.parties.push_back(camp);
+    }
+  }
+  EXPECT_EQ(server.Last<MsgLandInvaderRequest>().field_id, "field-7");
+  EXPECT_THAT(server.Last<MsgLandBossRequest>().hero_ids, testing::SizeIs(3));
+}
+
+TEST_F(TacticsWindowTest, ARevengeTakesASupporterFirstAndSendsItApart) {
+  Show([&] {
+    auto window = std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_REVENGE, Scout(), "lord-9",
+                                                  1, true, kZ);
+    window->SetReportId("report-3");
+    return window;
+  });
+  player.Tap("Attack");
+  player.TapHeroCard("Thorne");
+  player.Tap("Select");
+  player.WaitFor("Recommend");
+  player.Tap("Attack");
+  player.WaitUntil("the request", [&] { return server.Count("legion.revenge") == 1; });
+  const auto& request = server.Last<MsgLegionRevengeRequest>();
+  EXPECT_EQ(request.report_id, "report-3");
+  EXPECT_EQ(request.hero_ids.size() + (request.support_lord_id.empty() ? 0 : 1), 5u);
+  EXPECT_THAT(request.hero_ids, testing::Not(testing::Contains("hero-of-Thorne")));
+  WaitForTheBattleScene();
+}
+
+}  // namespace
