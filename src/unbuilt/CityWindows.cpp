@@ -2,7 +2,6 @@
 #include "City/CityWindowDefense.h"
 #include "City/CityWindowExpand.h"
 #include "City/CityWindowTokenVender.h"
-#include "City/CityWindowTradingShop.h"
 #include "unbuilt/Unbuilt.h"
 
 #define UNBUILT_CITY_WINDOW(Window)                                                            \
@@ -12,4 +11,3 @@
 UNBUILT_CITY_WINDOW(CityWindowDefense)
 UNBUILT_CITY_WINDOW(CityWindowExpand)
 UNBUILT_CITY_WINDOW(CityWindowTokenVender)
-UNBUILT_CITY_WINDOW(CityWindowTradingShop)

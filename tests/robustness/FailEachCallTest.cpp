@@ -58,6 +58,8 @@ constexpr Road kRoads[] = {
      "building.elixirmake"},
     {"Visitors", "CityJourney.AnInvestmentRaisesAVisitorsRankAndATicketDrawsAHero", "auth.alert",
      "legion.invest"},
+    {"TradingShop", "TradingShopJourney.ATradeADismantlingAndATaxChangeWithItsCoolDown",
+     "building.tradeshop", "building.taxchange"},
 };
 
 constexpr int kSecondsPerReplay = 280;

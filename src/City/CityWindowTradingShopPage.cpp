@@ -1,0 +1,297 @@
+// The picture of the trading shop: its tabs, the trader's talk, and the page of each tab.
+#include <algorithm>
+
+#include "City/CityFrames.h"
+#include "City/CityWindowTradingShop.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/StringFormat.h"
+#include "Common/Util/StringUtil.h"
+#include "Common/Widgets/Icons.h"
+#include "Common/Widgets/Labels.h"
+#include "Common/Widgets/RewardIcons.h"
+#include "Common/Widgets/TimeDigits.h"
+#include "animation/SZ_Math.h"
+
+namespace {
+
+constexpr Frame kTradePage{98, 0};
+constexpr Frame kDismantlePage{98, 1};
+constexpr Frame kTaxPage{98, 2};
+constexpr Frame kChosenRate{98, 3};
+constexpr Frame kCurrentRate{98, 4};
+constexpr Frame kRow{36, 1};
+constexpr Frame kArrow{44, 1};
+constexpr Frame kBalloon{24, 12};   // Of the city's file.
+constexpr Frame kHourglass{22, 5};  // Of the city's file.
+constexpr ButtonFrames kSortButton{22, 2, 3};
+constexpr GaugeFrames kTaxBar{.row = 90, .back = 0, .fill = 1};
+constexpr char kPortrait[] = "Common/pic_tradeshop.png";
+
+// From the frame's top, across the screen.
+constexpr Point kPortraitAt{30, 170};
+constexpr Point kBalloonAt{310, 186};
+constexpr Point kTalkInBalloon{40, 20};
+constexpr Rect kTalkArea{50, 190, 596, 246};
+constexpr Point kCountAt{460, 195};
+constexpr Point kSortAt{575, 198};
+constexpr Point kArrivesAt{450, 449};
+constexpr Point kTradeTimerAt{500, 462};
+constexpr Point kHourglassAt{490, 439};
+constexpr int kTradeListTop = 492;
+constexpr int kDismantleListTop = 226;
+constexpr int kListBottom = 40;
+constexpr int kRowHeight = 240;
+constexpr Point kTaxBarAt{260, 952};
+constexpr int kTaxButtonRise = 50;
+constexpr Size kTaxButtonSize{195, 90};
+constexpr int kTaxCaptionRight = 97;
+constexpr int kTaxCaptionRise = 18;
+constexpr int kTaxHeadingY = 447;
+constexpr int kFirstRateX = 87;
+constexpr float kRatePitch = 54.5f;
+constexpr int kRateY = 550;
+constexpr int kRateTitleY = 602;
+constexpr Rect kRateArea{-25, -30, 50, 120};  // From the rate's place: its mark and title.
+constexpr Point kRateDescAt{355, 762};
+
+// In a row, from its top-left corner.
+constexpr Point kRowFrameAt{330, 120};
+constexpr Point kCostAt{80, 90};
+constexpr Point kCostNameAt{80, 150};
+constexpr Point kTitleAt{140, 20};
+constexpr Point kNeedAt{140, 75};
+constexpr Point kHoldAt{140, 110};
+constexpr Point kArrowAt{290, 100};
+constexpr Point kRewardAt{360, 90};
+constexpr Point kRewardNameAt{360, 150};
+constexpr Point kRewardValueAt{140, 145};
+constexpr Point kRowButtonAt{550, 185};
+constexpr Point kEquipAt{70, 110};
+constexpr Point kEquipNameAt{150, 60};
+constexpr Point kEquipLevelAt{150, 110};
+constexpr float kIconScale = 0.8f;
+
+constexpr TextStyle kTalk{.size = 25, .fit = {300, 200}};
+constexpr TextStyle kCount{.size = 25, .fit = {420, 50}};
+constexpr TextStyle kNote{.size = 25, .color = palette::kBody};
+constexpr TextStyle kNoteCentred{.size = 25, .color = palette::kBody, .align = Align::Center};
+constexpr TextStyle kRowTitle{.size = 25, .color = palette::kOrange, .fit = {420, 40}};
+constexpr TextStyle kRowText{.size = 21, .color = palette::kBody};
+constexpr TextStyle kIconName{.size = 21, .color = palette::kBody, .align = Align::Center};
+constexpr TextStyle kRateTitle{.size = 20, .align = Align::Center, .fit = {50, 40}};
+constexpr TextStyle kRateDesc{.size = 31, .align = Align::Center, .fit = {600, 200}};
+constexpr TextStyle kAdjust{.size = 25, .color = palette::kBody, .fit = {160, 70}};
+constexpr TextStyle kWaitToAdjust{.size = 21, .color = palette::kBody, .fit = {160, 40}};
+constexpr CaptionStyle kRowCaption{.size = 25};
+constexpr const char* kSortNames[] = {"SORTNAME_00", "SORTNAME_02", "SORTNAME_10"};
+
+}  // namespace
+
+void CityWindowTradingShop::CreateView() {
+  CreateTabBtn();
+  count_label_ = nullptr;
+  trade_holder_->SetVisible(tab_ == Tab::Trade);
+  tax_holder_->SetVisible(tab_ == Tab::Tax);
+  switch (tab_) {
+    case Tab::Trade:
+      if (std::exchange(trades_due_, false)) return SendNet();
+      return _CreateTradeView();
+    case Tab::Dismantle:
+      SetSort(sort_);
+      _CreateDismantleView();
+      count_label_ = CreateSvLabelEx(content(),
+                                     XeLocalizedString("UNIQ_EQUIP_HAVE", text_table::kGoblin) +
+                                         ":" + std::to_string(dismantles_.size()),
+                                     {kCountAt.x, frame_top() + kCountAt.y}, kCount);
+      return;
+    case Tab::Tax: return _CreateTaxView();
+  }
+}
+
+void CityWindowTradingShop::InitData() {
+  page_ = nullptr;
+  talk_ = nullptr;
+  rate_marker_ = nullptr;
+  chosen_marker_ = nullptr;
+  rate_desc_ = nullptr;
+  tax_caption_ = nullptr;
+  talk_area_.reset();
+  tax_button_.reset();
+  sort_button_.reset();
+  rate_buttons_.clear();
+  list_.reset();
+  ClearPage();
+}
+
+void CityWindowTradingShop::_CreateCountdowns() {
+  tax_holder_ = content()->AddChild(engine::MakeRef<engine::Layer>(), TextStyle::kDefaultZ);
+  trade_holder_ = content()->AddChild(engine::MakeRef<engine::Layer>(), TextStyle::kDefaultZ);
+  tax_countdown_ = std::make_unique<TimeBar>(tax_holder_.get(), window_file(), kTaxBar,
+                                             Point(kTaxBarAt.x, frame_top() + kTaxBarAt.y));
+  trade_countdown_ = std::make_unique<Timer>(trade_holder_.get(), StandardTimeDigits(), 0,
+                                             Point(kTradeTimerAt.x, frame_top() + kTradeTimerAt.y));
+  trade_countdown_->Stop();
+}
+
+void CityWindowTradingShop::CreateTabBtn() {
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_));
+  for (const char* key : {"TRADING_TAB1", "TRADING_TAB2", "TRADING_TAB3"}) {
+    tabs_.Add(XeLocalizedString(key, text_table::kTrading));
+  }
+}
+
+void CityWindowTradingShop::_CreateTalk() {
+  const int top = frame_top();
+  sprites().AddSprite(content(), kPortrait, {kPortraitAt.x, top + kPortraitAt.y});
+  engine::Sprite* balloon =
+      sprites()
+          .AddSprite(content(), CityFile(), kBalloon, {kBalloonAt.x, top + kBalloonAt.y})
+          .GetSprite();
+  talk_ = CreateSvLabelExSpr(balloon, "", kTalkInBalloon, kTalk);
+  talk_area_ = std::make_unique<CommonBtnText>(content(), kTalkArea.Moved({0, top}));
+  _Talk();
+}
+
+// A line of the trader's, by chance; the first when the texts do not say how many there are.
+void CityWindowTradingShop::_Talk() {
+  const int lines = SARVOTH::StringUtil::ToNum(
+      FindLocalizedString("TRADING_SHOP_TALK_MAX", text_table::kTrading).value_or("0"));
+  const std::string key = StringFormat("TRADING_SHOP_TALK_%03d", TalkLine(lrand48(), lines));
+  if (!talk_) return;
+  talk_->SetText(FindLocalizedString(key, text_table::kTrading).value_or(""));
+  talk_->FitRect(kTalk.fit, kTalk.size);
+}
+
+void CityWindowTradingShop::_CreateList(int above, int rows, ScrollList::RowBuilder build) {
+  list_ = std::make_unique<ScrollList>(content(), ListArea(above, kListBottom), kRowHeight);
+  list_->SetRows(rows, std::move(build));
+}
+
+void CityWindowTradingShop::_CreateTradeView() {
+  const int top = frame_top();
+  page_ = content()->AddChild(window_file()->SpriteAdd(kTradePage), 0);
+  page_->SetPosition(ToEngine({0, top}));
+  _CreateTalk();
+  labels().AddLabel(XeLocalizedString("NEW_TRADE_ARRIVE_IN", text_table::kTrading),
+                    {kArrivesAt.x, top + kArrivesAt.y}, kNote.Aligned(Align::Right));
+  sprites().AddSprite(content(), CityFile(), kHourglass, {kHourglassAt.x, top + kHourglassAt.y},
+                      {.scale = 1.3f});
+  if (trades_.empty()) {
+    labels().AddLabel(XeLocalizedString("NO_DEPOSIT"), {kScreenCenterX, frame().center().y},
+                      kNoteCentred);
+    return;
+  }
+  _CreateList(kTradeListTop, std::ssize(trades_),
+              [this](const ScrollList::Row& row) { _CreateTradeRow(row); });
+}
+
+void CityWindowTradingShop::_CreateTradeRow(const ScrollList::Row& row) {
+  const MsgTrade& trade = trades_[row.index];
+  const MsgCost& cost = trade.need_item;
+  engine::Sprite* plate = row.AddFrame(window_file(), kRow, kRowFrameAt);
+  const Point corner = Point() - kRowFrameAt;
+  if (const auto icon = CreateCostIcon(cost, kIconScale))
+    SpriteAddSprite(plate, icon, corner + kCostAt);
+  SpriteAddText(plate, cost.cost_name, corner + kCostNameAt, kIconName);
+  SpriteAddSvLabeTTF(plate, trade.trade_title, corner + kTitleAt, kRowTitle);
+  SpriteAddText(plate, XeLocalizedString("NEED") + ":" + std::to_string(cost.need_count),
+                corner + kNeedAt, kRowText);
+  const bool held = cost.have_count >= cost.need_count;
+  SpriteAddText(plate, XeLocalizedString("HOLD") + ":" + std::to_string(cost.have_count),
+                corner + kHoldAt, kRowText.Colored(held ? palette::kBody : palette::kRed));
+  SpriteAddSprite(plate, window_file(), kArrow, corner + kArrowAt);
+  const MsgReward& reward = trade.reward_item;
+  CreateRewardIcon_Spr(plate, reward.type_reward, reward.id, corner + kRewardAt, kIconScale);
+  SpriteAddText(plate, reward.name, corner + kRewardNameAt, kIconName);
+  SpriteAddText(plate, XeLocalizedString("REWARD") + ":" + SZ_NumberChangeCommain(reward.value),
+                corner + kRewardValueAt, kRowText);
+  CommonBtnText& button = row.AddButton(window_file(), window_frames::kRowButton, kRowButtonAt);
+  button.SetText(XeLocalizedString("GOBLIN_OK", text_table::kGoblin), kRowCaption);
+  button.SetUnVisibleSprite(window_frames::kDisabledMediumButton,
+                            {.size = 25, .color = palette::kBlack});
+  button.SetVisible(held);
+}
+
+void CityWindowTradingShop::_CreateDismantleView() {
+  const int top = frame_top();
+  page_ = content()->AddChild(window_file()->SpriteAdd(kDismantlePage), 0);
+  page_->SetPosition(ToEngine({0, top}));
+  sort_button_ = MakeButton(content(), {kSortAt.x, top + kSortAt.y},
+                            XeLocalizedString(kSortNames[static_cast<int>(sort_)]), kSortButton,
+                            {.size = 21, .color = palette::kBlack, .fit = {120, 40}});
+  if (dismantles_.empty()) {
+    labels().AddLabel(XeLocalizedString("NO_ITEM"), {kScreenCenterX, frame().center().y},
+                      kNoteCentred);
+    return;
+  }
+  _CreateList(kDismantleListTop, std::ssize(dismantles_),
+              [this](const ScrollList::Row& row) { _CreateDismantleRow(row); });
+}
+
+void CityWindowTradingShop::_CreateDismantleRow(const ScrollList::Row& row) {
+  const MsgEquip& equip = dismantles_[row.index].need_item;
+  engine::Sprite* plate = row.AddFrame(window_file(), kRow, kRowFrameAt);
+  const Point corner = Point() - kRowFrameAt;
+  if (const auto icon = CreateEquipIcon(equip)) SpriteAddSprite(plate, icon, corner + kEquipAt);
+  SpriteAddSvLabeTTF(plate, equip.name, corner + kEquipNameAt, kRowTitle);
+  SpriteAddText(plate, StringFormat("Lv.%d", equip.level_limit), corner + kEquipLevelAt, kRowText);
+  row.AddButton(window_file(), window_frames::kRowButton, kRowButtonAt)
+      .SetText(XeLocalizedString("GOBLIN_TAB2", text_table::kGoblin), kRowCaption);
+}
+
+void CityWindowTradingShop::_CreateTaxView() {
+  const int top = frame_top();
+  page_ = content()->AddChild(window_file()->SpriteAdd(kTaxPage), 0);
+  page_->SetPosition(ToEngine({0, top}));
+  _CreateTalk();
+  const Point bar(kTaxBarAt.x, top + kTaxBarAt.y);
+  tax_button_ = std::make_unique<CommonBtnText>(
+      content(), Rect(bar - Point(0, kTaxButtonRise), kTaxButtonSize));
+  labels().AddLabel(XeLocalizedString("TRADING_TAB3", text_table::kTrading),
+                    {kScreenCenterX, top + kTaxHeadingY}, kNoteCentred);
+  for (int index = 0; index < std::ssize(rates_); ++index) {
+    const MsgTaxRate& rate = rates_[index];
+    const Point at(kFirstRateX + static_cast<int>(kRatePitch * index), top + kRateY);
+    rate_buttons_.push_back(std::make_unique<CommonBtnText>(content(), kRateArea.Moved(at)));
+    labels().AddSvLabelTTF(rate.title, {at.x, top + kRateTitleY}, kRateTitle);
+    if (rate.id != current_rate_) continue;
+    rate_marker_ = content()->AddChild(window_file()->SpriteAdd(kCurrentRate), 5);
+    rate_marker_->SetPosition(ToEngine(at));
+    rate_desc_ =
+        CreateSvLabelEx(content(), rate.desc, {kRateDescAt.x, top + kRateDescAt.y}, kRateDesc);
+  }
+  RefreshTimeBar();
+}
+
+// The tax may be changed once its cool-down has run out, and only on its own tab.
+void CityWindowTradingShop::RefreshTimeBar() {
+  tax_caption_ = nullptr;
+  const bool ready = tax_countdown_->GetTime() < 1;
+  const Point bar(tax_countdown_->GetPosX() + kTaxCaptionRight, tax_countdown_->GetPosY());
+  tax_caption_ =
+      ready ? CreateSvLabelEx(content(), XeLocalizedString("ADJUST_TAX", text_table::kTrading), bar,
+                              kAdjust)
+            : CreateSvLabelEx(content(),
+                              XeLocalizedString("CHANGE_AVAILABLE_IN", text_table::kTrading),
+                              bar - Point(0, kTaxCaptionRise), kWaitToAdjust);
+  if (tax_button_) tax_button_->SetVisible(ready && tab_ == Tab::Tax);
+}
+
+void CityWindowTradingShop::_OnRate(int index) {
+  chosen_rate_ = index;
+  const MsgTaxRate& rate = rates_[index];
+  if (rate_desc_) {
+    rate_desc_->SetText(rate.desc);
+    rate_desc_->FitRect(kRateDesc.fit, kRateDesc.size);
+  }
+  chosen_marker_ = nullptr;
+  if (rate.id == current_rate_) return;
+  const Point at(kFirstRateX + static_cast<int>(kRatePitch * index), frame_top() + kRateY);
+  chosen_marker_ = content()->AddChild(window_file()->SpriteAdd(kChosenRate), 6);
+  chosen_marker_->SetPosition(ToEngine(at));
+}
+
+void CityWindowTradingShop::SetSort(DismantleSort sort) {
+  sort_ = sort;
+  if (tab_ == Tab::Dismantle) SortDismantles(dismantles_, sort);
+}
