@@ -201,20 +201,18 @@ void BuildingFlow::SetPickerCondition(std::string stat, int minimum) {
   picker_condition_.emplace(std::move(stat), minimum);
 }
 
-// A picker with a condition is built in steps, so that the list comes already sorted out.
 void BuildingFlow::OpenPicker() {
   const CityWindowPlace& place = window_.place();
-  const int context = options_.picker_context.value_or(static_cast<int>(place.slot));
-  if (picker_condition_) {
-    picker_ = std::make_unique<HeroView>();
-    picker_->InitSort(context, options_.picker_mode);
-    picker_->SetCondition(picker_condition_->first, picker_condition_->second);
-    picker_->Init(place.parent, kPickerZ);
+  HeroViewOptions picker{.mode = options_.picker_mode,
+                         .task_kind = options_.task_type,
+                         .opener = options_.picker_origin.value_or(HEROVIEW_WHERE_NONE)};
+  if (options_.picker_listing) {
+    picker.listing = *options_.picker_listing;
   } else {
-    picker_ = std::make_unique<HeroView>(place.parent, context, options_.picker_mode, kPickerZ,
-                                         options_.task_type);
+    picker.site = place.slot;
   }
-  if (options_.picker_origin) picker_->SetMadeWhere(*options_.picker_origin);
+  if (picker_condition_) picker.condition = {picker_condition_->first, picker_condition_->second};
+  picker_ = std::make_unique<HeroView>(place.parent, kPickerZ, std::move(picker));
   state_ = State::PickingHero;
   window_.HideWindow();
 }

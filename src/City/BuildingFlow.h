@@ -58,7 +58,7 @@ class BuildingFlow : public CallbackTarget {
     // The hero picker. Its first sort is for the building site unless a context is given.
     E_HEROVIEW_TYPE picker_mode = HEROVIEW_SELECT;
     std::optional<E_HEROVIEW_WHERE> picker_origin{};
-    std::optional<int> picker_context{};
+    std::optional<HeroListing> picker_listing{};
     // What the tutorial hears of when the completion is sent.
     TriggerOBJId::Enum completion_click = TriggerOBJId::NONE;
   };

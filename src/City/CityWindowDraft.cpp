@@ -88,7 +88,7 @@ BuildingFlow::Options DraftFlow() {
   return {.task_type = g_api_constants.TASK_RECRUIT,
           .picker_mode = HEROVIEW_DRAFT,
           .picker_origin = HEROVIEW_WHERE_BARRACKS,
-          .picker_context = hero_context::kDraft,
+          .picker_listing = HeroListing::Draft,
           .completion_click = TriggerOBJId::BUILDING_BARRACKS_SUPPLY_RUNE_USE_OK_BTN};
 }
 

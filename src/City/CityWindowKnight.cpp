@@ -37,7 +37,7 @@ constexpr int kCardZ = 2;
 constexpr int kEffectsZ = 4;
 constexpr int kEffectZ = 10;
 constexpr int kFlashZ = 100;
-constexpr int kPickerContext = 202;
+
 constexpr float kFlashSeconds = 1.0f;
 
 constexpr TextStyle kTitle{.size = 27, .color = palette::kSand};
@@ -78,9 +78,8 @@ void CityWindowKnight::OnSuccess_Info(const MsgBuildingKnighthallResponse& reply
 }
 
 void CityWindowKnight::SendNet_RunGrow(const std::string& hero_id) {
-  SvNetAPI::Create().hero_train(
-      {.hero_id = hero_id, .ingredients = Game().handover.selected_hero_ids},
-      Await(&CityWindowKnight::OnSuccess_RunGrow));
+  SvNetAPI::Create().hero_train({.hero_id = hero_id, .ingredients = ingredients_},
+                                Await(&CityWindowKnight::OnSuccess_RunGrow));
 }
 
 // The heroes fed to the training are gone.
@@ -89,7 +88,7 @@ void CityWindowKnight::OnSuccess_RunGrow(const MsgHeroTrainResponse& reply) {
   train_ = reply.train;
   train_.status_task = g_api_constants.TASK_STATUS_INPROGRESS;
   trainee_ = Game().GetHero(reply.hero.id);
-  for (const std::string& id : std::exchange(Game().handover.selected_hero_ids, {})) {
+  for (const std::string& id : std::exchange(ingredients_, {})) {
     Game().DelHero(id);
   }
   ChangeInfo();
@@ -115,6 +114,7 @@ void CityWindowKnight::_PollFlow() {
     case Outcome::Busy: return;
     case Outcome::HeroChosen:
       food_spent_ = flow_->picker()->GetTrainExp().food;
+      ingredients_ = flow_->picker()->selection();
       return SendNet_RunGrow(flow_->picker()->target_hero_id());
     case Outcome::CountdownEnded: return _OnTrainingDue();
     case Outcome::Completed:
@@ -140,7 +140,7 @@ void CityWindowKnight::ChangeInfo() {
                        {.task_type = g_api_constants.TASK_TRAIN,
                         .task_target = train_.hero_id,
                         .picker_mode = HEROVIEW_TRAIN_TARGET,
-                        .picker_context = kPickerContext});
+                        .picker_listing = HeroListing::Training});
   ClearFixRes();
   ClearCard();
   CreateGrowUp();

@@ -37,8 +37,9 @@ class CityWindowKnight : public CityWindow {
   MsgTrain train_;
   const HeroModel* trainee_ = nullptr;
   int food_spent_ = 0;
-  std::unique_ptr<BuildingFlow> flow_;  // Follows the hero in training.
-  Button grow_;                         // To choose the hero to train.
+  std::vector<std::string> ingredients_;  // The heroes that the training consumes.
+  std::unique_ptr<BuildingFlow> flow_;    // Follows the hero in training.
+  Button grow_;                           // To choose the hero to train.
   Attached<engine::Sprite> card_;
   Attached<engine::Layer> effects_;
 };

@@ -111,8 +111,8 @@ void CityWindowLordInfo::_PollIdle() {
     ReportTriggerClick(GetBuildingTutorialIds(place()).main_click);
     CloseWindow();
   } else if (card_sel_->Clicked()) {
-    picker_ = std::make_unique<HeroView>(place().parent, hero_context::kGeneric,
-                                         HEROVIEW_SELECT_LEADER, kPickerZ);
+    picker_ = std::make_unique<HeroView>(place().parent, kPickerZ,
+                                         HeroViewOptions{.mode = HEROVIEW_SELECT_LEADER});
     state_ = State::PickingHero;
     HideWindow();
   } else if (name_change_->Clicked()) {

@@ -95,7 +95,7 @@ constexpr BuildingFlow::StatusKeys kMainKeys{.normal = "MISSION_PLAY",
 BuildingFlow::Options MissionFlow() {
   return {.task_type = g_api_constants.TASK_MISSION,
           .picker_origin = HEROVIEW_WHERE_MISSION,
-          .picker_context = hero_context::kMission,
+          .picker_listing = HeroListing::Mission,
           .completion_click = TriggerOBJId::BUILDING_ASSEMBLY_REQ_RUNE_USE_OK_BTN};
 }
 

@@ -60,6 +60,23 @@ int PromotionFood(const std::vector<MsgPromoteHero>& promotions, const MsgHero& 
 
 HeroView::HeroView() = default;
 
+namespace {
+
+int ContextOf(const HeroViewOptions& options) {
+  return options.site ? static_cast<int>(*options.site) : static_cast<int>(options.listing);
+}
+
+}  // namespace
+
+HeroView::HeroView(engine::Node* parent, int z, HeroViewOptions options)
+    : grades_(std::move(options.grades)) {
+  choice_.task_kind = std::move(options.task_kind);
+  InitSort(ContextOf(options), options.mode);
+  if (options.condition) SetCondition(options.condition->stat, options.condition->minimum);
+  opener_ = options.opener;
+  Init(parent, z);
+}
+
 HeroView::HeroView(engine::Node* parent, int context, E_HEROVIEW_TYPE mode, int z,
                    std::string task_kind, std::vector<std::string> grades)
     : grades_(std::move(grades)) {
@@ -175,13 +192,13 @@ void HeroView::_ShowSelection() {
 
 // ---- Input ----
 
-int HeroView::ProcLogic(bool* exited) {
+int HeroView::ProcLogic() {
   if (state_ == State::Finished) return 1;
   if (cards_->ProcCountdowns()) refresh_due_ = true;
   if (ProcTransition()) return IsClosed();
   switch (state_) {
     case State::Opening: _OnOpened(); break;
-    case State::Idle: refresh_due_ ? SendNet_HeroRefresh() : _PollInput(exited); break;
+    case State::Idle: refresh_due_ ? SendNet_HeroRefresh() : _PollInput(); break;
     case State::DetailPage: _PollDetailPage(); break;
     case State::SortList: _PollSortList(); break;
     case State::Confirming: _PollConfirmation(); break;
@@ -198,7 +215,7 @@ void HeroView::_SetState(State state) {
   cards_->SetTouchEnabled(state == State::Idle);
 }
 
-void HeroView::_PollInput(bool* exited) {
+void HeroView::_PollInput() {
   const OutsideTaps outside = bar_ && bar_->IsIn() ? kNoOutsideTaps : OutsideTaps{};
   if (const auto layout = panel_->ClickedLayout()) {
     _SetLayout(*layout);
@@ -208,7 +225,7 @@ void HeroView::_PollInput(bool* exited) {
   } else if (panel_->ClickedSort()) {
     _OpenSortList();
   } else if (TouchExit(outside) && ProcExit()) {
-    _Leave(exited);
+    _Leave();
   } else if (panel_->ClickedSell()) {
     mode() == HEROVIEW_SELL ? _LeaveSale() : SendNet_SellInfo();
   } else if (const auto tap = cards_->Poll()) {
@@ -354,10 +371,10 @@ void HeroView::_Confirm() {
   _SetState(ConfirmsAtOnce(mode()) ? State::Finished : State::Waiting);
 }
 
-void HeroView::_Leave(bool* exited) {
+void HeroView::_Leave() {
   choice_.selection.clear();
   CloseWindow();
   ReportTriggerClick(TriggerOBJId::HERO_MYHERO_CLOSE_BTN);
-  if (exited && !LeavesAtOnce(mode())) *exited = true;
+  if (!LeavesAtOnce(mode())) left_ = true;
   _SetState(LeavesAtOnce(mode()) ? State::Finished : State::Waiting);
 }

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Common/Models/GameLookups.h"
 #include "Common/Models/HeroModel.h"
 #include "Common/Windows/WindowView.h"
 #include "Hero/HeroChoice.h"
@@ -22,6 +24,23 @@ class HeroTopPanel;
 class ListWindow;
 class SelectWindow;
 
+// What a hero picker lists, and how. The site of a building's picker, or else the listing, decides
+// which heroes come first.
+struct HeroViewOptions {
+  struct Condition {
+    std::string stat;  // "POW", "INT" or "LDS"
+    int minimum = 0;
+  };
+
+  E_HEROVIEW_TYPE mode = HEROVIEW_SELECT;
+  std::optional<CitySlot> site{};
+  HeroListing listing = HeroListing::Generic;
+  std::string task_kind{};                        // "DEVELOP"...: selects the bonus on the cards.
+  std::vector<std::string> grades{};              // Only heroes of these grades are listed.
+  std::optional<Condition> condition{};           // Heroes below it cannot be chosen.
+  E_HEROVIEW_WHERE opener = HEROVIEW_WHERE_NONE;  // For the tutorial's ids.
+};
+
 class HeroView : public WindowView {
  public:
   // The sums over the heroes chosen to be consumed in a training.
@@ -31,6 +50,8 @@ class HeroView : public WindowView {
     int advance_permil = 0;
   };
 
+  // A picker, in one step: it starts loading its list, and opens when that has come.
+  HeroView(engine::Node* parent, int z, HeroViewOptions options);
   // `task_kind` ("DEVELOP"...) selects the bonus on the cards. With `grades`, only heroes of those
   // grades are listed.
   HeroView(engine::Node* parent, int context, E_HEROVIEW_TYPE mode, int z,
@@ -53,11 +74,14 @@ class HeroView : public WindowView {
   // For HEROVIEW_INFO_LEGION, which loads nothing by itself.
   void SendNet_LordHero(const std::string& lord_id);
 
-  // `exited` is set at the click with which the player leaves a picker that has yet to close.
-  int ProcLogic(bool* exited = nullptr);
+  int ProcLogic();
 
-  // Whether the choice was confirmed. It is then also in `Game().handover`.
+  // Whether the choice was confirmed. It is then also in `Game().handover`, for the readers of the
+  // controller's selection; an owner reads it here, from the finished picker.
   bool TouchedSelBtn() const { return confirmed_; }
+  const std::vector<std::string>& selection() const { return choice_.selection; }
+  // From the click with which the player leaves a picker that has yet to close.
+  bool has_left() const { return left_; }
   // The id of the first hero chosen; null for none.
   const std::string* GetSelectHero() const;
   // The hero chosen in the first step of a unit transfer or a training.
@@ -101,7 +125,7 @@ class HeroView : public WindowView {
   void _ShowSelection();
 
   // Input.
-  void _PollInput(bool* exited);
+  void _PollInput();
   void _SetState(State state);
   void _SetLayout(E_VIEW_TYPE layout);
   void OpenDetailMenu(int index);
@@ -118,7 +142,7 @@ class HeroView : public WindowView {
   void _PollConfirmation();
   void _ConfirmSupporter();
   void _Confirm();
-  void _Leave(bool* exited);
+  void _Leave();
   void _CheckClickExtBtn() override {}  // _Leave reports every way out.
 
   // Sale and training (HeroViewSale.cpp).
@@ -144,6 +168,7 @@ class HeroView : public WindowView {
   State state_ = State::Waiting;
   E_HEROVIEW_WHERE opener_ = HEROVIEW_WHERE_NONE;
   bool confirmed_ = false;
+  bool left_ = false;
   bool refresh_due_ = false;
   std::vector<std::string> grades_;
   std::string party_;

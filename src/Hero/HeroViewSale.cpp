@@ -131,7 +131,7 @@ void HeroView::SendNet_TrainInfo() {
 // A refusal closes the picker: it cannot go on to the second step.
 void HeroView::OnSuccess_TrainInfo(const Response<MsgHeroTraininfoResponse>& response) {
   if (!response.reply) {
-    _Leave(nullptr);
+    _Leave();
     return;
   }
   exp_table_ = response.reply->exp_table;

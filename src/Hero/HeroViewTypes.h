@@ -59,6 +59,21 @@ inline constexpr int kItemUse = 209;
 
 }  // namespace hero_context
 
+// The lists of heroes that a picker may sort for, other than a building site's.
+enum class HeroListing {
+  Mission = hero_context::kMission,
+  Generic = hero_context::kGeneric,
+  Draft = hero_context::kDraft,
+  Training = hero_context::kTraining,
+  Advice = hero_context::kAdvice,
+  PowerReward = hero_context::kPowerReward,
+  IntelligenceReward = hero_context::kIntelligenceReward,
+  LeadershipReward = hero_context::kLeadershipReward,
+  ExperienceReward = hero_context::kExperienceReward,
+  Units = hero_context::kUnits,
+  ItemUse = hero_context::kItemUse,
+};
+
 enum class E_SORT_ID {
   SORT_NEWEST,
   SORT_LEVEL,

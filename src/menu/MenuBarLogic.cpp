@@ -171,7 +171,7 @@ void MenuBar::GoLegionMenu(int tab) {
 
 void MenuBar::GoHeroMenu() {
   _Open(Step::Heroes,
-        make_unique<HeroView>(parent_, hero_context::kGeneric, HEROVIEW_INFO, window_z_));
+        make_unique<HeroView>(parent_, window_z_, HeroViewOptions{.mode = HEROVIEW_INFO}));
 }
 
 void MenuBar::GoMailMenu() { _Open(Step::Mail, make_unique<ReportView>(parent_, window_z_)); }

@@ -31,7 +31,8 @@ class HeroViewTest : public support::Stage {
     picker_ = picker.get();
     Poll([this, picker] {
       if (picker_ != picker.get()) return true;
-      if (!finished_) finished_ = picker->ProcLogic(&exited_);
+      if (!finished_) finished_ = picker->ProcLogic();
+      exited_ = picker->has_left();
       return false;
     });
     player.Settle();
