@@ -1,6 +1,4 @@
 // The building windows that are not built yet. Whoever builds one deletes its line.
-#include "City/CityWindowDefense.h"
-#include "City/CityWindowExpand.h"
 #include "City/CityWindowTokenVender.h"
 #include "unbuilt/Unbuilt.h"
 
@@ -8,6 +6,4 @@
   Window::Window(const CityWindowPlace& place) : CityWindow(place) { ReportUnbuilt(#Window); } \
   int Window::ProcLogic() { return 1; }
 
-UNBUILT_CITY_WINDOW(CityWindowDefense)
-UNBUILT_CITY_WINDOW(CityWindowExpand)
 UNBUILT_CITY_WINDOW(CityWindowTokenVender)

@@ -60,6 +60,8 @@ constexpr Road kRoads[] = {
      "legion.invest"},
     {"TradingShop", "TradingShopJourney.ATradeADismantlingAndATaxChangeWithItsCoolDown",
      "building.tradeshop", "building.taxchange"},
+    {"Defence", "CityJourney.TheDefenceBuysABoosterAndShowsItsGuards", "auth.alert",
+     "item.buytactic"},
 };
 
 constexpr int kSecondsPerReplay = 280;

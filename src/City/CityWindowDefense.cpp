@@ -1,0 +1,12 @@
+#include "City/CityWindowDefense.h"
+
+#include "engine/platform/Log.h"
+
+CityWindowDefense::CityWindowDefense(const CityWindowPlace& place) : CityWindow(place) {
+  engine::Log::Info("------START DEFENSE------");
+  view_ = std::make_unique<DefenseView>(place.parent, place.z);
+}
+
+CityWindowDefense::~CityWindowDefense() { engine::Log::Info("------END DEFENSE------"); }
+
+int CityWindowDefense::ProcLogic() { return view_->ProcLogic(); }

@@ -1,0 +1,87 @@
+// The city's defence and the expansion tabs as a lord plays them.
+#include "City/CityWindowExpand.h"
+#include "Common/Models/GameController.h"
+#include "messages/HeroMessages.h"
+#include "messages/ItemMessages.h"
+#include "messages/LegionMessages.h"
+#include "support/CityJourney.h"
+
+namespace {
+
+using standins::Account;
+using standins::Fault;
+using support::CityJourney;
+using enum ExpandWindow::E_EXPAND_TYPE;
+
+TEST_F(CityJourney, TheDefenceBuysABoosterAndShowsItsGuards) {
+  for (const int height : {1440, 1080}) {
+    phone.SetScreenSize({720, height});
+    Reenter();
+    player.OpenBuilding("Fortress");
+    player.Tap("Defence");
+    player.WaitFor("Defence tactics");
+    player.Screenshot("fortress-defence-" + std::to_string(height));
+    player.PressBack();
+  }
+  player.Tap("Defence");
+  player.WaitFor("Defence tactics");
+  EXPECT_TRUE(player.Sees("Lv.50 Aldric"));
+  EXPECT_TRUE(player.Sees("Defence bonus +12%"));
+
+  player.Tap("TacticsIcon/CARTE_BLANCHE.PNG");
+  EXPECT_TRUE(player.Sees("Skills +15%"));
+  const int runes = Game().lord().rune;
+  const int boosters = Game().GetBoostAmount("CARTE_BLANCHE");
+  player.Tap("Buy");
+  player.WaitFor("Buy one booster");
+  player.TapBeside("Buy", "Cancel");
+  EXPECT_EQ(server.Last<MsgItemBuytacticRequest>().type_tactic, "CARTE_BLANCHE");
+  player.Settle();
+  EXPECT_EQ(Game().lord().rune, runes - 15);
+  EXPECT_EQ(Game().GetBoostAmount("CARTE_BLANCHE"), boosters + 1);
+
+  player.Tap("As a scout sees it");
+  player.Settle();
+  EXPECT_EQ(server.Last<MsgLegionScoutRequest>().target_id, Game().lord().id);
+  player.Tap("Explain");
+  player.WaitFor("Your guards meet every lord");
+  player.Tap("OK");
+  player.Tap("Close");
+  EXPECT_FALSE(player.Sees("Defence tactics"));
+}
+
+TEST_F(CityJourney, ABoosterWantsItsRunesAndACityWithoutGuardsOffersToChooseThem) {
+  server.Edit([](Account& account) { account.lord.rune = 3; });
+  server.EditReply<MsgHeroDefendinfoResponse>([](auto& reply) {
+    reply.hero_ids.clear();
+    reply.slot_ids.clear();
+    reply.heroes.clear();
+  });
+  Reenter();
+  player.OpenBuilding("Fortress");
+  player.Tap("Defence");
+  player.WaitFor("No hero guards the city.");
+  player.Screenshot("fortress-defence-no-guards");
+  EXPECT_TRUE(player.Sees("Choose guards"));
+  EXPECT_FALSE(player.Sees("Explain"));
+  player.Tap("TacticsIcon/ALL_OUT.PNG");
+  player.Tap("Buy");
+  player.TapBeside("Buy", "Cancel");
+  player.WaitFor("You need 7 more runes.");
+  EXPECT_EQ(server.Count("item.buytactic"), 0);
+}
+
+TEST_F(CityJourney, TheExpansionTabsBuyTheirOwnRoom) {
+  player.OpenBuilding("Palace");
+  player.Tap("Expand");
+  player.WaitFor("Hero slots");
+  player.Screenshot("palace-expand");
+  player.PressBack();
+  player.WaitUntilGone("Hero slots");
+
+  EXPECT_EQ(CityWindowExpand::KindOf(CitySlot::Palace, CityWindowKind::Expand), Heroes);
+  EXPECT_EQ(CityWindowExpand::KindOf(CitySlot::Palace, CityWindowKind::ExpandBag), PalaceBag);
+  EXPECT_EQ(CityWindowExpand::KindOf(CitySlot::Prison, CityWindowKind::Expand), Prison);
+}
+
+}  // namespace
