@@ -59,6 +59,11 @@ TEST_F(KnightHallJourney, ATrainingRunsOutWhileTheWindowIsOpenAndIsCollected) {
   player.WaitFor("Training Done");
   player.Screenshot("knight-hall-trained");
   player.Tap("Training Done");
+  // The growth fills the bar, tells what was gained, and leaves the player on the hero's page.
+  player.WaitFor("Base Stats", 1200);
+  player.Settle();
+  player.Screenshot("knight-hall-growth-page");
+  player.PressBack();
   player.WaitFor("Choose a hero to train");
   EXPECT_EQ(server.Count("task.train"), 1);
   EXPECT_FALSE(server.Last<MsgTaskTrainRequest>().is_quick);
