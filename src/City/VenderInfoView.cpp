@@ -18,8 +18,7 @@ constexpr char kUnitFile[] = "Common/Popup_Unit";
 constexpr int kIconSize = 128;
 constexpr int kNameBelow = 70;
 constexpr Color kSecret{17, 17, 17};
-constexpr TextStyle kName{
-    .size = 21, .color = palette::kOrange, .align = Align::Center, .box = {kIconSize, 0}};
+constexpr TextStyle kName{.size = 21, .color = palette::kOrange, .align = Align::Center};
 
 }  // namespace
 
@@ -45,10 +44,10 @@ void VenderInfoView::_CreateSlot(const Slot& slot) {
   const RewardPicture picture = CreateRewardSpr(
       {.kind = g_api_constants.REWARD_CARD, .id = hero->card_id, .grade = hero->grade}, kIconSize);
   if (picture.sprite) {
-    if (slot.premium) picture.sprite->SetColor(kSecret);
+    if (slot.premium) SpriteChangeColor(picture.sprite.get(), kSecret);
     LayerAddSprite(content(), picture.sprite, at + Point(picture.offset, picture.offset), 1);
   }
-  labels().AddLabel(slot.premium ? "?" : hero->name, at + Point(-kIconSize / 2, kNameBelow), kName);
+  labels().AddLabel(slot.premium ? "?" : hero->name, at + Point(0, kNameBelow), kName);
 }
 
 int VenderInfoView::ProcLogic() {

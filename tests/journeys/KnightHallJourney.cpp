@@ -1,6 +1,7 @@
 // The knight hall as its lord plays it: the choice of a hero to train, a training that runs out
 // and is collected, and the token trader's three pages.
 #include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneController.h"
 #include "Common/Util/StringFormat.h"
 #include "messages/BuildingMessages.h"
 #include "messages/HeroMessages.h"
@@ -67,6 +68,47 @@ TEST_F(KnightHallJourney, ATrainingRunsOutWhileTheWindowIsOpenAndIsCollected) {
   player.WaitFor("Choose a hero to train");
   EXPECT_EQ(server.Count("task.train"), 1);
   EXPECT_FALSE(server.Last<MsgTaskTrainRequest>().is_quick);
+  player.Tap("Close");
+  EXPECT_FALSE(Game().GetIsOpenWindow());
+}
+
+TEST_F(KnightHallJourney, TheTokenTraderSellsBuysBackAndShowsHisTiers) {
+  for (const int height : {1080, 1440}) {
+    phone.SetScreenSize({720, height});
+    Reenter();
+    player.OpenBuilding("Knight Hall");
+    player.Tap("Token Trader");
+    player.WaitFor("Recruit");
+    player.Screenshot(StringFormat("token-vender-%d", height));
+    player.Tap("Close");
+  }
+  player.OpenBuilding("Knight Hall");
+  player.Tap("Token Trader");
+  const int heroes = static_cast<int>(Game().heroes().size());
+  player.Tap("Receive");
+  EXPECT_EQ(server.Count("building.tokenexchange"), 1);
+  for (int taps = 0; taps < 20 && !Scenes().IsRunningScene(); ++taps) player.TapAt({360, 640});
+  player.WaitFor("Recruit");
+  EXPECT_EQ(server.account().heroes.size(), heroes + 1u);
+
+  player.Tap("Exchange");
+  player.Tap("Receive");
+  EXPECT_EQ(server.Count("building.tokendump"), 1);
+  player.WaitFor("Received!");
+  player.Screenshot("token-vender-exchanged");
+  player.WaitUntilGone("Received!");
+  player.Wait(1s);
+
+  player.Tap("Promote");
+  player.WaitFor("The hero you promote is replaced");
+  player.Screenshot("token-vender-upgrade");
+  player.TapAt(player.Find("Ivor")->bounds.Center() - support::Player::Point(0, 70));
+  player.WaitFor("Promotion Tiers");
+  EXPECT_TRUE(player.SeesExactly("?"));
+  EXPECT_TRUE(player.Sees("Petra"));
+  player.Screenshot("token-vender-tiers");
+  player.Tap("OK");
+  player.WaitUntilGone("Promotion Tiers");
   player.Tap("Close");
   EXPECT_FALSE(Game().GetIsOpenWindow());
 }

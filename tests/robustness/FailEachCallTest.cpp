@@ -62,6 +62,8 @@ constexpr Road kRoads[] = {
      "building.tradeshop", "building.taxchange"},
     {"Defence", "CityJourney.TheDefenceBuysABoosterAndShowsItsGuards", "auth.alert",
      "item.buytactic"},
+    {"TokenVender", "KnightHallJourney.TheTokenTraderSellsBuysBackAndShowsHisTiers",
+     "building.knighthall", "building.tokendump"},
 };
 
 constexpr int kSecondsPerReplay = 280;
