@@ -1,7 +1,6 @@
 // The screens behind the main menu bar and the sub menu. Whoever builds one removes its lines.
 
 #include "Item/DepositView.h"
-#include "SlotMachine/SlotMachineSelView.h"
 #include "arena/ChampsHighlight.h"
 #include "legion/BattleFieldView.h"
 #include "legion/LegionVaultWindow.h"
@@ -30,10 +29,3 @@ UNBUILT_WINDOW(MasterBookWindow, int)
 UNBUILT_WINDOW(PictureBookView, int)
 UNBUILT_WINDOW(ReportView, int)
 UNBUILT_WINDOW(SettingView, int)
-
-engine::RefPtr<SlotMachineSelView> SlotMachineSelView::Create() {
-  ReportUnbuilt("SlotMachineSelView");
-  return engine::MakeRef<SlotMachineSelView>();
-}
-
-int SlotMachineSelView::ProcLogic() { return 1; }

@@ -167,14 +167,17 @@ TEST_F(MenuJourney, EverythingInTheSubMenuOpensAndComesBack) {
   player.Screenshot("menu-sub-menu");
 
   const std::pair<const char*, const char*> screens[] = {
-      {"Slots", "SlotMachineSelView"}, {"Orchard", "AppleTree"},  {"Highlights", "ChampsHighlight"},
-      {"Album", "PictureBookView"},    {"Friends", "FriendView"}, {"Points", "FriendView"},
-      {"Settings", "SettingView"}};
+      {"Orchard", "AppleTree"},  {"Highlights", "ChampsHighlight"}, {"Album", "PictureBookView"},
+      {"Friends", "FriendView"}, {"Points", "FriendView"},          {"Settings", "SettingView"}};
   for (const auto& [entry, screen] : screens) {
     const int before = log.Count(screen);
     player.Tap(entry);
     EXPECT_GT(log.Count(screen), before) << entry;
   }
+  player.Tap("Slots");
+  player.WaitFor("Golden Cryptex");
+  player.PressBack();
+  player.WaitUntilGone("Golden Cryptex");
   player.Tap("Chaos");
   player.WaitFor("Chaos Cubes");
   player.PressBack();

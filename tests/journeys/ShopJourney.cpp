@@ -1,9 +1,11 @@
 // The shop from the menu bar: draws, packages, runes bought in the store and the chaos shop.
 #include "Common/Models/GameController.h"
+#include "messages/BuildingMessages.h"
 #include "messages/HeroMessages.h"
 #include "messages/ItemMessages.h"
 #include "standins/server/services/ChaosCube.h"
 #include "standins/server/services/Greetings.h"
+#include "standins/server/services/Roulette.h"
 #include "standins/server/services/Shop.h"
 #include "support/Journey.h"
 
@@ -130,6 +132,39 @@ TEST_F(ShopJourney, ACubeWhoseDiscountEndedIsOpenedAtTheUsualPrice) {
   player.Tap("Help");
   player.WaitFor("Grand prizes");
   player.Screenshot("cube-help");
+}
+
+TEST_F(ShopJourney, ASlotMachineStopsOnItsPrizeAndOnlyThenPaysIt) {
+  EnterCity();
+  player.Tap("Menu");
+  player.Tap("Slots");
+  player.WaitFor("Bronze Cryptex");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Free spins\nX 1"));
+  player.Screenshot("slots-chooser");
+  const int gold = Game().lord().gold;
+
+  player.Tap("Free spins\nX 1");
+  player.WaitFor("Free spins X1");
+  player.Settle();
+  player.Screenshot("slots-machine");
+  player.Tap("Free");
+  player.WaitUntil("the spin", [&] { return server.Count("building.roulette") == 1; });
+  EXPECT_TRUE(server.Last<MsgBuildingRouletteRequest>().is_free_use);
+  EXPECT_EQ(server.Last<MsgBuildingRouletteRequest>().roulette_id, "SLOT_BRONZE");
+  player.Wait(3s);
+  player.Screenshot("slots-spinning");
+  EXPECT_EQ(Game().lord().gold, gold);  // The reels are still running.
+  player.WaitFor("You won", 1200);
+  EXPECT_EQ(Game().lord().gold, gold + 5000);
+  player.Screenshot("slots-prize");
+
+  player.Tap("Close");
+  player.WaitUntil("the list again", [&] { return server.Count("building.roulettelist") == 2; });
+  player.WaitFor("Charging");
+  player.Screenshot("slots-chooser-after");
+  player.PressBack();
+  player.WaitUntilGone("Bronze Cryptex");
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ constexpr Road kRoads[] = {
      "item.delivery"},
     {"ChaosCube", "ShopJourney.ACubeWhoseDiscountEndedIsOpenedAtTheUsualPrice",
      "item.chaoscubeinfo"},
+    {"SlotMachine", "ShopJourney.ASlotMachineStopsOnItsPrizeAndOnlyThenPaysIt",
+     "building.roulettelist"},
     {"Tutorial", "TutorialJourney.ANewPlayerFollowsThePointersThroughTheWholeEpisode"},
     {"HeroPage", "HeroJourney.AHerosPageIsActedOnFromTheRoster", "hero.index", "hero.protect"},
     {"Prison", "PrisonJourney.ARepeatedPersuasionEndsInAnEscapeAndATermIsExtended", "prison.list",
