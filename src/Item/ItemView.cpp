@@ -387,8 +387,7 @@ int ItemView::ProcLogic() {
 
 void ItemView::_PollIdle() {
   if (tab_ == ShopTab::Rune) {
-    if (const int sale = sale_timers_.ProcTimer(); sale != TimerArr::kNone)
-      return _OnSaleEnded(sale);
+    if (const int sale = sale_timers_.ProcTimer(); sale != TimerArr::kNone) return DelEvent(sale);
   }
   if (tab_ == ShopTab::Chaos && chaos_bar_->CountdownEnded()) {
     list_->Clear();
@@ -414,7 +413,7 @@ void ItemView::_OnRowClick(const ScrollList::Click& click) {
     case RowKind::Item: return _OnItemBuy(row.index);
     case RowKind::Package: return _OnPackageBuy(shop_.package_items[row.index], false);
     case RowKind::CombinedPackage: return _OnPackageBuy(packages_[row.index], true);
-    case RowKind::Banner: return GoVipInfo();
+    case RowKind::Banner: return GoEventInfo();
     case RowKind::DailyRune:
       return CreateWindowRune(daily_offer_[row.index], /*rune_pack=*/true, /*daily=*/true);
     case RowKind::Rune:

@@ -117,7 +117,8 @@ class ItemView : public WindowView, public ShopPort {
   void _OnPackageBuy(const MsgPackItem& package, bool combined);
   void _OnInfo(const ShopRow& row);
   void _OnChaosBuy(int index);
-  void _OnSaleEnded(int sale);
+  // The sale at that place of the sales, which has run out.
+  void DelEvent(int sale);
   void _CheckClickExtBtn() override;
   void _Idle();
   void _Wait();
@@ -162,6 +163,7 @@ class ItemView : public WindowView, public ShopPort {
   void CreateWindowSelectVipInfo();
   void CreateWindowResultVip();
   void GoVipInfo();
+  void GoEventInfo();
 
   // The daily packs that the store of this install sells.
   void _FilterDailyOffer();

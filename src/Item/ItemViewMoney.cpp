@@ -100,7 +100,7 @@ void ItemView::_CreateRuneRow(const ScrollList::Row& row, const MsgCashItem& ite
   SpriteAddSvLabeTTF(plate, GetStoreItemName(&item), kRunePriceAt, kCashPrice);
   _CreateRuneBuyButton(row, item, /*daily=*/false);
 
-  const auto* sale = FindSale(shop_.event_cash_items, item);
+  const auto* sale = GetEvent(shop_.event_cash_items, item);
   if (!sale) {
     if (item.bonus_pct != 0) {
       SpriteAddSvLabeTTF(plate, "(+" + std::to_string(item.bonus_pct) + "%)", kBonusAt, kBonus);
@@ -161,7 +161,7 @@ void ItemView::_FilterDailyOffer() {
                        [](const MsgCashItem& item) { return !GetStoreItemId(&item).empty(); });
 }
 
-void ItemView::_OnSaleEnded(int sale) {
+void ItemView::DelEvent(int sale) {
   if (0 <= sale && sale < std::ssize(shop_.event_cash_items)) {
     shop_.event_cash_items.erase(shop_.event_cash_items.begin() + sale);
   }
@@ -277,6 +277,8 @@ void ItemView::_PollVipNotice() {
   answered->result() == SelectResult::Left ? GoVipInfo() : _Idle();
 }
 
+void ItemView::GoEventInfo() { GoVipInfo(); }
+
 void ItemView::GoVipInfo() {
   list_->SetTouchEnabled(false);
   vip_info_ = std::make_unique<VipInfoWindow>(parent(), z_order() + 1);
@@ -302,7 +304,7 @@ void ItemView::CreateWindowRune(const MsgCashItem& item, bool rune_pack, bool da
                        .daily = daily,
                        .package = !rune_pack,
                        .package_name = rune_pack ? std::string() : package_.name,
-                       .on_sale = FindSale(shop_.event_cash_items, item) != nullptr};
+                       .on_sale = GetEvent(shop_.event_cash_items, item) != nullptr};
   const bool guest = IsGuest();
   select_ = std::make_unique<SelectWindow>(
       SelectOptions{.title = XeLocalizedString(rune_pack ? "RUNE_BUY" : "PACKAGE_BUY"),

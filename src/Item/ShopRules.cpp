@@ -6,7 +6,7 @@
 #include "Common/Models/FindBy.h"
 #include "messages/Constants.h"
 
-const MsgCashItem* FindSale(std::span<const MsgCashItem> sales, const MsgCashItem& item) {
+const MsgCashItem* GetEvent(std::span<const MsgCashItem> sales, const MsgCashItem& item) {
   return FindBy(sales, &MsgCashItem::type, item.type);
 }
 

@@ -10,7 +10,7 @@
 #include "messages/Records.h"
 
 // The sale of a cash item: the sale whose `type` is the item's. Null when there is none.
-const MsgCashItem* FindSale(std::span<const MsgCashItem> sales, const MsgCashItem& item);
+const MsgCashItem* GetEvent(std::span<const MsgCashItem> sales, const MsgCashItem& item);
 // The extra runes of a sale over the item's own price in runes, in percent. A pack of no runes
 // has no base to compare with, and gives no bonus.
 int SaleBonusPercent(const MsgCashItem& item, const MsgCashItem& sale);

@@ -161,15 +161,8 @@ void SvSlotMachine::Proc(float dt) {
 }
 
 void SvSlotMachine::_PollIdle() {
-  if (close_->Clicked()) {
-    close_requested_ = true;
-    return;
-  }
-  if (IsBackKeyPressed()) {
-    BackBtnManager::Get()->ResetBtnState();
-    close_requested_ = true;
-    return;
-  }
+  if (close_->Clicked()) return OnClick_Close();
+  if (IsBackKeyPressed()) return keyBackClicked();
   if (!run_ || !run_->Clicked()) return;
   run_is_paid_ ? OnClick_RunRune() : OnClick_Run();
 }
@@ -187,6 +180,13 @@ void SvSlotMachine::_PollSpinning(float dt) {
                           [](const SvSlotMachineSlotSet* reel) { return reel->IsStopped(); })) {
     _Reward();
   }
+}
+
+void SvSlotMachine::OnClick_Close() { close_requested_ = true; }
+
+void SvSlotMachine::keyBackClicked() {
+  BackBtnManager::Get()->ResetBtnState();
+  close_requested_ = true;
 }
 
 void SvSlotMachine::OnClick_Run() {

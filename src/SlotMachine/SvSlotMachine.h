@@ -39,6 +39,8 @@ class SvSlotMachine : public CallbackTarget {
 
   void _PollIdle();
   void _PollSpinning(float dt);
+  void OnClick_Close();
+  void keyBackClicked();
   void OnClick_Run();
   void OnClick_RunRune();
   void OnClick_Slot(int reel);
