@@ -1,0 +1,120 @@
+// The building windows of the prison, the knight hall, the laboratory and the trading shop on a
+// blank scene: what a refused first reply leaves, and the cases that a journey does not reach.
+#include <functional>
+#include <memory>
+
+#include "City/CityWindowElixirExtractor.h"
+#include "City/CityWindowKnight.h"
+#include "City/CityWindowLab.h"
+#include "City/CityWindowPrison.h"
+#include "City/CityWindowTokenVender.h"
+#include "City/CityWindowTradingShop.h"
+#include "Common/Models/GameController.h"
+#include "messages/BuildingMessages.h"
+#include "messages/PrisonMessages.h"
+#include "messages/ResearchMessages.h"
+#include "standins/server/services/Prison.h"
+#include "support/Stage.h"
+
+namespace {
+
+using enum CityWindowKind;
+using standins::Fault;
+
+class BuildingWindowsTest : public support::Stage {
+ public:
+  template <class Window>
+  void OpenWindow(CitySlot slot, CityWindowKind kind) {
+    Open<Window>(CityWindowPlace{.parent = &scene(), .slot = slot, .kind = kind, .z = 4});
+  }
+
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    SignIn();
+  }
+};
+
+TEST_F(BuildingWindowsTest, ARefusedFirstReplyShowsItsMessageAndClosesTheWindow) {
+  const struct {
+    const char* method;
+    std::function<void(BuildingWindowsTest&)> open;
+  } kCases[] = {
+      {"prison.list",
+       [](auto& t) { t.template OpenWindow<CityWindowPrison>(CitySlot::Prison, Prison); }},
+      {"building.knighthall",
+       [](auto& t) { t.template OpenWindow<CityWindowKnight>(CitySlot::KnightHall, Train); }},
+      {"building.knighthall",
+       [](auto& t) {
+         t.template OpenWindow<CityWindowTokenVender>(CitySlot::KnightHall, TokenVender);
+       }},
+      {"research.index",
+       [](auto& t) { t.template OpenWindow<CityWindowLab>(CitySlot::Lab, BattleResearch); }},
+      {"building.elixir",
+       [](auto& t) { t.template OpenWindow<CityWindowElixirExtractor>(CitySlot::Lab, Elixir); }},
+      {"building.tradeshop",
+       [](auto& t) {
+         t.template OpenWindow<CityWindowTradingShop>(CitySlot::Assembly, TradingShop);
+       }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.method);
+    server.Break(c.method, Fault::Refuse("Closed for the day."));
+    c.open(*this);
+    player.Tap("Closed for the day.");
+    player.WaitUntil("the window to close", [this] { return open_windows() == 0; });
+    server.Mend();
+  }
+}
+
+TEST_F(BuildingWindowsTest, AnEmptyPrisonOffersOnlyItsLog) {
+  server.Edit(
+      [](standins::Account& account) { account.State<standins::Prison>().captives.clear(); });
+  OpenWindow<CityWindowPrison>(CitySlot::Prison, Prison);
+  EXPECT_TRUE(player.Sees("The cells are empty."));
+  EXPECT_FALSE(player.Sees("City_Common:22:2"));
+  player.Screenshot("prison-empty");
+  player.Tap("Release");
+  player.Tap("Persuade");
+  player.Tap("Hold Longer");
+  EXPECT_EQ(open_windows(), 1);
+  EXPECT_FALSE(player.Sees("Set this prisoner free?"));
+  player.Tap("Escapes");
+  EXPECT_TRUE(player.Sees("Quill (Lv18) escaped"));
+  player.Tap("OK");
+  player.Tap("Close");
+  EXPECT_EQ(open_windows(), 0);
+}
+
+TEST_F(BuildingWindowsTest, AnEmptyLaboratoryAndExtractorOfferNoStart) {
+  server.EditReply<MsgResearchIndexResponse>([](auto& reply) { reply.researches.clear(); });
+  OpenWindow<CityWindowLab>(CitySlot::Lab, ProductionResearch);
+  EXPECT_TRUE(player.Sees("There is nothing to research here."));
+  player.Tap("Research");
+  EXPECT_EQ(server.Count("research.exec"), 0);
+  player.Tap("Close");
+
+  server.EditReply<MsgBuildingElixirResponse>([](auto& reply) { reply.elixir_options.clear(); });
+  OpenWindow<CityWindowElixirExtractor>(CitySlot::Lab, Elixir);
+  player.Tap("Extract");
+  EXPECT_EQ(open_windows(), 1);
+  EXPECT_FALSE(player.Sees("How Many?"));
+  player.Tap("Close");
+  EXPECT_EQ(open_windows(), 0);
+}
+
+TEST_F(BuildingWindowsTest, TheTradingShopSaysSoWhenItHasNothing) {
+  server.EditReply<MsgBuildingTradeshopResponse>([](auto& reply) {
+    reply.trade_list.clear();
+    reply.dismantle_list.clear();
+  });
+  OpenWindow<CityWindowTradingShop>(CitySlot::Assembly, TradingShop);
+  EXPECT_TRUE(player.Sees("There are no offers at the moment."));
+  player.Tap("Dismantle");
+  EXPECT_TRUE(player.Sees("You have no equipment to dismantle."));
+  EXPECT_TRUE(player.Sees("Equipment held:0"));
+  player.Tap("Close");
+  EXPECT_EQ(open_windows(), 0);
+}
+
+}  // namespace
