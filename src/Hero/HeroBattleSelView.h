@@ -75,7 +75,6 @@ class HeroBattleSelView : public WindowView {
   void _ShowInfo(int index);
   void _MoveCursor(int slot);
   void _UpdateFocus();
-  engine::RefPtr<engine::Sprite> _CreateFace(const HeroModel& hero) const;
 
   // Input.
   void _SortBy(Sort sort);

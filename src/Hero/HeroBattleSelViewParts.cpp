@@ -12,6 +12,7 @@
 #include "Common/Widgets/TriggerObjects.h"
 #include "Hero/HeroBattleSelView.h"
 #include "Hero/HeroDetailView.h"
+#include "Hero/PartyFace.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SZ_Math.h"
 #include "engine/actions/Actions.h"
@@ -28,8 +29,6 @@ constexpr Point kOwnSlots[kPartySlots] = {
 constexpr Point kEnemySlots[kPartySlots] = {
     {178, 250}, {430, 250}, {52, 200}, {304, 200}, {556, 200}};
 constexpr int kWorldBossPlace = 3;
-constexpr float kFaceScale = 0.71875f;
-constexpr int kFaceSize = 92;  // At that scale.
 constexpr int kSlotBox = 125;
 constexpr int kSlotBoxShift = 54;
 constexpr int kCursorShift = 10;
@@ -51,9 +50,7 @@ constexpr Point kInfoCorner{20, 886};
 // The window file.
 constexpr Frame kEmptyEnemySlot{34, 5};
 constexpr Frame kCursor{34, 6};
-constexpr int kSymbolRow = 34;
 // The card file.
-constexpr Frame kLevelBadge{15, 0};
 constexpr Frame kLentBadge{15, 2};
 constexpr Frame kCheck{20, 0};
 constexpr Frame kBigCheck{20, 1};
@@ -73,11 +70,6 @@ constexpr TextStyle kUnder{.size = 21, .align = Align::Center, .fit = {120, 36}}
 constexpr TextStyle kInfoName{.size = 25, .color = kNameColor, .fit = {300, 34}};
 constexpr TextStyle kInfoValue{.size = 23, .fit = {300, 30}};
 constexpr CaptionStyle kSortCaption{.size = 23};
-
-int SymbolFrame(std::string_view type_unit) {
-  if (type_unit == "MELEE") return 2;
-  return type_unit == "RANGE" ? 3 : 4;
-}
 
 }  // namespace
 
@@ -106,25 +98,8 @@ void HeroBattleSelView::_CreateEnemySide() {
       LayerAddSprite(content(), window_file(), kEmptyEnemySlot, corner, {.z = 2});
       continue;
     }
-    LayerAddSprite(content(), _CreateFace(*foe), corner, 2);
+    LayerAddSprite(content(), CreatePartyFace(*foe), corner, 2);
   }
-}
-
-// A face with its level, its kind of troops and, on the player's side, how it fares against the
-// enemy in the same place. Anchored at its top-left corner.
-engine::RefPtr<Sprite> HeroBattleSelView::_CreateFace(const HeroModel& hero) const {
-  auto face = CreateHeroCard_face(&hero, {.scale = kFaceScale});
-  if (!face) face = engine::MakeRef<Sprite>();
-  face->SetAnchor(engine::anchor::kTopLeft);
-  AniFileData* cards = GetAniFile(AniFile::CardCommon);
-  const std::string type = UnitTypeOf(hero);
-  SpriteAddSprite(face.get(), cards, kLevelBadge, {0, 90}, {.z = 3});
-  SpriteAddText(face.get(), LevelText(hero.level), {70, 96}, kLevel.Aligned(Align::Center));
-  SpriteAddSprite(face.get(), window_file(), UnitKindFrame(type), {24, 24},
-                  {.z = 3, .scale = 1.2f});
-  SpriteAddSprite(face.get(), window_file(), {kSymbolRow, SymbolFrame(type)}, {61, 61},
-                  {.z = 3, .scale = 1.4f});
-  return face;
 }
 
 // ---- The player's side ----
@@ -155,7 +130,7 @@ void HeroBattleSelView::_CreateSlotCard(int slot, bool entering) {
   slot_cards_[slot].reset();
   if (!hero) return;
   const Point middle = frame().corner() + kOwnSlots[slot];
-  auto face = _CreateFace(*hero);
+  auto face = CreatePartyFace(*hero);
   const int against = kind_ == BATTLE_VIEW_WORLD_BOSS ? 0 : slot;
   if (const HeroModel* foe = enemy_.GetHeroSlotId(against)) {
     const int advantage = UnitAdvantage(UnitTypeOf(*hero), UnitTypeOf(*foe));
@@ -164,9 +139,10 @@ void HeroBattleSelView::_CreateSlotCard(int slot, bool entering) {
                       {118, 118}, {.z = 4});
     }
   }
-  LayerAddSprite(content(), face, middle - Point(kFaceSize / 2, kFaceSize / 2), 20);
+  LayerAddSprite(content(), face, middle - Point(kPartyFaceSize / 2, kPartyFaceSize / 2), 20);
   slot_cards_[slot] = face;
-  if (entering) SpriteSetScaleTo(face.get(), 1.5f * kFaceScale, kFaceScale, {.duration = 0.15f});
+  if (entering)
+    SpriteSetScaleTo(face.get(), 1.5f * kPartyFaceScale, kPartyFaceScale, {.duration = 0.15f});
 }
 
 void HeroBattleSelView::_MoveCursor(int slot) {

@@ -2,18 +2,67 @@
 // Confirming saves the party and rewrites the caller's list; the owner polls it and drops it.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "Common/Windows/WindowView.h"
 #include "Hero/HeroPartyRules.h"
+#include "Network/Response.h"
+#include "messages/Fwd.h"
 
-namespace engine {
-class Node;
+class HeroDetailView;
+class ScrollViewEx;
+namespace messages {
+struct None;
 }
 
-class HeroDefenseSelView {
+class HeroDefenseSelView : public WindowView {
  public:
   HeroDefenseSelView(engine::Node* parent, std::vector<HeroSlot>* slots, int usable_slots,
                      int defence_bonus, int z);
+  ~HeroDefenseSelView() override;
 
   int ProcLogic();
+
+ private:
+  enum class State { Idle, DetailPage, Returning, Saving };
+
+  int max_count() const;
+  void _Sort(bool by_hp);
+  void _CreateStrip();
+  void _CreateStripCard(int index);
+  void _ShowSlots();
+  void _ShowTotals();
+  void _MoveCursor(int slot);
+  void _PollIdle();
+  std::optional<int> _StripCardAt(Point at) const;
+  std::optional<int> _SlotAt(Point at) const;
+  void SelectCard(int index, bool tapped);
+  void _OpenDetail(HeroModel& hero);
+  void _PollDetail();
+  void SendNet_Defend();
+  void OnSuccess_Defend(const Response<messages::None>& response);
+
+  std::vector<HeroSlot>* caller_slots_;
+  int usable_slots_;
+  int defence_bonus_;
+  int min_level_;
+  State state_ = State::Idle;
+  std::vector<HeroModel*> candidates_;
+  PartySlots slots_{};
+  int cursor_ = 0;
+  std::optional<Point> press_;
+  int held_frames_ = 0;
+
+  std::unique_ptr<ScrollViewEx> strip_;
+  std::vector<Attached<engine::Sprite>> strip_cards_;
+  std::array<Attached<engine::Sprite>, kPartySlots> slot_cards_;
+  Attached<engine::Node> totals_;
+  Attached<engine::Sprite> cursor_sprite_;
+  SvLabelTTF* counter_ = nullptr;
+  Button sort_attack_;
+  Button sort_hp_;
+  Button ok_;
+  std::unique_ptr<HeroDetailView> detail_;
 };

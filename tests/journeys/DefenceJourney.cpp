@@ -43,6 +43,10 @@ TEST_F(CityJourney, TheDefenceBuysABoosterAndShowsItsGuards) {
   player.Tap("As a scout sees it");
   player.Settle();
   EXPECT_EQ(server.Last<MsgLegionScoutRequest>().target_id, Game().lord().id);
+  EXPECT_TRUE(player.Sees("Lv.50"));  // The guards in their places, as the scout sees them.
+  player.Screenshot("fortress-defence-scouted");
+  player.Tap("OK");
+  player.Settle();
   player.Tap("Explain");
   player.WaitFor("Your guards meet every lord");
   player.Tap("OK");

@@ -1,0 +1,83 @@
+// The city's guards: choosing them and their places, and seeing them as a scout does.
+#include "Common/Models/GameController.h"
+#include "Hero/HeroDefensePosView.h"
+#include "Hero/HeroDefenseSelView.h"
+#include "messages/HeroMessages.h"
+#include "messages/LegionMessages.h"
+#include "standins/server/Account.h"
+#include "support/Stage.h"
+
+namespace {
+
+using standins::Account;
+using standins::Fault;
+
+constexpr int kZ = 6;
+
+class HeroDefenceTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    phone.SetScreenSize({720, 1280});
+    Restart();
+    SignIn();
+  }
+  // The middle of a place of the picker, whose frame is 900 high.
+  static engine::Vec2 Place(int slot) {
+    constexpr int kX[] = {226, 478, 100, 352, 604};
+    constexpr int kY[] = {295, 295, 245, 245, 245};
+    return engine::Vec2(kX[slot], (1280 - 900) / 2 + kY[slot]);
+  }
+  static engine::Vec2 StripCard(int index) {
+    return engine::Vec2(30 + 125 * index + 62, (1280 - 900) / 2 + 476 + 60);
+  }
+};
+
+TEST_F(HeroDefenceTest, AFullPartyGivesUpItsLowestPlaceAndOnlyASavedPartyIsKept) {
+  std::vector<HeroSlot> slots = {{Game().heroes().front().id, 0}, {"gone", 1}, {"x", 9}};
+  OpenAndKeep<HeroDefenseSelView>(&scene(), &slots, 3, 12, kZ);
+  EXPECT_TRUE(player.Sees("Defence bonus +12%"));
+  EXPECT_TRUE(player.Sees("1/3"));
+  player.Screenshot("hero-defence");
+  // The cursor stays where it was put.
+  for (int card = 0; card < 3; ++card) {
+    player.TapAt(Place(card + 2));
+    player.TapAt(StripCard(card));
+  }
+  EXPECT_TRUE(player.Sees("3/3"));
+
+  server.Break("hero.defend", Fault::Refuse("The walls are being rebuilt."));
+  player.Tap("OK");
+  player.WaitFor("The walls are being rebuilt.");
+  player.WaitUntilGone("The walls are being rebuilt.");
+  ASSERT_EQ(slots.size(), 3u);  // The old party.
+  EXPECT_EQ(slots[0].slot, 0);
+
+  player.Tap("OK");
+  const auto& request = server.Last<MsgHeroDefendRequest>();
+  EXPECT_TRUE(std::ranges::is_sorted(request.slot_ids));
+  EXPECT_EQ(request.hero_ids.size(), 3u);
+  player.WaitUntil("the picker to close", [&] { return open_windows() == 0; });
+  ASSERT_EQ(slots.size(), 3u);
+  EXPECT_EQ(slots.front().slot, 2);  // The guard of the first place gave it up.
+  EXPECT_EQ(slots.back().slot, 4);
+}
+
+TEST_F(HeroDefenceTest, AScoutSeesTheGuardsInTheirPlaces) {
+  MsgLegionScoutResponse scout;
+  auto hero = Game().heroes().begin();
+  scout.heroes = {*hero, *std::next(hero)};
+  scout.slot_ids = {4, 2};
+  OpenAndKeep<HeroDefensePosView>(&scene(), scout, kZ);
+  player.Screenshot("hero-defence-scouted");
+  player.TapAt(engine::Vec2(602, (1280 - 760) / 2 + 245));
+  EXPECT_TRUE(player.Sees(hero->name));
+  player.TapAt(engine::Vec2(602, (1280 - 760) / 2 + 245));
+  player.WaitFor("Base Stats");
+  player.PressBack();
+  player.WaitUntilGone("Base Stats");
+  player.Tap("OK");
+  player.WaitUntil("the view to close", [&] { return open_windows() == 0; });
+}
+
+}  // namespace
