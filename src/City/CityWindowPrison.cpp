@@ -216,9 +216,7 @@ int CityWindowPrison::ProcLogic() {
     case State::ChoosingCount:
       if (const auto window = PollDialog(count_window_)) _OnCountChosen(*window);
       break;
-    case State::ReadingHistory:
-      if (PollDialog(history_window_)) state_ = State::Idle;
-      break;
+    case State::ReadingHistory: ProcEscapeInfo(); break;
   }
   return 0;
 }
@@ -226,7 +224,6 @@ int CityWindowPrison::ProcLogic() {
 // The strip's tap comes last: any release that no button took is its.
 void CityWindowPrison::_PollIdle() {
   if (_PollFlow() || TouchExit()) return;
-  const int z = place().z + 1;
   if (Clicked(release_)) {
     question_ =
         CreateSelectWindow(XeLocalizedString("RELEASE"), XeLocalizedString("RELEASE_QUESTION"));
@@ -235,18 +232,40 @@ void CityWindowPrison::_PollIdle() {
   } else if (Clicked(action_)) {
     ClickBtnPlay();
   } else if (Clicked(history_)) {
-    history_window_ = std::make_unique<EscapeInfoView>(parent(), CityFile(), histories_);
-    state_ = State::ReadingHistory;
+    CreateEscapeInfo();
   } else if (Clicked(extension_) && _Selected()) {
-    extension_window_ =
-        std::make_unique<PrisonerExtensionWindow>(parent(), *_Selected(), artifact_, z);
-    state_ = State::Extending;
+    CreateSelArtifact();
   } else if (Clicked(auto_) && _Selected()) {
-    count_window_ = std::make_unique<PrisonAutoPersuade>(parent(), *_Selected(), z);
-    state_ = State::ChoosingCount;
+    CreateAuto();
   } else {
     ProcPrison();
   }
+}
+
+void CityWindowPrison::CreateEscapeInfo() {
+  history_window_ = std::make_unique<EscapeInfoView>(parent(), CityFile(), histories_);
+  state_ = State::ReadingHistory;
+}
+
+void CityWindowPrison::ProcEscapeInfo() {
+  if (PollDialog(history_window_)) state_ = State::Idle;
+}
+
+void CityWindowPrison::CreateSelArtifact() {
+  extension_window_ =
+      std::make_unique<PrisonerExtensionWindow>(parent(), *_Selected(), artifact_, place().z + 1);
+  state_ = State::Extending;
+}
+
+void CityWindowPrison::CreateAuto() {
+  count_window_ = std::make_unique<PrisonAutoPersuade>(parent(), *_Selected(), place().z + 1);
+  state_ = State::ChoosingCount;
+}
+
+void CityWindowPrison::CreateConfirmPersuadeRune() {
+  question_ = CreateSelectWindow(XeLocalizedString("CONFIRM"),
+                                 XeLocalizedString("CONFIRM_RUNE_PERSUADE_TEXT"));
+  state_ = State::ConfirmingRunes;
 }
 
 // True while the flow has the input.
@@ -291,9 +310,7 @@ void CityWindowPrison::_OnPersuasionChoice(SelectResult choice) {
   const MsgLord& lord = Game().lord();
   if (choice == SelectResult::Left) {
     if (lord.rune < prisoner.need_rune) return CreateWarningWindow(XeLocalizedString("NO_RUNE"));
-    question_ = CreateSelectWindow(XeLocalizedString("CONFIRM"),
-                                   XeLocalizedString("CONFIRM_RUNE_PERSUADE_TEXT"));
-    state_ = State::ConfirmingRunes;
+    CreateConfirmPersuadeRune();
   } else if (choice == SelectResult::Right) {
     if (lord.gold < prisoner.need_gold) return CreateWarningWindow(XeLocalizedString("NO_GOLD"));
     flow_->OpenPicker();

@@ -59,6 +59,11 @@ class CityWindowPrison : public CityWindow {
   // ---- Input ----
 
   void _PollIdle();
+  void CreateEscapeInfo();
+  void ProcEscapeInfo();
+  void CreateSelArtifact();
+  void CreateAuto();
+  void CreateConfirmPersuadeRune();
   bool _PollFlow();
   void ClickBtnPlay();
   void _OnPersuasionChoice(SelectResult choice);

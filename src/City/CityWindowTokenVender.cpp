@@ -171,6 +171,11 @@ void CityWindowTokenVender::_PollIdle() {
     if (dialog_) dialog_->FitRect(kDialog.fit, kDialog.size);
     return;
   }
+  ProcTokenVender();
+}
+
+// The tabs, and on the upgrade page the rewards, which show the tiers of promotion.
+void CityWindowTokenVender::ProcTokenVender() {
   for (const Page page : {Page::Draw, Page::Exchange, Page::Upgrade}) {
     if (page != page_ && Clicked(tabs_[static_cast<int>(page)])) {
       page_ = page;

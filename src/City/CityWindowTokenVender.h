@@ -34,6 +34,7 @@ class CityWindowTokenVender : public CityWindow {
   void OnSuccess_Exchange(const Response<MsgBuildingTokendumpResponse>& response);
 
   void _PollIdle();
+  void ProcTokenVender();
   void ClickBtnPlay();
   void _OnPicked(const HeroView& picker);
   std::string GetDialogText() const;

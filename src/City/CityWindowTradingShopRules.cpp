@@ -23,12 +23,13 @@ bool HigherLevel(const MsgDismantle& a, const MsgDismantle& b) {
   return a.need_item.level_limit > b.need_item.level_limit;
 }
 
-bool HigherGrade(const MsgDismantle& a, const MsgDismantle& b) {
+// Entry a goes before entry b when b's grade is lower.
+bool DISMANTLE_COMP_GRADE(const MsgDismantle& a, const MsgDismantle& b) {
   return DismantleGrade(a.need_item) > DismantleGrade(b.need_item);
 }
 
 bool HigherGradeThenLevel(const MsgDismantle& a, const MsgDismantle& b) {
-  if (HigherGrade(a, b) || HigherGrade(b, a)) return HigherGrade(a, b);
+  if (DISMANTLE_COMP_GRADE(a, b) || DISMANTLE_COMP_GRADE(b, a)) return DISMANTLE_COMP_GRADE(a, b);
   return HigherLevel(a, b);
 }
 
@@ -42,7 +43,7 @@ void SortDismantles(std::vector<MsgDismantle>& entries, DismantleSort sort) {
     case DismantleSort::AsSent: break;
     case DismantleSort::ByGrade:
       std::ranges::sort(others, HigherGradeThenLevel);
-      std::ranges::sort(worn, HigherGrade);
+      std::ranges::sort(worn, DISMANTLE_COMP_GRADE);
       break;
     case DismantleSort::ByLevel:
       std::ranges::sort(others, HigherLevel);

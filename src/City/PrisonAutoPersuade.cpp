@@ -83,11 +83,16 @@ void PrisonAutoPersuade::Refresh() {
                          {frame_left() + frame().width / 2 + kCountRight,
                           frame_top() + kCountRow - kCount.fit.height / 2},
                          kCount);
-  figures_.AddSvLabelTTF(AutoPersuasionGoldText(prisoner_, count_), corner + kGoldAt,
-                         kFigure.Colored(affordable ? palette::kGreen : palette::kRed));
+  GoldCondition(affordable);
   figures_.AddSvLabelTTF(AutoPersuasionTimeText(prisoner_, count_), corner + kTimeAt, kFigure);
   ShowStepper(*minus_, CanLowerAutoCount(count_));
   ShowStepper(*plus_, CanRaiseAutoCount(count_, Game().setting().auto_persuade_max_count));
+}
+
+// The gold of the count, green when the lord has it.
+void PrisonAutoPersuade::GoldCondition(bool affordable) {
+  figures_.AddSvLabelTTF(AutoPersuasionGoldText(prisoner_, count_), frame().corner() + kGoldAt,
+                         kFigure.Colored(affordable ? palette::kGreen : palette::kRed));
 }
 
 int PrisonAutoPersuade::ProcLogic() {

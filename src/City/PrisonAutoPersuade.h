@@ -25,6 +25,7 @@ class PrisonAutoPersuade : public WindowView {
 
   void Initialize();
   void Refresh();
+  void GoldCondition(bool affordable);
   void _PollButtons();
   void _Confirm();
   void _Step(int step);
