@@ -303,16 +303,16 @@ void CityWindowElixirExtractor::CreateContents() {
   const Point at(kExtractAt.x, top + kExtractAt.y);
   const MsgElixirOption* option = _Chosen();
   const std::string& status = extractor_.status_task;
-  if (option && CanPayElixirs(*option, 1, Game().lord())) {
-    if (status == g_api_constants.TASK_STATUS_NORMAL) {
-      extract_ = std::make_unique<CommonBtnText>(content(), CityFile(), kExtractButton, at);
-      extract_->SetText(XeLocalizedString("ELIXIR_EXTRACT"),
-                        {.size = 31, .color = palette::kBlack, .fit = {160, 50}});
-    } else if (status == g_api_constants.TASK_STATUS_CANCOMPLETE) {
-      flow_->CreateMainButton(status, at, {.can_complete = "ELIXIR_EXTRACT_END"});
-    }
-  }
-  if (!extract_ && status != g_api_constants.TASK_STATUS_CANCOMPLETE) {
+  // A lord who cannot pay for one unit sees the plate only, even for a batch that is done: the
+  // map collects it.
+  const bool affordable = option && CanPayElixirs(*option, 1, Game().lord());
+  if (affordable && status == g_api_constants.TASK_STATUS_NORMAL) {
+    extract_ = std::make_unique<CommonBtnText>(content(), CityFile(), kExtractButton, at);
+    extract_->SetText(XeLocalizedString("ELIXIR_EXTRACT"),
+                      {.size = 31, .color = palette::kBlack, .fit = {160, 50}});
+  } else if (affordable && status == g_api_constants.TASK_STATUS_CANCOMPLETE) {
+    flow_->CreateMainButton(status, at, {.can_complete = "ELIXIR_EXTRACT_END"});
+  } else {
     flow_->CreateDisabledButton(at, "ELIXIR_EXTRACT", kDisabledTextRise, {176, 80});
   }
   upgrade_ = std::make_unique<CommonBtnText>(content(), CityFile(), kUpgradeButton,

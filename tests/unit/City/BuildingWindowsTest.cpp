@@ -103,6 +103,20 @@ TEST_F(BuildingWindowsTest, AnEmptyLaboratoryAndExtractorOfferNoStart) {
   EXPECT_EQ(open_windows(), 0);
 }
 
+TEST_F(BuildingWindowsTest, ALordWhoCannotPayForOneUnitLeavesAFinishedBatchToTheMap) {
+  server.EditReply<MsgBuildingElixirResponse>([](auto& reply) {
+    reply.status_task = "CANCOMPLETE";
+    reply.elixir_option_id = "POW_ELIXIR";
+  });
+  Game().lord().gold = 0;
+  OpenWindow<CityWindowElixirExtractor>(CitySlot::Lab, Elixir);
+  EXPECT_FALSE(player.Sees("Collect"));
+  player.Tap("Extract");
+  EXPECT_EQ(server.Count("task.elixir"), 0);
+  player.Tap("Close");
+  EXPECT_EQ(open_windows(), 0);
+}
+
 TEST_F(BuildingWindowsTest, TheTradingShopSaysSoWhenItHasNothing) {
   server.EditReply<MsgBuildingTradeshopResponse>([](auto& reply) {
     reply.trade_list.clear();
