@@ -124,7 +124,8 @@ void HeroTopPanel::ShowCounter() {
 std::optional<E_VIEW_TYPE> HeroTopPanel::ClickedLayout() {
   for (int i = 0; i < layout_buttons_.size(); ++i) {
     const auto layout = static_cast<E_VIEW_TYPE>(i);
-    if (layout != choice_.layout && layout_buttons_.GetBtn(i)->Clicked()) return layout;
+    // The current layout's button is polled too, so that a tap on it ends there.
+    if (layout_buttons_.GetBtn(i)->Clicked() && layout != choice_.layout) return layout;
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "Common/Widgets/CommonBtnText.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Common/Widgets/TriggerObjects.h"
@@ -28,6 +29,11 @@ CaptionStyle WithFit(CaptionStyle style, Rect button, Size inset = kCaptionInset
 
 bool IsInBand(Point touch, const ScrollBand& band) {
   return band.top < touch.y && touch.y < band.top + band.height;
+}
+
+std::vector<CommonBtnText*>& ExistingButtons() {
+  static std::vector<CommonBtnText*> buttons;
+  return buttons;
 }
 
 }  // namespace
@@ -59,7 +65,12 @@ CommonBtnText::CommonBtnText(engine::Node* parent, AniFileData* file, ButtonFram
   touch_ = {{}, size};
   SetTouchPos(ToDesign(ToEngine(at, options.coords)));
   if (PolledTouch().TouchOn()) touch_state_ = TouchState::DownAtBirth;
+  ExistingButtons().push_back(this);
 }
+
+CommonBtnText::~CommonBtnText() { std::erase(ExistingButtons(), this); }
+
+const std::vector<CommonBtnText*>& CommonBtnText::Existing() { return ExistingButtons(); }
 
 CommonBtnText::CommonBtnText(engine::Node* parent, Rect area, EFFECT_SOUND_TYPE sound)
     : CommonBtnText(parent, nullptr, {}, area.corner(), {.pos = BTN_POS::TopLeft, .sound = sound}) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Common/Sound/SoundTypes.h"
 #include "Common/Util/TriggerOBJId.h"
@@ -43,6 +44,12 @@ class CommonBtnText {
   // An invisible button over an area of the canvas.
   CommonBtnText(engine::Node* parent, Rect area,
                 EFFECT_SOUND_TYPE sound = EFFECT_SOUND_TYPE::Click);
+  CommonBtnText(const CommonBtnText&) = delete;
+  CommonBtnText& operator=(const CommonBtnText&) = delete;
+  ~CommonBtnText();
+
+  // Every button that exists, oldest first, for whatever inspects a screen as a whole.
+  static const std::vector<CommonBtnText*>& Existing();
 
   // Polling: once per frame, while the screen takes input.
 
@@ -130,6 +137,8 @@ class CommonBtnText {
   engine::Sprite* GetSprite(Look look = Look::Normal) const;
   SvLabelTTF* label() const { return label_.get(); }
   Rect touch_rect() const { return touch_; }
+  // Engine for a button in a scroll view's content, whose touch rectangle is then the content's.
+  Coords coords() const { return options_.coords; }
   // Whether a press that began inside is still down.
   bool IsHeld() const { return touch_state_ == TouchState::Inside; }
   // Where on the screen the last scrolled click was released.

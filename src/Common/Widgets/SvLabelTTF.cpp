@@ -20,6 +20,7 @@ engine::RefPtr<SvLabelTTF> SvLabelTTF::create(std::string_view text, std::string
 void SvLabelTTF::FitRect(Size box, int start_size) {
   const engine::Size target = ToEngineSize(box);
   if (target.IsEmpty() || GetContentSize().IsEmpty()) return;
+  fitted_box_ = box;
   if (start_size >= 1) SetFontSize(static_cast<float>(start_size));
   SetDimensions({target.width, 0});
   while (GetContentSize().height - kHeightTolerance > target.height &&
@@ -30,18 +31,23 @@ void SvLabelTTF::FitRect(Size box, int start_size) {
 
 void SvLabelTTF::FitWidth(int width) {
   const engine::Size size = GetContentSize();
-  if (width <= 0 || size.IsEmpty() || size.width <= width) return;
+  if (width <= 0 || size.IsEmpty()) return;
+  fitted_box_ = {width, 0};
+  if (size.width <= width) return;
   SetScale(width / size.width);
   SetPositionY(GetPosition().y - std::trunc((1 - GetScale()) * size.height / 2));
 }
 
 void SvLabelTTF::FitHeight(int height) {
   const engine::Size size = GetContentSize();
-  if (height > 0 && !size.IsEmpty() && size.height > height) SetScale(height / size.height);
+  if (height <= 0 || size.IsEmpty()) return;
+  fitted_box_ = {0, height};
+  if (size.height > height) SetScale(height / size.height);
 }
 
 void SvLabelTTF::FitForceRect(Size box) {
   const engine::Size size = GetContentSize();
   if (size.IsEmpty() || ToEngineSize(box).IsEmpty()) return;
+  fitted_box_ = box;
   SetScale(std::min(box.width / size.width, box.height / size.height));
 }

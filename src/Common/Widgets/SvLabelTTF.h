@@ -24,4 +24,10 @@ class SvLabelTTF : public engine::Label {
   void FitHeight(int height);
   // Scales up or down until the label just fits.
   void FitForceRect(Size box);
+
+  // What the last fitting aimed at: its box, or a width with no height. Empty if it was not fitted.
+  Size fitted_box() const { return fitted_box_; }
+
+ private:
+  Size fitted_box_{};
 };

@@ -28,7 +28,11 @@ ChatInputBar::ChatInputBar(engine::Node* parent, int frame_left)
       write_(MakeButton(parent, {frame_left + 240, ScreenHeight() - 50}, "", kWriteButton)),
       clip_(parent->AddChild(engine::MakeRef<engine::Node>(), kClipZ)),
       label_(clip_->AddChild(_CreateSvLabelEx("", kInput))) {
-  send_->SetScale(kSendRoom / std::max<float>(kSendRoom, send_->touch_rect().width));
+  const float scale = kSendRoom / std::max<float>(kSendRoom, send_->touch_rect().width);
+  send_->SetScale(scale);
+  // The touch rectangle does not scale with the picture, and would reach past the screen's edge.
+  const Rect unscaled = send_->touch_rect();
+  send_->SetTouchSize({unscaled.width * scale, unscaled.height * scale});
   clip_->SetPosition({frame_left + 20, 35});
   clip_->SetClipRect(engine::Rect({}, kClipSize));
   label_->SetPosition({10, 17});

@@ -100,6 +100,7 @@ int MsgChatView::ProcTouch() {
 // The list stays empty until the next reply, whichever stream that is of.
 void MsgChatView::SetInView() {
   open_key_.emplace();
+  open_strip_->SetVisible(false);  // The input bar lies over it while the panel is out.
   CreateMassageList();
   Store().ResetReader(chat_reader::kPanel);
   Timeline().PullNewMessage(true);
@@ -164,6 +165,7 @@ int MsgChatView::_ProcSlideOut() {
 void MsgChatView::ClearMassageList() {
   widgets_.reset();
   state_ = State::Closed;
+  open_strip_->SetVisible(true);
 }
 
 // ---- Input ----

@@ -1,0 +1,432 @@
+#include "support/Layout.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <regex>
+
+#include "Common/Widgets/CommonBtnText.h"
+#include "Common/Widgets/SvLabelTTF.h"
+#include "engine/backend/ImageCodec.h"
+#include "engine/core/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/MenuItem.h"
+#include "support/Paths.h"
+#include "support/Phone.h"
+#include "support/Player.h"
+#include "support/Sight.h"
+
+namespace support {
+namespace {
+
+using engine::Node;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr std::string_view kExitCaption = "Close";
+
+// Rounding, and the ink that a glyph's box leaves out, are not faults.
+constexpr float kSlack = 2;
+// Lines of text share some of their leading; that much is no overlap.
+constexpr float kSharedLeading = 0.3f;
+
+Rect Canvas() { return {{}, engine::Director::Get().GetDesignSize()}; }
+
+// From the engine's world, y up, to the design's, y down.
+Rect ToScreen(Rect world) {
+  world.y = Canvas().height - world.MaxY();
+  return world;
+}
+
+Rect FromDesign(const ::Rect& rect) { return {Vec2(rect.x, rect.y), {rect.width, rect.height}}; }
+
+bool IsInside(const Rect& inner, const Rect& outer, float slack = kSlack) {
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+         inner.MaxX() <= outer.MaxX() + slack && inner.MaxY() <= outer.MaxY() + slack;
+}
+
+// A line's box holds its leading above and below the letters, which may stand over an edge.
+Rect Letters(const Rect& line) {
+  const float leading = line.height * kSharedLeading / 2;
+  return {line.x, line.y + leading, line.width, line.height - 2 * leading};
+}
+
+// Less what the two lines may share of their leading.
+bool TextsOverlap(const Rect& a, const Rect& b) {
+  const Rect common = a.Intersection(b);
+  return common.width > kSlack &&
+         common.height > kSharedLeading * std::min(a.height, b.height) + kSlack;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  const Rect common = a.Intersection(b);
+  return common.width > 0 && common.height > 0;
+}
+
+bool IsShown(const Node& node) { return node.IsVisibleInTree() && node.GetOpacity() > 0; }
+
+std::optional<Rect> Clip(const Node& node, Rect screen) {
+  if (const auto clip = node.GetWorldClipRect()) screen = screen.Intersection(ToScreen(*clip));
+  if (screen.width < 1 || screen.height < 1) return std::nullopt;
+  return screen;
+}
+
+void Collect(const Node& node, std::vector<const Node*>& nodes) {
+  nodes.push_back(&node);
+  for (const auto& child : node.GetChildren()) Collect(*child, nodes);
+}
+
+std::vector<const Node*> AllNodes() {
+  std::vector<const Node*> nodes;
+  if (!engine::Director::Exists()) return nodes;
+  const engine::Director& director = engine::Director::Get();
+  if (const Node* scene = director.GetRunningScene()) Collect(*scene, nodes);
+  Collect(director.GetOverlayRoot(), nodes);
+  return nodes;
+}
+
+float ScaleOnScreen(const Node& node) {
+  const Vec2 origin = node.ToWorld({0, 0});
+  const Vec2 up = node.ToWorld({0, 100});
+  return (up - origin).Length() / 100;
+}
+
+// A cut of a sheet, or a box of flat colour.
+bool IsPart(const Node& node) {
+  const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+  return sprite && !dynamic_cast<const engine::Label*>(sprite) &&
+         !sprite->GetContentSize().IsEmpty();
+}
+
+// A frame of the pack is a sprite that holds its parts; a picture is one sprite. Empty for a node
+// that is neither.
+Rect PictureBounds(const Node& node) {
+  if (IsPart(node)) return ToScreen(node.GetWorldBounds());
+  if (!dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::Label*>(&node)) {
+    return {};
+  }
+  Rect bounds;
+  for (const auto& child : node.GetChildren()) {
+    if (!IsPart(*child)) continue;
+    const Rect part = ToScreen(child->GetWorldBounds());
+    bounds = bounds.IsEmpty() ? part : bounds.Union(part);
+  }
+  return bounds;
+}
+
+// A frame of many parts is a drawing, such as a tree of lines, that texts are only placed by.
+constexpr int kMostPartsOfAPanel = 3;
+
+// The picture that a text was put on: a button, a plate, a row. A text whose middle lies beside
+// it was only placed from it.
+const Node* Holder(const engine::Label& label, Vec2 middle) {
+  for (const Node* node = label.GetParent(); node; node = node->GetParent()) {
+    const Rect bounds = PictureBounds(*node);
+    if (bounds.IsEmpty()) continue;
+    const auto parts = std::ranges::count_if(node->GetChildren(),
+                                             [](const auto& child) { return IsPart(*child); });
+    return bounds.Contains(middle) && parts <= kMostPartsOfAPanel ? node : nullptr;
+  }
+  return nullptr;
+}
+
+std::string Quoted(std::string_view kind, std::string_view text) {
+  std::string shown(text);
+  std::ranges::replace(shown, '\n', ' ');
+  if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+  return fmt::format("{} \"{}\"", kind, shown);
+}
+
+std::string RectText(const Rect& rect) {
+  return fmt::format("({:.0f},{:.0f} {:.0f}x{:.0f})", rect.x, rect.y, rect.width, rect.height);
+}
+
+// What a player would call the picture at `bounds`: the caption in the pack of its largest part.
+std::string CaptionAt(const Rect& bounds, const std::vector<Seen>& screen) {
+  const Seen* largest = nullptr;
+  for (const Seen& seen : screen) {
+    if (!seen.source.empty() && !seen.text.empty() && IsInside(seen.bounds, bounds, 1) &&
+        (!largest ||
+         seen.bounds.width * seen.bounds.height > largest->bounds.width * largest->bounds.height)) {
+      largest = &seen;
+    }
+  }
+  return largest ? largest->text : std::string();
+}
+
+bool LooksLikeKey(const std::string& text) {
+  static const std::regex key("[A-Z][A-Z0-9]*(_[A-Za-z0-9]+)+");
+  return std::regex_match(text, key);
+}
+
+bool HasUnfilledFormat(const std::string& text) {
+  static const std::regex format(
+      R"(%([0-9]+\$)?[-+#0]*[0-9]*(\.[0-9]+)?(l|ll|h)?[dsifuxXc@]|\{[0-9:]*\})");
+  return std::regex_search(text, format);
+}
+
+void Outline(engine::Image& image, const Rect& rect, engine::Rgba color) {
+  const float x_scale = static_cast<float>(image.width) / Canvas().width;
+  const float y_scale = static_cast<float>(image.height) / Canvas().height;
+  const auto px = [&](float x) {
+    return std::clamp(static_cast<int>(x * x_scale), 0, image.width - 1);
+  };
+  const auto py = [&](float y) {
+    return std::clamp(static_cast<int>(y * y_scale), 0, image.height - 1);
+  };
+  const int left = px(rect.x), right = px(rect.MaxX()), top = py(rect.y), bottom = py(rect.MaxY());
+  for (int width = 0; width < 3; ++width) {
+    for (int x = left; x <= right; ++x) {
+      image.At(x, std::min(top + width, image.height - 1)) = color;
+      image.At(x, std::max(bottom - width, 0)) = color;
+    }
+    for (int y = top; y <= bottom; ++y) {
+      image.At(std::min(left + width, image.width - 1), y) = color;
+      image.At(std::max(right - width, 0), y) = color;
+    }
+  }
+}
+
+// An enabled button's disabled look stays under its normal one, where nobody sees it.
+std::unordered_set<const Node*> CoveredLooks() {
+  std::unordered_set<const Node*> covered;
+  for (const CommonBtnText* button : CommonBtnText::Existing()) {
+    const Node* look = button->GetSprite(CommonBtnText::Look::Disabled);
+    if (look && button->IsEnabled() && button->GetSprite() && button->GetSprite()->IsVisible()) {
+      covered.insert(look);
+    }
+  }
+  return covered;
+}
+
+bool IsUnder(const Node& node, const std::unordered_set<const Node*>& ancestors) {
+  for (const Node* each = &node; each; each = each->GetParent()) {
+    if (ancestors.contains(each)) return true;
+  }
+  return false;
+}
+
+// The exit button may reach into an invisible area that a window leaves by too, such as the strips
+// that take a tap outside its frame: either way the window closes.
+bool AreBothWaysOut(const LaidOutButton& a, const LaidOutButton& b) {
+  return (a.is_exit && b.invisible) || (b.is_exit && a.invisible);
+}
+
+}  // namespace
+
+std::string LayoutFault::Describe() const {
+  std::string text = fmt::format("{} {} {}", first.name, RectText(first.rect), problem);
+  if (second) text += fmt::format(" {} {}", second->name, RectText(second->rect));
+  return text;
+}
+
+bool LaidOutButton::IsHeld() const {
+  return button ? button->IsHeld() : item && item->IsSelected();
+}
+
+LayoutWatch::LayoutWatch() {
+  for (const Node* node : AllNodes()) {
+    background_.insert(node);
+    background_nodes_.emplace_back(const_cast<Node*>(node));
+  }
+  for (const CommonBtnText* button : CommonBtnText::Existing()) background_buttons_.insert(button);
+}
+
+std::vector<LaidOutText> LayoutWatch::Texts() const {
+  std::vector<LaidOutText> texts;
+  const std::unordered_set<const Node*> covered = CoveredLooks();
+  for (const Node* node : AllNodes()) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (!label || !IsNew(*label) || !IsShown(*label) || label->GetText().empty() ||
+        IsUnder(*label, covered)) {
+      continue;
+    }
+    const Rect drawn = ToScreen(
+        engine::MapRect(label->GetTextRect(), [&](Vec2 at) { return label->ToWorld(at); }));
+    const auto clipped = Clip(*label, drawn);
+    if (!clipped) continue;
+    texts.push_back({label,
+                     {Quoted("text", label->GetText()), *clipped},
+                     label->GetFontSize() * ScaleOnScreen(*label)});
+  }
+  return texts;
+}
+
+std::vector<LaidOutButton> LayoutWatch::Buttons() const {
+  std::vector<LaidOutButton> buttons;
+  const std::vector<Seen> screen = Look();
+  for (CommonBtnText* button : CommonBtnText::Existing()) {
+    const engine::Sprite* sprite = button->GetSprite();
+    if (background_buttons_.contains(button) || !button->IsEnabled()) continue;
+    if (sprite && (!IsNew(*sprite) || !IsShown(*sprite))) continue;
+    LaidOutButton seen{.button = button, .in_scroll_view = button->coords() == Coords::Engine};
+    if (!seen.in_scroll_view) {
+      seen.seen.rect = FromDesign(button->touch_rect());
+    } else if (const auto shown = sprite ? Clip(*sprite, PictureBounds(*sprite)) : std::nullopt) {
+      seen.seen.rect = *shown;
+    } else {
+      continue;  // Scrolled away, or an invisible area of a row.
+    }
+    std::string caption = button->label() ? button->label()->GetText() : std::string();
+    if (caption.empty() && sprite) caption = CaptionAt(PictureBounds(*sprite), screen);
+    seen.seen.name = caption.empty() ? fmt::format("tap area{}", sprite ? "" : " (invisible)")
+                                     : Quoted("button", caption);
+    seen.invisible = !sprite;
+    seen.is_exit = caption == kExitCaption && !button->label();
+    buttons.push_back(std::move(seen));
+  }
+  for (const Node* node : AllNodes()) {
+    auto* item = dynamic_cast<engine::MenuItem*>(const_cast<Node*>(node));
+    if (!item || !IsNew(*item) || !IsShown(*item) || !item->IsEnabled()) continue;
+    const auto shown = Clip(*item, ToScreen(item->GetWorldBounds()));
+    if (!shown) continue;
+    const std::string caption = CaptionAt(*shown, screen);
+    buttons.push_back(
+        {.item = item,
+         .seen = {caption.empty() ? "menu item" : Quoted("button", caption), *shown}});
+  }
+  return buttons;
+}
+
+std::vector<LayoutFault> LayoutWatch::Check() const {
+  std::vector<LayoutFault> faults;
+  const Rect canvas = Canvas();
+  const std::vector<LaidOutText> texts = Texts();
+  const std::vector<Seen> screen = Look();
+  // The largest picture short of the whole screen, which a window's texts stand on.
+  const std::optional<Rect> frame = [&] {
+    std::optional<Rect> largest;
+    for (const Node* node : AllNodes()) {
+      if (!IsNew(*node) || !IsShown(*node)) continue;
+      const Rect bounds = PictureBounds(*node).Intersection(canvas);
+      if (bounds.IsEmpty() || bounds == canvas) continue;
+      if (!largest || bounds.width * bounds.height > largest->width * largest->height) {
+        largest = bounds;
+      }
+    }
+    return largest;
+  }();
+
+  for (const LaidOutText& text : texts) {
+    const engine::Label& label = *text.label;
+    if (!IsInside(text.seen.rect, canvas, 0)) {
+      faults.push_back({"runs off the screen", text.seen});
+    }
+    if (text.size < kSmallestLegibleSize) {
+      faults.push_back(
+          {fmt::format("is {:.0f} points high, too small to read", text.size), text.seen});
+    }
+    if (LooksLikeKey(label.GetText())) faults.push_back({"shows a text key", text.seen});
+    if (HasUnfilledFormat(label.GetText())) {
+      faults.push_back({"shows a format that got no arguments", text.seen});
+    }
+    // The line's own box, fixed or fitted.
+    const Rect lines = label.GetTextRect();
+    const engine::Size own = label.GetContentSize();
+    if (lines.x < -kSlack || lines.y < -kSlack || lines.MaxX() > own.width + kSlack ||
+        lines.MaxY() > own.height + kSlack) {
+      faults.push_back(
+          {fmt::format("is cut by its own box of {:.0f}x{:.0f}", own.width, own.height),
+           text.seen});
+    }
+    if (const auto* fitted = dynamic_cast<const SvLabelTTF*>(&label)) {
+      const ::Size box = fitted->fitted_box();
+      const float width = lines.width * label.GetScaleX();
+      const float height = lines.height * label.GetScaleY();
+      if ((box.width > 0 && width > box.width + kSlack) ||
+          (box.height > 0 && height > box.height + kSlack)) {
+        faults.push_back(
+            {fmt::format("is {:.0f}x{:.0f}, larger than the {}x{} that it was fitted to", width,
+                         height, box.width, box.height),
+             text.seen});
+      }
+    }
+    // The picture that it was put on, or else the window's frame when it stands on that.
+    std::optional<Rect> holder;
+    if (const Node* node = Holder(label, text.seen.rect.Center());
+        node && IsNew(*node) && IsShown(*node)) {
+      holder = PictureBounds(*node);
+    } else if (frame && frame->Contains(text.seen.rect.Center())) {
+      holder = frame;
+    }
+    if (holder && !IsInside(Letters(text.seen.rect), *holder)) {
+      const std::string caption = CaptionAt(*holder, screen);
+      faults.push_back(
+          {"lies outside the picture that holds it", text.seen,
+           LaidOut{caption.empty() ? "its frame" : Quoted("picture", caption), *holder}});
+    }
+  }
+  for (auto a = texts.begin(); a != texts.end(); ++a) {
+    for (auto b = a + 1; b != texts.end(); ++b) {
+      if (TextsOverlap(a->seen.rect, b->seen.rect))
+        faults.push_back({"overlaps", a->seen, b->seen});
+    }
+  }
+
+  const std::vector<LaidOutButton> buttons = Buttons();
+  for (const LaidOutButton& button : buttons) {
+    if (!button.in_scroll_view && !IsInside(button.seen.rect, canvas, 0)) {
+      faults.push_back({"has a hit box off the screen", button.seen});
+    }
+  }
+  for (auto a = buttons.begin(); a != buttons.end(); ++a) {
+    for (auto b = a + 1; b != buttons.end(); ++b) {
+      const Rect& one = a->seen.rect;
+      const Rect& other = b->seen.rect;
+      // A button on a tapped row or card: the tap below tells whether each gets its own taps.
+      const bool nested = IsInside(one, other, 0) || IsInside(other, one, 0);
+      if (Overlaps(one, other) && !nested && !AreBothWaysOut(*a, *b)) {
+        faults.push_back({"has a hit box that overlaps", a->seen, b->seen});
+      }
+    }
+  }
+  return faults;
+}
+
+std::vector<LayoutFault> LayoutWatch::CheckTaps(Player& player) const {
+  std::vector<LayoutFault> faults;
+  const Rect canvas = Canvas();
+  for (const LaidOutButton& target : Buttons()) {
+    const Vec2 middle = target.seen.rect.Center();
+    if (!canvas.Contains(middle)) continue;
+    player.TouchDown(middle);
+    std::vector<LaidOutButton> reached;
+    for (const LaidOutButton& button : Buttons()) {
+      if (button.IsHeld()) reached.push_back(button);
+    }
+    // Nothing may click: the press is forgotten before the finger lifts, and lifts elsewhere for
+    // the menus.
+    for (CommonBtnText* button : CommonBtnText::Existing()) button->TouchEnd();
+    if (target.item) player.TouchMove({-100, -100});
+    player.TouchUp(target.item ? Vec2(-100, -100) : middle);
+
+    const bool reached_itself = std::ranges::any_of(reached, [&](const LaidOutButton& button) {
+      return button.button == target.button && button.item == target.item;
+    });
+    if (!reached_itself) {
+      faults.push_back({"is not reached by a tap at its centre", target.seen});
+    }
+    for (const LaidOutButton& other : reached) {
+      if (other.button == target.button && other.item == target.item) continue;
+      if (AreBothWaysOut(target, other)) continue;
+      faults.push_back({"is tapped at its centre together with", target.seen, other.seen});
+    }
+  }
+  return faults;
+}
+
+void SaveOutlined(Phone& phone, const std::string& name, const std::vector<LayoutFault>& faults) {
+  engine::Image image = phone.Capture();
+  for (const LayoutFault& fault : faults) {
+    Outline(image, fault.first.rect, {255, 40, 40, 255});
+    if (fault.second) Outline(image, fault.second->rect, {255, 220, 0, 255});
+  }
+  const auto directory = std::filesystem::path(BuildDirectory()).replace_filename("screenshots");
+  std::filesystem::create_directories(directory);
+  EXPECT_TRUE(engine::SavePng(image, directory / fmt::format("{}.png", name)));
+}
+
+}  // namespace support

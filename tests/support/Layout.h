@@ -1,0 +1,89 @@
+// What a machine can check of a screen's layout before a person looks: texts inside their boxes and
+// clear of each other, buttons apart, on the screen and reached by a tap at their centre. It looks
+// at what has come on the screen since it was made. Places are design points from the canvas's
+// top-left corner, y down.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Node.h"
+
+class CommonBtnText;
+
+namespace engine {
+class Label;
+class MenuItem;
+}  // namespace engine
+
+namespace support {
+
+class Phone;
+class Player;
+
+struct LaidOut {
+  std::string name;  // `text "Victory"`, `button "Claim"`
+  engine::Rect rect;
+};
+
+struct LayoutFault {
+  std::string problem;  // Between the two: "overlaps", "lies outside", …
+  LaidOut first;
+  std::optional<LaidOut> second;
+
+  std::string Describe() const;
+};
+
+// A text as drawn: the extent of its ink box, less what a scroll view cuts off.
+struct LaidOutText {
+  const engine::Label* label;
+  LaidOut seen;
+  float size;  // The font's, as large as it shows.
+};
+
+// Something that takes a tap: a polled button, or an item of a menu that gets the engine's touches.
+struct LaidOutButton {
+  CommonBtnText* button = nullptr;
+  engine::MenuItem* item = nullptr;
+  LaidOut seen;
+  bool in_scroll_view = false;
+  bool invisible = false;
+  bool is_exit = false;  // The pack's exit button, which its frames name "Close".
+
+  bool IsHeld() const;
+};
+
+class LayoutWatch {
+ public:
+  // A text smaller than this cannot be read on a phone.
+  static constexpr float kSmallestLegibleSize = 14;
+
+  // What is on the screen now is the background, which the checks leave alone.
+  LayoutWatch();
+
+  std::vector<LaidOutText> Texts() const;
+  std::vector<LaidOutButton> Buttons() const;
+
+  // Texts outside their box, their panel or the screen, too small, overlapping, showing a text key
+  // or an unfilled format; buttons overlapping or off the screen.
+  std::vector<LayoutFault> Check() const;
+  // Presses each button at its centre, sees which buttons it reached, and lets go without a click.
+  std::vector<LayoutFault> CheckTaps(Player& player) const;
+
+ private:
+  bool IsNew(const engine::Node& node) const { return !background_.contains(&node); }
+
+  // Kept alive, so that nothing new can take the place of one of them.
+  std::vector<engine::RefPtr<engine::Node>> background_nodes_;
+  std::unordered_set<const engine::Node*> background_;
+  std::unordered_set<const CommonBtnText*> background_buttons_;
+};
+
+// Writes build/screenshots/`name`.png with each fault's rectangles outlined, the first of each in
+// red and the second in yellow.
+void SaveOutlined(Phone& phone, const std::string& name, const std::vector<LayoutFault>& faults);
+
+}  // namespace support

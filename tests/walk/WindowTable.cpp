@@ -1,0 +1,311 @@
+// Every window, popup and view of the game, with the least that opens it on a signed-in blank
+// scene: the demo account of the development server, and what a row builds. A new window adds its
+// row, in the order of the names:
+//
+//   {"GiftWindow", [](WindowWalk& walk) { walk.Open<GiftWindow>(&walk.scene(), 10); }},
+#include <vector>
+
+#include "Battle/Result/BattleResultView.h"
+#include "Battle/Result/BattleTextView.h"
+#include "City/CityInfoWindow.h"
+#include "City/CityResultWindow.h"
+#include "City/CityTabs.h"
+#include "City/CityWindowDev.h"
+#include "City/CityWindowDevMulti.h"
+#include "Common/Models/GameLookups.h"
+#include "Common/Widgets/ToolTip.h"
+#include "Common/Windows/BonusSubWindow.h"
+#include "Common/Windows/BonusWindow.h"
+#include "Common/Windows/CustomPopupWin.h"
+#include "Common/Windows/FZAgreementWindow.h"
+#include "Common/Windows/InputBoxWindow.h"
+#include "Common/Windows/ItemListWindow.h"
+#include "Common/Windows/ListWindow.h"
+#include "Common/Windows/RecoveryWindow.h"
+#include "Common/Windows/RuneBuyWindow.h"
+#include "Common/Windows/SelectCountWindow.h"
+#include "Common/Windows/SelectWindow.h"
+#include "Common/Windows/StandardPopups.h"
+#include "Common/Windows/SvInfoWinText.h"
+#include "Common/Windows/SvInfoWinYESNO.h"
+#include "Hero/HeroBigCard.h"
+#include "Hero/HeroView.h"
+#include "Hero/UnitBookWindow.h"
+#include "Hero/UnitInfoView.h"
+#include "Hero/UnitUpgradeView.h"
+#include "Login/LoginView.h"
+#include "Login/ServerSelWindow.h"
+#include "Login/WelcomeView.h"
+#include "Network/SvPacketAdapter.h"
+#include "Trigger/AchieveView.h"
+#include "menu/AttendancePrivateRewardWindow.h"
+#include "menu/AttendanceRewardWindow.h"
+#include "menu/AttendanceWindow.h"
+#include "menu/BoosterWindow.h"
+#include "menu/DefenceRetWindow.h"
+#include "menu/LevelUpView.h"
+#include "menu/ProductView.h"
+#include "menu/SpecialItemWindow.h"
+#include "menu/SubMenuWindow.h"
+#include "menu/chat/MsgChatView.h"
+#include "messages/Records.h"
+#include "standins/server/Account.h"
+#include "standins/server/BattleReports.h"
+#include "standins/server/services/Greetings.h"
+#include "walk/WindowWalk.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kZ = 10;
+
+HeroModel& Aldric() { return *Game().GetHeroCard("ALDRIC"); }
+
+const MsgBuilding& SiteBuilding(CitySlot slot) { return GetSiteBuilding(slot); }
+
+// Loads a canned battle, as the battle scene has it when its result opens.
+void LoadBattle(WindowWalk& walk) {
+  BattleData& battle = Game().InitBattleData(std::string(standins::reports::kSiege));
+  SvPacketAdapter::ConvertPacket(
+      standins::CannedReport(walk.dev_server().account(), standins::reports::kSiege), battle);
+}
+
+MsgReward Gold(int value) {
+  MsgReward reward;
+  reward.type_reward = "GOLD";
+  reward.value = value;
+  return reward;
+}
+
+}  // namespace
+
+// A tap may first end an animation, such as a count, and the next close the window.
+WindowRow::Step TapAnywhere() {
+  return [](WindowWalk& walk) {
+    for (int tap = 0; tap < 3 && !walk.IsFinished(); ++tap) walk.hand().TapAt({kScreenCenterX, 60});
+  };
+}
+
+WindowRow::Step TapOn(std::string_view name) {
+  return [name = std::string(name)](WindowWalk& walk) { walk.hand().Tap(name); };
+}
+
+namespace {
+
+const std::vector<WindowRow> kRows = {
+    {"AchieveView", [](WindowWalk& walk) { walk.Open<AchieveView>(&walk.scene(), kZ); }},
+    {.name = "AttendancePrivateRewardWindow",
+     .open =
+         [](WindowWalk& walk) {
+           walk.dev_server().Edit([](standins::Account& account) {
+             account.State<standins::Greetings>().tribute_day = 1;
+           });
+           walk.SignIn();
+           walk.Open<AttendancePrivateRewardWindow>(&walk.scene(), kZ);
+         },
+     .unpolled_buttons = "the days are the calendar's buttons, but here only its exit and OK "
+                         "take taps",
+     .opening = 6s},  // The stamp, and its reward's popup, which goes by itself.
+    {"AttendanceRewardWindow",
+     [](WindowWalk& walk) {
+       walk.Open<AttendanceRewardWindow>(&walk.scene(), Gold(500), "Day 3", kZ);
+     }},
+    {"AttendanceWindow", [](WindowWalk& walk) { walk.Open<AttendanceWindow>(&walk.scene(), kZ); }},
+    {.name = "BattleResultView",
+     .open =
+         [](WindowWalk& walk) {
+           LoadBattle(walk);
+           walk.Open<BattleResultView>(BATTLE_VIEW_PVP, &walk.scene(), Game().lord().id, kZ);
+         },
+     .opening = 2s},
+    {.name = "BattleView",
+     .unwalked = "the battle scene's own view, which the battle journeys play through"},
+    {"BattleTextView",
+     [](WindowWalk& walk) {
+       LoadBattle(walk);
+       walk.Open<BattleTextView>(&walk.scene(), kZ,
+                                 BattleTextOptions{.viewer_id = Game().lord().id});
+     }},
+    {"BonusSubWindow",
+     [](WindowWalk& walk) {
+       MsgPioneerGain gain;
+       gain.type_spawn_gain = "FAME";
+       gain.gain_amount = 120;
+       gain.after_gain = 120;
+       gain.added_pioneer_point = 30;
+       gain.pioneer_point_percent = 40;
+       walk.Open<BonusSubWindow>(gain);
+     }},
+    {.name = "BonusWindow",
+     .open = [](WindowWalk& walk) { walk.Open<BonusWindow>(Gold(1500), BonusWindow::Added::Show); },
+     .keeps_back_key = "it goes by itself after three seconds, or at a tap anywhere",
+     .leave = TapAnywhere()},
+    {"BoosterWindow",
+     [](WindowWalk& walk) {
+       walk.Open<BoosterWindow>(&walk.scene(), BoosterWindow::TYPE::Boosters, kZ);
+     }},
+    {"CityInfoWindow",
+     [](WindowWalk& walk) {
+       walk.Open<CityInfoWindow>(&walk.scene(), SiteBuilding(CitySlot::Warehouse), kZ);
+     }},
+    {.name = "CityResultWindow",
+     .open =
+         [](WindowWalk& walk) {
+           auto window = std::make_shared<CityResultWindow>(CityWindowKind::Develop);
+           window->SetBuildingData({.before = {3, 80}, .after = {4, 0}, .points = 20});
+           walk.OpenHeld(window, [](CityResultWindow& result) { return result.ProcLogic() != 0; });
+         },
+     .keeps_back_key = "it closes at a tap anywhere, which its task controller waits for",
+     .leave = TapAnywhere()},
+    {"CityWindowDev",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowDev>(CityWindowPlace{.parent = &walk.scene(),
+                                                .slot = CitySlot::Warehouse,
+                                                .kind = CityWindowKind::Develop,
+                                                .z = 4});
+     }},
+    {"CityWindowDevMulti",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowDevMulti>(CityWindowPlace{.parent = &walk.scene(),
+                                                     .slot = CitySlot::Territory,
+                                                     .kind = CityWindowKind::Farm,
+                                                     .z = 4});
+     }},
+    {"CustomPopupWin",
+     [](WindowWalk& walk) {
+       walk.Show(CustomPopupWin::AutoCreateCustomPopupWin("The server is being looked after."));
+     }},
+    {"DefenceRetWindow",
+     [](WindowWalk& walk) {
+       walk.dev_server().Edit(
+           [](standins::Account& account) { account.lord.alert.has_new_attack = true; });
+       walk.Open<DefenceRetWindow>(&walk.scene(), kZ);
+     }},
+    {.name = "FZAgreementWindow",
+     .open = [](WindowWalk& walk) { walk.Open<FZAgreementWindow>(&walk.scene(), kZ); },
+     .keeps_back_key = "only agreeing to the terms closes it",
+     .leave = TapOn("Agree")},
+    {.name = "HeroBigCard",
+     .open = [](WindowWalk& walk) { walk.Open<HeroBigCard>(&walk.scene(), Aldric(), kZ); },
+     .keeps_back_key = "the card shows until a tap anywhere",
+     .leave = TapAnywhere()},
+    {"HeroView",
+     [](WindowWalk& walk) {
+       walk.Open<HeroView>(&walk.scene(), hero_context::kGeneric, HEROVIEW_INFO, kZ);
+     }},
+    {"InputBoxWindow",
+     [](WindowWalk& walk) {
+       walk.Open<InputBoxWindow>(&walk.scene(), InputOptions{.max_length = 20, .text = "Aldric"});
+     }},
+    {"ItemListWindow",
+     [](WindowWalk& walk) {
+       walk.Open<ItemListWindow>(&walk.scene(),
+                                 walk.Keep(walk.dev_server().account().Item("AP_POTION")), kZ);
+     }},
+    {.name = "LevelUpView",
+     .open =
+         [](WindowWalk& walk) {
+           const auto view = engine::MakeRef<LevelUpView>();
+           walk.scene().AddChild(view);
+           walk.OpenHeld(view, [](LevelUpView& shown) { return shown.ProcLogic() != 0; });
+         },
+     .keeps_back_key = "the presentation ends at a tap",
+     .leave = TapAnywhere()},
+    {"ListWindow",
+     [](WindowWalk& walk) {
+       auto window = std::make_shared<ListWindow>(3, "Sort Order", 0);
+       for (int row = 0; row < 3; ++row) window->AddList(fmt::format("Order {}", row + 1), row);
+       walk.OpenHeld(window, [](ListWindow& list) { return list.ProcLogic() != 0; });
+     }},
+    {.name = "LoginView",
+     .unwalked =
+         "it signs in, and shows nothing of its own but the server choice, which has a row"},
+    {.name = "MsgChatView",
+     .open =
+         [](WindowWalk& walk) {
+           // Polled as the menu bar does: its strip until it is tapped, then the panel.
+           struct Chat {
+             Chat(engine::Node* parent, int z) : view(parent, z) {}
+             MsgChatView view;
+             bool open = false;
+           };
+           auto chat = std::make_shared<Chat>(&walk.scene(), kZ);
+           walk.OpenHeld(chat, [](Chat& polled) {
+             if (polled.open) return polled.view.ProcLogic() != 0;
+             polled.open = polled.view.ProcTouch() != 0;
+             return false;
+           });
+           walk.hand().TapAt({kScreenCenterX, ScreenHeight() - 10});  // The strip along the bottom.
+         },
+     .unpolled_buttons =
+         "Send takes taps only while a message is written, and is greyed until then"},
+    {"ProductView",
+     [](WindowWalk& walk) { walk.Open<ProductView>(&walk.scene(), ProductTab::Production, kZ); }},
+    {"RecoveryWindow",
+     [](WindowWalk& walk) { walk.Open<RecoveryWindow>(&walk.scene(), RecoveryKind::Both, kZ); }},
+    {"RuneBuyWindow", [](WindowWalk& walk) { walk.Open<RuneBuyWindow>(&walk.scene(), 35, kZ); }},
+    {"SelectCountWindow",
+     [](WindowWalk& walk) {
+       walk.Open<SelectCountWindow>(
+           &walk.scene(), kZ,
+           CountOptions{.title = "Use Item", .message = "Tome of Deeds", .maximum = 20});
+     }},
+    {"SelectWindow",
+     [](WindowWalk& walk) {
+       std::shared_ptr<SelectWindow> window =
+           CreateSelectWindow("Truce", "Sign a truce for eight hours?");
+       walk.OpenHeld(window, [](SelectWindow& dialog) { return dialog.ProcLogic() != 0; });
+     }},
+    {.name = "ServerSelWindow",
+     .open =
+         [](WindowWalk& walk) {
+           std::vector<MsgAddressInfo> servers(3);
+           for (int each = 0; each < 3; ++each) {
+             servers[each].name = fmt::format("Realm {}", each + 1);
+           }
+           walk.Open<ServerSelWindow>(&walk.scene(), walk.Keep(std::move(servers)));
+         },
+     .keeps_back_key = "a server must be chosen, with OK",
+     .leave = TapOn("OK")},
+    {"SpecialItemWindow",
+     [](WindowWalk& walk) { walk.Open<SpecialItemWindow>(&walk.scene(), false, kZ); }},
+    {"SubMenuWindow", [](WindowWalk& walk) { walk.Open<SubMenuWindow>(&walk.scene(), kZ); }},
+    {.name = "SvInfoWinText",
+     .open = [](WindowWalk& walk) { walk.Show(SvInfoWinText::Create("The gates are open.")); },
+     .keeps_back_key = "the band goes at the first touch, or after four seconds",
+     .leave = TapAnywhere()},
+    {.name = "SvInfoWinYESNO",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Show(SvInfoWinYESNO::Create("Leave the battle?", SvInfoWinText::kDefaultFontSize));
+         },
+     .keeps_back_key = "the question is answered only by its buttons",
+     .leave = TapOn("Cancel")},
+    {.name = "TalkTextBox",
+     .unwalked = "the speech box of a talk, which only its talk opens, fills and closes"},
+    {"ToolTip",
+     [](WindowWalk& walk) {
+       auto tip = std::make_shared<ToolTip>(ToolTip::Kind::Medium, &walk.scene(), kZ);
+       tip->SetDescCenter("Heroes gain twice the experience while this lasts.");
+       walk.OpenHeld(tip, [](ToolTip& shown) { return shown.ProcLogic() != 0; });
+     }},
+    {"UnitBookWindow",
+     [](WindowWalk& walk) {
+       walk.Open<UnitBookWindow>(&walk.scene(), *GetUnitData(Aldric().unit_id), 2, kZ);
+     }},
+    {"UnitInfoView",
+     [](WindowWalk& walk) {
+       walk.Open<UnitInfoView>(UnitInfoView::Mode::AllKinds, &Aldric(), &walk.scene(), kZ);
+     }},
+    {"UnitUpgradeView",
+     [](WindowWalk& walk) { walk.Open<UnitUpgradeView>(Aldric(), &walk.scene(), kZ); }},
+    {.name = "WelcomeView",
+     .open = [](WindowWalk& walk) { walk.Open<WelcomeView>(&walk.scene(), ""); },
+     .keeps_back_key = "only a way of signing in closes it",
+     .leave = TapOn("Common/welcome/icon_googleplus_normal.png")},
+};
+
+}  // namespace
+
+std::span<const WindowRow> WindowRows() { return kRows; }
