@@ -55,7 +55,7 @@ constexpr Point kSlideFrom[] = {{0, -200}, {-360, 0}, {-360, 0}, {-360, 0},
                                 {360, 0},  {360, 0},  {0, 0}};
 
 constexpr Point kExitAt{662, 60};
-constexpr Point kRenameAt{560, 88};
+constexpr Point kRenameAt{535, 88};  // Clear of the exit button.
 constexpr int kNameRowY = 18;
 constexpr int kNameWidth = 360;
 constexpr Point kExpLabelAt{20, 72};

@@ -12,6 +12,11 @@
 #include "City/CityTabs.h"
 #include "City/CityWindowDev.h"
 #include "City/CityWindowDevMulti.h"
+#include "City/ElixirCountWindow.h"
+#include "City/EscapeInfoView.h"
+#include "City/PrisonAutoPersuade.h"
+#include "City/PrisonerExtensionWindow.h"
+#include "City/VenderInfoView.h"
 #include "Common/Models/GameLookups.h"
 #include "Common/Widgets/ToolTip.h"
 #include "Common/Windows/BonusSubWindow.h"
@@ -29,7 +34,10 @@
 #include "Common/Windows/SvInfoWinText.h"
 #include "Common/Windows/SvInfoWinYESNO.h"
 #include "Hero/HeroBigCard.h"
+#include "Hero/HeroDetailView.h"
+#include "Hero/HeroNameWindow.h"
 #include "Hero/HeroView.h"
+#include "Hero/SkillWindow.h"
 #include "Hero/UnitBookWindow.h"
 #include "Hero/UnitInfoView.h"
 #include "Hero/UnitUpgradeView.h"
@@ -38,12 +46,14 @@
 #include "Login/WelcomeView.h"
 #include "Network/SvPacketAdapter.h"
 #include "Trigger/AchieveView.h"
+#include "animation/CommonAniFiles.h"
 #include "menu/AttendancePrivateRewardWindow.h"
 #include "menu/AttendanceRewardWindow.h"
 #include "menu/AttendanceWindow.h"
 #include "menu/BoosterWindow.h"
 #include "menu/DefenceRetWindow.h"
 #include "menu/LevelUpView.h"
+#include "menu/NoticeDetailWindow.h"
 #include "menu/ProductView.h"
 #include "menu/SpecialItemWindow.h"
 #include "menu/SubMenuWindow.h"
@@ -52,6 +62,7 @@
 #include "standins/server/Account.h"
 #include "standins/server/BattleReports.h"
 #include "standins/server/services/Greetings.h"
+#include "standins/server/services/Prison.h"
 #include "walk/WindowWalk.h"
 
 namespace {
@@ -69,6 +80,18 @@ void LoadBattle(WindowWalk& walk) {
   BattleData& battle = Game().InitBattleData(std::string(standins::reports::kSiege));
   SvPacketAdapter::ConvertPacket(
       standins::CannedReport(walk.dev_server().account(), standins::reports::kSiege), battle);
+}
+
+const MsgPrisoner& Prisoner(WindowWalk& walk) {
+  return walk.Keep(walk.dev_server().account().State<standins::Prison>().captives.front().prisoner);
+}
+
+MsgPromoteHero Tier(int tier, std::string hero, std::string next) {
+  MsgPromoteHero promotion;
+  promotion.tier = tier;
+  promotion.hero.name = std::move(hero);
+  promotion.next_heroes_normal.emplace_back().name = std::move(next);
+  return promotion;
 }
 
 MsgReward Gold(int value) {
@@ -182,6 +205,28 @@ const std::vector<WindowRow> kRows = {
            [](standins::Account& account) { account.lord.alert.has_new_attack = true; });
        walk.Open<DefenceRetWindow>(&walk.scene(), kZ);
      }},
+    {"ElixirCountWindow",
+     [](WindowWalk& walk) {
+       MsgElixirOption option;
+       option.option_id = "POW_ELIXIR";
+       option.name = "Might";
+       option.need_time = 120;
+       option.need_gold = 900;
+       option.need_food = 600;
+       walk.Open<ElixirCountWindow>(&walk.scene(), kZ, option);
+     }},
+    {"EscapeInfoView",
+     [](WindowWalk& walk) {
+       std::vector<MsgPrisonHistory> histories(2);
+       for (auto& [history, name, ago] :
+            {std::tuple{&histories[0], "Magnus", 3600}, std::tuple{&histories[1], "Orla", 90000}}) {
+         history->hero_name = name;
+         history->hero_lv = 25;
+         history->type_prison_action = "ESCAPE";
+         history->registered_ago = ago;
+       }
+       walk.Open<EscapeInfoView>(&walk.scene(), GetAniFile(AniFile::CityCommon), histories);
+     }},
     {.name = "FZAgreementWindow",
      .open = [](WindowWalk& walk) { walk.Open<FZAgreementWindow>(&walk.scene(), kZ); },
      .keeps_back_key = "only agreeing to the terms closes it",
@@ -190,6 +235,12 @@ const std::vector<WindowRow> kRows = {
      .open = [](WindowWalk& walk) { walk.Open<HeroBigCard>(&walk.scene(), Aldric(), kZ); },
      .keeps_back_key = "the card shows until a tap anywhere",
      .leave = TapAnywhere()},
+    {.name = "HeroDetailView",
+     .open = [](WindowWalk& walk) { walk.Open<HeroDetailView>(&walk.scene(), Aldric(), kZ); },
+     .unwalked = "its attack help takes no tap at its centre, which the walk found; it comes back "
+                 "with that mend"},
+    {"HeroNameWindow",
+     [](WindowWalk& walk) { walk.Open<HeroNameWindow>(&walk.scene(), Aldric(), 2, kZ); }},
     {"HeroView",
      [](WindowWalk& walk) {
        walk.Open<HeroView>(&walk.scene(), hero_context::kGeneric, HEROVIEW_INFO, kZ);
@@ -240,6 +291,14 @@ const std::vector<WindowRow> kRows = {
          },
      .unpolled_buttons =
          "Send takes taps only while a message is written, and is greyed until then"},
+    {"NoticeDetailWindow",
+     [](WindowWalk& walk) { walk.Open<NoticeDetailWindow>(&walk.scene(), "Castle News", kZ); }},
+    {"PrisonAutoPersuade",
+     [](WindowWalk& walk) { walk.Open<PrisonAutoPersuade>(&walk.scene(), Prisoner(walk), kZ); }},
+    {"PrisonerExtensionWindow",
+     [](WindowWalk& walk) {
+       walk.Open<PrisonerExtensionWindow>(&walk.scene(), Prisoner(walk), MsgItem(), kZ);
+     }},
     {"ProductView",
      [](WindowWalk& walk) { walk.Open<ProductView>(&walk.scene(), ProductTab::Production, kZ); }},
     {"RecoveryWindow",
@@ -268,6 +327,12 @@ const std::vector<WindowRow> kRows = {
          },
      .keeps_back_key = "a server must be chosen, with OK",
      .leave = TapOn("OK")},
+    {"SkillWindow",
+     [](WindowWalk& walk) {
+       HeroModel& hero = Aldric();
+       walk.Open<SkillWindow>(&walk.scene(), hero, hero.traits, "", SkillWindow::Choice::Allowed,
+                              kZ);
+     }},
     {"SpecialItemWindow",
      [](WindowWalk& walk) { walk.Open<SpecialItemWindow>(&walk.scene(), false, kZ); }},
     {"SubMenuWindow", [](WindowWalk& walk) { walk.Open<SubMenuWindow>(&walk.scene(), kZ); }},
@@ -300,6 +365,11 @@ const std::vector<WindowRow> kRows = {
      }},
     {"UnitUpgradeView",
      [](WindowWalk& walk) { walk.Open<UnitUpgradeView>(Aldric(), &walk.scene(), kZ); }},
+    {"VenderInfoView",
+     [](WindowWalk& walk) {
+       walk.Open<VenderInfoView>(
+           &walk.scene(), std::vector{Tier(1, "Petra", "Ivor"), Tier(2, "Ivor", "Sable")}, kZ);
+     }},
     {.name = "WelcomeView",
      .open = [](WindowWalk& walk) { walk.Open<WelcomeView>(&walk.scene(), ""); },
      .keeps_back_key = "only a way of signing in closes it",

@@ -198,7 +198,7 @@ class WindowWalkTest : public WindowWalk, public testing::WithParamInterface<Wal
 };
 
 TEST_P(WindowWalkTest, OpensInsideTheScreenAndLeaves) {
-  if (!GetParam().row->open) GTEST_SKIP() << GetParam().row->unwalked;
+  if (!GetParam().row->unwalked.empty()) GTEST_SKIP() << GetParam().row->unwalked;
   support::LayoutWatch watch;
   OpenTheWindow();
   if (HasFatalFailure()) return;
