@@ -247,7 +247,7 @@ std::vector<LaidOutText> LayoutWatch::Texts() const {
     const Rect drawn = ToScreen(
         engine::MapRect(label->GetTextRect(), [&](Vec2 at) { return label->ToWorld(at); }));
     const auto clipped = Clip(*label, drawn);
-    if (!clipped) continue;
+    if (!clipped || !Overlaps(*clipped, Canvas())) continue;  // Waiting beyond an edge, unseen.
     texts.push_back({label,
                      {Quoted("text", label->GetText()), *clipped},
                      label->GetFontSize() * ScaleOnScreen(*label)});
@@ -270,6 +270,7 @@ std::vector<LaidOutButton> LayoutWatch::Buttons() const {
     } else {
       continue;  // Scrolled away, or an invisible area of a row.
     }
+    if (!Overlaps(seen.seen.rect, Canvas())) continue;  // Waiting beyond an edge, like its picture.
     std::string caption = button->label() ? button->label()->GetText() : std::string();
     if (caption.empty() && sprite) caption = CaptionAt(PictureBounds(*sprite), screen);
     seen.seen.name = caption.empty() ? fmt::format("tap area{}", sprite ? "" : " (invisible)")

@@ -12,6 +12,8 @@
 #include "City/CityTabs.h"
 #include "City/CityWindowDev.h"
 #include "City/CityWindowDevMulti.h"
+#include "City/CityWindowKnight.h"
+#include "City/CityWindowPrison.h"
 #include "City/ElixirCountWindow.h"
 #include "City/EscapeInfoView.h"
 #include "City/PrisonAutoPersuade.h"
@@ -41,6 +43,8 @@
 #include "Hero/UnitBookWindow.h"
 #include "Hero/UnitInfoView.h"
 #include "Hero/UnitUpgradeView.h"
+#include "Item/ItemView.h"
+#include "Item/VipInfoWindow.h"
 #include "Login/LoginView.h"
 #include "Login/ServerSelWindow.h"
 #include "Login/WelcomeView.h"
@@ -195,6 +199,20 @@ const std::vector<WindowRow> kRows = {
                                                      .kind = CityWindowKind::Farm,
                                                      .z = 4});
      }},
+    {"CityWindowKnight",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowKnight>(CityWindowPlace{.parent = &walk.scene(),
+                                                   .slot = CitySlot::KnightHall,
+                                                   .kind = CityWindowKind::Train,
+                                                   .z = 4});
+     }},
+    {"CityWindowPrison",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowPrison>(CityWindowPlace{.parent = &walk.scene(),
+                                                   .slot = CitySlot::Prison,
+                                                   .kind = CityWindowKind::Prison,
+                                                   .z = 4});
+     }},
     {"CustomPopupWin",
      [](WindowWalk& walk) {
        walk.Show(CustomPopupWin::AutoCreateCustomPopupWin("The server is being looked after."));
@@ -253,6 +271,10 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<ItemListWindow>(&walk.scene(),
                                  walk.Keep(walk.dev_server().account().Item("AP_POTION")), kZ);
+     }},
+    {"ItemView",
+     [](WindowWalk& walk) {
+       walk.Open<ItemView>(&walk.scene(), ShopTab::Item, ShopView::AllTabs, kZ);
      }},
     {.name = "LevelUpView",
      .open =
@@ -370,6 +392,7 @@ const std::vector<WindowRow> kRows = {
        walk.Open<VenderInfoView>(
            &walk.scene(), std::vector{Tier(1, "Petra", "Ivor"), Tier(2, "Ivor", "Sable")}, kZ);
      }},
+    {"VipInfoWindow", [](WindowWalk& walk) { walk.Open<VipInfoWindow>(&walk.scene(), kZ); }},
     {.name = "WelcomeView",
      .open = [](WindowWalk& walk) { walk.Open<WelcomeView>(&walk.scene(), ""); },
      .keeps_back_key = "only a way of signing in closes it",
