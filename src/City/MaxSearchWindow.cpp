@@ -11,7 +11,7 @@ constexpr Frame kFrame{13, 6};  // Of the city's file.
 
 // From the frame's top, but the buttons: from its bottom.
 namespace layout {
-constexpr Point kText{60, 110};
+constexpr Point kText{kScreenCenterX, 110};  // The middle of the text, centred in 600.
 constexpr Point kCondition{130, 230};
 constexpr Point kNeedTime{420, 230};
 constexpr Point kGold{340, 288};

@@ -7,15 +7,19 @@
 
 #include "Battle/Result/BattleResultView.h"
 #include "Battle/Result/BattleTextView.h"
+#include "City/CityFrames.h"
 #include "City/CityInfoWindow.h"
 #include "City/CityResultWindow.h"
 #include "City/CityTabs.h"
 #include "City/CityWindowDev.h"
 #include "City/CityWindowDevMulti.h"
+#include "City/CityWindowDraft.h"
 #include "City/CityWindowKnight.h"
 #include "City/CityWindowPrison.h"
+#include "City/CityWindowPub.h"
 #include "City/ElixirCountWindow.h"
 #include "City/EscapeInfoView.h"
+#include "City/MaxSearchWindow.h"
 #include "City/PrisonAutoPersuade.h"
 #include "City/PrisonerExtensionWindow.h"
 #include "City/VenderInfoView.h"
@@ -43,6 +47,10 @@
 #include "Hero/UnitBookWindow.h"
 #include "Hero/UnitInfoView.h"
 #include "Hero/UnitUpgradeView.h"
+#include "Item/ChaoscubeWindow.h"
+#include "Item/CubeHelpView.h"
+#include "Item/CubeHistoryView.h"
+#include "Item/CubePickView.h"
 #include "Item/ItemView.h"
 #include "Item/VipInfoWindow.h"
 #include "Login/LoginView.h"
@@ -65,6 +73,7 @@
 #include "messages/Records.h"
 #include "standins/server/Account.h"
 #include "standins/server/BattleReports.h"
+#include "standins/server/services/ChaosCube.h"
 #include "standins/server/services/Greetings.h"
 #include "standins/server/services/Prison.h"
 #include "walk/WindowWalk.h"
@@ -96,6 +105,14 @@ MsgPromoteHero Tier(int tier, std::string hero, std::string next) {
   promotion.hero.name = std::move(hero);
   promotion.next_heroes_normal.emplace_back().name = std::move(next);
   return promotion;
+}
+
+CityWindowPlace Building(WindowWalk& walk, CitySlot slot, CityWindowKind kind) {
+  return {.parent = &walk.scene(), .slot = slot, .kind = kind, .z = 4};
+}
+
+const MsgChaosCube& Cube(WindowWalk& walk) {
+  return walk.Keep(walk.dev_server().account().State<standins::ChaosCubes>().cubes.front());
 }
 
 MsgReward Gold(int value) {
@@ -172,6 +189,7 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<BoosterWindow>(&walk.scene(), BoosterWindow::TYPE::Boosters, kZ);
      }},
+    {"ChaoscubeWindow", [](WindowWalk& walk) { walk.Open<ChaoscubeWindow>(&walk.scene(), kZ); }},
     {"CityInfoWindow",
      [](WindowWalk& walk) {
        walk.Open<CityInfoWindow>(&walk.scene(), SiteBuilding(CitySlot::Warehouse), kZ);
@@ -199,6 +217,10 @@ const std::vector<WindowRow> kRows = {
                                                      .kind = CityWindowKind::Farm,
                                                      .z = 4});
      }},
+    {"CityWindowDraft",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowDraft>(Building(walk, CitySlot::Barracks, CityWindowKind::Draft));
+     }},
     {"CityWindowKnight",
      [](WindowWalk& walk) {
        walk.Open<CityWindowKnight>(CityWindowPlace{.parent = &walk.scene(),
@@ -213,6 +235,23 @@ const std::vector<WindowRow> kRows = {
                                                    .kind = CityWindowKind::Prison,
                                                    .z = 4});
      }},
+    {"CityWindowPub",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowPub>(Building(walk, CitySlot::Tavern, CityWindowKind::Search));
+     }},
+    {"CubeHelpView",
+     [](WindowWalk& walk) { walk.Open<CubeHelpView>(&walk.scene(), Cube(walk), kZ); }},
+    {"CubeHistoryView",
+     [](WindowWalk& walk) { walk.Open<CubeHistoryView>(&walk.scene(), Cube(walk), kZ); }},
+    {.name = "CubePickView",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<CubePickView>(&walk.scene(), std::vector{Gold(2000), Gold(500)},
+                                   walk.Keep(std::string("GOLD_CUBE")));
+         },
+     .keeps_back_key = "the opening plays out, and its result popup goes at a tap",
+     .leave = TapAnywhere(),
+     .opening = 9s},  // Until the result popup.
     {"CustomPopupWin",
      [](WindowWalk& walk) {
        walk.Show(CustomPopupWin::AutoCreateCustomPopupWin("The server is being looked after."));
@@ -294,6 +333,17 @@ const std::vector<WindowRow> kRows = {
     {.name = "LoginView",
      .unwalked =
          "it signs in, and shows nothing of its own but the server choice, which has a row"},
+    {"MaxSearchWindow",
+     [](WindowWalk& walk) {
+       MsgSearchOption option;
+       option.option_id = "1";
+       option.name = "Taproom";
+       option.need_time = 600;
+       option.need_gold = 1000;
+       option.grade_min_regular = "NORMAL";
+       option.grade_max_regular = "RARE";
+       walk.Open<MaxSearchWindow>(&walk.scene(), CityFile(), walk.Keep(std::move(option)), 5, kZ);
+     }},
     {.name = "MsgChatView",
      .open =
          [](WindowWalk& walk) {
