@@ -96,7 +96,8 @@ void CityWindowLab::_PollIdle() {
   if (outcome != Outcome::Idle) return _PollFlow(outcome);
   if (TouchExit()) return;
   for (const LabTab tab : {LabTab::Possible, LabTab::All}) {
-    if (tab != tab_ && Clicked(tabs_[static_cast<int>(tab)])) return _ShowTab(tab);
+    // The current tab is polled too, so that a tap on it ends there.
+    if (Clicked(tabs_[static_cast<int>(tab)]) && tab != tab_) return _ShowTab(tab);
   }
   ProcLab();
 }

@@ -32,7 +32,8 @@ constexpr Point kNeedAt{0, -44};
 constexpr TextStyle kHelp{.size = 25, .fit = {600, 120}};
 constexpr TextStyle kPrice{.size = 25};
 constexpr TextStyle kNeed{.size = 21, .color = palette::kRed, .align = Align::Center};
-constexpr CaptionStyle kCaption{.size = 28, .offset = {20, 0}, .fit = {120, 40}};
+// Right of the price, which stands left of the middle.
+constexpr CaptionStyle kCaption{.size = 28, .offset = {40, 0}, .fit = {92, 40}};
 
 }  // namespace
 

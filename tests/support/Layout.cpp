@@ -61,6 +61,15 @@ bool TextsOverlap(const Rect& a, const Rect& b) {
          common.height > kSharedLeading * std::min(a.height, b.height) + kSlack;
 }
 
+// Copies of a text a few points apart are its outline or its shadow.
+constexpr float kOutlineReach = 4;
+
+bool IsOneText(const LaidOutText& a, const LaidOutText& b) {
+  return a.label->GetText() == b.label->GetText() &&
+         std::abs(a.seen.rect.x - b.seen.rect.x) <= kOutlineReach &&
+         std::abs(a.seen.rect.y - b.seen.rect.y) <= kOutlineReach;
+}
+
 bool Overlaps(const Rect& a, const Rect& b) {
   const Rect common = a.Intersection(b);
   return common.width > 0 && common.height > 0;
@@ -362,7 +371,7 @@ std::vector<LayoutFault> LayoutWatch::Check() const {
   }
   for (auto a = texts.begin(); a != texts.end(); ++a) {
     for (auto b = a + 1; b != texts.end(); ++b) {
-      if (TextsOverlap(a->seen.rect, b->seen.rect))
+      if (!IsOneText(*a, *b) && TextsOverlap(a->seen.rect, b->seen.rect))
         faults.push_back({"overlaps", a->seen, b->seen});
     }
   }

@@ -15,10 +15,14 @@
 #include "City/CityWindowDevMulti.h"
 #include "City/CityWindowDraft.h"
 #include "City/CityWindowKnight.h"
+#include "City/CityWindowLab.h"
+#include "City/CityWindowLordInfo.h"
+#include "City/CityWindowMission.h"
 #include "City/CityWindowPrison.h"
 #include "City/CityWindowPub.h"
 #include "City/ElixirCountWindow.h"
 #include "City/EscapeInfoView.h"
+#include "City/LordNameWindow.h"
 #include "City/MaxSearchWindow.h"
 #include "City/PrisonAutoPersuade.h"
 #include "City/PrisonerExtensionWindow.h"
@@ -39,7 +43,13 @@
 #include "Common/Windows/StandardPopups.h"
 #include "Common/Windows/SvInfoWinText.h"
 #include "Common/Windows/SvInfoWinYESNO.h"
+#include "Equip/EquipAdminWindow.h"
+#include "Equip/EquipInfoWindow.h"
+#include "Equip/EquipPickView.h"
+#include "Equip/EquipSimpleWindow.h"
+#include "Equip/EquipView.h"
 #include "Hero/HeroBigCard.h"
+#include "Hero/HeroDetailRules.h"
 #include "Hero/HeroDetailView.h"
 #include "Hero/HeroNameWindow.h"
 #include "Hero/HeroView.h"
@@ -51,6 +61,8 @@
 #include "Item/CubeHelpView.h"
 #include "Item/CubeHistoryView.h"
 #include "Item/CubePickView.h"
+#include "Item/ExpandSelWindow.h"
+#include "Item/ExpandWindow.h"
 #include "Item/ItemView.h"
 #include "Item/VipInfoWindow.h"
 #include "Login/LoginView.h"
@@ -85,6 +97,7 @@ using namespace std::chrono_literals;
 constexpr int kZ = 10;
 
 HeroModel& Aldric() { return *Game().GetHeroCard("ALDRIC"); }
+HeroModel& FirstHero() { return Game().heroes().front(); }
 
 const MsgBuilding& SiteBuilding(CitySlot slot) { return GetSiteBuilding(slot); }
 
@@ -228,6 +241,18 @@ const std::vector<WindowRow> kRows = {
                                                    .kind = CityWindowKind::Train,
                                                    .z = 4});
      }},
+    {"CityWindowLab",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowLab>(Building(walk, CitySlot::Lab, CityWindowKind::ProductionResearch));
+     }},
+    {"CityWindowLordInfo",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowLordInfo>(Building(walk, CitySlot::Palace, CityWindowKind::LordInfo));
+     }},
+    {"CityWindowMission",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowMission>(Building(walk, CitySlot::Assembly, CityWindowKind::Missions));
+     }},
     {"CityWindowPrison",
      [](WindowWalk& walk) {
        walk.Open<CityWindowPrison>(CityWindowPlace{.parent = &walk.scene(),
@@ -284,6 +309,43 @@ const std::vector<WindowRow> kRows = {
        }
        walk.Open<EscapeInfoView>(&walk.scene(), GetAniFile(AniFile::CityCommon), histories);
      }},
+    {"EquipAdminWindow",
+     [](WindowWalk& walk) {
+       HeroModel& hero = FirstHero();
+       walk.Open<EquipAdminWindow>(&walk.scene(), &hero, walk.Keep(*EquipInSlot(hero, 1)), kZ);
+     }},
+    {"EquipInfoWindow",
+     [](WindowWalk& walk) {
+       walk.Open<EquipInfoWindow>(&walk.scene(), FirstHero(), 3, 0, VIEW_BTN_OWNER, kZ);
+     }},
+    {.name = "EquipPickView",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<EquipPickView>(&walk.scene(), std::vector{*EquipInSlot(FirstHero(), 0)},
+                                    false);
+         },
+     .keeps_back_key = "the won piece shows until a tap",
+     .leave = TapAnywhere()},
+    {"EquipSimpleWindow",
+     [](WindowWalk& walk) {
+       MsgEquipData data;
+       data.name = "Sunblade";
+       data.grade = "EPIC";
+       data.type_equip = "SWORD_EPI";
+       data.min_stat.power = 40;
+       data.max_stat.power = 90;
+       walk.Open<EquipSimpleWindow>(&walk.scene(), data, kZ);
+     }},
+    {"EquipView",
+     [](WindowWalk& walk) { walk.Open<EquipView>(&walk.scene(), nullptr, FirstHero(), 0, kZ); }},
+    {"ExpandSelWindow",
+     [](WindowWalk& walk) {
+       walk.Open<ExpandSelWindow>(&walk.scene(), ExpandSelWindow::Kind::HeroesOrGoOn, kZ);
+     }},
+    {"ExpandWindow",
+     [](WindowWalk& walk) {
+       walk.Open<ExpandWindow>(&walk.scene(), ExpandWindow::E_EXPAND_TYPE::Bag, kZ);
+     }},
     {.name = "FZAgreementWindow",
      .open = [](WindowWalk& walk) { walk.Open<FZAgreementWindow>(&walk.scene(), kZ); },
      .keeps_back_key = "only agreeing to the terms closes it",
@@ -311,6 +373,12 @@ const std::vector<WindowRow> kRows = {
        walk.Open<ItemListWindow>(&walk.scene(),
                                  walk.Keep(walk.dev_server().account().Item("AP_POTION")), kZ);
      }},
+    {.name = "InvestView",
+     .unwalked = "a part of the visitors' window, which the game does not open yet; its row comes "
+                 "with that window"},
+    {.name = "InvestorRankView",
+     .unwalked = "a part of the visitors' window, which the game does not open yet; its row comes "
+                 "with that window"},
     {"ItemView",
      [](WindowWalk& walk) {
        walk.Open<ItemView>(&walk.scene(), ShopTab::Item, ShopView::AllTabs, kZ);
@@ -324,6 +392,7 @@ const std::vector<WindowRow> kRows = {
          },
      .keeps_back_key = "the presentation ends at a tap",
      .leave = TapAnywhere()},
+    {"LordNameWindow", [](WindowWalk& walk) { walk.Open<LordNameWindow>(&walk.scene(), kZ); }},
     {"ListWindow",
      [](WindowWalk& walk) {
        auto window = std::make_shared<ListWindow>(3, "Sort Order", 0);
@@ -443,6 +512,9 @@ const std::vector<WindowRow> kRows = {
            &walk.scene(), std::vector{Tier(1, "Petra", "Ivor"), Tier(2, "Ivor", "Sable")}, kZ);
      }},
     {"VipInfoWindow", [](WindowWalk& walk) { walk.Open<VipInfoWindow>(&walk.scene(), kZ); }},
+    {.name = "VisitorView",
+     .unwalked = "the visitors' window, which the game does not open yet; its row comes with the "
+                 "visitors' tab"},
     {.name = "WelcomeView",
      .open = [](WindowWalk& walk) { walk.Open<WelcomeView>(&walk.scene(), ""); },
      .keeps_back_key = "only a way of signing in closes it",
