@@ -167,7 +167,8 @@ void CityWindowElixirExtractor::_PollIdle() {
   }
   if (!_IsChoosing()) return;
   for (int index = 0; index < std::ssize(options_); ++index) {
-    if (index != g_chosen_option && Clicked(options_[index])) return _Choose(index);
+    // The chosen option is polled too, so that a tap on it ends there.
+    if (Clicked(options_[index]) && index != g_chosen_option) return _Choose(index);
   }
 }
 

@@ -36,6 +36,9 @@ HeroBattleSelView::HeroBattleSelView(engine::Node* parent, HERO_BATTLE_VIEW_TYPE
                                      E_BATTLE_VIEW kind, int z)
     : type_(candidates), show_enemy_values_(show_enemy_values), enemy_(enemy), kind_(kind) {
   Init(parent, kind == BATTLE_VIEW_WORLD_BOSS ? Frame{34, 8} : Frame{34, 0}, z);
+  // A tap outside the frame does not leave the picker.
+  DeleteOutsideBtn(true);
+  DeleteOutsideBtn(false);
   Game().handover.selected_hero_ids.clear();
   CreateTitle(XeLocalizedString("HERO_PARTY_TEXT"));
   _CreateEnemySide();

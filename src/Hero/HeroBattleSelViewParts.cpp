@@ -39,6 +39,7 @@ constexpr Point kOwnHeading{40, 600};
 constexpr Point kOwnTotals{40, 634};
 constexpr int kTotalsGap = 300;
 constexpr int kSortButtonsY = 688;
+constexpr int kSortButtonsX[] = {98, 259, 420};
 constexpr Point kAttackAt{590, 688};
 
 constexpr Rect kStrip{30, 716, 660, 160};
@@ -113,11 +114,12 @@ void HeroBattleSelView::_CreateOwnSide() {
 
 void HeroBattleSelView::_CreateButtons() {
   const int y = frame_top() + kSortButtonsY;
-  sort_attack_ = MakeButton(content(), {100, y}, XeLocalizedString("ATK"),
+  // Side by side, a small button's width apart, left of the attack button.
+  sort_attack_ = MakeButton(content(), {kSortButtonsX[0], y}, XeLocalizedString("ATK"),
                             window_frames::kSmallButton, kSortCaption);
-  sort_hp_ = MakeButton(content(), {230, y}, XeLocalizedString("HP"), window_frames::kSmallButton,
-                        kSortCaption);
-  recommend_ = MakeButton(content(), {360, y}, XeLocalizedString("AUTO_SORT"),
+  sort_hp_ = MakeButton(content(), {kSortButtonsX[1], y}, XeLocalizedString("HP"),
+                        window_frames::kSmallButton, kSortCaption);
+  recommend_ = MakeButton(content(), {kSortButtonsX[2], y}, XeLocalizedString("AUTO_SORT"),
                           window_frames::kSmallButton, kSortCaption);
   attack_ = MakeButton(content(), frame().corner() + kAttackAt, XeLocalizedString("ATTACK"),
                        window_frames::kMediumButton);

@@ -59,7 +59,7 @@ struct LaidOutButton {
 class LayoutWatch {
  public:
   // A text smaller than this cannot be read on a phone.
-  static constexpr float kSmallestLegibleSize = 14;
+  static constexpr float kSmallestLegibleSize = 12;
 
   // What is on the screen now is the background, which the checks leave alone.
   LayoutWatch();

@@ -7,6 +7,8 @@
 
 #include "Battle/Result/BattleResultView.h"
 #include "Battle/Result/BattleTextView.h"
+#include "Battle/TacticsWindow.h"
+#include "Battle/TargetApi.h"
 #include "City/CityFrames.h"
 #include "City/CityInfoWindow.h"
 #include "City/CityResultWindow.h"
@@ -14,12 +16,14 @@
 #include "City/CityWindowDev.h"
 #include "City/CityWindowDevMulti.h"
 #include "City/CityWindowDraft.h"
+#include "City/CityWindowElixirExtractor.h"
 #include "City/CityWindowKnight.h"
 #include "City/CityWindowLab.h"
 #include "City/CityWindowLordInfo.h"
 #include "City/CityWindowMission.h"
 #include "City/CityWindowPrison.h"
 #include "City/CityWindowPub.h"
+#include "City/CityWindowVisitor.h"
 #include "City/ElixirCountWindow.h"
 #include "City/EscapeInfoView.h"
 #include "City/LordNameWindow.h"
@@ -48,6 +52,7 @@
 #include "Equip/EquipPickView.h"
 #include "Equip/EquipSimpleWindow.h"
 #include "Equip/EquipView.h"
+#include "Hero/HeroBattleSelView.h"
 #include "Hero/HeroBigCard.h"
 #include "Hero/HeroDetailRules.h"
 #include "Hero/HeroDetailView.h"
@@ -82,9 +87,11 @@
 #include "menu/SpecialItemWindow.h"
 #include "menu/SubMenuWindow.h"
 #include "menu/chat/MsgChatView.h"
+#include "messages/LegionMessages.h"
 #include "messages/Records.h"
 #include "standins/server/Account.h"
 #include "standins/server/BattleReports.h"
+#include "standins/server/Catalogue.h"
 #include "standins/server/services/ChaosCube.h"
 #include "standins/server/services/Greetings.h"
 #include "standins/server/services/Prison.h"
@@ -126,6 +133,19 @@ CityWindowPlace Building(WindowWalk& walk, CitySlot slot, CityWindowKind kind) {
 
 const MsgChaosCube& Cube(WindowWalk& walk) {
   return walk.Keep(walk.dev_server().account().State<standins::ChaosCubes>().cubes.front());
+}
+
+// A lord of an enemy legion, as a scout reports him.
+MsgLegionScoutResponse Scout() {
+  MsgLegionScoutResponse scout;
+  scout.name = "Morvane";
+  scout.family_name = "Ashen Crows";
+  scout.level = 22;
+  scout.wall_level = 4;
+  scout.trap_level = 2;
+  scout.heroes = {standins::MakeHero("KAEL", 20), standins::MakeHero("QUILL", 20)};
+  scout.slot_ids = {3, 0};
+  return scout;
 }
 
 MsgReward Gold(int value) {
@@ -234,6 +254,10 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<CityWindowDraft>(Building(walk, CitySlot::Barracks, CityWindowKind::Draft));
      }},
+    {"CityWindowElixirExtractor",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowElixirExtractor>(Building(walk, CitySlot::Lab, CityWindowKind::Elixir));
+     }},
     {"CityWindowKnight",
      [](WindowWalk& walk) {
        walk.Open<CityWindowKnight>(CityWindowPlace{.parent = &walk.scene(),
@@ -263,6 +287,10 @@ const std::vector<WindowRow> kRows = {
     {"CityWindowPub",
      [](WindowWalk& walk) {
        walk.Open<CityWindowPub>(Building(walk, CitySlot::Tavern, CityWindowKind::Search));
+     }},
+    {"CityWindowVisitor",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowVisitor>(Building(walk, CitySlot::Tavern, CityWindowKind::Visitors));
      }},
     {"CubeHelpView",
      [](WindowWalk& walk) { walk.Open<CubeHelpView>(&walk.scene(), Cube(walk), kZ); }},
@@ -350,6 +378,11 @@ const std::vector<WindowRow> kRows = {
      .open = [](WindowWalk& walk) { walk.Open<FZAgreementWindow>(&walk.scene(), kZ); },
      .keeps_back_key = "only agreeing to the terms closes it",
      .leave = TapOn("Agree")},
+    {"HeroBattleSelView",
+     [](WindowWalk& walk) {
+       walk.Open<HeroBattleSelView>(&walk.scene(), HERO_BATTLE_VIEW_ALL, false, TargetApi(Scout()),
+                                    BATTLE_VIEW_PVP, kZ);
+     }},
     {.name = "HeroBigCard",
      .open = [](WindowWalk& walk) { walk.Open<HeroBigCard>(&walk.scene(), Aldric(), kZ); },
      .keeps_back_key = "the card shows until a tap anywhere",
@@ -488,6 +521,15 @@ const std::vector<WindowRow> kRows = {
          },
      .keeps_back_key = "the question is answered only by its buttons",
      .leave = TapOn("Cancel")},
+    {"TacticsWindow",
+     [](WindowWalk& walk) {
+       walk.OpenHeld(std::make_shared<TacticsWindow>(&walk.scene(), BATTLE_VIEW_PVP, Scout(),
+                                                     "lord-9", 1, true, kZ),
+                     [](TacticsWindow& window) {
+                       TacticsOutcome outcome;
+                       return window.ProcLogic(&outcome) != 0;
+                     });
+     }},
     {.name = "TalkTextBox",
      .unwalked = "the speech box of a talk, which only its talk opens, fills and closes"},
     {"ToolTip",
