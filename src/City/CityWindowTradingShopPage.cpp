@@ -77,7 +77,9 @@ constexpr TextStyle kNote{.size = 25, .color = palette::kBody};
 constexpr TextStyle kNoteCentred{.size = 25, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kRowTitle{.size = 25, .color = palette::kOrange, .fit = {420, 40}};
 constexpr TextStyle kRowText{.size = 21, .color = palette::kBody};
-constexpr TextStyle kIconName{.size = 21, .color = palette::kBody, .align = Align::Center};
+// Under an icon, as wide as the room beside it allows.
+constexpr TextStyle kIconName{
+    .size = 21, .color = palette::kBody, .align = Align::Center, .fit = {116, 32}};
 constexpr TextStyle kRateTitle{.size = 20, .align = Align::Center, .fit = {50, 40}};
 constexpr TextStyle kRateDesc{.size = 31, .align = Align::Center, .fit = {600, 200}};
 constexpr TextStyle kAdjust{.size = 25, .color = palette::kBody, .fit = {160, 70}};
@@ -192,7 +194,7 @@ void CityWindowTradingShop::_CreateTradeRow(const ScrollList::Row& row) {
   const Point corner = Point() - kRowFrameAt;
   if (const auto icon = CreateCostIcon(cost, kIconScale))
     SpriteAddSprite(plate, icon, corner + kCostAt);
-  SpriteAddText(plate, cost.cost_name, corner + kCostNameAt, kIconName);
+  SpriteAddSvLabeTTF(plate, cost.cost_name, corner + kCostNameAt, kIconName);
   SpriteAddSvLabeTTF(plate, trade.trade_title, corner + kTitleAt, kRowTitle);
   SpriteAddText(plate, XeLocalizedString("NEED") + ":" + std::to_string(cost.need_count),
                 corner + kNeedAt, kRowText);
@@ -202,7 +204,7 @@ void CityWindowTradingShop::_CreateTradeRow(const ScrollList::Row& row) {
   SpriteAddSprite(plate, window_file(), kArrow, corner + kArrowAt);
   const MsgReward& reward = trade.reward_item;
   CreateRewardIcon_Spr(plate, reward.type_reward, reward.id, corner + kRewardAt, kIconScale);
-  SpriteAddText(plate, reward.name, corner + kRewardNameAt, kIconName);
+  SpriteAddSvLabeTTF(plate, reward.name, corner + kRewardNameAt, kIconName);
   SpriteAddText(plate, XeLocalizedString("REWARD") + ":" + SZ_NumberChangeCommain(reward.value),
                 corner + kRewardValueAt, kRowText);
   CommonBtnText& button = row.AddButton(window_file(), window_frames::kRowButton, kRowButtonAt);

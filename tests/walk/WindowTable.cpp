@@ -23,6 +23,7 @@
 #include "City/CityWindowMission.h"
 #include "City/CityWindowPrison.h"
 #include "City/CityWindowPub.h"
+#include "City/CityWindowTradingShop.h"
 #include "City/CityWindowVisitor.h"
 #include "City/ElixirCountWindow.h"
 #include "City/EscapeInfoView.h"
@@ -287,6 +288,11 @@ const std::vector<WindowRow> kRows = {
     {"CityWindowPub",
      [](WindowWalk& walk) {
        walk.Open<CityWindowPub>(Building(walk, CitySlot::Tavern, CityWindowKind::Search));
+     }},
+    {"CityWindowTradingShop",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowTradingShop>(
+           Building(walk, CitySlot::Assembly, CityWindowKind::TradingShop));
      }},
     {"CityWindowVisitor",
      [](WindowWalk& walk) {
