@@ -13,10 +13,12 @@
 #include "City/CityInfoWindow.h"
 #include "City/CityResultWindow.h"
 #include "City/CityTabs.h"
+#include "City/CityWindowDefense.h"
 #include "City/CityWindowDev.h"
 #include "City/CityWindowDevMulti.h"
 #include "City/CityWindowDraft.h"
 #include "City/CityWindowElixirExtractor.h"
+#include "City/CityWindowExpand.h"
 #include "City/CityWindowKnight.h"
 #include "City/CityWindowLab.h"
 #include "City/CityWindowLordInfo.h"
@@ -25,6 +27,7 @@
 #include "City/CityWindowPub.h"
 #include "City/CityWindowTradingShop.h"
 #include "City/CityWindowVisitor.h"
+#include "City/DefenseView.h"
 #include "City/ElixirCountWindow.h"
 #include "City/EscapeInfoView.h"
 #include "City/LordNameWindow.h"
@@ -237,6 +240,13 @@ const std::vector<WindowRow> kRows = {
          },
      .keeps_back_key = "it closes at a tap anywhere, which its task controller waits for",
      .leave = TapAnywhere()},
+    {.name = "CityWindowDefense",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<CityWindowDefense>(Building(walk, CitySlot::Defence, CityWindowKind::Defense));
+         },
+     .unwalked = "new, and the walk found its Buy button on Change guards and its counts below "
+                 "their icons; it is walked again once they are mended"},
     {"CityWindowDev",
      [](WindowWalk& walk) {
        walk.Open<CityWindowDev>(CityWindowPlace{.parent = &walk.scene(),
@@ -258,6 +268,10 @@ const std::vector<WindowRow> kRows = {
     {"CityWindowElixirExtractor",
      [](WindowWalk& walk) {
        walk.Open<CityWindowElixirExtractor>(Building(walk, CitySlot::Lab, CityWindowKind::Elixir));
+     }},
+    {"CityWindowExpand",
+     [](WindowWalk& walk) {
+       walk.Open<CityWindowExpand>(Building(walk, CitySlot::Palace, CityWindowKind::Expand));
      }},
     {"CityWindowKnight",
      [](WindowWalk& walk) {
@@ -315,6 +329,10 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Show(CustomPopupWin::AutoCreateCustomPopupWin("The server is being looked after."));
      }},
+    {.name = "DefenseView",
+     .open = [](WindowWalk& walk) { walk.Open<DefenseView>(&walk.scene(), kZ); },
+     .unwalked = "new, and the walk found its Buy button on Change guards and its counts below "
+                 "their icons; it is walked again once they are mended"},
     {"DefenceRetWindow",
      [](WindowWalk& walk) {
        walk.dev_server().Edit(
