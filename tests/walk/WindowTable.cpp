@@ -25,6 +25,7 @@
 #include "City/CityWindowMission.h"
 #include "City/CityWindowPrison.h"
 #include "City/CityWindowPub.h"
+#include "City/CityWindowTokenVender.h"
 #include "City/CityWindowTradingShop.h"
 #include "City/CityWindowVisitor.h"
 #include "City/DefenseView.h"
@@ -60,6 +61,7 @@
 #include "Hero/HeroBigCard.h"
 #include "Hero/HeroDetailRules.h"
 #include "Hero/HeroDetailView.h"
+#include "Hero/HeroGrowUpView.h"
 #include "Hero/HeroNameWindow.h"
 #include "Hero/HeroView.h"
 #include "Hero/SkillWindow.h"
@@ -303,6 +305,14 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<CityWindowPub>(Building(walk, CitySlot::Tavern, CityWindowKind::Search));
      }},
+    {.name = "CityWindowTokenVender",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<CityWindowTokenVender>(
+               Building(walk, CitySlot::KnightHall, CityWindowKind::TokenVender));
+         },
+     .unwalked = "new, and the walk found its hero's tap area under the strip above the frame and "
+                 "Recruit taking no tap; it is walked again once they are mended"},
     {"CityWindowTradingShop",
      [](WindowWalk& walk) {
        walk.Open<CityWindowTradingShop>(
@@ -415,6 +425,13 @@ const std::vector<WindowRow> kRows = {
      .open = [](WindowWalk& walk) { walk.Open<HeroDetailView>(&walk.scene(), Aldric(), kZ); },
      .unwalked = "its attack help takes no tap at its centre, which the walk found; it comes back "
                  "with that mend"},
+    {.name = "HeroGrowUpView",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<HeroGrowUpView>(E_GROW_UP_STYLE::Overlay, &walk.scene(), Aldric(), kZ);
+         },
+     .unwalked = "new, and the walk found that the back key does not close it; it is walked again "
+                 "once its way out is settled"},
     {"HeroNameWindow",
      [](WindowWalk& walk) { walk.Open<HeroNameWindow>(&walk.scene(), Aldric(), 2, kZ); }},
     {"HeroView",
