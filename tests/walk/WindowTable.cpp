@@ -548,6 +548,8 @@ const std::vector<WindowRow> kRows = {
        walk.Open<SkillWindow>(&walk.scene(), hero, hero.traits, "", SkillWindow::Choice::Allowed,
                               kZ);
      }},
+    {.name = "SlotMachineSelView", .unwalked = "landed with the walk; its row follows at once"},
+    {.name = "SlotMachineView", .unwalked = "landed with the walk; its row follows at once"},
     {"SpecialItemWindow",
      [](WindowWalk& walk) { walk.Open<SpecialItemWindow>(&walk.scene(), false, kZ); }},
     {"SubMenuWindow", [](WindowWalk& walk) { walk.Open<SubMenuWindow>(&walk.scene(), kZ); }},
