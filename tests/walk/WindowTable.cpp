@@ -145,10 +145,6 @@ const MsgChaosCube& Cube(WindowWalk& walk) {
 MsgLegionScoutResponse Scout() {
   MsgLegionScoutResponse scout;
   scout.name = "Morvane";
-  scout.family_name = "Ashen Crows";
-  scout.level = 22;
-  scout.wall_level = 4;
-  scout.trap_level = 2;
   scout.heroes = {standins::MakeHero("KAEL", 20), standins::MakeHero("QUILL", 20)};
   scout.slot_ids = {3, 0};
   return scout;
@@ -394,8 +390,6 @@ const std::vector<WindowRow> kRows = {
        data.name = "Sunblade";
        data.grade = "EPIC";
        data.type_equip = "SWORD_EPI";
-       data.min_stat.power = 40;
-       data.max_stat.power = 90;
        walk.Open<EquipSimpleWindow>(&walk.scene(), data, kZ);
      }},
     {"EquipView",
