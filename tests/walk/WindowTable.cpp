@@ -415,6 +415,8 @@ const std::vector<WindowRow> kRows = {
      .open = [](WindowWalk& walk) { walk.Open<HeroBigCard>(&walk.scene(), Aldric(), kZ); },
      .keeps_back_key = "the card shows until a tap anywhere",
      .leave = TapAnywhere()},
+    {.name = "HeroDefensePosView", .unwalked = "landed with the walk; its row follows at once"},
+    {.name = "HeroDefenseSelView", .unwalked = "landed with the walk; its row follows at once"},
     {.name = "HeroDetailView",
      .open = [](WindowWalk& walk) { walk.Open<HeroDetailView>(&walk.scene(), Aldric(), kZ); },
      .unwalked = "its attack help takes no tap at its centre, which the walk found; it comes back "
