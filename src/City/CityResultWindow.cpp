@@ -46,14 +46,8 @@ Point FromCenter(int x, int y) { return ScreenCenter() + Point(x, y); }
 
 }  // namespace
 
-CityResultWindow::CityResultWindow()
-    : dim_(Game().views.scene_layer, GetAniFile(AniFile::WindowCommon), window_frames::kDim, {},
-           {.z = kZ}),
-      content_(Game().views.scene_layer->AddChild(engine::MakeRef<engine::Layer>(), kZ)) {
-  dim_.SpriteChangeAlpha(0);
-  dim_.SpriteChangeAlphaTo(128, {.duration = 0.3f});
-  content_->SetScaleY(0);
-  content_->Run(engine::ScaleTo(kZoomSeconds, 1));
+CityResultWindow::CityResultWindow() : chrome_(Game().views.scene_layer, kZ, {.unfolds = true}) {
+  chrome_.Open();
   PlayEffectSound(EFFECT_SOUND_TYPE::CardLevelUp);
 }
 
@@ -95,27 +89,27 @@ void CityResultWindow::ViewInit(CityWindowKind kind, int icon) {
     case CityWindowKind::ProductionResearch: return _CreateBanner(false);
     default:
       _CreateBanner(true);
-      LayerAddSprite(content_.get(), CityLanguageFile(), kFirstBuildingIcon + icon,
+      LayerAddSprite(chrome_.content(), CityLanguageFile(), kFirstBuildingIcon + icon,
                      FromCenter(-100, 0));
   }
 }
 
 void CityResultWindow::_CreateBanner(bool celebrating) {
-  LayerAddSprite(content_.get(), CityFile(), celebrating ? kTallBanner : kBanner,
+  LayerAddSprite(chrome_.content(), CityFile(), celebrating ? kTallBanner : kBanner,
                  {0, ScreenHeight() / 2});
   if (!celebrating) return;
   const Point at = FromCenter(0, -100);
-  SpriteSetScaleTo(LayerAddSprite(content_.get(), CityFile(), kCompleteLettering, at), 0, 1,
+  SpriteSetScaleTo(LayerAddSprite(chrome_.content(), CityFile(), kCompleteLettering, at), 0, 1,
                    {.delay = 0.2f, .duration = 0.2f});
-  EffectShineCreate(content_.get(), CityFile(), kCompleteLettering, at, 0.4f);
+  EffectShineCreate(chrome_.content(), CityFile(), kCompleteLettering, at, 0.4f);
 }
 
 void CityResultWindow::_AddMessage(std::string_view text, int rise) {
-  CreateLabelEx(content_.get(), text, FromCenter(0, -rise), kMessage);
+  CreateLabelEx(chrome_.content(), text, FromCenter(0, -rise), kMessage);
 }
 
 void CityResultWindow::SetText(std::string_view text) {
-  CreateSvLabelEx(content_.get(), text, ScreenCenter(), kText);
+  CreateSvLabelEx(chrome_.content(), text, ScreenCenter(), kText);
 }
 
 void CityResultWindow::SetData(int gold, int food) {
@@ -130,7 +124,7 @@ void CityResultWindow::SetSupply(int amount, int unit_kind) {
 
 void CityResultWindow::_AddGain(AniFileData* file, Frame icon, int amount, int y, float delay) {
   const auto drop_in = [&](AniFileData* from, Frame frame, int x) {
-    engine::Sprite* part = LayerAddSprite(content_.get(), from, frame, FromCenter(x, y));
+    engine::Sprite* part = LayerAddSprite(chrome_.content(), from, frame, FromCenter(x, y));
     const Timing timing{.delay = delay, .duration = 0.2f};
     SpriteChangeAlpha(part, 0);
     SpriteChangeAlphaTo(part, 255, timing);
@@ -147,10 +141,10 @@ void CityResultWindow::_AddGain(AniFileData* file, Frame icon, int amount, int y
 void CityResultWindow::SetBuildingData(const DevelopmentResult& result) {
   development_ = result;
   shown_ = result.before;
-  level_label_ = CreateSvLabelEx(content_.get(), "", FromCenter(66, -50), kLevel);
-  percent_label_ = CreateSvLabelEx(content_.get(), "", FromCenter(66, 20), kPercent);
-  gauge_ = std::make_unique<PercentBar>(content_.get(), CityFile(), city_frames::kDevelopmentGauge,
-                                        ScreenCenter());
+  level_label_ = CreateSvLabelEx(chrome_.content(), "", FromCenter(66, -50), kLevel);
+  percent_label_ = CreateSvLabelEx(chrome_.content(), "", FromCenter(66, 20), kPercent);
+  gauge_ = std::make_unique<PercentBar>(chrome_.content(), CityFile(),
+                                        city_frames::kDevelopmentGauge, ScreenCenter());
   _ShowProgress();
 }
 
@@ -168,7 +162,7 @@ int CityResultWindow::ProcLogic() {
   if (tapped && step_ != Step::Opening && step_ != Step::Closing) SwallowTouch();
   switch (step_) {
     case Step::Opening:
-      if (content_->GetScaleY() != 1) break;
+      if (!chrome_.IsOpen()) break;
       frames_ = 0;
       step_ = gauge_ ? Step::Counting : Step::Showing;
       break;
@@ -177,7 +171,7 @@ int CityResultWindow::ProcLogic() {
     case Step::Counted:
       if (tapped || frames_ > kFramesShown) _Close(step_ == Step::Counted ? 0.3f : kZoomSeconds);
       break;
-    case Step::Closing: return dim_.SpriteChangeAlphaVisible();
+    case Step::Closing: return chrome_.IsClosed();
   }
   return 0;
 }
@@ -204,7 +198,7 @@ void CityResultWindow::SetEndDp() {
       StringFormat(XeLocalizedString(gained_level ? "DEVELOP_RESULT_1" : "DEVELOP_RESULT_2"),
                    gained_level ? result.after.level : result.added_points, result.points,
                    result.points_for_next);
-  SvLabelTTF* label = CreateSvLabelEx(content_.get(), summary, FromCenter(0, 110), kSummary);
+  SvLabelTTF* label = CreateSvLabelEx(chrome_.content(), summary, FromCenter(0, 110), kSummary);
   label->SetOpacity(0);
   LabelChangeAlphaTo(label, 255, {.duration = 0.1f});
 }
@@ -216,7 +210,6 @@ bool CityResultWindow::GoNextStep() {
 }
 
 void CityResultWindow::_Close(float dim_seconds) {
-  dim_.SpriteChangeAlphaTo(0, {.duration = dim_seconds});
-  content_->Run(engine::ScaleTo(kZoomSeconds, 1, 0));
+  chrome_.Close(Timing{.duration = dim_seconds});
   step_ = Step::Closing;
 }

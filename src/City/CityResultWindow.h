@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "City/CityTabs.h"
-#include "Common/Models/WindowKey.h"
 #include "Common/Widgets/PercentBar.h"
 #include "Common/Widgets/SvLabelTTF.h"
+#include "Common/Windows/PopupChrome.h"
 #include "animation/AniSprite.h"
 #include "engine/scene/Layer.h"
 
@@ -64,9 +64,7 @@ class CityResultWindow {
   DevelopmentResult development_;
   BuildingProgress shown_;
 
-  WindowKey open_key_;
-  AniSprite dim_;
-  Attached<engine::Layer> content_;
+  PopupChrome chrome_;
   std::unique_ptr<PercentBar> gauge_;  // After a development only, like the two labels.
   SvLabelTTF* level_label_ = nullptr;
   SvLabelTTF* percent_label_ = nullptr;

@@ -10,7 +10,6 @@
 
 namespace {
 constexpr Frame kPanel{48, 0};
-constexpr float kZoomSeconds = 0.2f;
 constexpr int kIconWidth = 96;
 constexpr TextStyle kName{.color = palette::kOrange};
 constexpr TextStyle kDescription{.fit = {440, 160}};
@@ -19,10 +18,9 @@ constexpr TextStyle kStatus{.color = palette::kGreen, .align = Align::Center, .f
 
 AttendanceRewardWindow::AttendanceRewardWindow(engine::Node* parent, const MsgReward& reward,
                                                std::string_view text, int z)
-    : layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), z)) {
+    : chrome_(parent, z, {.dim = std::nullopt}) {
   _Build(reward, text);
-  layer_->SetScale(0);
-  layer_->Run(engine::ScaleTo(kZoomSeconds, 1));
+  chrome_.Open();
 }
 
 AttendanceRewardWindow::~AttendanceRewardWindow() = default;
@@ -31,7 +29,7 @@ void AttendanceRewardWindow::_Build(const MsgReward& reward, std::string_view te
   const AniFileData* file = GetAniFile(AniFile::WindowCommon);
   const Rect art = GetFrameRect(file, kPanel);
   const Rect panel = Rect::Around(ScreenCenter(), art.size());
-  engine::Layer* layer = layer_.get();
+  engine::Layer* layer = chrome_.content();
   LayerAddSprite(layer, file, kPanel, panel.corner() - art.corner());
   AddRewardPicture(layer, reward, {148, panel.y + 108}, kIconWidth);
   CreateSvLabelEx(layer, reward.name, {220, panel.y + 60}, kName);
@@ -42,10 +40,10 @@ void AttendanceRewardWindow::_Build(const MsgReward& reward, std::string_view te
 int AttendanceRewardWindow::ProcLogic() {
   switch (state_) {
     case State::Opening:
-      if (layer_->GetScale() == 1) state_ = State::Shown;
+      if (chrome_.IsOpen()) state_ = State::Shown;
       break;
     case State::Shown: _PollDismissal(); break;
-    case State::Closing: return layer_->GetScale() == 0;
+    case State::Closing: return chrome_.IsClosed();
   }
   return 0;
 }
@@ -53,6 +51,6 @@ int AttendanceRewardWindow::ProcLogic() {
 // On the release, or the same touch would go on to press whatever lies beneath.
 void AttendanceRewardWindow::_PollDismissal() {
   if (!PolledTouch().TouchRelease() && !IsBackKeyPressed()) return;
-  layer_->Run(engine::ScaleTo(kZoomSeconds, 0));
+  chrome_.Close();
   state_ = State::Closing;
 }

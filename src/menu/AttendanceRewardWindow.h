@@ -4,9 +4,7 @@
 
 #include <string_view>
 
-#include "Common/Models/WindowKey.h"
-#include "animation/Attached.h"
-#include "engine/scene/Layer.h"
+#include "Common/Windows/PopupChrome.h"
 #include "messages/Fwd.h"
 
 class AttendanceRewardWindow {
@@ -19,12 +17,11 @@ class AttendanceRewardWindow {
   int ProcLogic();
 
  private:
-  WindowKey open_key_;
   enum class State { Opening, Shown, Closing };
 
   void _Build(const MsgReward& reward, std::string_view text);
   void _PollDismissal();
 
   State state_ = State::Opening;
-  Attached<engine::Layer> layer_;
+  PopupChrome chrome_;
 };

@@ -20,10 +20,8 @@
 namespace {
 
 constexpr int kZ = 50;
-constexpr int kDimOpacity = 128;
 constexpr Timing kDimFade{.duration = 0.3f};
 constexpr float kUnfoldSeconds = 0.1f;
-constexpr int kUnfoldAction = 1;
 
 // In frames.
 constexpr int kStay = 180;
@@ -91,7 +89,7 @@ BonusWindow::BonusWindow(std::string_view text) : BonusWindow(g_api_constants.RE
 
 BonusWindow::BonusWindow(std::string_view kind, std::string_view text, std::string_view id) {
   InitBase(kStandardPanel);
-  const bool has_icon = CreateRewardIcon(layer_.get(), kind, id, IconSpot());
+  const bool has_icon = CreateRewardIcon(chrome_.content(), kind, id, IconSpot());
   PlaySound(kind);
   InitOpen(text, MiddleY() + (has_icon ? kTextUnderIcon : kTextAlone));
 }
@@ -101,7 +99,7 @@ BonusWindow::BonusWindow(const RewardLook& reward, Sparkle sparkle) {
   const std::string kind_name = RewardKindName(reward.kind);
   RewardLook named = reward;
   if (named.name.empty()) named.name = kind_name;
-  CreateRewardIcon(layer_.get(), named, IconSpot(280));
+  CreateRewardIcon(chrome_.content(), named, IconSpot(280));
   PlaySound(reward.kind);
   InitOpen(XeLocalizedString("ADDED"), MiddleY() + kTextUnderIcon);
   if (sparkle == Sparkle::Yes) _CreateRewardEft();
@@ -156,47 +154,46 @@ BonusWindow::BonusWindow(const MsgPioneerGain& gain, Stay stay) : stay_(stay) {
   InitOpen(gain.message, MiddleY() + message_y);
 }
 
+// Even a window with nothing to show has it, and counts as open until it is dropped.
+PopupChrome BonusWindow::_MakeChrome() {
+  return {Game().views.scene_layer,
+          kZ,
+          {.dim_fade = kDimFade, .zoom_seconds = kUnfoldSeconds, .unfolds = true}};
+}
+
 BonusWindow::~BonusWindow() = default;
 
 void BonusWindow::InitBase(Frame panel) {
-  engine::Layer* scene = Game().views.scene_layer;
-  dim_ = std::make_unique<AniSprite>(scene, GetAniFile(AniFile::WindowCommon), window_frames::kDim,
-                                     Point(), SpriteOptions{.z = kZ});
-  dim_->SpriteChangeAlpha(0);
-  dim_->SpriteChangeAlphaTo(kDimOpacity, kDimFade);
-  layer_ = scene->AddChild(engine::MakeRef<engine::Layer>(), kZ);
-
   const AniFileData* file = GetAniFile(AniFile::RewardPopup);
   frame_top_ = (ScreenHeight() - GetFrameHeight(file, panel)) / 2;
-  LayerAddSprite(layer_.get(), file, panel, {0, frame_top_});
+  LayerAddSprite(chrome_.content(), file, panel, {0, frame_top_});
   _Open();
 }
 
 void BonusWindow::InitOpen(std::string_view text, int y, Size fit) {
-  if (!layer_) return;
-  CreateSvLabelEx(layer_.get(), text, {kScreenCenterX, y - 90}, kMessage.Fitted(fit));
+  CreateSvLabelEx(chrome_.content(), text, {kScreenCenterX, y - 90}, kMessage.Fitted(fit));
   _Open();
 }
 
+// Again once the message is on: the panel unfolds from nothing with all of it.
 void BonusWindow::_Open() {
-  layer_->StopAction(kUnfoldAction);
-  layer_->SetScaleY(0);
-  layer_->Run(engine::ScaleTo(kUnfoldSeconds, 1, 1), kUnfoldAction);
+  chrome_.content()->SetScaleY(0);
+  chrome_.Open();
 }
 
 void BonusWindow::_Close() {
   state_ = State::Closing;
-  dim_->SpriteChangeAlphaTo(0, kDimFade);
-  layer_->Run(engine::ScaleTo(kUnfoldSeconds, 1, 0));
+  chrome_.Close();
 }
 
 void BonusWindow::_AddPicture(const BonusPicture& picture, int usual_y) {
   const Point at{kScreenCenterX, frame_top_ + (picture.y != 0 ? picture.y : usual_y)};
-  SpriteSetScaleTo(LayerAddSprite(layer_.get(), picture.file, picture.frame, at), 0, 1,
+  SpriteSetScaleTo(LayerAddSprite(chrome_.content(), picture.file, picture.frame, at), 0, 1,
                    {.delay = 0.2f, .duration = 0.2f});
   // The burst is a second copy, which must not show before the picture has.
   constexpr float kShineDelay = 0.3f;
-  if (auto* shine = EffectShineCreate(layer_.get(), picture.file, picture.frame, at, kShineDelay)) {
+  if (auto* shine =
+          EffectShineCreate(chrome_.content(), picture.file, picture.frame, at, kShineDelay)) {
     shine->SetVisible(false);
     shine->Run(Delayed(kShineDelay, engine::Show()));
   }
@@ -208,16 +205,16 @@ void BonusWindow::AddSprite(std::string_view image, Point at) {
 }
 
 void BonusWindow::AddSprite(engine::RefPtr<engine::Sprite> sprite, Point at) {
-  if (!layer_ || !sprite) return;
+  if (!sprite) return;
   sprite->SetAnchor(engine::anchor::kCenter);
   sprite->SetPosition(ToEngine(at));
-  layer_->AddChild(sprite, 0);
+  chrome_.content()->AddChild(sprite, 0);
 }
 
 void BonusWindow::AddLabel(std::string_view text, Point at, const TextStyle& style) {
   TextStyle boxed = style;
   boxed.box = {700, 0};
-  CreateSvLabelEx(layer_.get(), text, at + Point(0, MiddleY()), boxed);
+  CreateSvLabelEx(chrome_.content(), text, at + Point(0, MiddleY()), boxed);
 }
 
 void BonusWindow::AddData(std::string_view image, std::string_view text, int y) {
@@ -229,15 +226,15 @@ void BonusWindow::AddData(std::string_view image, std::string_view text, int y) 
 }
 
 void BonusWindow::AddReward(const MsgReward& reward, int y) {
-  if (!layer_) return;
-  CreateRewardIcon(layer_.get(), RewardLook::Of(reward), {RewardIconX(reward), frame_top_ + y});
+  CreateRewardIcon(chrome_.content(), RewardLook::Of(reward),
+                   {RewardIconX(reward), frame_top_ + y});
   _CreateRewardEft();
 }
 
 void BonusWindow::_CreateRewardEft() {
   for (const char* effect : {"sys_reward/sys_reward_spark.plist", "sys_reward/sys_reward.plist",
                              "sys_reward/sys.plist"}) {
-    layer_->AddChild(CreateParticle(effect, ScreenCenter()), 10);
+    chrome_.content()->AddChild(CreateParticle(effect, ScreenCenter()), 10);
   }
 }
 
@@ -249,21 +246,21 @@ void BonusWindow::_CreateReward(int index, int count, const RewardLook& reward,
   const std::string received =
       title.empty() ? XeLocalizedString("GET_REWARDS") : std::string(title);
   const auto add_text = [this](std::string_view text, int y) {
-    CreateLabelEx(layer_.get(), text, {kScreenCenterX, y}, kRowText);
+    CreateLabelEx(chrome_.content(), text, {kScreenCenterX, y}, kRowText);
   };
 
   if (reward.kind == api.REWARD_ITEM) {
-    CreateRewardIcon(layer_.get(), reward, {260, icon_y});
+    CreateRewardIcon(chrome_.content(), reward, {260, icon_y});
     add_text(received, icon_y + 80);
   } else if (reward.kind == api.REWARD_EXPAND_HERO || reward.kind == api.REWARD_EXPAND_BAG) {
     add_text(StringFormat(XeLocalizedString(reward.kind, text_table::kWiki), reward.count), icon_y);
   } else if (reward.kind == api.REWARD_CARD) {
-    CreateRewardIcon(layer_.get(), reward.kind, reward.id, {400, top + 117});
+    CreateRewardIcon(chrome_.content(), reward.kind, reward.id, {400, top + 117});
     add_text(StringFormat("%s %s", heading, received), top + 145);
   } else {
     const bool several = reward.count > 1;
     const int x = several && !IsCurrency(reward.kind) ? 280 : kScreenCenterX;
-    CreateRewardIcon(layer_.get(), reward.kind, reward.id, {x, icon_y});
+    CreateRewardIcon(chrome_.content(), reward.kind, reward.id, {x, icon_y});
     const std::string amount = several ? "+" + std::to_string(reward.count) : "";
     add_text(StringFormat("%s%s %s", heading, amount, received), icon_y + 80);
   }
@@ -284,10 +281,10 @@ int BonusWindow::_AddFieldGain(const MsgPioneerGain& gain) {
   const int icon = GetSpwanRewardIconAniNo(kind);
   const bool counted = gain.after_gain != gain.before_gain;
   if (icon != kNoFrame) {
-    LayerAddSprite(layer_.get(), GetAniFile(AniFile::RewardPopup), {reward_frames::kIconRow, icon},
-                   counted ? IconSpot(280) : IconSpot());
+    LayerAddSprite(chrome_.content(), GetAniFile(AniFile::RewardPopup),
+                   {reward_frames::kIconRow, icon}, counted ? IconSpot(280) : IconSpot());
   }
-  if (counted) CreateLabelEx(layer_.get(), GainText(gain), {440, MiddleY() - 50}, kGainAmount);
+  if (counted) CreateLabelEx(chrome_.content(), GainText(gain), {440, MiddleY() - 50}, kGainAmount);
   return counted || icon != kNoFrame ? kTextUnderIcon : kTextAlone;
 }
 
@@ -297,10 +294,12 @@ int BonusWindow::_AddGoblinGain(const MsgPioneerGain& gain) {
   const std::string amount =
       dismantled ? StringFormat(critical ? "x %d CRITICAL" : "x %d", gain.gain_amount)
                  : GainText(gain);
-  SpriteAddText(layer_->AddChild(CreateItemIcon(gain.ticket_type, IconSpot(330))), amount,
-                {120, 40}, kGoblinAmount.Colored(critical ? palette::kRed : palette::kWhite));
+  SpriteAddText(chrome_.content()->AddChild(CreateItemIcon(gain.ticket_type, IconSpot(330))),
+                amount, {120, 40},
+                kGoblinAmount.Colored(critical ? palette::kRed : palette::kWhite));
   if (critical) {
-    if (auto* stamp = layer_->AddChild(engine::Sprite::FromFile("Common/txt_critical.png"), 10)) {
+    if (auto* stamp =
+            chrome_.content()->AddChild(engine::Sprite::FromFile("Common/txt_critical.png"), 10)) {
       stamp->SetPosition(ToEngine(ScreenCenter() + Point(0, 120)));
       SpriteSetScaleTo(stamp, 2.4f, 1, {.delay = 0.3f, .duration = 0.3f}, /*bounce=*/true);
     }
@@ -337,7 +336,7 @@ void BonusWindow::PlaySoundSpwan(std::string_view gain_kind) {
 int BonusWindow::ProcLogic() {
   switch (state_) {
     case State::Opening:
-      if (layer_->GetScaleY() != 1) break;
+      if (!chrome_.IsOpen()) break;
       state_ = State::Showing;
       ticks_ = 0;
       break;
@@ -350,7 +349,7 @@ int BonusWindow::ProcLogic() {
       }
       break;
     case State::Closing:
-      if (dim_->SpriteChangeAlphaVisible()) state_ = State::Finished;
+      if (chrome_.IsClosed()) state_ = State::Finished;
       break;
     case State::Finished: return 1;
   }

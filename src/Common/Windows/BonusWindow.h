@@ -10,8 +10,8 @@
 #include <span>
 #include <string_view>
 
-#include "Common/Models/WindowKey.h"
 #include "Common/Widgets/RewardIcons.h"
+#include "Common/Windows/PopupChrome.h"
 #include "animation/AniSprite.h"
 #include "engine/scene/Layer.h"
 
@@ -86,7 +86,6 @@ class BonusWindow {
   Stay stay_ = Stay::Normal;
   int ticks_ = 0;
   int frame_top_ = 0;
-  WindowKey open_key_;
-  std::unique_ptr<AniSprite> dim_;
-  Attached<engine::Layer> layer_;
+  static PopupChrome _MakeChrome();
+  PopupChrome chrome_ = _MakeChrome();
 };

@@ -11,9 +11,6 @@ namespace {
 
 constexpr int kZ = 50;
 constexpr int kFrameX = 10;
-constexpr int kDimOpacity = 128;
-constexpr Timing kDimFade{.duration = 0.3f};
-constexpr float kZoomSeconds = 0.2f;
 constexpr int kLeftButtonX = 200;
 constexpr int kRightButtonX = 520;
 constexpr Size kButtonTextFit{200, 40};
@@ -41,7 +38,8 @@ TriggerOBJId::Enum TutorialIdOf(E_SELECTVIEW_WHERE origin) {
 
 }  // namespace
 
-SelectWindow::SelectWindow(const SelectOptions& options) : origin_(options.origin) {
+SelectWindow::SelectWindow(const SelectOptions& options)
+    : origin_(options.origin), chrome_(Game().views.scene_layer, kZ) {
   AniFileData* file = options.file ? options.file : GetAniFile(AniFile::WindowCommon);
   const Size size = GetFrameRect(file, options.frame).size();
   frame_ = {{(kScreenWidth - size.width) / 2, (ScreenHeight() - size.height) / 2}, size};
@@ -57,16 +55,9 @@ SelectWindow::SelectWindow(const SelectOptions& options) : origin_(options.origi
 SelectWindow::~SelectWindow() = default;
 
 void SelectWindow::InitView(std::string_view title) {
-  engine::Layer* scene = Game().views.scene_layer;
-  dim_ = std::make_unique<AniSprite>(scene, GetAniFile(AniFile::WindowCommon), window_frames::kDim,
-                                     Point(), SpriteOptions{.z = kZ});
-  dim_->SpriteChangeAlpha(0);
-  dim_->SpriteChangeAlphaTo(kDimOpacity, kDimFade);
-
-  content_ = scene->AddChild(engine::MakeRef<engine::Layer>(), kZ);
+  chrome_.Open();
   CreateSvLabelEx(content(), title, {kScreenCenterX, frame_.y + 42}, kTitle);
   close_ = MakeExitButton(content(), {657, frame_.y + 57});
-  InWindow();
 }
 
 void SelectWindow::_CreateButtons(const SelectOptions& options) {
@@ -115,7 +106,7 @@ SvLabelTTF* SelectWindow::AddLabel2(std::string_view text, Point at, const TextS
 }
 
 void SelectWindow::AddLabel(engine::RefPtr<engine::Node> label, int z) {
-  content_->AddChild(label, z);
+  content()->AddChild(label, z);
 }
 
 SvLabelTTF* SelectWindow::AddLabelCenter(std::string_view text, int margin,
@@ -152,25 +143,15 @@ void SelectWindow::SetBtnSprite(engine::RefPtr<engine::Sprite> icon, SelectResul
   }
 }
 
-void SelectWindow::InWindow() {
-  content_->SetScale(0);
-  content_->Run(engine::ScaleTo(kZoomSeconds, 1));
-}
-
-void SelectWindow::OutWindow() {
-  content_->SetScale(1);
-  content_->Run(engine::ScaleTo(kZoomSeconds, 0));
-}
-
 int SelectWindow::ProcLogic() {
   switch (state_) {
     case State::Opening:
-      if (content_->GetScale() == 1) state_ = State::Input;
+      if (chrome_.IsOpen()) state_ = State::Input;
       break;
     case State::Input: _PollInput(); break;
     case State::Pressed: _ProcClick(); break;
     case State::Closing:
-      if (content_->GetScale() == 0) state_ = State::Finished;
+      if (chrome_.IsShrunk()) state_ = State::Finished;
       break;
     case State::Finished: return 1;
   }
@@ -195,8 +176,7 @@ void SelectWindow::_ProcClick() {
   for (const Button* button : {&left_, &close_, &right_, &outside_above_, &outside_below_}) {
     if (!*button || !(*button)->Proc()) continue;
     state_ = State::Closing;
-    if (dim_) dim_->SpriteChangeAlphaTo(0, kDimFade);
-    OutWindow();
+    chrome_.Close();
     if (button == &right_) _CheckClick_OkBtn();
     return;
   }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Models/WindowKey.h"
 #include "Common/Widgets/StandardButtons.h"
+#include "Common/Windows/PopupChrome.h"
 #include "animation/AniSprite.h"
 #include "engine/scene/Layer.h"
 
@@ -65,14 +65,14 @@ class SelectWindow {
   void SetBtnText(std::string_view text, SelectResult button, Point offset = {});
   void SetBtnSprite(engine::RefPtr<engine::Sprite> icon, SelectResult button, Point at);
   void SetMadeWhere(E_SELECTVIEW_WHERE origin) { origin_ = origin; }
-  void RemoveBlackBg() { dim_.reset(); }
+  void RemoveBlackBg() { chrome_.RemoveDim(); }
 
   // Non-zero once the dialog has closed, and from then on.
   int ProcLogic();
   SelectResult result() const { return result_; }
   bool confirmed() const { return result_ == SelectResult::Right; }
 
-  engine::Layer* content() const { return content_.get(); }
+  engine::Layer* content() const { return chrome_.content(); }
   Rect frame() const { return frame_; }
 
  private:
@@ -83,8 +83,6 @@ class SelectWindow {
   void CreateOutSide();
   void _RegistTriggerObj();
   void _CheckClick_OkBtn();
-  void InWindow();
-  void OutWindow();
   void _PollInput();
   void _ProcClick();
   CommonBtnText* _Button(SelectResult button) const;
@@ -94,9 +92,7 @@ class SelectWindow {
   E_SELECTVIEW_WHERE origin_;
   Rect frame_;
 
-  WindowKey open_key_;
-  std::unique_ptr<AniSprite> dim_;
-  Attached<engine::Layer> content_;
+  PopupChrome chrome_;
   std::unique_ptr<AniSprite> frame_sprite_;
   Button left_;
   Button right_;
