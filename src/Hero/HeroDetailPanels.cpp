@@ -102,7 +102,7 @@ constexpr Color kNickColor{238, 136, 40};
 constexpr Color kBonusGreen{6, 239, 3};
 constexpr Color kInjuryColor{249, 99, 85};
 constexpr Color kAgonyColor{175, 123, 251};
-constexpr ColorWord kGreyCard = 0x808080;
+constexpr ColorWord kGreyCard = ToColorWord({128, 128, 128});
 
 constexpr TextStyle kLevel{.size = 40, .color = palette::kGold, .bold = true};
 constexpr TextStyle kName{.size = 31, .color = kNameColor};

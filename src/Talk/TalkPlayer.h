@@ -24,6 +24,8 @@ class TalkPlayer {
   // once: also when the dialogue is replaced, and when its scene is destroyed.
   void AddTalk(const std::string& line, std::function<void()> on_end);
   void Update(float dt);
+  // The lines it speaks, for screens that tell of a dialogue. Null before the tables are read.
+  const TriggerTalkTableBase* table() const { return table_.get(); }
 
  protected:
   TalkPlayer(int tag, TalkPosition position) : tag_(tag), position_(position) {}

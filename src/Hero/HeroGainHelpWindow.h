@@ -1,0 +1,21 @@
+// How one way of gaining heroes works, with the answer that leads there. The owner polls it and
+// reads the answer: 0 closed, 1 the first (or only) answer, 2 the second.
+#pragma once
+
+#include <string>
+
+#include "Common/Windows/WindowView.h"
+
+class HeroGainHelpWindow : public WindowView {
+ public:
+  HeroGainHelpWindow(engine::Node* parent, int kind, std::string key, int z);
+  ~HeroGainHelpWindow() override;
+
+  int ProcLogic();
+  int answer() const { return answer_; }
+
+ private:
+  int answer_ = -1;
+  Button first_;
+  Button second_;
+};

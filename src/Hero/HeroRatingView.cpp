@@ -1,0 +1,408 @@
+#include "Hero/HeroRatingView.h"
+
+#include "Common/Models/GameController.h"
+#include "Common/Models/GameLookups.h"
+#include "Common/Navigation/SceneController.h"
+#include "Common/Settings/SvPathGetter.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/LevelText.h"
+#include "Common/Util/StringFormat.h"
+#include "Common/Widgets/Icons.h"
+#include "Common/Widgets/Labels.h"
+#include "Common/Widgets/Pictures.h"
+#include "Common/Widgets/ScrollViewEx.h"
+#include "Common/Windows/InputBoxWindow.h"
+#include "Common/Windows/StandardPopups.h"
+#include "Hero/HeroBigCard.h"
+#include "Hero/HeroDetailView.h"
+#include "Hero/HeroGainHelpWindow.h"
+#include "Hero/HeroRatingRules.h"
+#include "Hero/HeroReplayWindow.h"
+#include "Item/ItemView.h"
+#include "Network/SvNetAPI.h"
+#include "Network/SvPacketAdapter.h"
+#include "Table/HeroWikiTable.h"
+#include "animation/AniFileResourceManager.h"
+#include "animation/CommonAniFiles.h"
+#include "animation/SZ_Math.h"
+#include "engine/platform/Log.h"
+#include "legion/BattleFieldView.h"
+#include "messages/HeroMessages.h"
+
+namespace {
+
+constexpr char kCardPageFile[] = "Common/Big_Card_Page";
+constexpr char kWiki[] = "wiki";
+constexpr Frame kTopBar{0, 0};  // Of the card page file.
+constexpr Frame kStar{8, 0};    // Of the card file.
+constexpr int kScrollTop = 120;
+constexpr int kCommentBar = 110;
+constexpr int kShopZ = 50;
+constexpr int kMaxComment = 160;
+constexpr float kCardScale = 0.8f;
+constexpr Point kCardTopRight{405, 10};
+constexpr int kGainTop = 460;
+constexpr int kGainPitch = 82;
+constexpr ColorWord kGreyCard = ToColorWord({128, 128, 128});
+constexpr Color kNameColor{255, 192, 0};
+constexpr Color kNickColor{238, 136, 40};
+constexpr Color kCommentColor{159, 126, 94};
+constexpr Color kLordColor{255, 168, 73};
+constexpr Color kOddRow{58, 53, 49};
+constexpr Color kEvenRow{64, 50, 37};
+
+constexpr TextStyle kHeading{.size = 27, .color = palette::kGold, .fit = {400, 40}};
+constexpr TextStyle kName{.size = 31, .color = kNameColor};
+constexpr TextStyle kNick{.size = 25, .color = kNickColor, .fit = {230, 34}};
+constexpr TextStyle kText{.size = 23, .fit = {400, 34}};
+constexpr TextStyle kComment{.size = 23, .color = kCommentColor, .box = {640, 0}};
+constexpr TextStyle kLord{.size = 23, .color = kLordColor};
+constexpr CaptionStyle kCaption{.size = 21};
+constexpr TextStyle kInputText{
+    .size = 23, .align = Align::Center, .valign = VAlign::Center, .fit = {420, 40}, .z = 13};
+
+int TextHeight(std::string_view text) {
+  const auto label = _CreateSvLabelEx(text, kComment);
+  return label ? static_cast<int>(label->GetContentSize().height) : 0;
+}
+
+}  // namespace
+
+HeroRatingView::HeroRatingView(engine::Node* parent, E_VIEW_BTN_TYPE, const HeroWikiInfo* entry,
+                               int z, bool collected, AniFileData* card_page)
+    : entry_(entry),
+      collected_(collected),
+      given_file_(card_page != nullptr),
+      card_page_(card_page ? card_page
+                           : AniFileResourceManager::Get()->GetAnifileData(kCardPageFile)) {
+  Init(parent, z);
+  SendNet_WikiSingle();
+}
+
+HeroRatingView::~HeroRatingView() = default;
+
+// ---- Requests; each one's failure closes the page ----
+
+void HeroRatingView::SendNet_WikiSingle() {
+  SvNetAPI::Create().hero_wikisingle(
+      {.card_id = entry_->key},
+      Await(&HeroRatingView::OnSuccess_WikiSingle, &HeroRatingView::OnFail_Request));
+}
+
+void HeroRatingView::OnSuccess_WikiSingle(const MsgHeroWikisingleResponse& reply) {
+  comments_ = reply.comments;
+  scenes_ = reply.scene_datas;
+  if (!scenes_.empty()) engine::Log::Info("scene data exist!");
+  owned_ = reply.is_set.hero;
+  if (owned_) {
+    SvPacketAdapter::ConvertPacket(reply.hero, hero_);
+  } else {
+    SvPacketAdapter::ConvertPacket(reply.hero_data, hero_);
+  }
+  offers_more_ = OffersMoreComments(static_cast<int>(comments_.size()) - 3);
+  _CreatePage();
+  OpenWindow(kOpaqueDim);
+}
+
+void HeroRatingView::OnFail_Request(const ResponseContainer&) {
+  CreateWarningMsgWindow(XeLocalizedString("FAIL_RETRY"));
+  CloseWindow();
+}
+
+void HeroRatingView::SendNet_Like(const std::string& comment_id) {
+  SvNetAPI::Create().hero_likecomment(
+      {.card_id = entry_->key, .comment_id = comment_id},
+      Await(&HeroRatingView::OnSuccess_Like, &HeroRatingView::OnFail_Request));
+}
+
+void HeroRatingView::OnSuccess_Like(const MsgHeroLikecommentResponse& reply) {
+  for (MsgHeroComment& comment : comments_) {
+    if (comment.comment_id == reply.comment.comment_id)
+      comment.like_count = reply.comment.like_count;
+  }
+  _Rebuild();
+}
+
+void HeroRatingView::SendNet_More() {
+  SvNetAPI::Create().hero_commentpage(
+      {.card_id = entry_->key, .page_idx = next_page_},
+      Await(&HeroRatingView::OnSuccess_More, &HeroRatingView::OnFail_Request));
+}
+
+void HeroRatingView::OnSuccess_More(const MsgHeroCommentpageResponse& reply) {
+  comments_.insert(comments_.end(), reply.comments.begin(), reply.comments.end());
+  ++next_page_;
+  offers_more_ = OffersMoreComments(static_cast<int>(reply.comments.size()));
+  _Rebuild();
+}
+
+void HeroRatingView::SendNet_Comment() {
+  SvNetAPI::Create().hero_comment(
+      {.card_id = entry_->key, .comment = typed_},
+      Await(&HeroRatingView::OnSuccess_Comment, &HeroRatingView::OnFail_Request));
+}
+
+void HeroRatingView::OnSuccess_Comment(const MsgHeroCommentResponse& reply) {
+  comments_ = reply.comments;
+  typed_.clear();
+  send_->SetVisible(false);
+  input_label_->SetText(XeLocalizedString("HERO_RATE_MESSAGE", kWiki));
+  _Rebuild();
+}
+
+// ---- The picture ----
+
+int HeroRatingView::_ContentHeight() const {
+  int height = 100 + 600;
+  for (const MsgHeroComment& comment : comments_) height += TextHeight(comment.comment) + 100;
+  return height;
+}
+
+void HeroRatingView::_CreatePage() {
+  CreateBtnExit({662, 60});
+  DeleteOutsideBtn(true);
+  DeleteOutsideBtn(false);
+  _CreateTopBar();
+  if (collected_) {
+    const int y = ScreenHeight() - kCommentBar / 2;
+    input_ = MakeButton(content(), {260, y}, {}, window_frames::kListRowButton, {}, {.z = 12});
+    input_->SetScaleX(0.75f);
+    input_label_ = CreateSvLabelEx(content(), XeLocalizedString("HERO_RATE_MESSAGE", kWiki),
+                                   {260, y}, kInputText);
+    send_ = MakeButton(content(), {600, y}, XeLocalizedString("MESSAGE_SEND"),
+                       window_frames::kSmallButton, kCaption, {.z = 12});
+    send_->SetVisible(false);
+  }
+  _Rebuild();
+}
+
+void HeroRatingView::_CreateTopBar() {
+  auto bar = card_page_->SpriteAdd(kTopBar);
+  LayerAddSprite(content(), bar, {}, 2);
+  top_bar_ = bar;
+  SpriteAddText(bar.get(), XeLocalizedString("HERO_RATING", kWiki), {20, 10}, kText);
+  const int x = 20 + SpriteAddText(bar.get(), hero_.name, {20, 50}, kName) + 10;
+  const int nick = SpriteAddSvLabeTTF(bar.get(), hero_.nick, {x, 56}, kNick);
+  if (const MsgUnit* unit = GetUnitData(hero_.unit_id)) {
+    SpriteAddSprite(bar.get(), window_file(), UnitKindFrame(unit->type_unit), {x + nick + 24, 72});
+  }
+}
+
+// Rebuilt whole after each reply, at the same scroll offset.
+void HeroRatingView::_Rebuild() {
+  const int scrolled = scroll_ ? -scroll_->GetChangePosY(0) : 0;
+  const int bottom = collected_ ? kCommentBar : 0;
+  scroll_ = std::make_unique<ScrollViewEx>(content(), 1);
+  scroll_->SetScrollSpeeds({.deceleration_rate = 0.75f, .inset_ratio = 0.15f});
+  scroll_->SetView({0, kScrollTop, kScreenWidth, ScreenHeight() - kScrollTop - bottom},
+                   _ContentHeight());
+  const auto holder = engine::MakeRef<engine::Sprite>();
+  scroll_->AddSprite(holder, {0, 0}, 1, 0);
+  panels_ = holder;
+  likes_.clear();
+  gain_helps_.clear();
+  _CreateCardPanel();
+  _CreateGainPanel();
+  _CreateRatingPanel();
+  if (scrolled > 0) scroll_->SetContentOffset(0, scrolled);
+}
+
+void HeroRatingView::_CreateCardPanel() {
+  engine::Node* panel = panels_.get();
+  auto picture = CreatePicture(SvPathGetter::Get()->GetCardFileName_Mid(hero_.card_id));
+  picture->SetAnchor(engine::anchor::kTopLeft);
+  picture->SetScaleX(-kCardScale);
+  picture->SetScaleY(kCardScale);
+  SpriteAddSprite(panel, picture, kCardTopRight, 1);
+  if (!collected_) SpriteChangeColor(picture.get(), kGreyCard);
+  const int stars = GetHeroGradeNo(hero_.grade) + 1;
+  for (int star = 0; star < stars; ++star) {
+    SpriteAddSprite(panel, GetAniFile(AniFile::CardCommon), kStar, {16, 20 + 43 * star}, {.z = 3});
+  }
+  SpriteAddSvLabeTTF(panel,
+                     owned_ ? StringFormat(XeLocalizedString("HAVE_NOW_LEVEL", kWiki), hero_.level)
+                            : XeLocalizedString("NOHAVE", kWiki),
+                     {430, 40}, kText.Fitted({270, 40}));
+  const auto button = [&](Point at, std::string_view caption) {
+    auto made = std::make_unique<CommonBtnText>(
+        scroll_->GetScrollview(), window_file(), window_frames::kSmallButton,
+        scroll_->ContentPoint(at), ButtonOptions{.coords = Coords::Engine});
+    made->SetText(caption, kCaption);
+    return made;
+  };
+  detail_button_ = button({560, 120}, XeLocalizedString("DETAIL", kWiki));
+  replay_button_.reset();
+  if (!scenes_.empty()) replay_button_ = button({560, 200}, XeLocalizedString("BATTLE_REPLAY"));
+  const Size size{static_cast<int>(picture->GetContentSize().width * kCardScale),
+                  static_cast<int>(picture->GetContentSize().height * kCardScale)};
+  card_ = std::make_unique<CommonBtnText>(
+      scroll_->GetScrollview(), nullptr, ButtonFrames{},
+      scroll_->ContentPoint(kCardTopRight + Point(-size.width / 2, size.height / 2)),
+      ButtonOptions{.coords = Coords::Engine});
+  card_->SetTouchSize(size);
+}
+
+void HeroRatingView::_CreateGainPanel() {
+  engine::Node* panel = panels_.get();
+  SpriteAddSvLabeTTF(panel, XeLocalizedString("HERO_GAIN", kWiki), {20, kGainTop}, kHeading);
+  int y = kGainTop + 50;
+  for (const int kind : GainKindsOf(*entry_)) {
+    SpriteAddSvLabeTTF(panel, XeLocalizedString(kGainTexts[kind], kWiki), {110, y + 20},
+                       kText.Fitted({440, 34}));
+    auto help = std::make_unique<CommonBtnText>(
+        scroll_->GetScrollview(), card_page_.get(), ButtonFrames{5, 0, 1},
+        scroll_->ContentPoint({620, y + 36}), ButtonOptions{.coords = Coords::Engine});
+    gain_helps_.emplace_back(std::move(help), kind);
+    y += kGainPitch;
+  }
+}
+
+void HeroRatingView::_CreateRatingPanel() {
+  engine::Node* panel = panels_.get();
+  int y = kGainTop + 50 + kGainPitch * std::ssize(gain_helps_) + 20;
+  SpriteAddSvLabeTTF(panel, XeLocalizedString("USER_RATING", kWiki), {20, y}, kHeading);
+  y += 60;
+  for (int row = 0; row < std::ssize(comments_); ++row) {
+    const MsgHeroComment& comment = comments_[row];
+    const int height = TextHeight(comment.comment) + 80;
+    auto back = CreatePicture("Common/4_4.png");
+    back->SetAnchor(engine::anchor::kTopLeft);
+    back->SetScaleX(690.0f / std::max(1.0f, back->GetContentSize().width));
+    back->SetScaleY(height / std::max(1.0f, back->GetContentSize().height));
+    back->SetColor(row % 2 ? kOddRow : kEvenRow);
+    SpriteAddSprite(panel, back, {15, y}, 1);
+    SpriteAddText(panel, StringFormat("%s (Lv.%d)", comment.lord_name, comment.lord_lv),
+                  {30, y + 10}, kLord);
+    SpriteAddText(panel, comment.comment, {30, y + 48}, kComment);
+    auto like = std::make_unique<CommonBtnText>(
+        scroll_->GetScrollview(), window_file(), window_frames::kSmallButton,
+        scroll_->ContentPoint({600, y + 30}), ButtonOptions{.coords = Coords::Engine});
+    like->SetText("♥ " + SZ_NumberChangeCommain(comment.like_count), kCaption);
+    if (comment.is_best) SpriteAddText(panel, "★", {560, y + 10}, kLord);
+    likes_.push_back(std::move(like));
+    y += height + 20;
+  }
+  more_.reset();
+  if (!offers_more_) return;
+  more_ = std::make_unique<CommonBtnText>(
+      scroll_->GetScrollview(), window_file(), window_frames::kSmallButton,
+      scroll_->ContentPoint({kScreenCenterX, y + 40}), ButtonOptions{.coords = Coords::Engine});
+  more_->SetText(XeLocalizedString("MORE", kWiki), kCaption);
+}
+
+// ---- Input ----
+
+int HeroRatingView::ProcLogic() {
+  if (ProcTransition()) return IsClosed();
+  switch (state_) {
+    case State::Idle: _PollIdle(); break;
+    case State::DetailPage:
+      if (PollDialog(detail_)) state_ = State::Idle;
+      break;
+    case State::BigCard:
+      if (PollDialog(big_card_)) state_ = State::Idle;
+      break;
+    case State::Typing:
+      if (const auto box = PollDialog(input_box_)) {
+        typed_ = box->text();
+        input_label_->SetText(typed_.empty() ? XeLocalizedString("HERO_RATE_MESSAGE", kWiki)
+                                             : typed_);
+        send_->SetVisible(!typed_.empty());
+        state_ = State::Idle;
+      }
+      break;
+    case State::GainHelp:
+      if (const auto help = PollDialog(gain_help_)) _AnswerGainHelp(gain_kind_, help->answer());
+      break;
+    case State::Replay:
+      if (PollDialog(replay_)) state_ = State::Idle;
+      break;
+    case State::Shop:
+      if (PollDialog(shop_)) state_ = State::Idle;
+      break;
+    case State::Battlefield:
+      if (PollDialog(battlefield_)) state_ = State::Idle;
+      break;
+  }
+  return 0;
+}
+
+void HeroRatingView::_PollIdle() {
+  if (TouchExit()) return;
+  const ScrollBand band = scroll_->Band();
+  if (detail_button_->Clicked(band)) return given_file_ ? CloseWindow() : _OpenDetail();
+  if (more_ && more_->Clicked(band)) return SendNet_More();
+  if (collected_ && card_->Clicked(band)) {
+    big_card_ = std::make_unique<HeroBigCard>(content(), hero_, z_order() + 2);
+    state_ = State::BigCard;
+    return;
+  }
+  if (replay_button_ && replay_button_->Clicked(band)) {
+    replay_ = std::make_unique<HeroReplayWindow>(parent(), z_order(), scenes_, hero_);
+    state_ = State::Replay;
+    return;
+  }
+  for (int row = 0; row < std::ssize(likes_); ++row) {
+    if (likes_[row]->Clicked(band)) return SendNet_Like(comments_[row].comment_id);
+  }
+  // Only a lord who has the hero, at the level the server asks, may say something of it.
+  const bool may_comment = collected_ && hero_.level >= Game().setting().need_hero_comment_level;
+  if (may_comment && input_->Clicked()) {
+    input_box_ = std::make_unique<InputBoxWindow>(
+        content(), InputOptions{.max_length = kMaxComment, .z = 100, .text = typed_});
+    state_ = State::Typing;
+    return;
+  }
+  if (send_ && !typed_.empty() && send_->Clicked()) return SendNet_Comment();
+  for (const auto& [help, kind] : gain_helps_) {
+    if (!help->Clicked(band)) continue;
+    gain_kind_ = kind;
+    gain_help_ =
+        std::make_unique<HeroGainHelpWindow>(parent(), kind, kGainTexts[kind], z_order() + 1);
+    state_ = State::GainHelp;
+    return;
+  }
+}
+
+void HeroRatingView::_OpenDetail() {
+  HeroModel* own = owned_ ? Game().GetHeroCard(hero_.card_id) : nullptr;
+  detail_ = std::make_unique<HeroDetailView>(
+      parent(), own ? *own : hero_, z_order(),
+      HeroDetailOptions{.buttons = own ? VIEW_BTN_OWNER : VIEW_BTN_READONLY,
+                        .info = own ? VIEW_INFO_OPEN : VIEW_INFO_HIDDEN,
+                        .offers_rating = true,
+                        .in_color = collected_,
+                        .card_page = card_page_.get()});
+  state_ = State::DetailPage;
+}
+
+// The help's answers lead to where the hero can be gained.
+void HeroRatingView::_AnswerGainHelp(int kind, int answer) {
+  state_ = State::Idle;
+  if (answer <= 0) return;
+  constexpr int kTavernSlot = 1;
+  constexpr int kPrisonSlot = 9;
+  switch (kind) {
+    case 0:
+      return answer == 1 ? _ChangeScene(kTavernSlot, 1) : Scenes().SceneChange(SCENE_WORLDMAP);
+    case 1:
+    case 2:
+    case 3: return _ChangeScene(kTavernSlot, 2);
+    case 4:
+      shop_ = std::make_unique<ItemView>(parent(), ShopTab::Pick, ShopView::OneTab, kShopZ);
+      state_ = State::Shop;
+      return;
+    case 5:
+      if (answer == 1) return _ChangeScene(kPrisonSlot, 1);
+      battlefield_ = std::make_unique<BattleFieldView>(parent(), 0, z_order() + 1);
+      state_ = State::Battlefield;
+      return;
+    default: return;
+  }
+}
+
+// The scene goes, and the page with it.
+void HeroRatingView::_ChangeScene(int building, int step) {
+  Game().SetGameTargetData(game_target::kCity, building, step);
+  Scenes().SceneChange(SCENE_CITY);
+}
