@@ -13,11 +13,21 @@ namespace {
 constexpr Frame kBackground{13, 2};
 constexpr int kHeightBesidesDescription = 385;
 
-constexpr TextStyle kName{.size = 40, .color = palette::kBody, .align = Align::Center};
+constexpr TextStyle kNameStyle{.size = 40, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kLevel{.size = 25, .color = palette::kBody};
 constexpr TextStyle kDescription{.size = 25, .color = palette::kBody, .box = {560, 0}};
 constexpr TextStyle kEffectHeading{.size = 25, .color = palette::kOrange, .fit = {110, 40}};
 constexpr TextStyle kEffect{.size = 23, .color = palette::kBody, .fit = {480, 40}};
+
+// Measured from the frame's top-left corner.
+constexpr Point kName{330, 42};
+constexpr Point kLevelAfterName{20, 14};  // From the name's right end.
+constexpr int kDescriptionTop = 125;
+constexpr Point kDescriptionText{52, -5};  // In the list, above the text's own drop.
+constexpr Point kCurrentEffectHeading{50, 425};
+constexpr Point kCurrentEffect{170, 427};
+constexpr Point kNextEffectHeading{50, 465};
+constexpr Point kNextEffect{170, 465};
 
 }  // namespace
 
@@ -31,8 +41,9 @@ CityInfoWindow::CityInfoWindow(engine::Node* parent, const MsgBuilding& building
 }
 
 void CityInfoWindow::_CreateHeading(const MsgBuilding& building) {
-  const int width = labels().AddLabel(building.name, {340, frame_top() + 42}, kName);
-  labels().AddLabel(LevelText(building.level), {340 + width / 2 + 20, frame_top() + 56}, kLevel);
+  const int width = labels().AddLabel(building.name, InFrame(kName), kNameStyle);
+  labels().AddLabel(LevelText(building.level),
+                    InFrame(kName + kLevelAfterName) + Point(width / 2, 0), kLevel);
 }
 
 void CityInfoWindow::SetDesc(std::string_view building_type) {
@@ -43,17 +54,20 @@ void CityInfoWindow::SetDesc(std::string_view building_type) {
   const int view_height = frame().height - kHeightBesidesDescription;
   description_ = std::make_unique<ScrollViewEx>(content(), TextStyle::kDefaultZ);
   description_->SetScrollSpeeds(kListScrollSpeeds);
-  description_->SetView({30, frame_top() + 125, kScreenWidth - 60, view_height},
+  const Rect list = ListArea(kDescriptionTop, 0);
+  description_->SetView({list.corner(), {list.width, view_height}},
                         std::max(text_height, view_height));
-  description_->AddSprite(text, {52, std::max(view_height - text_height, 0) - 5}, 0, 0);
+  description_->AddSprite(text, kDescriptionText + Point(0, std::max(view_height - text_height, 0)),
+                          0, 0);
 }
 
 void CityInfoWindow::SetEffect(std::string_view present, std::string_view next) {
-  const int top = frame_top();
-  labels().AddSvLabelTTF(XeLocalizedString("CURRENT_EFFECT"), {60, top + 425}, kEffectHeading);
-  labels().AddSvLabelTTF(present, {180, top + 427}, kEffect);
-  labels().AddSvLabelTTF(XeLocalizedString("NEXT_EFFECT"), {60, top + 465}, kEffectHeading);
-  labels().AddSvLabelTTF(next, {180, top + 465}, kEffect);
+  labels().AddSvLabelTTF(XeLocalizedString("CURRENT_EFFECT"), InFrame(kCurrentEffectHeading),
+                         kEffectHeading);
+  labels().AddSvLabelTTF(present, InFrame(kCurrentEffect), kEffect);
+  labels().AddSvLabelTTF(XeLocalizedString("NEXT_EFFECT"), InFrame(kNextEffectHeading),
+                         kEffectHeading);
+  labels().AddSvLabelTTF(next, InFrame(kNextEffect), kEffect);
 }
 
 int CityInfoWindow::ProcLogic() {

@@ -42,7 +42,32 @@ constexpr TextStyle kPercent{.size = 31, .color = {180, 42, 200}, .align = Align
 constexpr TextStyle kSummary{
     .size = 27, .color = palette::kTan, .align = Align::Center, .box = {640, 0}, .fit = {640, 82}};
 
-Point FromCenter(int x, int y) { return ScreenCenter() + Point(x, y); }
+// The banner has no frame: its places are measured from its middle, the screen's centre.
+constexpr Point kBuildingIcon{-100, 0};
+constexpr Point kLettering{0, -100};
+constexpr Timing kLetteringPop{.delay = 0.2f, .duration = 0.2f};
+constexpr float kShineDelay = 0.4f;
+constexpr int kCelebratedMessageRise = 50;
+constexpr Point kLevelAt{66, -50};
+constexpr Point kPercentAt{66, 20};
+constexpr Point kSummaryAt{0, 110};
+constexpr Timing kSummaryFade{.duration = 0.1f};
+constexpr float kCountedDimSeconds = 0.3f;
+
+// A gain drops in as a row of icon, plus sign and digits.
+struct GainRow {
+  int y;
+  float delay;
+};
+constexpr GainRow kOnlyGain{50, 0.4f};
+constexpr GainRow kFirstOfTwo{20, 0.4f};
+constexpr GainRow kSecondOfTwo{80, 0.6f};
+constexpr int kGainIconX = -50;
+constexpr int kPlusSignX = 20;
+constexpr float kDropSeconds = 0.2f;
+constexpr float kDropFromScale = 4;
+
+Point FromCenter(Point offset) { return ScreenCenter() + offset; }
 
 }  // namespace
 
@@ -78,7 +103,7 @@ CityResultWindow::~CityResultWindow() = default;
 void CityResultWindow::ViewInit(CityWindowKind kind, int icon) {
   const auto announce = [this](std::string_view key, bool celebrating) {
     _CreateBanner(celebrating);
-    _AddMessage(XeLocalizedString(key), celebrating ? 50 : kMessageLine / 2);
+    _AddMessage(XeLocalizedString(key), celebrating ? kCelebratedMessageRise : kMessageLine / 2);
   };
   switch (kind) {
     case CityWindowKind::Search: return announce("HERO_SEARCH_COMPLETE", false);
@@ -90,7 +115,7 @@ void CityResultWindow::ViewInit(CityWindowKind kind, int icon) {
     default:
       _CreateBanner(true);
       LayerAddSprite(chrome_.content(), CityLanguageFile(), kFirstBuildingIcon + icon,
-                     FromCenter(-100, 0));
+                     FromCenter(kBuildingIcon));
   }
 }
 
@@ -98,14 +123,14 @@ void CityResultWindow::_CreateBanner(bool celebrating) {
   LayerAddSprite(chrome_.content(), CityFile(), celebrating ? kTallBanner : kBanner,
                  {0, ScreenHeight() / 2});
   if (!celebrating) return;
-  const Point at = FromCenter(0, -100);
+  const Point at = FromCenter(kLettering);
   SpriteSetScaleTo(LayerAddSprite(chrome_.content(), CityFile(), kCompleteLettering, at), 0, 1,
-                   {.delay = 0.2f, .duration = 0.2f});
-  EffectShineCreate(chrome_.content(), CityFile(), kCompleteLettering, at, 0.4f);
+                   kLetteringPop);
+  EffectShineCreate(chrome_.content(), CityFile(), kCompleteLettering, at, kShineDelay);
 }
 
 void CityResultWindow::_AddMessage(std::string_view text, int rise) {
-  CreateLabelEx(chrome_.content(), text, FromCenter(0, -rise), kMessage);
+  CreateLabelEx(chrome_.content(), text, FromCenter({0, -rise}), kMessage);
 }
 
 void CityResultWindow::SetText(std::string_view text) {
@@ -114,35 +139,37 @@ void CityResultWindow::SetText(std::string_view text) {
 
 void CityResultWindow::SetData(int gold, int food) {
   AniFileData* menu = GetAniFile(AniFile::MenuCommon);
-  if (gold != 0) _AddGain(menu, kGoldIcon, gold, food != 0 ? 20 : 50, 0.4f);
-  if (food != 0) _AddGain(menu, kFoodIcon, food, gold != 0 ? 80 : 50, gold != 0 ? 0.6f : 0.4f);
+  const GainRow gold_row = food != 0 ? kFirstOfTwo : kOnlyGain;
+  const GainRow food_row = gold != 0 ? kSecondOfTwo : kOnlyGain;
+  if (gold != 0) _AddGain(menu, kGoldIcon, gold, gold_row.y, gold_row.delay);
+  if (food != 0) _AddGain(menu, kFoodIcon, food, food_row.y, food_row.delay);
 }
 
 void CityResultWindow::SetSupply(int amount, int unit_kind) {
-  _AddGain(CityFile(), kFirstUnitIcon + unit_kind, amount, 50, 0.4f);
+  _AddGain(CityFile(), kFirstUnitIcon + unit_kind, amount, kOnlyGain.y, kOnlyGain.delay);
 }
 
 void CityResultWindow::_AddGain(AniFileData* file, Frame icon, int amount, int y, float delay) {
   const auto drop_in = [&](AniFileData* from, Frame frame, int x) {
-    engine::Sprite* part = LayerAddSprite(chrome_.content(), from, frame, FromCenter(x, y));
-    const Timing timing{.delay = delay, .duration = 0.2f};
+    engine::Sprite* part = LayerAddSprite(chrome_.content(), from, frame, FromCenter({x, y}));
+    const Timing timing{.delay = delay, .duration = kDropSeconds};
     SpriteChangeAlpha(part, 0);
     SpriteChangeAlphaTo(part, 255, timing);
-    SpriteSetScaleTo(part, 4, 1, timing);
+    SpriteSetScaleTo(part, kDropFromScale, 1, timing);
   };
   AniFileData* menu = GetAniFile(AniFile::MenuCommon);
-  drop_in(file, icon, -50);
-  drop_in(menu, kPlusSign, 20);
+  drop_in(file, icon, kGainIconX);
+  drop_in(menu, kPlusSign, kPlusSignX);
   for (const NumberGlyph digit : LayOutNumber(amount, kGainDigits)) {
-    drop_in(menu, kGainDigits.zero + digit.glyph, 20 + kGainDigits.spacing + digit.x);
+    drop_in(menu, kGainDigits.zero + digit.glyph, kPlusSignX + kGainDigits.spacing + digit.x);
   }
 }
 
 void CityResultWindow::SetBuildingData(const DevelopmentResult& result) {
   development_ = result;
   shown_ = result.before;
-  level_label_ = CreateSvLabelEx(chrome_.content(), "", FromCenter(66, -50), kLevel);
-  percent_label_ = CreateSvLabelEx(chrome_.content(), "", FromCenter(66, 20), kPercent);
+  level_label_ = CreateSvLabelEx(chrome_.content(), "", FromCenter(kLevelAt), kLevel);
+  percent_label_ = CreateSvLabelEx(chrome_.content(), "", FromCenter(kPercentAt), kPercent);
   gauge_ = std::make_unique<PercentBar>(chrome_.content(), CityFile(),
                                         city_frames::kDevelopmentGauge, ScreenCenter());
   _ShowProgress();
@@ -169,7 +196,8 @@ int CityResultWindow::ProcLogic() {
     case Step::Counting: tapped ? SetEndDp() : _CountUp(); break;
     case Step::Showing:
     case Step::Counted:
-      if (tapped || frames_ > kFramesShown) _Close(step_ == Step::Counted ? 0.3f : kZoomSeconds);
+      if (tapped || frames_ > kFramesShown)
+        _Close(step_ == Step::Counted ? kCountedDimSeconds : kZoomSeconds);
       break;
     case Step::Closing: return chrome_.IsClosed();
   }
@@ -198,9 +226,9 @@ void CityResultWindow::SetEndDp() {
       StringFormat(XeLocalizedString(gained_level ? "DEVELOP_RESULT_1" : "DEVELOP_RESULT_2"),
                    gained_level ? result.after.level : result.added_points, result.points,
                    result.points_for_next);
-  SvLabelTTF* label = CreateSvLabelEx(chrome_.content(), summary, FromCenter(0, 110), kSummary);
+  SvLabelTTF* label = CreateSvLabelEx(chrome_.content(), summary, FromCenter(kSummaryAt), kSummary);
   label->SetOpacity(0);
-  LabelChangeAlphaTo(label, 255, {.duration = 0.1f});
+  LabelChangeAlphaTo(label, 255, kSummaryFade);
 }
 
 bool CityResultWindow::GoNextStep() {

@@ -16,6 +16,26 @@ constexpr Frame kLockMark{7, 0};  // Of the common menu file.
 
 constexpr int kTabsInRow = 3;
 constexpr int kPitch = 220;
+// The rows of tabs stand this far above the screen's bottom, one or two of them.
+constexpr int kOneRowRise = 313;
+constexpr int kTwoRowsRise = 348;
+constexpr int kRowPitch = 100;
+constexpr Size kTabSize{207, 80};
+
+// A tab flies in from above the screen, at half its size.
+constexpr int kFlightStartY = -500;
+constexpr float kFlightStartScale = 0.5f;
+constexpr float kFlightSeconds = 0.1f;
+
+// On the plate, from its middle.
+constexpr int kRaisedLabel = -5;
+constexpr Point kTokenVenderMarkAt{-79, -19};
+constexpr Point kNoteAt{0, 22};
+constexpr Size kDefenceNoteFit{150, 36};
+constexpr Point kLockMarkAt{-90, 0};
+constexpr Point kCountdownAt{-80, -15};
+constexpr Point kCountdownDigits{0, 6};
+constexpr int kCountdownZ = 1000;
 
 constexpr TextStyle kLabel{.size = 29,
                            .color = palette::kIvory,
@@ -62,8 +82,8 @@ Rect GetTabArea(int index, int count) {
   const int row = index / kTabsInRow;
   const int in_row = std::min(count - row * kTabsInRow, kTabsInRow);
   const int left = kScreenCenterX - in_row * kPitch / 2 + index % kTabsInRow * kPitch;
-  const int first_top = ScreenHeight() - (count > kTabsInRow ? 348 : 313);
-  return {left, first_top + 100 * row, 207, 80};
+  const int first_top = ScreenHeight() - (count > kTabsInRow ? kTwoRowsRise : kOneRowRise);
+  return {{left, first_top + kRowPitch * row}, kTabSize};
 }
 
 CityTab::CityTab(engine::Node* parent, CitySlot slot, CityWindowKind kind, Rect area)
@@ -71,10 +91,11 @@ CityTab::CityTab(engine::Node* parent, CitySlot slot, CityWindowKind kind, Rect 
       area_(area),
       tutorial_id_(TutorialId(slot, kind)),
       layer_(parent->AddChild(engine::MakeRef<engine::Node>())) {
-  layer_->SetPosition(kScreenCenterX, -500);
-  layer_->SetScale(0.5f);
+  layer_->SetPosition(kScreenCenterX, kFlightStartY);
+  layer_->SetScale(kFlightStartScale);
   const Point place(area.x + kPitch / 2, area.center().y);
-  layer_->Run(engine::Together(engine::MoveTo(0.1f, ToEngine(place)), engine::ScaleTo(0.1f, 1)));
+  layer_->Run(engine::Together(engine::MoveTo(kFlightSeconds, ToEngine(place)),
+                               engine::ScaleTo(kFlightSeconds, 1)));
 
   engine::Sprite* plate = SpriteAddSprite(layer_.get(), CityFile(), kPlate, {});
   RegisterTriggerObject(plate, tutorial_id_);
@@ -82,7 +103,7 @@ CityTab::CityTab(engine::Node* parent, CitySlot slot, CityWindowKind kind, Rect 
   const auto task = GetTabTask(slot, kind);
   const auto lock = GetTabLock(kind);
   const bool raised = task || lock || kind == Defense || kind == TokenVender;
-  SpriteAddSvLabeTTF(plate, GetTabLabel(kind), {0, raised ? -5 : 0},
+  SpriteAddSvLabeTTF(plate, GetTabLabel(kind), {0, raised ? kRaisedLabel : 0},
                      CanBeLocked(kind) ? kLabel.Fitted(kFitBesideLock) : kLabel);
   if (lock) {
     _CreateLockNote(plate, lock->note);
@@ -90,23 +111,24 @@ CityTab::CityTab(engine::Node* parent, CitySlot slot, CityWindowKind kind, Rect 
     CreateStatusBar_Timer(*task);
   }
   if (kind == TokenVender) {
-    SpriteAddSprite(plate, CityFile(), city_frames::kTokenVenderMark, {-79, -19});
+    SpriteAddSprite(plate, CityFile(), city_frames::kTokenVenderMark, kTokenVenderMarkAt);
   }
 }
 
 void CityTab::_CreateLockNote(engine::Sprite* plate, const std::string& note) const {
-  SpriteAddSvLabeTTF(plate, note, {0, 22},
-                     kNote.Fitted(kind_ == Defense ? Size(150, 36) : kFitBesideLock));
-  SpriteAddSprite(plate, GetAniFile(AniFile::MenuCommon), kLockMark, {-90, 0});
+  SpriteAddSvLabeTTF(plate, note, kNoteAt,
+                     kNote.Fitted(kind_ == Defense ? kDefenceNoteFit : kFitBesideLock));
+  SpriteAddSprite(plate, GetAniFile(AniFile::MenuCommon), kLockMark, kLockMarkAt);
 }
 
 void CityTab::CreateStatusBar_Timer(const TabTask& task) {
-  countdown_ = std::make_unique<TimeBar>(layer_.get(), CityFile(), kCountdown, Point(-80, -15),
-                                         GaugeOptions{.z = 1000, .coords = Coords::Engine});
+  countdown_ = std::make_unique<TimeBar>(layer_.get(), CityFile(), kCountdown, kCountdownAt,
+                                         GaugeOptions{.z = kCountdownZ, .coords = Coords::Engine});
   const auto soonest = Game().GetSoonestTask(task.type, task.target);
   if (soonest.count == 0) return;
   countdown_->SetTimePos(StandardTimeDigits(),
-                         {.total = soonest.total, .remaining = soonest.remaining}, {0, 6});
+                         {.total = soonest.total, .remaining = soonest.remaining},
+                         kCountdownDigits);
 }
 
 void CityTab::ProcLogic() {
