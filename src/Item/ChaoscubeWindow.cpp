@@ -310,6 +310,7 @@ void ChaoscubeWindow::OnSuccess_Info(const Response<MsgItemChaoscubeinfoResponse
 }
 
 void ChaoscubeWindow::SendNet_Open(const MsgChaosCube& cube) {
+  state_ = State::Idle;  // Where a refusal leaves the window.
   opened_id_ = cube.id;
   AnalysisUseRune("CHAOSCUBE", cube.usual_cost);
   SvNetAPI::Create().item_chaoscube(

@@ -230,6 +230,7 @@ void ItemView::_PollChaosConfirmation() {
 }
 
 void ItemView::SendNet_BuyChaos() {
+  _Idle();  // Where a refusal leaves the shop.
   const bool runes = chaos_item_.cost.type_cost == g_api_constants.COST_RUNE;
   spent_runes_ = runes ? chaos_item_.cost.need_count : 0;
   SvNetAPI::Create().item_buychaos({.item_id = chaos_item_.id},

@@ -32,6 +32,7 @@ class ShopJourney : public support::Journey {
 TEST_F(ShopJourney, RunesAreBoughtInTheStoreAndCreditedByTheDelivery) {
   server.Edit([](Account& account) { account.lord.vip_point = 1500; });
   OpenShop();
+  java.SetOutcome("iabPurchase", "pay");  // The store's answer outlives a test.
   player.Tap("Runes");
   player.WaitFor("550");
   player.Screenshot("shop-runes");

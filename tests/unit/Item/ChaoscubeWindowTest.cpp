@@ -46,4 +46,15 @@ TEST_F(ChaoscubeWindowTest, AFreeOpeningComesBeforeTicketsAndAnEndedCubeCanStill
   player.Tap("This cube is no longer on sale.");
 }
 
+TEST_F(ChaoscubeWindowTest, ARefusedOpeningLeavesTheWindowToBeLeft) {
+  SignIn();
+  server.Break("item.chaoscube", Fault::Refuse("The cube is stuck."));
+  Open<ChaoscubeWindow>(&scene(), 10);
+  player.TapBeside("20", "Opening 2 at a discount");
+  player.Tap("The cube is stuck.");
+  player.Settle();
+  player.PressBack();
+  player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
+}
+
 }  // namespace
