@@ -271,9 +271,9 @@ void CityWindowTradingShop::RefreshTimeBar() {
   const bool ready = tax_countdown_->GetTime() < 1;
   const Point bar(tax_countdown_->GetPosX() + kTaxCaptionRight, tax_countdown_->GetPosY());
   tax_caption_ =
-      ready ? CreateSvLabelEx(content(), XeLocalizedString("ADJUST_TAX", text_table::kTrading), bar,
-                              kAdjust)
-            : CreateSvLabelEx(content(),
+      ready ? CreateSvLabelEx(tax_holder_.get(),
+                              XeLocalizedString("ADJUST_TAX", text_table::kTrading), bar, kAdjust)
+            : CreateSvLabelEx(tax_holder_.get(),
                               XeLocalizedString("CHANGE_AVAILABLE_IN", text_table::kTrading),
                               bar - Point(0, kTaxCaptionRise), kWaitToAdjust);
   if (tax_button_) tax_button_->SetVisible(ready && tab_ == Tab::Tax);
