@@ -99,7 +99,8 @@ int EquipAdminWindow::ProcLogic() {
     case State::Idle: _PollButtons(); break;
     case State::Confirming:
       if (const auto question = PollDialog(question_)) {
-        question->confirmed() ? SendNet_Release() : void(state_ = State::Idle);
+        state_ = State::Idle;
+        if (question->confirmed()) SendNet_Release();
       }
       break;
     case State::ShowingReward:
@@ -108,7 +109,6 @@ int EquipAdminWindow::ProcLogic() {
         CloseWindow();
       }
       break;
-    case State::Waiting: break;
     case State::ToSmithy: return 1;  // At once: the smithy takes this window's place.
   }
   return 0;
@@ -138,17 +138,11 @@ void EquipAdminWindow::_AskToRelease(bool use_rune) {
 // --- The server ---
 
 void EquipAdminWindow::SendNet_Release() {
-  state_ = State::Waiting;
   SvNetAPI::Create().hero_disarmequip2({.equip_id = equip_.equip_id, .use_rune = use_rune_},
-                                       {this, &EquipAdminWindow::OnSuccess_Release});
+                                       Await(&EquipAdminWindow::OnSuccess_Release));
 }
 
-void EquipAdminWindow::OnSuccess_Release(const Response<MsgHeroDisarmequip2Response>& response) {
-  if (!response.reply) {
-    state_ = State::Idle;
-    return;
-  }
-  const MsgHeroDisarmequip2Response& reply = *response.reply;
+void EquipAdminWindow::OnSuccess_Release(const MsgHeroDisarmequip2Response& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   if (reply.is_set.hero) SvPacketAdapter::ChangeHeroModel(reply.hero);
   equips_ = reply.equips;

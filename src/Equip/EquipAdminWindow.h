@@ -35,7 +35,7 @@ class EquipAdminWindow : public WindowView {
   static Layout ButtonLayout(bool worn, bool world_boss, bool can_pay_points);
 
  private:
-  enum class State { Idle, Confirming, ShowingReward, Waiting, ToSmithy };
+  enum class State { Idle, Confirming, ShowingReward, ToSmithy };
 
   void _CreateContent();
   void _CreateButtons();
@@ -44,7 +44,7 @@ class EquipAdminWindow : public WindowView {
   void _PollButtons();
 
   void SendNet_Release();
-  void OnSuccess_Release(const Response<MsgHeroDisarmequip2Response>& response);
+  void OnSuccess_Release(const MsgHeroDisarmequip2Response& reply);
 
   State state_ = State::Idle;
   HeroModel* hero_;

@@ -123,7 +123,8 @@ int EquipInfoWindow::ProcLogic() {
     case State::Idle: _PollButtons(); break;
     case State::Confirming:
       if (const auto question = PollDialog(question_)) {
-        question->confirmed() ? SendNet_Sell() : void(state_ = State::Idle);
+        state_ = State::Idle;
+        if (question->confirmed()) SendNet_Sell();
       }
       break;
     case State::Managing:
@@ -132,7 +133,6 @@ int EquipInfoWindow::ProcLogic() {
     case State::ShowingReward:
       if (PollDialog(bonus_)) state_ = State::Idle;
       break;
-    case State::Waiting: break;
   }
   return 0;
 }
@@ -181,17 +181,11 @@ void EquipInfoWindow::_AfterAdmin(Result answer) {
 // --- The server ---
 
 void EquipInfoWindow::SendNet_Sell() {
-  state_ = State::Waiting;
   SvNetAPI::Create().hero_sellequip({.equip_ids = {sold_.equip_id}},
-                                    {this, &EquipInfoWindow::OnSuccess_Sell});
+                                    Await(&EquipInfoWindow::OnSuccess_Sell));
 }
 
-void EquipInfoWindow::OnSuccess_Sell(const Response<MsgHeroSellequipResponse>& response) {
-  if (!response.reply) {
-    state_ = State::Idle;
-    return;
-  }
-  const MsgHeroSellequipResponse& reply = *response.reply;
+void EquipInfoWindow::OnSuccess_Sell(const MsgHeroSellequipResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord_simple, reply.lord_simple);
   for (const MsgHero& hero : reply.heroes) SvPacketAdapter::ChangeHeroModel(hero);
   _CreateRows();

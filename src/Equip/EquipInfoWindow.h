@@ -33,7 +33,7 @@ class EquipInfoWindow : public WindowView {
   const MsgEquip* equip() const;
 
  private:
-  enum class State { Idle, Confirming, Managing, ShowingReward, Waiting };
+  enum class State { Idle, Confirming, Managing, ShowingReward };
 
   void _CreateRows();
   void _CreateButtons(E_VIEW_BTN_TYPE buttons);
@@ -45,7 +45,7 @@ class EquipInfoWindow : public WindowView {
   void _AfterAdmin(Result answer);
 
   void SendNet_Sell();
-  void OnSuccess_Sell(const Response<MsgHeroSellequipResponse>& response);
+  void OnSuccess_Sell(const MsgHeroSellequipResponse& reply);
 
   State state_ = State::Idle;
   HeroModel* hero_;

@@ -7,6 +7,7 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Labels.h"
+#include "Common/Windows/ListWindow.h"
 #include "Equip/EquipOrder.h"
 #include "animation/CommonAniFiles.h"
 
@@ -94,4 +95,13 @@ void CreateEquipList(const MsgEquip& equip, engine::Sprite* row, const HeroModel
   } else {
     SpriteAddSvLabeTTF(row, XeLocalizedString("SELL_NOT"), right, kUnsellable);
   }
+}
+
+std::unique_ptr<ListWindow> CreateEquipSortList(EquipOrder current) {
+  auto list = std::make_unique<ListWindow>(kEquipOrderCount, XeLocalizedString("SORT_ORDER"),
+                                           static_cast<int>(current));
+  for (int order = 0; order < kEquipOrderCount; ++order) {
+    list->AddList(XeLocalizedString(EquipOrderText(static_cast<EquipOrder>(order))), order);
+  }
+  return list;
 }

@@ -2,12 +2,16 @@
 // Both only fill the sprite they are given.
 #pragma once
 
+#include <memory>
+
+#include "Equip/EquipOrder.h"
 #include "animation/DesignSpace.h"
 #include "animation/Frame.h"
 #include "animation/SpriteFunctions.h"
 #include "engine/scene/Sprite.h"
 #include "messages/Fwd.h"
 
+class ListWindow;
 struct HeroModel;
 
 namespace equip_frames {
@@ -29,3 +33,6 @@ void CreateEquipIcon(engine::Node* parent, const MsgEquip& equip, int level, boo
 // hero, a piece that is above the hero's level says so instead of its price.
 void CreateEquipList(const MsgEquip& equip, engine::Sprite* row, const HeroModel* hero, int x,
                      EquipPrice price);
+
+// The list of the three orders, with the current one marked.
+std::unique_ptr<ListWindow> CreateEquipSortList(EquipOrder current);

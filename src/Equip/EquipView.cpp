@@ -182,7 +182,6 @@ void EquipView::_ShowPutOn(const MsgEquip& equip) {
 int EquipView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting: break;
     case State::Idle: _PollButtons(); break;
     case State::Confirming:
     case State::ConfirmingAgain:
@@ -238,11 +237,7 @@ void EquipView::_AfterQuestion(const SelectWindow& question) {
 
 void EquipView::_OpenSortList() {
   list_->SetTouchEnabled(false);
-  sort_list_ = std::make_unique<ListWindow>(kEquipOrderCount, XeLocalizedString("SORT_ORDER"),
-                                            static_cast<int>(order_));
-  for (int order = 0; order < kEquipOrderCount; ++order) {
-    sort_list_->AddList(XeLocalizedString(EquipOrderText(static_cast<EquipOrder>(order))), order);
-  }
+  sort_list_ = CreateEquipSortList(order_);
   state_ = State::Sorting;
 }
 
@@ -257,38 +252,28 @@ void EquipView::_AfterSortList(const ListWindow& list) {
 // --- The server ---
 
 void EquipView::SendNet_List() {
-  state_ = State::Waiting;
-  if (list_) list_->SetTouchEnabled(false);
-  SvNetAPI::Create().hero_equiplist({this, &EquipView::OnSuccess_List});
+  SvNetAPI::Create().hero_equiplist(Await(&EquipView::OnSuccess_List));
 }
 
-void EquipView::OnSuccess_List(const Response<MsgHeroEquiplistResponse>& response) {
-  if (!response.reply) {
-    // Nothing to show yet: a window that never opened closes.
-    opened_ ? _Idle() : CloseWindow();
-    return;
-  }
-  lists_ = SplitUnworn(response.reply->equips);
+void EquipView::OnSuccess_List(const MsgHeroEquiplistResponse& reply) {
+  lists_ = SplitUnworn(reply.equips);
   _CreateList();
   _Idle();
   OpenWindow();
-  opened_ = true;
 }
 
 void EquipView::SendNet_Assign() {
-  state_ = State::Waiting;
+  _Idle();  // Where a refusal leaves the window.
   const bool weapon = slot_ == kWeaponSlot;
   SvNetAPI::Create().hero_assignequip(
       {.hero_id = hero_->id,
        .equip_id = chosen_.equip_id,
        .type_equip_slot = weapon ? g_api_constants.EQUIP_WEAPON : g_api_constants.EQUIP_ARMOR,
        .slot_id = slot_ == 2 ? "2" : "1"},
-      {this, &EquipView::OnSuccess_Assign});
+      Await(&EquipView::OnSuccess_Assign));
 }
 
-void EquipView::OnSuccess_Assign(const Response<MsgHeroAssignequipResponse>& response) {
-  if (!response.reply) return _Idle();
-  const MsgHeroAssignequipResponse& reply = *response.reply;
+void EquipView::OnSuccess_Assign(const MsgHeroAssignequipResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   AnalysisEquip("EQUIP", chosen_);
   lists_ = SplitUnworn(reply.equips);

@@ -30,7 +30,7 @@ class EquipView : public WindowView {
   static std::array<std::vector<MsgEquip>, 2> SplitUnworn(const std::vector<MsgEquip>& equips);
 
  private:
-  enum class State { Waiting, Idle, Confirming, ConfirmingAgain, Sorting };
+  enum class State { Idle, Confirming, ConfirmingAgain, Sorting };
 
   std::vector<MsgEquip>& _List() { return lists_[slot_ == kWeaponSlot ? 0 : 1]; }
   bool _CanWear(const MsgEquip& equip) const;
@@ -50,11 +50,11 @@ class EquipView : public WindowView {
   void _Idle();
 
   void SendNet_List();
-  void OnSuccess_List(const Response<MsgHeroEquiplistResponse>& response);
+  void OnSuccess_List(const MsgHeroEquiplistResponse& reply);
   void SendNet_Assign();
-  void OnSuccess_Assign(const Response<MsgHeroAssignequipResponse>& response);
+  void OnSuccess_Assign(const MsgHeroAssignequipResponse& reply);
 
-  State state_ = State::Waiting;
+  State state_ = State::Idle;
   AniFileData* card_page_;
   HeroModel* hero_;
   int slot_;
@@ -62,7 +62,6 @@ class EquipView : public WindowView {
   std::array<std::vector<MsgEquip>, 2> lists_;
   MsgEquip chosen_;
   bool changed_ = false;
-  bool opened_ = false;
 
   SvLabelTTF* heading_ = nullptr;
   CommonBtnArr tabs_;

@@ -150,13 +150,13 @@ int ExpandWindow::ProcLogic() {
     case State::Idle: _PollButtons(); break;
     case State::Confirming:
       if (const auto question = PollDialog(question_)) {
-        question->confirmed() ? SendNet_Expand() : void(state_ = State::Idle);
+        state_ = State::Idle;
+        if (question->confirmed()) SendNet_Expand();
       }
       break;
     case State::BuyingRunes:
       if (PollDialog(rune_shop_)) state_ = State::Idle;
       break;
-    case State::Waiting: break;
     case State::ShowingReward:
       if (PollDialog(bonus_)) {
         state_ = State::Idle;
@@ -194,18 +194,13 @@ void ExpandWindow::_Buy() {
 // --- The server ---
 
 void ExpandWindow::SendNet_Expand() {
-  state_ = State::Waiting;
   SvNetAPI::Create().auth_expand({.type_expand = std::string(TypeExpand(kind_))},
-                                 {this, &ExpandWindow::OnSuccess_Expand});
+                                 Await(&ExpandWindow::OnSuccess_Expand));
 }
 
-void ExpandWindow::OnSuccess_Expand(const Response<MsgAuthExpandResponse>& response) {
-  if (!response.reply) {
-    state_ = State::Idle;
-    return;
-  }
-  SvPacketAdapter::ConvertPacket(*response.reply);
-  const MsgExpand& bought = response.reply->expand_pair.current_expand;
+void ExpandWindow::OnSuccess_Expand(const MsgAuthExpandResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply);
+  const MsgExpand& bought = reply.expand_pair.current_expand;
   bought_ = true;
   AnalysisUseRune(std::string(TypeExpand(kind_)) + " " + bought.id, bought.expand_amount);
   bonus_ =

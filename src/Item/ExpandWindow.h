@@ -41,7 +41,7 @@ class ExpandWindow : public WindowView {
   bool bought() const { return bought_; }
 
  private:
-  enum class State { Idle, Confirming, BuyingRunes, Waiting, ShowingReward };
+  enum class State { Idle, Confirming, BuyingRunes, ShowingReward };
 
   void _CreateContent();
   void _CreateValueRow(std::string_view heading, int y, int value, int amount);
@@ -51,7 +51,7 @@ class ExpandWindow : public WindowView {
   void _Buy();
 
   void SendNet_Expand();
-  void OnSuccess_Expand(const Response<MsgAuthExpandResponse>& response);
+  void OnSuccess_Expand(const MsgAuthExpandResponse& reply);
 
   State state_ = State::Idle;
   E_EXPAND_TYPE kind_;

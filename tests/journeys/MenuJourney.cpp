@@ -125,7 +125,7 @@ TEST_F(MenuJourney, EverythingOnTheBarOpensAndLeavesTheGamePlayable) {
   } doors[] = {{"Shop", "Tavern Recruits"},
                {"Legion", "LegionView"},
                {"Mail", "ReportView"},
-               {"Storage", "DepositView"},
+               {"Storage", "Nothing selected"},
                {"Battlefield", "BattleFieldView"},
                {"Mastery", "MasterBookWindow"},
                {"Vault", "LegionVaultWindow"},

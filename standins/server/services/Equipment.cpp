@@ -9,6 +9,7 @@
 
 #include "messages/HeroMessages.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Storage.h"
 
 namespace standins {
 namespace {
@@ -35,6 +36,8 @@ constexpr PieceData kDemoPieces[] = {
     {"Longsword", "", "WEAPON", "SWORD", 1},
     {"Longsword", "Old", "WEAPON", "SWORD", 1, 2},
     {"Hunting Bow", "", "WEAPON", "BOW", 0},
+    {"Rusty Sword", "", "WEAPON", "SWORD", 0},
+    {"Greatsword", "Savage", "WEAPON", "SWORD", 3, 2},
     {"War Axe", "Heavy", "WEAPON", "AXE", 3, 5, 0, true},
     {"Dragon Fang", "", "WEAPON", "SWORD", 4, 5, 60},
     {"Voidreaver", "", "WEAPON", "AXE", 2, 3, 0, false, true},
@@ -83,6 +86,7 @@ struct Armoury {
       pieces.push_back(MakePiece(account, data, age += 3600));
   }
   std::vector<MsgEquip> pieces;
+  std::vector<MsgEquip> refine_offer;  // The two versions of the piece being refined.
 };
 
 MsgEquip& Piece(Account& account, std::string_view id) {
@@ -117,8 +121,11 @@ void RemovePieces(Account& account, const std::vector<std::string>& ids) {
   }
 }
 
-// The first hero goes to war with the sword and the vest that the lord began with.
+// The first hero goes to war with the bow and the vest that the lord began with. Chaos pieces
+// risk their level from +4 on and their existence from +7 on.
 void DressFirstHero(Account& account) {
+  account.setting.chaos_enchant_down_level = 4;
+  account.setting.chaos_enchant_destroy_level = 7;
   if (account.heroes.empty()) return;
   const std::string hero_id = account.heroes.front().id;
   auto& pieces = account.State<Armoury>().pieces;
@@ -134,6 +141,8 @@ void DressFirstHero(Account& account) {
 MsgHeroEquiplistResponse List(Account& account) {
   MsgHeroEquiplistResponse reply;
   reply.equips = account.State<Armoury>().pieces;
+  reply.equip_bags = account.State<BagSlots>().bags;
+  reply.unlock_conditions = account.State<BagSlots>().unlock_conditions;
   return reply;
 }
 
@@ -208,7 +217,154 @@ MsgHeroProtectequipResponse Protect(Account& account, const MsgHeroProtectequipR
   return reply;
 }
 
-const Service kEquipment{List, Assign, Release, Sell, Protect};
+// --- The smithy ---
+
+constexpr int kMaxEnchant = 5;
+constexpr int kRefineResults = 2;
+constexpr const char* kRefineStone = "REFINE_STONE";
+
+int GradeNumber(const std::string& grade) {
+  const auto found = std::ranges::find(kGrades, grade);
+  return found == kGrades.end() ? 0 : static_cast<int>(found - kGrades.begin());
+}
+
+void Strengthen(MsgEquip& piece, int levels) {
+  piece.enchant_level += levels;
+  const int step = 4 * levels;
+  if (piece.pow_bonus) piece.pow_bonus += step;
+  if (piece.lds_bonus) piece.lds_bonus += step;
+  piece.sell_price += 500 * levels;
+  piece.enchant_gold = 1000 * (piece.enchant_level + 1);
+}
+
+// The wearer goes back with the result, and only then.
+template <class Reply>
+void AddWearer(Account& account, const MsgEquip& piece, Reply& reply) {
+  if (piece.hero_id.empty()) return;
+  Dress(account, piece.hero_id);
+  reply.hero = account.Hero(piece.hero_id);
+}
+
+MsgHeroEnchantequipResponse Enchant(Account& account, const MsgHeroEnchantequipRequest& request) {
+  MsgEquip& piece = Piece(account, request.equip_id);
+  if (piece.enchant_level >= kMaxEnchant) throw Refusal{"The piece cannot take more."};
+  if (request.ingredient_equip_ids.empty()) throw Refusal{"Nothing was chosen."};
+  account.Spend({.gold = piece.enchant_gold});
+  const std::string id = piece.equip_id;
+  RemovePieces(account, request.ingredient_equip_ids);
+  MsgEquip& target = Piece(account, id);
+  Strengthen(target, 1);
+
+  MsgHeroEnchantequipResponse reply;
+  reply.is_succeed = true;
+  reply.target_equip = target;
+  reply.equips = account.State<Armoury>().pieces;
+  reply.lord_simple = account.lord;
+  AddWearer(account, target, reply);
+  return reply;
+}
+
+MsgHeroEnchantchaosequipResponse EnchantChaos(Account& account,
+                                              const MsgHeroEnchantchaosequipRequest& request) {
+  MsgEquip& piece = Piece(account, request.equip_id);
+  if (!piece.is_chaos) throw Refusal{"Only a chaos piece takes crystals."};
+  if (request.ingredient_item_ids.empty()) throw Refusal{"Nothing was chosen."};
+  for (const std::string& crystal : request.ingredient_item_ids) account.SpendItem(crystal, 1);
+  Strengthen(piece, 1);
+
+  MsgHeroEnchantchaosequipResponse reply;
+  reply.is_succeed = true;
+  reply.target_equip = piece;
+  AddWearer(account, piece, reply);
+  return reply;
+}
+
+MsgHeroEvoluteequipResponse Evolve(Account& account, const MsgHeroEvoluteequipRequest& request) {
+  MsgEquip& piece = Piece(account, request.equip_id);
+  const int grade = GradeNumber(piece.grade);
+  if (piece.enchant_level != kMaxEnchant || grade + 1 >= std::ssize(kGrades)) {
+    throw Refusal{"That piece cannot evolve."};
+  }
+  const bool with_rock = !request.ingredient_item_ids.empty();
+  account.Spend({.gold = with_rock ? piece.evolution_stone_gold : piece.evolution_gold});
+  if (with_rock) account.SpendItem(request.ingredient_item_ids.front(), 1);
+  const std::string id = piece.equip_id;
+  if (!with_rock) RemovePieces(account, request.ingredient_equip_ids);
+  MsgEquip& target = Piece(account, id);
+  target.grade = kGrades[grade + 1];
+  target.type_equip =
+      target.type_equip.substr(0, target.type_equip.rfind('_') + 1) + kGradeTags[grade + 1];
+  Strengthen(target, -kMaxEnchant);
+  target.pow_bonus += target.pow_bonus ? 10 : 0;
+  target.lds_bonus += target.lds_bonus ? 10 : 0;
+
+  MsgHeroEvoluteequipResponse reply;
+  reply.target_equip = target;
+  reply.equips = account.State<Armoury>().pieces;
+  reply.lord_simple = account.lord;
+  AddWearer(account, target, reply);
+  return reply;
+}
+
+MsgHeroRefineequipinfoResponse RefineInfo(Account& account) {
+  MsgHeroRefineequipinfoResponse reply;
+  reply.refine_stone = account.Item(kRefineStone);
+  reply.is_set.refine_stone = true;
+  return reply;
+}
+
+MsgHeroRefineequipResponse Refine(Account& account, const MsgHeroRefineequipRequest& request) {
+  MsgEquip& piece = Piece(account, request.equip_id);
+  auto& offer = account.State<Armoury>().refine_offer;
+  if (!piece.has_refine_result) {
+    if (piece.enchant_level != kMaxEnchant) throw Refusal{"Only a +5 piece can be refined."};
+    account.SpendItem(kRefineStone, piece.refine_need_stone);
+    account.Spend({.gold = piece.refine_need_gold});
+    piece.has_refine_result = true;
+    offer.assign(kRefineResults, piece);
+    const char* options[kRefineResults] = {"Pierces armour", "Heals 3% on a hit"};
+    for (int index = 0; index < kRefineResults; ++index) {
+      MsgEquip& version = offer[index];
+      version.has_refine_result = false;
+      version.int_bonus += 6 * (index + 1);
+      version.option_desces = {options[index]};
+    }
+  }
+  MsgHeroRefineequipResponse reply;
+  reply.lord = account.lord;
+  reply.refine_results = offer;
+  return reply;
+}
+
+MsgHeroRefineequipacceptResponse AcceptRefine(Account& account,
+                                              const MsgHeroRefineequipacceptRequest& request) {
+  MsgEquip& piece = Piece(account, request.equip_id);
+  auto& offer = account.State<Armoury>().refine_offer;
+  if (!piece.has_refine_result || request.result_idx < 0 ||
+      request.result_idx >= std::ssize(offer)) {
+    throw Refusal{"There is no such version."};
+  }
+  piece = offer[request.result_idx];
+  offer.clear();
+
+  MsgHeroRefineequipacceptResponse reply;
+  reply.target_equip = piece;
+  AddWearer(account, piece, reply);
+  return reply;
+}
+
+MsgHeroRefineequipcancelResponse CancelRefine(Account& account,
+                                              const MsgHeroRefineequipcancelRequest& request) {
+  MsgEquip& piece = Piece(account, request.equip_id);
+  piece.has_refine_result = false;
+  account.State<Armoury>().refine_offer.clear();
+  MsgHeroRefineequipcancelResponse reply;
+  reply.target_equip = piece;
+  return reply;
+}
+
+const Service kEquipment{List,         Assign, Release,    Sell,   Protect,      Enchant,
+                         EnchantChaos, Evolve, RefineInfo, Refine, AcceptRefine, CancelRefine};
 const DemoSeed kDressedHero{DressFirstHero};
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "messages/ItemMessages.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Storage.h"
 
 namespace standins {
 namespace {
@@ -58,6 +59,8 @@ MsgItemUseResponse Use(Account& account, const MsgItemUseRequest& request) {
 MsgItemInventoryResponse Inventory(Account& account) {
   MsgItemInventoryResponse reply;
   reply.items = account.items;
+  reply.bags = account.State<BagSlots>().bags;
+  reply.unlock_conditions = account.State<BagSlots>().unlock_conditions;
   return reply;
 }
 

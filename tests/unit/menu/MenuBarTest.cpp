@@ -98,14 +98,14 @@ TEST_F(MenuBarTest, LockedIconsWaitForTheTutorial) {
   MenuBar& bar = ShowBar();
   player.Screenshot("menu-bar-locked");
   player.Tap("Storage");
-  EXPECT_FALSE(log.Has("DepositView"));
+  EXPECT_FALSE(player.Sees("Nothing selected"));
   player.Tap("Legion");
   EXPECT_TRUE(log.Has("LegionView"));
   EXPECT_FALSE(player.Sees("Quests"));
 
   for (const int icon : {4, 2, 7, 8}) bar.UnLock(icon);
   player.Tap("Storage");
-  EXPECT_TRUE(log.Has("DepositView"));
+  player.WaitFor("Nothing selected");
   EXPECT_TRUE(player.Sees("Quests"));
   EXPECT_FALSE(player.Sees("Back"));
 }
