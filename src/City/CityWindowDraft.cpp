@@ -115,7 +115,7 @@ int CityWindowDraft::ProcLogic() {
 void CityWindowDraft::_PollFlow() {
   switch (flow_.Poll(_Status())) {
     case Outcome::Idle:
-      if (!TouchExit()) _PollSlots();
+      if (!TouchExit()) ProcDraft();
       break;
     case Outcome::Busy: break;
     case Outcome::HeroChosen: NetInit_RunDraft(flow_.hero()); break;
@@ -130,7 +130,7 @@ void CityWindowDraft::_PollFlow() {
 }
 
 // Another place shows its figures; the chosen one stays as it is.
-void CityWindowDraft::_PollSlots() {
+void CityWindowDraft::ProcDraft() {
   for (int i = 0; i < std::ssize(slot_buttons_); ++i) {
     if (!slot_buttons_[i]->Clicked() || i == selected_) continue;
     ClearSupply();

@@ -28,7 +28,7 @@ class CityWindowDraft : public CityWindow {
   };
 
   void _PollFlow();
-  void _PollSlots();
+  void ProcDraft();
 
   void NetInit_Info();
   void OnSuccess_List(const MsgHeroRecruitinfoResponse& reply);

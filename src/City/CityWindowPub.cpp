@@ -97,7 +97,7 @@ BuildingFlow::Options SearchFlow() {
           .completion_click = TriggerOBJId::BUILDING_TAVERN_RUNE_USE_OK_BTN};
 }
 
-std::string Speech(bool opening) {
+std::string GetDialogText(bool opening) {
   return XeLocalizedString(PubSpeechKey(lrand48(), opening), text_table::kPub);
 }
 
@@ -168,7 +168,7 @@ void CityWindowPub::_PollIdle() {
   if (TouchExit()) return;
   if (Clicked(second_button_)) return _OpenMaxSearch();
   if (girl_->Clicked()) {
-    speech_->SetText(Speech(false));
+    speech_->SetText(GetDialogText(false));
     speech_->FitRect(kSpeechBox, kSpeechSize);
     return;
   }
@@ -247,7 +247,7 @@ void CityWindowPub::CreatePubBase() {
   girl_ = std::make_unique<CommonBtnText>(
       content(), Rect(layout::kGirlTouch.x, frame_top() + layout::kGirlTouch.y,
                       layout::kGirlTouch.width, layout::kGirlTouch.height));
-  speech_ = CreateSvLabelEx(content(), Speech(true), _At(layout::kSpeech), kSpeech);
+  speech_ = CreateSvLabelEx(content(), GetDialogText(true), _At(layout::kSpeech), kSpeech);
   highlight_.emplace(content(),
                      SelectionMark::Look{.file = CityFile(),
                                          .frame = kHighlight,

@@ -51,6 +51,7 @@ TEST_F(CityJourney, TheLordTakesANewNameForAHeraldsScroll) {
   player.PressBack();
   EXPECT_EQ(server.Count("auth.changename"), 1);
   player.Tap("Close");
+  EXPECT_TRUE(player.Sees("Morwen"));  // On the menu bar.
 }
 
 TEST_F(CityJourney, TheHeadHeroIsChosenFromThePalace) {
