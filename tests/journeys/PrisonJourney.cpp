@@ -71,6 +71,20 @@ TEST_F(PrisonJourney, ARepeatedPersuasionEndsInAnEscapeAndATermIsExtended) {
   EXPECT_FALSE(Game().GetIsOpenWindow());
 }
 
+TEST_F(PrisonJourney, ATapOnTheChosenCellShowsThePrisonerAndADragChoosesNothing) {
+  OpenPrison();
+  TapCell(0);
+  player.WaitFor("Base Stats");
+  player.Screenshot("prison-hero-page");
+  player.PressBack();
+  player.WaitUntilGone("Base Stats");
+
+  player.Drag({380, 450}, {200, 450});
+  EXPECT_TRUE(player.Sees("Shadow Kael Lv28"));
+  player.TapAt(player.Find("HERO_S/THUMB_MAGNUS.jpg")->bounds.Center());
+  EXPECT_TRUE(player.Sees("Mighty Magnus Lv25"));
+}
+
 TEST_F(PrisonJourney, APrisonerIsWonOverForRunesOrReleasedForARansom) {
   OpenPrison();
   const int runes = Game().lord().rune;
