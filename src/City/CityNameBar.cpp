@@ -28,16 +28,26 @@ constexpr TextStyle kDescription{.size = 23,
                                  .valign = VAlign::Center,
                                  .fit = {600, 80}};
 
-Point AboveBottom(int x, int height) { return {x, ScreenHeight() - height}; }
+// The bar stands on the screen's bottom: x from the left, and how far above the bottom.
+constexpr Point kPlateAt{25, 516};
+constexpr Point kGaugeAt{280, 445};
+constexpr Point kInfoButtonAt{503, 475};
+constexpr Point kNameAt{370, 474};
+constexpr Point kGroupNameAt{360, 474};
+constexpr Point kDescriptionAt{360, 405};
+constexpr Point kLevelAt{390, 488};
+constexpr float kZoomSeconds = 0.1f;
+
+Point AboveBottom(Point at) { return {at.x, ScreenHeight() - at.y}; }
 
 }  // namespace
 
 CityNameBar::CityNameBar(engine::Node* parent)
     : layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), 1)),
       labels_(layer_.get()),
-      gauge_(layer_.get(), CityFile(), city_frames::kDevelopmentGauge, AboveBottom(280, 445)),
-      info_button_(layer_.get(), CityFile(), city_frames::kInfoButton, AboveBottom(503, 475)) {
-  LayerAddSprite(layer_.get(), CityFile(), kPlate, AboveBottom(25, 516));
+      gauge_(layer_.get(), CityFile(), city_frames::kDevelopmentGauge, AboveBottom(kGaugeAt)),
+      info_button_(layer_.get(), CityFile(), city_frames::kInfoButton, AboveBottom(kInfoButtonAt)) {
+  LayerAddSprite(layer_.get(), CityFile(), kPlate, AboveBottom(kPlateAt));
   layer_->SetScale(0);
 }
 
@@ -55,7 +65,7 @@ void CityNameBar::EndLogic() { _ScaleTo(0); }
 
 void CityNameBar::_ScaleTo(float scale) {
   layer_->StopAllActions();
-  layer_->Run(engine::ScaleTo(0.1f, scale));
+  layer_->Run(engine::ScaleTo(kZoomSeconds, scale));
 }
 
 void CityNameBar::ChangeName() {
@@ -63,9 +73,9 @@ void CityNameBar::ChangeName() {
     labels_.AddLabel(CreateSvLabelEx(layer_.get(), text, at, style));
   };
   const bool group = IsGroupSite(slot_);
-  add(GetSiteName(slot_), AboveBottom(group ? 360 : 370, 474), group ? kGroupName : kName);
+  add(GetSiteName(slot_), AboveBottom(group ? kGroupNameAt : kNameAt), group ? kGroupName : kName);
   add(XeLocalizedString(StringFormat("INFO_%s", GetSiteNameKey(slot_)), text_table::kCity),
-      AboveBottom(360, 405), kDescription);
+      AboveBottom(kDescriptionAt), kDescription);
   info_button_.SetVisible(!group);
 }
 
@@ -74,7 +84,7 @@ void CityNameBar::ChangeDpBar() {
   gauge_.SetData(building.dp_pct);
   gauge_.SetVisible(!IsGroupSite(slot_));
   if (IsGroupSite(slot_)) return;
-  labels_.AddLabel(LevelText(building.level), AboveBottom(390, 488), kLevel);
+  labels_.AddLabel(LevelText(building.level), AboveBottom(kLevelAt), kLevel);
 }
 
 bool CityNameBar::TouchInfoLogic() { return layer_->GetScale() == 1 && info_button_.TouchCheck(); }

@@ -20,6 +20,21 @@ constexpr Frame kHighLevelWreath{14, 12};
 constexpr int kHighestPlainLevel = 10;
 constexpr Frame kCompleteMark{15, 0};
 constexpr int kBadgeZ = 11;
+constexpr int kMarkZ = 10;
+
+// From the bar's place.
+constexpr Point kPrisonerBadge{120, 8};
+constexpr Point kTimeDigits{0, -24};
+constexpr Point kLevelBadge{-10, 20};
+constexpr int kCompleteMarkRise = 60;  // Above the bar's middle.
+// On the level badge.
+constexpr Point kTokenVenderMarkAt{-5, -10};
+constexpr float kTokenVenderMarkScale = 0.5f;
+constexpr int kLevelsPerBadge = 2;
+constexpr int kLastBadge = 3;
+// The finished mark bobs up and down.
+constexpr float kBobSeconds = 0.5f;
+constexpr int kBobHeight = 15;
 
 constexpr Color kNameColor{255, 198, 0};
 constexpr TextStyle kName{
@@ -76,37 +91,39 @@ void CityTaskBar::CreateNameBar() {
   if (!IsGroupSite(slot_)) _CreateLevelBadge(building.level);
   new_prisoner_badge_.reset();
   if (slot_ == CitySlot::Prison && Game().lord().alert.has_new_prisoner) {
-    new_prisoner_badge_ = CreateAlertNewLayer(bar_layer_.get(), at_ + Point(120, 8), 10);
+    new_prisoner_badge_ = CreateAlertNewLayer(bar_layer_.get(), at_ + kPrisonerBadge, kMarkZ);
   }
 
   // An idle bar is never started, so it has no end to report.
   if (const auto time = _FollowSoonestTask()) {
-    countdown_->SetTime(StandardTimeDigits(), *time, at_ - Point(0, 24));
+    countdown_->SetTime(StandardTimeDigits(), *time, at_ + kTimeDigits);
     if (time->remaining < 0) CreateCheckComplete();
   }
 }
 
 void CityTaskBar::_CreateLevelBadge(int level) {
   const auto add = [this](Frame frame) {
-    return badges_
-        .AddSprite(bar_layer_.get(), CityFile(), frame, at_ + Point(-10, 20), {.z = kBadgeZ})
+    return badges_.AddSprite(bar_layer_.get(), CityFile(), frame, at_ + kLevelBadge, {.z = kBadgeZ})
         .GetSprite();
   };
   if (level > kHighestPlainLevel) add(kHighLevelWreath);
-  engine::Sprite* badge = add(kFirstLevelBadge + std::clamp((level - 1) / 2, 0, 3));
+  engine::Sprite* badge =
+      add(kFirstLevelBadge + std::clamp((level - 1) / kLevelsPerBadge, 0, kLastBadge));
   if (slot_ == CitySlot::KnightHall && HasTokenVender()) {
-    SpriteAddSprite(badge, CityFile(), city_frames::kTokenVenderMark, {-5, -10}, {.scale = 0.5f});
+    SpriteAddSprite(badge, CityFile(), city_frames::kTokenVenderMark, kTokenVenderMarkAt,
+                    {.scale = kTokenVenderMarkScale});
   }
   SpriteAddSvLabeTTF(badge, std::to_string(level), {}, kLevel);
 }
 
 void CityTaskBar::CreateCheckComplete() {
-  complete_mark_ = std::make_unique<AniSprite>(complete_layer_.get(), CityFile(), kCompleteMark,
-                                               at_ + Point(countdown_->GetWidth() / 2, -60),
-                                               SpriteOptions{.z = 10});
+  complete_mark_ = std::make_unique<AniSprite>(
+      complete_layer_.get(), CityFile(), kCompleteMark,
+      at_ + Point(countdown_->GetWidth() / 2, -kCompleteMarkRise), SpriteOptions{.z = kMarkZ});
   if (complete_layer_->GetActionCount() > 0) return;
-  complete_layer_->Run(engine::RepeatForever(
-      engine::Sequence(engine::MoveBy(0.5f, {0, -15}), engine::MoveBy(0.5f, {0, 15}))));
+  complete_layer_->Run(
+      engine::RepeatForever(engine::Sequence(engine::MoveBy(kBobSeconds, {0, -kBobHeight}),
+                                             engine::MoveBy(kBobSeconds, {0, kBobHeight}))));
 }
 
 void CityTaskBar::ProcLogic() {
