@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "Item/DepositView.h"
+#include "support/Stage.h"
+
+namespace {
+
+class DepositViewTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    server.Edit([](standins::Account& account) { account.Item("GOLD_POUCH").is_vault_ok = false; });
+    SignIn();
+  }
+};
+
+TEST_F(DepositViewTest, TheVaultPickerListsOnlyWhatTheVaultTakesAndCancelForgetsTheChoice) {
+  auto& picker = OpenAndKeep<DepositView>(&scene(), 10, true);
+  player.WaitFor("Nothing selected");
+  EXPECT_FALSE(player.Sees("Item/GOLD_POUCH.png"));
+  player.Tap("Item/EXP_TOME.png");
+  EXPECT_EQ(picker.GetSelected().type_reward, "EXP_TOME");
+  player.Tap("Weapon");
+  player.WaitFor("EquipIcon/SWORD_LEG.PNG");
+  EXPECT_FALSE(player.Sees("EquipIcon/BOW_NOR.PNG"));  // Worn.
+  EXPECT_FALSE(player.Sees("EquipIcon/AXE_EPI.PNG"));  // Protected.
+  EXPECT_FALSE(player.Sees("EquipIcon/AXE_SPE.PNG"));  // Not for the vault.
+  player.Screenshot("storage-vault-picker");
+  player.Tap("EquipIcon/SWORD_LEG.PNG");
+  EXPECT_EQ(picker.GetSelected().name, "Dragon Fang");
+  EXPECT_EQ(picker.GetSelected().value, 1);
+  player.Tap("Cancel");
+  player.WaitUntil("the end", [&] { return open_windows() == 0; });
+  EXPECT_TRUE(picker.GetSelected().id.empty());
+  EXPECT_TRUE(picker.GetSelected().name.empty());
+}
+
+TEST_F(DepositViewTest, OkHandsTheTouchedPieceToTheVault) {
+  auto& picker = OpenAndKeep<DepositView>(&scene(), 10, true);
+  player.WaitFor("Nothing selected");
+  player.Tap("Weapon");
+  player.Tap("EquipIcon/SWORD_LEG.PNG");
+  const std::string id = picker.GetSelected().id;
+  EXPECT_FALSE(id.empty());
+  player.Tap("OK");
+  player.WaitUntil("the end", [&] { return open_windows() == 0; });
+  EXPECT_EQ(picker.GetSelected().id, id);
+}
+
+}  // namespace
