@@ -278,7 +278,7 @@ void HeroRatingView::_CreateRatingPanel() {
         scroll_->GetScrollview(), window_file(), window_frames::kSmallButton,
         scroll_->ContentPoint({600, y + 30}), ButtonOptions{.coords = Coords::Engine});
     like->SetText("♥ " + SZ_NumberChangeCommain(comment.like_count), kCaption);
-    if (comment.is_best) SpriteAddText(panel, "★", {560, y + 10}, kLord);
+    if (comment.is_best) SpriteAddText(panel, "★", {480, y + 10}, kLord);
     likes_.push_back(std::move(like));
     y += height + 20;
   }

@@ -61,8 +61,11 @@
 #include "Hero/HeroBigCard.h"
 #include "Hero/HeroDetailRules.h"
 #include "Hero/HeroDetailView.h"
+#include "Hero/HeroGainHelpWindow.h"
 #include "Hero/HeroGrowUpView.h"
 #include "Hero/HeroNameWindow.h"
+#include "Hero/HeroRatingView.h"
+#include "Hero/HeroReplayWindow.h"
 #include "Hero/HeroView.h"
 #include "Hero/SkillWindow.h"
 #include "Hero/UnitBookWindow.h"
@@ -80,6 +83,7 @@
 #include "Login/ServerSelWindow.h"
 #include "Login/WelcomeView.h"
 #include "Network/SvPacketAdapter.h"
+#include "Table/HeroWikiTable.h"
 #include "Trigger/AchieveView.h"
 #include "animation/CommonAniFiles.h"
 #include "menu/AttendancePrivateRewardWindow.h"
@@ -421,6 +425,10 @@ const std::vector<WindowRow> kRows = {
      .open = [](WindowWalk& walk) { walk.Open<HeroDetailView>(&walk.scene(), Aldric(), kZ); },
      .unwalked = "its attack help takes no tap at its centre, which the walk found; it comes back "
                  "with that mend"},
+    {"HeroGainHelpWindow",
+     [](WindowWalk& walk) {
+       walk.Open<HeroGainHelpWindow>(&walk.scene(), 0, "E_GAIN_TAVERN", kZ);
+     }},
     {.name = "HeroGrowUpView",
      .open =
          [](WindowWalk& walk) {
@@ -430,6 +438,16 @@ const std::vector<WindowRow> kRows = {
                  "once its way out is settled"},
     {"HeroNameWindow",
      [](WindowWalk& walk) { walk.Open<HeroNameWindow>(&walk.scene(), Aldric(), 2, kZ); }},
+    {"HeroRatingView",
+     [](WindowWalk& walk) {
+       walk.Open<HeroRatingView>(&walk.scene(), VIEW_BTN_READONLY,
+                                 HeroWikiTable::Get()->GetHeroWikiInfo("ALDRIC"), kZ, true,
+                                 nullptr);
+     }},
+    {"HeroReplayWindow",
+     [](WindowWalk& walk) {
+       walk.Open<HeroReplayWindow>(&walk.scene(), kZ, std::vector<MsgSceneData>(1), Aldric());
+     }},
     {"HeroView",
      [](WindowWalk& walk) {
        walk.Open<HeroView>(&walk.scene(), hero_context::kGeneric, HEROVIEW_INFO, kZ);
