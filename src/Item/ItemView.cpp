@@ -359,7 +359,7 @@ int ItemView::ProcLogic() {
       break;
     case State::EquipDrawPopup:
       if (PollDialog(bonus_)) {
-        Scenes().PushEquipPick(Game().handover.equips, rune_draw_);
+        Scenes().PushEquipPick(drawn_equips_, rune_draw_);
         state_ = State::DrawScene;
       }
       break;
@@ -602,7 +602,7 @@ void ItemView::OnSuccess_Equip(const Response<MsgHeroPickResponse>& response) {
   const std::string& type = package_.type;
   bonus_ = std::make_unique<BonusWindow>(XeLocalizedString("PICK_EQUIPED"));
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord_simple, reply.lord_simple);
-  Game().handover.equips = reply.equips;
+  drawn_equips_ = reply.equips;
   if (MsgPick* pick = FindBy(shop_.picks, &MsgPick::type_pick, type);
       pick && reply.is_set.mileage) {
     pick->pick_mileage = reply.mileage;

@@ -188,6 +188,7 @@ class ItemView : public WindowView, public ShopPort {
   MsgShopItem chaos_item_;
   int spent_runes_ = 0;
   bool rune_draw_ = false;
+  std::vector<MsgEquip> drawn_equips_;  // For the scene that shows them.
   bool purchase_failed_ = false;
   bool vip_changed_ = false;
   int bought_item_ = -1;

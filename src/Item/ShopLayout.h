@@ -62,7 +62,7 @@ constexpr Point WarningAt(int card_height) { return {20, card_height - 40}; }
 constexpr Point MileageAt(int card_height) { return {16, card_height - 96}; }
 inline constexpr Point kMileageCounterAt{14, 8};
 inline constexpr Point kMileageWarningAt{14, 44};
-inline constexpr Point kMileageCountAt{380, 8};
+inline constexpr Point kMileageCountAt{486, 8};
 inline constexpr Color kEquipMileageColor{130, 200, 255};
 inline constexpr Color kHeroMileageColor{255, 186, 0};
 

@@ -1,3 +1,4 @@
+#include "Common/Models/GameController.h"
 #include "Item/ItemView.h"
 #include "messages/HeroMessages.h"
 #include "messages/ItemMessages.h"
@@ -89,6 +90,17 @@ TEST_F(ItemViewTest, ARefusedDrawEndsTheShop) {
   player.TapBeside("5000", "Tavern Recruits");
   player.Tap("No heroes today.");
   EXPECT_EQ(open_windows(), 0);
+}
+
+TEST_F(ItemViewTest, AnEquipmentDrawShowsItsPopupBeforeItsScene) {
+  SignIn();
+  OpenShop(ShopTab::Pick);
+  player.Drag({360, 900}, {360, 300});
+  player.TapBeside("200", "Armoury Crates");
+  player.WaitFor("The armoury delivers!");
+  EXPECT_EQ(server.Last<MsgHeroPickRequest>().type_pick, "EQUIP");
+  EXPECT_EQ(Game().lord().equip_count, server.account().lord.equip_count);
+  player.Screenshot("shop-equipment-draw");
 }
 
 }  // namespace
