@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "messages/ArenaMessages.h"
-#include "messages/ItemMessages.h"
 #include "messages/LandMessages.h"
 #include "messages/LegionMessages.h"
 #include "messages/WorldbossMessages.h"
@@ -123,25 +122,8 @@ MsgLandDungeonbossResponse DungeonBoss(Account& account, const MsgLandDungeonbos
   return FightOnLand<MsgLandDungeonbossResponse>(account, request, reports::kField);
 }
 
-MsgItemBuytacticResponse BuyTactic(Account& account, const MsgItemBuytacticRequest& request) {
-  const auto& tactics = account.setting.pvp_tactics;
-  const auto tactic = std::ranges::find(tactics, request.type_tactic, &MsgTactic::type_tactic);
-  if (tactic == tactics.end() || request.amount < 1) throw Refusal{"No such booster."};
-  account.Spend({.runes = tactic->need_rune * request.amount});
-  auto& stock = account.lord.tactics;
-  auto held = std::ranges::find(stock, request.type_tactic, &MsgTacticBooster::type_tactic);
-  if (held == stock.end()) {
-    held = stock.insert(stock.end(), MsgTacticBooster{});
-    held->type_tactic = request.type_tactic;
-  }
-  held->amount += request.amount;
-  MsgItemBuytacticResponse reply;
-  reply.lord_simple = account.lord;
-  return reply;
-}
-
-const Service kBattles{Battle,    Revenge,     Fortress,       Raid, Arena,       Invader,
-                       WorldBoss, LandInvader, DungeonInvader, Boss, DungeonBoss, BuyTactic};
+const Service kBattles{Battle,    Revenge,     Fortress,       Raid, Arena,      Invader,
+                       WorldBoss, LandInvader, DungeonInvader, Boss, DungeonBoss};
 
 }  // namespace
 }  // namespace standins

@@ -64,10 +64,14 @@ MsgItemInventoryResponse Inventory(Account& account) {
   return reply;
 }
 
-// A booster of a defence tactic, for runes.
+// A booster of a tactic, of attack or of defence, for runes.
 MsgItemBuytacticResponse BuyTactic(Account& account, const MsgItemBuytacticRequest& request) {
-  const MsgTactic& tactic =
-      Find(account.setting.defend_tactics, &MsgTactic::type_tactic, request.type_tactic, "tactic");
+  const auto& attacks = account.setting.pvp_tactics;
+  const auto attack = std::ranges::find(attacks, request.type_tactic, &MsgTactic::type_tactic);
+  const MsgTactic& tactic = attack != attacks.end()
+                                ? *attack
+                                : Find(account.setting.defend_tactics, &MsgTactic::type_tactic,
+                                       request.type_tactic, "tactic");
   if (request.amount < 1) throw Refusal{"That amount is not possible."};
   account.Spend({.runes = tactic.need_rune * request.amount});
   std::vector<MsgTacticBooster>& stock = account.lord.tactics;

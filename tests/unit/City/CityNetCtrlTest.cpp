@@ -36,11 +36,14 @@ class CityNetCtrlTest : public support::Stage {
 
   int ScenesPushed() { return log.Count("Scene Create") - scenes_at_start_; }
 
-  // Taps through whatever is shown, as an impatient player does.
+  // Taps through whatever is shown, as an impatient player does, and leaves a hero's page.
   void TapToTheEnd() {
     for (int taps = 0; taps < 30 && open_windows() > 0; ++taps) {
       if (player.SeesExactly("OK")) {
         player.Tap("OK");
+      } else if (taps % 3 == 2) {
+        player.Wait(1s);  // A hero's growth counts up before its page shows.
+        player.PressBack();
       } else {
         player.TapAt({360, 300});
       }

@@ -1,3 +1,4 @@
+#include "Common/Models/GameController.h"
 #include "Common/Models/HeroModel.h"
 #include "Common/Navigation/SceneController.h"
 #include "scenes/HeroCardScene.h"
@@ -12,7 +13,6 @@ TEST_F(ResultSceneTest, EachPopsItselfAndNothingElse) {
   const std::vector<MsgPickResult> picks(10);
   const std::function<void()> pushes[] = {
       [&] { Scenes().PushHeroCard(HEROCARD_SELECT, picks); },
-      [] { Scenes().PushHeroGrowth(HeroModel()); },
       [] { Scenes().PushEquipPick({}); },
       // These three have no view.
       [&] { Scenes().PushHeroCard(HEROCARD_GROWUP, picks); },
@@ -25,6 +25,14 @@ TEST_F(ResultSceneTest, EachPopsItselfAndNothingElse) {
     player.WaitUntil("the scene to be back", [&] { return scene().IsRunning(); });
     player.Settle();
   }
+  // A hero's growth ends on the hero's page, whose way out pops it.
+  Scenes().PushHeroGrowth(*Game().GetHeroCard("ALDRIC"));
+  player.WaitUntil("the growth's scene", [&] { return !scene().IsRunning(); });
+  for (int presses = 0; presses < 20 && !scene().IsRunning(); ++presses) {
+    player.Wait(2s);
+    player.PressBack();
+  }
+  player.WaitUntil("the scene to be back", [&] { return scene().IsRunning(); });
   // An opened cube waits for a tap on what it gave.
   Scenes().PushCubePick({}, "NORMAL");
   player.WaitUntil("the cube's scene", [&] { return !scene().IsRunning(); });
