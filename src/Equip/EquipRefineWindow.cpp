@@ -45,6 +45,9 @@ EquipRefineWindow::EquipRefineWindow(engine::Node* parent, const MsgEquip& equip
     : equip_(equip) {
   Init(parent, kWindowFrame, z);
   CreateTitle(XeLocalizedString("REFINEMENT"));
+  // Only its own buttons leave it, each by way of the question.
+  DeleteOutsideBtn(true);
+  DeleteOutsideBtn(false);
   const std::string_view smithy = text_table::kSmithy;
   _CreateText(XeLocalizedString("REFINEMENT_SEL", smithy), kHelpAt, kHelp);
   _CreateText(XeLocalizedString("REFINEMENT_TARGET", smithy), kTargetHeadingAt, kHeading);
@@ -137,7 +140,7 @@ int EquipRefineWindow::ProcLogic() {
 
 void EquipRefineWindow::_PollButtons() {
   // Leaving asks, as CANCEL does: the candidates wait on the server.
-  if (TouchExit(kNoOutsideTaps)) {
+  if (TouchExit()) {
     if (ProcExit()) _AskCancel();
     return;
   }

@@ -56,6 +56,7 @@
 #include "Equip/EquipInfoWindow.h"
 #include "Equip/EquipPickView.h"
 #include "Equip/EquipSimpleWindow.h"
+#include "Equip/EquipUpgradeWindow.h"
 #include "Equip/EquipView.h"
 #include "Hero/HeroBattleSelView.h"
 #include "Hero/HeroBigCard.h"
@@ -75,9 +76,12 @@
 #include "Item/CubeHelpView.h"
 #include "Item/CubeHistoryView.h"
 #include "Item/CubePickView.h"
+#include "Item/DepositView.h"
+#include "Item/ExpandBagWindow.h"
 #include "Item/ExpandSelWindow.h"
 #include "Item/ExpandWindow.h"
 #include "Item/ItemView.h"
+#include "Item/StuffView.h"
 #include "Item/VipInfoWindow.h"
 #include "Login/LoginView.h"
 #include "Login/ServerSelWindow.h"
@@ -349,6 +353,7 @@ const std::vector<WindowRow> kRows = {
            [](standins::Account& account) { account.lord.alert.has_new_attack = true; });
        walk.Open<DefenceRetWindow>(&walk.scene(), kZ);
      }},
+    {"DepositView", [](WindowWalk& walk) { walk.Open<DepositView>(&walk.scene(), kZ, false); }},
     {"ElixirCountWindow",
      [](WindowWalk& walk) {
        MsgElixirOption option;
@@ -388,6 +393,10 @@ const std::vector<WindowRow> kRows = {
          },
      .keeps_back_key = "the won piece shows until a tap",
      .leave = TapAnywhere()},
+    {.name = "EquipRefineWindow",
+     .unwalked =
+         "its exit, as its Cancel, first asks whether to give up both versions that wait on "
+         "the server, so no single tap or key closes it; its journey leaves it that way"},
     {"EquipSimpleWindow",
      [](WindowWalk& walk) {
        MsgEquipData data;
@@ -396,8 +405,19 @@ const std::vector<WindowRow> kRows = {
        data.type_equip = "SWORD_EPI";
        walk.Open<EquipSimpleWindow>(&walk.scene(), data, kZ);
      }},
+    {"EquipUpgradeWindow",
+     [](WindowWalk& walk) {
+       walk.Open<EquipUpgradeWindow>(&walk.scene(), walk.Keep(*EquipInSlot(FirstHero(), 0)), 0, kZ);
+     }},
     {"EquipView",
      [](WindowWalk& walk) { walk.Open<EquipView>(&walk.scene(), nullptr, FirstHero(), 0, kZ); }},
+    {"ExpandBagWindow",
+     [](WindowWalk& walk) {
+       auto& bags = walk.Keep(std::vector<MsgEquipBag>(3));
+       bags[0].is_open = true;
+       walk.Open<ExpandBagWindow>(&walk.scene(), walk.Keep(std::vector<MsgItem>{}), bags,
+                                  walk.Keep(std::vector<MsgBagUnlock>{}), kZ);
+     }},
     {"ExpandSelWindow",
      [](WindowWalk& walk) {
        walk.Open<ExpandSelWindow>(&walk.scene(), ExpandSelWindow::Kind::HeroesOrGoOn, kZ);
@@ -566,6 +586,8 @@ const std::vector<WindowRow> kRows = {
     {.name = "SlotMachineView", .unwalked = "landed with the walk; its row follows at once"},
     {"SpecialItemWindow",
      [](WindowWalk& walk) { walk.Open<SpecialItemWindow>(&walk.scene(), false, kZ); }},
+    {"StuffView",
+     [](WindowWalk& walk) { walk.Open<StuffView>(&walk.scene(), StuffCrystals{}, kZ); }},
     {"SubMenuWindow", [](WindowWalk& walk) { walk.Open<SubMenuWindow>(&walk.scene(), kZ); }},
     {.name = "SvInfoWinText",
      .open = [](WindowWalk& walk) { walk.Show(SvInfoWinText::Create("The gates are open.")); },
