@@ -96,6 +96,33 @@ TEST_F(StorageJourney, AnExperienceItemGrowsTheChosenHero) {
   player.WaitFor("held : 11");  // Back in the storage, which counts one less.
 }
 
+TEST_F(StorageJourney, ItemsAreSoldByTheCountAndUsedAfterAQuestion) {
+  OpenStorage();
+  player.Tap("Item/GOLD_POUCH.png");
+  TapExactly("Sell");
+  player.WaitFor("Sell Items");
+  player.Tap("Plus");
+  player.Tap("Plus");
+  player.Tap("OK");
+  player.WaitFor("Gold Pouch x 3");
+  player.Screenshot("storage-item-sale");
+  const int gold = Game().lord().gold;
+  player.Tap("OK");
+  player.WaitUntil("the sale", [&] { return Game().lord().gold > gold; });
+  EXPECT_EQ(server.Last<MsgItemSellRequest>().count, 3);
+  EXPECT_EQ(Game().lord().gold, gold + 3 * 1500);
+  player.TapAt({360, 200});  // Away with the popup of the gold.
+  player.WaitFor("held : 1");
+
+  player.Tap("Item/AP_POTION.png");
+  TapExactly("Use");
+  player.WaitFor("Do you want to use this item?");
+  player.Tap("OK");
+  player.WaitUntil("the use", [&] { return server.Count("item.use") == 1; });
+  EXPECT_EQ(server.Last<MsgItemUseRequest>().amount, 1);
+  player.WaitFor("held : 4");
+}
+
 TEST_F(StorageJourney, ABagGoesIntoAnOpenSlotAndALockedOneSaysWhatOpensIt) {
   OpenStorage();
   ShowWeapons();
