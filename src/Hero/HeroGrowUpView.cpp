@@ -15,6 +15,7 @@
 #include "animation/GameCtrl.h"
 #include "animation/SZ_Math.h"
 #include "engine/actions/Actions.h"
+#include "engine/platform/Log.h"
 
 namespace {
 
@@ -90,8 +91,14 @@ HeroGrowUpView::HeroGrowUpView(E_GROW_UP_STYLE style, engine::Node* parent, cons
       common_(AniFileResourceManager::Get()->GetAnifileData(kCommonFile)),
       language_(AniFileResourceManager::Get()->GetAnifileData(kLanguageFile)),
       layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), z)) {
+  // Only a hero of the player's can grow: there is nothing to show of another.
   const HeroModel* held = Game().GetHero(hero.id);
-  before_ = held ? *held : hero;
+  if (!held) {
+    engine::Log::Warning("HeroGrowUpView: no hero %s", hero.id);
+    state_ = State::Finished;
+    return;
+  }
+  before_ = *held;
   shown_ = after_;
   shown_.level = before_.level;
   shown_.pow = before_.pow;
