@@ -61,7 +61,7 @@ class BattleJourney : public support::BattleStage {
 
   void OpenOptionBox() {
     player.TapAt({100, 100});
-    player.WaitFor("Turns");
+    player.WaitFor("left");
   }
 
   void WaitForScene(SceneTags tags) {
@@ -191,7 +191,7 @@ TEST_F(BattleJourney, SkippingAsksFirstAndRestoresTheSpeed) {
     player.TouchUp({100, 100});
   }
   player.WaitFrames(30);
-  ASSERT_TRUE(player.Sees("Turns"));
+  ASSERT_TRUE(player.SeesExactly("left"));
   for (const char* speed : {"x1", "x5", "x9", "x18"}) player.Tap(speed);
   EXPECT_EQ(Director::Get().GetTimeScale(), 1);
   player.Tap("x1");

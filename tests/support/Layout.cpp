@@ -224,6 +224,11 @@ bool AreBothWaysOut(const LaidOutButton& a, const LaidOutButton& b) {
   return (a.is_exit && b.invisible) || (b.is_exit && a.invisible);
 }
 
+// A menu gives a touch to one of its items only, however they overlap.
+bool AreOneMenu(const LaidOutButton& a, const LaidOutButton& b) {
+  return a.item && b.item && a.item->GetParent() == b.item->GetParent();
+}
+
 }  // namespace
 
 std::string LayoutFault::Describe() const {
@@ -292,7 +297,7 @@ std::vector<LaidOutButton> LayoutWatch::Buttons() const {
     auto* item = dynamic_cast<engine::MenuItem*>(const_cast<Node*>(node));
     if (!item || !IsNew(*item) || !IsShown(*item) || !item->IsEnabled()) continue;
     const auto shown = Clip(*item, ToScreen(item->GetWorldBounds()));
-    if (!shown) continue;
+    if (!shown || !Overlaps(*shown, Canvas())) continue;
     const std::string caption = CaptionAt(*shown, screen);
     buttons.push_back(
         {.item = item,
@@ -301,7 +306,7 @@ std::vector<LaidOutButton> LayoutWatch::Buttons() const {
   return buttons;
 }
 
-std::vector<LayoutFault> LayoutWatch::Check() const {
+std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   std::vector<LayoutFault> faults;
   const Rect canvas = Canvas();
   const std::vector<LaidOutText> texts = Texts();
@@ -325,7 +330,7 @@ std::vector<LayoutFault> LayoutWatch::Check() const {
     if (!IsInside(text.seen.rect, canvas, 0)) {
       faults.push_back({"runs off the screen", text.seen});
     }
-    if (text.size < kSmallestLegibleSize) {
+    if (text.size < rules.smallest_text) {
       faults.push_back(
           {fmt::format("is {:.0f} points high, too small to read", text.size), text.seen});
     }
@@ -388,7 +393,7 @@ std::vector<LayoutFault> LayoutWatch::Check() const {
       const Rect& other = b->seen.rect;
       // A button on a tapped row or card: the tap below tells whether each gets its own taps.
       const bool nested = IsInside(one, other, 0) || IsInside(other, one, 0);
-      if (Overlaps(one, other) && !nested && !AreBothWaysOut(*a, *b)) {
+      if (Overlaps(one, other) && !nested && !AreBothWaysOut(*a, *b) && !AreOneMenu(*a, *b)) {
         faults.push_back({"has a hit box that overlaps", a->seen, b->seen});
       }
     }

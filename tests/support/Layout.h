@@ -56,11 +56,13 @@ struct LaidOutButton {
   bool IsHeld() const;
 };
 
+struct LayoutRules {
+  // A text smaller than this cannot be read on a phone.
+  float smallest_text = 12;
+};
+
 class LayoutWatch {
  public:
-  // A text smaller than this cannot be read on a phone.
-  static constexpr float kSmallestLegibleSize = 12;
-
   // What is on the screen now is the background, which the checks leave alone.
   LayoutWatch();
 
@@ -69,7 +71,7 @@ class LayoutWatch {
 
   // Texts outside their box, their panel or the screen, too small, overlapping, showing a text key
   // or an unfilled format; buttons overlapping or off the screen.
-  std::vector<LayoutFault> Check() const;
+  std::vector<LayoutFault> Check(const LayoutRules& rules = {}) const;
   // Presses each button at its centre, sees which buttons it reached, and lets go without a click.
   std::vector<LayoutFault> CheckTaps(Player& player) const;
 

@@ -113,6 +113,7 @@ void LabelEx::Push_byCharAutoCRLF(const TextOption& piece) {
       if (wrap_width_ > 0 && pushed_line_width_ + width > wrap_width_) {
         Push(LineBreak());
         pushed_line_width_ = 0;
+        if (word.text == " ") continue;  // The space at which a line breaks begins no line.
       }
       pushed_line_width_ += width;
     }
@@ -157,11 +158,11 @@ void LabelEx::_LayOut(const std::vector<TextOption>& pieces, float wrap_width) {
     engine::Label* label = AddChild(labels_.emplace_back(MakeLabel(piece)));
     const float width = label->GetContentSize().width;
     line_height = std::max(line_height, piece.size);
-    if (&piece == &pieces.front() || (wrap_width > 0 && pen.x + width > wrap_width)) {
-      new_line(line_height);
-    }
+    const bool wraps = wrap_width > 0 && pen.x + width > wrap_width;
+    if (&piece == &pieces.front() || wraps) new_line(line_height);
     label->SetPosition(pen);
-    pen.x += width;
+    // The space at which a line breaks takes no room at the start of the next.
+    if (!wraps || piece.text != " ") pen.x += width;
     text_size_.width = std::max(text_size_.width, pen.x);
   }
 }

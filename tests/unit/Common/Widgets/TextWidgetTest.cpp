@@ -114,6 +114,29 @@ TEST_F(TextWidgetTest, LetterByLetterTextStillBreaksBetweenWords) {
   EXPECT_EQ(letters[7]->GetPosition(), letters[0]->GetPosition() - engine::Vec2(0, 32.5f));
 }
 
+// Where the space between two words is what overflows, the next line still starts with the word.
+TEST_F(TextWidgetTest, AWrappedLineNeverBeginsWithTheSpaceItBrokeAt) {
+  auto* probe = Add<LabelEx>(0, 0);
+  probe->Push_ParsingMode({.text = "castle"});
+  probe->Make();
+  const float wrap = probe->text_width() + 1;  // "castle" fits, and the space after it does not.
+
+  auto* letters = Add<LabelEx>(wrap, 100.0f);
+  letters->Push_byCharAutoCRLF({.text = "castle castle"});
+  letters->MakeAutoCRLF();
+  const auto& shown = letters->GetChildren();
+  ASSERT_EQ(shown.size(), 12u);
+  EXPECT_EQ(shown[6]->GetPosition(), shown[0]->GetPosition() - engine::Vec2(0, 32.5f));
+
+  auto* words = Add<LabelEx>(wrap, 100.0f);
+  words->Push_ParsingMode({.text = "castle castle"});
+  words->Make();
+  const auto& pieces = words->GetChildren();
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[2]->GetPosition().x, 0);
+  EXPECT_LT(pieces[2]->GetPosition().y, pieces[0]->GetPosition().y);
+}
+
 TEST_F(TextWidgetTest, ALineOnASpriteIsScaledToAFitWithoutHeight) {
   const SvLabelTTF* label = CreateSvLabelExSpr(&scene(), kLongText, {10, 20}, {.fit = {200, 0}});
   EXPECT_NEAR(label->GetBoundingBox().width, 200, 0.1);

@@ -1,0 +1,56 @@
+// The battle, laid out at each phone height: what the window walk checks of a window, checked of
+// the battle scene.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "support/BattleStage.h"
+#include "support/Layout.h"
+
+namespace {
+
+namespace reports = standins::reports;
+
+class BattleLayoutTest : public support::BattleStage, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    phone.SetScreenSize({720, GetParam()});
+    BattleStage::SetUp();
+  }
+
+  void ExpectLaidOut(const support::LayoutWatch& watch, std::string_view what) {
+    // The field's cards stand at 0.65 and 0.4 of their size, and their names shrink with them.
+    std::vector<support::LayoutFault> faults = watch.Check({.smallest_text = 4});
+    if (what == "options") std::ranges::move(watch.CheckTaps(player), std::back_inserter(faults));
+    const std::string screenshot = fmt::format("battle-{}-{}", what, GetParam());
+    if (faults.empty()) {
+      player.Screenshot(screenshot);
+      return;
+    }
+    support::SaveOutlined(phone, screenshot, faults);
+    for (const support::LayoutFault& fault : faults) {
+      ADD_FAILURE() << what << " at 720x" << GetParam() << ": " << fault.Describe() << "; see "
+                    << screenshot << ".png";
+    }
+  }
+};
+
+TEST_P(BattleLayoutTest, TheFieldLiesInsideTheScreen) {
+  const support::LayoutWatch watch;
+  StartBattle(reports::kSiege);
+  player.WaitFrames(240);
+  ExpectLaidOut(watch, "field");
+}
+
+TEST_P(BattleLayoutTest, TheOptionBoxLiesInsideTheScreen) {
+  const support::LayoutWatch watch;
+  StartBattle(reports::kSiege);
+  // Before the first message takes the touches.
+  player.TouchDown({100, 100});
+  player.TouchUp({100, 100});
+  player.WaitFrames(30);
+  ExpectLaidOut(watch, "options");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHeight, BattleLayoutTest, testing::Values(1080, 1280, 1440));
+
+}  // namespace
