@@ -41,17 +41,21 @@ TEST_F(ChatJourney, FromTheCityThroughTheChatToABattleAndBack) {
   player.Tap("Close");
   WaitForScene(scene_tags::kCity.scene);
   player.Settle();
+  player.Screenshot("chat-city-after-battle");
 
   const int polls_after_battle = Polls();
   clock.Advance(11s);
   EXPECT_GT(Polls(), polls_after_battle);
   player.Tap("Chat input");
   player.Type("What a fight!");
+  player.Screenshot("chat-typing");
   player.PressEnter();
   player.Tap("Send");
   EXPECT_TRUE(player.SeesExactly("What a fight!"));
   player.PressBack();
   EXPECT_FALSE(Game().GetIsOpenWindow());
+  player.Wait(2s);
+  player.Screenshot("chat-city-strip-after-battle");
   player.OpenBuilding("Warehouse");
   EXPECT_TRUE(player.Sees("Upgrade"));
 }
