@@ -16,16 +16,27 @@ const char* __ubsan_default_options() { return "print_stacktrace=1:handle_segv=0
 const char* __tsan_default_options() { return "handle_segv=0"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 
+// The JVM keeps what it allocates for its own life: its allocator's entries, never a caller of
+// ours, mark those blocks. The whole of libjvm.so would also hide a leak in a native that Java
+// calls.
 const char* __lsan_default_suppressions() {
-  return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\n"
+  return "leak:^os::malloc\nleak:^os::realloc\nleak:^os::strdup\n"
+         "leak:libjava.so\nleak:libjimage.so\nleak:libzip.so\n"
          "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\nleak:libfontconfig.so\n";
 }
 
-// These libraries order their own threads by means that the sanitizer cannot see. The JVM as a
-// whole is not among them: it is on the stack of every native that Java calls.
+// Each line is a library that orders its own threads by means that the sanitizer cannot see, as
+// narrowly as its reports name it. The JVM as a whole is not among them: it is on the stack of
+// every native that Java calls.
+// - Pango sorts fonts on a thread of its own, which copies fontconfig's values for the caller.
+// - The JVM looks symbols up without a lock, and its attach listener has its own handshake.
+// - SDL shares pixel-format records between threads under a spinlock of its own. Its symbols are
+//   stripped, so what it does through the C library is ignored; our own reads of its records and
+//   everything else of ours stay checked.
 const char* __tsan_default_suppressions() {
-  return "race:libfontconfig.so\nrace:libpangoft2\nrace:LinuxAttachListener\n"
-         "race:SymbolTable::allocate_symbol\n";
+  return "race:FcValueSave\n"
+         "race:^SymbolTable::\nrace:LinuxAttachListener\n"
+         "called_from_lib:libSDL2-2.0.so.0\n";
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)
