@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -17,6 +18,9 @@ namespace standins {
 namespace {
 
 constexpr int kNotFound = 404;
+constexpr int kGatewayTimeout = 504;
+// The game gives up on a request after ten seconds without a byte.
+constexpr std::chrono::seconds kLongerThanTheGameWaits{30};
 constexpr std::string_view kServerListPath = "/servers.json";
 constexpr std::string_view kArchivePath = "/archives/";
 
@@ -43,6 +47,16 @@ std::string MethodOf(std::string path) {
   path.erase(0, 1);
   std::ranges::replace(path, '/', '.');
   return path;
+}
+
+// A call by its method, anything else as "GET /servers.json".
+std::string NameOf(const HttpRequest& request) {
+  switch (request.verb) {
+    case HttpRequest::Verb::Post: return MethodOf(request.path);
+    case HttpRequest::Verb::Get: return "GET " + request.path;
+    case HttpRequest::Verb::Head: return "HEAD " + request.path;
+  }
+  return request.path;
 }
 
 }  // namespace
@@ -101,51 +115,77 @@ class DevServer::Core {
   std::map<std::string, ReplyOverride> overrides;
   std::vector<Call> calls;
   std::vector<std::string> history;
+  std::vector<std::string> requests;
   std::vector<std::string> downloads;
   bool stalling = false;
 
  private:
   HttpReply _Handle(const HttpRequest& request) {
     Lock lock(mutex);
-    if (request.verb == HttpRequest::Verb::Post) return _HandleCall(request, lock);
-    if (request.path.starts_with(kArchivePath)) return _HandleDownload(request, lock);
-    if (request.path == kServerListPath) return {kStatusOk, _ServerList()};
+    requests.push_back(NameOf(request));
+    std::optional<Fault> fault = faults.ForRequest();
+    if (request.verb == HttpRequest::Verb::Post) return _HandleCall(request, fault, lock);
+    if (request.path.starts_with(kArchivePath)) return _HandleDownload(request, fault, lock);
+    if (request.path == kServerListPath) {
+      return _Suffer(fault, "", [this] { return HttpReply{kStatusOk, _ServerList()}; }, lock);
+    }
     return {kNotFound};
   }
 
-  HttpReply _HandleCall(const HttpRequest& request, Lock& lock) {
+  HttpReply _HandleCall(const HttpRequest& request, std::optional<Fault> fault, Lock& lock) {
     const std::string method = MethodOf(request.path);
     history.push_back(method);
     calls.push_back({.method = method,
                      .params = std::string(FormField(request.form, "params")),
                      .language = std::string(FormField(request.form, "lang")),
                      .secure = request.secure});
-    if (auto broken = _Suffer(faults.ForCall(method), "{}", lock)) return *broken;
-    return Dispatch(CurrentBackend(), method, request, overrides[method]);
+    std::optional<Fault> own = faults.ForCall(method);  // Counts the call in any case.
+    return _Suffer(
+        fault ? fault : own, "{}",
+        [&] { return Dispatch(CurrentBackend(), method, request, overrides[method]); }, lock);
   }
 
-  HttpReply _HandleDownload(const HttpRequest& request, Lock& lock) {
+  HttpReply _HandleDownload(const HttpRequest& request, std::optional<Fault> fault, Lock& lock) {
     const std::string name = request.path.substr(kArchivePath.size());
     std::optional<std::string> bytes = archives.Read(name);
     if (!bytes) return {kNotFound};
     if (request.verb == HttpRequest::Verb::Get) {
       downloads.push_back(name);
-      if (auto broken = _Suffer(faults.ForName(name), *bytes, lock)) return *broken;
+      std::optional<Fault> own = faults.ForName(name);
+      if (!fault) fault = std::move(own);
     }
-    return {kStatusOk, std::move(*bytes)};
+    return _Suffer(fault, *bytes, [&] { return HttpReply{kStatusOk, *bytes}; }, lock);
   }
 
-  // The answer that the fault calls for, or nothing when the request is to be served after all.
-  std::optional<HttpReply> _Suffer(const std::optional<Fault>& fault, std::string_view body,
-                                   Lock& lock) {
-    if (!fault) return std::nullopt;
-    if (fault->kind == Fault::Kind::Answer) return HttpReply{fault->status, fault->body};
-    if (fault->kind == Fault::Kind::Drop) {
-      return HttpReply{.body = std::string(body), .cut_off = true};
+  // The answer, as the fault leaves it. `unserved` is what a broken connection carries when the
+  // request has not been served.
+  HttpReply _Suffer(const std::optional<Fault>& fault, std::string_view unserved,
+                    const std::function<HttpReply()>& serve, Lock& lock) {
+    if (!fault) return serve();
+    switch (fault->kind) {
+      case Fault::Kind::Answer: return {fault->status, fault->body};
+      case Fault::Kind::Drop: return {.body = std::string(unserved), .cut_off = true};
+      case Fault::Kind::Stall:
+        stalling = true;
+        released_.wait(lock, [this, before = releases_] { return releases_ != before; });
+        return serve();
+      case Fault::Kind::TimeOut:
+        released_.wait_for(lock, kLongerThanTheGameWaits,
+                           [this, before = releases_] { return releases_ != before; });
+        return {kGatewayTimeout};
+      case Fault::Kind::Cut: {
+        HttpReply reply = serve();
+        reply.cut_off = true;
+        return reply;
+      }
+      case Fault::Kind::Lose: {
+        HttpReply reply = serve();
+        reply.body.clear();
+        reply.cut_off = true;
+        return reply;
+      }
     }
-    stalling = true;
-    released_.wait(lock, [this, before = releases_] { return releases_ != before; });
-    return std::nullopt;
+    return serve();
   }
 
   std::string _ServerList() const {
@@ -224,6 +264,11 @@ std::vector<std::string> DevServer::history() const {
   return core_->history;
 }
 
+std::vector<std::string> DevServer::requests() const {
+  const Core::Lock lock(core_->mutex);
+  return core_->requests;
+}
+
 int DevServer::Count(std::string_view method) const {
   const Core::Lock lock(core_->mutex);
   return static_cast<int>(std::ranges::count(core_->calls, method, &Call::method));
@@ -261,6 +306,11 @@ void DevServer::Break(std::string_view method, Fault fault, int times) {
 void DevServer::BreakCall(int number, Fault fault) {
   const Core::Lock lock(core_->mutex);
   core_->faults.AddForCall(number, std::move(fault));
+}
+
+void DevServer::BreakRequest(int number, Fault fault) {
+  const Core::Lock lock(core_->mutex);
+  core_->faults.AddForRequest(number, std::move(fault));
 }
 
 void DevServer::BreakArchive(int number, Fault fault, int times) {

@@ -60,6 +60,9 @@ class DevServer {
   std::vector<std::string> downloads() const;  // Archive names; size requests do not count.
   void ForgetCalls();
   std::vector<std::string> history() const;  // The methods, with those that were forgotten.
+  // Every request, never forgotten: a call by its method, the others as "GET /servers.json" or
+  // "HEAD /archives/name.zip".
+  std::vector<std::string> requests() const;
   int Count(std::string_view method) const;
 
   // `Message` is the method's request or reply type.
@@ -115,6 +118,8 @@ class DevServer {
   void Break(std::string_view method, Fault fault, int times = 1);
   // 1 is the next call, whatever its method.
   void BreakCall(int number, Fault fault);
+  // 1 is the next request of any kind, as requests() names them.
+  void BreakRequest(int number, Fault fault);
   // 1 is the first archive. Hits its download, not its size request.
   void BreakArchive(int number, Fault fault, int times = 1);
   // Whether a request is being held by Fault::Stall.

@@ -1,5 +1,6 @@
 // A way for a call or a download to go wrong, for DevServer::Break and its relatives.
-// Except after a stall, the call's handler does not run, so the account stays as it was.
+// The handler runs after a stall, and before the reply is cut or lost; otherwise it does not run,
+// so the account stays as it was.
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@
 namespace standins {
 
 struct Fault {
-  enum class Kind { Answer, Stall, Drop };
+  enum class Kind { Answer, Stall, TimeOut, Drop, Cut, Lose };
 
   // The server says no, with a message for the player.
   static Fault Refuse(std::string message = "The server refused.", int status = kStatusError,
@@ -29,8 +30,16 @@ struct Fault {
   }
   // No answer until DevServer::Release; then the usual one.
   static Fault Stall() { return {Kind::Stall}; }
-  // The connection breaks in the middle of the answer.
+  // No answer at all, until the game gives up waiting or DevServer::Release. The handler never
+  // runs, and the request does not count as stalling, since the game is still waiting for it.
+  static Fault TimeOut() { return {Kind::TimeOut}; }
+  // The connection breaks in the middle of the answer, before the handler has run.
   static Fault Drop() { return {Kind::Drop}; }
+  // The handler runs, and the connection breaks in the middle of its reply.
+  static Fault Cut() { return {Kind::Cut}; }
+  // The handler runs, and the connection breaks before any of its reply: the server acted, but
+  // the game cannot know it.
+  static Fault Lose() { return {Kind::Lose}; }
 
   Kind kind = Kind::Answer;
   int status = kStatusOk;

@@ -12,9 +12,21 @@ void FaultPlan::AddForCall(int number, Fault fault) {
   by_call_number_[calls_seen_ + number] = std::move(fault);
 }
 
+void FaultPlan::AddForRequest(int number, Fault fault) {
+  by_request_number_[requests_seen_ + number] = std::move(fault);
+}
+
 void FaultPlan::Clear() {
   rules_.clear();
   by_call_number_.clear();
+  by_request_number_.clear();
+}
+
+std::optional<Fault> FaultPlan::ForRequest() {
+  if (auto numbered = by_request_number_.extract(++requests_seen_)) {
+    return std::move(numbered.mapped());
+  }
+  return std::nullopt;
 }
 
 std::optional<Fault> FaultPlan::ForCall(std::string_view method) {

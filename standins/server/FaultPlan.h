@@ -20,9 +20,12 @@ class FaultPlan {
   void Add(std::string_view name, Fault fault, int times);
   // 1 is the next call, whatever its method.
   void AddForCall(int number, Fault fault);
+  // 1 is the next request of any kind: a call, the server list, an archive or its size.
+  void AddForRequest(int number, Fault fault);
   void Clear();
 
-  // Both use up the fault that they return.
+  // These use up the fault that they return. ForRequest comes first, for every request.
+  std::optional<Fault> ForRequest();
   std::optional<Fault> ForCall(std::string_view method);
   std::optional<Fault> ForName(std::string_view name);
 
@@ -35,7 +38,9 @@ class FaultPlan {
 
   std::vector<Rule> rules_;
   std::map<int, Fault> by_call_number_;
+  std::map<int, Fault> by_request_number_;
   int calls_seen_ = 0;
+  int requests_seen_ = 0;
 };
 
 }  // namespace standins

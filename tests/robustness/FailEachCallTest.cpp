@@ -1,10 +1,13 @@
-// Replays journeys with each of their requests broken in each way; support/FaultedRun.h has the
-// demands. The replays of one request share a process. The short run takes a seeded sample.
+// Replays every journey with each of its requests broken in each way; support/FaultedRun.h has the
+// demands. A new journey joins by itself. The replays of one request share a process. The short run
+// breaks one request of each journey, in one way, as a seed picks them:
+//   SARVOTH_FAULT_SEED=7 ./test FailEachCall
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <span>
 #include <sstream>
@@ -17,75 +20,60 @@ namespace {
 
 using support::FaultedRun;
 
+// The start-up road is the first journey's to break; the others begin with the city's greeting.
+constexpr char kAfterStartUp[] = "auth.alert";
+
 struct Road {
-  const char* name;
-  const char* journey;
-  // The requests before the first of this method are the start-up road's, and are left alone.
-  const char* from = "auth.alert";
-  const char* in_short_run = nullptr;  // The method that the short run breaks, in one way.
+  std::string journey;
+  // The requests before the first of this one are left alone. Where there is none, or it is
+  // empty, every request is broken.
+  std::string from = kAfterStartUp;
+  std::string in_short_run = {};  // The request that the short run breaks; empty for any.
 };
 
-constexpr Road kRoads[] = {
-    {"StartUp", "ErrandJourney.ANewPlayerDownloadsAndReachesTheCity", "auth.prepare",
-     "auth.login2"},
-    {"Survey", "StartUpJourney.TheSurveyIsSentOnceBothQuestionsAreAnswered", "package.index2"},
-    {"Upgrade", "CityJourney.UpgradingABuildingRaisesItsLevel", "auth.alert", "task.develop"},
-    {"MapTasks", "CityJourney.TheMapCountsTasksDownAndCompletesThemAtATap"},
-    {"ChatAndBattle", "ChatJourney.FromTheCityThroughTheChatToABattleAndBack"},
-    {"Share", "ErrandJourney.ABattleIsSharedFromItsResult"},
-    {"Quests", "ErrandJourney.AQuestIsClaimed", "auth.alert", "quest.complete"},
-    {"Recovery", "ErrandJourney.APotionRestoresActionPoints"},
-    {"Attendance", "MenuJourney.AttendanceIsStampedAndRewarded"},
-    {"MenuBar", "MenuJourney.EverythingOnTheBarOpensAndLeavesTheGamePlayable"},
-    {"RunePurchase", "ShopJourney.RunesAreBoughtInTheStoreAndCreditedByTheDelivery", "item.shop",
-     "item.delivery"},
-    {"ChaosCube", "ShopJourney.ACubeWhoseDiscountEndedIsOpenedAtTheUsualPrice",
-     "item.chaoscubeinfo"},
-    {"SlotMachine", "ShopJourney.ASlotMachineStopsOnItsPrizeAndOnlyThenPaysIt",
-     "building.roulettelist"},
-    {"Tutorial", "TutorialJourney.ANewPlayerFollowsThePointersThroughTheWholeEpisode"},
-    {"HeroPage", "HeroJourney.AHerosPageIsActedOnFromTheRoster", "hero.index", "hero.protect"},
-    {"Storage", "StorageJourney.APairOfPiecesIsSoldAfterTwoQuestionsInOneRequest", "item.inventory",
-     "hero.sellequip"},
-    {"Smithy", "StorageJourney.ThePieceIsReinforcedToItsHighestLevelAndThenRefined",
-     "hero.equiplist", "hero.enchantequip"},
-    {"Prison", "PrisonJourney.ARepeatedPersuasionEndsInAnEscapeAndATermIsExtended", "prison.list",
+// Only the journeys whose road needs saying: every other one is replayed as it is.
+const Road kRoads[] = {
+    {"ErrandJourney.ANewPlayerDownloadsAndReachesTheCity", "", "auth.login2"},
+    {"StartUpJourney.TheSurveyIsSentOnceBothQuestionsAreAnswered", "package.index2"},
+    {"CityJourney.UpgradingABuildingRaisesItsLevel", kAfterStartUp, "task.develop"},
+    {"ErrandJourney.AQuestIsClaimed", kAfterStartUp, "quest.complete"},
+    {"HeroJourney.AHerosPageIsActedOnFromTheRoster", "hero.index", "hero.protect"},
+    {"ShopJourney.RunesAreBoughtInTheStoreAndCreditedByTheDelivery", "item.shop", "item.delivery"},
+    {"ShopJourney.ACubeWhoseDiscountEndedIsOpenedAtTheUsualPrice", "item.chaoscubeinfo"},
+    {"PrisonJourney.ARepeatedPersuasionEndsInAnEscapeAndATermIsExtended", "prison.list",
      "prison.persuade2"},
-    {"KnightHall", "KnightHallJourney.ATrainingRunsOutWhileTheWindowIsOpenAndIsCollected"},
-    {"Draft", "CityJourney.ADraftRaisesTroopsIntoTheReserve", "hero.recruitinfo", "hero.recruit"},
-    {"Laboratory", "LaboratoryJourney.AResearchIsStartedWithAHeroAndCollectedAtItsNextLevel",
-     "research.index", "research.exec"},
-    {"Tavern", "CityJourney.ASearchForManyHeroesBringsThemBack", "auth.alert", "hero.search"},
-    {"Missions", "CityJourney.AMissionIsRunToItsEndAndTheBoardComesBack", "auth.alert",
-     "mission.start"},
-    {"LordName", "CityJourney.TheLordTakesANewNameForAHeraldsScroll", "auth.alert",
-     "auth.changename"},
-    {"Elixir", "LaboratoryJourney.ABatchOfElixirsIsCountedExtractedAndCollected", "building.elixir",
+    {"CityJourney.ADraftRaisesTroopsIntoTheReserve", "hero.recruitinfo", "hero.recruit"},
+    {"LaboratoryJourney.AResearchIsStartedWithAHeroAndCollectedAtItsNextLevel", "research.index",
+     "research.exec"},
+    {"CityJourney.ASearchForManyHeroesBringsThemBack", kAfterStartUp, "hero.search"},
+    {"CityJourney.AMissionIsRunToItsEndAndTheBoardComesBack", kAfterStartUp, "mission.start"},
+    {"CityJourney.TheLordTakesANewNameForAHeraldsScroll", kAfterStartUp, "auth.changename"},
+    {"LaboratoryJourney.ABatchOfElixirsIsCountedExtractedAndCollected", "building.elixir",
      "building.elixirmake"},
-    {"Visitors", "CityJourney.AnInvestmentRaisesAVisitorsRankAndATicketDrawsAHero", "auth.alert",
+    {"CityJourney.AnInvestmentRaisesAVisitorsRankAndATicketDrawsAHero", kAfterStartUp,
      "legion.invest"},
-    {"TradingShop", "TradingShopJourney.ATradeADismantlingAndATaxChangeWithItsCoolDown",
-     "building.tradeshop", "building.taxchange"},
-    {"Defence", "CityJourney.TheDefenceBuysABoosterAndShowsItsGuards", "auth.alert",
-     "item.buytactic"},
-    {"TokenVender", "KnightHallJourney.TheTokenTraderSellsBuysBackAndShowsHisTiers",
-     "building.knighthall", "building.tokendump"},
+    {"ShopJourney.ASlotMachineStopsOnItsPrizeAndOnlyThenPaysIt", "building.roulettelist"},
+    {"TradingShopJourney.ATradeADismantlingAndATaxChangeWithItsCoolDown", "building.tradeshop",
+     "building.taxchange"},
+    {"CityJourney.TheDefenceBuysABoosterAndShowsItsGuards", kAfterStartUp, "item.buytactic"},
+    {"KnightHallJourney.TheTokenTraderSellsBuysBackAndShowsHisTiers", "building.knighthall",
+     "building.tokendump"},
+    {"StorageJourney.APairOfPiecesIsSoldAfterTwoQuestionsInOneRequest", "item.inventory",
+     "hero.sellequip"},
+    {"StorageJourney.ThePieceIsReinforcedToItsHighestLevelAndThenRefined", "hero.equiplist",
+     "hero.enchantequip"},
 };
 
 constexpr int kSecondsPerReplay = 280;
 
-void PrintTo(const Road& road, std::ostream* out) { *out << road.journey; }
+std::string JourneysProgram() { return support::BuildDirectory() + "/bin/journeys"; }
 
 struct Outcome {
   bool passed;
   std::string output;  // Opens with the command.
 };
 
-Outcome Play(const Road& road, const std::string& faults, size_t times = 1) {
-  const std::string command = fmt::format(
-      "{}='{}' timeout -s KILL {} \"$SARVOTH_JOURNEYS\" --gtest_filter='{}' --gtest_repeat={} 2>&1",
-      FaultedRun::kVariable, faults, kSecondsPerReplay * times, road.journey, times);
-  setenv("SARVOTH_JOURNEYS", (support::BuildDirectory() + "/bin/journeys").c_str(), 1);
+Outcome Run(const std::string& command) {
   FILE* child = popen(command.c_str(), "r");
   if (!child) return {false, "Cannot start " + command};
   std::string output = command + "\n";
@@ -93,14 +81,51 @@ Outcome Play(const Road& road, const std::string& faults, size_t times = 1) {
   return {pclose(child) == 0, std::move(output)};
 }
 
+// Every journey, as its program lists them.
+std::vector<Road> AllRoads() {
+  const Outcome listing =
+      Run(fmt::format("'{}' --gtest_list_tests 2>/dev/null", JourneysProgram()));
+  std::vector<Road> roads;
+  std::istringstream lines(listing.output);
+  std::string suite;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string name;
+    if (!(words >> name) || name.starts_with("DISABLED_")) continue;
+    if (!line.starts_with(' ')) {
+      suite = name;  // "CityJourney."
+    } else if (!suite.empty()) {
+      const std::string journey = suite + name;
+      const auto* known = std::ranges::find(kRoads, journey, &Road::journey);
+      roads.push_back(known != std::end(kRoads) ? *known : Road{journey});
+    }
+  }
+  return roads;
+}
+
+std::string TestNameOf(const Road& road) {
+  std::string name = road.journey;
+  std::ranges::replace_if(name, [](char letter) { return !std::isalnum(letter); }, '_');
+  return name;
+}
+
+void PrintTo(const Road& road, std::ostream* out) { *out << road.journey; }
+
+Outcome Play(const Road& road, const std::string& faults, size_t times = 1) {
+  return Run(
+      fmt::format("{}='{}' timeout -s KILL {} '{}' --gtest_filter='{}' --gtest_repeat={} 2>&1",
+                  FaultedRun::kVariable, faults, kSecondsPerReplay * times, JourneysProgram(),
+                  road.journey, times));
+}
+
 std::vector<std::string> RequestsIn(const std::string& output) {
-  std::vector<std::string> methods;
+  std::vector<std::string> requests;
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) {
     const std::string_view mark = FaultedRun::kRequestLine;
-    if (line.starts_with(mark)) methods.push_back(line.substr(mark.size()));
+    if (line.starts_with(mark)) requests.push_back(line.substr(mark.size()));
   }
-  return methods;
+  return requests;
 }
 
 void Replay(const Road& road, int number, std::span<const char* const> faults) {
@@ -110,32 +135,50 @@ void Replay(const Road& road, int number, std::span<const char* const> faults) {
   EXPECT_TRUE(outcome.passed) << outcome.output;
 }
 
-using FailEachCall = testing::TestWithParam<Road>;
-
-TEST_P(FailEachCall, LeavesTheGamePlayable) {
-  const Road& road = GetParam();
-  if (!IsLongRun() && !road.in_short_run) GTEST_SKIP() << "Only in the long run.";
-  const Outcome unharmed = Play(road, FaultedRun::kList);
-  ASSERT_TRUE(unharmed.passed) << unharmed.output;
-  const std::vector<std::string> methods = RequestsIn(unharmed.output);
-  const auto first = std::ranges::find(methods, road.from);
-  ASSERT_NE(first, methods.end()) << unharmed.output;
-
-  std::minstd_rand random(methods.size());
-  const std::span<const char* const> faults = FaultedRun::kFaults;
-  for (auto method = first; method != methods.end(); ++method) {
-    const int number = static_cast<int>(method - methods.begin()) + 1;
-    SCOPED_TRACE(fmt::format("Request {} is {}", number, *method));
-    if (IsLongRun()) {
-      Replay(road, number, faults);
-    } else if (*method == road.in_short_run) {
-      return Replay(road, number, faults.subspan(random() % faults.size(), 1));
-    }
-  }
-  EXPECT_TRUE(IsLongRun()) << "The journey does not call " << road.in_short_run;
+// The same in every run unless SARVOTH_FAULT_SEED says otherwise, and different for each journey.
+unsigned SeedFor(const Road& road) {
+  unsigned seed = 2166136261u;
+  for (const char letter : road.journey)
+    seed = (seed ^ static_cast<unsigned char>(letter)) * 16777619u;
+  if (const char* wish = std::getenv("SARVOTH_FAULT_SEED")) seed += std::stoul(wish);
+  return seed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, FailEachCall, testing::ValuesIn(kRoads),
-                         [](const auto& test) { return test.param.name; });
+using FailEachCall = testing::TestWithParam<Road>;
+
+TEST_P(FailEachCall, LeavesTheGamePlayableAndAgreeingWithTheServer) {
+  const Road& road = GetParam();
+  const Outcome unharmed = Play(road, FaultedRun::kList);
+  ASSERT_TRUE(unharmed.passed) << unharmed.output;
+  const std::vector<std::string> requests = RequestsIn(unharmed.output);
+  auto first = std::ranges::find(requests, road.from);
+  if (first == requests.end()) first = requests.begin();
+  if (first == requests.end()) GTEST_SKIP() << "The journey makes no request.";
+  const auto number_of = [&](auto request) {
+    return static_cast<int>(request - requests.begin()) + 1;
+  };
+  const std::span<const char* const> faults = FaultedRun::kFaults;
+
+  if (IsLongRun()) {
+    for (auto request = first; request != requests.end(); ++request) {
+      SCOPED_TRACE(fmt::format("Request {} is {}", number_of(request), *request));
+      Replay(road, number_of(request), faults);
+    }
+    return;
+  }
+  std::minstd_rand random(SeedFor(road));
+  auto request = first + static_cast<std::ptrdiff_t>(random() % (requests.end() - first));
+  if (!road.in_short_run.empty()) {
+    request = std::find(first, requests.end(), road.in_short_run);
+    ASSERT_NE(request, requests.end()) << "The journey does not call " << road.in_short_run;
+  }
+  const auto fault = faults.subspan(random() % faults.size(), 1);
+  SCOPED_TRACE(
+      fmt::format("Request {} is {}, broken as {}", number_of(request), *request, fault.front()));
+  Replay(road, number_of(request), fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, FailEachCall, testing::ValuesIn(AllRoads()),
+                         [](const auto& test) { return TestNameOf(test.param); });
 
 }  // namespace

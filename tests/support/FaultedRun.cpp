@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/JavaProbe.h"
 #include "support/LogWatch.h"
 #include "support/Phone.h"
 #include "support/Player.h"
@@ -22,6 +23,11 @@ Fault FaultNamed(const std::string& name) {
   if (name == "empty") return Fault::Empty();
   if (name == "garbage") return Fault::Garbage();
   if (name == "dropped") return Fault::Drop();
+  if (name == "http404") return Fault::Fail(404);
+  if (name == "http503") return Fault::Fail(503);
+  if (name == "timeout") return Fault::TimeOut();
+  if (name == "cut") return Fault::Cut();
+  if (name == "lost") return Fault::Lose();
   throw std::invalid_argument("There is no fault called " + name);
 }
 
@@ -39,14 +45,14 @@ std::unique_ptr<FaultedRun> FaultedRun::FromEnvironment(Phone& phone, Player& pl
   if (!(faults >> run->number_ >> fault)) throw std::invalid_argument("No fault is left to try");
   fmt::print("Request {}: {}\n", run->number_, fault);
   std::fflush(stdout);
-  phone.server().BreakCall(run->number_, FaultNamed(fault));
+  phone.server().BreakRequest(run->number_, FaultNamed(fault));
   run->voiding_.emplace(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS,
                         &run->void_results_);
   return run;
 }
 
 void FaultedRun::Finish(Phone& phone, Player& player, LogWatch& log) {
-  const std::vector<std::string> requests = phone.server().history();
+  const std::vector<std::string> requests = phone.server().requests();
   if (!voiding_) {
     for (const std::string& method : requests) fmt::print("{}{}\n", kRequestLine, method);
     return;
@@ -57,9 +63,12 @@ void FaultedRun::Finish(Phone& phone, Player& player, LogWatch& log) {
   for (const std::string& line : log.UnexpectedErrors()) {
     ADD_FAILURE() << "The game logged an error: " << line;
   }
+  // The way back meets a server and a Java side that behave as usual.
   phone.server().Mend();
+  JavaProbe().ClearOutcomes();
   player.SetTakesScreenshots(true);
   FindTheWayBack(phone, player);
+  ExpectTheBarToAgreeWithTheServer(phone);
 }
 
 }  // namespace support

@@ -1,6 +1,8 @@
 // Lets any journey be run with one of its requests broken, as the environment asks:
 //   SARVOTH_FAULT="7 dropped" build/test/bin/journeys --gtest_filter=CityJourney.Upgrading*
-// Of several faults ("7 dropped 8 empty"), each run of --gtest_repeat takes the next.
+// Of several faults ("7 dropped 8 empty"), each run of --gtest_repeat takes the next. Requests
+// are counted as DevServer::requests() lists them: calls, the server list, archives and their
+// sizes.
 #pragma once
 
 #include <gtest/gtest-spi.h>
@@ -16,11 +18,13 @@ class Phone;
 class Player;
 
 // The journey goes as far as it can, and its own expectations are void. What counts is that nothing
-// crashes, that no error is logged, and that there is a way back to the city afterwards.
+// crashes, that no error is logged, that there is a way back to the city afterwards, and that the
+// menu bar there shows what the server's account holds.
 class FaultedRun {
  public:
   static constexpr char kVariable[] = "SARVOTH_FAULT";
-  static constexpr std::array kFaults{"refused", "empty", "garbage", "dropped"};
+  static constexpr std::array kFaults{"refused", "empty",   "garbage", "dropped", "http404",
+                                      "http503", "timeout", "cut",     "lost"};
   // With the variable set to this, the journey runs unharmed and prints a line for each request.
   static constexpr char kList[] = "list";
   static constexpr char kRequestLine[] = "request: ";

@@ -34,4 +34,8 @@ void JavaProbe::SetOutcome(std::string_view method, std::string_view outcome) {
   EXPECT_TRUE(engine::jni::CallStatic(java_side::kCalls, "setOutcome", method, outcome));
 }
 
+void JavaProbe::ClearOutcomes() {
+  EXPECT_TRUE(engine::jni::CallStatic(java_side::kCalls, "clearOutcomes"));
+}
+
 }  // namespace support

@@ -19,6 +19,8 @@ class JavaProbe {
   // From now on the method ends as `outcome` says: "throw", a word of its own such as "fail" or
   // "cancel", or "" for the ordinary way.
   void SetOutcome(std::string_view method, std::string_view outcome);
+  // Every method ends the ordinary way again.
+  void ClearOutcomes();
 };
 
 }  // namespace support

@@ -1,11 +1,14 @@
 #include "support/WayBack.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
 #include <ranges>
 
 #include "Common/Navigation/SceneTags.h"
 #include "Trigger/SvTriggerManager.h"
+#include "menu/MenuNumbers.h"
 #include "scenes/FileUpdateScene.h"
 #include "support/Phone.h"
 #include "support/Player.h"
@@ -20,6 +23,7 @@ constexpr int kBattleRounds = 100;  // Of three seconds: longer than any canned 
 constexpr char kExitQuestion[] = "leave the game";
 constexpr char kInBuildingMenu[] = "Next building";
 constexpr Player::Point kAnywhere{360, 900};
+constexpr float kBarBottom = 90;  // Of the figures on the menu bar, from the top.
 constexpr std::array kButtons{"OK",
                               "Close",
                               "Cancel",
@@ -128,6 +132,23 @@ class Wanderer {
 
 void FindTheWayBack(Phone& phone, Player& player) {
   if (!Wanderer(phone, player).ReachesTheCity()) player.GiveUp("a way back to the city");
+}
+
+void ExpectTheBarToAgreeWithTheServer(Phone& phone) {
+  const MsgLord lord = phone.server().account().lord;
+  std::vector<std::string> shown;
+  for (const Seen& seen : Look()) {
+    if (seen.bounds.y < kBarBottom) shown.push_back(seen.text);
+  }
+  const std::pair<const char*, std::string> figures[] = {
+      {"gold", ChangeNumberToMenu(lord.gold)},
+      {"food", ChangeNumberToMenu(lord.food)},
+      {"runes", ChangeNumberToMenu(lord.rune, true)},
+      {"level", std::to_string(lord.level)}};
+  for (const auto& [name, figure] : figures) {
+    EXPECT_THAT(shown, testing::Contains(figure))
+        << "The menu bar's " << name << " is not the server's";
+  }
 }
 
 }  // namespace support

@@ -11,4 +11,7 @@ class Player;
 // Ends the test as a vain wait does when the game is stuck.
 void FindTheWayBack(Phone& phone, Player& player);
 
+// In the city: the menu bar shows the gold, food, runes and level of the server's account.
+void ExpectTheBarToAgreeWithTheServer(Phone& phone);
+
 }  // namespace support

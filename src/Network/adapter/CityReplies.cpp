@@ -19,7 +19,8 @@ void UpdateResearch(const MsgResearch& research, std::vector<MsgResearch>& resea
 
 void SvPacketAdapter::ConvertPacket(const MsgBuildingInfoResponse& reply) {
   for (const MsgBuilding& building : reply.buildings) ChangeBuildingModel(building);
-  ChangeResModel(reply.resource);
+  // A reply without the stock would otherwise show an empty treasury until the next one.
+  if (reply.is_set.resource) ChangeResModel(reply.resource);
 }
 
 void SvPacketAdapter::ConvertPacket(const MsgBuildingDevelopResponse& reply) {

@@ -40,6 +40,11 @@ public final class Calls {
     outcomes.put(name, outcome);
   }
 
+  /** Every method ends the ordinary way again. */
+  static void clearOutcomes() {
+    outcomes.clear();
+  }
+
   /** The recorded calls, oldest first, each ended by the record separator. */
   static synchronized String all() {
     return lines.stream().map(line -> line + '\036').collect(Collectors.joining());
