@@ -39,21 +39,25 @@ int ReportProgress(const DownloadCallbacks* callbacks, curl_off_t total, curl_of
 
 // The file of this name is overwritten, and deleted once it is unpacked.
 bool HasUsableName(const URL_FILE_INFO& file) {
-  if (file.name != "." && FileSystem::IsContainedName(file.name) &&
-      !profile_files::Covers(file.name)) {
-    return true;
-  }
+  if (file.HasUsableName()) return true;
   Log::Warning("refused archive %s", file.address);
   return false;
 }
 
 }  // namespace
 
-DownloadRun::DownloadRun(const DownloadCallbacks& callbacks, std::stop_token stop)
-    : callbacks_(callbacks), stop_(std::move(stop)), storage_path_(FileSystem::GetWritablePath()) {
+DownloadRun::DownloadRun(const DownloadCallbacks& callbacks, std::stop_token stop, int version)
+    : callbacks_(callbacks),
+      stop_(std::move(stop)),
+      storage_path_(FileSystem::GetWritablePath()),
+      version_mark_(std::to_string(version) + "/") {
   UpdatedFileDataConverter list;
   list.SetConvertData(SvClientUserDataManager::Get()->Snapshot().file_updated_list);
-  finished_ = list.GetData();
+  // An archive of the same name in another version may hold other files; names without a version
+  // come from a client that did not note it.
+  for (std::string& entry : list.GetData()) {
+    if (entry.starts_with(version_mark_)) finished_.push_back(entry.substr(version_mark_.size()));
+  }
 }
 
 void DownloadRun::SaveFileList_Thread(std::span<const URL_FILE_INFO> files) {
@@ -91,8 +95,10 @@ bool DownloadRun::_SaveFile(const URL_FILE_INFO& file) {
 
 void DownloadRun::_MarkFinished(const std::string& name) {
   finished_.push_back(name);
+  std::vector<std::string> entries;
+  for (const std::string& finished : finished_) entries.push_back(version_mark_ + finished);
   UpdatedFileDataConverter list;
-  list.AddConvert(finished_);
+  list.AddConvert(std::move(entries));
   SvClientUserDataManager::Get()->Change(
       [&](SvClientUserData& data) { data.file_updated_list = list.GetConvertData(); });
 }

@@ -13,7 +13,9 @@
 
 class DownloadRun {
  public:
-  DownloadRun(const DownloadCallbacks& callbacks, std::stop_token stop);
+  // The archives that an earlier run for the same resource `version` finished are not fetched
+  // again.
+  DownloadRun(const DownloadCallbacks& callbacks, std::stop_token stop, int version = 0);
 
   void SaveFileList_Thread(std::span<const URL_FILE_INFO> files);
 
@@ -33,7 +35,8 @@ class DownloadRun {
   const DownloadCallbacks& callbacks_;
   const std::stop_token stop_;
   const std::string storage_path_;
-  engine::CurlHandle curl_;  // One for the run, so that its connection is used again.
+  engine::CurlHandle curl_;         // One for the run, so that its connection is used again.
+  const std::string version_mark_;  // "12/": the finished archives are noted as "12/p1.zip".
   std::vector<std::string> finished_;
   STORE_FILE_INFO record_;
 };

@@ -39,8 +39,9 @@ class FileStorer : public Sv::Singleton<FileStorer> {
   // For the runs that start from now on.
   void SetCallbacks(DownloadCallbacks callbacks);
 
-  // Starts a run and returns at once. One that is still going is cancelled first.
-  void SaveFileList(std::vector<URL_FILE_INFO> files);
+  // Starts a run and returns at once. One that is still going is cancelled first. A broken run is
+  // resumed only by one for the same resource `version`.
+  void SaveFileList(std::vector<URL_FILE_INFO> files, int version = 0);
   // Stops the run and waits for its thread: no callback comes afterwards.
   void Cancel();
 

@@ -59,7 +59,9 @@ void FileUpdateManager::_UpdateVersionState() {
   }
 }
 
-void FileUpdateManager::SaveFiles() { FileStorer::Get()->SaveFileList(files_); }
+void FileUpdateManager::SaveFiles() {
+  FileStorer::Get()->SaveFileList(files_, server_resource_version_);
+}
 
 void FileUpdateManager::ResetUserVersionData() {
   SvClientUserDataManager::Get()->Change(

@@ -110,11 +110,14 @@ void Monkey::JumpInTime() {
   clock.Advance(jump);
 }
 
+// A game call, or any request: the server list, an archive or its size.
 void Monkey::UpsetTheServer() {
-  const Fault faults[] = {Fault::Refuse(), Fault::Empty(), Fault::Garbage(), Fault::Drop(),
-                          Fault::Stall(),  Fault::Stall(), Fault::Stall()};
+  const Fault faults[] = {Fault::Refuse(),  Fault::Empty(),   Fault::Garbage(), Fault::Drop(),
+                          Fault::Fail(404), Fault::Fail(503), Fault::Cut(),     Fault::Lose(),
+                          Fault::Stall(),   Fault::Stall(),   Fault::Stall()};
   const int number = 1 + Below(3);
-  phone_.server().BreakCall(number, OneOf(faults));
+  if (OneIn(2)) return phone_.server().BreakCall(number, OneOf(faults));
+  phone_.server().BreakRequest(number, OneOf(faults));
 }
 
 void Monkey::Draw() {

@@ -1,14 +1,25 @@
 // Lets the monkey loose: no crash, no logged error, no request that the server does not know, and
-// always a way back to the city. A seed is 1,000 inputs. One seed, or a range such as 20-59, is
-// replayed with
+// always a way back to the city. A seed is 1,000 inputs; the seeds of the last lane start from a
+// profile that must fetch the update first. One seed, or a range such as 20-59, is replayed with
 //   SARVOTH_MONKEY_SEED=17 ./test Monkey
+// Another monkey plays the game in a process of its own, which is killed at random moments and
+// started again on the same profile.
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
+#include <random>
+#include <thread>
 
+#include "Common/Settings/SvClientUserData.h"
+#include "engine/platform/FileSystem.h"
 #include "robustness/LongRun.h"
 #include "robustness/Monkey.h"
 #include "standins/server/services/Greetings.h"
@@ -17,8 +28,11 @@
 
 namespace {
 
-constexpr unsigned kLanes = 4;  // Tests, and so processes, side by side.
-constexpr unsigned kShortSeeds = 2;
+using namespace std::chrono_literals;
+
+constexpr unsigned kLanes = 5;  // Tests, and so processes, side by side.
+constexpr unsigned kUpdatingLane = kLanes - 1;
+constexpr unsigned kShortSeeds[] = {0, 1, kUpdatingLane};
 constexpr unsigned kLongSeeds = 200;
 constexpr int kInputsPerSeed = 1000;
 constexpr int kInputsBetweenChecks = 500;
@@ -50,7 +64,7 @@ void Play(unsigned seed) {
   support::Player player(phone);
   if (seed % 5 >= 3) phone.server().Edit(OfferEverything);
   phone.SetScreenSize({720, kScreenHeights[seed % 3]});
-  phone.InstallResources();
+  if (seed % kLanes != kUpdatingLane) phone.InstallResources();
 
   Monkey monkey(phone, player, seed);
   for (int input = 1; input <= kInputsPerSeed; ++input) {
@@ -67,16 +81,20 @@ using MonkeyTest = testing::TestWithParam<unsigned>;
 
 TEST_P(MonkeyTest, FindsNoCrashAndNoDeadEnd) {
   const unsigned lane = GetParam();
-  unsigned first = 0;
-  unsigned end = IsLongRun() ? kLongSeeds : kShortSeeds;
+  std::vector<unsigned> seeds(std::begin(kShortSeeds), std::end(kShortSeeds));
+  if (IsLongRun()) {
+    seeds.resize(kLongSeeds);
+    std::iota(seeds.begin(), seeds.end(), 0u);
+  }
   if (const char* wish = std::getenv("SARVOTH_MONKEY_SEED")) {
     const char* dash = std::strchr(wish, '-');
-    first = static_cast<unsigned>(std::stoul(wish));
-    end = static_cast<unsigned>(std::stoul(dash ? dash + 1 : wish)) + 1;
+    const auto first = static_cast<unsigned>(std::stoul(wish));
+    seeds.resize(static_cast<unsigned>(std::stoul(dash ? dash + 1 : wish)) + 1 - first);
+    std::iota(seeds.begin(), seeds.end(), first);
   }
   bool played = false;
-  for (unsigned seed = first; seed < end && !HasFailure(); ++seed) {
-    if (seed % kLanes != lane) continue;
+  for (const unsigned seed : seeds) {
+    if (seed % kLanes != lane || HasFailure()) continue;
     Play(seed);
     played = true;
   }
@@ -84,5 +102,119 @@ TEST_P(MonkeyTest, FindsNoCrashAndNoDeadEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lanes, MonkeyTest, testing::Range(0u, kLanes));
+
+// The monkey that is killed: each process plays on the profile of the one before it.
+constexpr char kProfileVariable[] = "SARVOTH_KILLED_MONKEY_PROFILE";
+constexpr char kSeedVariable[] = "SARVOTH_KILLED_MONKEY_SEED";
+constexpr char kInputLine[] = "monkey input ";
+constexpr int kInputsPerLife = 300;
+constexpr int kShortKills = 3;
+constexpr int kLongKills = 40;
+constexpr int kLongestStartMilliseconds = 4000;
+
+struct Life {
+  int status = 0;
+  std::string output;
+};
+
+// Plays one life in a process of its own, and kills it after `inputs` inputs, or after `delay`
+// while it is still starting when `inputs` is 0. A negative `inputs` lets it end by itself.
+Life Live(const std::string& profile, unsigned seed, int inputs, std::chrono::milliseconds delay) {
+  const std::string filter = "--gtest_filter=KilledMonkey.PlaysOnALentProfile";
+  const std::vector<std::string> variables = {
+      std::string(kProfileVariable) + "=" + profile,
+      std::string(kSeedVariable) + "=" + std::to_string(seed)};
+  std::vector<char*> environment;
+  for (const std::string& variable : variables)
+    environment.push_back(const_cast<char*>(variable.c_str()));
+  for (char** each = environ; *each; ++each) environment.push_back(*each);
+  environment.push_back(nullptr);
+  std::string program = "/proc/self/exe";
+  char* const arguments[] = {program.data(), const_cast<char*>(filter.c_str()), nullptr};
+
+  int pipe_ends[2];
+  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) return {-1, "No pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pipe_ends[1], STDOUT_FILENO);
+    ::dup2(pipe_ends[1], STDERR_FILENO);
+    ::execve(arguments[0], arguments, environment.data());
+    std::_Exit(127);
+  }
+  ::close(pipe_ends[1]);
+  std::jthread killer;
+  if (inputs == 0) {
+    killer = std::jthread([child, delay](std::stop_token stop) {
+      const auto end = std::chrono::steady_clock::now() + delay;
+      while (!stop.stop_requested() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(5ms);
+      }
+      if (!stop.stop_requested()) ::kill(child, SIGKILL);
+    });
+  }
+  Life life;
+  std::string line;
+  for (char byte; ::read(pipe_ends[0], &byte, 1) == 1;) {
+    life.output += byte;
+    if (byte != '\n') {
+      line += byte;
+      continue;
+    }
+    if (inputs > 0 && line == kInputLine + std::to_string(inputs)) ::kill(child, SIGKILL);
+    line.clear();
+  }
+  ::close(pipe_ends[0]);
+  ::waitpid(child, &life.status, 0);
+  if (killer.joinable()) killer.request_stop();
+  return life;
+}
+
+TEST(KilledMonkey, TheStartAfterAKillIsCoherent) {
+  const support::TemporaryDirectory profile;
+  std::minstd_rand random(17);
+  const int kills = IsLongRun() ? kLongKills : kShortKills;
+  for (int kill = 0; kill <= kills && !testing::Test::HasFailure(); ++kill) {
+    const bool last = kill == kills;
+    const int inputs = last ? -1 : static_cast<int>(random() % kInputsPerLife);
+    const std::chrono::milliseconds delay(random() % kLongestStartMilliseconds);
+    SCOPED_TRACE(fmt::format("Life {}, killed after {} inputs", kill + 1, inputs));
+    const Life life = Live(profile.path(), static_cast<unsigned>(kill), inputs, delay);
+    const auto played = std::ranges::count(life.output, '\n');
+    fmt::print("Life {}: {} lines of output, {}\n", kill + 1, played,
+               WIFSIGNALED(life.status) ? "killed" : "ended");
+    if (last) {
+      EXPECT_TRUE(WIFEXITED(life.status) && WEXITSTATUS(life.status) == 0) << life.output;
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(life.status) && WTERMSIG(life.status) == SIGKILL) << life.output;
+    }
+  }
+}
+
+// One life of the monkey above: it starts on what the last one left, which must be coherent.
+TEST(KilledMonkey, PlaysOnALentProfile) {
+  const char* profile = std::getenv(kProfileVariable);
+  const char* seed = std::getenv(kSeedVariable);
+  if (!profile || !seed) GTEST_SKIP() << "Only in a process that the test above starts.";
+
+  support::LogWatch log;
+  support::Phone phone({.demo = {.tutorial = std::stoul(seed) % 2 == 1}});
+  phone.LendProfile(profile);
+  support::Player player(phone);
+  if (const auto settings = engine::FileSystem::Read(std::string(profile) + "/data.cud")) {
+    const auto decoded = DecodeClientUserData(*settings);
+    EXPECT_TRUE(decoded && decoded->complete) << "The settings were left half written";
+  }
+  ASSERT_NO_THROW(support::FindTheWayBack(phone, player)) << "The start after a kill";
+  support::ExpectTheBarToAgreeWithTheServer(phone);
+
+  Monkey monkey(phone, player, static_cast<unsigned>(std::stoul(seed)));
+  for (int input = 1; input <= kInputsPerLife; ++input) {
+    monkey.Move();
+    fmt::print("{}{}\n", kInputLine, input);
+    std::fflush(stdout);
+  }
+  monkey.LeaveTheServerAlone();
+  ASSERT_NO_THROW(support::FindTheWayBack(phone, player));
+}
 
 }  // namespace

@@ -22,6 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::AnyOf;
 
 constexpr int kNever = -1;
@@ -122,25 +123,47 @@ class BrokenUpdateTest : public SuddenDeathTest {
 
   // With a server that has not been called yet: a child would inherit the locks of a busy one.
   void InstallOldVersion() {
-    server_.emplace(standins::ServerOptions{.archive_directory = host_.path()});
-    engine::HttpClient::SetCaFile(server_->WriteCaFile(host_.path()));
-    files_.clear();
-    server_->EditBackend([this](const standins::Backend& backend) {
-      for (const std::string& url : backend.archive_urls) files_.push_back(URL_FILE_INFO::At(url));
-    });
+    StartServer();
     fs::remove_all(Writable("added"));
+    fs::remove_all(Writable("replaced"));
     for (const auto& [name, content] : contents_) {
       if (name.starts_with("replaced")) Write(Writable(name), kOldContent);
     }
     Write(Writable("data.cud"), EncodeClientUserData(old_settings));
   }
 
+  // A new server, which reads the archives afresh.
+  void StartServer() {
+    server_.emplace(standins::ServerOptions{.archive_directory = host_.path()});
+    engine::HttpClient::SetCaFile(server_->WriteCaFile(host_.path()));
+    files_.clear();
+    server_->EditBackend([this](const standins::Backend& backend) {
+      for (const std::string& url : backend.archive_urls) files_.push_back(URL_FILE_INFO::At(url));
+    });
+  }
+
+  // The server's next version gives the first archive's files new contents.
+  void ChangeTheFirstArchive() {
+    support::ZipEntries entries;
+    for (auto& [name, content] : contents_) {
+      if (!name.ends_with("/1/0") && !name.ends_with("/1/1")) continue;
+      content = "changed " + content;
+      entries.emplace_back(name, content);
+    }
+    support::WriteZip(host_ / "p1.zip", entries);
+    // The server's version is the time of its newest archive, in seconds.
+    fs::last_write_time(host_ / "p1.zip", fs::last_write_time(host_ / "p1.zip") + 10s);
+    StartServer();
+  }
+
+  standins::DevServer& server() { return *server_; }
+
   // What a start of the game does. Returns whether the update completed.
   bool Update() {
     SvClientUserDataManager settings;
     bool complete = false;
     const DownloadCallbacks callbacks{.complete = [&] { complete = true; }};
-    DownloadRun(callbacks, {}).SaveFileList_Thread(files_);
+    DownloadRun(callbacks, {}, server_->resource_version()).SaveFileList_Thread(files_);
     return complete;
   }
 
@@ -155,18 +178,23 @@ class BrokenUpdateTest : public SuddenDeathTest {
     }
   }
 
+  void ExpectTheNewContents() {
+    for (const auto& [name, content] : contents_) {
+      EXPECT_TRUE(Read(Writable(name)) == content) << name;
+    }
+  }
+
   void ExpectTheNextStartToFinish() {
     ExpectNothingLost();
     EXPECT_TRUE(Update());
-    for (const auto& [name, content] : contents_)
-      EXPECT_TRUE(Read(Writable(name)) == content) << name;
+    ExpectTheNewContents();
     for (const auto& file : fs::recursive_directory_iterator(Writable())) {
       EXPECT_NE(file.path().extension(), ".zip");
       EXPECT_NE(file.path().filename(), ".unpacking");
     }
   }
 
- private:
+ protected:
   support::TemporaryDirectory host_;
   std::map<std::string, std::string> contents_;
   std::optional<standins::DevServer> server_;
@@ -178,6 +206,33 @@ TEST_F(BrokenUpdateTest, TheStartAfterAKillFinishesIt) {
                   .work = [this] { Update(); },
                   .check = [this] { ExpectTheNextStartToFinish(); }},
                  /*short_count=*/8);
+}
+
+// The list of finished archives belongs to the update that it was made for.
+TEST_F(BrokenUpdateTest, AnArchiveThatChangedSinceABrokenRunIsFetchedAgain) {
+  InstallOldVersion();
+  server().BreakArchive(2, standins::Fault::Drop());
+  ASSERT_FALSE(Update());
+  ChangeTheFirstArchive();
+  EXPECT_TRUE(Update());
+  ExpectTheNewContents();
+}
+
+TEST_F(BrokenUpdateTest, AListLeftByAnEarlierVersionDoesNotSkipTheNextOne) {
+  InstallOldVersion();
+  ASSERT_TRUE(Update());
+  // As a run that was killed after its last archive, before the end of the update, leaves it; and
+  // as a client that noted no versions left it.
+  const int version = server().resource_version();
+  ChangeTheFirstArchive();
+  for (const std::string& list : {fmt::format("{0}/p1.zip#$#{0}/p2.zip#$#{0}/p3.zip#$#", version),
+                                  std::string("p1.zip#$#p2.zip#$#p3.zip#$#")}) {
+    SCOPED_TRACE(list);
+    SvClientUserDataManager().Change(
+        [&](SvClientUserData& data) { data.file_updated_list = list; });
+    EXPECT_TRUE(Update());
+    ExpectTheNewContents();
+  }
 }
 
 TEST_F(BrokenUpdateTest, AFullDiskFailsItAndLosesNothing) {

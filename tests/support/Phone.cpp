@@ -32,7 +32,10 @@ Phone::~Phone() {
 
 void Phone::SetScreenSize(engine::Size pixels) { screen_size_ = pixels; }
 
-void Phone::Wipe() { profile_.emplace(); }
+void Phone::Wipe() {
+  profile_.emplace();
+  lent_profile_.reset();
+}
 
 void Phone::InstallResources() {
   std::filesystem::copy(PackDirectory() + "/download", profile(),
@@ -40,7 +43,7 @@ void Phone::InstallResources() {
   const std::string json =
       fmt::format(R"({{"Client_Resource_Version":"{}"}})", server().resource_version());
   const std::string length{static_cast<char>(json.size()), 0, 0, 0};
-  if (!engine::FileSystem::WriteAtomically(*profile_ / "data.cud", length + json)) {
+  if (!engine::FileSystem::WriteAtomically(profile() + "/data.cud", length + json)) {
     throw std::runtime_error("The settings could not be written");
   }
 }

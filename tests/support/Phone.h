@@ -24,13 +24,15 @@ class Phone {
   standins::DevServer& server() { return world_->server(); }
   engine::ManualClock& clock() { return *clock_; }
   engine::RecordingAudioDevice& speaker() { return *speaker_; }
-  const std::string& profile() const { return profile_->path(); }
+  const std::string& profile() const { return lent_profile_ ? *lent_profile_ : profile_->path(); }
 
   // These count from the next launch.
   void SetScreenSize(engine::Size pixels);
   void SetCaFile(std::string path) { ca_file_ = std::move(path); }
   // Forgets the profile: another phone, as far as the game and the server can tell.
   void Wipe();
+  // Plays on a profile that outlives the phone, such as an earlier process's.
+  void LendProfile(std::string directory) { lent_profile_ = std::move(directory); }
   // Puts the downloadable resources into the profile, as a finished update leaves them.
   void InstallResources();
 
@@ -56,6 +58,7 @@ class Phone {
   std::shared_ptr<engine::RecordingAudioDevice> speaker_ =
       std::make_shared<engine::RecordingAudioDevice>();
   std::optional<TemporaryDirectory> profile_{std::in_place};
+  std::optional<std::string> lent_profile_;
   std::optional<standins::LocalWorld> world_;
   std::string ca_file_;
   engine::Size screen_size_{720, 1280};

@@ -76,7 +76,7 @@ TEST_F(FileStorerTest, ABrokenRunResumesAtTheArchiveThatFailed) {
   for (const Fault& fault : faults) {
     server->BreakArchive(2, fault);
     EXPECT_FALSE(Download(files));
-    EXPECT_EQ(Finished(), "p1.zip#$#");
+    EXPECT_EQ(Finished(), "0/p1.zip#$#");
     EXPECT_THAT(Stored(), ElementsAre("a/b/one"));
   }
 
