@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/CPtr.h"
@@ -14,6 +15,21 @@ namespace {
 using Surface = CPtr<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kBytesPerPixel = sizeof(Rgba);
+// Wider or taller than any texture. A TGA's header can promise any size in a few bytes, and the
+// decoder fills it all from a single run.
+constexpr std::uint32_t kLargestSide = 8192;
+constexpr size_t kTgaHeaderBytes = 18;
+
+std::uint32_t Byte(std::string_view bytes, size_t at) {
+  return static_cast<unsigned char>(bytes[at]);
+}
+
+// The size in a TGA's header, in little-endian order; any bytes may be a TGA.
+bool TgaIsTooLarge(std::string_view bytes) {
+  if (bytes.size() < kTgaHeaderBytes) return false;
+  const auto side = [&](size_t at) { return Byte(bytes, at) | Byte(bytes, at + 1) << 8; };
+  return side(12) > kLargestSide || side(14) > kLargestSide;
+}
 
 Rgba Unpremultiply(Rgba pixel) {
   if (pixel.a == 0 || pixel.a == 255) return pixel;
@@ -34,7 +50,7 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
   };
   Surface decoded(IMG_Load_RW(open(), SDL_TRUE));
   // TGA has no signature, so it is what remains to be tried.
-  if (!decoded) decoded.reset(IMG_LoadTyped_RW(open(), SDL_TRUE, "TGA"));
+  if (!decoded && !TgaIsTooLarge(bytes)) decoded.reset(IMG_LoadTyped_RW(open(), SDL_TRUE, "TGA"));
   if (!decoded || decoded->w <= 0 || decoded->h <= 0) return std::nullopt;
 
   Image image(decoded->w, decoded->h);

@@ -20,6 +20,7 @@
 #include "Table/StatusEffectTypeTable.h"
 #include "Table/Trigger/TriggerTableHolder.h"
 #include "Table/UnitTable.h"
+#include "Update/UrlFileInfo.h"
 #include "engine/platform/PropertyList.h"
 #include "engine/platform/ZipExtractor.h"
 #include "robustness/fuzz/Fuzz.h"
@@ -113,6 +114,29 @@ TEST_F(FileFuzz, Zip) {
     std::ignore = engine::ExtractZip(archive, Writable("inside"));
     fs::remove_all(Writable("inside"));
     EXPECT_TRUE(fs::is_empty(Writable()));
+  });
+}
+
+// The name that an archive is stored under comes from the end of its web address.
+TEST_F(FileFuzz, ArchiveName) {
+  const fs::path folder = fs::path(Writable()) / "downloads";
+  const fuzz::Seeds seeds = {"https://cdn.example.com/res/a1.zip",
+                             "http://h/a\\b.zip",
+                             "http://h/..",
+                             "http://h/data.cud",
+                             "http://h/C:x.zip",
+                             "http://h/secret.key",
+                             "http://h/%2e%2e",
+                             "plain.zip"};
+  fuzz::Run(seeds, [&](std::string_view bytes) {
+    const URL_FILE_INFO file = URL_FILE_INFO::At(std::string(bytes));
+    if (!file.HasUsableName()) return;
+    const fs::path stored = (folder / file.name).lexically_normal();
+    EXPECT_EQ(stored.parent_path(), folder) << file.name;
+    const std::vector<std::string_view> own_files = {
+        profile_files::kClientData, profile_files::kAccessKey, profile_files::kSecretKey,
+        engine::StoredSettings::kFileName};
+    EXPECT_THAT(own_files, testing::Not(testing::Contains(stored.filename().string())));
   });
 }
 

@@ -1,10 +1,15 @@
 // The readers of what is shown. Whatever they accept is also put on the stage, played and drawn.
+#include <filesystem>
+
 #include "Common/Widgets/LabelEx.h"
+#include "Fx/SvFxSpine.h"
 #include "animation/AniFileData.h"
 #include "engine/core/Director.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Skeleton.h"
 #include "engine/effects/Timeline.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/PictureReader.h"
 #include "robustness/fuzz/Fuzz.h"
 #include "support/Stage.h"
 
@@ -35,12 +40,15 @@ TEST_F(PictureFuzz, Animation) {
   fuzz::Seeds seeds = fuzz::PackFiles({".any"});
   std::erase_if(seeds, [](const std::string& file) { return file.size() > 1000; });
 
-  Run(seeds, [](std::string_view bytes, engine::Node& parent) {
+  int inputs = 0;
+  Run(seeds, [&](std::string_view bytes, engine::Node& parent) {
     std::optional<AniDocument> document = ParseAniDocument(bytes);
     if (!document) return;
-    // Decoding the real sheets would take nearly all the time.
-    for (AniSheet& sheet : document->sheets) {
-      if (!sheet.name.empty()) sheet.name = "4_4";
+    // Decoding the real sheets takes nearly all the time, so most inputs draw on a small one.
+    if (++inputs % 8 != 0) {
+      for (AniSheet& sheet : document->sheets) {
+        if (!sheet.name.empty()) sheet.name = "4_4";
+      }
     }
     const auto file = MakeRef<AniFileData>("Common/fuzzed", std::move(*document));
     for (int row = 0; row < std::ssize(file->document().rows); ++row) {
@@ -109,17 +117,66 @@ TEST_F(PictureFuzz, RichText) {
   const fuzz::Seeds seeds = {"Hail, #LORDNAME#!", "(%[LordID])\n\nA  b", "영주님 こん مرحبا",
                              "e\u0301 👩‍👩‍👧", "\xE2\x82 \xF0\x9F \xFF\r\n"};
   Run(seeds, [](std::string_view bytes, engine::Node& parent) {
-    // Every letter becomes a label, which is slow.
-    const TextOption piece{.text = std::string(bytes.substr(0, 32)), .size = 8};
+    // Every letter becomes a label, which is slow, so only words see the whole text.
+    const TextOption whole{.text = std::string(bytes.substr(0, 1024)), .size = 8};
+    const TextOption piece{.text = std::string(bytes.substr(0, 48)), .size = 8};
     auto* by_word = parent.AddChild(MakeRef<LabelEx>(40, 100));
-    by_word->Push(piece);
-    by_word->Push_ParsingMode(piece);
+    by_word->Push(whole);
+    by_word->Push_ParsingMode(whole);
     by_word->Make();
     auto* by_letter = parent.AddChild(MakeRef<LabelEx>(40, 100));
     by_letter->Push_byCharAutoCRLF(piece);
     by_letter->MakeAutoCRLF();
     by_letter->ShowOneByOne(0.01f);
     Play();
+  });
+}
+
+// PNG, JPEG and TGA, as the texture loader reads them: a PNG's size first, from its header, then
+// its pixels on a thread of their own; anything else at once.
+TEST_F(PictureFuzz, Picture) {
+  fuzz::Seeds seeds = fuzz::PackFiles({".png", ".jpg"});
+  std::erase_if(seeds, [](const std::string& file) { return file.size() > 1500; });
+  // 2 x 1, uncompressed true colour with alpha, and the same run-length encoded.
+  seeds.push_back(std::string("\0\0\2\0\0\0\0\0\0\0\0\0\2\0\1\0\x20\x28", 18) +
+                  "\x10\x20\x30\xff\x40\x50\x60\x80");
+  seeds.push_back(std::string("\0\0\x0a\0\0\0\0\0\0\0\0\0\2\0\1\0\x20\x28\x81", 19) +
+                  "\x10\x20\x30\xff");
+  const support::TemporaryDirectory folder;
+  const std::string path = folder / "picture";
+
+  fuzz::Run(seeds, [&](std::string_view bytes) {
+    ASSERT_TRUE(engine::FileSystem::WriteAtomically(path, bytes));
+    engine::PictureReader reader;
+    reader.Begin(path);
+    const std::optional<engine::Image> outline = reader.GetOutline(path);
+    const std::optional<engine::Image> image = reader.Take(path);
+    if (!image) return;
+    EXPECT_EQ(image->pixels.size(), static_cast<size_t>(image->width) * image->height);
+    if (outline)
+      EXPECT_EQ(std::pair(outline->width, outline->height), std::pair(image->width, image->height));
+  });
+}
+
+// An effect's ".spn" file names its skeleton and atlas, beside it.
+TEST_F(PictureFuzz, SkeletonEffect) {
+  const support::TemporaryDirectory folder;
+  for (const char* effect : {"HERO_Battle/BATTLE_DRAGON", "Common/IntroBG"}) {
+    std::filesystem::copy(support::PackDirectory() + "/download/" + effect, folder.path(),
+                          std::filesystem::copy_options::overwrite_existing);
+  }
+  const std::string path = folder / "fuzzed.spn";
+
+  Run(fuzz::PackFiles({".spn"}), [&](std::string_view bytes, engine::Node& parent) {
+    ASSERT_TRUE(engine::FileSystem::WriteAtomically(path, bytes));
+    auto* effect = parent.AddChild(MakeRef<SvFxSpine>(path));
+    if (!effect->skeleton()) return;
+    for (const engine::RigSequence& animation : effect->skeleton()->GetData().sequences) {
+      effect->SetAnimation(animation.name, 0, true, false);
+      effect->GetDuration();
+    }
+    Play();
+    effect->UpdateChildNode();
   });
 }
 

@@ -5,6 +5,9 @@
 #include "Network/SvPacketAdapter.h"
 #include "Network/Wire.h"
 #include "engine/net/HttpClient.h"
+#include "menu/AttendanceWindow.h"
+#include "menu/DefenceRetWindow.h"
+#include "menu/ProductView.h"
 #include "messages/Catalogue.h"
 #include "robustness/fuzz/Fuzz.h"
 #include "standins/messages/SampleValues.h"
@@ -79,6 +82,49 @@ TEST_F(ReplyFuzz, AnyReply) {
     Game().heroes().assign(heroes.begin(), heroes.end());
     Game().DelAllSupporterHeroes();
     Game().DelAllTasks();
+  });
+}
+
+using ScreenReplyFuzz = support::Stage;
+
+// An input is a window's number, a line feed, and the body of the reply to the request that the
+// window opens with, which the window's own member then reads. The back key closes it afterwards.
+TEST_F(ScreenReplyFuzz, WindowsReadTheirOpeningReplies) {
+  SignIn();
+  const std::function<void()> windows[] = {
+      [&] { Open<AttendanceWindow>(&scene(), 10); }, [&] { Open<DefenceRetWindow>(&scene(), 10); },
+      [&] { Open<ProductView>(&scene(), ProductTab::Production, 10); },
+      [&] { Open<ProductView>(&scene(), ProductTab::BattleState, 10); }};
+  const auto close = [&] {
+    for (int press = 0; press < 4 && open_windows() > 0; ++press) player.PressBack();
+  };
+
+  // The seeds are the replies of the development server, as the windows got them.
+  const auto kinds = ReplyKinds(AllMessages{});
+  fuzz::Seeds seeds;
+  for (size_t window = 0; window < std::size(windows); ++window) {
+    server.ForgetCalls();
+    windows[window]();
+    close();
+    for (const std::string& method : server.methods()) {
+      if (const auto kind = kinds.find(method); kind != kinds.end()) {
+        seeds.push_back(std::to_string(window) + '\n' + kind->second.sample());
+      }
+    }
+  }
+  ASSERT_FALSE(seeds.empty());
+
+  fuzz::Run(seeds, [&](std::string_view bytes) {
+    const size_t end = bytes.find('\n');
+    const std::string_view number = bytes.substr(0, end);
+    if (end == bytes.npos || number.size() != 1 || number[0] < '0' ||
+        number[0] >= '0' + static_cast<int>(std::size(windows))) {
+      return;
+    }
+    server.BreakCall(1, standins::Fault::Answer(200, std::string(bytes.substr(end + 1))));
+    windows[number[0] - '0']();
+    close();
+    server.Mend();
   });
 }
 

@@ -65,6 +65,11 @@ TEST_F(SpriteDrawingTest, AMissingOrDamagedImageGivesNoSprite) {
   WriteFile("cut.png", FileSystem::Read("quarters.png")->substr(0, 50));
   EXPECT_FALSE(Sprite::FromFile("cut.png"));
   EXPECT_FALSE(Texture::FromMemory("<html>404 Not Found</html>"));
+
+  // A run-length encoded TGA whose header promises 33064 x 12320 pixels, and which holds one run.
+  const std::string tga("\0\0\x0a\0\0\0\0\0\0\0\0\0\x28\x81\x20\x30\x20\x28\x81\x20\x30\xff", 22);
+  EXPECT_FALSE(Texture::FromMemory(tga));
+  TakeErrors();
 }
 
 TEST_F(SpriteDrawingTest, APictureDecodedInTheBackgroundIsThereWhenItIsDrawn) {
