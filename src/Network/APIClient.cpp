@@ -106,6 +106,14 @@ void APIClient::_try_load_keys() {
     secret_key_ = *key;
 }
 
+void APIClient::_forget_keys() {
+  engine::Log::Warning("The server does not take the stored keys");
+  access_key_.clear();
+  secret_key_.clear();
+  FileSystem::Remove(writable_directory_ + profile_files::kAccessKey);
+  FileSystem::Remove(writable_directory_ + profile_files::kSecretKey);
+}
+
 bool APIClient::_store_keys(const std::string& access_key, const std::string& secret_key) {
   if (access_key.empty() || secret_key.empty()) {
     engine::Log::Warning("The sign-up reply carries no keys");

@@ -45,6 +45,9 @@ class APIClient : public engine::Ref {
   void _apply_address_str();
   void _try_load_keys();
   [[nodiscard]] bool _store_keys(const std::string& access_key, const std::string& secret_key);
+  // After the server has turned the stored keys down: the next sign-up goes without them, and the
+  // platform's token alone vouches for the player.
+  void _forget_keys();
 
   template <typename Reply>
   void _dispatch(std::string_view api, const engine::HttpResponse& http);

@@ -3,6 +3,7 @@
 #include "Network/Wire.h"
 #include "engine/net/HttpClient.h"
 #include "messages/Catalogue.h"
+#include "messages/Constants.h"
 
 template <typename Reply>
 void APIClient::_dispatch(std::string_view api, const engine::HttpResponse& http) {
@@ -17,6 +18,9 @@ void APIClient::_dispatch(std::string_view api, const engine::HttpResponse& http
   } else {
     Reply reply;
     bool succeeded = ReadReply(http, response, reply);
+    if constexpr (std::same_as<Reply, MsgAuthSignupfzResponse>) {
+      if (response.result_code == g_api_constants.STATUS_FORBIDDEN) _forget_keys();
+    }
     if (succeeded && response.IsOk()) {
       if constexpr (std::same_as<Reply, MsgAuthSignupfzResponse>) {
         succeeded = _store_keys(reply.access_key, reply.secret_key);

@@ -3,6 +3,7 @@
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "Common/Settings/SvClientUserDataManager.h"
+#include "engine/platform/FileSystem.h"
 #include "messages/AuthMessages.h"
 #include "platform-library/api/AuthMessages.h"
 #include "support/Journey.h"
@@ -142,6 +143,25 @@ TEST_F(SignInJourney, AnArenaMatchUnderWayComesBeforeTheCity) {
   player.TouchUp(agree);
   player.WaitUntil("the arena", [] { return Scenes().current_kind() == SCENE_CHAMPS; });
   EXPECT_EQ(Scenes().previous_kind(), SCENE_FILELOAD);
+}
+
+// The keys are two files, written one after the other: a process killed between the two leaves a
+// new access key beside the old secret. The server turns that pair down once, and then the
+// platform's token alone lets the player in again.
+TEST_F(SignInJourney, AKillBetweenTheTwoKeyFilesDoesNotLockThePlayerOut) {
+  SignIn();
+  const std::string secret = phone.profile() + "/secret.key";
+  const std::string old_secret = engine::FileSystem::Read(secret).value();
+  phone.Quit();
+  server.WriteKeys(phone.profile());
+  ASSERT_TRUE(engine::FileSystem::WriteAtomically(secret, old_secret, engine::FileMode::Private));
+  Launch();
+  player.Tap(kTitlePrompt);
+  player.WaitFor("The signature is wrong.");
+  player.TapAt({360, 640});
+  SignIn();
+  EXPECT_TRUE(Game().HasLord());
+  EXPECT_NE(engine::FileSystem::Read(secret), old_secret);
 }
 
 }  // namespace
