@@ -60,7 +60,10 @@ void Stage::Restart() {
   phone.Launch();
   LoadResources();
   Game().account.server_address = server.address();
+  ReturnToStage();
+}
 
+void Stage::ReturnToStage() {
   const GameScene::ScenePtr root = GameScene::Create<BlankScene>(kStageTags);
   scene_ = root->GetChildByTag<BlankScene>(kStageTags.layer);
   engine::Director::Get().ReplaceScene(root);

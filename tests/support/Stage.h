@@ -24,11 +24,15 @@ class Stage : public GameTest {
 
   // Launches (again) on the same profile, onto a new blank scene.
   void Restart();
+  // Onto a new blank scene, without a launch.
+  void ReturnToStage();
   // Logs in to the development server as the title screen would, which fills `Game()` with the demo
   // account: its lord, heroes, buildings and tasks. Edit the account or the reply first.
   void SignIn();
 
   SceneLayer& scene() { return *scene_.get(); }
+  // False once the game has left the blank scene, as a failed call can make it do.
+  bool HasScene() { return scene_.get() != nullptr; }
   // Calls `logic` in every logic frame of the scene, after the touches were polled, until it
   // returns true. What it captures is destroyed then, or with the scene.
   void Poll(std::function<bool()> logic);

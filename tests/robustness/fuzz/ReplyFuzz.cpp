@@ -125,6 +125,8 @@ TEST_F(ScreenReplyFuzz, WindowsReadTheirOpeningReplies) {
     windows[number[0] - '0']();
     close();
     server.Mend();
+    // A failed call without a failure member of its own leads to the title.
+    if (!HasScene()) ReturnToStage();
   });
 }
 
