@@ -46,6 +46,7 @@ std::unique_ptr<FaultedRun> FaultedRun::FromEnvironment(Phone& phone, Player& pl
   fmt::print("Request {}: {}\n", run->number_, fault);
   std::fflush(stdout);
   phone.server().BreakRequest(run->number_, FaultNamed(fault));
+  run->server_acted_ = fault == "cut" || fault == "lost";
   run->voiding_.emplace(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS,
                         &run->void_results_);
   return run;
@@ -68,6 +69,12 @@ void FaultedRun::Finish(Phone& phone, Player& player, LogWatch& log) {
   JavaProbe().ClearOutcomes();
   player.SetTakesScreenshots(true);
   FindTheWayBack(phone, player);
+  // What the server did with a reply that was lost, the game learns from the next that carries the
+  // lord: the city's greeting, once it is entered again.
+  if (server_acted_ && player.SeesExactly("World")) {
+    player.Tap("World");
+    FindTheWayBack(phone, player);
+  }
   ExpectTheBarToAgreeWithTheServer(phone);
 }
 

@@ -19,7 +19,8 @@ class Player;
 
 // The journey goes as far as it can, and its own expectations are void. What counts is that nothing
 // crashes, that no error is logged, that there is a way back to the city afterwards, and that the
-// menu bar there shows what the server's account holds.
+// menu bar there shows what the server's account holds: at once, or after the next reply that
+// carries the lord when the server acted on a request whose reply was lost.
 class FaultedRun {
  public:
   static constexpr char kVariable[] = "SARVOTH_FAULT";
@@ -35,7 +36,8 @@ class FaultedRun {
   void Finish(Phone& phone, Player& player, LogWatch& log);
 
  private:
-  int number_ = 0;  // Of the broken request, from 1.
+  int number_ = 0;             // Of the broken request, from 1.
+  bool server_acted_ = false;  // Before its reply was cut or lost.
   testing::TestPartResultArray void_results_;
   std::optional<testing::ScopedFakeTestPartResultReporter> voiding_;
 };
