@@ -67,7 +67,9 @@ constexpr int kCardFoot = 4;
 constexpr int kCardShift = -32;
 constexpr int kLabelShift = -36;
 constexpr int kLabelY = 35;
-constexpr Point kBonus{315, 65};
+// The bonus stands under the panel, on the tactics' heading line at its right, where no hero's
+// card can cover it; from the panel's top-left corner, y down.
+constexpr Point kBonus{624, 403};
 // On a card, from its top-left corner.
 constexpr int kStarInset = 30;
 constexpr int kFirstStarY = 30;
@@ -96,7 +98,7 @@ constexpr TextStyle kNoHero{.size = 25, .color = palette::kRed, .align = Align::
 constexpr TextStyle kInfoText{
     .size = 21, .color = palette::kBody, .align = Align::Center, .fit = {620, 100}};
 constexpr TextStyle kHeroLine{.size = 21};
-constexpr TextStyle kBonus{.size = 21, .color = palette::kAmber};
+constexpr TextStyle kBonus{.size = 21, .color = palette::kAmber, .align = Align::Right};
 constexpr TextStyle kBoosterCount{.size = 21, .outline = 2};
 constexpr CaptionStyle kButtonCaption{.size = 25, .fit = {190, 65}};
 
@@ -323,9 +325,8 @@ void DefenseView::CreateMyTeam() {
   const int count = static_cast<int>(FirstPlaces(slots_, kPartySlots).size());
   for (int i = 0; i < count; ++i) _CreateCard(panel, i, count);
   if (count == 0) return;
-  const int height = GetFrameRect(window_file(), kPanel).height;
   SpriteAddText(panel, StringFormat("%s%d%%", XeLocalizedString("DEFENSE_EFFECT"), defence_bonus_),
-                {layout::kBonus.x, height - layout::kBonus.y}, kBonus.Colored(palette::kAmber));
+                layout::kBonus, kBonus);
 }
 
 // Heroes stand on the panel's foot, the first in front.

@@ -44,7 +44,9 @@ constexpr Point kAbsentBadge{340, 46};
 constexpr Point kBadge{408, 46};
 constexpr Point kBadgeText{0, -12};  // From the badge's middle.
 constexpr Point kRemainCaption{390, 50};
-constexpr Point kDeparture{442, 62};
+// The countdown's digits, about 80 points wide, stand inside the badge: they begin 35 points
+// right of this point, and their top is here.
+constexpr Point kDeparture{kBadge.x - 75, kBadge.y - 12};
 constexpr Point kText{82, 102};
 constexpr Point kTickets{550, 112};
 constexpr Point kPickOne{220, 840};
@@ -84,6 +86,8 @@ constexpr TextStyle kRemainCaption{.size = 25, .color = palette::kGold, .align =
 constexpr TextStyle kText{.size = 17, .color = palette::kTan, .fit = {350, 50}};
 constexpr TextStyle kTickets{.size = 25, .align = Align::Center};
 constexpr TextStyle kCaption{.size = 21, .color = palette::kTan, .align = Align::Center};
+// Begins beside the rank letter's badge, which a centred word would run into.
+constexpr TextStyle kRankWord{.size = 21, .color = palette::kTan};
 constexpr TextStyle kHeading{.size = 21, .color = palette::kGold, .align = Align::Center};
 constexpr TextStyle kFigure{.size = 21, .color = palette::kTan, .align = Align::Center};
 constexpr TextStyle kInvestor{.size = 27, .color = palette::kTan};
@@ -264,7 +268,7 @@ void VisitorView::CreateBtn() {
 
 void VisitorView::CreateRankInfo() {
   labels().AddLabel(XeLocalizedString("VISITOR_RANK2"), _At(layout::kRankCaption), kCaption);
-  labels().AddLabel("Rank", _At(layout::kRankWord), kCaption);
+  labels().AddLabel("Rank", _At(layout::kRankWord), kRankWord);
   labels().AddLabel(XeLocalizedString("VISITOR_RANK_MAX"), _At(layout::kRankMaxCaption), kCaption);
   CreateRankInfoNumber();
 }

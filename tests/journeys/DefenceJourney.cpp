@@ -26,7 +26,11 @@ TEST_F(CityJourney, TheDefenceBuysABoosterAndShowsItsGuards) {
   player.Tap("Defence");
   player.WaitFor("Defence tactics");
   EXPECT_TRUE(player.Sees("Lv.50 Aldric"));
-  EXPECT_TRUE(player.Sees("Defence bonus +12%"));
+  // The bonus stands below the guards, clear of their cards.
+  const auto bonus = player.Find("Defence bonus +12%");
+  const auto guard = player.Find("Lv.43 Brenna");
+  ASSERT_TRUE(bonus && guard);
+  EXPECT_GE(bonus->bounds.y, guard->bounds.y + guard->bounds.height);
 
   player.Tap("TacticsIcon/CARTE_BLANCHE.PNG");
   EXPECT_TRUE(player.Sees("Skills +15%"));

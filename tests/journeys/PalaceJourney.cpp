@@ -22,6 +22,7 @@ TEST_F(CityJourney, TheLordTakesANewNameForAHeraldsScroll) {
     player.PressBack();
   }
   player.Tap("Lord");
+  EXPECT_TRUE(player.SeesExactly("Level"));  // Its row, named as the others are.
   EXPECT_TRUE(player.Sees("1300/4000"));
   EXPECT_TRUE(player.Sees("Production +12.0%"));
 
