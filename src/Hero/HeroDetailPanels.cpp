@@ -26,8 +26,8 @@ namespace {
 
 // The page's own frames, in its card file.
 constexpr Frame kPanelFrames[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}};
-constexpr Frame kExpTrack{1, 0};
-constexpr Frame kExpFill{1, 1};
+constexpr Frame kExpTrack{8, 0};
+constexpr Frame kExpFill{8, 1};
 constexpr ButtonFrames kProtectOff{2, 0, 0};
 constexpr ButtonFrames kProtectOn{2, 1, 1};
 constexpr Frame kEquipSlot{3, 0};

@@ -52,6 +52,12 @@ TEST_F(HeroDetailViewTest, TheOwnersPageShowsTheHeroAndProtectsIt) {
   EXPECT_EQ(server.Count<MsgHeroProtectRequest>(), 2);
   EXPECT_TRUE(page.changed());
 
+  player.TapBeside("?", "ATK");
+  player.WaitFor("The damage that this hero's army deals.");
+  player.Screenshot("hero-page-attack-help");
+  player.TapAt({360, 300});
+  player.WaitUntilGone("The damage that this hero's army deals.");
+
   player.PressBack();
   player.WaitUntil("the page to finish", [&] { return open_windows() == 0; });
 }
