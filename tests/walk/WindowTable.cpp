@@ -60,6 +60,8 @@
 #include "Equip/EquipView.h"
 #include "Hero/HeroBattleSelView.h"
 #include "Hero/HeroBigCard.h"
+#include "Hero/HeroDefensePosView.h"
+#include "Hero/HeroDefenseSelView.h"
 #include "Hero/HeroDetailRules.h"
 #include "Hero/HeroDetailView.h"
 #include "Hero/HeroGainHelpWindow.h"
@@ -87,6 +89,7 @@
 #include "Login/ServerSelWindow.h"
 #include "Login/WelcomeView.h"
 #include "Network/SvPacketAdapter.h"
+#include "SlotMachine/SlotMachineSelView.h"
 #include "Table/HeroWikiTable.h"
 #include "Trigger/AchieveView.h"
 #include "animation/CommonAniFiles.h"
@@ -439,8 +442,18 @@ const std::vector<WindowRow> kRows = {
      .open = [](WindowWalk& walk) { walk.Open<HeroBigCard>(&walk.scene(), Aldric(), kZ); },
      .keeps_back_key = "the card shows until a tap anywhere",
      .leave = TapAnywhere()},
-    {.name = "HeroDefensePosView", .unwalked = "landed with the walk; its row follows at once"},
-    {.name = "HeroDefenseSelView", .unwalked = "landed with the walk; its row follows at once"},
+    {"HeroDefensePosView",
+     [](WindowWalk& walk) {
+       walk.Open<HeroDefensePosView>(&walk.scene(), walk.Keep(Scout()), kZ);
+     }},
+    {.name = "HeroDefenseSelView",
+     .open =
+         [](WindowWalk& walk) {
+           auto& slots = walk.Keep(std::vector<HeroSlot>{{FirstHero().id, 0}});
+           walk.Open<HeroDefenseSelView>(&walk.scene(), &slots, 3, 12, kZ);
+         },
+     .unwalked = "new, and the walk found its ATK and HP buttons on each other and outside taps "
+                 "that nothing polls; it is walked again once they are mended"},
     {.name = "HeroDetailView",
      .open = [](WindowWalk& walk) { walk.Open<HeroDetailView>(&walk.scene(), Aldric(), kZ); },
      .unwalked = "its attack help takes no tap at its centre, which the walk found; it comes back "
@@ -582,8 +595,17 @@ const std::vector<WindowRow> kRows = {
        walk.Open<SkillWindow>(&walk.scene(), hero, hero.traits, "", SkillWindow::Choice::Allowed,
                               kZ);
      }},
-    {.name = "SlotMachineSelView", .unwalked = "landed with the walk; its row follows at once"},
-    {.name = "SlotMachineView", .unwalked = "landed with the walk; its row follows at once"},
+    {.name = "SlotMachineSelView",
+     .open =
+         [](WindowWalk& walk) {
+           const auto view = SlotMachineSelView::Create();
+           walk.scene().AddChild(view);
+           walk.OpenHeld(view, [](SlotMachineSelView& shown) { return shown.ProcLogic() != 0; });
+         },
+     .unwalked = "new, and the walk found its exit's tap area reaching into the strip above, "
+                 "which does something else; it is walked again once that is mended"},
+    {.name = "SlotMachineView",
+     .unwalked = "the machine itself, which only its choice opens with the machine chosen"},
     {"SpecialItemWindow",
      [](WindowWalk& walk) { walk.Open<SpecialItemWindow>(&walk.scene(), false, kZ); }},
     {"StuffView",
