@@ -47,7 +47,7 @@ constexpr int kTacticsMiddle = 425;  // Less half a place for each tactic.
 constexpr int kTacticStep = 130;
 constexpr int kTacticY = 622;
 constexpr Size kTacticTouch{106, 106};
-constexpr Point kBoosterCount{66, 74};  // On the icon.
+constexpr Point kBoosterCount{66, 64};  // On the icon, its foot just inside the icon's.
 constexpr Point kRuneIcon{515, 744};
 constexpr Point kRunes{545, 745};
 constexpr Point kName{100, 700};

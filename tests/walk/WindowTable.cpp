@@ -31,11 +31,14 @@
 #include "City/DefenseView.h"
 #include "City/ElixirCountWindow.h"
 #include "City/EscapeInfoView.h"
+#include "City/InvestView.h"
+#include "City/InvestorRankView.h"
 #include "City/LordNameWindow.h"
 #include "City/MaxSearchWindow.h"
 #include "City/PrisonAutoPersuade.h"
 #include "City/PrisonerExtensionWindow.h"
 #include "City/VenderInfoView.h"
+#include "City/VisitorView.h"
 #include "Common/Models/GameLookups.h"
 #include "Common/Widgets/ToolTip.h"
 #include "Common/Windows/BonusSubWindow.h"
@@ -92,6 +95,7 @@
 #include "SlotMachine/SlotMachineSelView.h"
 #include "Table/HeroWikiTable.h"
 #include "Trigger/AchieveView.h"
+#include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
 #include "menu/AttendancePrivateRewardWindow.h"
 #include "menu/AttendanceRewardWindow.h"
@@ -142,6 +146,38 @@ MsgPromoteHero Tier(int tier, std::string hero, std::string next) {
   promotion.hero.name = std::move(hero);
   promotion.next_heroes_normal.emplace_back().name = std::move(next);
   return promotion;
+}
+
+// A visitor who stays for an hour, with three offers and five investors, the lord among them.
+MsgVisitor& Visitor(WindowWalk& walk) {
+  MsgVisitor visitor;
+  visitor.visitor_id = "TOLMERO";
+  visitor.type_card_grade_max = "EPIC";
+  visitor.personal_card_grade_bonus = 1;
+  visitor.dev_rank = "D";
+  visitor.need_dev = 2000;
+  visitor.now_dev = 1800;
+  visitor.my_dev = 40;
+  visitor.leaves_in = 3600;
+  for (int i = 1; i <= 3; ++i) {
+    MsgInvestOption& option = visitor.inv_options.emplace_back();
+    option.option_id = std::to_string(i);
+    option.name = "A purse";
+    option.gold_cost = 2000 * i;
+    option.dev_point = 20 * i;
+  }
+  for (int i = 1; i <= 5; ++i) {
+    MsgInvestor& investor = visitor.investors.emplace_back();
+    investor.rank = i;
+    investor.name = i == 2 ? walk.dev_server().account().lord.name : "Hadrian";
+    investor.dev = 500 - 90 * i;
+    investor.grade_bonus = i < 4 ? 4 - i : 0;
+  }
+  return walk.Keep(std::move(visitor));
+}
+
+AniFileData* VisitorFile() {
+  return AniFileResourceManager::Get()->GetAnifileData("Common/city_visitor");
 }
 
 CityWindowPlace Building(WindowWalk& walk, CitySlot slot, CityWindowKind kind) {
@@ -253,9 +289,7 @@ const std::vector<WindowRow> kRows = {
      .open =
          [](WindowWalk& walk) {
            walk.Open<CityWindowDefense>(Building(walk, CitySlot::Defence, CityWindowKind::Defense));
-         },
-     .unwalked = "new, and the walk found its Buy button on Change guards and its counts below "
-                 "their icons; it is walked again once they are mended"},
+         }},
     {"CityWindowDev",
      [](WindowWalk& walk) {
        walk.Open<CityWindowDev>(CityWindowPlace{.parent = &walk.scene(),
@@ -347,9 +381,7 @@ const std::vector<WindowRow> kRows = {
        walk.Show(CustomPopupWin::AutoCreateCustomPopupWin("The server is being looked after."));
      }},
     {.name = "DefenseView",
-     .open = [](WindowWalk& walk) { walk.Open<DefenseView>(&walk.scene(), kZ); },
-     .unwalked = "new, and the walk found its Buy button on Change guards and its counts below "
-                 "their icons; it is walked again once they are mended"},
+     .open = [](WindowWalk& walk) { walk.Open<DefenseView>(&walk.scene(), kZ); }},
     {"DefenceRetWindow",
      [](WindowWalk& walk) {
        walk.dev_server().Edit(
@@ -494,12 +526,14 @@ const std::vector<WindowRow> kRows = {
        walk.Open<ItemListWindow>(&walk.scene(),
                                  walk.Keep(walk.dev_server().account().Item("AP_POTION")), kZ);
      }},
-    {.name = "InvestView",
-     .unwalked = "a part of the visitors' window, which the game does not open yet; its row comes "
-                 "with that window"},
-    {.name = "InvestorRankView",
-     .unwalked = "a part of the visitors' window, which the game does not open yet; its row comes "
-                 "with that window"},
+    {"InvestView",
+     [](WindowWalk& walk) {
+       walk.Open<InvestView>(&walk.scene(), CityFile(), VisitorFile(), &Visitor(walk), kZ);
+     }},
+    {"InvestorRankView",
+     [](WindowWalk& walk) {
+       walk.Open<InvestorRankView>(&walk.scene(), CityFile(), Visitor(walk).investors, kZ);
+     }},
     {"ItemView",
      [](WindowWalk& walk) {
        walk.Open<ItemView>(&walk.scene(), ShopTab::Item, ShopView::AllTabs, kZ);
@@ -655,9 +689,10 @@ const std::vector<WindowRow> kRows = {
            &walk.scene(), std::vector{Tier(1, "Petra", "Ivor"), Tier(2, "Ivor", "Sable")}, kZ);
      }},
     {"VipInfoWindow", [](WindowWalk& walk) { walk.Open<VipInfoWindow>(&walk.scene(), kZ); }},
-    {.name = "VisitorView",
-     .unwalked = "the visitors' window, which the game does not open yet; its row comes with the "
-                 "visitors' tab"},
+    {"VisitorView",
+     [](WindowWalk& walk) {
+       walk.Open<VisitorView>(&walk.scene(), CityFile(), VisitorFile(), &Visitor(walk), kZ);
+     }},
     {.name = "WelcomeView",
      .open = [](WindowWalk& walk) { walk.Open<WelcomeView>(&walk.scene(), ""); },
      .keeps_back_key = "only a way of signing in closes it",
