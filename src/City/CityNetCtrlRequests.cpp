@@ -223,6 +223,8 @@ void CityNetCtrl::OnSuccess_TokenComplete(
   const auto* reply = _Accept(response);
   if (!reply) return;
   SvPacketAdapter::ChangeLordModel(reply->is_set.lord, reply->lord);
+  // The promoted hero has gone to the trader: the roster no longer lists him.
+  if (!reply->deleted_hero_id.empty()) Game().DelHero(reply->deleted_hero_id);
   Scenes().PushHeroCard(HEROCARD_PICK, {reply->pick_result});
   step_ = Step::ScenePushed;
   AnalysisTrack("KNIGHT_VISITOR", vender_id_, reply->is_premium ? "PREMIUM" : "NORMAL");

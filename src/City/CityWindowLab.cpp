@@ -46,6 +46,11 @@ int CityWindowLab::_LabLevel() { return building().level; }
 
 MsgResearch* CityWindowLab::_Selected() { return shown_.empty() ? nullptr : &shown_[selected_]; }
 
+std::string_view CityWindowLab::_Status() {
+  const MsgResearch* research = _Selected();
+  return research ? research->status_task : g_api_constants.TASK_STATUS_UNAVAILABLE;
+}
+
 // ---- Requests and replies ----
 
 void CityWindowLab::NetInit_Info() {
@@ -92,7 +97,7 @@ int CityWindowLab::ProcLogic() {
 }
 
 void CityWindowLab::_PollIdle() {
-  const Outcome outcome = flow_ ? flow_->Poll(_Selected()->status_task) : Outcome::Idle;
+  const Outcome outcome = flow_ ? flow_->Poll(_Status()) : Outcome::Idle;
   if (outcome != Outcome::Idle) return _PollFlow(outcome);
   if (TouchExit()) return;
   for (const LabTab tab : {LabTab::Possible, LabTab::All}) {

@@ -48,6 +48,8 @@ class CityWindowLab : public CityWindow {
   void ClearScrollView();
 
   MsgResearch* _Selected();
+  // The chosen research's status, and "UNAVAILABLE" on a tab that shows none.
+  std::string_view _Status();
   std::string_view _TaskType() const;
   int _LabLevel();
 

@@ -72,6 +72,36 @@ TEST_F(KnightHallJourney, ATrainingRunsOutWhileTheWindowIsOpenAndIsCollected) {
   EXPECT_FALSE(Game().GetIsOpenWindow());
 }
 
+// The hall trains one hero on another whom it consumes: the picker's two steps, then the countdown.
+TEST_F(KnightHallJourney, AHeroIsTrainedOnAnotherWhomTheHallConsumes) {
+  Game().lord().food = 100'000;
+  OpenTraining();
+  player.Tap("Choose a hero to train");
+  player.TapHeroCard("Yara");
+  player.Tap("Select");
+  player.WaitFor("Who Teaches?");
+  const std::string yara = server.Last<MsgHeroTraininfoRequest>().hero_id;
+  player.TapHeroCard("Zorin");
+  player.Tap("Train");
+  player.WaitFor("Speed Up");
+  player.Settle();
+  player.Screenshot("knight-hall-training-started");
+
+  const auto& request = server.Last<MsgHeroTrainRequest>();
+  EXPECT_EQ(request.hero_id, yara);
+  ASSERT_EQ(request.ingredients.size(), 1u);
+  EXPECT_EQ(Game().GetHero(request.ingredients.front()), nullptr);
+  EXPECT_NE(Game().GetHero(yara), nullptr);
+  EXPECT_TRUE(player.Sees("Yara"));
+  EXPECT_NEAR(Game().GetTaskRemainTime("TRAIN", {yara}), 300, 2);
+
+  player.Tap("Speed Up");
+  player.WaitFor("to finish at once?");
+  player.Tap("Cancel");
+  player.Tap("Close");
+  EXPECT_FALSE(Game().GetIsOpenWindow());
+}
+
 TEST_F(KnightHallJourney, TheTokenTraderSellsBuysBackAndShowsHisTiers) {
   for (const int height : {1080, 1440}) {
     phone.SetScreenSize({720, height});
@@ -109,6 +139,40 @@ TEST_F(KnightHallJourney, TheTokenTraderSellsBuysBackAndShowsHisTiers) {
   player.Screenshot("token-vender-tiers");
   player.Tap("OK");
   player.WaitUntilGone("Promotion Tiers");
+  player.Tap("Close");
+  EXPECT_FALSE(Game().GetIsOpenWindow());
+}
+
+// A hero of the top level goes to the trader, and the next tier's hero comes back in his place.
+TEST_F(KnightHallJourney, TheTokenTraderPromotesAHeroOfTheTopLevel) {
+  std::string petra;
+  server.Edit([&](Account& account) {
+    MsgHero& hero = account.HeroNamed("Petra");
+    hero.level = 100;
+    petra = hero.id;
+  });
+  Reenter();
+  player.OpenBuilding("Knight Hall");
+  player.Tap("Token Trader");
+  player.Tap("Promote");
+  player.WaitFor("The hero you promote is replaced");
+  const auto buttons = player.FindAll("Promote");
+  ASSERT_EQ(buttons.size(), 2u);
+  const auto lowest =
+      std::ranges::max(buttons, {}, [](const auto& seen) { return seen.bounds.Center().y; });
+  player.TapAt(lowest.bounds.Center());
+  player.PickHero("Petra");
+  player.WaitUntil("the promotion", [&] { return server.Count("building.promotehero") == 1; });
+  EXPECT_EQ(server.Last<MsgBuildingPromoteheroRequest>().hero_id, petra);
+  for (int taps = 0; taps < 20 && !Scenes().IsRunningScene(); ++taps) player.TapAt({360, 640});
+  player.WaitFor("The hero you promote is replaced");
+  player.Settle();
+  player.Screenshot("token-vender-promoted");
+
+  const auto& heroes = server.account().heroes;
+  EXPECT_EQ(std::ranges::count(heroes, petra, &MsgHero::id), 0);
+  EXPECT_EQ(Game().GetHero(petra), nullptr);
+  EXPECT_NE(Game().GetHeroCard("IVOR"), nullptr);
   player.Tap("Close");
   EXPECT_FALSE(Game().GetIsOpenWindow());
 }

@@ -103,6 +103,27 @@ TEST_F(BuildingWindowsTest, AnEmptyLaboratoryAndExtractorOfferNoStart) {
   EXPECT_EQ(open_windows(), 0);
 }
 
+// Back from a tab with researches to one without: nothing is chosen, and the window goes on.
+TEST_F(BuildingWindowsTest, ALaboratoryTabLeftEmptyStillTakesTaps) {
+  server.EditReply<MsgResearchIndexResponse>([](auto& reply) {
+    for (MsgResearch& research : reply.researches) {
+      research.status_task = "NORMAL";
+      research.level = 0;
+      research.need_level = 99;
+    }
+  });
+  OpenWindow<CityWindowLab>(CitySlot::Lab, BattleResearch);
+  EXPECT_TRUE(player.Sees("There is nothing to research here."));
+  player.Tap("All");
+  EXPECT_FALSE(player.Sees("There is nothing to research here."));
+  player.Tap("Available");
+  EXPECT_TRUE(player.Sees("There is nothing to research here."));
+  player.Tap("Research");
+  EXPECT_EQ(server.Count("research.exec"), 0);
+  player.Tap("Close");
+  EXPECT_EQ(open_windows(), 0);
+}
+
 TEST_F(BuildingWindowsTest, ALordWhoCannotPayForOneUnitLeavesAFinishedBatchToTheMap) {
   server.EditReply<MsgBuildingElixirResponse>([](auto& reply) {
     reply.status_task = "CANCOMPLETE";
