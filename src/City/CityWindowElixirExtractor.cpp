@@ -50,7 +50,8 @@ constexpr int kFirstOptionX = 175;
 constexpr int kOptionPitch = 190;
 constexpr int kSelectionLeft = 4;  // Of the option's middle.
 constexpr int kExtractingOptionX = 360;
-constexpr Point kHighlightAbove{0, -40};
+// At the top right corner of the chosen option, clear of the heading above the row.
+constexpr Point kHighlightAt{70, -20};
 constexpr Point kExtractAt{500, 860};
 constexpr Point kUpgradeAt{220, 860};
 constexpr int kSelectionZ = 10;
@@ -292,7 +293,7 @@ void CityWindowElixirExtractor::_PlaceSelection(Point at) {
     selection_ = content()->AddChild(CityFile()->SpriteAdd(kSelection), kSelectionZ);
     auto highlight = GetAniFile(AniFile::CardCommon)->SpriteAdd(kHighlight);
     highlight_ = highlight.get();
-    SpriteAddSprite(selection_.get(), highlight, kHighlightAbove);
+    SpriteAddSprite(selection_.get(), highlight, kHighlightAt);
   }
   selection_->SetPosition(ToEngine(at));
 }

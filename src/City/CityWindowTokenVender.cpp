@@ -30,7 +30,8 @@ constexpr int kTiersZ = 6;
 // From the frame's top, across the screen.
 constexpr Point kTitleAt{90, 48};
 constexpr int kFigureX = 70;
-constexpr Rect kFigureArea{240, -60, 280, 360};
+// The trader's tap area stays inside the frame, where a tap above it would leave the window.
+constexpr Rect kFigureArea{240, 20, 280, 360};
 constexpr Point kDialogAt{112, 160};
 constexpr Point kScheduleAt{230, 330};
 constexpr int kTabsY = 454;
@@ -177,7 +178,8 @@ void CityWindowTokenVender::_PollIdle() {
 // The tabs, and on the upgrade page the rewards, which show the tiers of promotion.
 void CityWindowTokenVender::ProcTokenVender() {
   for (const Page page : {Page::Draw, Page::Exchange, Page::Upgrade}) {
-    if (page != page_ && Clicked(tabs_[static_cast<int>(page)])) {
+    // The current tab is polled too, so that a tap on it ends there.
+    if (Clicked(tabs_[static_cast<int>(page)]) && page != page_) {
       page_ = page;
       return CreateTokenVender();
     }

@@ -351,9 +351,7 @@ const std::vector<WindowRow> kRows = {
          [](WindowWalk& walk) {
            walk.Open<CityWindowTokenVender>(
                Building(walk, CitySlot::KnightHall, CityWindowKind::TokenVender));
-         },
-     .unwalked = "new, and the walk found its hero's tap area under the strip above the frame and "
-                 "Recruit taking no tap; it is walked again once they are mended"},
+         }},
     {"CityWindowTradingShop",
      [](WindowWalk& walk) {
        walk.Open<CityWindowTradingShop>(
