@@ -36,6 +36,8 @@ constexpr Frame kRefreshDigits{23, 0};  // Of the common menu file.
 
 // Places on the screen: x from its left, y from the frame's top.
 namespace layout {
+// The page of a mission at work starts below the extra reward's name, not across it.
+constexpr Point kWorkPageDrop{0, 20};
 constexpr Point kTitle{80, 48};
 constexpr Point kRefreshCaption{312, 38};
 constexpr Point kRefresh{375, 66};
@@ -314,8 +316,8 @@ void CityWindowMission::_CreateRewards(const MsgMission& mission) {
 
 void CityWindowMission::CreateMission_Content(const MsgMission& mission) {
   if (IsUnderWay(status_)) {
-    CreateHeroInfo(hero_id_, _AddSprite(kWorkPage, _PageAt()), _At(layout::kHero),
-                   kWorkingHeroScale);
+    CreateHeroInfo(hero_id_, _AddSprite(kWorkPage, _PageAt() + layout::kWorkPageDrop),
+                   _At(layout::kHero), kWorkingHeroScale);
     flow_.CreateTimeDisplay(_TaskStatus(), mission.need_time, _At(layout::kTimeBar));
     return;
   }
