@@ -12,6 +12,7 @@
 #include "Common/Widgets/RewardIcons.h"
 #include "Common/Windows/SelectWindow.h"
 #include "Common/Windows/StandardPopups.h"
+#include "Equip/EquipSimpleWindow.h"
 #include "Hero/HeroDetailView.h"
 #include "Item/CubeHelpView.h"
 #include "Item/CubeHistoryView.h"
@@ -50,7 +51,7 @@ constexpr int kPrizePitch = 120;
 constexpr int kPrizeY = 182;
 constexpr Point kRemainsAt{240, 48};
 constexpr Point kOpenAt{522, 292};
-constexpr Point kBesideOpenAt{522, 236};
+constexpr Point kBesideOpenAt{522, 222};
 constexpr Point kHistoryAt{370, 55};
 constexpr Point kCountdownAt{450, 55};
 constexpr Point kEndedAt{520, 30};
@@ -218,7 +219,7 @@ int ChaoscubeWindow::ProcLogic() {
       if (PollDialog(hero_details_)) _Idle();
       break;
     case State::EquipmentShown:
-      if (PollDialog(popup_)) _Idle();
+      if (PollDialog(equip_card_)) _Idle();
       break;
     case State::DiscountGone: _PollDiscountGone(); break;
     case State::Timeout:
@@ -364,11 +365,8 @@ void ChaoscubeWindow::SendNet_EquipData(const MsgReward& prize) {
 }
 
 void ChaoscubeWindow::OnSuccess_EquipData(const MsgHeroEquipdataResponse& reply) {
-  const MsgEquipData& equip = reply.equip_data;
   list_->SetTouchEnabled(false);
-  std::string text = equip.name;
-  for (const std::string& option : equip.option_desces) text += "\n" + option;
-  popup_ = CreateSysytemWindow(equip.name, text);
+  equip_card_ = std::make_unique<EquipSimpleWindow>(parent(), reply.equip_data, z_order() + 1);
   state_ = State::EquipmentShown;
 }
 

@@ -17,6 +17,7 @@
 
 class CubeHelpView;
 class CubeHistoryView;
+class EquipSimpleWindow;
 class HeroDetailView;
 class SelectWindow;
 
@@ -85,5 +86,6 @@ class ChaoscubeWindow : public WindowView {
   std::unique_ptr<CubeHelpView> help_view_;
   std::unique_ptr<CubeHistoryView> history_;
   std::unique_ptr<HeroDetailView> hero_details_;
+  std::unique_ptr<EquipSimpleWindow> equip_card_;
   std::unique_ptr<SelectWindow> popup_;
 };

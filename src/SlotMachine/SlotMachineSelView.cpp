@@ -38,6 +38,8 @@ constexpr int kListNode = 6;
 
 // From a machine's node, y up.
 constexpr float kGaugesY = -217;
+constexpr int kGaugesZ = 1;        // Over the machine's buttons.
+constexpr int kStatusLabelZ = 20;  // Over its gauge.
 constexpr Vec2 kChoiceAt{0, -90};
 constexpr Vec2 kPriceAt{0, -75};
 constexpr Vec2 kPictureAt{0, 100};
@@ -121,6 +123,7 @@ void SlotMachineSelView::_Init() {
   for (int i = 0; i < 2; ++i) {
     machines_[i].node = FindNodeByTag(picture_, kMachineNodes[i]);
     machines_[i].gauges = NewNode(machines_[i].node ? machines_[i].node : picture_, {0, kGaugesY});
+    machines_[i].gauges->SetZOrder(kGaugesZ);  // The status label reads on the choice button.
   }
   const int middle_y = ScreenHeight() / 2;
   outside_above_ =
@@ -171,7 +174,7 @@ void SlotMachineSelView::_CreateMachineBtn(int index) {
   machine.status_label.reset();
   if (!machine.status_holder) return;
   machine.status_label = engine::MakeRef<engine::Node>();
-  machine.status_holder->AddChild(machine.status_label.get(), 7);
+  machine.status_holder->AddChild(machine.status_label.get(), kStatusLabelZ);
   if (record->can_free_use) {
     AddNodeLabel(
         machine.status_label.get(),

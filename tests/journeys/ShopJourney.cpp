@@ -124,6 +124,18 @@ TEST_F(ShopJourney, ACubeWhoseDiscountEndedIsOpenedAtTheUsualPrice) {
   player.Screenshot("cube-prizes");
   player.TapAt({360, 640});
   player.WaitFor("Chaos Cubes");
+
+  // A grand prize of equipment shows the catalogue's card of it.
+  const engine::Vec2 blade = player.Find("Chaos Blade")->bounds.Center();
+  player.TapAt({blade.x, blade.y - 70});
+  player.WaitUntil("the prize", [&] { return server.Count("hero.equipdata") == 1; });
+  player.WaitFor("Drinks the light");
+  player.Settle();
+  EXPECT_EQ(server.Last<MsgHeroEquipdataRequest>().type_equip, "SWORD_LEG");
+  player.Screenshot("cube-equipment-prize");
+  player.Tap("OK");
+  player.WaitUntilGone("Drinks the light");
+
   player.Tap("Winners");
   player.WaitFor("Latest Winners");
   EXPECT_TRUE(player.Sees("[Silver Oaks]"));

@@ -121,6 +121,7 @@ MsgHeroEquipdataResponse EquipData(Account&, const MsgHeroEquipdataRequest& requ
   reply.equip_data.name = "Chaos Blade";
   reply.equip_data.grade = "LEGEND";
   reply.equip_data.type_equip_slot = "WEAPON";
+  reply.equip_data.min_stat.power = 40;
   reply.equip_data.option_desces = {"Power +40", "Drinks the light"};
   return reply;
 }
@@ -130,14 +131,15 @@ const Service kChaosCube{Info, Open, History, HeroData, EquipData};
 }  // namespace
 
 ChaosCubes::ChaosCubes() {
-  MsgChaosCube bronze = MakeCube(
-      "CUBE_BRONZE", 30, {MakeReward("RUNE", 500), Equipment("SWORD_03", "Chaos Blade", "LEGEND")});
+  MsgChaosCube bronze =
+      MakeCube("CUBE_BRONZE", 30,
+               {MakeReward("RUNE", 500), Equipment("SWORD_LEG", "Chaos Blade", "LEGEND")});
   bronze.is_discount = true;
   bronze.discount_cost = 20;
   bronze.discount_order = 2;
   MsgChaosCube silver =
       MakeCube("CUBE_SILVER", 60,
-               {MakeReward("CARD", 1, "CORVIN"), Equipment("SWORD_03", "Chaos Blade", "LEGEND"),
+               {MakeReward("CARD", 1, "CORVIN"), Equipment("SWORD_LEG", "Chaos Blade", "LEGEND"),
                 MakeReward("RUNE", 1000)});
   silver.ticket.count = 2;
   MsgChaosCube gold = MakeCube("CUBE_GOLD", 100, {MakeReward("CARD", 1, "BRENNA")});

@@ -77,7 +77,7 @@ MsgShopItem MakeChaosItem(std::string id, std::string_view cost, int price, MsgR
 
 MsgReward ChaosEquipment() {
   MsgReward reward;
-  reward.id = "SWORD_03";
+  reward.id = "SWORD_EPI";
   reward.type_reward = "EQUIP";
   reward.name = "Chaos Blade";
   reward.desc = "A blade that drinks the light.";
