@@ -56,7 +56,7 @@ constexpr Point kHistoryAt{370, 55};
 constexpr Point kCountdownAt{450, 55};
 constexpr Point kEndedAt{520, 30};
 constexpr Point kTicketIconAt{-60, 0};
-constexpr Point kOldPriceAt{-10, -14};
+constexpr Point kOldPriceAt{-10, -28};
 constexpr Point kCrystalAt{-60, 0};
 constexpr int kPrizeNameBelow = 70;
 
