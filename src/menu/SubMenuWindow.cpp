@@ -136,7 +136,6 @@ int SubMenuWindow::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
     case State::Idle: TouchButton(); break;
-    case State::Pressed: ProcButton(); break;
     case State::Screen: screen_.Poll(); break;
     case State::Notices:
       if (NotiWebView::Get()->open_pages().empty()) state_ = State::Idle;
@@ -149,14 +148,13 @@ void SubMenuWindow::TouchButton() {
   if (TouchExit()) {
     ProcExit();
     CloseWindow(kFadeSeconds);
-  } else if (entries_.TouchBtn()) {
-    state_ = State::Pressed;
+  } else if (const auto entry = entries_.Clicked()) {
+    ProcButton(static_cast<Entry>(*entry));
   }
 }
 
-void SubMenuWindow::ProcButton() {
-  state_ = State::Idle;
-  if (int entry = 0; entries_.ProcBtn(entry)) _Go(static_cast<Entry>(entry));
+void SubMenuWindow::ProcButton(SubMenuEntry entry) {
+  _Go(entry);
   entries_.InitBtnScroll();  // Or a neighbour that shared the touch would click afterwards.
 }
 

@@ -14,7 +14,7 @@ class SubMenuWindow : public WindowView {
   int ProcLogic();
 
  private:
-  enum class State { Idle, Pressed, Screen, Notices };
+  enum class State { Idle, Screen, Notices };
 
   void CreateBtn();
   void _CreateEntry(SubMenuEntry entry, Point at);
@@ -22,7 +22,7 @@ class SubMenuWindow : public WindowView {
   void UpdateBtnAttendance();
 
   void TouchButton();
-  void ProcButton();
+  void ProcButton(SubMenuEntry entry);
   void _Go(SubMenuEntry entry);
   template <typename Screen, typename... Args>
   void _Open(Args... args);

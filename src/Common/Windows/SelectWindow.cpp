@@ -149,7 +149,6 @@ int SelectWindow::ProcLogic() {
       if (chrome_.IsOpen()) state_ = State::Input;
       break;
     case State::Input: _PollInput(); break;
-    case State::Pressed: _ProcClick(); break;
     case State::Closing:
       if (chrome_.IsShrunk()) state_ = State::Finished;
       break;
@@ -161,23 +160,16 @@ int SelectWindow::ProcLogic() {
 void SelectWindow::_PollInput() {
   const auto answer = [this](SelectResult result) {
     result_ = result;
-    state_ = State::Pressed;
-  };
-  if (right_ && right_->TouchCheck()) {
-    answer(SelectResult::Right);
-  } else if (close_->TouchCheck() || (IsBackKeyPressed() && close_->ForceTouch()) ||
-             outside_above_->TouchCheck() || outside_below_->TouchCheck()) {
-    answer(SelectResult::Closed);
-  }
-  if (left_->TouchCheck()) answer(SelectResult::Left);
-}
-
-void SelectWindow::_ProcClick() {
-  for (const Button* button : {&left_, &close_, &right_, &outside_above_, &outside_below_}) {
-    if (!*button || !(*button)->Proc()) continue;
     state_ = State::Closing;
     chrome_.Close();
-    if (button == &right_) _CheckClick_OkBtn();
-    return;
+    if (result == SelectResult::Right) _CheckClick_OkBtn();
+  };
+  if (left_->Clicked()) {
+    answer(SelectResult::Left);
+  } else if (right_ && right_->Clicked()) {
+    answer(SelectResult::Right);
+  } else if (close_->Clicked() || (IsBackKeyPressed() && close_->ForceTouch() && close_->Proc()) ||
+             outside_above_->Clicked() || outside_below_->Clicked()) {
+    answer(SelectResult::Closed);
   }
 }

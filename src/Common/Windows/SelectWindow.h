@@ -76,7 +76,7 @@ class SelectWindow {
   Rect frame() const { return frame_; }
 
  private:
-  enum class State { Opening, Input, Pressed, Closing, Finished };
+  enum class State { Opening, Input, Closing, Finished };
 
   void InitView(std::string_view title);
   void _CreateButtons(const SelectOptions& options);
@@ -84,7 +84,6 @@ class SelectWindow {
   void _RegistTriggerObj();
   void _CheckClick_OkBtn();
   void _PollInput();
-  void _ProcClick();
   CommonBtnText* _Button(SelectResult button) const;
 
   State state_ = State::Opening;
