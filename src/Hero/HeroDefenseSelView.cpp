@@ -38,10 +38,13 @@ constexpr int kCardPitch = 125;
 constexpr int kCardFootY = 104;
 constexpr float kCardScale = 0.7f;
 constexpr int kSortY = 128;
+// The sort buttons' middles, a small button's width and a gap apart.
+constexpr int kSortButtonsX[] = {250, 420};
 constexpr Point kHeading{40, 168};
 constexpr Point kEffect{40, 392};
 constexpr Point kTotals{40, 428};
-constexpr int kHoldFrames = 7;
+constexpr int kHoldFrames = 7;  // On a place: its hero's page.
+constexpr int kDragFrames = 8;  // On a strip card: it is picked up.
 constexpr int kStillDistance = 9;
 constexpr float kHideDelay = 0.3f;
 constexpr float kReturnDelay = 0.2f;
@@ -62,6 +65,9 @@ HeroDefenseSelView::HeroDefenseSelView(engine::Node* parent, std::vector<HeroSlo
       defence_bonus_(defence_bonus),
       min_level_(Game().setting().defend_hero_need_lv) {
   Init(parent, kWindow, z);
+  // Only the exit button and the back key leave: taps outside the frame are the player's own.
+  DeleteOutsideBtn(true);
+  DeleteOutsideBtn(false);
   Game().handover.selected_hero_ids.clear();
   CreateTitle(XeLocalizedString("DEFENSE_HERO_CHANGE"));
   for (HeroModel& hero : Game().heroes()) candidates_.push_back(&hero);
@@ -72,10 +78,10 @@ HeroDefenseSelView::HeroDefenseSelView(engine::Node* parent, std::vector<HeroSlo
   }
   const int y = frame_top() + kSortY;
   _CreateText(XeLocalizedString("SORT"), {40, kSortY}, kText);
-  sort_attack_ = MakeButton(content(), {250, y}, XeLocalizedString("ATK"),
+  sort_attack_ = MakeButton(content(), {kSortButtonsX[0], y}, XeLocalizedString("ATK"),
                             window_frames::kSmallButton, kSortCaption);
-  sort_hp_ = MakeButton(content(), {380, y}, XeLocalizedString("HP"), window_frames::kSmallButton,
-                        kSortCaption);
+  sort_hp_ = MakeButton(content(), {kSortButtonsX[1], y}, XeLocalizedString("HP"),
+                        window_frames::kSmallButton, kSortCaption);
   _CreateText(XeLocalizedString("HERO_SEL"), kHeading, kText);
   counter_ = _CreateText({}, kHeading + Point(520, 0), kText);
   _CreateText(
@@ -213,30 +219,70 @@ void HeroDefenseSelView::_PollIdle() {
   if (sort_hp_->Clicked()) return _Sort(true);
   if (TouchExit(kNoOutsideTaps)) return;
   if (ok_->Clicked()) return SendNet_Defend();
+  _PollTouch();
+}
+
+// A strip card held still is picked up and dropped on a place; a place held still opens the
+// page of its hero while the finger is still down.
+void HeroDefenseSelView::_PollTouch() {
   const GameCtrl& touch = PolledTouch();
+  const Point at = touch.TouchPos();
   if (touch.TouchPress()) {
-    press_ = touch.TouchPos();
-    held_frames_ = 0;
+    touch_ = Touch{.start = at,
+                   .card = _StripCardAt(at),
+                   .slot = _SlotAt(at),
+                   .strip_start = strip_->GetOffset().x};
     return;
   }
-  if (!press_) return;
-  if (touch.TouchOn()) return void(++held_frames_);
-  const Point at = touch.TouchPos();
-  const Point start = *std::exchange(press_, std::nullopt);
-  if (std::abs(at.x - start.x) > kStillDistance) return;
-  if (const auto card = _StripCardAt(at); card && _StripCardAt(start) == card) {
-    return SelectCard(*card, true);
+  if (!touch_) return;
+  if (touch.TouchRelease()) return _OnRelease(at);
+  ++touch_->frames;
+  if (touch_->dragging) {
+    drag_card_->SetPosition(ToEngine(at));
+    if (const auto slot = _SlotAt(at)) _MoveCursor(*slot);
+    return;
   }
-  const auto slot = _SlotAt(at);
-  if (!slot || _SlotAt(start) != slot) return;
-  _MoveCursor(*slot);
+  const bool still = std::abs(at.x - touch_->start.x) <= kStillDistance &&
+                     std::abs(at.y - touch_->start.y) <= kStillDistance &&
+                     std::abs(strip_->GetOffset().x - touch_->strip_start) <= kStillDistance;
+  if (!still) return;
+  if (touch_->card && touch_->frames > kDragFrames) return _StartDrag(*touch_->card);
+  if (touch_->slot && slots_[*touch_->slot] && touch_->frames > kHoldFrames) {
+    const int slot = *std::exchange(touch_, std::nullopt)->slot;
+    _MoveCursor(slot);
+    _OpenDetail(*slots_[slot]);
+  }
+}
+
+void HeroDefenseSelView::_OnRelease(Point at) {
+  const Touch touch = *std::exchange(touch_, std::nullopt);
+  if (touch.dragging) {
+    drag_card_.reset();
+    strip_->SetTouchEnabled(true);
+    const auto slot = _SlotAt(at);
+    if (!slot) return;
+    _MoveCursor(*slot);
+    return SelectCard(*touch.card, false);
+  }
+  if (std::abs(at.x - touch.start.x) > kStillDistance) return;
+  if (touch.card && _StripCardAt(at) == touch.card) return SelectCard(*touch.card, true);
+  if (!touch.slot || _SlotAt(at) != touch.slot) return;
+  _MoveCursor(*touch.slot);
   PlayEffectSound(EFFECT_SOUND_TYPE::Click);
-  HeroModel* hero = slots_[*slot];
-  if (!hero) return;
-  if (held_frames_ > kHoldFrames) return _OpenDetail(*hero);
-  slots_[*slot] = nullptr;
+  if (!slots_[*touch.slot]) return;
+  slots_[*touch.slot] = nullptr;
   _ShowSlots();
   _CreateStrip();
+}
+
+// A hero below the defence's level stays where it is.
+void HeroDefenseSelView::_StartDrag(int index) {
+  const HeroModel& hero = *candidates_[index];
+  if (hero.level < min_level_) return void(touch_->card.reset());
+  touch_->dragging = true;
+  strip_->SetTouchEnabled(false);
+  drag_card_ = content()->AddChild(
+      CreateBattleHeroCard(&hero, PolledTouch().TouchPos(), Coords::Design, kCardScale), 100);
 }
 
 std::optional<int> HeroDefenseSelView::_StripCardAt(Point at) const {

@@ -27,6 +27,15 @@ class HeroDefenseSelView : public WindowView {
 
  private:
   enum class State { Idle, DetailPage, Returning, Saving };
+  // Where a touch began.
+  struct Touch {
+    Point start;
+    int frames = 0;
+    std::optional<int> card;  // Of the strip.
+    std::optional<int> slot;  // A place.
+    bool dragging = false;
+    float strip_start = 0;
+  };
 
   int max_count() const;
   void _Sort(bool by_hp);
@@ -36,6 +45,9 @@ class HeroDefenseSelView : public WindowView {
   void _ShowTotals();
   void _MoveCursor(int slot);
   void _PollIdle();
+  void _PollTouch();
+  void _OnRelease(Point at);
+  void _StartDrag(int index);
   std::optional<int> _StripCardAt(Point at) const;
   std::optional<int> _SlotAt(Point at) const;
   void SelectCard(int index, bool tapped);
@@ -52,14 +64,14 @@ class HeroDefenseSelView : public WindowView {
   std::vector<HeroModel*> candidates_;
   PartySlots slots_{};
   int cursor_ = 0;
-  std::optional<Point> press_;
-  int held_frames_ = 0;
+  std::optional<Touch> touch_;
 
   std::unique_ptr<ScrollViewEx> strip_;
   std::vector<Attached<engine::Sprite>> strip_cards_;
   std::array<Attached<engine::Sprite>, kPartySlots> slot_cards_;
   Attached<engine::Node> totals_;
   Attached<engine::Sprite> cursor_sprite_;
+  Attached<engine::Sprite> drag_card_;
   SvLabelTTF* counter_ = nullptr;
   Button sort_attack_;
   Button sort_hp_;

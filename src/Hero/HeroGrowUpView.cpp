@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/Models/GameController.h"
+#include "Common/Navigation/BackBtnManager.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Sound/SoundTypes.h"
 #include "Common/Util/StringFormat.h"
@@ -153,6 +154,7 @@ void HeroGrowUpView::_ShowBar() {
 // ---- Polling ----
 
 int HeroGrowUpView::ProcLogic() {
+  if (_TakeBackKey()) return 0;
   const bool tapped = PolledTouch().TouchPress();
   switch (state_) {
     case State::Building: break;
@@ -180,6 +182,17 @@ int HeroGrowUpView::ProcLogic() {
     case State::Finished: return 1;
   }
   return 0;
+}
+
+// The back key leaves the animation at once; the hero is still stored as grown.
+bool HeroGrowUpView::_TakeBackKey() {
+  const bool animating = state_ != State::Building && state_ != State::Popup &&
+                         state_ != State::Page && state_ != State::Finished;
+  if (!animating || !IsBackKeyPressed()) return false;
+  BackBtnManager::Get()->ResetBtnState();
+  level_up_.reset();
+  _Finish();
+  return true;
 }
 
 void HeroGrowUpView::_PollFilling(bool tapped) {

@@ -40,6 +40,7 @@ class HeroGrowUpView {
   void _PollFilling(bool tapped);
   void _ShowBar();
   void _SkipToEnd();
+  bool _TakeBackKey();
   void _PollStats();
   void _ShowGained();
   void _OpenPopup();

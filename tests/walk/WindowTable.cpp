@@ -481,9 +481,7 @@ const std::vector<WindowRow> kRows = {
          [](WindowWalk& walk) {
            auto& slots = walk.Keep(std::vector<HeroSlot>{{FirstHero().id, 0}});
            walk.Open<HeroDefenseSelView>(&walk.scene(), &slots, 3, 12, kZ);
-         },
-     .unwalked = "new, and the walk found its ATK and HP buttons on each other and outside taps "
-                 "that nothing polls; it is walked again once they are mended"},
+         }},
     {.name = "HeroDetailView",
      .open = [](WindowWalk& walk) { walk.Open<HeroDetailView>(&walk.scene(), Aldric(), kZ); },
      .unwalked = "its attack help takes no tap at its centre, which the walk found; it comes back "
@@ -496,9 +494,7 @@ const std::vector<WindowRow> kRows = {
      .open =
          [](WindowWalk& walk) {
            walk.Open<HeroGrowUpView>(E_GROW_UP_STYLE::Overlay, &walk.scene(), Aldric(), kZ);
-         },
-     .unwalked = "new, and the walk found that the back key does not close it; it is walked again "
-                 "once its way out is settled"},
+         }},
     {"HeroNameWindow",
      [](WindowWalk& walk) { walk.Open<HeroNameWindow>(&walk.scene(), Aldric(), 2, kZ); }},
     {"HeroRatingView",

@@ -63,6 +63,40 @@ TEST_F(HeroDefenceTest, AFullPartyGivesUpItsLowestPlaceAndOnlyASavedPartyIsKept)
   EXPECT_EQ(slots.back().slot, 4);
 }
 
+TEST_F(HeroDefenceTest, AHeldCardIsDroppedOnAPlaceAndAHeldPlaceOpensItsHerosPage) {
+  std::vector<HeroSlot> slots;
+  OpenAndKeep<HeroDefenseSelView>(&scene(), &slots, 3, 12, kZ);
+  // Picked up after it was held still, carried over the strip and dropped on the third place.
+  player.TouchDown(StripCard(1));
+  player.WaitFrames(10);
+  player.TouchMove(Place(3) + engine::Vec2(0, 40));
+  player.WaitFrames(2);
+  player.TouchMove(Place(3));
+  player.WaitFrames(2);
+  player.TouchUp(Place(3));
+  EXPECT_TRUE(player.Sees("1/3"));
+  // A drop beside every place puts nobody anywhere.
+  player.TouchDown(StripCard(0));
+  player.WaitFrames(10);
+  player.TouchMove(engine::Vec2(360, 1180));
+  player.WaitFrames(2);
+  player.TouchUp(engine::Vec2(360, 1180));
+  EXPECT_TRUE(player.Sees("1/3"));
+
+  // The page opens while the finger is still down, and the hero stays in place.
+  player.TouchDown(Place(3));
+  player.WaitFor("Base Stats");
+  player.TouchUp(Place(3));
+  player.Wait(std::chrono::seconds(1));
+  player.PressBack();
+  player.WaitUntilGone("Base Stats");
+  player.Tap("OK");
+  player.WaitUntil("the picker to close", [&] { return open_windows() == 0; });
+  ASSERT_EQ(slots.size(), 1u);
+  EXPECT_EQ(slots.front().slot, 3);
+  EXPECT_EQ(slots.front().hero_id, server.Last<MsgHeroDefendRequest>().hero_ids.front());
+}
+
 TEST_F(HeroDefenceTest, AScoutSeesTheGuardsInTheirPlaces) {
   MsgLegionScoutResponse scout;
   auto hero = Game().heroes().begin();

@@ -62,4 +62,16 @@ TEST_F(HeroGrowUpViewTest, TheBarFillsLevelByLevelAndTheHeroIsStoredAtTheEnd) {
   EXPECT_EQ(Game().GetHeroCard("ALDRIC")->level, level + 2);
 }
 
+TEST_F(HeroGrowUpViewTest, TheBackKeyEndsTheGrowthAndStillStoresTheHero) {
+  SignIn();
+  HeroModel grown = *Game().GetHeroCard("ALDRIC");
+  const int level = grown.level;
+  grown.level += 3;
+  Open<HeroGrowUpView>(E_GROW_UP_STYLE::Overlay, &scene(), grown, 6);
+  player.WaitFor("Level up!");
+  player.PressBack();
+  player.WaitUntil("the growth to end", [&] { return open_windows() == 0; }, 120);
+  EXPECT_EQ(Game().GetHeroCard("ALDRIC")->level, level + 3);
+}
+
 }  // namespace
