@@ -53,15 +53,17 @@ class CommonBtnText {
 
   // Polling: once per frame, while the screen takes input.
 
-  // The whole click in one call: true on the frame a press inside is released inside.
+  // All that a window needs: true on the frame a press inside is released inside. A button in a
+  // scrolled list takes the list's band, where a drag is no click.
   bool Clicked() { return TouchCheck() && Proc(); }
   bool Clicked(const ScrollBand& band) { return TouchCheckScroll(band) && Proc(); }
+
+  // The rest are the pieces that widgets build their polling from: the window base, button
+  // arrays, the menu bar, the city map. A window needs none of them.
 
   // The click in two steps: a test latches it, and Proc reports it once, on any later frame.
   // `consumed` is set while the button owns the touch.
   bool TouchCheck(bool enabled = true, bool* consumed = nullptr);
-  // Inside a scroll view, where a drag is no click. Does nothing once `consumed` is set.
-  bool TouchCheckScroll(const ScrollBand& band, bool* consumed = nullptr);
   // These two click on the press, without waiting for the release.
   bool TouchCheckScrollPush(const ScrollBand& band);
   bool TouchProc();
@@ -146,6 +148,11 @@ class CommonBtnText {
 
  private:
   enum class TouchState { Idle, Outside, Inside, DownAtBirth };
+
+  // A scrolled list's rows are polled through Clicked(band) or a button array.
+  friend class CommonBtnArr;
+  // Inside a scroll view, where a drag is no click. Does nothing once `consumed` is set.
+  bool TouchCheckScroll(const ScrollBand& band, bool* consumed = nullptr);
 
   engine::RefPtr<engine::Sprite> _Build(const AniFileData* file, Frame frame,
                                         const SpriteOptions& options) const;
