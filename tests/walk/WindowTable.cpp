@@ -484,8 +484,8 @@ const std::vector<WindowRow> kRows = {
          }},
     {.name = "HeroDetailView",
      .open = [](WindowWalk& walk) { walk.Open<HeroDetailView>(&walk.scene(), Aldric(), kZ); },
-     .unwalked = "its attack help takes no tap at its centre, which the walk found; it comes back "
-                 "with that mend"},
+     .unpolled_buttons = "the protection toggle answers on the press and the page waits for its "
+                         "reply, so the buttons tapped while it is away do not answer"},
     {"HeroGainHelpWindow",
      [](WindowWalk& walk) {
        walk.Open<HeroGainHelpWindow>(&walk.scene(), 0, "E_GAIN_TAVERN", kZ);
