@@ -106,7 +106,7 @@ void BuildingFlow::Follow(std::unique_ptr<BuildingFlow>& flow, CityWindow& windo
 
 // ---- The picture ----
 
-void BuildingFlow::CreateMainButton(std::string_view status, Point at, const StatusKeys& keys) {
+void BuildingFlow::CreateBtnInfo(std::string_view status, Point at, const StatusKeys& keys) {
   const auto create = [&](const MainButtonLook& look, std::string_view key) {
     main_button_ = std::make_unique<CommonBtnText>(window_.content(), CityFile(), look.frames, at);
     main_button_->SetText(
@@ -138,7 +138,7 @@ void BuildingFlow::CreateDisabledButton(Point at, std::string_view key, int text
                                kDisabledCaption.Fitted(fit));
 }
 
-void BuildingFlow::CreateTimeDisplay(std::string_view status, int total, Point at) {
+void BuildingFlow::CreateTimeBar(std::string_view status, int total, Point at) {
   if (!IsRunning(status)) {
     time_ = std::make_unique<Timer>(window_.content(), StandardTimeDigits(), total, at);
     time_->Stop();
@@ -189,11 +189,11 @@ BuildingFlow::Outcome BuildingFlow::_PollIdle(std::string_view status) {
 
 void BuildingFlow::_OnMainButton(std::string_view status) {
   if (status == g_api_constants.TASK_STATUS_NORMAL) {
-    OpenPicker();
+    OpenHeroWindow();
   } else if (status == g_api_constants.TASK_STATUS_INPROGRESS) {
-    OfferQuickComplete();
+    CreateQuickComplete();
   } else if (status == g_api_constants.TASK_STATUS_CANCOMPLETE) {
-    _Complete(false);
+    SendNet_Complete(false);
   }
 }
 
@@ -201,7 +201,7 @@ void BuildingFlow::SetPickerCondition(std::string stat, int minimum) {
   picker_condition_.emplace(std::move(stat), minimum);
 }
 
-void BuildingFlow::OpenPicker() {
+void BuildingFlow::OpenHeroWindow() {
   const CityWindowPlace& place = window_.place();
   HeroViewOptions picker{.mode = options_.picker_mode,
                          .task_kind = options_.task_type,
@@ -238,7 +238,7 @@ void BuildingFlow::_ReleasePicker() {
                                  })));
 }
 
-void BuildingFlow::OfferQuickComplete() {
+void BuildingFlow::CreateQuickComplete() {
   const int seconds_left = Game().GetTaskRemainTime(options_.task_type, _Target());
   const int runes = GetFastTime(seconds_left);
   _PauseList(true);
@@ -261,7 +261,7 @@ BuildingFlow::Outcome BuildingFlow::_PollQuestion() {
   if (!answered) return Outcome::Busy;
   _PauseList(false);
   if (state_ == State::AskingRunes && answered->confirmed()) {
-    _Complete(true);
+    SendNet_Complete(true);
     return Outcome::Busy;
   }
   quick_runes_ = 0;
@@ -269,7 +269,7 @@ BuildingFlow::Outcome BuildingFlow::_PollQuestion() {
   return Outcome::Busy;
 }
 
-void BuildingFlow::_Complete(bool use_runes) {
+void BuildingFlow::SendNet_Complete(bool use_runes) {
   completion_ = std::make_unique<CityNetCtrl>(CityTaskOrder{.kind = window_.place().kind,
                                                             .building_type = options_.task_target,
                                                             .use_runes = use_runes,

@@ -73,11 +73,11 @@ class BuildingFlow : public CallbackTarget {
   // ---- The picture ----
 
   // The main button for the task's status.
-  void CreateMainButton(std::string_view status, Point at, const StatusKeys& keys);
+  void CreateBtnInfo(std::string_view status, Point at, const StatusKeys& keys);
   // A grey plate in its place, with `key` `text_rise` above its middle.
   void CreateDisabledButton(Point at, std::string_view key, int text_rise, Size fit);
   // A countdown while the task runs, a full bar once it has ended, and else its duration.
-  void CreateTimeDisplay(std::string_view status, int total, Point at);
+  void CreateTimeBar(std::string_view status, int total, Point at);
   void Clear();
 
   // ---- The round ----
@@ -85,9 +85,9 @@ class BuildingFlow : public CallbackTarget {
   // `status` is the task's as the window now has it.
   Outcome Poll(std::string_view status);
   // Asks whether to finish the task at once for runes, or says that there are too few.
-  void OfferQuickComplete();
+  void CreateQuickComplete();
   // For a window whose main button asks something first: the picker, as the button would open it.
-  void OpenPicker();
+  void OpenHeroWindow();
   // The hero chosen in the picker, for the window's request.
   const std::string& hero() const { return hero_; }
   // The picker that has just reported its choice, for a window that needs more of it; null once
@@ -106,7 +106,7 @@ class BuildingFlow : public CallbackTarget {
   Outcome _PollPicker();
   void _ReleasePicker();
   Outcome _PollQuestion();
-  void _Complete(bool use_runes);
+  void SendNet_Complete(bool use_runes);
   Outcome _PollCompletion();
   void _PauseList(bool paused);
   GameController::TaskTarget _Target() const;

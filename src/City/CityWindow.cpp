@@ -84,7 +84,7 @@ MsgBuilding& CityWindow::building() {
 }
 
 // The dim lies just under the content, at the place's z, so that the menu bar's top stays above.
-void CityWindow::InitWindow(Frame frame, FramePlace where, bool exit_button) {
+void CityWindow::InitWindowBg(Frame frame, FramePlace where, bool exit_button) {
   const Rect art = GetFrameRect(CityFile(), frame);
   const int top =
       where == FramePlace::AsDrawn ? art.y : (ScreenHeight() - art.height) / 2 + kBelowMiddle;
@@ -105,7 +105,7 @@ void CityWindow::_OnExitTouched(ExitWay way) {
   if (way != ExitWay::BackKey) ReportTriggerClick(GetBuildingTutorialIds(place_).exit_click);
 }
 
-void CityWindow::ClearPage() {
+void CityWindow::ClearScreen() {
   sprites().Clear();
   labels().Clear();
   numbers_.Clear();

@@ -58,7 +58,7 @@ class CityWindow : public WindowView {
   CityWindow(const CityWindowPlace& place, std::string building_type);
 
   // The frame of the city's file, the dim, and the exit button with the tutorial's ids.
-  void InitWindow(Frame frame, FramePlace where = FramePlace::AsDrawn, bool exit_button = true);
+  void InitWindowBg(Frame frame, FramePlace where = FramePlace::AsDrawn, bool exit_button = true);
 
   // ---- The standard rows (CityWindowRows.cpp) ----
 
@@ -73,12 +73,12 @@ class CityWindow : public WindowView {
                       std::string_view can_complete_key);
   void CreateHeroInfo(std::string_view hero_id, engine::Node* page, Point at, float scale);
   void CreateHeroCardFace(std::string_view hero_id, int y);
-  // A picture of the city's common file, until the next ClearPage.
+  // A picture of the city's common file, until the next ClearScreen.
   engine::Sprite* _AddSprite(Frame frame, Point at = {});
 
   // What a page shows: sprites() and labels() with the numbers, and the fixed lists that outlast
   // it, with the gauge.
-  void ClearPage();
+  void ClearScreen();
   void ClearFixRes();
   AniSpriteArr& fixed_sprites() { return fixed_sprites_; }
   XeLabelArr& fixed_labels() { return fixed_labels_; }

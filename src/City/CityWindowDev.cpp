@@ -42,7 +42,7 @@ constexpr Point kNeededFood{310, 330};
 CityWindowDev::CityWindowDev(const CityWindowPlace& place)
     : CityWindowDevBase(place, std::string(GetInfoId(place.slot))) {
   engine::Log::Info("------START DEV------");
-  InitWindow(kBackground);
+  InitWindowBg(kBackground);
   SendNet_Info();
 }
 

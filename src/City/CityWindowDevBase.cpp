@@ -130,7 +130,7 @@ void CityWindowDevBase::_CreateWorkPage(const DevPageLayout::Work& layout) {
 }
 
 void CityWindowDevBase::_CreateTimeDisplay(Point at) {
-  flow_.CreateTimeDisplay(building().status_task, building().need_time, at);
+  flow_.CreateTimeBar(building().status_task, building().need_time, at);
 }
 
 void CityWindowDevBase::_CreateMainButton(Point at) {
@@ -139,14 +139,14 @@ void CityWindowDevBase::_CreateMainButton(Point at) {
       !MeetsRequirements(Game().lord(), building())) {
     return flow_.CreateDisabledButton(at, "DEVELOP_ABLE", kDisabledCaptionRise, {});
   }
-  flow_.CreateMainButton(status, at,
-                         {.normal = "DEVELOP_ABLE",
-                          .in_progress = "DEVELOP_JUMP",
-                          .can_complete = "END",
-                          .other = "DEVELOP_ABLE"});
+  flow_.CreateBtnInfo(status, at,
+                      {.normal = "DEVELOP_ABLE",
+                       .in_progress = "DEVELOP_JUMP",
+                       .can_complete = "END",
+                       .other = "DEVELOP_ABLE"});
 }
 
 void CityWindowDevBase::ClearDev() {
   flow_.Clear();
-  ClearPage();
+  ClearScreen();
 }

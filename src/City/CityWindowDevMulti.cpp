@@ -75,7 +75,7 @@ std::string BuildingTypeOf(CityWindowKind kind) {
 CityWindowDevMulti::CityWindowDevMulti(const CityWindowPlace& place)
     : CityWindowDevBase(place, BuildingTypeOf(place.kind)) {
   engine::Log::Info("------START FORT------");
-  InitWindow(kBackground);
+  InitWindowBg(kBackground);
   // A failed transfer is left to the request object, which goes back to the title.
   SendNet_Info({.failure_to_title = true});
 }

@@ -99,7 +99,7 @@ std::string SupplyText(int supply) { return "x" + std::to_string(supply); }
 CityWindowDraft::CityWindowDraft(const CityWindowPlace& place)
     : CityWindow(place), flow_(*this, DraftFlow()) {
   engine::Log::Info("------START DRAFT------");
-  InitWindow(kFrame, FramePlace::BelowMiddle);
+  InitWindowBg(kFrame, FramePlace::BelowMiddle);
   army_labels_ = XeLabelArr(content());
   NetInit_Info();
 }
@@ -265,9 +265,8 @@ void CityWindowDraft::CreateSelSupply(int index) {
   const std::string_view status = _Status();
   if (status != g_api_constants.TASK_STATUS_NORMAL) {
     CreateHeroInfo(_Draft()->hero_id, _AddSprite(kWorkPage, _PageAt()), _At(layout::kHero), 0.7f);
-    flow_.CreateTimeDisplay(status, Game().GetTaskTotalTime(_Draft()->hero_id),
-                            _At(layout::kTimeBar));
-    flow_.CreateMainButton(status, _At(layout::kMainButton), kMainKeys);
+    flow_.CreateTimeBar(status, Game().GetTaskTotalTime(_Draft()->hero_id), _At(layout::kTimeBar));
+    flow_.CreateBtnInfo(status, _At(layout::kMainButton), kMainKeys);
     return;
   }
   _AddSprite(kIdlePage, _PageAt());
@@ -284,17 +283,17 @@ void CityWindowDraft::CreateSelSupply(int index) {
 void CityWindowDraft::_CreateConditions(const MsgRecruitSlot& slot) {
   const int food = Game().lord().food;
   CreateCondition(slot.need_food, food, _At(layout::kFood));
-  flow_.CreateTimeDisplay(g_api_constants.TASK_STATUS_NORMAL, slot.need_time, _At(layout::kTime));
+  flow_.CreateTimeBar(g_api_constants.TASK_STATUS_NORMAL, slot.need_time, _At(layout::kTime));
   if (food < slot.need_food) {
     flow_.CreateDisabledButton(_At(layout::kMainButton), "DRAFT", layout::kDisabledCaptionRise, {});
     return;
   }
-  flow_.CreateMainButton(g_api_constants.TASK_STATUS_NORMAL, _At(layout::kMainButton), kMainKeys);
+  flow_.CreateBtnInfo(g_api_constants.TASK_STATUS_NORMAL, _At(layout::kMainButton), kMainKeys);
 }
 
 void CityWindowDraft::ClearSupply() {
   flow_.Clear();
-  ClearPage();
+  ClearScreen();
 }
 
 void CityWindowDraft::ClearDraft() {

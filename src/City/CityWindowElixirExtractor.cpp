@@ -77,7 +77,7 @@ int g_chosen_option = 0;
 CityWindowElixirExtractor::CityWindowElixirExtractor(const CityWindowPlace& place)
     : CityWindow(place) {
   engine::Log::Info("------START PUB------");
-  InitWindow(kFrame, FramePlace::BelowMiddle);
+  InitWindowBg(kFrame, FramePlace::BelowMiddle);
   CreatePubBase();
   SendNet_Info();
 }
@@ -242,8 +242,8 @@ void CityWindowElixirExtractor::CreatePub() {
       CreateCondition(option->need_gold, lord.gold, {kNeedsX, top + kGoldY});
       CreateCondition(option->need_food, lord.food, {kNeedsX, top + kFoodY});
       CreateCondition(option->need_magic_stone, lord.magic_stone, {kNeedsX, top + kStonesY});
-      flow_->CreateTimeDisplay(extractor_.status_task, option->need_time,
-                               {kDurationAt.x, top + kDurationAt.y});
+      flow_->CreateTimeBar(extractor_.status_task, option->need_time,
+                           {kDurationAt.x, top + kDurationAt.y});
     }
     CreateOption();
   } else {
@@ -252,8 +252,8 @@ void CityWindowElixirExtractor::CreatePub() {
                            {kExtractingAt.x, top + kExtractingAt.y - kExtracting.fit.height / 2},
                            kExtracting.Aligned(Align::Center));
     const TaskModel* batch = Game().GetTask(g_api_constants.TASK_ELIXIR);
-    flow_->CreateTimeDisplay(extractor_.status_task, batch ? batch->total : 0,
-                             {kBarAt.x, top + kBarAt.y});
+    flow_->CreateTimeBar(extractor_.status_task, batch ? batch->total : 0,
+                         {kBarAt.x, top + kBarAt.y});
     CreateOptionSel();
   }
   CreateContents();
@@ -313,7 +313,7 @@ void CityWindowElixirExtractor::CreateContents() {
     extract_->SetText(XeLocalizedString("ELIXIR_EXTRACT"),
                       {.size = 31, .color = palette::kBlack, .fit = {160, 50}});
   } else if (affordable && status == g_api_constants.TASK_STATUS_CANCOMPLETE) {
-    flow_->CreateMainButton(status, at, {.can_complete = "ELIXIR_EXTRACT_END"});
+    flow_->CreateBtnInfo(status, at, {.can_complete = "ELIXIR_EXTRACT_END"});
   } else {
     flow_->CreateDisabledButton(at, "ELIXIR_EXTRACT", kDisabledTextRise, {176, 80});
   }
@@ -328,5 +328,5 @@ void CityWindowElixirExtractor::ClearPub() {
   upgrade_.reset();
   options_.clear();
   if (flow_) flow_->Clear();
-  ClearPage();
+  ClearScreen();
 }

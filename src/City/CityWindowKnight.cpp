@@ -54,7 +54,7 @@ CityWindowKnight::CityWindowKnight(const CityWindowPlace& place)
     : CityWindow(place),
       effects_(place.parent->AddChild(engine::MakeRef<engine::Layer>(), kEffectsZ)) {
   engine::Log::Info("------START KNIGHT------");
-  InitWindow(kIdleFrame, FramePlace::BelowMiddle);
+  InitWindowBg(kIdleFrame, FramePlace::BelowMiddle);
   SendNet_Info();
 }
 
@@ -109,7 +109,7 @@ void CityWindowKnight::_PollFlow() {
   switch (outcome) {
     case Outcome::Idle:
       if (TouchExit()) return;
-      if (Clicked(grow_)) flow_->OpenPicker();
+      if (Clicked(grow_)) flow_->OpenHeroWindow();
       return;
     case Outcome::Busy: return;
     case Outcome::HeroChosen:
@@ -158,7 +158,7 @@ void CityWindowKnight::CreateGrowUp() {
 }
 
 void CityWindowKnight::CreateKnightStatus() {
-  ClearPage();
+  ClearScreen();
   flow_->Clear();
   grow_.reset();
   const Point plate(kScreenCenterX, frame_top() + kGrowY);
@@ -187,16 +187,15 @@ void CityWindowKnight::CreateCard() {
 void CityWindowKnight::ClearCard() { card_ = nullptr; }
 
 void CityWindowKnight::CreateKnight_TimeBar() {
-  flow_->CreateTimeDisplay(train_.status_task, train_.need_time,
-                           {kTimeAt.x, frame_top() + kTimeAt.y});
+  flow_->CreateTimeBar(train_.status_task, train_.need_time, {kTimeAt.x, frame_top() + kTimeAt.y});
 }
 
 void CityWindowKnight::CreateKnight_Btn() {
-  flow_->CreateMainButton(train_.status_task, {kButtonAt.x, frame_top() + kButtonAt.y},
-                          {.normal = "HERO_SEL_GROW_TEXT",
-                           .in_progress = "DEVELOP_JUMP",
-                           .can_complete = "GROWUP_END",
-                           .other = "HERO_SEL_GROW_TEXT"});
+  flow_->CreateBtnInfo(train_.status_task, {kButtonAt.x, frame_top() + kButtonAt.y},
+                       {.normal = "HERO_SEL_GROW_TEXT",
+                        .in_progress = "DEVELOP_JUMP",
+                        .can_complete = "GROWUP_END",
+                        .other = "HERO_SEL_GROW_TEXT"});
 }
 
 void CityWindowKnight::CreateEffect() {

@@ -31,7 +31,7 @@ constexpr int kLongestTap = 5;
 
 CityWindowLab::CityWindowLab(const CityWindowPlace& place) : CityWindow(place) {
   engine::Log::Info("------START PUB------");
-  InitWindow(kFrame, FramePlace::BelowMiddle);
+  InitWindowBg(kFrame, FramePlace::BelowMiddle);
   NetInit_Info();
 }
 

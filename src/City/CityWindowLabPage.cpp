@@ -203,8 +203,8 @@ void CityWindowLab::CreateLab_Content() {
                    0.7f);
     CreateWorkInfo(research.status_task, {kWorkAt.x, top + kWorkAt.y},
                    battle ? "TASK_RESEARCH_BATTLE" : "TASK_RESEARCH_PRODUCTION", "COMPLETE_END");
-    flow_->CreateTimeDisplay(research.status_task, research.need_time,
-                             {kRunningTimeAt.x, top + kRunningTimeAt.y});
+    flow_->CreateTimeBar(research.status_task, research.need_time,
+                         {kRunningTimeAt.x, top + kRunningTimeAt.y});
     return;
   }
   if (research.level >= kTopResearchLevel) {
@@ -213,8 +213,8 @@ void CityWindowLab::CreateLab_Content() {
     return;
   }
   _AddSprite(kNeedsPage, {0, drop});
-  flow_->CreateTimeDisplay(research.status_task, research.need_time,
-                           {kIdleTimeAt.x, top + kIdleTimeAt.y});
+  flow_->CreateTimeBar(research.status_task, research.need_time,
+                       {kIdleTimeAt.x, top + kIdleTimeAt.y});
   labels().AddSvLabelTTF(XeLocalizedString("CONDITION"),
                          {kConditionHeading.x, top + kConditionHeading.y},
                          kHeading.Fitted({220, 40}));
@@ -236,16 +236,16 @@ void CityWindowLab::CreateLab_Btn() {
   if (LacksRequirements(research, _LabLevel(), lord.gold, lord.food)) {
     return flow_->CreateDisabledButton(at, "RESEARCH_PLAY", kDisabledTextRise, {176, 80});
   }
-  flow_->CreateMainButton(research.status_task, at,
-                          {.normal = "RESEARCH_PLAY",
-                           .in_progress = "DEVELOP_JUMP",
-                           .can_complete = "RESEARCH_END",
-                           .other = "RESEARCH_PLAY"});
+  flow_->CreateBtnInfo(research.status_task, at,
+                       {.normal = "RESEARCH_PLAY",
+                        .in_progress = "DEVELOP_JUMP",
+                        .can_complete = "RESEARCH_END",
+                        .other = "RESEARCH_PLAY"});
 }
 
 void CityWindowLab::ClearLab() {
   if (flow_) flow_->Clear();
-  ClearPage();
+  ClearScreen();
 }
 
 void CityWindowLab::ClearScrollView() {

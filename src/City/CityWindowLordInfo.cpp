@@ -88,7 +88,7 @@ constexpr CaptionStyle kOkCaption{.size = 31, .color = palette::kBlack, .fit = {
 
 CityWindowLordInfo::CityWindowLordInfo(const CityWindowPlace& place) : CityWindow(place) {
   engine::Log::Info("------START LORDINFO------");
-  InitWindow(kFrame, FramePlace::BelowMiddle);
+  InitWindowBg(kFrame, FramePlace::BelowMiddle);
   SendNet();
 }
 

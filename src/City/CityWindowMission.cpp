@@ -111,7 +111,7 @@ bool IsUnderWay(std::string_view status) {
 CityWindowMission::CityWindowMission(const CityWindowPlace& place)
     : CityWindow(place), flow_(*this, MissionFlow()) {
   engine::Log::Info("------START MISSION------");
-  InitWindow(kFrame, FramePlace::BelowMiddle);
+  InitWindowBg(kFrame, FramePlace::BelowMiddle);
   NetInit_Info();
 }
 
@@ -318,7 +318,7 @@ void CityWindowMission::CreateMission_Content(const MsgMission& mission) {
   if (IsUnderWay(status_)) {
     CreateHeroInfo(hero_id_, _AddSprite(kWorkPage, _PageAt() + layout::kWorkPageDrop),
                    _At(layout::kHero), kWorkingHeroScale);
-    flow_.CreateTimeDisplay(_TaskStatus(), mission.need_time, _At(layout::kTimeBar));
+    flow_.CreateTimeBar(_TaskStatus(), mission.need_time, _At(layout::kTimeBar));
     return;
   }
   _AddSprite(kIdlePage, _PageAt());
@@ -334,7 +334,7 @@ void CityWindowMission::_CreateRequirements(const MsgMission& mission) {
                          _At(layout::kNeedStat), kNeedStat);
   labels().AddSvLabelTTF(XeLocalizedString("NEED_TIME"), _At(layout::kNeedTime),
                          kCaption.Fitted({200, 40}));
-  flow_.CreateTimeDisplay(_TaskStatus(), mission.need_time, _At(layout::kTime));
+  flow_.CreateTimeBar(_TaskStatus(), mission.need_time, _At(layout::kTime));
   if (building().level < mission.need_level) {
     labels().AddLabel(StringFormat(kNeedLevelNote, mission.need_level), _At(layout::kNeedLevel),
                       kNeedLevel);
@@ -342,7 +342,7 @@ void CityWindowMission::_CreateRequirements(const MsgMission& mission) {
 }
 
 void CityWindowMission::CreateMission_Btn() {
-  flow_.CreateMainButton(_TaskStatus(), _At(layout::kMainButton), kMainKeys);
+  flow_.CreateBtnInfo(_TaskStatus(), _At(layout::kMainButton), kMainKeys);
 }
 
 // The tutorial points at the first mission and then at the button.
@@ -357,7 +357,7 @@ void CityWindowMission::_RegistTriggerObj_ReqBtn(int index) {
 void CityWindowMission::ClearMission() {
   flow_.Clear();
   running_bar_.reset();
-  ClearPage();
+  ClearScreen();
 }
 
 void CityWindowMission::ClearScrollView() {

@@ -59,7 +59,7 @@ BuildingFlow::Options PersuasionFlow(const MsgPrisoner& prisoner,
 
 CityWindowPrison::CityWindowPrison(const CityWindowPlace& place) : CityWindow(place) {
   engine::Log::Info("------START PRISON------");
-  InitWindow(kFrame);
+  InitWindowBg(kFrame);
   SendNet_Info();
 }
 
@@ -313,7 +313,7 @@ void CityWindowPrison::_OnPersuasionChoice(SelectResult choice) {
     CreateConfirmPersuadeRune();
   } else if (choice == SelectResult::Right) {
     if (lord.gold < prisoner.need_gold) return CreateWarningWindow(XeLocalizedString("NO_GOLD"));
-    flow_->OpenPicker();
+    flow_->OpenHeroWindow();
   }
 }
 
@@ -322,7 +322,7 @@ void CityWindowPrison::_OnCountChosen(const PrisonAutoPersuade& popup) {
   if (!popup.confirmed()) return;
   auto_persuade_ = true;
   auto_count_ = popup.count();
-  flow_->OpenPicker();
+  flow_->OpenHeroWindow();
 }
 
 // After a persuasion's end, whose reply has already replaced the list.

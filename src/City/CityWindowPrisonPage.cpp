@@ -164,8 +164,8 @@ void CityWindowPrison::CreateSelPrisoner(bool move_selection) {
     labels().AddLabel(XeLocalizedString("NEED_TIME"), {kTimeHeading.x, top + kTimeHeading.y},
                       kHeading);
     CreateCondition(prisoner.need_gold, Game().lord().gold, {kGoldAt.x, top + kGoldAt.y});
-    flow_->CreateTimeDisplay(prisoner.status_task, prisoner.need_time,
-                             {kIdleTimeAt.x, top + kIdleTimeAt.y});
+    flow_->CreateTimeBar(prisoner.status_task, prisoner.need_time,
+                         {kIdleTimeAt.x, top + kIdleTimeAt.y});
   } else {
     // The running frame has the page of the work in it.
     CreateHeroInfo(prisoner.persuading_hero_id, _AddSprite(kRunningFrame),
@@ -173,8 +173,8 @@ void CityWindowPrison::CreateSelPrisoner(bool move_selection) {
     CreateWorkInfo(prisoner.status_task, {kWorkAt.x, top + kWorkAt.y},
                    prisoner.is_auto_persuade ? "PRISON_CONTINUE_ING" : "PERSUASION_ING",
                    "PERSUASION_END");
-    flow_->CreateTimeDisplay(prisoner.status_task, prisoner.need_time,
-                             {kWorkTimeAt.x, top + kWorkTimeAt.y});
+    flow_->CreateTimeBar(prisoner.status_task, prisoner.need_time,
+                         {kWorkTimeAt.x, top + kWorkTimeAt.y});
   }
   labels().AddLabel(XeLocalizedString("LOYALTY"), {kLoyaltyHeading.x, top + kLoyaltyHeading.y},
                     kHeading);
@@ -223,11 +223,11 @@ void CityWindowPrison::CreatePrison_Btn() {
   if (status == api.TASK_STATUS_INPROGRESS && prisoner.is_auto_persuade) {
     flow_->CreateDisabledButton(at, "DEVELOP_JUMP", kDisabledTextRise, {176, 80});
   } else {
-    flow_->CreateMainButton(status, at,
-                            {.normal = "PERSUASION",
-                             .in_progress = "DEVELOP_JUMP",
-                             .can_complete = "PERSUASION_END",
-                             .other = "PERSUASION"});
+    flow_->CreateBtnInfo(status, at,
+                         {.normal = "PERSUASION",
+                          .in_progress = "DEVELOP_JUMP",
+                          .can_complete = "PERSUASION_END",
+                          .other = "PERSUASION"});
   }
 }
 
@@ -236,7 +236,7 @@ void CityWindowPrison::ClearPrison() {
   action_.reset();
   auto_.reset();
   if (flow_) flow_->Clear();
-  ClearPage();
+  ClearScreen();
 }
 
 // Nobody is left to hold longer.

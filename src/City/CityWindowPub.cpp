@@ -118,7 +118,7 @@ std::string ManySearchCaption(int picks) {
 CityWindowPub::CityWindowPub(const CityWindowPlace& place)
     : CityWindow(place), flow_(*this, SearchFlow()) {
   engine::Log::Info("------START PUB------");
-  InitWindow(kFrame, FramePlace::BelowMiddle);
+  InitWindowBg(kFrame, FramePlace::BelowMiddle);
   // The controller keeps the search between windows; the server is asked only after a login.
   search_ = Game().GetSerach();
   if (search_) {
@@ -189,7 +189,7 @@ void CityWindowPub::ProcPub() {
 }
 
 void CityWindowPub::ClickBtnPlay() {
-  if (search_->status_task == g_api_constants.TASK_STATUS_NORMAL) flow_.OpenPicker();
+  if (search_->status_task == g_api_constants.TASK_STATUS_NORMAL) flow_.OpenHeroWindow();
 }
 
 void CityWindowPub::_OpenMaxSearch() {
@@ -298,14 +298,14 @@ void CityWindowPub::_CreateIdlePage(const MsgSearchOption& option) {
   labels().AddLabel(XeLocalizedString("CONDITION"), _At(layout::kCondition), kCaption);
   labels().AddLabel(XeLocalizedString("NEED_TIME"), _At(layout::kNeedTime), kCaption);
   CreateCondition(option.need_gold, Game().lord().gold, _At(layout::kGold));
-  flow_.CreateTimeDisplay(search_->status_task, option.need_time, _At(layout::kTime));
+  flow_.CreateTimeBar(search_->status_task, option.need_time, _At(layout::kTime));
 }
 
 void CityWindowPub::_CreateWorkPage() {
   CreateHeroInfo(search_->hero_id, _AddSprite(kWorkPage, _PageAt()), _At(layout::kHero),
                  kWorkingHeroScale);
-  flow_.CreateTimeDisplay(search_->status_task, Game().GetTaskTotalTime(search_->hero_id),
-                          _At(layout::kTimeBar));
+  flow_.CreateTimeBar(search_->status_task, Game().GetTaskTotalTime(search_->hero_id),
+                      _At(layout::kTimeBar));
 }
 
 void CityWindowPub::CreateOption() {
@@ -345,7 +345,7 @@ void CityWindowPub::CreateContents() {
   const std::string& status = search_->status_task;
   const MsgSearchOption* option = _Option();
   if (status != g_api_constants.TASK_STATUS_NORMAL) {
-    flow_.CreateMainButton(status, _At(layout::kOnlySearch), kMainKeys);
+    flow_.CreateBtnInfo(status, _At(layout::kOnlySearch), kMainKeys);
     return;
   }
   if (!option) return;  // Nothing to search for.
@@ -353,7 +353,7 @@ void CityWindowPub::CreateContents() {
     flow_.CreateDisabledButton(_At(layout::kSingleSearch), "CARD_SEARCH",
                                layout::kDisabledCaptionRise, {});
   } else {
-    flow_.CreateMainButton(status, _At(layout::kSingleSearch), kMainKeys);
+    flow_.CreateBtnInfo(status, _At(layout::kSingleSearch), kMainKeys);
   }
   _CreateManyButton(_PickLimit());
 }
@@ -375,7 +375,7 @@ void CityWindowPub::ClearPub() {
   flow_.Clear();
   second_button_.reset();
   option_buttons_.clear();
-  ClearPage();
+  ClearScreen();
 }
 
 void CityWindowPub::_Rebuild() {

@@ -67,7 +67,7 @@ constexpr TextStyle kWarningText{.size = 21, .color = palette::kRed, .align = Al
 
 CityWindowTokenVender::CityWindowTokenVender(const CityWindowPlace& place) : CityWindow(place) {
   engine::Log::Info("------START TOKEN VENDER------");
-  InitWindow(kFrame, FramePlace::BelowMiddle);
+  InitWindowBg(kFrame, FramePlace::BelowMiddle);
   SendNet_Info();
 }
 
@@ -329,5 +329,5 @@ void CityWindowTokenVender::ClearTokenVender() {
   main_.reset();
   for (Button& tab : tabs_) tab.reset();
   reward_buttons_.Clear();
-  ClearPage();
+  ClearScreen();
 }

@@ -122,7 +122,7 @@ void CityWindowTradingShop::InitData() {
   sort_button_.reset();
   rate_buttons_.clear();
   list_.reset();
-  ClearPage();
+  ClearScreen();
 }
 
 void CityWindowTradingShop::_CreateCountdowns() {

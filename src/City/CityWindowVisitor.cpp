@@ -86,7 +86,7 @@ CityWindowVisitor::CityWindowVisitor(const CityWindowPlace& place)
     : CityWindow(place),
       visitor_file_(AniFileResourceManager::Get()->GetAnifileData(kVisitorFile)) {
   engine::Log::Info("------START VISITOR------");
-  InitWindow(kFrame, FramePlace::BelowMiddle);
+  InitWindowBg(kFrame, FramePlace::BelowMiddle);
   SetList(std::make_unique<ScrollViewEx>(content(), 1));
   list()->SetScrollSpeeds(kListScrollSpeeds);
   SendNet_Info(true);
@@ -270,6 +270,6 @@ void CityWindowVisitor::_CreatePresence(engine::Sprite* plate, const MsgVisitor&
 void CityWindowVisitor::ClearVisitor() {
   rows_.Clear();
   for (std::unique_ptr<Timer>& departure : departures_) departure.reset();
-  ClearPage();
+  ClearScreen();
   list()->DelSprite();
 }

@@ -10,7 +10,7 @@ class SampleWindow : public CityWindow {
  public:
   SampleWindow(engine::Node* parent, std::string_view hero_id)
       : CityWindow({.parent = parent, .slot = CitySlot::Lab, .z = 4}) {
-    InitWindow({19, 5}, FramePlace::BelowMiddle, false);
+    InitWindowBg({19, 5}, FramePlace::BelowMiddle, false);
     CreateHeroCardFace(hero_id, 420);
     CreateRewardInfo("A rare hero", 2500, Resource::Food);
     CreateRewardInfo(1200, 340);
