@@ -159,7 +159,13 @@ void HeroBattleSelView::_PollTouch() {
                      std::abs(at.y - touch_->start.y) <= kStillDistance;
   const bool strip_still = std::abs(strip_->GetOffset().x - touch_->strip_start) <= kStripTolerance;
   if (touch_->card && touch_->frames > kHoldFrames && still && strip_still) {
-    _StartDrag(*touch_->card);
+    return _StartDrag(*touch_->card);
+  }
+  // A placed hero held still opens its page while the finger is still down.
+  if (touch_->slot && slots_[*touch_->slot] && touch_->frames > kHoldFrames && still) {
+    const int slot = *std::exchange(touch_, std::nullopt)->slot;
+    _MoveCursor(slot);
+    _OpenDetail(*slots_[slot], true);
   }
 }
 

@@ -110,6 +110,15 @@ TEST_F(HeroPartyTest, ATapTakesAHeroOutAndPutsItBackAndShortTroopsAreAskedAbout)
   EXPECT_EQ(placed(), 4);
   player.TapAt(first_card);
   EXPECT_EQ(placed(), 5);
+  // A held place opens its hero's page before the finger lifts, and the hero stays.
+  const engine::Vec2 first_place(234, (1440 - 1060) / 2 + 498);
+  player.TouchDown(first_place);
+  player.WaitFor("Base Stats");
+  player.TouchUp(first_place);
+  player.Wait(std::chrono::seconds(1));
+  player.PressBack();
+  player.WaitUntilGone("Base Stats");
+  EXPECT_EQ(placed(), 5);
 
   for (int slot = 0; slot < kPartySlots; ++slot) {
     HeroModel* hero = picker.GetSelectedHero(slot);
