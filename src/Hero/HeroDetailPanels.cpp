@@ -12,6 +12,7 @@
 #include "Common/Widgets/Pictures.h"
 #include "Common/Widgets/ScrollViewEx.h"
 #include "Common/Widgets/TimeDigits.h"
+#include "Equip/EquipOrder.h"
 #include "Hero/HeroDetailRules.h"
 #include "Hero/HeroDetailView.h"
 #include "animation/CommonAniFiles.h"

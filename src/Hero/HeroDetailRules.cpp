@@ -27,13 +27,6 @@ int EquipSlotAt(int screen_x) {
   return screen_x < 230 ? 1 : 2;
 }
 
-const MsgEquip* EquipInSlot(const HeroModel& hero, int slot) {
-  if (slot == 0) return hero.weapon_equips.empty() ? nullptr : &hero.weapon_equips.front();
-  const auto found =
-      std::ranges::find(hero.armor_equips, std::to_string(slot), &MsgEquip::hero_slot_id);
-  return found == hero.armor_equips.end() ? nullptr : &*found;
-}
-
 bool IsHurt(const HeroModel& hero) {
   return hero.status_hero == g_api_constants.HERO_STATUS_INJURY ||
          hero.status_hero == g_api_constants.HERO_STATUS_AGONY;

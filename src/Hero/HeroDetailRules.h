@@ -22,8 +22,6 @@ const MsgGrowthPolicy* GrowthPolicyOf(const std::vector<MsgGrowthPolicy>& polici
 
 // The slot of the equipment strip under a tap at this screen x.
 int EquipSlotAt(int screen_x);
-// Slot 0 holds the first weapon, slots 1 and 2 the armour that names them. Null when empty.
-const MsgEquip* EquipInSlot(const HeroModel& hero, int slot);
 
 // What the status line says of a hero, in the order the checks are made.
 struct HeroStatusLine {

@@ -10,6 +10,7 @@
 #include "Common/Windows/BonusWindow.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Equip/EquipInfoWindow.h"
+#include "Equip/EquipOrder.h"
 #include "Equip/EquipUpgradeWindow.h"
 #include "Equip/EquipView.h"
 #include "Hero/HeroBigCard.h"

@@ -43,6 +43,8 @@ constexpr ButtonFrames kPagedButton{76, 1, 2};
 constexpr ButtonFrames kBagButton{76, 0, 2};
 constexpr ButtonFrames kUnprotected{53, 11, 11};
 constexpr ButtonFrames kProtected{53, 10, 10};
+constexpr Frame kProtectedMark{76, 5};  // A small lock on a protected piece's cell.
+constexpr Point kProtectedMarkAt{16, 16};
 
 constexpr int kColumns = 6;
 constexpr int kCellStep = 106;
@@ -306,6 +308,9 @@ void DepositView::_CreateEquipCell(const ScrollList::Row& row, int column, const
   if (IsWorn(equip)) {
     SpriteAddSvLabelTTFStroke(icon.get(), XeLocalizedString("EQUIPED"), {kHalf, 30}, kWorn,
                               palette::kWhite);
+  }
+  if (equip.is_protected && !sell_mode_) {
+    SpriteAddSprite(icon.get(), window_file(), kProtectedMark, kProtectedMarkAt, {.scale = 0.6f});
   }
   if (sell_mode_) {
     SpriteAddSprite(icon.get(), GetAniFile(AniFile::CardCommon), kPricePlate, {0, 66},

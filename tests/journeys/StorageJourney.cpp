@@ -68,10 +68,15 @@ TEST_F(StorageJourney, APairOfPiecesIsSoldAfterTwoQuestionsInOneRequest) {
 TEST_F(StorageJourney, AProtectedPieceCannotBeMarkedForSale) {
   OpenStorage();
   ShowWeapons();
+  // A protected piece carries a lock on its cell, so it shows in the grid without a touch.
+  const size_t locks = player.FindAll("Locked").size();
+  EXPECT_GE(locks, 1u);
   player.Tap("EquipIcon/SWORD_RAR.PNG");
   player.Tap("Unprotected");
   player.WaitFor("Protected");
   EXPECT_TRUE(server.Last<MsgHeroProtectequipRequest>().is_protected);
+  EXPECT_EQ(player.FindAll("Locked").size(), locks + 1);
+  player.Screenshot("storage-protected");
   TapExactly("Sell");
   player.Tap("EquipIcon/AXE_EPI.PNG");  // Protected from the start.
   EXPECT_TRUE(player.Sees("0"));

@@ -57,6 +57,7 @@
 #include "Common/Windows/SvInfoWinYESNO.h"
 #include "Equip/EquipAdminWindow.h"
 #include "Equip/EquipInfoWindow.h"
+#include "Equip/EquipOrder.h"
 #include "Equip/EquipPickView.h"
 #include "Equip/EquipSimpleWindow.h"
 #include "Equip/EquipUpgradeWindow.h"

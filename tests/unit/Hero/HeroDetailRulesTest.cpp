@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Models/HeroModel.h"
+#include "Equip/EquipOrder.h"
 #include "Hero/HeroDetailRules.h"
 
 namespace {
