@@ -15,20 +15,64 @@ namespace {
 using Surface = CPtr<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kBytesPerPixel = sizeof(Rgba);
-// Wider or taller than any texture. A TGA's header can promise any size in a few bytes, and the
-// decoder fills it all from a single run.
+// Wider or taller than any texture. The decoders make room for the size that a header promises
+// before they read a pixel, and a header promises any size in a few bytes.
 constexpr std::uint32_t kLargestSide = 8192;
 constexpr size_t kTgaHeaderBytes = 18;
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+constexpr size_t kPngSizeAt = 16;  // In the first chunk, which must be the header.
+constexpr unsigned char kJpegMark = 0xff;
+constexpr std::string_view kJpegStart{"\xff\xd8", 2};
 
 std::uint32_t Byte(std::string_view bytes, size_t at) {
   return static_cast<unsigned char>(bytes[at]);
+}
+
+std::uint32_t BigEndian(std::string_view bytes, size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < count; ++i) value = value << 8 | Byte(bytes, at + i);
+  return value;
+}
+
+bool IsTooLarge(std::uint32_t width, std::uint32_t height) {
+  return width > kLargestSide || height > kLargestSide;
 }
 
 // The size in a TGA's header, in little-endian order; any bytes may be a TGA.
 bool TgaIsTooLarge(std::string_view bytes) {
   if (bytes.size() < kTgaHeaderBytes) return false;
   const auto side = [&](size_t at) { return Byte(bytes, at) | Byte(bytes, at + 1) << 8; };
-  return side(12) > kLargestSide || side(14) > kLargestSide;
+  return IsTooLarge(side(12), side(14));
+}
+
+// Walks the markers as the decoder does, skipping stray bytes between them, up to the frame's
+// header. A few markers have no length.
+bool JpegIsTooLarge(std::string_view bytes) {
+  size_t at = kJpegStart.size();
+  while (true) {
+    at = bytes.find(static_cast<char>(kJpegMark), at);
+    if (at == bytes.npos) return false;
+    while (at < bytes.size() && Byte(bytes, at) == kJpegMark) ++at;
+    // The marker, its length, and for a frame the precision, height and width.
+    if (at + 8 > bytes.size()) return false;
+    const std::uint32_t marker = Byte(bytes, at);
+    if (marker == 0) continue;  // A stray byte too.
+    const bool frame =
+        marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (frame) return IsTooLarge(BigEndian(bytes, at + 6, 2), BigEndian(bytes, at + 4, 2));
+    if (marker == 0xda) return false;  // The pixels begin, with no size before them.
+    const bool alone = marker == 0x01 || (marker >= 0xd0 && marker <= 0xd9);
+    at += alone ? 1 : 1 + BigEndian(bytes, at + 1, 2);
+  }
+}
+
+bool PromisesTooMuch(std::string_view bytes) {
+  if (bytes.starts_with(kPngSignature)) {
+    return bytes.size() >= kPngSizeAt + 8 &&
+           IsTooLarge(BigEndian(bytes, kPngSizeAt, 4), BigEndian(bytes, kPngSizeAt + 4, 4));
+  }
+  if (bytes.starts_with(kJpegStart)) return JpegIsTooLarge(bytes);
+  return false;
 }
 
 Rgba Unpremultiply(Rgba pixel) {
@@ -48,6 +92,7 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
   const auto open = [bytes] {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   };
+  if (PromisesTooMuch(bytes)) return std::nullopt;
   Surface decoded(IMG_Load_RW(open(), SDL_TRUE));
   // TGA has no signature, so it is what remains to be tried.
   if (!decoded && !TgaIsTooLarge(bytes)) decoded.reset(IMG_LoadTyped_RW(open(), SDL_TRUE, "TGA"));

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/backend/ImageCodec.h"
 #include "engine/backend/Window.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/NotificationCenter.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/text/Label.h"
 #include "support/EngineTest.h"
+#include "support/Paths.h"
 
 namespace engine {
 namespace {
@@ -70,6 +73,36 @@ TEST_F(SpriteDrawingTest, AMissingOrDamagedImageGivesNoSprite) {
   const std::string tga("\0\0\x0a\0\0\0\0\0\0\0\0\0\x28\x81\x20\x30\x20\x28\x81\x20\x30\xff", 22);
   EXPECT_FALSE(Texture::FromMemory(tga));
   TakeErrors();
+}
+
+long PeakMegabytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+// The decoders make room for the whole picture before they read a pixel of it, and a JPEG that
+// runs short is filled up, so it would even be shown.
+TEST_F(SpriteDrawingTest, AHeaderThatPromisesAHugePictureIsRefusedBeforeAnythingIsMade) {
+  using namespace std::string_literals;
+  const std::string png = FileSystem::Read("quarters.png").value();
+  // 16384 x 16384, with the header's checksum, over the data of 20 x 20.
+  const std::string huge_png =
+      png.substr(0, 16) + "\0\0\x40\0\0\0\x40\0\x08\x06\0\0\0\xa9\xc8\x10\x84"s + png.substr(33);
+  std::string huge_jpeg =
+      FileSystem::Read(support::PackDirectory() + "/packaged/Common/pic_farm.jpg").value();
+  const size_t frame = huge_jpeg.find("\xff\xc0"s);
+  ASSERT_NE(frame, std::string::npos);
+  huge_jpeg.replace(frame + 5, 4, "\x40\0\x40\0"s);
+
+  for (const std::string& picture : {huge_png, huge_jpeg}) {
+    const long before = PeakMegabytes();
+    EXPECT_FALSE(DecodeImage(picture));
+    EXPECT_LT(PeakMegabytes() - before, 256);
+  }
+  // What is just within the limit is still read.
+  WritePng("wide.png", Image(8192, 1));
+  EXPECT_TRUE(DecodeImage(FileSystem::Read("wide.png").value()));
 }
 
 TEST_F(SpriteDrawingTest, APictureDecodedInTheBackgroundIsThereWhenItIsDrawn) {
