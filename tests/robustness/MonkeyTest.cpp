@@ -4,11 +4,9 @@
 //   SARVOTH_MONKEY_SEED=17 ./test Monkey
 // Another monkey plays the game in a process of its own, which is killed at random moments and
 // started again on the same profile.
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -20,6 +18,7 @@
 
 #include "Common/Settings/SvClientUserData.h"
 #include "engine/platform/FileSystem.h"
+#include "robustness/ChildProcess.h"
 #include "robustness/LongRun.h"
 #include "robustness/Monkey.h"
 #include "standins/server/services/Greetings.h"
@@ -112,38 +111,13 @@ constexpr int kShortKills = 3;
 constexpr int kLongKills = 40;
 constexpr int kLongestStartMilliseconds = 4000;
 
-struct Life {
-  int status = 0;
-  std::string output;
-};
-
 // Plays one life in a process of its own, and kills it after `inputs` inputs, or after `delay`
 // while it is still starting when `inputs` is 0. A negative `inputs` lets it end by itself.
-Life Live(const std::string& profile, unsigned seed, int inputs, std::chrono::milliseconds delay) {
-  const std::string filter = "--gtest_filter=KilledMonkey.PlaysOnALentProfile";
-  const std::vector<std::string> variables = {
-      std::string(kProfileVariable) + "=" + profile,
-      std::string(kSeedVariable) + "=" + std::to_string(seed)};
-  std::vector<char*> environment;
-  for (const std::string& variable : variables)
-    environment.push_back(const_cast<char*>(variable.c_str()));
-  for (char** each = environ; *each; ++each) environment.push_back(*each);
-  environment.push_back(nullptr);
-  std::string program = "/proc/self/exe";
-  char* const arguments[] = {program.data(), const_cast<char*>(filter.c_str()), nullptr};
-
-  int pipe_ends[2];
-  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) return {-1, "No pipe"};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(pipe_ends[1], STDOUT_FILENO);
-    ::dup2(pipe_ends[1], STDERR_FILENO);
-    ::execve(arguments[0], arguments, environment.data());
-    std::_Exit(127);
-  }
-  ::close(pipe_ends[1]);
+ChildRun Live(const std::string& profile, unsigned seed, int inputs,
+              std::chrono::milliseconds delay) {
   std::jthread killer;
-  if (inputs == 0) {
+  const auto started = [&](pid_t child) {
+    if (inputs != 0) return;
     killer = std::jthread([child, delay](std::stop_token stop) {
       const auto end = std::chrono::steady_clock::now() + delay;
       while (!stop.stop_requested() && std::chrono::steady_clock::now() < end) {
@@ -151,20 +125,14 @@ Life Live(const std::string& profile, unsigned seed, int inputs, std::chrono::mi
       }
       if (!stop.stop_requested()) ::kill(child, SIGKILL);
     });
-  }
-  Life life;
-  std::string line;
-  for (char byte; ::read(pipe_ends[0], &byte, 1) == 1;) {
-    life.output += byte;
-    if (byte != '\n') {
-      line += byte;
-      continue;
-    }
+  };
+  const auto printed = [&](pid_t child, std::string_view line) {
     if (inputs > 0 && line == kInputLine + std::to_string(inputs)) ::kill(child, SIGKILL);
-    line.clear();
-  }
-  ::close(pipe_ends[0]);
-  ::waitpid(child, &life.status, 0);
+  };
+  ChildRun life = RunTestInChild("KilledMonkey.PlaysOnALentProfile",
+                                 {std::string(kProfileVariable) + "=" + profile,
+                                  std::string(kSeedVariable) + "=" + std::to_string(seed)},
+                                 started, printed);
   if (killer.joinable()) killer.request_stop();
   return life;
 }
@@ -178,15 +146,11 @@ TEST(KilledMonkey, TheStartAfterAKillIsCoherent) {
     const int inputs = last ? -1 : static_cast<int>(random() % kInputsPerLife);
     const std::chrono::milliseconds delay(random() % kLongestStartMilliseconds);
     SCOPED_TRACE(fmt::format("Life {}, killed after {} inputs", kill + 1, inputs));
-    const Life life = Live(profile.path(), static_cast<unsigned>(kill), inputs, delay);
+    const ChildRun life = Live(profile.path(), static_cast<unsigned>(kill), inputs, delay);
     const auto played = std::ranges::count(life.output, '\n');
     fmt::print("Life {}: {} lines of output, {}\n", kill + 1, played,
                WIFSIGNALED(life.status) ? "killed" : "ended");
-    if (last) {
-      EXPECT_TRUE(WIFEXITED(life.status) && WEXITSTATUS(life.status) == 0) << life.output;
-    } else {
-      EXPECT_TRUE(WIFSIGNALED(life.status) && WTERMSIG(life.status) == SIGKILL) << life.output;
-    }
+    EXPECT_TRUE(last ? life.Passed() : life.WasKilled()) << life.output;
   }
 }
 

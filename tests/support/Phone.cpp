@@ -37,11 +37,11 @@ void Phone::Wipe() {
   lent_profile_.reset();
 }
 
-void Phone::InstallResources() {
+void Phone::InstallResources(std::optional<int> version) {
   std::filesystem::copy(PackDirectory() + "/download", profile(),
                         std::filesystem::copy_options::recursive);
-  const std::string json =
-      fmt::format(R"({{"Client_Resource_Version":"{}"}})", server().resource_version());
+  const std::string json = fmt::format(R"({{"Client_Resource_Version":"{}"}})",
+                                       version.value_or(server().resource_version()));
   const std::string length{static_cast<char>(json.size()), 0, 0, 0};
   if (!engine::FileSystem::WriteAtomically(profile() + "/data.cud", length + json)) {
     throw std::runtime_error("The settings could not be written");

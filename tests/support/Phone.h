@@ -33,8 +33,9 @@ class Phone {
   void Wipe();
   // Plays on a profile that outlives the phone, such as an earlier process's.
   void LendProfile(std::string directory) { lent_profile_ = std::move(directory); }
-  // Puts the downloadable resources into the profile, as a finished update leaves them.
-  void InstallResources();
+  // Puts the downloadable resources into the profile, as a finished update leaves them: of the
+  // server's version, or of an older one that the server will update.
+  void InstallResources(std::optional<int> version = std::nullopt);
 
   void Launch();
   // As when the system ends the app. Also happens by itself once the game has ended the engine.
