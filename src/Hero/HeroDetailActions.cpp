@@ -207,21 +207,14 @@ void HeroDetailView::OnSuccess_RecoverInfo(const MsgHeroRecoverinfoResponse& rep
   item_count_ = reply.item_count;
   const std::string message = StringFormat(XeLocalizedString("RECOVERY_NO_MSG"), item_count_);
   const std::string rune_caption = XeLocalizedString("RUNE_RECOVERY");
-  if (item_count_ > 0) {
-    selection_ =
-        std::make_unique<SelectWindow>(SelectOptions{.title = XeLocalizedString("ITEM"),
-                                                     .left = rune_caption,
-                                                     .right = XeLocalizedString("ITEM_USE")});
-    selection_->SetContents(message, {}, Align::Center, {560, 260});
-    selection_->SetBtnSprite(RuneIcon(), SelectResult::Left, kRuneIconOffset);
-    selection_->SetBtnText(rune_caption, SelectResult::Left, kRuneCaptionOffset);
-  } else {
-    selection_ = std::make_unique<SelectWindow>(
-        SelectOptions{.title = XeLocalizedString("ITEM"), .left = rune_caption});
-    selection_->SetContents(message, {}, Align::Center, {560, 260});
-    selection_->SetBtnSprite(RuneIcon(), SelectResult::Left, kRuneIconOffset);
-    selection_->SetBtnText(rune_caption, SelectResult::Left, kRuneCaptionOffset);
-  }
+  // Without items, the runes are the only way, and their button stands alone.
+  selection_ = std::make_unique<SelectWindow>(
+      SelectOptions{.title = XeLocalizedString("ITEM"),
+                    .left = rune_caption,
+                    .right = item_count_ > 0 ? XeLocalizedString("ITEM_USE") : std::string()});
+  selection_->SetContents(message, {}, Align::Center, {560, 260});
+  selection_->SetBtnSprite(RuneIcon(), SelectResult::Left, kRuneIconOffset);
+  selection_->SetBtnText(rune_caption, SelectResult::Left, kRuneCaptionOffset);
   asked_ = Question::Recovery;
   _SetState(State::RecoveryChoice);
 }

@@ -59,8 +59,9 @@ constexpr Point kExitAt{662, 60};
 constexpr Point kRenameAt{535, 88};  // Clear of the exit button.
 constexpr int kNameRowY = 18;
 constexpr int kNameWidth = 360;
-constexpr Point kExpLabelAt{20, 72};
-constexpr Point kExpBarAt{255, 82};
+// The bar lies under the experience, so that a long number cannot run into it.
+constexpr Point kExpLabelAt{20, 64};
+constexpr Point kExpBarAt{20, 97};
 
 constexpr float kCardScale = 0.8f;
 constexpr Point kCardTopRight{405, 10};
@@ -92,8 +93,8 @@ constexpr float kUnitIconScale = 0.75f;
 constexpr Size kUnitIconTouch{96, 96};
 constexpr Point kUnitUpgradeAt{147, 320};
 
-constexpr int kTraitRowPitch = 200;
-constexpr int kFirstTraitRow = 60;
+constexpr int kTraitRowPitch = 210;
+constexpr int kFirstTraitRow = 50;
 constexpr Point kTraitResetAt{600, 30};
 constexpr Point kTraitIconAt{70, 90};
 constexpr Point kTraitButtonAt{620, 100};
