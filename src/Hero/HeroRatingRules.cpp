@@ -26,11 +26,13 @@ std::string AppearanceText(const std::function<const TalkInfo*(std::string_view)
                            std::string_view first_id) {
   std::string text;
   std::set<std::string, std::less<>> seen;
+  std::set<std::string, std::less<>> named;
   for (std::string id(first_id); !id.empty() && seen.insert(id).second;) {
     const TalkInfo* row = line(id);
     if (!row) break;
     const std::string& name = row->name_plate;
-    if (!name.empty() && text.find(name) == std::string::npos) {
+    // By whole names: "Ann" still appears beside "Anna".
+    if (!name.empty() && named.insert(name).second) {
       if (!text.empty()) text += ", ";
       text += name;
     }

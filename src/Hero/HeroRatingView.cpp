@@ -25,6 +25,7 @@
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SZ_Math.h"
+#include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
 #include "legion/BattleFieldView.h"
 #include "messages/HeroMessages.h"
@@ -33,17 +34,69 @@ namespace {
 
 constexpr char kCardPageFile[] = "Common/Big_Card_Page";
 constexpr char kWiki[] = "wiki";
-constexpr Frame kTopBar{0, 0};  // Of the card page file.
-constexpr Frame kStar{8, 0};    // Of the card file.
+// Of the card page file.
+constexpr Frame kTopBar{0, 0};
+constexpr ButtonFrames kHelpButton{5, 0, 1};
+constexpr ButtonFrames kLikeButton{10, 0, 1};
+constexpr Frame kTavernMark{9, 0};
+constexpr Frame kPrisonMark{9, 1};
+constexpr Frame kStar{8, 0};  // Of the card file.
+constexpr ColorWord kGreyCard = ToColorWord({128, 128, 128});
+
+// The ways of gaining a hero that an item stands for, by kind; the others are marks of the page.
+constexpr const char* kGainItems[] = {"",           "CITYGUARDS",     "TOLMERO",
+                                      "THIEFGUILD", "PREMIUM_TICKET", ""};
+static_assert(std::size(kGainItems) == std::size(kGainTexts));
+constexpr float kGainItemScale = 0.6f;
+constexpr float kGainMarkScale = 1.2f;
+
+// On the screen.
 constexpr int kScrollTop = 120;
 constexpr int kCommentBar = 110;
+constexpr Point kExitAt{662, 60};
+constexpr Point kTitleAt{20, 10};
+constexpr Point kNameAt{20, 50};
+constexpr int kNickGap = 10;
+constexpr int kKindMarkGap = 24;
+constexpr int kInputX = 260;
+constexpr int kSendX = 600;
+
+// Measured from the top-left corner of the scrolled content. The card and the ways of gaining the
+// hero fit above kRatingTop, so that the content's height leaves room for every comment.
+constexpr Point kCardTopRight{405, 10};
+constexpr float kCardScale = 0.8f;
+constexpr Point kFirstStar{16, 20};
+constexpr int kStarPitch = 43;
+constexpr Point kOwnedAt{430, 30};
+constexpr Point kDetailAt{110, 475};
+constexpr Point kReplayAt{300, 475};
+constexpr Point kGainHeadingAt{430, 90};
+constexpr int kFirstGainRow = 140;
+constexpr int kGainPitch = 82;
+constexpr int kGainIconX = 465;
+constexpr int kGainTextX = 505;
+constexpr int kGainHelpX = 680;
+constexpr int kRatingTop = 540;
+constexpr int kFirstComment = 80;  // Below kRatingTop.
+constexpr int kCommentGap = 20;
+constexpr int kCommentX = 15;
+constexpr int kCommentWidth = 690;
+constexpr int kLikeX = 580;
+constexpr int kMoreGap = 50;
+
+// The content's height counts each comment as wrapped a little narrower than it is drawn.
+constexpr int kMeasureWidth = 620;
+constexpr int kFixedHeight = 100 + 600;
+constexpr int kCommentRoom = 100;
+constexpr int kCommentPadding = 80;
+
+constexpr float kSlideSeconds = 0.1f;
+constexpr float kFadeSeconds = 0.2f;
+constexpr int kBarSlide = 200;
+
 constexpr int kShopZ = 50;
 constexpr int kMaxComment = 160;
-constexpr float kCardScale = 0.8f;
-constexpr Point kCardTopRight{405, 10};
-constexpr int kGainTop = 460;
-constexpr int kGainPitch = 82;
-constexpr ColorWord kGreyCard = ToColorWord({128, 128, 128});
+
 constexpr Color kNameColor{255, 192, 0};
 constexpr Color kNickColor{238, 136, 40};
 constexpr Color kCommentColor{159, 126, 94};
@@ -54,16 +107,26 @@ constexpr Color kEvenRow{64, 50, 37};
 constexpr TextStyle kHeading{.size = 27, .color = palette::kGold, .fit = {400, 40}};
 constexpr TextStyle kName{.size = 31, .color = kNameColor};
 constexpr TextStyle kNick{.size = 25, .color = kNickColor, .fit = {230, 34}};
-constexpr TextStyle kText{.size = 23, .fit = {400, 34}};
+constexpr TextStyle kText{.size = 23, .fit = {270, 40}};
+constexpr TextStyle kGainText{.size = 23, .fit = {150, 64}};
 constexpr TextStyle kComment{.size = 23, .color = kCommentColor, .box = {640, 0}};
 constexpr TextStyle kLord{.size = 23, .color = kLordColor};
 constexpr CaptionStyle kCaption{.size = 21};
 constexpr TextStyle kInputText{
     .size = 23, .align = Align::Center, .valign = VAlign::Center, .fit = {420, 40}, .z = 13};
 
-int TextHeight(std::string_view text) {
-  const auto label = _CreateSvLabelEx(text, kComment);
+int TextHeight(std::string_view text, int width) {
+  TextStyle style = kComment;
+  style.box = {width, 0};
+  const auto label = _CreateSvLabelEx(text, style);
   return label ? static_cast<int>(label->GetContentSize().height) : 0;
+}
+
+engine::RefPtr<engine::Sprite> GainIcon(AniFileData* card_page, int kind) {
+  if (*kGainItems[kind]) return CreateItemIcon(kGainItems[kind], {}, kGainItemScale);
+  auto mark = card_page->SpriteAdd(kind == 0 ? kTavernMark : kPrisonMark);
+  if (mark) mark->SetScale(kGainMarkScale);
+  return mark;
 }
 
 }  // namespace
@@ -101,7 +164,9 @@ void HeroRatingView::OnSuccess_WikiSingle(const MsgHeroWikisingleResponse& reply
   }
   offers_more_ = OffersMoreComments(static_cast<int>(comments_.size()) - 3);
   _CreatePage();
-  OpenWindow(kOpaqueDim);
+  content()->SetScale(1);
+  _Slide(true);
+  OpenWindow(engine::Delay(kFadeSeconds), kFadeSeconds, kOpaqueDim);
 }
 
 void HeroRatingView::OnFail_Request(const ResponseContainer&) {
@@ -153,23 +218,25 @@ void HeroRatingView::OnSuccess_Comment(const MsgHeroCommentResponse& reply) {
 // ---- The picture ----
 
 int HeroRatingView::_ContentHeight() const {
-  int height = 100 + 600;
-  for (const MsgHeroComment& comment : comments_) height += TextHeight(comment.comment) + 100;
+  int height = kFixedHeight;
+  for (const MsgHeroComment& comment : comments_) {
+    height += TextHeight(comment.comment, kMeasureWidth) + kCommentRoom;
+  }
   return height;
 }
 
 void HeroRatingView::_CreatePage() {
-  CreateBtnExit({662, 60});
+  CreateBtnExit(kExitAt);
   DeleteOutsideBtn(true);
   DeleteOutsideBtn(false);
   _CreateTopBar();
   if (collected_) {
     const int y = ScreenHeight() - kCommentBar / 2;
-    input_ = MakeButton(content(), {260, y}, {}, window_frames::kListRowButton, {}, {.z = 12});
+    input_ = MakeButton(content(), {kInputX, y}, {}, window_frames::kListRowButton, {}, {.z = 12});
     input_->SetScaleX(0.75f);
     input_label_ = CreateSvLabelEx(content(), XeLocalizedString("HERO_RATE_MESSAGE", kWiki),
-                                   {260, y}, kInputText);
-    send_ = MakeButton(content(), {600, y}, XeLocalizedString("MESSAGE_SEND"),
+                                   {kInputX, y}, kInputText);
+    send_ = MakeButton(content(), {kSendX, y}, XeLocalizedString("MESSAGE_SEND"),
                        window_frames::kSmallButton, kCaption, {.z = 12});
     send_->SetVisible(false);
   }
@@ -180,11 +247,12 @@ void HeroRatingView::_CreateTopBar() {
   auto bar = card_page_->SpriteAdd(kTopBar);
   LayerAddSprite(content(), bar, {}, 2);
   top_bar_ = bar;
-  SpriteAddText(bar.get(), XeLocalizedString("HERO_RATING", kWiki), {20, 10}, kText);
-  const int x = 20 + SpriteAddText(bar.get(), hero_.name, {20, 50}, kName) + 10;
-  const int nick = SpriteAddSvLabeTTF(bar.get(), hero_.nick, {x, 56}, kNick);
+  SpriteAddText(bar.get(), XeLocalizedString("HERO_RATING", kWiki), kTitleAt, kText);
+  const int x = kNameAt.x + SpriteAddText(bar.get(), hero_.name, kNameAt, kName) + kNickGap;
+  const int nick = SpriteAddSvLabeTTF(bar.get(), hero_.nick, {x, kNameAt.y + 6}, kNick);
   if (const MsgUnit* unit = GetUnitData(hero_.unit_id)) {
-    SpriteAddSprite(bar.get(), window_file(), UnitKindFrame(unit->type_unit), {x + nick + 24, 72});
+    SpriteAddSprite(bar.get(), window_file(), UnitKindFrame(unit->type_unit),
+                    {x + nick + kKindMarkGap, kNameAt.y + 22});
   }
 }
 
@@ -207,6 +275,15 @@ void HeroRatingView::_Rebuild() {
   if (scrolled > 0) scroll_->SetContentOffset(0, scrolled);
 }
 
+Button HeroRatingView::_ScrolledButton(AniFileData* file, ButtonFrames frames, Point at,
+                                       std::string_view caption) const {
+  auto button = std::make_unique<CommonBtnText>(scroll_->GetScrollview(), file, frames,
+                                                scroll_->ContentPoint(at),
+                                                ButtonOptions{.coords = Coords::Engine});
+  if (!caption.empty()) button->SetText(caption, kCaption);
+  return button;
+}
+
 void HeroRatingView::_CreateCardPanel() {
   engine::Node* panel = panels_.get();
   auto picture = CreatePicture(SvPathGetter::Get()->GetCardFileName_Mid(hero_.card_id));
@@ -217,77 +294,93 @@ void HeroRatingView::_CreateCardPanel() {
   if (!collected_) SpriteChangeColor(picture.get(), kGreyCard);
   const int stars = GetHeroGradeNo(hero_.grade) + 1;
   for (int star = 0; star < stars; ++star) {
-    SpriteAddSprite(panel, GetAniFile(AniFile::CardCommon), kStar, {16, 20 + 43 * star}, {.z = 3});
+    SpriteAddSprite(panel, GetAniFile(AniFile::CardCommon), kStar,
+                    kFirstStar + Point(0, kStarPitch * star), {.z = 3});
   }
   SpriteAddSvLabeTTF(panel,
                      owned_ ? StringFormat(XeLocalizedString("HAVE_NOW_LEVEL", kWiki), hero_.level)
                             : XeLocalizedString("NOHAVE", kWiki),
-                     {430, 40}, kText.Fitted({270, 40}));
-  const auto button = [&](Point at, std::string_view caption) {
-    auto made = std::make_unique<CommonBtnText>(
-        scroll_->GetScrollview(), window_file(), window_frames::kSmallButton,
-        scroll_->ContentPoint(at), ButtonOptions{.coords = Coords::Engine});
-    made->SetText(caption, kCaption);
-    return made;
-  };
-  detail_button_ = button({560, 120}, XeLocalizedString("DETAIL", kWiki));
+                     kOwnedAt, kText);
+  detail_button_ = _ScrolledButton(window_file(), window_frames::kSmallButton, kDetailAt,
+                                   XeLocalizedString("DETAIL", kWiki));
   replay_button_.reset();
-  if (!scenes_.empty()) replay_button_ = button({560, 200}, XeLocalizedString("BATTLE_REPLAY"));
+  if (!scenes_.empty()) {
+    replay_button_ = _ScrolledButton(window_file(), window_frames::kSmallButton, kReplayAt,
+                                     XeLocalizedString("BATTLE_REPLAY"));
+  }
   const Size size{static_cast<int>(picture->GetContentSize().width * kCardScale),
                   static_cast<int>(picture->GetContentSize().height * kCardScale)};
-  card_ = std::make_unique<CommonBtnText>(
-      scroll_->GetScrollview(), nullptr, ButtonFrames{},
-      scroll_->ContentPoint(kCardTopRight + Point(-size.width / 2, size.height / 2)),
-      ButtonOptions{.coords = Coords::Engine});
+  card_ = _ScrolledButton(nullptr, {}, kCardTopRight + Point(-size.width / 2, size.height / 2), {});
   card_->SetTouchSize(size);
 }
 
 void HeroRatingView::_CreateGainPanel() {
   engine::Node* panel = panels_.get();
-  SpriteAddSvLabeTTF(panel, XeLocalizedString("HERO_GAIN", kWiki), {20, kGainTop}, kHeading);
-  int y = kGainTop + 50;
+  SpriteAddSvLabeTTF(panel, XeLocalizedString("HERO_GAIN", kWiki), kGainHeadingAt,
+                     kHeading.Fitted({280, 40}));
+  int y = kFirstGainRow;
   for (const int kind : GainKindsOf(*entry_)) {
-    SpriteAddSvLabeTTF(panel, XeLocalizedString(kGainTexts[kind], kWiki), {110, y + 20},
-                       kText.Fitted({440, 34}));
-    auto help = std::make_unique<CommonBtnText>(
-        scroll_->GetScrollview(), card_page_.get(), ButtonFrames{5, 0, 1},
-        scroll_->ContentPoint({620, y + 36}), ButtonOptions{.coords = Coords::Engine});
-    gain_helps_.emplace_back(std::move(help), kind);
+    const int middle = y + kGainPitch / 2;
+    SpriteAddSprite(panel, GainIcon(card_page_.get(), kind), {kGainIconX, middle}, 2);
+    SpriteAddSvLabeTTF(panel, XeLocalizedString(kGainTexts[kind], kWiki),
+                       {kGainTextX, middle - kGainText.fit.height / 2}, kGainText);
+    gain_helps_.emplace_back(
+        _ScrolledButton(card_page_.get(), kHelpButton, {kGainHelpX, middle}, {}), kind);
     y += kGainPitch;
   }
 }
 
 void HeroRatingView::_CreateRatingPanel() {
   engine::Node* panel = panels_.get();
-  int y = kGainTop + 50 + kGainPitch * std::ssize(gain_helps_) + 20;
-  SpriteAddSvLabeTTF(panel, XeLocalizedString("USER_RATING", kWiki), {20, y}, kHeading);
-  y += 60;
+  SpriteAddSvLabeTTF(panel, XeLocalizedString("USER_RATING", kWiki), {20, kRatingTop}, kHeading);
+  int y = kRatingTop + kFirstComment;
   for (int row = 0; row < std::ssize(comments_); ++row) {
     const MsgHeroComment& comment = comments_[row];
-    const int height = TextHeight(comment.comment) + 80;
+    const int height = TextHeight(comment.comment, kComment.box.width) + kCommentPadding;
     auto back = CreatePicture("Common/4_4.png");
     back->SetAnchor(engine::anchor::kTopLeft);
-    back->SetScaleX(690.0f / std::max(1.0f, back->GetContentSize().width));
+    back->SetScaleX(kCommentWidth / std::max(1.0f, back->GetContentSize().width));
     back->SetScaleY(height / std::max(1.0f, back->GetContentSize().height));
     back->SetColor(row % 2 ? kOddRow : kEvenRow);
-    SpriteAddSprite(panel, back, {15, y}, 1);
+    SpriteAddSprite(panel, back, {kCommentX, y}, 1);
     SpriteAddText(panel, StringFormat("%s (Lv.%d)", comment.lord_name, comment.lord_lv),
                   {30, y + 10}, kLord);
     SpriteAddText(panel, comment.comment, {30, y + 48}, kComment);
-    auto like = std::make_unique<CommonBtnText>(
-        scroll_->GetScrollview(), window_file(), window_frames::kSmallButton,
-        scroll_->ContentPoint({600, y + 30}), ButtonOptions{.coords = Coords::Engine});
-    like->SetText("♥ " + SZ_NumberChangeCommain(comment.like_count), kCaption);
-    if (comment.is_best) SpriteAddText(panel, "★", {480, y + 10}, kLord);
-    likes_.push_back(std::move(like));
-    y += height + 20;
+    if (comment.is_best) SpriteAddText(panel, "★", {420, y + 10}, kLord);
+    likes_.push_back(_ScrolledButton(card_page_.get(), kLikeButton, {kLikeX, y + 40},
+                                     "♥ " + SZ_NumberChangeCommain(comment.like_count)));
+    y += height + kCommentGap;
   }
   more_.reset();
   if (!offers_more_) return;
-  more_ = std::make_unique<CommonBtnText>(
-      scroll_->GetScrollview(), window_file(), window_frames::kSmallButton,
-      scroll_->ContentPoint({kScreenCenterX, y + 40}), ButtonOptions{.coords = Coords::Engine});
-  more_->SetText(XeLocalizedString("MORE", kWiki), kCaption);
+  more_ = _ScrolledButton(window_file(), window_frames::kSmallButton,
+                          {kScreenCenterX, y + kMoreGap}, XeLocalizedString("MORE", kWiki));
+}
+
+// The bar comes down from above, the rest up from below, while the shade fades.
+void HeroRatingView::_Slide(bool in) {
+  const engine::Vec2 from_above(0, kBarSlide);
+  const engine::Vec2 from_below(0, -ScreenHeight() / 2.0f);
+  std::vector<std::pair<engine::Node*, engine::Vec2>> moves{
+      {top_bar_.get(), from_above}, {scroll_ ? scroll_->GetScrollview() : nullptr, from_below}};
+  for (const Button* button : {&input_, &send_}) {
+    if (!*button) continue;
+    for (auto look : {CommonBtnText::Look::Normal, CommonBtnText::Look::Pressed}) {
+      moves.emplace_back((*button)->GetSprite(look), from_below);
+    }
+  }
+  moves.emplace_back(input_label_, from_below);
+  for (const auto& [node, shift] : moves) {
+    if (!node) continue;
+    if (in) node->SetPosition(node->GetPosition() + shift);
+    node->Run(engine::MoveBy(kSlideSeconds, in ? -shift : shift));
+  }
+}
+
+void HeroRatingView::_Leave() {
+  _Slide(false);
+  dim_sprite()->SpriteChangeAlphaTo(0, {.duration = kFadeSeconds});
+  state_ = State::Closing;
 }
 
 // ---- Input ----
@@ -323,14 +416,18 @@ int HeroRatingView::ProcLogic() {
     case State::Battlefield:
       if (PollDialog(battlefield_)) state_ = State::Idle;
       break;
+    case State::LeavingScene: break;
+    case State::Closing:
+      if (dim_sprite()->SpriteChangeAlphaVisible()) CloseWindow(0);
+      break;
   }
   return 0;
 }
 
 void HeroRatingView::_PollIdle() {
-  if (TouchExit()) return;
+  if (TouchExit() && ProcExit()) return _Leave();
   const ScrollBand band = scroll_->Band();
-  if (detail_button_->Clicked(band)) return given_file_ ? CloseWindow() : _OpenDetail();
+  if (detail_button_->Clicked(band)) return given_file_ ? _Leave() : _OpenDetail();
   if (more_ && more_->Clicked(band)) return SendNet_More();
   if (collected_ && card_->Clicked(band)) {
     big_card_ = std::make_unique<HeroBigCard>(content(), hero_, z_order() + 2);
@@ -338,7 +435,8 @@ void HeroRatingView::_PollIdle() {
     return;
   }
   if (replay_button_ && replay_button_->Clicked(band)) {
-    replay_ = std::make_unique<HeroReplayWindow>(parent(), z_order(), scenes_, hero_);
+    // One above the page, so that its shade covers the page.
+    replay_ = std::make_unique<HeroReplayWindow>(parent(), z_order() + 1, scenes_, hero_);
     state_ = State::Replay;
     return;
   }
@@ -384,16 +482,17 @@ void HeroRatingView::_AnswerGainHelp(int kind, int answer) {
   constexpr int kPrisonSlot = 9;
   switch (kind) {
     case 0:
-      return answer == 1 ? _ChangeScene(kTavernSlot, 1) : Scenes().SceneChange(SCENE_WORLDMAP);
+      return answer == 1 ? _ChangeScene(SCENE_CITY, kTavernSlot, 1)
+                         : _ChangeScene(SCENE_WORLDMAP, 0, 0);
     case 1:
     case 2:
-    case 3: return _ChangeScene(kTavernSlot, 2);
+    case 3: return _ChangeScene(SCENE_CITY, kTavernSlot, 2);
     case 4:
       shop_ = std::make_unique<ItemView>(parent(), ShopTab::Pick, ShopView::OneTab, kShopZ);
       state_ = State::Shop;
       return;
     case 5:
-      if (answer == 1) return _ChangeScene(kPrisonSlot, 1);
+      if (answer == 1) return _ChangeScene(SCENE_CITY, kPrisonSlot, 1);
       battlefield_ = std::make_unique<BattleFieldView>(parent(), 0, z_order() + 1);
       state_ = State::Battlefield;
       return;
@@ -402,7 +501,8 @@ void HeroRatingView::_AnswerGainHelp(int kind, int answer) {
 }
 
 // The scene goes, and the page with it.
-void HeroRatingView::_ChangeScene(int building, int step) {
-  Game().SetGameTargetData(game_target::kCity, building, step);
-  Scenes().SceneChange(SCENE_CITY);
+void HeroRatingView::_ChangeScene(SCENE_TYPE scene, int building, int step) {
+  if (building) Game().SetGameTargetData(game_target::kCity, building, step);
+  Scenes().SceneChange(scene);
+  state_ = State::LeavingScene;
 }

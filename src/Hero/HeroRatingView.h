@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Common/Models/HeroModel.h"
+#include "Common/Navigation/SceneData.h"
 #include "Common/Windows/WindowView.h"
 #include "Network/Response.h"
 #include "messages/Records.h"
@@ -34,7 +35,18 @@ class HeroRatingView : public WindowView {
   int ProcLogic();
 
  private:
-  enum class State { Idle, DetailPage, BigCard, Typing, GainHelp, Replay, Shop, Battlefield };
+  enum class State {
+    Idle,
+    DetailPage,
+    BigCard,
+    Typing,
+    GainHelp,
+    Replay,
+    Shop,
+    Battlefield,
+    LeavingScene,  // The scene is being replaced, and the page goes with it.
+    Closing,
+  };
 
   // Building.
   void _CreatePage();
@@ -44,12 +56,16 @@ class HeroRatingView : public WindowView {
   void _CreateRatingPanel();
   void _Rebuild();
   int _ContentHeight() const;
+  Button _ScrolledButton(AniFileData* file, ButtonFrames frames, Point at,
+                         std::string_view caption) const;
+  void _Slide(bool in);
+  void _Leave();
 
   // Input.
   void _PollIdle();
   void _OpenDetail();
   void _AnswerGainHelp(int kind, int answer);
-  void _ChangeScene(int building, int step);
+  void _ChangeScene(SCENE_TYPE scene, int building, int step);
 
   void SendNet_WikiSingle();
   void OnSuccess_WikiSingle(const MsgHeroWikisingleResponse& reply);

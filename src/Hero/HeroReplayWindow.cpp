@@ -6,6 +6,7 @@
 #include "Common/Widgets/Labels.h"
 #include "Hero/HeroRatingRules.h"
 #include "Table/Trigger/TriggerTalkTable.h"
+#include "Talk/HeroEventCtrl.h"
 #include "Talk/HeroEventTalkTable.h"
 
 namespace {
@@ -45,11 +46,22 @@ HeroReplayWindow::HeroReplayWindow(engine::Node* parent, int z, std::vector<MsgS
 
 HeroReplayWindow::~HeroReplayWindow() = default;
 
-// The event plays in the scene under the window, as it did when it was first met.
 int HeroReplayWindow::ProcLogic() {
   if (ProcTransition()) return IsClosed();
-  if (TouchExit()) return 0;
-  if (!Clicked(replay_) || scenes_.empty()) return 0;
+  switch (state_) {
+    case State::Idle:
+      if (!TouchExit() && Clicked(replay_)) _Play();
+      break;
+    case State::Playing:
+      if (PollDialog(event_)) state_ = State::Idle;
+      break;
+  }
+  return 0;
+}
+
+// The event plays over the window, as it did when it was first met, and the window stays.
+void HeroReplayWindow::_Play() {
+  if (scenes_.empty()) return;
   const MsgSceneData& data = scenes_.front();
   MsgScene scene;
   scene.scene_id = data.scene_id;
@@ -62,7 +74,7 @@ int HeroReplayWindow::ProcLogic() {
   scene.reward_desc1 = data.reward_desc1;
   scene.reward_desc2 = data.reward_desc2;
   scene.reward_desc3 = data.reward_desc3;
-  Game().SetEventSceneData(true, scene);
-  CloseWindow();
-  return 0;
+  event_ = std::make_unique<HeroEventCtrl>(std::move(scene));
+  event_->Play();
+  state_ = State::Playing;
 }

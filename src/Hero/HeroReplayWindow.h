@@ -2,11 +2,14 @@
 // The owner polls it and drops it.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Common/Models/HeroModel.h"
 #include "Common/Windows/WindowView.h"
 #include "messages/Records.h"
+
+class HeroEventCtrl;
 
 class HeroReplayWindow : public WindowView {
  public:
@@ -17,7 +20,13 @@ class HeroReplayWindow : public WindowView {
   int ProcLogic();
 
  private:
+  enum class State { Idle, Playing };
+
+  void _Play();
+
   std::vector<MsgSceneData> scenes_;
   HeroModel hero_;
+  State state_ = State::Idle;
   Button replay_;
+  std::unique_ptr<HeroEventCtrl> event_;
 };

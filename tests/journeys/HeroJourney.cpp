@@ -6,6 +6,7 @@
 namespace {
 
 using standins::Account;
+using namespace std::chrono_literals;
 
 class HeroJourney : public support::Journey {};
 
@@ -57,6 +58,55 @@ TEST_F(HeroJourney, AHerosPageIsActedOnFromTheRoster) {
   player.WaitUntilGone("Base Stats");
   EXPECT_EQ(server.Count<MsgHeroProtectRequest>(), 1);
   EXPECT_EQ(server.Count<MsgHeroRecoverRequest>(), 1);
+  player.PressBack();
+}
+
+TEST_F(HeroJourney, AHerosRatingPageShowsWhereToFindItAndReplaysItsEvent) {
+  phone.SetScreenSize({720, 1440});
+  EnterCity();
+  player.Tap("Heroes");
+  player.TapHeroCard("Aldric");
+  player.Tap("Ratings");
+  player.WaitFor("What lords say");
+  EXPECT_EQ(server.Last<MsgHeroWikisingleRequest>().card_id, "ALDRIC");
+  // Six ways lead to him; the first four show.
+  for (const char* way : {"Tavern mark", "Item/CITYGUARDS.png", "Item/TOLMERO.png",
+                          "Item/THIEFGUILD.png", "The thieves' guild"}) {
+    EXPECT_TRUE(player.Sees(way)) << way;
+  }
+  EXPECT_FALSE(player.Sees("The premium draw"));
+  player.Screenshot("hero-rating-gains");
+
+  player.Tap("Replay");
+  player.WaitFor("The Oath at the Gate");
+  EXPECT_TRUE(player.Sees("Appearing: Aldric, Steward"));
+  EXPECT_TRUE(player.Sees("500 experience for Aldric"));
+  player.Screenshot("hero-event-replay");
+  player.Tap("Replay");
+  player.WaitFor("I swore to hold this gate", 1200);
+  for (int taps = 0; taps < 20 && player.Sees("Dialogue box"); ++taps) player.TapAt({360, 1000});
+  player.WaitFor("He will hold the gate.");
+  player.Wait(4s);  // The reward takes a tap once it has come in.
+  player.TapAt({360, 300});
+  player.WaitUntilGone("He will hold the gate.");
+  EXPECT_TRUE(player.Sees("Appearing: Aldric, Steward"));  // The window waits for another go.
+  player.PressBack();
+  player.WaitUntilGone("The Oath at the Gate");
+
+  player.Tap("Tap to say what you think");
+  player.Type("He held the gate.");
+  player.PressEnter();
+  player.Tap("Send");
+  EXPECT_EQ(server.Last<MsgHeroCommentRequest>().comment, "He held the gate.");
+  player.WaitFor("He held the gate.");
+  player.Screenshot("hero-rating-commented");
+
+  // Opened from the hero's page, the rating page's details lead back to it.
+  player.Tap("Details");
+  player.WaitUntilGone("What lords say");
+  EXPECT_TRUE(player.Sees("Base Stats"));
+  player.PressBack();
+  player.WaitUntilGone("Base Stats");
   player.PressBack();
 }
 

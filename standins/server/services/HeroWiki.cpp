@@ -32,12 +32,30 @@ struct HeroComments {
   std::map<std::string, std::vector<MsgHeroComment>> by_card;
 };
 
+// Aldric's oath is the one hero event of the demo, cleared once he serves the lord.
+std::vector<MsgSceneData> EventsOf(const std::string& card_id, const MsgHero* own) {
+  if (card_id != "ALDRIC") return {};
+  MsgSceneData oath;
+  oath.scene_id = "aldric_oath";
+  oath.scene_name = "The Oath at the Gate";
+  oath.main_hero_id = own ? own->id : "";
+  oath.type_reward = "HERO_EXP";
+  oath.reward_name = "EXP";
+  oath.reward_value = 500;
+  oath.reward_desc1 = "Aldric's oath";
+  oath.reward_desc2 = "500 experience for Aldric";
+  oath.reward_desc3 = "He will hold the gate.";
+  oath.is_cleared = own != nullptr;
+  return {oath};
+}
+
 MsgHeroWikisingleResponse WikiSingle(Account& account, const MsgHeroWikisingleRequest& request) {
   MsgHeroWikisingleResponse reply;
   reply.hero_data = Find(HeroCards(), &MsgHeroData::card_id, request.card_id, "hero card");
   const auto own = std::ranges::find(account.heroes, request.card_id, &MsgHero::card_id);
   if (own != account.heroes.end()) reply.hero = *own;
   reply.comments = account.State<HeroComments>().Of(request.card_id);
+  reply.scene_datas = EventsOf(request.card_id, own != account.heroes.end() ? &*own : nullptr);
   return reply;
 }
 

@@ -28,6 +28,8 @@ TEST(HeroRatingRulesTest, TheWalkOverAnEventsLinesEndsAtAGapOrALoop) {
   add("b", "Brenna", "c");
   add("c", "Aldric", "a");  // Back to the start.
   add("d", "", "gone");
+  add("e", "Anna", "f");
+  add("f", "Ann", "");
   const auto line = [&](std::string_view id) -> const TalkInfo* {
     const auto found = lines.find(id);
     return found == lines.end() ? nullptr : &found->second;
@@ -35,6 +37,7 @@ TEST(HeroRatingRulesTest, TheWalkOverAnEventsLinesEndsAtAGapOrALoop) {
   EXPECT_EQ(AppearanceText(line, "a"), "Aldric, Brenna");
   EXPECT_EQ(AppearanceText(line, "d"), "");
   EXPECT_EQ(AppearanceText(line, "nowhere"), "");
+  EXPECT_EQ(AppearanceText(line, "e"), "Anna, Ann");
   EXPECT_TRUE(OffersMoreComments(10));
   EXPECT_FALSE(OffersMoreComments(9));
   HeroWikiInfo entry;
@@ -92,6 +95,8 @@ TEST_F(HeroRatingViewTest, TheDetailsOfAHeroNotOwnedAreReadOnlyAndHidden) {
   OpenAndKeep<HeroRatingView>(&scene(), VIEW_BTN_READONLY, fenna, kZ, false, nullptr);
   player.WaitFor("Not yours yet");
   EXPECT_FALSE(player.Sees("Tap to say what you think"));
+  EXPECT_TRUE(player.Sees("Prison mark") && player.Sees("Item/CITYGUARDS.png"));
+  EXPECT_FALSE(player.Sees("Replay"));  // Fenna has no event.
   player.Tap("Details");
   player.WaitFor("Base Stats");
   EXPECT_FALSE(player.Sees("Rename"));
