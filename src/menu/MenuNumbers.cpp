@@ -1,5 +1,7 @@
 #include "menu/MenuNumbers.h"
 
+#include <algorithm>
+
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Common/Settings/XeLocalizedString.h"
 
@@ -28,7 +30,8 @@ std::string ChangeNumberToMenu(int value, bool exact) {
 }
 
 float PercentOf(int64_t part, int64_t total) {
-  return total > 0 ? static_cast<float>(part * 100) / static_cast<float>(total) : 0;
+  if (total <= 0) return 0;
+  return std::clamp(static_cast<float>(part) * 100 / static_cast<float>(total), 0.0f, 100.0f);
 }
 
 std::string CountOf(int count, int maximum) {

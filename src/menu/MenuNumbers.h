@@ -8,7 +8,7 @@
 // "15.3K" or "1.2M"; Korean counts in ten thousands instead. With `exact`, all the digits.
 std::string ChangeNumberToMenu(int value, bool exact = false);
 
-// 0 when there is no total.
+// The share of a gauge that `part` fills, from 0 to 100; 0 when there is no total.
 float PercentOf(int64_t part, int64_t total);
 
 // "35/100".

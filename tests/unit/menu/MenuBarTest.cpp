@@ -26,6 +26,20 @@ TEST_F(MenuBarTest, ShortensAmountsByCountry) {
   EXPECT_EQ(ChangeNumberToMenu(1'234'567), "123만");
 }
 
+TEST_F(MenuBarTest, AGaugeShareStaysBetweenEmptyAndFull) {
+  // A server's figures can be anything; the share is cast to whole percents, so it must stay
+  // inside the gauge.
+  const struct {
+    int64_t part, total;
+    float percent;
+  } cases[] = {
+      {35, 100, 35},           {1, 3, 100.0f / 3},     {0, 0, 0}, {5, -1, 0}, {150, 100, 100},
+      {-2'000'000'000, 84, 0}, {2'000'000'000, 1, 100}};
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(PercentOf(c.part, c.total), c.percent) << c.part << "/" << c.total;
+  }
+}
+
 TEST_F(MenuBarTest, FollowsTheLord) {
   SignIn();
   MenuBar& bar = ShowBar();
