@@ -232,7 +232,8 @@ void HeroDetailView::_CreateTopBar() {
 void HeroDetailView::_CreateCardPanel() {
   Sprite* panel = _NewPanel(Panel::Card);
   const ColorWord tint = options_.in_color ? kAsStored : kGreyCard;
-  const auto picture = CreatePicture(SvPathGetter::Get()->GetCardFileName_Mid(hero_.card_id));
+  const auto picture = CreatePicture(SvPathGetter::Get()->GetCardFileName_Mid(
+      hero_.card_id, {hero_.has_P, hero_.has_I, hero_.has_L}));
   // Mirrored about its left edge, which puts that edge on the right.
   picture->SetAnchor(engine::anchor::kTopLeft);
   picture->SetScaleX(-kCardScale);

@@ -168,7 +168,10 @@ std::string SvPathGetter::GetCardFileName_Thumb(std::string_view card, CardArtMa
   return OrNotFound(_FindCardOrPlain("HERO_S", "THUMB_", card, marks));
 }
 
-std::string SvPathGetter::GetCardFileName_Mid(std::string_view card) const {
+std::string SvPathGetter::GetCardFileName_Mid(std::string_view card, CardArtMarks marks) const {
+  if (HasSpecialArt(card, marks)) {
+    if (std::string found = _FindCard("HERO_M", "MID_", card, true); !found.empty()) return found;
+  }
   const std::string stem = StringFormat("HERO_M/MID_%s", WithoutExtension(card));
   return OrNotFound(FindFile(stem, {".png", ".PNG", ".JPG", ".jpg"}));
 }

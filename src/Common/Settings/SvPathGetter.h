@@ -55,7 +55,7 @@ class SvPathGetter : public Sv::Singleton<SvPathGetter> {
 
   std::string GetCardFileName(std::string_view card, CardArtMarks marks = {}) const;
   std::string GetCardFileName_Thumb(std::string_view card, CardArtMarks marks = {}) const;
-  std::string GetCardFileName_Mid(std::string_view card) const;
+  std::string GetCardFileName_Mid(std::string_view card, CardArtMarks marks = {}) const;
   std::string GetCardFileName_Battle(std::string_view card, CardArtMarks marks = {}) const;
   std::string GetCardFileName_Battle_WorldBoss(std::string_view card) const;
   bool IsCardFileName_Battle_WorldBoss(std::string_view card) const;

@@ -58,9 +58,10 @@ TEST_F(SvPathGetterTest, ANameCannotLeaveTheRoots) {
 TEST_F(SvPathGetterTest, BuildsTheFirstNameThatExists) {
   for (const char* name :
        {"HERO_L/A.png", "HERO_L/A.jpg", "HERO_S/THUMB_A.PNG", "HERO_S_PIL/THUMB_A_PIL.jpg",
-        "HERO_M/MID_A.jpg", "HERO_M/MID_A.png", "HERO_Battle/BATTLE_A.jpg", "HERO_L/B_EC_1.jpg",
-        "HERO_L_PIL/B_EC_1_PIL.jpg", "HERO_Battle/BATTLE_BOSS/BATTLE_BOSS.tln", "SkillIcon/S.png",
-        "Frame/FRAME_HC_NOR.PNG", "Frame/FRAME_HC_EPI_BATTLE.PNG"}) {
+        "HERO_M/MID_A.jpg", "HERO_M/MID_A.png", "HERO_M_PIL/MID_A_PIL.png",
+        "HERO_Battle/BATTLE_A.jpg", "HERO_L/B_EC_1.jpg", "HERO_L_PIL/B_EC_1_PIL.jpg",
+        "HERO_Battle/BATTLE_BOSS/BATTLE_BOSS.tln", "SkillIcon/S.png", "Frame/FRAME_HC_NOR.PNG",
+        "Frame/FRAME_HC_EPI_BATTLE.PNG"}) {
     Write(Packaged(name));
   }
   constexpr CardArtMarks kMarked{.third = true};
@@ -69,6 +70,8 @@ TEST_F(SvPathGetterTest, BuildsTheFirstNameThatExists) {
   EXPECT_EQ(paths_.GetCardFileName_Thumb("A"), "HERO_S/THUMB_A.PNG");
   EXPECT_EQ(paths_.GetCardFileName_Thumb("A", kMarked), "HERO_S_PIL/THUMB_A_PIL.jpg");
   EXPECT_EQ(paths_.GetCardFileName_Mid("A"), "HERO_M/MID_A.png");
+  EXPECT_EQ(paths_.GetCardFileName_Mid("A", kMarked), "HERO_M_PIL/MID_A_PIL.png");
+  EXPECT_EQ(paths_.GetCardFileName_Mid("B_EC_1", kMarked), kNotFoundImage);
   EXPECT_EQ(paths_.GetCardFileName_Battle("A"), "HERO_Battle/BATTLE_A.jpg");
   EXPECT_EQ(paths_.GetCardFileName_Battle("A", kMarked), kNotFoundImage);
   EXPECT_TRUE(paths_.IsCardFileName_Battle_WorldBoss("BOSS"));
