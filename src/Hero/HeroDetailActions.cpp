@@ -61,7 +61,7 @@ void HeroDetailView::_TouchTraitSlot(int slot) {
       return _OpenTraitChoice(offer.traits, offer.slot_id);
     }
     case TraitSlotAction::SpendPoint: return SendNet_TraitPoint(slot);
-    case TraitSlotAction::CheckBooks: return SendNet_ItemCheck(false);
+    case TraitSlotAction::CheckBooks: return SendNet_ItemCheck(E_CHECKITEM::TraitBooks);
     case TraitSlotAction::OtherOfferWaits:
       return _ShowNotice(XeLocalizedString("SKILL_POINT"),
                          XeLocalizedString("SKILL_POINT_USE_MSG4"));
@@ -114,10 +114,10 @@ void HeroDetailView::OnSuccess_OpenTrait(const MsgHeroOpentraitResponse& reply) 
 // ---- The items that an action takes ----
 
 // Only the check before a rename has its own failure.
-void HeroDetailView::SendNet_ItemCheck(bool for_rename) {
+void HeroDetailView::SendNet_ItemCheck(E_CHECKITEM check) {
   _AfterDialog();
-  checking_rename_ = for_rename;
-  if (for_rename) {
+  checked_ = check;
+  if (check == E_CHECKITEM::RenameStones) {
     SvNetAPI::Create().item_inventory(
         Await(&HeroDetailView::OnSuccess_ItemCheck, &HeroDetailView::OnFail_RenameCheck));
   } else {
@@ -127,7 +127,7 @@ void HeroDetailView::SendNet_ItemCheck(bool for_rename) {
 
 void HeroDetailView::OnSuccess_ItemCheck(const MsgItemInventoryResponse& reply) {
   const std::vector<MsgItem>& items = reply.items;
-  if (checking_rename_) {
+  if (checked_ == E_CHECKITEM::RenameStones) {
     const MsgItem* stones = HeldItem(items, kRenameStone);
     rename_window_ = std::make_unique<HeroNameWindow>(parent(), hero_, stones ? stones->count : 0,
                                                       z_order() + 2);
@@ -198,6 +198,7 @@ void HeroDetailView::OnSuccess_ResetTraits(const MsgHeroResettraitpointResponse&
 
 void HeroDetailView::SendNet_RecoverInfo() {
   _AfterDialog();
+  checked_ = E_CHECKITEM::RecoveryPrice;
   SvNetAPI::Create().hero_recoverinfo({.hero_id = hero_.id},
                                       Await(&HeroDetailView::OnSuccess_RecoverInfo));
 }

@@ -115,7 +115,7 @@ void HeroDetailView::_AfterDialog() { _SetState(State::Idle); }
 
 void HeroDetailView::_PollIdle() {
   if (TouchExit() && ProcExit()) return _Leave();
-  if (rename_ && rename_->Clicked()) return SendNet_ItemCheck(true);
+  if (rename_ && rename_->Clicked()) return SendNet_ItemCheck(E_CHECKITEM::RenameStones);
   if (_PollScrolledButtons()) return;
   if (card_->Clicked(scroll_->Band())) _OpenBigCard();
 }

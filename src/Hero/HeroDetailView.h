@@ -107,6 +107,8 @@ class HeroDetailView : public WindowView {
   static constexpr int kPanels = static_cast<int>(Panel::Traits) + 1;
   // What the selection window asks.
   enum class Question { Notice, Book, Reset, Recovery, Rune };
+  // What is counted before an action that takes it.
+  enum class E_CHECKITEM { RecoveryPrice, TraitBooks, RenameStones };
   // The sub-window that an equipment slot leads to.
   enum class EquipStep { Info, View, Upgrade };
 
@@ -151,7 +153,7 @@ class HeroDetailView : public WindowView {
   void _TouchTraitSlot(int slot);
   void SendNet_TraitPoint(int slot);
   void OnSuccess_TraitPoint(const MsgHeroTraitpointResponse& reply);
-  void SendNet_ItemCheck(bool for_rename);
+  void SendNet_ItemCheck(E_CHECKITEM check);
   void OnSuccess_ItemCheck(const MsgItemInventoryResponse& reply);
   void OnFail_RenameCheck(const ResponseContainer& response);
   void SendNet_OpenTrait();
@@ -187,7 +189,7 @@ class HeroDetailView : public WindowView {
   int need_rune_ = 0;  // The price of the last recovery or reset asked about.
   int item_count_ = 0;
   int paid_runes_ = 0;
-  bool checking_rename_ = false;
+  E_CHECKITEM checked_ = E_CHECKITEM::RecoveryPrice;
   std::string status_for_analytics_;
   bool changed_ = false;
   bool reported_ = false;

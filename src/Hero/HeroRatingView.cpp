@@ -286,7 +286,8 @@ Button HeroRatingView::_ScrolledButton(AniFileData* file, ButtonFrames frames, P
 
 void HeroRatingView::_CreateCardPanel() {
   engine::Node* panel = panels_.get();
-  auto picture = CreatePicture(SvPathGetter::Get()->GetCardFileName_Mid(hero_.card_id));
+  auto picture = CreatePicture(SvPathGetter::Get()->GetCardFileName_Mid(
+      hero_.card_id, {hero_.has_P, hero_.has_I, hero_.has_L}));
   picture->SetAnchor(engine::anchor::kTopLeft);
   picture->SetScaleX(-kCardScale);
   picture->SetScaleY(kCardScale);
@@ -464,8 +465,9 @@ void HeroRatingView::_PollIdle() {
 
 void HeroRatingView::_OpenDetail() {
   HeroModel* own = owned_ ? Game().GetHeroCard(hero_.card_id) : nullptr;
+  // One above the page, so that its shade hides the page between its panels.
   detail_ = std::make_unique<HeroDetailView>(
-      parent(), own ? *own : hero_, z_order(),
+      parent(), own ? *own : hero_, z_order() + 1,
       HeroDetailOptions{.buttons = own ? VIEW_BTN_OWNER : VIEW_BTN_READONLY,
                         .info = own ? VIEW_INFO_OPEN : VIEW_INFO_HIDDEN,
                         .offers_rating = true,

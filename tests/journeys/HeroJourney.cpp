@@ -110,4 +110,19 @@ TEST_F(HeroJourney, AHerosRatingPageShowsWhereToFindItAndReplaysItsEvent) {
   player.PressBack();
 }
 
+TEST_F(HeroJourney, TheHelpOnGainingAHeroLeadsToTheTavern) {
+  phone.SetScreenSize({720, 1080});
+  EnterCity();
+  player.Tap("Heroes");
+  player.TapHeroCard("Aldric");
+  player.Tap("Ratings");
+  player.WaitFor("What lords say");
+  player.Screenshot("hero-rating-1080");
+  player.TapBeside("?", "The tavern");
+  player.WaitFor("The tavern searches the land");
+  player.Tap("Tavern");
+  player.WaitFor("Hero Search");
+  EXPECT_FALSE(player.Sees("What lords say") || player.Sees("Base Stats"));
+}
+
 }  // namespace

@@ -506,7 +506,12 @@ const std::vector<WindowRow> kRows = {
      }},
     {"HeroReplayWindow",
      [](WindowWalk& walk) {
-       walk.Open<HeroReplayWindow>(&walk.scene(), kZ, std::vector<MsgSceneData>(1), Aldric());
+       MsgSceneData cleared;
+       cleared.scene_id = "aldric_oath";
+       cleared.scene_name = "The Oath at the Gate";
+       cleared.reward_desc2 = "500 experience for Aldric";
+       cleared.is_cleared = true;
+       walk.Open<HeroReplayWindow>(&walk.scene(), kZ, std::vector{cleared}, Aldric());
      }},
     {"HeroView",
      [](WindowWalk& walk) {

@@ -130,6 +130,17 @@ TEST_F(HeroDetailViewTest, WithoutABookOrWithAnotherOfferTheSlotOnlyTells) {
   EXPECT_EQ(server.Count("item.inventory"), 1);
 }
 
+TEST_F(HeroDetailViewTest, TheThirdSlotOfAHeroWithOneArmourSlotIsLocked) {
+  SignInWith([](MsgHero& hero) { hero.slot_count_armor = 1; });
+  Show();
+  EXPECT_TRUE(player.Sees("Locked slot"));
+  player.Tap("Locked slot");
+  player.WaitFor("This slot opens when the hero reaches level 100.");
+  player.Tap("OK");
+  player.WaitUntilGone("This slot opens when the hero reaches level 100.");
+  EXPECT_TRUE(player.Sees("Base Stats"));
+}
+
 void Hurt(MsgHero& hero) {
   hero.status_hero = "INJURY";
   hero.recovery_remain_time = 600;

@@ -99,16 +99,30 @@ TEST_F(HeroRatingViewTest, TheDetailsOfAHeroNotOwnedAreReadOnlyAndHidden) {
   EXPECT_FALSE(player.Sees("Replay"));  // Fenna has no event.
   player.Tap("Details");
   player.WaitFor("Base Stats");
+  player.Screenshot("hero-rating-details");
   EXPECT_FALSE(player.Sees("Rename"));
   EXPECT_TRUE(player.SeesExactly("?"));
-  player.PressBack();
+  // Opened from here, the page's own way to the ratings leads back, not to a second page.
+  player.Tap("Ratings");
   player.WaitUntilGone("Base Stats");
+  EXPECT_EQ(server.Count<MsgHeroWikisingleRequest>(), 1);
   player.TapBeside("?", "The tavern");
   player.WaitFor("The tavern searches the land");
   player.Screenshot("hero-gain-help");
   player.Tap("Close");
   player.Settle();
   EXPECT_TRUE(player.Sees("What lords say"));
+}
+
+TEST_F(HeroRatingViewTest, ALordBelowTheCommentLevelCannotSayAnything) {
+  Game().config.setting.need_hero_comment_level = 60;  // Aldric is at 50.
+  OpenAndKeep<HeroRatingView>(&scene(), VIEW_BTN_READONLY,
+                              HeroWikiTable::Get()->GetHeroWikiInfo("ALDRIC"), kZ, true, nullptr);
+  player.WaitFor("What lords say");
+  player.Tap("Tap to say what you think");
+  player.Type("First!");
+  player.PressEnter();
+  EXPECT_FALSE(player.Sees("First!") || player.Sees("Send"));
 }
 
 }  // namespace
