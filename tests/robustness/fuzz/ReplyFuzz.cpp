@@ -1,17 +1,23 @@
 // The server's replies, from their text through the adapter into the models.
+#include <fmt/core.h>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
 #include "Common/Models/BattleData.h"
 #include "Common/Models/BattleRecords.h"
 #include "Common/Models/GameController.h"
 #include "Network/SvPacketAdapter.h"
 #include "Network/Wire.h"
 #include "engine/net/HttpClient.h"
-#include "menu/AttendanceWindow.h"
-#include "menu/DefenceRetWindow.h"
-#include "menu/ProductView.h"
 #include "messages/Catalogue.h"
 #include "robustness/fuzz/Fuzz.h"
 #include "standins/messages/SampleValues.h"
 #include "support/BattleStage.h"
+#include "walk/WindowWalk.h"
 
 namespace {
 
@@ -39,9 +45,34 @@ void ReadAndConvert(std::string_view body) {
   }
 }
 
+// What the development server answers a method, kept for as long as the server is not mended.
+class ReplyRecord {
+ public:
+  void Keep(std::string_view method, std::string body) {
+    const std::scoped_lock lock(mutex_);
+    bodies_[std::string(method)] = std::move(body);
+  }
+  std::optional<std::string> Find(std::string_view method) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = bodies_.find(method);
+    return found == bodies_.end() ? std::nullopt : std::optional(found->second);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, std::string, std::less<>> bodies_;
+};
+
+template <class Reply>
+void RecordReplies(standins::DevServer& server, ReplyRecord& record) {
+  server.EditReply<Reply>(
+      [&record](Reply& reply) { record.Keep(Reply::kMethod, messages::ToJson(reply)); });
+}
+
 struct ReplyKind {
   std::string (*sample)();
   void (*read)(std::string_view body);
+  void (*record)(standins::DevServer& server, ReplyRecord& record);
 };
 
 // By method.
@@ -51,13 +82,27 @@ auto ReplyKinds(messages::TypeList<Types...>) {
   const auto add = [&]<class Type>(const Type*) {
     if constexpr (requires { Type::kMethod; }) {
       if (std::string_view(Type::kType.name).ends_with("Response")) {
-        kinds[Type::kMethod] = {&SampleBody<Type>, &ReadAndConvert<Type>};
+        kinds[Type::kMethod] = {&SampleBody<Type>, &ReadAndConvert<Type>, &RecordReplies<Type>};
       }
     }
   };
   std::ignore = std::initializer_list<int>{(add(static_cast<const Types*>(nullptr)), 0)...};
   return kinds;
 }
+
+// Replies fill the models, and these would pile up from one input to the next.
+class ModelReset {
+ public:
+  ModelReset() : heroes_(Game().heroes().begin(), Game().heroes().end()) {}
+  void operator()() const {
+    Game().heroes().assign(heroes_.begin(), heroes_.end());
+    Game().DelAllSupporterHeroes();
+    Game().DelAllTasks();
+  }
+
+ private:
+  std::vector<HeroModel> heroes_;
+};
 
 // An input is a method's name, a line feed, and the body. Without a known name it is a refusal.
 TEST_F(ReplyFuzz, AnyReply) {
@@ -66,7 +111,7 @@ TEST_F(ReplyFuzz, AnyReply) {
   for (const auto& [method, kind] : kinds) {
     seeds.push_back(std::string(method) + '\n' + kind.sample());
   }
-  const std::vector<HeroModel> heroes(Game().heroes().begin(), Game().heroes().end());
+  const ModelReset reset;
 
   fuzz::Run(seeds, [&](std::string_view bytes) {
     const size_t end = bytes.find('\n');
@@ -78,55 +123,87 @@ TEST_F(ReplyFuzz, AnyReply) {
     }
     Game().InitBattleData("fuzzed");
     kind->second.read(bytes.substr(end + 1));
-    // These would pile up.
-    Game().heroes().assign(heroes.begin(), heroes.end());
-    Game().DelAllSupporterHeroes();
-    Game().DelAllTasks();
+    reset();
   });
 }
 
-using ScreenReplyFuzz = support::Stage;
-
-// An input is a window's number, a line feed, and the body of the reply to the request that the
-// window opens with, which the window's own member then reads. The back key closes it afterwards.
-TEST_F(ScreenReplyFuzz, WindowsReadTheirOpeningReplies) {
-  SignIn();
-  const std::function<void()> windows[] = {
-      [&] { Open<AttendanceWindow>(&scene(), 10); }, [&] { Open<DefenceRetWindow>(&scene(), 10); },
-      [&] { Open<ProductView>(&scene(), ProductTab::Production, 10); },
-      [&] { Open<ProductView>(&scene(), ProductTab::BattleState, 10); }};
-  const auto close = [&] {
-    for (int press = 0; press < 4 && open_windows() > 0; ++press) player.PressBack();
-  };
-
-  // The seeds are the replies of the development server, as the windows got them.
-  const auto kinds = ReplyKinds(AllMessages{});
-  fuzz::Seeds seeds;
-  for (size_t window = 0; window < std::size(windows); ++window) {
+class ScreenReplyFuzz : public WindowWalk {
+ protected:
+  // The calls that a row makes while its window opens, with the sign-in that some rows make first
+  // left out.
+  std::vector<std::string> OpeningCalls(const WindowRow& row) {
     server.ForgetCalls();
-    windows[window]();
-    close();
-    for (const std::string& method : server.methods()) {
-      if (const auto kind = kinds.find(method); kind != kinds.end()) {
-        seeds.push_back(std::to_string(window) + '\n' + kind->second.sample());
+    row.open(*this);
+    player.Settle();
+    std::vector<std::string> methods = server.methods();
+    std::erase(methods, MsgAuthLogin2Response::kMethod);
+    Leave(row);
+    return methods;
+  }
+
+  // By the back key or the row's own way out, and by a new blank scene when those do not close it
+  // or a failed call has left the scene.
+  void Leave(const WindowRow& row) {
+    if (!HasScene()) return ReturnToStage();
+    for (int press = 0; press < 4 && !IsFinished(); ++press) {
+      if (row.keeps_back_key.empty() || press > 0) {
+        player.PressBack();
+        continue;
+      }
+      try {
+        row.leave(*this);
+      } catch (const std::runtime_error&) {
+        // What the reply said may have taken away the button that leaves.
       }
     }
+    if (!HasScene() || !IsFinished()) ReturnToStage();
   }
-  ASSERT_FALSE(seeds.empty());
+};
+
+// An input is a window's row in the window walk's table, a line feed, one of the methods that the
+// window calls as it opens, a line feed, and the body of that call's reply, which the window's own
+// member then reads. So every window of the table is fuzzed, as soon as it has its row.
+TEST_F(ScreenReplyFuzz, WindowsReadTheirOpeningReplies) {
+  SignIn();
+  const auto kinds = ReplyKinds(AllMessages{});
+  ReplyRecord record;
+  for (const auto& [method, kind] : kinds) kind.record(server, record);
+
+  // The seeds are the replies of the development server as the windows got them, and the same
+  // replies with every field filled.
+  std::map<std::string, std::pair<const WindowRow*, std::set<std::string>>, std::less<>> rows;
+  fuzz::Seeds seeds;
+  for (const WindowRow& row : WindowRows()) {
+    if (!row.open) continue;
+    for (const std::string& method : OpeningCalls(row)) {
+      const auto kind = kinds.find(method);
+      if (kind == kinds.end() || !rows[std::string(row.name)].second.insert(method).second) {
+        continue;
+      }
+      rows[std::string(row.name)].first = &row;
+      const std::string head = fmt::format("{}\n{}\n", row.name, method);
+      if (const auto body = record.Find(method)) seeds.push_back(head + *body);
+      seeds.push_back(head + kind->second.sample());
+    }
+  }
+  server.Mend();
+  fmt::print("{} windows, {} seeds\n", rows.size(), seeds.size());
+  ASSERT_GT(rows.size(), 20u);
+  const ModelReset reset;
 
   fuzz::Run(seeds, [&](std::string_view bytes) {
-    const size_t end = bytes.find('\n');
-    const std::string_view number = bytes.substr(0, end);
-    if (end == bytes.npos || number.size() != 1 || number[0] < '0' ||
-        number[0] >= '0' + static_cast<int>(std::size(windows))) {
-      return;
-    }
-    server.BreakCall(1, standins::Fault::Answer(200, std::string(bytes.substr(end + 1))));
-    windows[number[0] - '0']();
-    close();
+    const size_t name_end = bytes.find('\n');
+    const size_t method_end = bytes.find('\n', name_end + 1);
+    if (method_end == bytes.npos) return;
+    const auto row = rows.find(bytes.substr(0, name_end));
+    const std::string method(bytes.substr(name_end + 1, method_end - name_end - 1));
+    if (row == rows.end() || !row->second.second.contains(method)) return;
+    server.Break(method, standins::Fault::Answer(200, std::string(bytes.substr(method_end + 1))));
+    row->second.first->open(*this);
+    player.Settle();
+    Leave(*row->second.first);
     server.Mend();
-    // A failed call without a failure member of its own leads to the title.
-    if (!HasScene()) ReturnToStage();
+    reset();
   });
 }
 
