@@ -381,20 +381,26 @@ void HeroRatingView::_Slide(bool in) {
 void HeroRatingView::_Leave() {
   _Slide(false);
   dim_sprite()->SpriteChangeAlphaTo(0, {.duration = kFadeSeconds});
-  state_ = State::Closing;
+  _SetState(State::Closing);
 }
 
 // ---- Input ----
+
+// The page scrolls only while nothing stands over it.
+void HeroRatingView::_SetState(State state) {
+  state_ = state;
+  if (scroll_) scroll_->SetTouchEnabled(state == State::Idle);
+}
 
 int HeroRatingView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
     case State::Idle: _PollIdle(); break;
     case State::DetailPage:
-      if (PollDialog(detail_)) state_ = State::Idle;
+      if (PollDialog(detail_)) _SetState(State::Idle);
       break;
     case State::BigCard:
-      if (PollDialog(big_card_)) state_ = State::Idle;
+      if (PollDialog(big_card_)) _SetState(State::Idle);
       break;
     case State::Typing:
       if (const auto box = PollDialog(input_box_)) {
@@ -402,20 +408,20 @@ int HeroRatingView::ProcLogic() {
         input_label_->SetText(typed_.empty() ? XeLocalizedString("HERO_RATE_MESSAGE", kWiki)
                                              : typed_);
         send_->SetVisible(!typed_.empty());
-        state_ = State::Idle;
+        _SetState(State::Idle);
       }
       break;
     case State::GainHelp:
       if (const auto help = PollDialog(gain_help_)) _AnswerGainHelp(gain_kind_, help->answer());
       break;
     case State::Replay:
-      if (PollDialog(replay_)) state_ = State::Idle;
+      if (PollDialog(replay_)) _SetState(State::Idle);
       break;
     case State::Shop:
-      if (PollDialog(shop_)) state_ = State::Idle;
+      if (PollDialog(shop_)) _SetState(State::Idle);
       break;
     case State::Battlefield:
-      if (PollDialog(battlefield_)) state_ = State::Idle;
+      if (PollDialog(battlefield_)) _SetState(State::Idle);
       break;
     case State::LeavingScene: break;
     case State::Closing:
@@ -432,13 +438,13 @@ void HeroRatingView::_PollIdle() {
   if (more_ && more_->Clicked(band)) return SendNet_More();
   if (collected_ && card_->Clicked(band)) {
     big_card_ = std::make_unique<HeroBigCard>(content(), hero_, z_order() + 2);
-    state_ = State::BigCard;
+    _SetState(State::BigCard);
     return;
   }
   if (replay_button_ && replay_button_->Clicked(band)) {
     // One above the page, so that its shade covers the page.
     replay_ = std::make_unique<HeroReplayWindow>(parent(), z_order() + 1, scenes_, hero_);
-    state_ = State::Replay;
+    _SetState(State::Replay);
     return;
   }
   for (int row = 0; row < std::ssize(likes_); ++row) {
@@ -449,7 +455,7 @@ void HeroRatingView::_PollIdle() {
   if (may_comment && input_->Clicked()) {
     input_box_ = std::make_unique<InputBoxWindow>(
         content(), InputOptions{.max_length = kMaxComment, .z = 100, .text = typed_});
-    state_ = State::Typing;
+    _SetState(State::Typing);
     return;
   }
   if (send_ && !typed_.empty() && send_->Clicked()) return SendNet_Comment();
@@ -458,7 +464,7 @@ void HeroRatingView::_PollIdle() {
     gain_kind_ = kind;
     gain_help_ =
         std::make_unique<HeroGainHelpWindow>(parent(), kind, kGainTexts[kind], z_order() + 1);
-    state_ = State::GainHelp;
+    _SetState(State::GainHelp);
     return;
   }
 }
@@ -473,12 +479,12 @@ void HeroRatingView::_OpenDetail() {
                         .offers_rating = true,
                         .in_color = collected_,
                         .card_page = card_page_.get()});
-  state_ = State::DetailPage;
+  _SetState(State::DetailPage);
 }
 
 // The help's answers lead to where the hero can be gained.
 void HeroRatingView::_AnswerGainHelp(int kind, int answer) {
-  state_ = State::Idle;
+  _SetState(State::Idle);
   if (answer <= 0) return;
   constexpr int kTavernSlot = 1;
   constexpr int kPrisonSlot = 9;
@@ -491,12 +497,12 @@ void HeroRatingView::_AnswerGainHelp(int kind, int answer) {
     case 3: return _ChangeScene(SCENE_CITY, kTavernSlot, 2);
     case 4:
       shop_ = std::make_unique<ItemView>(parent(), ShopTab::Pick, ShopView::OneTab, kShopZ);
-      state_ = State::Shop;
+      _SetState(State::Shop);
       return;
     case 5:
       if (answer == 1) return _ChangeScene(SCENE_CITY, kPrisonSlot, 1);
       battlefield_ = std::make_unique<BattleFieldView>(parent(), 0, z_order() + 1);
-      state_ = State::Battlefield;
+      _SetState(State::Battlefield);
       return;
     default: return;
   }
@@ -506,5 +512,5 @@ void HeroRatingView::_AnswerGainHelp(int kind, int answer) {
 void HeroRatingView::_ChangeScene(SCENE_TYPE scene, int building, int step) {
   if (building) Game().SetGameTargetData(game_target::kCity, building, step);
   Scenes().SceneChange(scene);
-  state_ = State::LeavingScene;
+  _SetState(State::LeavingScene);
 }

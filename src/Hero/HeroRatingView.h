@@ -62,6 +62,7 @@ class HeroRatingView : public WindowView {
   void _Leave();
 
   // Input.
+  void _SetState(State state);
   void _PollIdle();
   void _OpenDetail();
   void _AnswerGainHelp(int kind, int answer);
