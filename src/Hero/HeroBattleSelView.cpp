@@ -6,25 +6,20 @@
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
 #include "Common/Settings/XeLocalizedString.h"
-#include "Common/Sound/SvSoundManager.h"
+#include "Common/Sound/SoundTypes.h"
 #include "Common/Widgets/HeroCardFace.h"
-#include "Common/Widgets/ScrollViewEx.h"
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/SelectWindow.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Hero/HeroDetailView.h"
+#include "Hero/PartyStrip.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
-#include "animation/GameCtrl.h"
 #include "engine/actions/Actions.h"
 #include "messages/HeroMessages.h"
 
 namespace {
 
-constexpr int kHoldFrames = 8;
-constexpr int kStillDistance = 9;
-constexpr int kTapDistance = 4;
-constexpr int kStripTolerance = 10;
 constexpr float kHideDelay = 0.3f;
 constexpr float kReturnDelay = 0.2f;
 constexpr int kHideAction = 2;
@@ -44,6 +39,7 @@ HeroBattleSelView::HeroBattleSelView(engine::Node* parent, HERO_BATTLE_VIEW_TYPE
   _CreateEnemySide();
   _CreateOwnSide();
   _CreateButtons();
+  _CreateStrip();
   if (type_ == HERO_BATTLE_VIEW_PARTY) return;  // SetParty follows.
   for (HeroModel& hero : Game().heroes()) candidates_.push_back(&hero);
   if (type_ == HERO_BATTLE_VIEW_WITH_SUPPORTER && Game().chosen_supporter()) {
@@ -84,7 +80,6 @@ void HeroBattleSelView::OnSuccess_Heroes(const MsgHeroIndexResponse& reply) {
 
 void HeroBattleSelView::_Open() {
   SortCandidates(candidates_, false, party_mode());
-  _CreateStrip();
   _Recommend();
   _UpdateFocus();
   OpenWindow();
@@ -110,7 +105,7 @@ void HeroBattleSelView::_PollIdle() {
   if (recommend_->Clicked()) return _SortBy(Sort::Recommend);
   if (TouchExit(kNoOutsideTaps)) return;
   if (attack_->Clicked()) return _Confirm();
-  _PollTouch();
+  strip_->PollTouch(*this);
 }
 
 void HeroBattleSelView::_SortBy(Sort sort) {
@@ -127,92 +122,26 @@ void HeroBattleSelView::_Recommend() {
     const auto hero = std::ranges::find(candidates_, place.hero_id, &HeroModel::id);
     if (hero == candidates_.end()) continue;
     slots_[place.slot] = *hero;
-    _CreateSlotCard(place.slot, false);
+    CreateSetCard(place.slot, false);
   }
   _CreateStrip();
-  _MoveCursor(NextCursor(slots_, kPartySlots - 1, max_count()));
-  _ShowTotals();
+  MoveCursor(NextCursor(slots_, kPartySlots - 1, max_count()));
+  SetBattleInfo();
 }
 
 // ---- Touches ----
 
-void HeroBattleSelView::_PollTouch() {
-  const GameCtrl& touch = PolledTouch();
-  const Point at = touch.TouchPos();
-  if (touch.TouchPress()) {
-    touch_ = Touch{.start = at,
-                   .card = _StripCardAt(at),
-                   .slot = _SlotAt(at),
-                   .enemy = _EnemyAt(at),
-                   .strip_start = strip_->GetOffset().x};
-    return;
-  }
-  if (!touch_) return;
-  if (touch.TouchRelease()) return _OnRelease(at);
-  ++touch_->frames;
-  if (touch_->dragging) {
-    drag_card_->SetPosition(ToEngine(at));
-    if (const auto slot = _SlotAt(at)) _MoveCursor(*slot);
-    return;
-  }
-  const bool still = std::abs(at.x - touch_->start.x) <= kStillDistance &&
-                     std::abs(at.y - touch_->start.y) <= kStillDistance;
-  const bool strip_still = std::abs(strip_->GetOffset().x - touch_->strip_start) <= kStripTolerance;
-  if (touch_->card && touch_->frames > kHoldFrames && still && strip_still) {
-    return _StartDrag(*touch_->card);
-  }
-  // A placed hero held still opens its page while the finger is still down.
-  if (touch_->slot && slots_[*touch_->slot] && touch_->frames > kHoldFrames && still) {
-    const int slot = *std::exchange(touch_, std::nullopt)->slot;
-    _MoveCursor(slot);
-    _OpenDetail(*slots_[slot], true);
-  }
+void HeroBattleSelView::RemoveFromSlot(int slot) {
+  _TakeOut(slot);
+  SetBattleInfo();
 }
 
-void HeroBattleSelView::_OnRelease(Point at) {
-  const Touch touch = *std::exchange(touch_, std::nullopt);
-  if (touch.dragging) {
-    const auto slot = _SlotAt(at);
-    _EndDrag();
-    if (!slot) return;
-    _MoveCursor(*slot);
-    return SelectCard(*touch.card, false);
-  }
-  const bool still = std::abs(at.x - touch.start.x) <= kStillDistance;
-  const bool strip_still = std::abs(strip_->GetOffset().x - touch.strip_start) <= kStripTolerance;
-  if (touch.card && still && strip_still && _StripCardAt(at) == touch.card) {
-    return SelectCard(*touch.card, true);
-  }
-  if (touch.slot && _SlotAt(at) == touch.slot) {
-    _MoveCursor(*touch.slot);
-    SvSoundManager::Get()->PlayEffect(EFFECT_SOUND_TYPE::Click);
-    HeroModel* hero = slots_[*touch.slot];
-    if (!hero) return;
-    if (touch.frames > kHoldFrames - 1) return _OpenDetail(*hero, true);
-    _TakeOut(*touch.slot);
-    _ShowTotals();
-    return;
-  }
-  if (touch.enemy && std::abs(at.x - touch.start.x) <= kTapDistance &&
-      _EnemyAt(at) == touch.enemy) {
-    if (const HeroModel* foe = enemy_.GetHeroSlotId(*touch.enemy)) {
-      enemy_page_hero_ = *foe;
-      _OpenDetail(*enemy_page_hero_, false);
-    }
-  }
-}
-
-void HeroBattleSelView::_StartDrag(int index) {
-  const HeroModel& hero = *candidates_[index];
-  if (!CanFight(hero, party_mode())) return;
-  touch_->dragging = true;
-  strip_->SetTouchEnabled(false);
-  drag_card_ = content()->AddChild(CreateBattleHeroCard(&hero, PolledTouch().TouchPos()), 100);
-}
-
-void HeroBattleSelView::_EndDrag() {
-  drag_card_.reset();
-  strip_->SetTouchEnabled(true);
+bool HeroBattleSelView::OpenEnemy(int slot) {
+  const HeroModel* foe = enemy_.GetHeroSlotId(slot);
+  if (!foe) return false;
+  enemy_page_hero_ = *foe;
+  _OpenDetail(*enemy_page_hero_, false);
+  return true;
 }
 
 // ---- Placing ----
@@ -220,32 +149,28 @@ void HeroBattleSelView::_EndDrag() {
 void HeroBattleSelView::SelectCard(int index, bool tapped) {
   HeroModel* hero = candidates_[index];
   if (!CanFight(*hero, party_mode())) return;
-  SvSoundManager::Get()->PlayEffect(EFFECT_SOUND_TYPE::Click);
+  PlayEffectSound(EFFECT_SOUND_TYPE::Click);
   const auto placed = std::ranges::find(slots_, hero);
   if (placed != slots_.end()) {
     const int slot = static_cast<int>(placed - slots_.begin());
     _TakeOut(slot);
     if (tapped) {
-      _MoveCursor(slot);
-      return _ShowTotals();
+      MoveCursor(slot);
+      return SetBattleInfo();
     }
   }
   _TakeOut(cursor_);
   slots_[cursor_] = hero;
-  _CreateSlotCard(cursor_, true);
-  _CreateStripCard(index);
-  _MoveCursor(NextCursor(slots_, cursor_, max_count()));
-  _ShowTotals();
+  CreateSetCard(cursor_, true);
+  strip_->Rebuild(*hero, true);
+  MoveCursor(NextCursor(slots_, cursor_, max_count()));
+  SetBattleInfo();
 }
 
 void HeroBattleSelView::_TakeOut(int slot) {
   HeroModel* hero = std::exchange(slots_[slot], nullptr);
   slot_cards_[slot].reset();
-  if (!hero) return;
-  const auto index = std::ranges::find(candidates_, hero) - candidates_.begin();
-  if (index < std::ssize(candidates_) && index < std::ssize(strip_cards_)) {
-    _CreateStripCard(static_cast<int>(index));
-  }
+  if (hero) strip_->Rebuild(*hero);
 }
 
 // ---- Leaving ----
@@ -294,9 +219,9 @@ void HeroBattleSelView::_PollDetail() {
       [this] {
         detail_.reset();
         for (int slot = 0; slot < kPartySlots; ++slot) {
-          if (slots_[slot]) _CreateSlotCard(slot, false);
+          if (slots_[slot]) CreateSetCard(slot, false);
         }
-        _ShowTotals();
+        SetBattleInfo();
         state_ = State::Idle;
       },
       kReturnDelay);

@@ -12,11 +12,11 @@
 #include "Common/Navigation/SceneData.h"
 #include "Common/Windows/WindowView.h"
 #include "Hero/HeroPartyRules.h"
+#include "Hero/PartyStrip.h"
 #include "Network/Response.h"
 #include "messages/Fwd.h"
 
 class HeroDetailView;
-class ScrollViewEx;
 class SelectWindow;
 struct HeroModel;
 
@@ -27,7 +27,7 @@ enum class HERO_BATTLE_VIEW_TYPE {
 };
 using enum HERO_BATTLE_VIEW_TYPE;
 
-class HeroBattleSelView : public WindowView {
+class HeroBattleSelView : public WindowView, private PartyStrip::Owner {
  public:
   // `show_enemy_values` false shows the enemy's totals as "?", and its heroes' pages hidden.
   HeroBattleSelView(engine::Node* parent, HERO_BATTLE_VIEW_TYPE candidates, bool show_enemy_values,
@@ -45,16 +45,6 @@ class HeroBattleSelView : public WindowView {
  private:
   enum class State { Idle, DetailPage, Returning, ConfirmingUnits };
   enum class Sort { Attack, HitPoints, Recommend };
-  // Where a touch began.
-  struct Touch {
-    Point start;
-    int frames = 0;
-    std::optional<int> card;   // Of the strip.
-    std::optional<int> slot;   // Of the player's side.
-    std::optional<int> enemy;  // An enemy's place.
-    bool dragging = false;
-    float strip_start = 0;
-  };
 
   bool party_mode() const { return type_ == HERO_BATTLE_VIEW_PARTY; }
   int max_count() const { return std::min<int>(candidates_.size(), kPartySlots); }
@@ -69,25 +59,21 @@ class HeroBattleSelView : public WindowView {
   void _CreateOwnSide();
   void _CreateButtons();
   void _CreateStrip();
-  void _CreateStripCard(int index);
-  void _CreateSlotCard(int slot, bool entering);
-  void _ShowTotals();
+  void _WriteUnderCard(engine::Sprite& holder, Point under, const HeroModel& hero) const;
+  void CreateSetCard(int slot, bool entering);
+  void SetBattleInfo();
   void _ShowInfo(int index);
-  void _MoveCursor(int slot);
+  void MoveCursor(int slot) override;
   void _UpdateFocus();
 
   // Input.
   void _SortBy(Sort sort);
   void _Recommend();
   void _PollIdle();
-  void _PollTouch();
-  void _OnRelease(Point at);
-  std::optional<int> _StripCardAt(Point at) const;
-  std::optional<int> _SlotAt(Point at) const;
-  std::optional<int> _EnemyAt(Point at) const;
-  void _StartDrag(int index);
-  void _EndDrag();
-  void SelectCard(int index, bool tapped);
+  void SelectCard(int index, bool tapped) override;
+  void RemoveFromSlot(int slot) override;
+  void OpenPlaced(HeroModel& hero) override { _OpenDetail(hero, true); }
+  bool OpenEnemy(int slot) override;
   void _TakeOut(int slot);
   void _Confirm();
   void _OpenDetail(HeroModel& hero, bool own);
@@ -104,15 +90,11 @@ class HeroBattleSelView : public WindowView {
   std::vector<HeroModel*> candidates_;
   PartySlots slots_{};
   int cursor_ = 0;
-  int focused_ = -1;
-  std::optional<Touch> touch_;
   std::optional<HeroModel> enemy_page_hero_;
 
-  std::unique_ptr<ScrollViewEx> strip_;
-  std::vector<Attached<engine::Sprite>> strip_cards_;
+  std::unique_ptr<PartyStrip> strip_;
   std::array<Attached<engine::Sprite>, kPartySlots> slot_cards_;
   Attached<engine::Sprite> cursor_sprite_;
-  Attached<engine::Sprite> drag_card_;
   Attached<engine::Sprite> info_;
   SvLabelTTF* own_attack_ = nullptr;
   SvLabelTTF* own_hp_ = nullptr;

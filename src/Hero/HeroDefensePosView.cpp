@@ -16,15 +16,16 @@ namespace {
 constexpr Frame kWindow{68, 3};
 constexpr Frame kBase{28, 2};  // Of the card file.
 constexpr Frame kCursor{34, 6};
+// A place's number, below its cursor.
+constexpr Point kSlotNumber{-6, 64};
 constexpr Point kSlots[kPartySlots] = {{224, 295}, {476, 295}, {98, 245}, {350, 245}, {602, 245}};
 constexpr int kSlotBox = 125;
 constexpr int kSlotBoxShift = 54;
 constexpr Point kTotals{40, 420};
-constexpr Point kInfo{40, 470};
+constexpr Point kInfo{20, 470};
 constexpr Color kTitleColor{255, 235, 209};
 constexpr TextStyle kTitle{.size = 36, .color = kTitleColor, .align = Align::Center};
 constexpr TextStyle kText{.size = 23, .fit = {300, 32}};
-constexpr TextStyle kName{.size = 25, .color = {255, 168, 73}, .fit = {300, 34}};
 
 }  // namespace
 
@@ -49,7 +50,7 @@ HeroDefensePosView::HeroDefensePosView(engine::Node* parent, const MsgLegionScou
   _CreateText(XeLocalizedString("ALL_HP") + " " + SZ_NumberChangeCommain64(totals.hp),
               kTotals + Point(320, 0), kText);
   for (int slot = 0; slot < kPartySlots; ++slot) {
-    _CreateText(std::to_string(slot + 1), kSlots[slot] + Point(-6, 50), kText);
+    _CreateText(std::to_string(slot + 1), kSlots[slot] + kSlotNumber, kText);
     if (!slots_[slot]) continue;
     LayerAddSprite(content(), CreatePartyFace(*slots_[slot]),
                    frame().corner() + kSlots[slot] - Point(kPartyFaceSize / 2, kPartyFaceSize / 2),
@@ -71,14 +72,9 @@ void HeroDefensePosView::_ShowInfo(int slot) {
   info_.reset();
   const HeroModel* hero = slots_[slot];
   if (!hero) return;
-  const auto panel = engine::MakeRef<engine::Sprite>();
+  auto panel = CreatePartyInfo(*hero);
   LayerAddSprite(content(), panel, frame().corner() + kInfo, 6);
   info_ = panel;
-  SpriteAddSvLabeTTF(panel.get(), hero->name, {0, 0}, kName);
-  SpriteAddSvLabeTTF(panel.get(),
-                     XeLocalizedString("ATK") + " " + SZ_NumberChangeCommain(hero->atk) + "   " +
-                         XeLocalizedString("HP") + " " + SZ_NumberChangeCommain64(hero->hp_64),
-                     {0, 38}, kText.Fitted({640, 32}));
 }
 
 int HeroDefensePosView::ProcLogic() {

@@ -9,12 +9,11 @@
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/HeroCardFace.h"
 #include "Common/Widgets/Labels.h"
-#include "Common/Widgets/ScrollViewEx.h"
 #include "Hero/HeroDetailView.h"
 #include "Hero/PartyFace.h"
+#include "Hero/PartyStrip.h"
 #include "Network/SvNetAPI.h"
 #include "animation/CommonAniFiles.h"
-#include "animation/GameCtrl.h"
 #include "animation/SZ_Math.h"
 #include "engine/actions/Actions.h"
 #include "messages/HeroMessages.h"
@@ -26,30 +25,22 @@ constexpr Frame kClosedSlot{65, 1};
 constexpr Frame kCursor{34, 6};
 constexpr Frame kEmptySlot{34, 5};
 constexpr Frame kStatusBox{13, 3};  // Of the card file.
-constexpr Frame kBadge{15, 0};
-constexpr Frame kCheck{20, 0};
 
 // From the frame's top-left corner: the middle of each place.
+// A place's number, below its cursor.
+constexpr Point kSlotNumber{-6, 64};
 constexpr Point kSlots[kPartySlots] = {{226, 295}, {478, 295}, {100, 245}, {352, 245}, {604, 245}};
-constexpr int kSlotBox = 125;
-constexpr int kSlotBoxShift = 54;
-constexpr Rect kStrip{30, 476, 660, 160};
-constexpr int kCardPitch = 125;
-constexpr int kCardFootY = 104;
-constexpr float kCardScale = 0.7f;
+constexpr int kStripTop = 476;
+constexpr Point kInfoCorner{20, 676};
 constexpr int kSortY = 128;
 // The sort buttons' middles, a small button's width and a gap apart.
 constexpr int kSortButtonsX[] = {250, 420};
 constexpr Point kHeading{40, 168};
 constexpr Point kEffect{40, 392};
 constexpr Point kTotals{40, 428};
-constexpr int kHoldFrames = 7;  // On a place: its hero's page.
-constexpr int kDragFrames = 8;  // On a strip card: it is picked up.
-constexpr int kStillDistance = 9;
 constexpr float kHideDelay = 0.3f;
 constexpr float kReturnDelay = 0.2f;
 constexpr int kHideAction = 2;
-constexpr int kSeriousLevel = 10;  // Heroes below it are listed last.
 
 constexpr TextStyle kText{.size = 23, .fit = {300, 32}};
 constexpr TextStyle kUnder{.size = 21, .align = Align::Center, .fit = {124, 34}};
@@ -76,6 +67,23 @@ HeroDefenseSelView::HeroDefenseSelView(engine::Node* parent, std::vector<HeroSlo
     if (place.slot < 0 || place.slot >= kPartySlots) continue;
     if (HeroModel* hero = Game().GetHero(place.hero_id)) slots_[place.slot] = hero;
   }
+  _CreatePanel();
+  strip_ = std::make_unique<PartyStrip>(
+      content(), frame(),
+      PartyStrip::Layout{.band_top = kStripTop, .places = kSlots, .builds_all_at_once = true},
+      candidates_, slots_,
+      [this](engine::Sprite& holder, Point under, const HeroModel& hero) {
+        _WriteUnderCard(holder, under, hero);
+      },
+      [this](const HeroModel& hero) { return hero.level >= min_level_; });
+  _Sort(false);
+  MoveCursor(0);
+  _ShowSlots();
+  _UpdateFocus();
+  OpenWindow();
+}
+
+void HeroDefenseSelView::_CreatePanel() {
   const int y = frame_top() + kSortY;
   _CreateText(XeLocalizedString("SORT"), {40, kSortY}, kText);
   sort_attack_ = MakeButton(content(), {kSortButtonsX[0], y}, XeLocalizedString("ATK"),
@@ -90,15 +98,11 @@ HeroDefenseSelView::HeroDefenseSelView(engine::Node* parent, std::vector<HeroSlo
   _CreateText(XeLocalizedString("DEFENSE_EFFECT") + StringFormat("%d%%", defence_bonus_), kEffect,
               kText);
   for (int slot = 0; slot < kPartySlots; ++slot) {
-    _CreateText(std::to_string(slot + 1), kSlots[slot] + Point(-6, 50), kText);
+    _CreateText(std::to_string(slot + 1), kSlots[slot] + kSlotNumber, kText);
   }
   cursor_sprite_ = LayerAddSprite(content(), window_file(), kCursor, {}, {.z = 25});
   ok_ = MakeButton(content(), ButtonSpot(), XeLocalizedString("OK"), window_frames::kButton,
                    {.size = 27});
-  _Sort(false);
-  _MoveCursor(0);
-  _ShowSlots();
-  OpenWindow();
 }
 
 HeroDefenseSelView::~HeroDefenseSelView() = default;
@@ -107,58 +111,24 @@ int HeroDefenseSelView::max_count() const {
   return std::min<int>(usable_slots_, candidates_.size());
 }
 
-// Level first, then, among those of level 10 or more, attack or hit points.
 void HeroDefenseSelView::_Sort(bool by_hp) {
-  std::ranges::sort(candidates_, std::greater<>(), &HeroModel::level);
-  const auto serious = std::ranges::count_if(
-      candidates_, [](const HeroModel* hero) { return hero->level >= kSeriousLevel; });
-  std::sort(candidates_.begin(), candidates_.begin() + serious,
-            [by_hp](const HeroModel* a, const HeroModel* b) {
-              return by_hp ? a->hp_64 > b->hp_64 : a->atk > b->atk;
-            });
-  _CreateStrip();
+  SortGuards(candidates_, by_hp);
+  strip_->Build();
 }
 
 // ---- The picture ----
 
-void HeroDefenseSelView::_CreateStrip() {
-  const Rect view = kStrip.Moved(frame().corner());
-  const int count = static_cast<int>(candidates_.size());
-  strip_ = std::make_unique<ScrollViewEx>(content(), 5,
-                                          ScrollBars{.vertical = false, .horizontal = true});
-  strip_->SetScrollSpeeds(kListScrollSpeeds);
-  strip_->SetSize(std::max(count * kCardPitch, view.width), kScreenWidth - view.width, view.height,
-                  ScreenHeight() - view.height);
-  strip_->ScrollViewInitSizeW(view);
-  strip_cards_.clear();
-  strip_cards_.resize(count);
-  for (int index = 0; index < count; ++index) _CreateStripCard(index);
+void HeroDefenseSelView::_WriteUnderCard(engine::Sprite& holder, Point under,
+                                         const HeroModel& hero) const {
+  if (hero.level >= min_level_) {
+    SpriteAddText(&holder, LevelText(hero.level), under - Point(0, 14), kLevel);
+    return;
+  }
+  SpriteAddSprite(&holder, GetAniFile(AniFile::CardCommon), kStatusBox, under, {.z = 2});
+  SpriteAddSvLabeTTF(&holder, XeLocalizedString("LEVEL_LACK"), under - Point(0, 12), kUnder);
 }
 
-void HeroDefenseSelView::_CreateStripCard(int index) {
-  const HeroModel& hero = *candidates_[index];
-  const auto holder = engine::MakeRef<engine::Sprite>();
-  strip_->AddSprite(holder, {kCardPitch * index, 0}, 1, index);
-  strip_cards_[index] = holder;
-  if (auto card =
-          CreateBattleHeroCard(&hero, {kCardPitch / 2, -kCardFootY}, Coords::Engine, kCardScale)) {
-    holder->AddChild(card, 1);
-  }
-  AniFileData* cards = GetAniFile(AniFile::CardCommon);
-  const Point under{kCardPitch / 2, kCardFootY + 20};
-  if (hero.level < min_level_) {
-    SpriteAddSprite(holder.get(), cards, kStatusBox, under, {.z = 2});
-    SpriteAddSvLabeTTF(holder.get(), XeLocalizedString("LEVEL_LACK"), under - Point(0, 12), kUnder);
-  } else {
-    SpriteAddText(holder.get(), LevelText(hero.level), under - Point(0, 14), kLevel);
-  }
-  SpriteAddSprite(holder.get(), cards, kBadge, {0, kCardFootY - 8}, {.z = 0});
-  if (std::ranges::count(slots_, &hero) > 0) {
-    SpriteAddSprite(holder.get(), cards, kCheck, {9, 4}, {.z = 4, .scale = 0.7f});
-  }
-}
-
-void HeroDefenseSelView::_ShowSlots() {
+void HeroDefenseSelView::_ShowSlots(std::optional<int> entering) {
   for (int slot = 0; slot < kPartySlots; ++slot) {
     slot_cards_[slot].reset();
     const Point corner =
@@ -166,16 +136,17 @@ void HeroDefenseSelView::_ShowSlots() {
     if (const HeroModel* hero = slots_[slot]) {
       auto face = CreatePartyFace(*hero);
       LayerAddSprite(content(), face, corner, 20);
+      if (slot == entering) PlayPartyFaceEntry(*face, *hero);
       slot_cards_[slot] = face;
     } else {
       slot_cards_[slot] = LayerAddSprite(content(), window_file(), kEmptySlot, corner, {.z = 19});
     }
   }
-  _ShowTotals();
+  SetBattleInfo();
 }
 
 // A full party closes the places left, until the next change.
-void HeroDefenseSelView::_ShowTotals() {
+void HeroDefenseSelView::SetBattleInfo() {
   const PartyTotals totals = TotalsOf(slots_);
   totals_ = content()->AddChild(engine::MakeRef<engine::Node>(), 6);
   CreateSvLabelEx(totals_.get(),
@@ -194,7 +165,7 @@ void HeroDefenseSelView::_ShowTotals() {
   }
 }
 
-void HeroDefenseSelView::_MoveCursor(int slot) {
+void HeroDefenseSelView::MoveCursor(int slot) {
   cursor_ = slot;
   if (cursor_sprite_) {
     cursor_sprite_->SetPosition(ToEngine(frame().corner() + kSlots[slot] + Point(10, 0)));
@@ -214,91 +185,26 @@ int HeroDefenseSelView::ProcLogic() {
   return 0;
 }
 
+void HeroDefenseSelView::_UpdateFocus() {
+  const auto focused = strip_->Update();
+  if (!focused) return;
+  auto panel = CreatePartyInfo(*candidates_[*focused]);
+  LayerAddSprite(content(), panel, frame().corner() + kInfoCorner, 6);
+  info_ = panel;
+}
+
 void HeroDefenseSelView::_PollIdle() {
   if (sort_attack_->Clicked()) return _Sort(false);
   if (sort_hp_->Clicked()) return _Sort(true);
   if (TouchExit(kNoOutsideTaps)) return;
   if (ok_->Clicked()) return SendNet_Defend();
-  _PollTouch();
+  strip_->PollTouch(*this);
+  _UpdateFocus();
 }
 
-// A strip card held still is picked up and dropped on a place; a place held still opens the
-// page of its hero while the finger is still down.
-void HeroDefenseSelView::_PollTouch() {
-  const GameCtrl& touch = PolledTouch();
-  const Point at = touch.TouchPos();
-  if (touch.TouchPress()) {
-    touch_ = Touch{.start = at,
-                   .card = _StripCardAt(at),
-                   .slot = _SlotAt(at),
-                   .strip_start = strip_->GetOffset().x};
-    return;
-  }
-  if (!touch_) return;
-  if (touch.TouchRelease()) return _OnRelease(at);
-  ++touch_->frames;
-  if (touch_->dragging) {
-    drag_card_->SetPosition(ToEngine(at));
-    if (const auto slot = _SlotAt(at)) _MoveCursor(*slot);
-    return;
-  }
-  const bool still = std::abs(at.x - touch_->start.x) <= kStillDistance &&
-                     std::abs(at.y - touch_->start.y) <= kStillDistance &&
-                     std::abs(strip_->GetOffset().x - touch_->strip_start) <= kStillDistance;
-  if (!still) return;
-  if (touch_->card && touch_->frames > kDragFrames) return _StartDrag(*touch_->card);
-  if (touch_->slot && slots_[*touch_->slot] && touch_->frames > kHoldFrames) {
-    const int slot = *std::exchange(touch_, std::nullopt)->slot;
-    _MoveCursor(slot);
-    _OpenDetail(*slots_[slot]);
-  }
-}
-
-void HeroDefenseSelView::_OnRelease(Point at) {
-  const Touch touch = *std::exchange(touch_, std::nullopt);
-  if (touch.dragging) {
-    drag_card_.reset();
-    strip_->SetTouchEnabled(true);
-    const auto slot = _SlotAt(at);
-    if (!slot) return;
-    _MoveCursor(*slot);
-    return SelectCard(*touch.card, false);
-  }
-  if (std::abs(at.x - touch.start.x) > kStillDistance) return;
-  if (touch.card && _StripCardAt(at) == touch.card) return SelectCard(*touch.card, true);
-  if (!touch.slot || _SlotAt(at) != touch.slot) return;
-  _MoveCursor(*touch.slot);
-  PlayEffectSound(EFFECT_SOUND_TYPE::Click);
-  if (!slots_[*touch.slot]) return;
-  slots_[*touch.slot] = nullptr;
+void HeroDefenseSelView::RemoveFromSlot(int slot) {
+  _TakeOut(slot);
   _ShowSlots();
-  _CreateStrip();
-}
-
-// A hero below the defence's level stays where it is.
-void HeroDefenseSelView::_StartDrag(int index) {
-  const HeroModel& hero = *candidates_[index];
-  if (hero.level < min_level_) return void(touch_->card.reset());
-  touch_->dragging = true;
-  strip_->SetTouchEnabled(false);
-  drag_card_ = content()->AddChild(
-      CreateBattleHeroCard(&hero, PolledTouch().TouchPos(), Coords::Design, kCardScale), 100);
-}
-
-std::optional<int> HeroDefenseSelView::_StripCardAt(Point at) const {
-  const Rect view = kStrip.Moved(frame().corner());
-  if (!view.Contains(at)) return std::nullopt;
-  const int index = static_cast<int>((at.x - view.x - strip_->GetOffset().x) / kCardPitch);
-  if (index < 0 || index >= std::ssize(candidates_)) return std::nullopt;
-  return index;
-}
-
-std::optional<int> HeroDefenseSelView::_SlotAt(Point at) const {
-  for (int slot = 0; slot < kPartySlots; ++slot) {
-    const Point corner = frame().corner() + kSlots[slot] - Point(kSlotBoxShift, kSlotBoxShift);
-    if (Rect(corner, {kSlotBox, kSlotBox}).Contains(at)) return slot;
-  }
-  return std::nullopt;
 }
 
 // The cursor stays; a full party gives up the hero of its lowest place.
@@ -308,23 +214,25 @@ void HeroDefenseSelView::SelectCard(int index, bool tapped) {
   PlayEffectSound(EFFECT_SOUND_TYPE::Click);
   const auto placed = std::ranges::find(slots_, hero);
   if (placed != slots_.end()) {
-    *placed = nullptr;
+    const int slot = static_cast<int>(placed - slots_.begin());
+    _TakeOut(slot);
     if (tapped) {
-      _MoveCursor(static_cast<int>(placed - slots_.begin()));
-      _ShowSlots();
-      return _CreateStrip();
+      MoveCursor(slot);
+      return _ShowSlots();
     }
   }
-  slots_[cursor_] = nullptr;
+  _TakeOut(cursor_);
   if (TotalsOf(slots_).placed >= max_count()) {
     const auto lowest = std::ranges::find_if(slots_, [](const HeroModel* h) { return h; });
-    if (lowest != slots_.end()) *lowest = nullptr;
+    if (lowest != slots_.end()) _TakeOut(static_cast<int>(lowest - slots_.begin()));
   }
   slots_[cursor_] = hero;
-  _ShowSlots();
-  const float offset = strip_->GetOffset().x;
-  _CreateStrip();
-  strip_->SetContentOffset(static_cast<int>(-offset), 0);
+  strip_->Rebuild(*hero, true);
+  _ShowSlots(cursor_);
+}
+
+void HeroDefenseSelView::_TakeOut(int slot) {
+  if (HeroModel* hero = std::exchange(slots_[slot], nullptr)) strip_->Rebuild(*hero);
 }
 
 // ---- The hero's page ----

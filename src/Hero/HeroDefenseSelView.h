@@ -8,16 +8,16 @@
 
 #include "Common/Windows/WindowView.h"
 #include "Hero/HeroPartyRules.h"
+#include "Hero/PartyStrip.h"
 #include "Network/Response.h"
 #include "messages/Fwd.h"
 
 class HeroDetailView;
-class ScrollViewEx;
 namespace messages {
 struct None;
 }
 
-class HeroDefenseSelView : public WindowView {
+class HeroDefenseSelView : public WindowView, private PartyStrip::Owner {
  public:
   HeroDefenseSelView(engine::Node* parent, std::vector<HeroSlot>* slots, int usable_slots,
                      int defence_bonus, int z);
@@ -27,30 +27,20 @@ class HeroDefenseSelView : public WindowView {
 
  private:
   enum class State { Idle, DetailPage, Returning, Saving };
-  // Where a touch began.
-  struct Touch {
-    Point start;
-    int frames = 0;
-    std::optional<int> card;  // Of the strip.
-    std::optional<int> slot;  // A place.
-    bool dragging = false;
-    float strip_start = 0;
-  };
 
   int max_count() const;
+  void _CreatePanel();
   void _Sort(bool by_hp);
-  void _CreateStrip();
-  void _CreateStripCard(int index);
-  void _ShowSlots();
-  void _ShowTotals();
-  void _MoveCursor(int slot);
+  void _WriteUnderCard(engine::Sprite& holder, Point under, const HeroModel& hero) const;
+  void _ShowSlots(std::optional<int> entering = {});
+  void SetBattleInfo();
+  void MoveCursor(int slot) override;
+  void _UpdateFocus();
   void _PollIdle();
-  void _PollTouch();
-  void _OnRelease(Point at);
-  void _StartDrag(int index);
-  std::optional<int> _StripCardAt(Point at) const;
-  std::optional<int> _SlotAt(Point at) const;
-  void SelectCard(int index, bool tapped);
+  void SelectCard(int index, bool tapped) override;
+  void RemoveFromSlot(int slot) override;
+  void OpenPlaced(HeroModel& hero) override { _OpenDetail(hero); }
+  void _TakeOut(int slot);
   void _OpenDetail(HeroModel& hero);
   void _PollDetail();
   void SendNet_Defend();
@@ -64,14 +54,12 @@ class HeroDefenseSelView : public WindowView {
   std::vector<HeroModel*> candidates_;
   PartySlots slots_{};
   int cursor_ = 0;
-  std::optional<Touch> touch_;
 
-  std::unique_ptr<ScrollViewEx> strip_;
-  std::vector<Attached<engine::Sprite>> strip_cards_;
+  std::unique_ptr<PartyStrip> strip_;
   std::array<Attached<engine::Sprite>, kPartySlots> slot_cards_;
   Attached<engine::Node> totals_;
   Attached<engine::Sprite> cursor_sprite_;
-  Attached<engine::Sprite> drag_card_;
+  Attached<engine::Sprite> info_;
   SvLabelTTF* counter_ = nullptr;
   Button sort_attack_;
   Button sort_hp_;

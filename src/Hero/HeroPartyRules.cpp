@@ -29,25 +29,50 @@ int UnitAdvantage(std::string_view mine, std::string_view theirs) {
   return CounterOf(mine) == theirs ? -1 : 0;
 }
 
-void SortCandidates(std::vector<HeroModel*>& heroes, bool by_hp, bool party_mode) {
-  // Ties keep the order they had, so that sorting twice changes nothing.
-  std::vector<std::pair<HeroModel*, int>> keyed;
-  for (int index = 0; index < std::ssize(heroes); ++index) keyed.emplace_back(heroes[index], index);
-  std::ranges::sort(keyed, [](const auto& a, const auto& b) {
-    return std::pair(a.first->is_locked, a.second) < std::pair(b.first->is_locked, b.second);
+// Hit points are 64-bit: their low words alone would put a strong hero last.
+bool battle_hero_lock(const HeroModel* a, const HeroModel* b) {
+  return !a->is_locked && b->is_locked;
+}
+bool battle_hero_sort_atk(const HeroModel* a, const HeroModel* b) { return a->atk > b->atk; }
+bool battle_hero_sort_hp(const HeroModel* a, const HeroModel* b) { return a->hp_64 > b->hp_64; }
+bool defense_hero_sort_lv(const HeroModel* a, const HeroModel* b) { return a->level > b->level; }
+bool defense_hero_sort_atk(const HeroModel* a, const HeroModel* b) { return a->atk > b->atk; }
+bool defense_hero_sort_hp(const HeroModel* a, const HeroModel* b) { return a->hp_64 > b->hp_64; }
+
+namespace {
+
+// Ties keep the order they had, so that sorting twice changes nothing. (The standard's stable sort
+// needs a buffer that this library's headers have deprecated.)
+using HeroIt = std::vector<HeroModel*>::iterator;
+void SortKeepingTies(HeroIt first, HeroIt last, bool (*less)(const HeroModel*, const HeroModel*)) {
+  std::vector<std::pair<HeroModel*, std::ptrdiff_t>> keyed;
+  for (auto hero = first; hero != last; ++hero) keyed.emplace_back(*hero, hero - first);
+  std::ranges::sort(keyed, [less](const auto& a, const auto& b) {
+    if (less(a.first, b.first)) return true;
+    return !less(b.first, a.first) && a.second < b.second;
   });
+  for (const auto& [hero, position] : keyed) *first++ = hero;
+}
+
+}  // namespace
+
+void SortCandidates(std::vector<HeroModel*>& heroes, bool by_hp, bool party_mode) {
+  SortKeepingTies(heroes.begin(), heroes.end(), battle_hero_lock);
   const auto takes_part = [&](const HeroModel* hero) {
     return party_mode ? Game().GetTaskType(hero->id).empty() : !hero->is_locked;
   };
   const auto count = std::ranges::count_if(heroes, takes_part);
-  // Hit points are 64-bit: their low words alone would put a strong hero last.
-  const auto value = [by_hp](const HeroModel* hero) {
-    return by_hp ? hero->hp_64 : std::int64_t{hero->atk};
-  };
-  std::sort(keyed.begin(), keyed.begin() + count, [&](const auto& a, const auto& b) {
-    return std::pair(-value(a.first), a.second) < std::pair(-value(b.first), b.second);
-  });
-  for (int index = 0; index < std::ssize(heroes); ++index) heroes[index] = keyed[index].first;
+  SortKeepingTies(heroes.begin(), heroes.begin() + count,
+                  by_hp ? battle_hero_sort_hp : battle_hero_sort_atk);
+}
+
+void SortGuards(std::vector<HeroModel*>& heroes, bool by_hp) {
+  constexpr int kSeriousLevel = 10;
+  SortKeepingTies(heroes.begin(), heroes.end(), defense_hero_sort_lv);
+  const auto count = std::ranges::count_if(
+      heroes, [](const HeroModel* hero) { return hero->level >= kSeriousLevel; });
+  SortKeepingTies(heroes.begin(), heroes.begin() + count,
+                  by_hp ? defense_hero_sort_hp : defense_hero_sort_atk);
 }
 
 std::vector<HeroSlot> RecommendParty(const std::vector<HeroModel*>& candidates,

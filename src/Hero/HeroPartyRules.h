@@ -32,9 +32,19 @@ std::string CounterOf(std::string_view type_unit);
 // 1 when `mine` beats `theirs`, -1 when it is beaten, 0 otherwise.
 int UnitAdvantage(std::string_view mine, std::string_view theirs);
 
+// The orders of the pickers, each true when `a` comes before `b`.
+bool battle_hero_lock(const HeroModel* a, const HeroModel* b);  // Free before locked.
+bool battle_hero_sort_atk(const HeroModel* a, const HeroModel* b);
+bool battle_hero_sort_hp(const HeroModel* a, const HeroModel* b);
+bool defense_hero_sort_lv(const HeroModel* a, const HeroModel* b);
+bool defense_hero_sort_atk(const HeroModel* a, const HeroModel* b);
+bool defense_hero_sort_hp(const HeroModel* a, const HeroModel* b);
+
 // Free heroes first; then, of those that may take part, the strongest first by attack
-// (`by_hp` false) or by hit points.
+// (`by_hp` false) or by hit points. Ties keep their order.
 void SortCandidates(std::vector<HeroModel*>& heroes, bool by_hp, bool party_mode);
+// The highest levels first; then, of the heroes of level 10 or more, the strongest first.
+void SortGuards(std::vector<HeroModel*>& heroes, bool by_hp);
 
 // Against each enemy its counter, then its own kind, then anyone for the places left.
 std::vector<HeroSlot> RecommendParty(const std::vector<HeroModel*>& candidates,

@@ -1,6 +1,7 @@
 #include "Hero/HeroTrainingRules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 int SalePrice(const std::vector<MsgPrice>& prices, std::string_view hero_id) {
   const auto found = std::ranges::find(prices, hero_id, &MsgPrice::hero_id);
@@ -27,6 +28,12 @@ TrainSums SumFeed(const std::vector<MsgVictim>& victims, const std::vector<std::
 
 LevelPrediction PredictLevel(const std::vector<MsgExpTable>& table, const MsgHero& hero,
                              int gained_exp) {
+  // Nothing fed: where the hero stands, by its own maximum, of which 0 gives 0%.
+  if (gained_exp == 0) {
+    const std::int64_t share = hero.exp_max > 0 ? std::int64_t{hero.exp} * 100 / hero.exp_max : 0;
+    return {.level = hero.level,
+            .percent = static_cast<int>(std::clamp<std::int64_t>(share, 0, 100))};
+  }
   if (table.empty()) return {.level = hero.level};
   std::int64_t remaining = std::int64_t{gained_exp} + hero.exp;
   int passed = 0;

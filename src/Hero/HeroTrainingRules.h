@@ -25,6 +25,7 @@ struct LevelPrediction {
   std::optional<int> percent;  // None without a table to go by.
   bool at_limit = false;       // The hero would reach its highest level.
 };
-// Walks the experience table from its first row, which is that of the hero's level.
+// Walks the experience table from its first row, which is that of the hero's level. With nothing
+// gained, the hero's own share of its maximum.
 LevelPrediction PredictLevel(const std::vector<MsgExpTable>& table, const MsgHero& hero,
                              int gained_exp);

@@ -19,6 +19,7 @@
 #include "Network/SvPacketAdapter.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SZ_Math.h"
+#include "messages/Constants.h"
 #include "messages/HeroMessages.h"
 
 namespace {
@@ -115,7 +116,10 @@ void HeroView::OnSuccess_Sell(const MsgHeroSell2Response& reply) {
   choice_.SetSort(choice_.sort);
   cards_->AddHeroCards(ScrollList::Scroll::Keep);
   panel_->ShowCounter();
-  sale_reward_ = std::make_unique<BonusWindow>("QP", SZ_NumberChangeCommain(reply.add_qp));
+  // With its picture and name: the popup of a kind and a text alone has no picture for points.
+  sale_reward_ = std::make_unique<BonusWindow>(
+      RewardLook{.kind = g_api_constants.REWARD_QP, .count = reply.add_qp},
+      BonusWindow::Sparkle::No);
   bar_->OutSelectBar();
   if (MenuBarPort* bar = Game().views.menu_bar) bar->CreateUnitGauge();
   _SetState(State::SaleReward);

@@ -1,4 +1,5 @@
-// The face of a hero in a party's place: its portrait with its level and its kind of troops.
+// The face of a hero in a party's place: its portrait with its level and its kind of troops; and
+// the panel of the hero in focus.
 #pragma once
 
 #include "engine/scene/Sprite.h"
@@ -11,3 +12,9 @@ inline constexpr int kPartyFaceSize = 92;  // At that scale.
 
 // Anchored at its top-left corner, and not yet attached.
 engine::RefPtr<engine::Sprite> CreatePartyFace(const HeroModel& hero);
+// A face just put in its place: it settles from larger, and a copy of its portrait swells and
+// fades.
+void PlayPartyFaceEntry(engine::Sprite& face, const HeroModel& hero);
+// What the pickers show of the hero in focus: its name, attack and hit points, troops, the traits
+// it has reached and its unit. Measured from its top-left corner, and not yet attached.
+engine::RefPtr<engine::Sprite> CreatePartyInfo(const HeroModel& hero);

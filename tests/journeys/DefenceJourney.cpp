@@ -1,4 +1,6 @@
 // The city's defence and the expansion tabs as a lord plays them.
+#include <algorithm>
+
 #include "City/CityWindowExpand.h"
 #include "Common/Models/GameController.h"
 #include "messages/HeroMessages.h"
@@ -77,6 +79,47 @@ TEST_F(CityJourney, ABoosterWantsItsRunesAndACityWithoutGuardsOffersToChooseThem
   player.TapBeside("Buy", "Cancel");
   player.WaitFor("You need 7 more runes.");
   EXPECT_EQ(server.Count("item.buytactic"), 0);
+}
+
+// A guard carried from the strip to the fourth place; a refused decision keeps the picker open and
+// the old guards, a saved one shows the new party on the defence's page.
+TEST_F(CityJourney, AGuardIsCarriedToAPlaceAndTheNewPartySaved) {
+  phone.SetScreenSize({720, 1280});
+  Reenter();
+  player.OpenBuilding("Fortress");
+  player.Tap("Defence");
+  player.WaitFor("Defence tactics");
+  player.Tap("Change guards");
+  player.WaitFor("Choose the guards");
+  player.Screenshot("fortress-guards-picker");
+
+  const int top = (1280 - 900) / 2;
+  const engine::Vec2 second_card(30 + 125 + 62, top + 476 + 90);
+  const engine::Vec2 fourth_place(352, top + 245);
+  player.TouchDown(second_card);
+  player.WaitFrames(10);
+  player.TouchMove(fourth_place + engine::Vec2(0, 60));
+  player.WaitFrames(2);
+  player.TouchMove(fourth_place);
+  player.WaitFrames(2);
+  player.Screenshot("fortress-guards-carried");
+  player.TouchUp(fourth_place);
+  player.Settle();
+
+  server.Break("hero.defend", Fault::Refuse("The walls are being rebuilt."));
+  player.Tap("OK");
+  player.WaitFor("The walls are being rebuilt.");
+  player.WaitUntilGone("The walls are being rebuilt.");
+  EXPECT_TRUE(player.Sees("Choose the guards"));
+
+  player.Tap("OK");
+  player.WaitUntilGone("Choose the guards");
+  const auto& request = server.Last<MsgHeroDefendRequest>();
+  EXPECT_TRUE(std::ranges::is_sorted(request.slot_ids));
+  EXPECT_EQ(std::ranges::count(request.slot_ids, 3), 1);
+  player.WaitFor("Defence tactics");
+  player.Screenshot("fortress-guards-saved");
+  player.Tap("Close");
 }
 
 TEST_F(CityJourney, TheExpansionTabsBuyTheirOwnRoom) {

@@ -1,4 +1,6 @@
 // The city's guards: choosing them and their places, and seeing them as a scout does.
+#include <cstdint>
+
 #include "Common/Models/GameController.h"
 #include "Hero/HeroDefensePosView.h"
 #include "Hero/HeroDefenseSelView.h"
@@ -95,6 +97,43 @@ TEST_F(HeroDefenceTest, AHeldCardIsDroppedOnAPlaceAndAHeldPlaceOpensItsHerosPage
   ASSERT_EQ(slots.size(), 1u);
   EXPECT_EQ(slots.front().slot, 3);
   EXPECT_EQ(slots.front().hero_id, server.Last<MsgHeroDefendRequest>().hero_ids.front());
+}
+
+// Levels first; among heroes of level 10 or more the strongest, by their whole hit points.
+TEST_F(HeroDefenceTest, GuardsAreListedByLevelThenStrengthAndNoneSavesEmptyLists) {
+  struct Guard {
+    const char* id;
+    int level;
+    int atk;
+    std::int64_t hp;
+  };
+  std::vector<HeroModel> heroes;
+  for (const Guard& guard : {Guard{"young", 9, 9000, 9}, Guard{"weak", 30, 100, 6'000'000'000},
+                             Guard{"strong", 10, 800, 5'000'000'000}, Guard{"old", 60, 500, 1}}) {
+    HeroModel& hero = heroes.emplace_back();
+    hero.id = guard.id;
+    hero.level = guard.level;
+    hero.atk = guard.atk;
+    hero.hp_64 = guard.hp;
+  }
+  std::vector<HeroModel*> list;
+  for (HeroModel& hero : heroes) list.push_back(&hero);
+  const auto order = [&] {
+    std::vector<std::string> ids;
+    for (const HeroModel* hero : list) ids.push_back(hero->id);
+    return ids;
+  };
+  SortGuards(list, false);
+  EXPECT_EQ(order(), (std::vector<std::string>{"strong", "old", "weak", "young"}));
+  SortGuards(list, true);
+  EXPECT_EQ(order(), (std::vector<std::string>{"weak", "strong", "old", "young"}));
+
+  std::vector<HeroSlot> slots;
+  OpenAndKeep<HeroDefenseSelView>(&scene(), &slots, 3, 12, kZ);
+  player.Tap("OK");
+  player.WaitUntil("the picker to close", [&] { return open_windows() == 0; });
+  EXPECT_TRUE(server.Last<MsgHeroDefendRequest>().hero_ids.empty());
+  EXPECT_TRUE(server.Last<MsgHeroDefendRequest>().slot_ids.empty());
 }
 
 TEST_F(HeroDefenceTest, AScoutSeesTheGuardsInTheirPlaces) {

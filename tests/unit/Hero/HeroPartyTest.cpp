@@ -5,6 +5,7 @@
 #include "Common/Models/GameController.h"
 #include "Hero/HeroBattleSelView.h"
 #include "Hero/HeroPartyRules.h"
+#include "Hero/PartyStrip.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
@@ -110,6 +111,16 @@ TEST_F(HeroPartyTest, ATapTakesAHeroOutAndPutsItBackAndShortTroopsAreAskedAbout)
   EXPECT_EQ(placed(), 4);
   player.TapAt(first_card);
   EXPECT_EQ(placed(), 5);
+  // An enemy's page opens at the touch, with what the enemy hides hidden.
+  const engine::Vec2 enemy(178 + 60, (1440 - 1060) / 2 + 250 + 60);
+  player.TouchDown(enemy);
+  player.WaitFor("Base Stats");
+  player.TouchUp(enemy);
+  player.Wait(std::chrono::seconds(1));
+  player.Screenshot("battle-party-enemy-page");
+  player.PressBack();
+  player.WaitUntilGone("Base Stats");
+  EXPECT_EQ(placed(), 5);
   // A held place opens its hero's page before the finger lifts, and the hero stays.
   const engine::Vec2 first_place(234, (1440 - 1060) / 2 + 498);
   player.TouchDown(first_place);
@@ -132,6 +143,40 @@ TEST_F(HeroPartyTest, ATapTakesAHeroOutAndPutsItBackAndShortTroopsAreAskedAbout)
   player.Tap("OK");
   EXPECT_TRUE(picker.TouchedSelBtn());
   EXPECT_EQ(picker.GetSelectedHero(7), nullptr);
+}
+
+// A long strip comes a screenful a frame as it scrolls; the defence's strip comes whole.
+TEST_F(HeroPartyTest, TheStripIsBuiltAsItScrollsIntoView) {
+  std::vector<HeroModel> heroes;
+  for (int index = 0; index < 30; ++index) heroes.push_back(Hero("KAEL", std::to_string(index)));
+  std::vector<HeroModel*> candidates;
+  for (HeroModel& hero : heroes) candidates.push_back(&hero);
+  constexpr Point kPlaces[kPartySlots] = {
+      {226, 490}, {478, 490}, {100, 540}, {352, 540}, {604, 540}};
+  const PartySlots slots{};
+  const auto strip = [&](bool whole) {
+    return std::make_unique<PartyStrip>(
+        &scene(), Rect{0, 0, 720, 1060},
+        PartyStrip::Layout{.band_top = 716, .places = kPlaces, .builds_all_at_once = whole},
+        candidates, slots, [](engine::Sprite&, Point, const HeroModel&) {},
+        [](const HeroModel&) { return true; });
+  };
+  auto lazy = strip(false);
+  lazy->Build();
+  EXPECT_EQ(lazy->built(), 6);
+  EXPECT_EQ(lazy->Update(), 0);  // The first card is in focus.
+  EXPECT_EQ(lazy->built(), 12);  // And a screenful ahead.
+  lazy->Update();
+  EXPECT_EQ(lazy->built(), 12);
+  player.Drag({600, 800}, {100, 800});
+  player.Settle();
+  lazy->Update();
+  EXPECT_GT(lazy->built(), 12);
+  EXPECT_LT(lazy->built(), 30);
+
+  auto whole = strip(true);
+  whole->Build();
+  EXPECT_EQ(whole->built(), 30);
 }
 
 }  // namespace

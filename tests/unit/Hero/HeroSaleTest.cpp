@@ -45,6 +45,15 @@ TEST(HeroTrainingRulesTest, APredictionWalksTheTableUpToTheLevelLimit) {
   const LevelPrediction without = PredictLevel({}, hero, 500);
   EXPECT_EQ(without.level, 8);
   EXPECT_FALSE(without.percent);
+
+  // Before any teacher is chosen the line is the hero's own, and a maximum of 0 is 0%.
+  hero.exp_max = 80;
+  EXPECT_EQ(PredictLevel(table, hero, 0).percent, 25);
+  hero.exp_max = 0;
+  const LevelPrediction at_rest = PredictLevel(Table({{8, 0}}), hero, 0);
+  EXPECT_EQ(at_rest.level, 8);
+  EXPECT_EQ(at_rest.percent, 0);
+  EXPECT_FALSE(at_rest.at_limit);
 }
 
 TEST(HeroTrainingRulesTest, AHeroWithoutARecordAddsNothing) {

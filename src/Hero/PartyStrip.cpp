@@ -1,0 +1,302 @@
+#include "Hero/PartyStrip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Common/Models/GameController.h"
+#include "Common/Sound/SoundTypes.h"
+#include "Common/Widgets/HeroCardFace.h"
+#include "Common/Widgets/ScrollViewEx.h"
+#include "animation/CommonAniFiles.h"
+#include "animation/GameCtrl.h"
+#include "animation/SpriteFunctions.h"
+
+namespace {
+
+constexpr int kBandX = 30;
+constexpr int kBandHeight = 190;
+constexpr int kCardPitch = 125;
+constexpr int kCardBox = 125;
+constexpr int kCardBoxDrop = 40;  // The boxes of the cards below the band's top.
+constexpr int kPlaceBox = 125;
+constexpr int kPlaceBoxShift = 54;  // The box's corner from the place's middle.
+constexpr int kCardsAFrame = 6;     // A screenful.
+constexpr int kCardFootY = 134;     // Low enough for the card in focus to grow.
+constexpr int kCardTag = 1;
+
+// The card file.
+constexpr Frame kBadge{15, 0};
+constexpr Frame kLentBadge{15, 2};
+constexpr Frame kCheck{20, 0};
+constexpr Frame kBigCheck{20, 1};
+constexpr int kCheckTag = 3001;
+constexpr Point kCheckAt{9, kCardFootY - 100};
+constexpr Point kBigCheckAt{96, kCardFootY - 84};
+constexpr engine::Color kLentTint{0, 71, 202};
+constexpr int kLentAlpha = 170;
+constexpr float kBigCheckScale = 0.5f;
+constexpr float kBigCheckGrowth = 3.0f;
+constexpr float kBigCheckTime = 0.2f;
+
+// A press longer than this many frames is held; one let go after more than kLongTapFrames asks
+// for the hero's page instead of taking the hero out.
+constexpr int kHoldFrames = 8;
+constexpr int kLongTapFrames = 7;
+constexpr int kTapDistance = 4;      // Across, for a place or an enemy.
+constexpr int kStillDistance = 9;    // For a card of the strip.
+constexpr int kStripTolerance = 10;  // How far the strip may have scrolled under a tap.
+
+constexpr float kCardScale = 0.7f;
+constexpr float kFocusReach = 50;
+constexpr float kFocusGrowth = 0.005f;
+
+}  // namespace
+
+PartyStrip::PartyStrip(engine::Node* layer, Rect frame, Layout layout,
+                       const std::vector<HeroModel*>& heroes, const PartySlots& slots,
+                       WriteUnder write_under, MayCarry may_carry)
+    : layer_(layer),
+      frame_(frame),
+      layout_(layout),
+      heroes_(heroes),
+      slots_(slots),
+      write_under_(std::move(write_under)),
+      may_carry_(std::move(may_carry)) {}
+
+PartyStrip::~PartyStrip() = default;
+
+void PartyStrip::Build() {
+  const int count = static_cast<int>(heroes_.size());
+  const Rect view{frame_.x + kBandX, frame_.y + layout_.band_top, kScreenWidth - 2 * kBandX,
+                  kBandHeight};
+  const float offset = view_ ? view_->GetOffset().x : 0;
+  cards_.clear();
+  view_ =
+      std::make_unique<ScrollViewEx>(layer_, 5, ScrollBars{.vertical = false, .horizontal = true});
+  view_->SetScrollSpeeds(kListScrollSpeeds);
+  view_->SetSize(std::max(count * kCardPitch, view.width), kScreenWidth - view.width, view.height,
+                 ScreenHeight() - view.height);
+  view_->ScrollViewInitSizeW(view);
+  if (offset != 0) view_->SetContentOffset(static_cast<int>(-offset), 0);
+  cards_.resize(count);
+  focused_.reset();
+  _BuildInView();
+}
+
+void PartyStrip::Rebuild(const HeroModel& hero, bool placed) {
+  const auto index = std::ranges::find(heroes_, &hero) - heroes_.begin();
+  if (index < std::ssize(cards_) && cards_[index]) _Build(static_cast<int>(index), placed);
+}
+
+int PartyStrip::built() const {
+  return static_cast<int>(std::ranges::count_if(cards_, [](const auto& card) { return !!card; }));
+}
+
+void PartyStrip::_Build(int index, bool placed) {
+  const HeroModel& hero = *heroes_[index];
+  const auto holder = engine::MakeRef<engine::Sprite>();
+  view_->AddSprite(holder, {kCardPitch * index, 0}, 1, index);
+  cards_[index] = holder;
+  if (auto card =
+          CreateBattleHeroCard(&hero, {kCardPitch / 2, -kCardFootY}, Coords::Engine, kCardScale)) {
+    card->SetTag(kCardTag);
+    holder->AddChild(card, 1);
+  }
+  AniFileData* file = GetAniFile(AniFile::CardCommon);
+  write_under_(*holder, {kCardPitch / 2, kCardFootY + 20}, hero);
+  // A supporter, whom another lord lends, has a badge of its own.
+  const bool lent = !hero.lord_name.empty() && hero.lord_name != Game().lord().name;
+  engine::Sprite* badge =
+      SpriteAddSprite(holder.get(), file, lent ? kLentBadge : kBadge, {0, kCardFootY - 8});
+  if (lent) {
+    SpriteChangeColor(badge, kLentTint);
+    SpriteChangeAlpha(badge, kLentAlpha);
+  }
+  if (std::ranges::count(slots_, &hero) == 0) return;
+  SpriteAddSprite(holder.get(), file, kCheck, kCheckAt, {.z = 4, .scale = kCardScale})
+      ->SetTag(kCheckTag);
+  engine::Sprite* big = SpriteAddSprite(holder.get(), file, kBigCheck, kBigCheckAt,
+                                        {.z = 5, .scale = kBigCheckScale});
+  if (!placed || !big) return;
+  SpriteSetScaleTo(big, kBigCheckGrowth * kBigCheckScale, kBigCheckScale,
+                   {.duration = kBigCheckTime});
+  SpriteChangeAlpha(big, 1);
+  SpriteChangeAlphaTo(big, 255, {.duration = kBigCheckTime});
+}
+
+std::optional<int> PartyStrip::Update() {
+  if (!view_ || cards_.empty()) return std::nullopt;
+  _BuildInView();
+  const float offset = view_->GetOffset().x;
+  int nearest = 0;
+  for (int index = 0; index < std::ssize(cards_); ++index) {
+    const float distance = std::abs(kCardPitch * index + offset);
+    if (distance < std::abs(kCardPitch * nearest + offset)) nearest = index;
+    engine::Node* card = cards_[index] ? cards_[index]->GetChildByTag(kCardTag) : nullptr;
+    if (!card) continue;
+    card->SetScale(kCardScale +
+                   (distance < kFocusReach ? (kFocusReach - distance) * kFocusGrowth : 0.0f));
+  }
+  if (focused_ == nearest) return std::nullopt;
+  focused_ = nearest;
+  return nearest;
+}
+
+// The cards in view and a screenful beyond, a screenful a frame; or all of them.
+void PartyStrip::_BuildInView() {
+  const int count = static_cast<int>(cards_.size());
+  if (count == 0) return;
+  if (layout_.builds_all_at_once) {
+    for (int index = 0; index < count; ++index) {
+      if (!cards_[index]) _Build(index);
+    }
+    return;
+  }
+  const int first = std::clamp(static_cast<int>(-view_->GetOffset().x / kCardPitch), 0, count - 1);
+  int built = 0;
+  for (int index = first; index < std::min(count, first + 2 * kCardsAFrame); ++index) {
+    if (cards_[index]) continue;
+    _Build(index);
+    if (++built == kCardsAFrame) return;
+  }
+}
+
+// ---- Touches ----
+
+void PartyStrip::PollTouch(Owner& owner) {
+  using enum Gesture::Kind;
+  const auto gesture = _PollGesture();
+  if (!gesture) return;
+  HeroModel* placed = slots_[gesture->place];
+  switch (gesture->kind) {
+    case OverPlace: return owner.MoveCursor(gesture->place);
+    case HeldPlace:
+      owner.MoveCursor(gesture->place);
+      if (!placed) return;
+      EndTouch();
+      return owner.OpenPlaced(*placed);
+    case TouchedEnemy:
+      if (owner.OpenEnemy(gesture->place)) EndTouch();
+      return;
+    case TappedCard: return owner.SelectCard(gesture->card, true);
+    case Dropped: owner.MoveCursor(gesture->place); return owner.SelectCard(gesture->card, false);
+    case TappedPlace:
+      // A tap takes the hero out; a longer one opens its page.
+      owner.MoveCursor(gesture->place);
+      PlayEffectSound(EFFECT_SOUND_TYPE::Click);
+      if (!placed) return;
+      return gesture->held ? owner.OpenPlaced(*placed) : owner.RemoveFromSlot(gesture->place);
+  }
+}
+
+std::optional<PartyStrip::Gesture> PartyStrip::_PollGesture() {
+  const GameCtrl& touch = PolledTouch();
+  const Point at = touch.TouchPos();
+  if (touch.TouchPress()) {
+    touch_ = Touch{.start = at,
+                   .strip_start = view_->GetOffset().x,
+                   .card = _CardAt(at),
+                   .place = _PlaceAt(at),
+                   .enemy = _EnemyAt(at)};
+  }
+  if (!touch_) return std::nullopt;
+  if (touch.TouchRelease()) return _OnRelease(at);
+  if (!touch.TouchOn()) {
+    EndTouch();
+    return std::nullopt;
+  }
+  return _PollHeld(at);
+}
+
+std::optional<PartyStrip::Gesture> PartyStrip::_PollHeld(Point at) {
+  using enum Gesture::Kind;
+  Touch& touch = *touch_;
+  ++touch.frames;
+  if (touch.dragging && carried_) carried_->SetPosition(ToEngine(at));
+  const bool across_still = std::abs(at.x - touch.start.x) <= kTapDistance;
+  if (const auto place = _PlaceAt(at)) {
+    if (!touch.dragging && touch.frames > kHoldFrames && across_still && touch.place == place) {
+      return Gesture{.kind = HeldPlace, .place = *place};
+    }
+    return Gesture{.kind = OverPlace, .place = *place};
+  }
+  if (touch.dragging) return std::nullopt;
+  if (const auto enemy = _EnemyAt(at); enemy && across_still) {
+    return Gesture{.kind = TouchedEnemy, .place = *enemy};
+  }
+  if (touch.card && touch.frames > kHoldFrames && _StripStill(touch, at)) {
+    const HeroModel& hero = *heroes_[*touch.card];
+    if (!may_carry_(hero)) {
+      touch.card.reset();  // This hero stays where it is.
+      return std::nullopt;
+    }
+    touch.dragging = true;
+    view_->SetTouchEnabled(false);
+    if (auto card = CreateBattleHeroCard(&hero, at)) carried_ = layer_->AddChild(card, 100);
+  }
+  return std::nullopt;
+}
+
+std::optional<PartyStrip::Gesture> PartyStrip::_OnRelease(Point at) {
+  using enum Gesture::Kind;
+  const Touch touch = *std::exchange(touch_, std::nullopt);
+  const auto place = _PlaceAt(at);
+  if (touch.dragging) {
+    _EndDrag();
+    if (!place) return std::nullopt;
+    return Gesture{.kind = Dropped, .place = *place, .card = *touch.card};
+  }
+  if (touch.card && _StripStill(touch, at) && _CardAt(at) == touch.card) {
+    return Gesture{.kind = TappedCard, .card = *touch.card};
+  }
+  if (place && place == touch.place) {
+    return Gesture{.kind = TappedPlace, .place = *place, .held = touch.frames > kLongTapFrames};
+  }
+  return std::nullopt;
+}
+
+void PartyStrip::EndTouch() {
+  if (touch_ && touch_->dragging) _EndDrag();
+  touch_.reset();
+}
+
+void PartyStrip::_EndDrag() {
+  carried_.reset();
+  view_->SetTouchEnabled(true);
+}
+
+bool PartyStrip::_StripStill(const Touch& touch, Point at) const {
+  return std::abs(view_->GetOffset().x - touch.strip_start) <= kStripTolerance &&
+         std::abs(at.x - touch.start.x) <= kStillDistance &&
+         std::abs(at.y - touch.start.y) <= kStillDistance;
+}
+
+// ---- Where a finger is ----
+
+std::optional<int> PartyStrip::_CardAt(Point at) const {
+  const int left = frame_.x + kBandX;
+  const int top = frame_.y + layout_.band_top + kCardBoxDrop;
+  if (at.x < left || at.x >= kScreenWidth - kBandX || at.y < top || at.y >= top + kCardBox) {
+    return std::nullopt;
+  }
+  const int index = static_cast<int>((at.x - left - view_->GetOffset().x) / kCardPitch);
+  if (index < 0 || index >= std::ssize(cards_)) return std::nullopt;
+  return index;
+}
+
+std::optional<int> PartyStrip::_PlaceAt(Point at) const {
+  for (int place = 0; place < kPartySlots; ++place) {
+    const Point corner =
+        frame_.corner() + layout_.places[place] - Point(kPlaceBoxShift, kPlaceBoxShift);
+    if (Rect(corner, {kPlaceBox, kPlaceBox}).Contains(at)) return place;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> PartyStrip::_EnemyAt(Point at) const {
+  for (int enemy = 0; enemy < std::ssize(layout_.enemies); ++enemy) {
+    const Rect box(frame_.corner() + layout_.enemies[enemy], {kPlaceBox, kPlaceBox});
+    if (box.Contains(at)) return enemy;
+  }
+  return std::nullopt;
+}
