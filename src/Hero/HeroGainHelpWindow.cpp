@@ -4,13 +4,17 @@
 #include "Common/Models/GameLookups.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Widgets/Labels.h"
+#include "Common/Widgets/ScrollViewEx.h"
 
 namespace {
 
 constexpr char kWiki[] = "wiki";
 constexpr int kTavernKind = 0;
 constexpr int kPrisonKind = 5;
-constexpr TextStyle kBody{.size = 25, .color = palette::kBody, .fit = {560, 380}};
+constexpr TextStyle kBody{.size = 25, .color = palette::kBody, .box = {560, 0}};
+// The body's room, from the frame's top-left corner: below the title, above the buttons.
+constexpr Point kBodyAt{70, 130};
+constexpr int kBodyBottom = 170;  // Above the frame's bottom.
 
 bool IsLocked(std::string_view building) {
   const MsgBuilding* found = GetBuildingModel(building);
@@ -27,7 +31,7 @@ bool IsMenuLocked(int button) {
 HeroGainHelpWindow::HeroGainHelpWindow(engine::Node* parent, int kind, std::string key, int z) {
   Init(parent, window_frames::kDialog, z);
   CreateTitle(XeLocalizedString(key, kWiki));
-  _CreateText(XeLocalizedString(key + "_DESC", kWiki), {70, 120}, kBody);
+  _CreateBody(XeLocalizedString(key + "_DESC", kWiki));
   const bool two = kind == kTavernKind || kind == kPrisonKind;
   if (!two) {
     first_ = MakeButton(content(), ButtonSpot(), XeLocalizedString(key + "_ANS", kWiki));
@@ -44,6 +48,18 @@ HeroGainHelpWindow::HeroGainHelpWindow(engine::Node* parent, int kind, std::stri
 }
 
 HeroGainHelpWindow::~HeroGainHelpWindow() = default;
+
+// A long text scrolls in its room; a short one has a view just as tall as it is.
+void HeroGainHelpWindow::_CreateBody(std::string_view text) {
+  const auto label = _CreateSvLabelEx(text, kBody);
+  const int height = label ? static_cast<int>(label->GetContentSize().height) : 0;
+  const int room = frame().height - kBodyAt.y - kBodyBottom;
+  body_ = std::make_unique<ScrollViewEx>(content(), 2);
+  body_->SetView({InFrame(kBodyAt), Size(kBody.box.width, std::min(height, room))}, height);
+  const auto holder = engine::MakeRef<engine::Sprite>();
+  body_->AddSprite(holder, {0, 0}, 1, 0);
+  SpriteAddText(holder.get(), text, {0, 0}, kBody);
+}
 
 int HeroGainHelpWindow::ProcLogic() {
   if (ProcTransition()) return IsClosed();

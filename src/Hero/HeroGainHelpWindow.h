@@ -2,9 +2,13 @@
 // reads the answer: 0 closed, 1 the first (or only) answer, 2 the second.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "Common/Windows/WindowView.h"
+
+class ScrollViewEx;
 
 class HeroGainHelpWindow : public WindowView {
  public:
@@ -15,7 +19,10 @@ class HeroGainHelpWindow : public WindowView {
   int answer() const { return answer_; }
 
  private:
+  void _CreateBody(std::string_view text);
+
   int answer_ = -1;
+  std::unique_ptr<ScrollViewEx> body_;
   Button first_;
   Button second_;
 };
