@@ -94,10 +94,11 @@ constexpr Size kUnitIconTouch{96, 96};
 constexpr Point kUnitUpgradeAt{147, 320};
 
 constexpr int kTraitRowPitch = 210;
-constexpr int kFirstTraitRow = 50;
+constexpr int kFirstTraitRow = 56;  // Clear of the reset button.
 constexpr Point kTraitResetAt{600, 30};
 constexpr Point kTraitIconAt{70, 90};
 constexpr Point kTraitButtonAt{620, 100};
+constexpr Point kTraitFootAt{140, 140};  // The turn, or the level that the trait waits for.
 
 constexpr Color kNameColor{255, 192, 0};
 constexpr Color kNickColor{238, 136, 40};
@@ -442,7 +443,7 @@ void HeroDetailView::_CreateTraitRow(Sprite* panel, const MsgTrait& trait, int s
     SpriteAddText(
         row,
         StringFormat("%s %d %s", XeLocalizedString("HERO_LV"), level, XeLocalizedString("NEED")),
-        {140, 150}, kSmall.Colored(palette::kRed));
+        kTraitFootAt, kSmall.Colored(palette::kRed));
   };
 
   if (!trait.id.empty()) {
@@ -455,9 +456,10 @@ void HeroDetailView::_CreateTraitRow(Sprite* panel, const MsgTrait& trait, int s
                        : marked
                            ? StringFormat("%s %d", XeLocalizedString("ACTIVE_TURN"), trait.turn)
                            : StringFormat("%d %s", trait.turn, XeLocalizedString("ACTIVE_TURN"));
-    const int width = SpriteAddText(row, turn, {140, 150}, kSmall);
+    const int width = SpriteAddText(row, turn, kTraitFootAt, kSmall);
     if (trait.is_active && marked) {
-      AddMarks(row, GetAniFile(AniFile::CardCommon), hero_, {160 + width, 162}, 1);
+      AddMarks(row, GetAniFile(AniFile::CardCommon), hero_, kTraitFootAt + Point(20 + width, 12),
+               1);
     }
     if (!trait.is_unlocked) {
       need_level(trait.unlock_level);

@@ -11,7 +11,7 @@ struct HeroWikiInfo;
 struct TalkInfo;
 
 // Tavern, city guards visitor, Tolmero visitor, thief guild visitor, premium draw, prison.
-inline constexpr const char* kGainTexts[] = {"E_GAIN_TAVERN",  "E_GAIN_GUARD",
+inline constexpr const char* s_GainText[] = {"E_GAIN_TAVERN",  "E_GAIN_GUARD",
                                              "E_GAIN_TOLMERO", "E_GAIN_THIEFGUILD",
                                              "E_GAIN_PREMIUM", "E_GAIN_PRISON"};
 inline constexpr int kShownGains = 4;

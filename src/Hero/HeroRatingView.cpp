@@ -46,7 +46,7 @@ constexpr ColorWord kGreyCard = ToColorWord({128, 128, 128});
 // The ways of gaining a hero that an item stands for, by kind; the others are marks of the page.
 constexpr const char* kGainItems[] = {"",           "CITYGUARDS",     "TOLMERO",
                                       "THIEFGUILD", "PREMIUM_TICKET", ""};
-static_assert(std::size(kGainItems) == std::size(kGainTexts));
+static_assert(std::size(kGainItems) == std::size(s_GainText));
 constexpr float kGainItemScale = 0.6f;
 constexpr float kGainMarkScale = 1.2f;
 
@@ -323,7 +323,7 @@ void HeroRatingView::_CreateGainPanel() {
   for (const int kind : GainKindsOf(*entry_)) {
     const int middle = y + kGainPitch / 2;
     SpriteAddSprite(panel, GainIcon(card_page_.get(), kind), {kGainIconX, middle}, 2);
-    SpriteAddSvLabeTTF(panel, XeLocalizedString(kGainTexts[kind], kWiki),
+    SpriteAddSvLabeTTF(panel, XeLocalizedString(s_GainText[kind], kWiki),
                        {kGainTextX, middle - kGainText.fit.height / 2}, kGainText);
     gain_helps_.emplace_back(
         _ScrolledButton(card_page_.get(), kHelpButton, {kGainHelpX, middle}, {}), kind);
@@ -463,7 +463,7 @@ void HeroRatingView::_PollIdle() {
     if (!help->Clicked(band)) continue;
     gain_kind_ = kind;
     gain_help_ =
-        std::make_unique<HeroGainHelpWindow>(parent(), kind, kGainTexts[kind], z_order() + 1);
+        std::make_unique<HeroGainHelpWindow>(parent(), kind, s_GainText[kind], z_order() + 1);
     _SetState(State::GainHelp);
     return;
   }
