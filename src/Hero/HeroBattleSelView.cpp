@@ -18,13 +18,7 @@
 #include "engine/actions/Actions.h"
 #include "messages/HeroMessages.h"
 
-namespace {
-
-constexpr float kHideDelay = 0.3f;
-constexpr float kReturnDelay = 0.2f;
-constexpr int kHideAction = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 HeroBattleSelView::HeroBattleSelView(engine::Node* parent, HERO_BATTLE_VIEW_TYPE candidates,
                                      bool show_enemy_values, const TargetApi& enemy,
@@ -91,8 +85,9 @@ int HeroBattleSelView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
     case State::Idle: _PollIdle(); break;
-    case State::DetailPage: _PollDetail(); break;
-    case State::Returning: break;
+    case State::DetailPage:
+      if (page_.Poll()) _OnBackFromPage();
+      break;
     case State::ConfirmingUnits: _PollConfirmation(); break;
   }
   if (state_ == State::Idle) _UpdateFocus();
@@ -200,29 +195,18 @@ void HeroBattleSelView::_PollConfirmation() {
 // ---- The hero's page ----
 
 void HeroBattleSelView::_OpenDetail(HeroModel& hero, bool own) {
-  const bool lent = !hero.lord_name.empty() && hero.lord_name != Game().lord().name;
-  const HeroDetailOptions options{
-      .buttons = own && !lent ? VIEW_BTN_OWNER : VIEW_BTN_READONLY,
-      .info = own || show_enemy_values_ ? VIEW_INFO_OPEN : VIEW_INFO_HIDDEN,
-      .offers_rating = true};
-  detail_ = std::make_unique<HeroDetailView>(parent(), hero, z_order(), options);
-  content()->Run(Delayed(kHideDelay, engine::Hide()), kHideAction);
+  page_.Open(content(), parent(), z_order(), hero,
+             {.buttons = own && !IsLent(hero) ? VIEW_BTN_OWNER : VIEW_BTN_READONLY,
+              .info = own || show_enemy_values_ ? VIEW_INFO_OPEN : VIEW_INFO_HIDDEN,
+              .offers_rating = true});
   state_ = State::DetailPage;
 }
 
-void HeroBattleSelView::_PollDetail() {
-  if (!detail_->ProcLogic()) return;
-  content()->StopAction(kHideAction);
-  content()->SetVisible(true);
-  state_ = State::Returning;
-  content()->ScheduleOnce(
-      [this] {
-        detail_.reset();
-        for (int slot = 0; slot < kPartySlots; ++slot) {
-          if (slots_[slot]) CreateSetCard(slot, false);
-        }
-        SetBattleInfo();
-        state_ = State::Idle;
-      },
-      kReturnDelay);
+// The page may have changed the hero.
+void HeroBattleSelView::_OnBackFromPage() {
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    if (slots_[slot]) CreateSetCard(slot, false);
+  }
+  SetBattleInfo();
+  state_ = State::Idle;
 }

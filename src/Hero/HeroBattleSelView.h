@@ -12,11 +12,11 @@
 #include "Common/Navigation/SceneData.h"
 #include "Common/Windows/WindowView.h"
 #include "Hero/HeroPartyRules.h"
+#include "Hero/PartyHeroPage.h"
 #include "Hero/PartyStrip.h"
 #include "Network/Response.h"
 #include "messages/Fwd.h"
 
-class HeroDetailView;
 class SelectWindow;
 struct HeroModel;
 
@@ -43,7 +43,7 @@ class HeroBattleSelView : public WindowView, private PartyStrip::Owner {
   HeroModel* GetSelectedHero(int slot) const;
 
  private:
-  enum class State { Idle, DetailPage, Returning, ConfirmingUnits };
+  enum class State { Idle, DetailPage, ConfirmingUnits };
   enum class Sort { Attack, HitPoints, Recommend };
 
   bool party_mode() const { return type_ == HERO_BATTLE_VIEW_PARTY; }
@@ -77,7 +77,7 @@ class HeroBattleSelView : public WindowView, private PartyStrip::Owner {
   void _TakeOut(int slot);
   void _Confirm();
   void _OpenDetail(HeroModel& hero, bool own);
-  void _PollDetail();
+  void _OnBackFromPage();
   void _PollConfirmation();
 
   HERO_BATTLE_VIEW_TYPE type_;
@@ -102,6 +102,6 @@ class HeroBattleSelView : public WindowView, private PartyStrip::Owner {
   Button sort_hp_;
   Button recommend_;
   Button attack_;
-  std::unique_ptr<HeroDetailView> detail_;
+  PartyHeroPage page_;
   std::unique_ptr<SelectWindow> confirmation_;
 };

@@ -38,9 +38,6 @@ constexpr int kSortButtonsX[] = {250, 420};
 constexpr Point kHeading{40, 168};
 constexpr Point kEffect{40, 392};
 constexpr Point kTotals{40, 428};
-constexpr float kHideDelay = 0.3f;
-constexpr float kReturnDelay = 0.2f;
-constexpr int kHideAction = 2;
 
 constexpr TextStyle kText{.size = 23, .fit = {300, 32}};
 constexpr TextStyle kUnder{.size = 21, .align = Align::Center, .fit = {124, 34}};
@@ -178,8 +175,9 @@ int HeroDefenseSelView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
     case State::Idle: _PollIdle(); break;
-    case State::DetailPage: _PollDetail(); break;
-    case State::Returning:
+    case State::DetailPage:
+      if (page_.Poll()) _OnBackFromPage();
+      break;
     case State::Saving: break;
   }
   return 0;
@@ -238,27 +236,15 @@ void HeroDefenseSelView::_TakeOut(int slot) {
 // ---- The hero's page ----
 
 void HeroDefenseSelView::_OpenDetail(HeroModel& hero) {
-  const bool lent = !hero.lord_name.empty() && hero.lord_name != Game().lord().name;
-  detail_ = std::make_unique<HeroDetailView>(
-      parent(), hero, z_order(),
-      HeroDetailOptions{.buttons = lent ? VIEW_BTN_READONLY : VIEW_BTN_OWNER,
-                        .offers_rating = true});
-  content()->Run(Delayed(kHideDelay, engine::Hide()), kHideAction);
+  page_.Open(content(), parent(), z_order(), hero,
+             {.buttons = IsLent(hero) ? VIEW_BTN_READONLY : VIEW_BTN_OWNER, .offers_rating = true});
   state_ = State::DetailPage;
 }
 
-void HeroDefenseSelView::_PollDetail() {
-  if (!detail_->ProcLogic()) return;
-  content()->StopAction(kHideAction);
-  content()->SetVisible(true);
-  state_ = State::Returning;
-  content()->ScheduleOnce(
-      [this] {
-        detail_.reset();
-        _ShowSlots();
-        state_ = State::Idle;
-      },
-      kReturnDelay);
+// The page may have changed the hero.
+void HeroDefenseSelView::_OnBackFromPage() {
+  _ShowSlots();
+  state_ = State::Idle;
 }
 
 // ---- Saving ----

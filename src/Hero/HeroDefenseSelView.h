@@ -8,11 +8,11 @@
 
 #include "Common/Windows/WindowView.h"
 #include "Hero/HeroPartyRules.h"
+#include "Hero/PartyHeroPage.h"
 #include "Hero/PartyStrip.h"
 #include "Network/Response.h"
 #include "messages/Fwd.h"
 
-class HeroDetailView;
 namespace messages {
 struct None;
 }
@@ -26,7 +26,7 @@ class HeroDefenseSelView : public WindowView, private PartyStrip::Owner {
   int ProcLogic();
 
  private:
-  enum class State { Idle, DetailPage, Returning, Saving };
+  enum class State { Idle, DetailPage, Saving };
 
   int max_count() const;
   void _CreatePanel();
@@ -42,7 +42,7 @@ class HeroDefenseSelView : public WindowView, private PartyStrip::Owner {
   void OpenPlaced(HeroModel& hero) override { _OpenDetail(hero); }
   void _TakeOut(int slot);
   void _OpenDetail(HeroModel& hero);
-  void _PollDetail();
+  void _OnBackFromPage();
   void SendNet_Defend();
   void OnSuccess_Defend(const Response<messages::None>& response);
 
@@ -64,5 +64,5 @@ class HeroDefenseSelView : public WindowView, private PartyStrip::Owner {
   Button sort_attack_;
   Button sort_hp_;
   Button ok_;
-  std::unique_ptr<HeroDetailView> detail_;
+  PartyHeroPage page_;
 };

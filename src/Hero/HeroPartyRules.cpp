@@ -8,6 +8,10 @@
 #include "Common/Models/HeroModel.h"
 #include "messages/Constants.h"
 
+bool IsLent(const HeroModel& hero) {
+  return !hero.lord_name.empty() && hero.lord_name != Game().lord().name;
+}
+
 bool CanFight(const HeroModel& hero, bool party_mode) {
   return (party_mode || !hero.is_locked) && hero.status_hero != g_api_constants.HERO_STATUS_AGONY &&
          hero.unit_count != 0;

@@ -23,6 +23,8 @@ struct HeroSlot {
 
 using PartySlots = std::array<HeroModel*, kPartySlots>;
 
+// A supporter, whom another lord lends: its page is read-only.
+bool IsLent(const HeroModel& hero);
 // Free, or in a party's own picker; not in agony; with troops.
 bool CanFight(const HeroModel& hero, bool party_mode);
 // "MELEE", "RANGE" or "MAGE"; empty for a hero whose unit is unknown.

@@ -104,8 +104,8 @@ void PartyStrip::_Build(int index, bool placed) {
   }
   AniFileData* file = GetAniFile(AniFile::CardCommon);
   write_under_(*holder, {kCardPitch / 2, kCardFootY + 20}, hero);
-  // A supporter, whom another lord lends, has a badge of its own.
-  const bool lent = !hero.lord_name.empty() && hero.lord_name != Game().lord().name;
+  // A supporter has a badge of its own.
+  const bool lent = IsLent(hero);
   engine::Sprite* badge =
       SpriteAddSprite(holder.get(), file, lent ? kLentBadge : kBadge, {0, kCardFootY - 8});
   if (lent) {
