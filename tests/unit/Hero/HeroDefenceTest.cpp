@@ -4,6 +4,7 @@
 #include "Common/Models/GameController.h"
 #include "Hero/HeroDefensePosView.h"
 #include "Hero/HeroDefenseSelView.h"
+#include "animation/SZ_Math.h"
 #include "messages/HeroMessages.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/Account.h"
@@ -139,9 +140,14 @@ TEST_F(HeroDefenceTest, GuardsAreListedByLevelThenStrengthAndNoneSavesEmptyLists
 TEST_F(HeroDefenceTest, AScoutSeesTheGuardsInTheirPlaces) {
   MsgLegionScoutResponse scout;
   auto hero = Game().heroes().begin();
-  scout.heroes = {*hero, *std::next(hero)};
-  scout.slot_ids = {4, 2};
+  MsgHero stranger = *std::next(hero, 2);
+  stranger.id = "not-ours";
+  // A place outside the five, a hero who is not the lord's and one without a place are left out.
+  scout.heroes = {*hero, *std::next(hero), *std::next(hero, 3), stranger, *std::next(hero, 4)};
+  scout.slot_ids = {4, 2, -1, 0};
   OpenAndKeep<HeroDefensePosView>(&scene(), scout, kZ);
+  EXPECT_TRUE(player.Sees(
+      "Attack " + SZ_NumberChangeCommain64(std::int64_t{hero->atk} + std::next(hero)->atk)));
   player.Screenshot("hero-defence-scouted");
   player.TapAt(engine::Vec2(602, (1280 - 760) / 2 + 245));
   EXPECT_TRUE(player.Sees(hero->name));
