@@ -86,6 +86,15 @@ TEST_F(HeroDefenceTest, AHeldCardIsDroppedOnAPlaceAndAHeldPlaceOpensItsHerosPage
   player.TouchUp(engine::Vec2(360, 1180));
   EXPECT_TRUE(player.Sees("1/3"));
 
+  // The cursor follows a finger that slides from place to place, and the next card goes there.
+  player.TouchDown(Place(4));
+  player.WaitFrames(2);
+  player.TouchMove(Place(1));
+  player.WaitFrames(2);
+  player.TouchUp(Place(1));
+  player.TapAt(StripCard(2));
+  EXPECT_TRUE(player.Sees("2/3"));
+
   // The page opens while the finger is still down, and the hero stays in place.
   player.TouchDown(Place(3));
   player.WaitFor("Base Stats");
@@ -95,9 +104,10 @@ TEST_F(HeroDefenceTest, AHeldCardIsDroppedOnAPlaceAndAHeldPlaceOpensItsHerosPage
   player.WaitUntilGone("Base Stats");
   player.Tap("OK");
   player.WaitUntil("the picker to close", [&] { return open_windows() == 0; });
-  ASSERT_EQ(slots.size(), 1u);
-  EXPECT_EQ(slots.front().slot, 3);
-  EXPECT_EQ(slots.front().hero_id, server.Last<MsgHeroDefendRequest>().hero_ids.front());
+  ASSERT_EQ(slots.size(), 2u);
+  EXPECT_EQ(slots[0].slot, 1);
+  EXPECT_EQ(slots[1].slot, 3);
+  EXPECT_EQ(slots[1].hero_id, server.Last<MsgHeroDefendRequest>().hero_ids.back());
 }
 
 // Levels first; among heroes of level 10 or more the strongest, by their whole hit points.
