@@ -73,6 +73,11 @@ TEST_F(ShopJourney, AHeroIsDrawnAndAPackageBought) {
   player.TapBeside("5000", "Tavern Recruits");
   player.WaitUntil("the draw", [&] { return server.Count("hero.pick") == 1; });
   EXPECT_EQ(server.Last<MsgHeroPickRequest>().type_pick, "NORMAL");
+  // The one hero revealed ends on its page, whose exit goes back to the shop.
+  player.WaitFor("Rename", 1200);
+  player.Settle();
+  player.Screenshot("draw-one-page");
+  player.Tap("Close");
   player.WaitFor("Item", 1200);
   EXPECT_EQ(server.account().heroes.size(), heroes + 1u);
   player.Tap("Item");

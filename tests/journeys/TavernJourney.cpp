@@ -14,15 +14,6 @@ using standins::Account;
 using standins::Fault;
 using support::CityJourney;
 
-// Taps through what the end of a search shows until the tavern is back.
-void TapUntilSeen(support::Player& player, std::string_view name) {
-  for (int taps = 0; taps < 20 && !player.Sees(name); ++taps) {
-    player.TapAt({360, 640});
-    player.Settle();
-  }
-  player.WaitFor(name);
-}
-
 TEST_F(CityJourney, ASearchForManyHeroesBringsThemBack) {
   PubOptionIndex() = 0;
   for (const int height : {1440, 1080}) {
@@ -56,9 +47,19 @@ TEST_F(CityJourney, ASearchForManyHeroesBringsThemBack) {
   clock.Advance(30min);
   player.WaitFor("Complete");
   player.Tap("Complete");
-  TapUntilSeen(player, "Taproom");
+  // Fourteen new heroes and, last, a second card of the first one, which raises its level cap.
+  player.WaitFor("Level cap", 4000);
+  player.Settle();
+  player.Screenshot("draw-level-cap");
+  EXPECT_TRUE(player.Sees("MAX Lv.50 ▶ MAX Lv.60"));
+  player.WaitFor("MERGED", 4000);
+  player.Settle();
+  player.Screenshot("draw-results-many");
   EXPECT_EQ(server.Count("task.search"), 1);
-  EXPECT_EQ(server.account().heroes.size(), heroes + 15);
+  EXPECT_EQ(server.account().heroes.size(), heroes + 14);
+  EXPECT_TRUE(player.SeesExactly("MERGED"));
+  player.Tap("Close");
+  player.WaitFor("Taproom");
   EXPECT_TRUE(player.Sees("Guild Hall"));
   player.Tap("Close");
   EXPECT_EQ(PubOptionIndex(), 1);  // Kept for the next visit.

@@ -69,6 +69,7 @@
 #include "Hero/HeroDetailRules.h"
 #include "Hero/HeroDetailView.h"
 #include "Hero/HeroGainHelpWindow.h"
+#include "Hero/HeroGetView.h"
 #include "Hero/HeroGrowUpView.h"
 #include "Hero/HeroNameWindow.h"
 #include "Hero/HeroRatingView.h"
@@ -491,6 +492,14 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<HeroGainHelpWindow>(&walk.scene(), 0, "E_GAIN_TAVERN", kZ);
      }},
+    {.name = "HeroGetView",
+     .open =
+         [](WindowWalk& walk) {
+           MsgPickResult won;
+           won.picked_hero = Aldric();
+           walk.Open<HeroGetView>(HEROCARD_GAIN, std::vector{won, won}, &walk.scene(), kZ);
+         },
+     .opening = 12s},  // Both cards revealed, up to the list.
     {.name = "HeroGrowUpView",
      .open =
          [](WindowWalk& walk) {

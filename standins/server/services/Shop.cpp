@@ -173,7 +173,9 @@ MsgHeroPickResponse Draw(Account& account, const MsgHeroPickRequest& request) {
   } else if (request.type_pick == "PREMIUM_PLATINUM") {
     // One of three is chosen afterwards; none is the lord's yet.
     for (const char* card : kDrawnCards) {
-      reply.pick_results.emplace_back().picked_hero = MakeHero(card, 1);
+      MsgHero& candidate = reply.pick_results.emplace_back().picked_hero;
+      candidate = MakeHero(card, 1);
+      candidate.id = card;  // What the choice names.
     }
   } else {
     const auto card = kDrawnCards[account.heroes.size() % std::size(kDrawnCards)];
@@ -181,6 +183,21 @@ MsgHeroPickResponse Draw(Account& account, const MsgHeroPickRequest& request) {
   }
   const Shop& shop = account.State<Shop>();
   reply.pick = pick;
+  reply.picks = shop.picks;
+  reply.event_picks = shop.event_picks;
+  reply.lord_simple = account.lord;
+  return reply;
+}
+
+// The chosen one of a choice of three joins; the others are gone.
+MsgHeroSelectResponse Select(Account& account, const MsgHeroSelectRequest& request) {
+  if (request.type_pick != "PREMIUM_PLATINUM") throw Refusal{"There is nothing to choose."};
+  if (std::ranges::find(kDrawnCards, request.hero_id) == std::end(kDrawnCards)) {
+    throw Refusal{"That hero was not offered."};
+  }
+  MsgHeroSelectResponse reply;
+  reply.pick_results.emplace_back().picked_hero = account.AddHero(request.hero_id);
+  const Shop& shop = account.State<Shop>();
   reply.picks = shop.picks;
   reply.event_picks = shop.event_picks;
   reply.lord_simple = account.lord;
@@ -321,7 +338,7 @@ MsgItemDeliveryResponse Delivery(Account& account) {
   return reply;
 }
 
-const Service kShop{List, Draw, BuyPackage, BuyChaos, CheckPurchase, Delivery};
+const Service kShop{List, Draw, Select, BuyPackage, BuyChaos, CheckPurchase, Delivery};
 
 }  // namespace
 

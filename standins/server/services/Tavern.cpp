@@ -100,15 +100,30 @@ MsgHeroSearchResponse Search(Account& account, const MsgHeroSearchRequest& reque
   return reply;
 }
 
+constexpr int kDuplicateFrom = 10;
+constexpr int kCapRise = 10;
+
 MsgTaskSearchResponse FinishSearch(Account& account, const MsgTaskSearchRequest& request) {
   Tavern& tavern = account.State<Tavern>();
   const MsgTask task = account.FinishTask(request.task_id, request.is_quick);
   const std::vector<MsgHeroData>& cards = HeroCards();
 
   MsgTaskSearchResponse reply;
-  for (int i = 0; i < std::max(1, tavern.pick_count); ++i) {
+  const int count = std::max(1, tavern.pick_count);
+  // A search for ten or more ends with a second card of the first hero found, which raises that
+  // hero's level cap instead of joining.
+  const int fresh = count >= kDuplicateFrom ? count - 1 : count;
+  for (int i = 0; i < fresh; ++i) {
     const MsgHeroData& card = cards[(account.heroes.size() * 7 + 3) % cards.size()];
     reply.pick_results.emplace_back().picked_hero = account.AddHero(card.card_id);
+  }
+  if (fresh < count) {
+    MsgHero& owned = account.Hero(reply.pick_results.front().picked_hero.id);
+    MsgPickResult& duplicate = reply.pick_results.emplace_back();
+    duplicate.picked_hero = MakeHero(owned.card_id, 1);
+    duplicate.picked_hero.id = account.NewId("hero");
+    owned.level_max += kCapRise;
+    duplicate.merged_hero = owned;
   }
   reply.pick_result = reply.pick_results.front();
   tavern.search.status_task = "NORMAL";

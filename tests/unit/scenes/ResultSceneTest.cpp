@@ -12,7 +12,7 @@ TEST_F(ResultSceneTest, EachPopsItselfAndNothingElse) {
   SignIn();
   const std::vector<MsgPickResult> picks(10);
   const std::function<void()> pushes[] = {
-      [&] { Scenes().PushHeroCard(HEROCARD_SELECT, picks); },
+      [] { Scenes().PushHeroCard(HEROCARD_SELECT, {}); },  // A draw that won nothing.
       [] { Scenes().PushEquipPick({}); },
       // These three have no view.
       [&] { Scenes().PushHeroCard(HEROCARD_GROWUP, picks); },
