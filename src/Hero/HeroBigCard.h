@@ -1,5 +1,5 @@
 // Shows one hero's full card over a dark screen,
-// until the player taps.
+// until the player taps or presses the back key.
 #pragma once
 
 #include "Common/Windows/WindowView.h"

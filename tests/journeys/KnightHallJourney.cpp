@@ -1,7 +1,6 @@
 // The knight hall as its lord plays it: the choice of a hero to train, a training that runs out
 // and is collected, and the token trader's three pages.
 #include "Common/Models/GameController.h"
-#include "Common/Navigation/SceneController.h"
 #include "Common/Util/StringFormat.h"
 #include "messages/BuildingMessages.h"
 #include "messages/HeroMessages.h"
@@ -117,7 +116,7 @@ TEST_F(KnightHallJourney, TheTokenTraderSellsBuysBackAndShowsHisTiers) {
   const int heroes = static_cast<int>(Game().heroes().size());
   player.Tap("Receive");
   EXPECT_EQ(server.Count("building.tokenexchange"), 1);
-  for (int taps = 0; taps < 20 && !Scenes().IsRunningScene(); ++taps) player.TapAt({360, 640});
+  LeaveTheDrawnHero();
   player.WaitFor("Recruit");
   EXPECT_EQ(server.account().heroes.size(), heroes + 1u);
 
@@ -164,7 +163,7 @@ TEST_F(KnightHallJourney, TheTokenTraderPromotesAHeroOfTheTopLevel) {
   player.PickHero("Petra");
   player.WaitUntil("the promotion", [&] { return server.Count("building.promotehero") == 1; });
   EXPECT_EQ(server.Last<MsgBuildingPromoteheroRequest>().hero_id, petra);
-  for (int taps = 0; taps < 20 && !Scenes().IsRunningScene(); ++taps) player.TapAt({360, 640});
+  LeaveTheDrawnHero();
   player.WaitFor("The hero you promote is replaced");
   player.Settle();
   player.Screenshot("token-vender-promoted");

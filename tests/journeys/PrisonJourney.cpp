@@ -91,6 +91,7 @@ TEST_F(PrisonJourney, APrisonerIsWonOverForRunesOrReleasedForARansom) {
   player.Tap("Persuade");
   player.Tap("50");
   player.Tap("OK");
+  LeaveTheDrawnHero();
   player.WaitFor("Prisoners 2/5");
   EXPECT_EQ(Game().lord().rune, runes - 50);
   EXPECT_EQ(server.Count("prison.runepersuade"), 1);

@@ -74,7 +74,7 @@ TEST_F(ShopJourney, AHeroIsDrawnAndAPackageBought) {
   player.WaitUntil("the draw", [&] { return server.Count("hero.pick") == 1; });
   EXPECT_EQ(server.Last<MsgHeroPickRequest>().type_pick, "NORMAL");
   // The one hero revealed ends on its page, whose exit goes back to the shop.
-  player.WaitFor("Rename", 1200);
+  player.WaitFor("Rename", kDrawFrames);
   player.Settle();
   player.Screenshot("draw-one-page");
   player.Tap("Close");

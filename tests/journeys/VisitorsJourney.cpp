@@ -46,6 +46,7 @@ TEST_F(CityJourney, AnInvestmentRaisesAVisitorsRankAndATicketDrawsAHero) {
   const int tickets = Game().lord().ticket_tolmero;
   player.Tap("Recruit 1");
   EXPECT_EQ(server.Last<MsgLegionUseticketRequest>().use_count, 1);
+  LeaveTheDrawnHero();
   player.WaitFor("Recruit 1");
   EXPECT_EQ(Game().lord().ticket_tolmero, tickets - 1);
   player.Tap("All investors");

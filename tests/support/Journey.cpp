@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "scenes/FileUpdateScene.h"
 
@@ -67,6 +68,14 @@ int Journey::SceneTag() {
 void Journey::WaitForScene(int tag, int frames) {
   player.WaitUntil(
       "the scene tagged " + std::to_string(tag), [&] { return SceneTag() == tag; }, frames);
+  player.Settle();
+}
+
+void Journey::LeaveTheDrawnHero() {
+  player.WaitFor("Rename", kDrawFrames);
+  player.Settle();  // The page takes no tap while it opens.
+  player.Tap("Close");
+  player.WaitUntil("the end of the draw", [] { return Scenes().IsRunningScene(); });
   player.Settle();
 }
 

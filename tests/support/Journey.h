@@ -11,6 +11,8 @@ class Journey : public GameTest {
  protected:
   static constexpr char kTitlePrompt[] = "Touch the screen";
   static constexpr char kAgree[] = "Agree";
+  // Enough for the reveal of one drawn hero, its door and all.
+  static constexpr int kDrawFrames = 1200;
 
   using GameTest::GameTest;
 
@@ -30,6 +32,8 @@ class Journey : public GameTest {
   void WaitForDownload();
   // Answers whatever the title or the download screen asks on the way in, if anything.
   void AnswerStartUpQuestion();
+  // A draw of one hero ends on that hero's page, whose exit goes back to where the draw began.
+  void LeaveTheDrawnHero();
 
  private:
   bool resources_installed_ = false;

@@ -470,10 +470,7 @@ const std::vector<WindowRow> kRows = {
        walk.Open<HeroBattleSelView>(&walk.scene(), HERO_BATTLE_VIEW_ALL, false, TargetApi(Scout()),
                                     BATTLE_VIEW_PVP, kZ);
      }},
-    {.name = "HeroBigCard",
-     .open = [](WindowWalk& walk) { walk.Open<HeroBigCard>(&walk.scene(), Aldric(), kZ); },
-     .keeps_back_key = "the card shows until a tap anywhere",
-     .leave = TapAnywhere()},
+    {"HeroBigCard", [](WindowWalk& walk) { walk.Open<HeroBigCard>(&walk.scene(), Aldric(), kZ); }},
     {"HeroDefensePosView",
      [](WindowWalk& walk) {
        walk.Open<HeroDefensePosView>(&walk.scene(), walk.Keep(Scout()), kZ);
