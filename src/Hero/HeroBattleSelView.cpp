@@ -1,24 +1,18 @@
 #include "Hero/HeroBattleSelView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Sound/SoundTypes.h"
-#include "Common/Widgets/HeroCardFace.h"
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/SelectWindow.h"
 #include "Common/Windows/StandardPopups.h"
-#include "Hero/HeroDetailView.h"
 #include "Hero/PartyStrip.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
-#include "engine/actions/Actions.h"
 #include "messages/HeroMessages.h"
-
-namespace {}  // namespace
 
 HeroBattleSelView::HeroBattleSelView(engine::Node* parent, HERO_BATTLE_VIEW_TYPE candidates,
                                      bool show_enemy_values, const TargetApi& enemy,
@@ -108,7 +102,7 @@ void HeroBattleSelView::_SortBy(Sort sort) {
   if (sort == Sort::Recommend) return _Recommend();
   sort_ = sort;
   SortCandidates(candidates_, sort == Sort::HitPoints, party_mode());
-  _CreateStrip();
+  strip_->Build();
 }
 
 void HeroBattleSelView::_Recommend() {
@@ -119,7 +113,7 @@ void HeroBattleSelView::_Recommend() {
     slots_[place.slot] = *hero;
     CreateSetCard(place.slot, false);
   }
-  _CreateStrip();
+  strip_->Build();
   MoveCursor(NextCursor(slots_, kPartySlots - 1, max_count()));
   SetBattleInfo();
 }

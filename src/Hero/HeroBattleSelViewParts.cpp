@@ -1,21 +1,16 @@
 // The party picker's picture: the enemy above, the player's places below, and the strip of heroes.
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
-#include "Common/Settings/SvPathGetter.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
-#include "Common/Widgets/HeroCardFace.h"
-#include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/TriggerObjects.h"
 #include "Hero/HeroBattleSelView.h"
-#include "Hero/HeroDetailView.h"
 #include "Hero/PartyFace.h"
 #include "Hero/PartyStrip.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SZ_Math.h"
-#include "engine/actions/Actions.h"
 #include "messages/Constants.h"
 
 using engine::Sprite;
@@ -151,23 +146,20 @@ void HeroBattleSelView::SetBattleInfo() {
 
 // ---- The strip of candidates ----
 
+// Built once the candidates are known.
 void HeroBattleSelView::_CreateStrip() {
-  if (!strip_) {
-    const bool boss = kind_ == BATTLE_VIEW_WORLD_BOSS;
-    const PartyStrip::Layout layout{
-        .band_top = kStripTop,
-        .places = kOwnSlots,
-        .enemies = boss ? std::span(kEnemySlots).subspan(kWorldBossPlace, 1)
-                        : std::span<const Point>(kEnemySlots)};
-    strip_ = std::make_unique<PartyStrip>(
-        content(), frame(), layout, candidates_, slots_,
-        [this](engine::Sprite& holder, Point under, const HeroModel& hero) {
-          _WriteUnderCard(holder, under, hero);
-        },
-        [this](const HeroModel& hero) { return CanFight(hero, party_mode()); });
-    return;
-  }
-  strip_->Build();
+  const bool boss = kind_ == BATTLE_VIEW_WORLD_BOSS;
+  const PartyStrip::Layout layout{
+      .band_top = kStripTop,
+      .places = kOwnSlots,
+      .enemies = boss ? std::span(kEnemySlots).subspan(kWorldBossPlace, 1)
+                      : std::span<const Point>(kEnemySlots)};
+  strip_ = std::make_unique<PartyStrip>(
+      content(), frame(), layout, candidates_, slots_,
+      [this](engine::Sprite& holder, Point under, const HeroModel& hero) {
+        _WriteUnderCard(holder, under, hero);
+      },
+      [this](const HeroModel& hero) { return CanFight(hero, party_mode()); });
 }
 
 // Why a hero cannot join, or else its level.

@@ -7,15 +7,12 @@
 #include "Common/Sound/SoundTypes.h"
 #include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
-#include "Common/Widgets/HeroCardFace.h"
 #include "Common/Widgets/Labels.h"
-#include "Hero/HeroDetailView.h"
 #include "Hero/PartyFace.h"
 #include "Hero/PartyStrip.h"
 #include "Network/SvNetAPI.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SZ_Math.h"
-#include "engine/actions/Actions.h"
 #include "messages/HeroMessages.h"
 
 namespace {
@@ -26,9 +23,9 @@ constexpr Frame kCursor{34, 6};
 constexpr Frame kEmptySlot{34, 5};
 constexpr Frame kStatusBox{13, 3};  // Of the card file.
 
-// From the frame's top-left corner: the middle of each place.
 // A place's number, below its cursor.
 constexpr Point kSlotNumber{-6, 64};
+// From the frame's top-left corner: the middle of each place.
 constexpr Point kSlots[kPartySlots] = {{226, 295}, {478, 295}, {100, 245}, {352, 245}, {604, 245}};
 constexpr int kStripTop = 476;
 constexpr Point kInfoCorner{20, 676};
