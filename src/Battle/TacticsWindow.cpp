@@ -48,8 +48,8 @@ TacticsWindow::TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const Pla
 }
 
 TacticsWindow::TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const LegionEliteApi& elite,
-                             int z)
-    : TacticsWindow(kind, 0, true) {
+                             int need_morale, int z)
+    : TacticsWindow(kind, need_morale, true) {
   target_ = TargetApi(elite);
   Init(parent, {16, 0}, z);
   InitView();
@@ -115,6 +115,11 @@ const std::vector<MsgTactic>* TacticsWindow::_Tactics() const {
   return nullptr;
 }
 
+const MsgTactic* TacticsWindow::_SelectedTactic() const {
+  const std::vector<MsgTactic>* tactics = _Tactics();
+  return tactics && tactic_ >= 0 && tactic_ < std::ssize(*tactics) ? &(*tactics)[tactic_] : nullptr;
+}
+
 // An empty list gives no tactic rather than one read past its end.
 const MsgTactic* TacticsWindow::_RaidTactic() const {
   const auto& tactics = Game().setting().raid_tactics;
@@ -125,41 +130,40 @@ const MsgTactic* TacticsWindow::_RaidTactic() const {
 
 int TacticsWindow::ProcLogic(TacticsOutcome* out) {
   if (countdown_ && countdown_label_)
-    countdown_label_->SetText(GetStringSec(countdown_->GetTime()));
-  if (state_ == State::Finished) {
-    if (out) *out = outcome_;
-    return 1;
-  }
-  if (state_ == State::Picker || state_ == State::SupporterPicker ||
-      state_ == State::BattlePushed || state_ == State::SceneChanging ||
-      state_ == State::PickerCancelled || state_ == State::QuickResult || state_ == State::Camp) {
-    _PollDialogs();
-  } else if (ProcTransition()) {
+    countdown_label_->SetText(GetStringSec(std::max(0, countdown_->GetTime())));
+  if (!_OutOfSight() && ProcTransition()) {
     if (IsClosed()) _Finish(outcome_);
   } else {
-    switch (state_) {
-      case State::Waiting: break;
-      case State::Opening: _SetState(State::Idle); break;
-      case State::Idle: _PollIdle(); break;
-      case State::PeaceConfirmation:
-      case State::Notice:
-      case State::BoosterConfirmation:
-      case State::RuneShortage:
-      case State::Recovery: _PollDialogs(); break;
-      case State::Camp:
-      case State::Picker:
-      case State::SupporterPicker:
-      case State::QuickResult:
-      case State::Closing:
-      case State::SceneChanging:
-      case State::PickerCancelled:
-      case State::BattlePushed:
-      case State::Finished: break;
-    }
+    _PollState();
   }
   if (state_ != State::Finished) return 0;
   if (out) *out = outcome_;
   return 1;
+}
+
+// Behind the party picker, the camp, the result or a pushed battle, the window's own opening and
+// closing are over: only what it waits for is polled.
+bool TacticsWindow::_OutOfSight() const {
+  switch (state_) {
+    case State::Camp:
+    case State::Picker:
+    case State::SupporterPicker:
+    case State::QuickResult:
+    case State::SceneChanging:
+    case State::PickerCancelled:
+    case State::BattlePushed:
+    case State::Finished: return true;
+    case State::Waiting:
+    case State::Opening:
+    case State::Idle:
+    case State::PeaceConfirmation:
+    case State::Notice:
+    case State::BoosterConfirmation:
+    case State::RuneShortage:
+    case State::Recovery:
+    case State::Closing: return false;
+  }
+  return false;
 }
 
 void TacticsWindow::_SetState(State state) { state_ = state; }
@@ -186,7 +190,9 @@ void TacticsWindow::_OpenCamp() {
   _SetState(State::Camp);
 }
 
+// With no tactic on offer there is nothing to buy.
 void TacticsWindow::_AskBuy() {
+  if (!_SelectedTactic()) return;
   popup_ = CreateSelectWindow(XeLocalizedString("BUY"), XeLocalizedString("BOOSTER_BUY"));
   popup_->SetBtnText(XeLocalizedString("BUY"), SelectResult::Right);
   _SetState(State::BoosterConfirmation);
@@ -265,8 +271,10 @@ void TacticsWindow::_OnQuickAttack() {
 
 // ---- The dialogs ----
 
-void TacticsWindow::_PollDialogs() {
+void TacticsWindow::_PollState() {
   switch (state_) {
+    case State::Opening: _SetState(State::Idle); break;
+    case State::Idle: _PollIdle(); break;
     case State::PeaceConfirmation:
       if (const auto answer = PollDialog(popup_)) {
         _SetState(State::Idle);
@@ -289,12 +297,7 @@ void TacticsWindow::_PollDialogs() {
       if (PollDialog(recovery_)) _SetState(State::Idle);
       break;
     case State::Camp:
-      if (const auto camp = PollDialog(camp_window_)) {
-        if (!camp->escaped()) return _SetState(State::Idle);
-        outcome_ = TacticsOutcome::Escaped;
-        CloseWindow();
-        _SetState(State::Closing);
-      }
+      if (const auto camp = PollDialog(camp_window_)) _OnCampClosed(camp->escaped());
       break;
     case State::QuickResult:
       if (const auto result = PollDialog(result_)) {
@@ -303,15 +306,21 @@ void TacticsWindow::_PollDialogs() {
       break;
     case State::Picker: _PollPicker(); break;
     case State::SupporterPicker: _PollSupporterPicker(); break;
-    case State::PickerCancelled:
-    case State::SceneChanging: break;
     case State::BattlePushed:
       if (Scenes().IsRunningScene()) _Finish(TacticsOutcome::PushedBack);
       break;
     case State::Waiting:
-    case State::Opening:
-    case State::Idle:
     case State::Closing:
+    case State::SceneChanging:
+    case State::PickerCancelled:
     case State::Finished: break;
   }
+}
+
+// A party that left its camp leaves its place too: the caller shows the place anew.
+void TacticsWindow::_OnCampClosed(bool escaped) {
+  if (!escaped) return _SetState(State::Idle);
+  outcome_ = TacticsOutcome::Escaped;
+  CloseWindow();
+  _SetState(State::Closing);
 }

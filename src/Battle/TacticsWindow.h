@@ -44,8 +44,9 @@ class TacticsWindow : public WindowView {
   // A field's or a dungeon's invader or boss.
   TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const PlaceData& place,
                 const MsgDevan& enemy, int z);
-  // The legion's raid.
-  TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const LegionEliteApi& elite, int z);
+  // The legion's raid, which costs `need_morale`.
+  TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const LegionEliteApi& elite,
+                int need_morale, int z);
   // A part of the world boss.
   TacticsWindow(engine::Node* parent, E_BATTLE_VIEW kind, const MsgWorldBoss& boss, int part,
                 int z);
@@ -99,6 +100,7 @@ class TacticsWindow : public WindowView {
     return (kind_ == BATTLE_VIEW_PVP || kind_ == BATTLE_VIEW_REVENGE) && value_ == 0;
   }
   const std::vector<MsgTactic>* _Tactics() const;
+  const MsgTactic* _SelectedTactic() const;
   const MsgTactic* _RaidTactic() const;
 
   // Building (TacticsWindowView.cpp).
@@ -107,6 +109,7 @@ class TacticsWindow : public WindowView {
   void _CreateButtons();
   void _CreateTargetView();
   void _CreateEnemyList(int top);
+  void _CreateBigCard();
   void _CreateHpBar(int top);
   void CreateTactics();
   void CreateTacticsIcon();
@@ -121,7 +124,9 @@ class TacticsWindow : public WindowView {
   void _AskBuy();
   void _OnQuickAttack();
   bool IsBattleUnit() const;
-  void _PollDialogs();
+  bool _OutOfSight() const;
+  void _PollState();
+  void _OnCampClosed(bool escaped);
   void _Finish(TacticsOutcome outcome);
 
   // The party and the battle (TacticsWindowBattle.cpp).

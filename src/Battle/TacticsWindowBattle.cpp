@@ -31,6 +31,10 @@ bool IsOwnHero(const HeroModel& hero) {
   return hero.lord_name.empty() || hero.lord_name == Game().lord().name;
 }
 
+// A replay of chat may have left its viewpoint behind; a battle of the player's own, and its
+// result, are seen from the player's side.
+void TakeThePlayersSide() { Game().handover.replay_viewpoint.clear(); }
+
 }  // namespace
 
 // ---- The party ----
@@ -186,9 +190,9 @@ void TacticsWindow::NetInit() {
 // ---- Boosters ----
 
 void TacticsWindow::_SendBuyTactic() {
-  const std::vector<MsgTactic>* tactics = _Tactics();
-  if (!tactics || tactic_ < 0 || tactic_ >= std::ssize(*tactics)) return;
-  const MsgTactic& tactic = (*tactics)[tactic_];
+  const MsgTactic* selected = _SelectedTactic();
+  if (!selected) return;
+  const MsgTactic& tactic = *selected;
   const int runes = Game().lord().rune;
   if (tactic.need_rune > runes) {
     rune_shortage_ =
@@ -226,6 +230,7 @@ void TacticsWindow::SendNet_QuickAttack() {
 void TacticsWindow::OnSuccess_DungeonBossQuick(
     const Response<MsgLandDungeonbossResponse>& response) {
   if (_Refused(!response.reply)) return;
+  TakeThePlayersSide();
   SvPacketAdapter::ConvertPacket(*response.reply, place_);
   AnalysisBattleReport(response.reply->report, "DUNGEON_BOSS");
   result_ = std::make_unique<BattleResultView>(kind_, parent(), Game().lord().id, z_order() + 1);
@@ -248,10 +253,9 @@ void TacticsWindow::SetLandResult(std::string_view kind, const MsgBattleReport& 
                            0);
 }
 
-// A replay of chat may have left its viewpoint behind; this battle is seen from the player's.
 void TacticsWindow::_EnterBattle(const MsgBattleReport& report, std::string_view place,
                                  bool pushed) {
-  Game().handover.replay_viewpoint.clear();
+  TakeThePlayersSide();
   AnalysisBattleReport(report, place);
   if (kind_ != BATTLE_VIEW_FIELD_INVADER && kind_ != BATTLE_VIEW_FIELD_BOSS &&
       kind_ != BATTLE_VIEW_REVENGE) {
@@ -301,9 +305,11 @@ void TacticsWindow::OnSuccess_RaidBattle(const Response<MsgLegionRaidResponse>& 
   _EnterBattle(reply.report, "RAID", false);
 }
 
+// The invaders' replies fill the battle data that is there: a new one, under this report's id.
 void TacticsWindow::OnSuccess_Invader(const Response<MsgLandInvaderResponse>& response) {
   if (_Refused(!response.reply)) return;
   const auto& reply = *response.reply;
+  Game().InitBattleData(reply.report_id);
   SvPacketAdapter::ConvertPacket(reply);
   SetLandResult(game_target::kDevan, reply.report);
   Game().SetEventSceneData(reply.is_set.scene, reply.scene);
@@ -313,6 +319,7 @@ void TacticsWindow::OnSuccess_Invader(const Response<MsgLandInvaderResponse>& re
 void TacticsWindow::OnSuccess_DungeonInvader(
     const Response<MsgLandDungeoninvaderResponse>& response) {
   if (_Refused(!response.reply)) return;
+  Game().InitBattleData(response.reply->report_id);
   SvPacketAdapter::ConvertPacket(*response.reply);
   SetLandResult(game_target::kDungeonDevan, response.reply->report);
   _EnterBattle(response.reply->report, "DEVAN", false);

@@ -24,6 +24,7 @@ namespace {
 constexpr Frame kCursor{16, 6};
 constexpr Frame kHpTrack{16, 7};
 constexpr Frame kHpFill{16, 8};
+constexpr Frame kCampIcon{16, 9};
 constexpr int kMoraleButtonRow = 50;
 constexpr int kMoraleButtonPressed = 7;
 constexpr int kMoraleButtonShift = 3;
@@ -38,17 +39,23 @@ constexpr int kEnemyRowPitch = 83;
 constexpr int kInfoX = 330;
 constexpr int kInfoTop = 130;
 constexpr int kInfoPitch = 44;
-constexpr int kHpBarY = 520;
+constexpr Point kHpBarAt{100, 470};  // Left of the fifth enemy, below the big card.
 constexpr int kHpBarWidth = 444;
-constexpr int kTacticsY = 640;
+constexpr Point kHpNumberInBar{kHpBarWidth / 2, 1};
+constexpr int kTacticsY = 570;
 constexpr int kTacticIconsCentre = 425;
 constexpr int kTacticPitch = 130;
 constexpr Size kTacticTouch{106, 106};
-constexpr Point kBuyAt{590, 760};
-constexpr Point kPriceAt{40, 720};
-constexpr Point kTacticNameAt{40, 760};
-constexpr Point kTacticDescAt{40, 800};
-constexpr Point kTacticEffectAt{40, 870};
+constexpr Point kBuyAt{590, 700};
+constexpr int kFloorCampX = 130;
+// From the middle of the floor's camp button: the icon on its left, its caption moved aside.
+constexpr Point kCampIconShift{-56, 0};
+constexpr Point kCampTextShift{16, 0};
+constexpr int kOverButtons = 20;
+constexpr Point kPriceAt{40, 645};
+constexpr Point kTacticNameAt{40, 685};
+constexpr Point kTacticDescAt{40, 725};
+constexpr Point kTacticEffectAt{40, 810};
 constexpr int kPracticeY = 690;
 
 constexpr TextStyle kInfo{.size = 25, .fit = {225, 36}};
@@ -109,8 +116,11 @@ void TacticsWindow::_CreateButtons() {
     case Buttons::FloorAndQuick:
       attack_ = MakeButton(content(), ButtonSpot(), XeLocalizedString("BATTLE_SEL_VIEW"),
                            window_frames::kSmallButton, {.size = 23});
-      camp_ = MakeButton(content(), ButtonSpot(130), XeLocalizedString("CAMP"),
-                         window_frames::kSmallButton, {.size = 23});
+      camp_ = MakeButton(content(), ButtonSpot(kFloorCampX), XeLocalizedString("CAMP"),
+                         window_frames::kSmallButton,
+                         {.size = 21, .offset = kCampTextShift, .fit = {100, 40}});
+      LayerAddSprite(content(), window_file(), kCampIcon, ButtonSpot(kFloorCampX) + kCampIconShift,
+                     {.z = kOverButtons});
       quick_ = MakeButton(content(), ButtonSpot(590), XeLocalizedString("ATTACK_QUICK"),
                           window_frames::kSmallButton, {.size = 23});
       return;
@@ -201,15 +211,22 @@ void TacticsWindow::_CreateEnemyList(int top) {
     auto face = CreateHeroCard_face(target_.GetHero(index), {.scale = 0.55f, .show_level = true});
     if (face) LayerAddSprite(content(), face, at, 3);
   }
-  const HeroModel& first = target_.heroes[shown_enemy_];
+  _CreateBigCard();
+}
+
+// The enemy last touched in the list, large.
+void TacticsWindow::_CreateBigCard() {
+  const HeroModel* shown = target_.GetHero(shown_enemy_);
   big_card_.reset();
-  auto card = CreatePicture(SvPathGetter::Get()->GetCardFileName_Mid(first.card_id));
+  if (!shown) return;
+  auto card = CreatePicture(SvPathGetter::Get()->GetCardFileName_Mid(shown->card_id));
   card->SetScale(kBigCardScale);
   LayerAddSprite(content(), card, frame().corner() + kBigCardAt, 3);
   big_card_ = card;
-  SpriteAddSvLabeTTF(card.get(), StringFormat("Lv.%d %s %s", first.level, first.nick, first.name),
-                     {0, 520}, kCardName.Sized(40));
-  const int stars = GetHeroGradeNo(first.grade) + 1;
+  SpriteAddSvLabeTTF(card.get(),
+                     StringFormat("Lv.%d %s %s", shown->level, shown->nick, shown->name), {0, 520},
+                     kCardName.Sized(40));
+  const int stars = GetHeroGradeNo(shown->grade) + 1;
   for (int star = 0; star < stars; ++star) {
     SpriteAddSprite(card.get(), GetAniFile(AniFile::CardCommon), {8, 0}, {40 * star, 460},
                     {.z = 4, .scale = 1.6f});
@@ -218,15 +235,15 @@ void TacticsWindow::_CreateEnemyList(int top) {
 
 // The share is taken in floating point: the 64-bit totals would not fit a ratio of integers.
 void TacticsWindow::_CreateHpBar(int top) {
-  const Point at{frame_left() + kInfoX, top + kHpBarY};
+  const Point at{frame_left() + kHpBarAt.x, top + kHpBarAt.y};
   LayerAddSprite(content(), window_file(), kHpTrack, at, {.z = 3});
   Sprite* fill = LayerAddSprite(content(), window_file(), kHpFill, at, {.z = 4});
   const double share = target_.total_hp_max > 0 ? static_cast<double>(target_.total_hp) /
                                                       static_cast<double>(target_.total_hp_max)
                                                 : 0;
   if (fill) fill->SetScaleX(static_cast<float>(std::clamp(share, 0.0, 1.0)));
-  CreateSvLabelEx(content(), SZ_NumberChangeCommain64(target_.total_hp),
-                  at + Point(kHpBarWidth / 2 - kInfoX / 2, 32), kHpNumber);
+  CreateSvLabelEx(content(), SZ_NumberChangeCommain64(target_.total_hp), at + kHpNumberInBar,
+                  kHpNumber);
 }
 
 bool TacticsWindow::_TouchEnemies() {
@@ -234,10 +251,10 @@ bool TacticsWindow::_TouchEnemies() {
   const Point touch = PolledTouch().TouchPos();
   for (int index = 0; index < target_.GetHeroMax(); ++index) {
     const Point at = frame().corner() + kEnemyColumn + Point(0, kEnemyRowPitch * index);
-    if (!Rect(at, kEnemyRow).Contains(touch) || index == shown_enemy_) continue;
+    if (!Rect(at, kEnemyRow).Contains(touch)) continue;
+    if (index == shown_enemy_) return true;
     shown_enemy_ = index;
-    big_card_.reset();
-    _CreateEnemyList(frame_top());
+    _CreateBigCard();
     return true;
   }
   return false;
@@ -274,10 +291,10 @@ void TacticsWindow::CreateTacticsIcon() {
 }
 
 void TacticsWindow::SelectTactics(int index) {
-  const std::vector<MsgTactic>* tactics = _Tactics();
   tactic_ = index;
-  if (!tactics || index < 0 || index >= std::ssize(*tactics) || !price_) return;
-  const MsgTactic& tactic = (*tactics)[index];
+  const MsgTactic* selected = _SelectedTactic();
+  if (!selected || !price_) return;
+  const MsgTactic& tactic = *selected;
   price_->SetText(SZ_NumberChangeCommain(tactic.need_rune) + " " + XeLocalizedString("RUNE"));
   tactic_name_->SetText(tactic.name);
   tactic_name_->FitRect({380, 80}, 21);
@@ -285,7 +302,8 @@ void TacticsWindow::SelectTactics(int index) {
   tactic_desc_->FitRect({380, 80}, 21);
   tactic_effect_->SetText(tactic.effect);
   tactic_effect_->FitRect({380, 50}, 21);
-  if (cursor_ && tactic_icons_[index]) {
+  // Only the first four have an icon for the cursor to stand on.
+  if (cursor_ && index < std::ssize(tactic_icons_) && tactic_icons_[index]) {
     cursor_->SetPosition(tactic_icons_[index]->GetPosition() +
                          engine::Vec2(kIconSize / 2.0f, -kIconSize / 2.0f));
   }

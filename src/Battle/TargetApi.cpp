@@ -9,12 +9,11 @@
 #include "messages/LegionMessages.h"
 #include "messages/WorldmapMessages.h"
 
-TargetApi::TargetApi() { engine::Log::Info("Target Create"); }
+TargetApi::Lifetime::Lifetime() { engine::Log::Info("Target Create"); }
+TargetApi::Lifetime::Lifetime(const Lifetime&) : Lifetime() {}
+TargetApi::Lifetime::~Lifetime() { engine::Log::Info("Target Del"); }
 
-TargetApi::~TargetApi() { engine::Log::Info("Target Del"); }
-
-TargetApi::TargetApi(const TargetApi& other) = default;
-TargetApi& TargetApi::operator=(const TargetApi& other) = default;
+TargetApi::TargetApi() = default;
 
 namespace {
 

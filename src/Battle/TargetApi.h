@@ -27,9 +27,6 @@ struct TargetApi {
   explicit TargetApi(const MsgDevan& devan);
   TargetApi(const MsgWorldBoss& boss, int part);
   TargetApi(const MsgLegionMember& member, const std::vector<MsgHero>& heroes);
-  TargetApi(const TargetApi& other);
-  TargetApi& operator=(const TargetApi& other);
-  ~TargetApi();
 
   // Only the enemy heroes who can still fight, with the totals taken again over them.
   TargetApi Fighters() const;
@@ -56,8 +53,18 @@ struct TargetApi {
   std::vector<HeroModel> heroes;       // Each knows its place; the highest grade first.
 
  private:
+  // Every target, copies too, tells the log when it is made and when it goes.
+  struct Lifetime {
+    Lifetime();
+    Lifetime(const Lifetime&);
+    Lifetime& operator=(const Lifetime&) = default;
+    ~Lifetime();
+  };
+
   // `slot_ids` gives each hero its place; a hero without an entry takes its index.
   void _AddHeroes(const std::vector<MsgHero>& list, const std::vector<int32_t>& slot_ids = {});
   void _SumHeroes(bool with_hp_max);
   void _SortByGrade();
+
+  Lifetime lifetime_;
 };

@@ -5,6 +5,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Models/LegionEliteApi.h"
 #include "Common/Navigation/SceneController.h"
+#include "Common/Settings/SvClientUserDataManager.h"
 #include "Hero/HeroBattleSelView.h"
 #include "Hero/HeroPartyRules.h"
 #include "messages/ArenaMessages.h"
@@ -14,6 +15,7 @@
 #include "messages/WorldbossMessages.h"
 #include "messages/WorldmapMessages.h"
 #include "standins/server/Account.h"
+#include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
 #include "support/Stage.h"
 
@@ -184,7 +186,7 @@ TEST_F(TacticsWindowTest, ARaidAWorldBossAndAFortressGoStraightToTheParty) {
   fortress.heroes = {Enemy("KAEL")};
 
   const std::vector<std::function<std::unique_ptr<TacticsWindow>()>> kinds = {
-      [&] { return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_RAID, elite, kZ); },
+      [&] { return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_RAID, elite, 1, kZ); },
       [&] {
         return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_WORLD_BOSS, boss, 0, kZ);
       },
@@ -245,16 +247,26 @@ TEST_F(TacticsWindowTest, ARefusedBattleClosesTheWindow) {
 
 namespace {
 
-// The kinds not played above, each from its window to its request and into its battle.
+// The kinds not played above, each from its window to its request and into its battle, which
+// is always the one of the reply, never the battle that came before.
 TEST_F(TacticsWindowTest, EveryOtherKindSendsItsRequestAndEntersItsBattle) {
   std::vector<std::string> party;
   for (const HeroModel& hero : Game().heroes()) {
     if (party.size() < 3) party.push_back(hero.id);
   }
-  MsgParty camp;
-  camp.area_name = "FIELD-7";
-  camp.hero_ids = party;
-  Game().realm.parties.push_back(camp);
+  const auto camp_at = [&](std::string area) {
+    MsgParty camp;
+    camp.area_name = std::move(area);
+    camp.hero_ids = party;
+    return camp;
+  };
+  const auto deploy = [&] {
+    Game().realm.parties = {camp_at("FIELD-7"), camp_at("CAVE")};
+    Game().InitLabyrinthHero("CAVE");
+    Game().SetLabyrinthHero("CAVE", party.back(), 4);
+    Game().InitBattleData("earlier");
+  };
+  deploy();
   MsgDevan devan;
   devan.field_id = "field-7";
   devan.name = "Brigands";
@@ -262,7 +274,14 @@ TEST_F(TacticsWindowTest, EveryOtherKindSendsItsRequestAndEntersItsBattle) {
   devan.hp = 300;
   devan.hp_max = 1200;
   devan.heroes = {Enemy("KAEL")};
+  MsgDevan dweller = devan;
+  dweller.field_id = "CAVE";
+  MsgDungeon boss_floor;
+  boss_floor.is_boss_floor = true;
+  const MsgDungeon floor;
   const PlaceData field{.id = "FIELD-7", .name = "Red Hills"};
+  const PlaceData cave{.id = "CAVE", .name = "Cave", .is_dungeon = true, .dungeon = &boss_floor};
+  const PlaceData cave_floor{.id = "CAVE", .name = "Cave", .is_dungeon = true, .dungeon = &floor};
   LegionEliteApi elite;
   elite.name = "Iron Host";
   elite.heroes = {Enemy("KAEL")};
@@ -270,66 +289,79 @@ TEST_F(TacticsWindowTest, EveryOtherKindSendsItsRequestAndEntersItsBattle) {
   legion.name = "Ashen Crows";
   MsgLegionFortressResponse fortress;
   fortress.heroes = {Enemy("KAEL")};
+  // What a dungeon remembers of the party: the one sent from a floor, the old one from the boss.
+  const auto remembered = [] {
+    std::vector<std::string> ids;
+    for (const LabyrinthSlot& slot : Game().GetLabyrinthHero("CAVE")) ids.push_back(slot.hero_id);
+    return ids;
+  };
+  const auto on_land = [&](E_BATTLE_VIEW kind, const PlaceData& place, const MsgDevan& enemy) {
+    return [&, kind] { return std::make_unique<TacticsWindow>(&scene(), kind, place, enemy, kZ); };
+  };
 
   struct Kind {
     const char* method;
     std::function<std::unique_ptr<TacticsWindow>()> make;
-    bool opens_tactics = true;
+    const char* attack = "Attack";  // Null: the party picker comes at once.
     bool pushed = false;
+    std::function<void()> check = [] {};
   };
   const Kind kinds[] = {
-      {"land.invader",
-       [&] {
-         return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_FIELD_INVADER, field, devan,
-                                                kZ);
-       }},
-      {"land.boss",
-       [&] {
-         return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_FIELD_BOSS, field, devan, kZ);
-       }},
+      {"land.invader", on_land(BATTLE_VIEW_FIELD_INVADER, field, devan)},
+      {"land.boss", on_land(BATTLE_VIEW_FIELD_BOSS, field, devan)},
+      {"land.dungeoninvader", on_land(BATTLE_VIEW_FIELD_INVADER, cave, dweller)},
+      {"land.dungeonboss", on_land(BATTLE_VIEW_FIELD_BOSS, cave, dweller), "Attack", false,
+       [&] { EXPECT_THAT(remembered(), ElementsAre(party.back())); }},
+      {"land.dungeonboss", on_land(BATTLE_VIEW_FIELD_BOSS, cave_floor, dweller), "Battle", false,
+       [&] { EXPECT_THAT(remembered(), testing::UnorderedElementsAreArray(party)); }},
       {"legion.raid",
-       [&] { return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_RAID, elite, kZ); },
-       false},
+       [&] { return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_RAID, elite, 1, kZ); },
+       nullptr},
       {"legion.fortressbattle",
        [&] {
          auto window = std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_FORTRESS, true, kZ);
          window->SetTarget(legion, fortress);
          return window;
        },
-       false},
+       nullptr},
       {"arena.battle",
        [&] {
          auto window = std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_ARENA, true, kZ);
          window->SetTarget(MsgLegionMember{}, {Enemy("KAEL")});
          return window;
        },
-       true, true},
+       "Attack", true},
   };
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.method);
     finished_ = false;
+    const int sent = server.Count(kind.method);
     Show(kind.make);
-    if (kind.opens_tactics) {
+    if (kind.attack) {
       EXPECT_TRUE(player.Sees("Battle Tactics"));
-      player.Tap("Attack");
+      player.Tap(kind.attack);
     }
     player.WaitFor("Recommend");
     player.Tap("Attack");
-    player.WaitUntil("the request", [&] { return server.Count(kind.method) == 1; });
+    player.WaitUntil("the request", [&] { return server.Count(kind.method) == sent + 1; });
     if (kind.pushed) {
       player.WaitUntil("the pushed battle", [] { return !Scenes().IsRunningScene(); });
+      EXPECT_NE(Game().battle_data()->id, "earlier");
       Scenes().SceneBack();
       player.WaitUntil("the window to finish", [&] { return finished_; });
       EXPECT_EQ(outcome_, TacticsOutcome::PushedBack);
     } else {
       WaitForTheBattleScene();
+      EXPECT_NE(Game().battle_data()->id, "earlier");
+      kind.check();
       Restart();
       SignIn();
-      Game().realm.parties.push_back(camp);
+      deploy();
     }
   }
   EXPECT_EQ(server.Last<MsgLandInvaderRequest>().field_id, "field-7");
   EXPECT_THAT(server.Last<MsgLandBossRequest>().hero_ids, testing::SizeIs(3));
+  EXPECT_EQ(server.Last<MsgLandDungeonbossRequest>().dungeon_id, "CAVE");
 }
 
 TEST_F(TacticsWindowTest, ARevengeTakesASupporterFirstAndSendsItApart) {
@@ -350,6 +382,145 @@ TEST_F(TacticsWindowTest, ARevengeTakesASupporterFirstAndSendsItApart) {
   EXPECT_EQ(request.hero_ids.size() + (request.support_lord_id.empty() ? 0 : 1), 5u);
   EXPECT_THAT(request.hero_ids, testing::Not(testing::Contains("hero-of-Thorne")));
   WaitForTheBattleScene();
+}
+
+// A floor of a dungeon is fought at once with the party it remembers, and the window shows the
+// result itself: from the player's side, whoever's replay was watched last.
+TEST_F(TacticsWindowTest, AQuickAttackOnAFloorIsShownInTheWindow) {
+  std::vector<std::string> party;
+  for (const HeroModel& hero : Game().heroes()) {
+    if (party.size() < 2) party.push_back(hero.id);
+  }
+  MsgParty camp;
+  camp.area_name = "CAVE";
+  camp.hero_ids = party;
+  Game().realm.parties = {camp};
+  MsgDevan dweller;
+  dweller.field_id = "CAVE";
+  dweller.name = "Cave Troll";
+  dweller.heroes = {Enemy("KAEL")};
+  const MsgDungeon floor;
+  const PlaceData cave{.id = "CAVE", .name = "Cave", .is_dungeon = true, .dungeon = &floor};
+  Show([&] {
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_FIELD_BOSS, cave, dweller, kZ);
+  });
+  player.Screenshot("battle-tactics-floor");
+
+  const std::pair<std::function<void()>, const char*> kRefusals[] = {
+      {[] {}, "simple mode"},
+      {[] {
+         SvClientUserDataManager::Get()->Change([](auto& data) { data.simple_mode = true; });
+         for (MsgVip& vip : Game().config.vips) vip.can_land_skip = true;
+       },
+       "Deploy a party"},
+  };
+  for (const auto& [change, refusal] : kRefusals) {
+    change();
+    player.Tap("Quick");
+    EXPECT_TRUE(player.Sees(refusal));
+    player.Tap("OK");
+  }
+  EXPECT_EQ(server.Count<MsgLandDungeonbossRequest>(), 0);
+
+  for (int slot = 0; slot < std::ssize(party); ++slot) {
+    Game().SetLabyrinthHero("CAVE", party[slot], slot + 2);
+  }
+  const MsgBattleReport report =
+      standins::CannedReport(server.account(), standins::reports::kField);
+  Game().handover.replay_viewpoint = report.battle_party_defense.lord_name;
+  player.Tap("Quick");
+  player.WaitFor("Details");
+  player.WaitFrames(80);
+  player.Screenshot("battle-tactics-quick-result");
+  const auto& request = server.Last<MsgLandDungeonbossRequest>();
+  EXPECT_EQ(request.dungeon_id, "CAVE");
+  EXPECT_EQ(request.hero_ids, party);
+  EXPECT_THAT(request.slot_ids, ElementsAre(2, 3));
+  player.Tap("Close");
+  player.WaitUntil("the window to finish", [&] { return finished_; });
+  EXPECT_EQ(outcome_, report.type_party_winner == "ATTACK" ? TacticsOutcome::QuickWon
+                                                           : TacticsOutcome::QuickLost);
+}
+
+// Before the party is chosen: the peace shield, the troops of the camp, the morale.
+TEST_F(TacticsWindowTest, AnAttackIsHeldBackUntilItCanBeFought) {
+  Game().lord().is_peace_mode = true;
+  Game().lord().shield_ends_at = WallTimeNow() + 3600;
+  Show([&] {
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-9", 1, true,
+                                           kZ);
+  });
+  player.Tap("Attack");
+  EXPECT_TRUE(player.Sees(Game().lord().name + ", your peace shield breaks"));
+  player.Screenshot("battle-tactics-peace");
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.Sees("Recommend"));
+  player.Tap("Attack");
+  player.Tap("OK");
+  player.WaitFor("Recommend");
+  player.PressBack();
+  player.WaitUntil("the window to finish", [&] { return finished_; });
+  EXPECT_EQ(outcome_, TacticsOutcome::Closed);
+
+  MsgDevan devan;
+  devan.field_id = "field-7";
+  devan.heroes = {Enemy("KAEL")};
+  finished_ = false;
+  Show([&] {
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_FIELD_INVADER,
+                                           PlaceData{.id = "NOBODY-CAMPS-HERE"}, devan, kZ);
+  });
+  player.Tap("Attack");
+  EXPECT_TRUE(player.Sees("The party has no troops."));
+  player.Tap("OK");
+  EXPECT_FALSE(player.Sees("Recommend"));
+  player.PressBack();
+  player.WaitUntil("the window to finish", [&] { return finished_; });
+
+  Game().lord().morale = 2;
+  MsgWorldmapInvaderdetailResponse detail;
+  detail.heroes = {Enemy("KAEL")};
+  finished_ = false;
+  Show([&] {
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_NEWWORLD_INVADER,
+                                           TargetApi(detail, "event-1", "invader-1"), 3, kZ);
+  });
+  player.Screenshot("battle-tactics-invader");
+  player.Tap("Attack");
+  player.WaitFor("Restore Morale");
+  player.PressBack();
+  EXPECT_FALSE(player.Sees("Recommend"));
+  EXPECT_TRUE(player.Sees("Battle Tactics"));
+  EXPECT_EQ(server.Count("worldmap.invaderattack") + server.Count("legion.battle"), 0);
+}
+
+// Lists that the settings leave empty offer nothing to buy and send no tactic.
+TEST_F(TacticsWindowTest, EmptyListsGiveNoTacticAndNoHero) {
+  Game().config.setting.raid_tactics.clear();
+  Game().config.setting.arena_tactics.clear();
+  Show([&] {
+    auto window = std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_ARENA, true, kZ);
+    window->SetTarget(MsgLegionMember{}, {Enemy("KAEL")});
+    return window;
+  });
+  player.Tap("Buy");
+  EXPECT_FALSE(player.Sees("Buy one booster"));
+  EXPECT_EQ(server.Count<MsgItemBuytacticRequest>(), 0);
+  player.PressBack();
+  player.WaitUntil("the window to finish", [&] { return finished_; });
+
+  MsgWorldBoss boss;
+  boss.boss_id = "boss-1";
+  boss.parts.emplace_back().part_id = "head";
+  EXPECT_EQ(TargetApi(boss, 0).GetHero(0), nullptr);
+  EXPECT_EQ(TargetApi(boss, 7).GetHeroMax(), 0);
+  finished_ = false;
+  Show([&] {
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_WORLD_BOSS, boss, 0, kZ);
+  });
+  player.Tap("Attack");
+  player.WaitUntil("the request", [&] { return server.Count("worldboss.battle") == 1; });
+  EXPECT_EQ(server.Last<MsgWorldbossBattleRequest>().type_tactic, "");
 }
 
 }  // namespace
