@@ -263,7 +263,7 @@ void TacticsWindow::_OnQuickAttack() {
   } else if (!Game().IsReadyLabyrinthHero(place_.id)) {
     refusal = "DEPLOY_EMPTY";
   }
-  if (refusal.empty()) return SendNet_QuickAttack();
+  if (refusal.empty()) return SetBattleToCampHero();
   popup_ = CreateSysytemWindow(XeLocalizedString(refusal == "NO_UNIT" ? "WARNING" : "SYSTEM"),
                                XeLocalizedString(refusal));
   _SetState(State::Notice);

@@ -140,7 +140,7 @@ class TacticsWindow : public WindowView {
   Request _Party() const;
   void _SendBuyTactic();
   void OnSuccess_BuyTactic(const MsgItemBuytacticResponse& reply);
-  void SendNet_QuickAttack();
+  void SetBattleToCampHero();
   void OnSuccess_Battle(const Response<MsgLegionBattleResponse>& response);
   void OnSuccess_Revenge(const Response<MsgLegionRevengeResponse>& response);
   void OnSuccess_FortressBattle(const Response<MsgLegionFortressbattleResponse>& response);

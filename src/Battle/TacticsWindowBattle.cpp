@@ -213,7 +213,7 @@ void TacticsWindow::OnSuccess_BuyTactic(const MsgItemBuytacticResponse& reply) {
 
 // ---- The quick attack on a dungeon floor ----
 
-void TacticsWindow::SendNet_QuickAttack() {
+void TacticsWindow::SetBattleToCampHero() {
   if (!Game().CheckLabyrinthHeroUnit(place_.id)) Game().SetAutoLabyrinthHero(place_.id);
   const std::string dungeon = devan_ ? devan_->field_id : "";
   MsgLandDungeonbossRequest request;

@@ -87,6 +87,15 @@ TEST_F(TacticsWindowTest, ALordOfTheEnemyLegionIsAttackedWithAPartyLinedUpAgains
   EXPECT_TRUE(player.Sees("Lv.22  Morvane") && player.Sees("Ashen Crows"));
   EXPECT_TRUE(player.Sees("Wall Lv.4") && player.Sees("Trap Lv.2"));
   player.Screenshot("battle-tactics");
+  // A touch on the last of the enemies shows him large, and the list stays as it was.
+  const std::string first = player.Find("Lv.20 ")->text;
+  const auto faces = player.FindAll("Lv.20");
+  ASSERT_EQ(faces.size(), 3u);
+  const auto last = std::ranges::max(faces, {}, [](const auto& face) { return face.bounds.y; });
+  player.TapAt(last.bounds.Center());
+  EXPECT_FALSE(player.SeesExactly(first));
+  EXPECT_TRUE(player.Sees("Lv.20 "));
+  EXPECT_EQ(player.FindAll("Lv.20").size(), 3u);
   AttackWithTheRecommendedParty("battle-party");
   const auto& request = server.Last<MsgLegionBattleRequest>();
   EXPECT_EQ(request.target_lord_id, "lord-9");
@@ -104,6 +113,7 @@ TEST_F(TacticsWindowTest, AnUnscoutedPracticeShowsNoTacticsAndHidesWhatIsUnknown
   EXPECT_TRUE(player.Sees("A practice battle"));
   EXPECT_FALSE(player.Sees("Buy"));
   EXPECT_TRUE(player.Sees("Wall ?") && player.Sees("Trap ?") && player.Sees("Troops ?"));
+  player.Screenshot("battle-tactics-practice");
   player.PressBack();
   player.WaitUntil("the window to close", [&] { return finished_; });
   EXPECT_EQ(outcome_, TacticsOutcome::Closed);
@@ -387,6 +397,9 @@ TEST_F(TacticsWindowTest, ARevengeTakesASupporterFirstAndSendsItApart) {
 // A floor of a dungeon is fought at once with the party it remembers, and the window shows the
 // result itself: from the player's side, whoever's replay was watched last.
 TEST_F(TacticsWindowTest, AQuickAttackOnAFloorIsShownInTheWindow) {
+  phone.SetScreenSize({720, 1440});
+  Restart();
+  SignIn();
   std::vector<std::string> party;
   for (const HeroModel& hero : Game().heroes()) {
     if (party.size() < 2) party.push_back(hero.id);
@@ -404,7 +417,7 @@ TEST_F(TacticsWindowTest, AQuickAttackOnAFloorIsShownInTheWindow) {
   Show([&] {
     return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_FIELD_BOSS, cave, dweller, kZ);
   });
-  player.Screenshot("battle-tactics-floor");
+  player.Screenshot("battle-tactics-floor-1440");
 
   const std::pair<std::function<void()>, const char*> kRefusals[] = {
       {[] {}, "simple mode"},
@@ -444,6 +457,9 @@ TEST_F(TacticsWindowTest, AQuickAttackOnAFloorIsShownInTheWindow) {
 
 // Before the party is chosen: the peace shield, the troops of the camp, the morale.
 TEST_F(TacticsWindowTest, AnAttackIsHeldBackUntilItCanBeFought) {
+  phone.SetScreenSize({720, 1080});
+  Restart();
+  SignIn();
   Game().lord().is_peace_mode = true;
   Game().lord().shield_ends_at = WallTimeNow() + 3600;
   Show([&] {
@@ -452,7 +468,7 @@ TEST_F(TacticsWindowTest, AnAttackIsHeldBackUntilItCanBeFought) {
   });
   player.Tap("Attack");
   EXPECT_TRUE(player.Sees(Game().lord().name + ", your peace shield breaks"));
-  player.Screenshot("battle-tactics-peace");
+  player.Screenshot("battle-tactics-peace-1080");
   player.Tap("Cancel");
   EXPECT_FALSE(player.Sees("Recommend"));
   player.Tap("Attack");
@@ -485,7 +501,7 @@ TEST_F(TacticsWindowTest, AnAttackIsHeldBackUntilItCanBeFought) {
     return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_NEWWORLD_INVADER,
                                            TargetApi(detail, "event-1", "invader-1"), 3, kZ);
   });
-  player.Screenshot("battle-tactics-invader");
+  player.Screenshot("battle-tactics-invader-1080");
   player.Tap("Attack");
   player.WaitFor("Restore Morale");
   player.PressBack();
