@@ -39,6 +39,8 @@ void TakeThePlayersSide() { Game().handover.replay_viewpoint.clear(); }
 
 // ---- The party ----
 
+// The picker lines the party up against the enemies who can still fight.
+
 void TacticsWindow::CreateHeroSelectView(HERO_BATTLE_VIEW_TYPE view) {
   if (kind_ == BATTLE_VIEW_REVENGE && view != HERO_BATTLE_VIEW_WITH_SUPPORTER) {
     supporters_ = std::make_unique<HeroView>();
@@ -51,8 +53,8 @@ void TacticsWindow::CreateHeroSelectView(HERO_BATTLE_VIEW_TYPE view) {
                                       kind_ == BATTLE_VIEW_ARENA || kind_ == BATTLE_VIEW_NEWWORLD
                                   ? scouted_
                                   : true;
-    picker_ = std::make_unique<HeroBattleSelView>(parent(), view, shows_values, target_, kind_,
-                                                  z_order() + 1);
+    picker_ = std::make_unique<HeroBattleSelView>(parent(), view, shows_values, target_.Fighters(),
+                                                  kind_, z_order() + 1);
     if (view == HERO_BATTLE_VIEW_PARTY) picker_->SetParty(place_.id);
     _SetState(State::Picker);
   }
@@ -72,7 +74,7 @@ void TacticsWindow::_PollSupporterPicker() {
   if (!picker) return;
   if (!picker->TouchedSelBtn()) return CallBack_NowViewOn();
   picker_ = std::make_unique<HeroBattleSelView>(parent(), HERO_BATTLE_VIEW_WITH_SUPPORTER, true,
-                                                target_, kind_, z_order() + 1);
+                                                target_.Fighters(), kind_, z_order() + 1);
   _SetState(State::Picker);
 }
 

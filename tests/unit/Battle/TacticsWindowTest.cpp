@@ -275,6 +275,7 @@ TEST_F(TacticsWindowTest, EveryOtherKindSendsItsRequestAndEntersItsBattle) {
     Game().InitLabyrinthHero("CAVE");
     Game().SetLabyrinthHero("CAVE", party.back(), 4);
     Game().InitBattleData("earlier");
+    Game().AddTask("INVADER", "FIELD-7", "", 90);
   };
   deploy();
   MsgDevan devan;
@@ -283,7 +284,7 @@ TEST_F(TacticsWindowTest, EveryOtherKindSendsItsRequestAndEntersItsBattle) {
   devan.level = 12;
   devan.hp = 300;
   devan.hp_max = 1200;
-  devan.heroes = {Enemy("KAEL")};
+  devan.heroes = {Enemy("KAEL"), Enemy("QUILL", 0)};  // The second has fallen.
   MsgDevan dweller = devan;
   dweller.field_id = "CAVE";
   MsgDungeon boss_floor;
@@ -315,10 +316,13 @@ TEST_F(TacticsWindowTest, EveryOtherKindSendsItsRequestAndEntersItsBattle) {
     const char* attack = "Attack";  // Null: the party picker comes at once.
     bool pushed = false;
     std::function<void()> check = [] {};
+    const char* shows = "Battle Tactics";
   };
   const Kind kinds[] = {
-      {"land.invader", on_land(BATTLE_VIEW_FIELD_INVADER, field, devan)},
-      {"land.boss", on_land(BATTLE_VIEW_FIELD_BOSS, field, devan)},
+      {"land.invader", on_land(BATTLE_VIEW_FIELD_INVADER, field, devan), "Attack", false, [] {},
+       "Time left"},
+      {"land.boss", on_land(BATTLE_VIEW_FIELD_BOSS, field, devan), "Attack", false, [] {},
+       "Red Hills Boss  Brigands"},
       {"land.dungeoninvader", on_land(BATTLE_VIEW_FIELD_INVADER, cave, dweller)},
       {"land.dungeonboss", on_land(BATTLE_VIEW_FIELD_BOSS, cave, dweller), "Attack", false,
        [&] { EXPECT_THAT(remembered(), ElementsAre(party.back())); }},
@@ -348,10 +352,11 @@ TEST_F(TacticsWindowTest, EveryOtherKindSendsItsRequestAndEntersItsBattle) {
     const int sent = server.Count(kind.method);
     Show(kind.make);
     if (kind.attack) {
-      EXPECT_TRUE(player.Sees("Battle Tactics"));
+      EXPECT_TRUE(player.Sees(kind.shows));
       player.Tap(kind.attack);
     }
     player.WaitFor("Recommend");
+    EXPECT_EQ(player.FindAll("Lv.20").size(), 1u);  // The one enemy who can fight.
     player.Tap("Attack");
     player.WaitUntil("the request", [&] { return server.Count(kind.method) == sent + 1; });
     if (kind.pushed) {
