@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr TextStyle kPopupText{.size = 27, .align = Align::Center, .fit = {520, 250}};
+constexpr TextStyle kNoticeText{.size = 27, .align = Align::Center, .fit = {520, 250}};
+constexpr int kNoticeTextY = 90;
 
 }  // namespace
 
@@ -228,11 +229,7 @@ void TacticsWindow::_OnAttack() {
     case BATTLE_VIEW_CHAMPS:
     case BATTLE_VIEW_CHAMPS_REPLAY: break;
   }
-  if (!IsBattleUnit()) {
-    popup_ = CreateSysytemWindow(XeLocalizedString("WARNING"), {});
-    popup_->AddLabelCenter(XeLocalizedString("NO_UNIT"), 90, kPopupText);
-    return _SetState(State::Notice);
-  }
+  if (!IsBattleUnit()) return _ShowNotice("WARNING", "NO_UNIT");
   ReportTriggerClick(TriggerOBJId::BATTLE_TACTIC_ATK_BTN);
   CreateHeroSelectView(is_field() ? HERO_BATTLE_VIEW_PARTY : HERO_BATTLE_VIEW_ALL);
 }
@@ -264,8 +261,13 @@ void TacticsWindow::_OnQuickAttack() {
     refusal = "DEPLOY_EMPTY";
   }
   if (refusal.empty()) return SetBattleToCampHero();
-  popup_ = CreateSysytemWindow(XeLocalizedString(refusal == "NO_UNIT" ? "WARNING" : "SYSTEM"),
-                               XeLocalizedString(refusal));
+  _ShowNotice(refusal == "NO_UNIT" ? "WARNING" : "SYSTEM", refusal);
+}
+
+// Why the attack cannot be made, with one button.
+void TacticsWindow::_ShowNotice(std::string_view title, std::string_view text) {
+  popup_ = CreateSysytemWindow(XeLocalizedString(title), {});
+  popup_->AddLabelCenter(XeLocalizedString(text), kNoticeTextY, kNoticeText);
   _SetState(State::Notice);
 }
 

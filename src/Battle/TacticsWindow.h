@@ -123,6 +123,7 @@ class TacticsWindow : public WindowView {
   void _OpenCamp();
   void _AskBuy();
   void _OnQuickAttack();
+  void _ShowNotice(std::string_view title, std::string_view text);
   bool IsBattleUnit() const;
   bool _OutOfSight() const;
   void _PollState();

@@ -329,8 +329,12 @@ TEST_F(TacticsWindowTest, EveryOtherKindSendsItsRequestAndEntersItsBattle) {
       {"land.dungeonboss", on_land(BATTLE_VIEW_FIELD_BOSS, cave_floor, dweller), "Battle", false,
        [&] { EXPECT_THAT(remembered(), testing::UnorderedElementsAreArray(party)); }},
       {"legion.raid",
-       [&] { return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_RAID, elite, 1, kZ); },
-       nullptr},
+       [&] { return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_RAID, elite, 2, kZ); },
+       nullptr, false,
+       [&] {
+         EXPECT_THAT(java.Calls(),
+                     testing::Contains("trackEvent(BATTLEFIELD, MORALE_USE, RAID, 2)"));
+       }},
       {"legion.fortressbattle",
        [&] {
          auto window = std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_FORTRESS, true, kZ);
@@ -436,6 +440,7 @@ TEST_F(TacticsWindowTest, AQuickAttackOnAFloorIsShownInTheWindow) {
     change();
     player.Tap("Quick");
     EXPECT_TRUE(player.Sees(refusal));
+    player.Screenshot("battle-tactics-refused-1440");
     player.Tap("OK");
   }
   EXPECT_EQ(server.Count<MsgLandDungeonbossRequest>(), 0);
