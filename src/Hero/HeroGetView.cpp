@@ -8,22 +8,29 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Sound/SoundTypes.h"
 #include "Common/Sound/SvSoundManager.h"
+#include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/HeroCard.h"
 #include "Common/Widgets/HeroCardFace.h"
 #include "Common/Widgets/ScrollViewEx.h"
 #include "Common/Windows/BonusWindow.h"
 #include "Common/Windows/PollDialog.h"
 #include "Common/Windows/StandardPopups.h"
+#include "Common/Windows/SvInfoWinText.h"
 #include "Hero/HeroDetailView.h"
 #include "Hero/HeroGetRules.h"
 #include "Hero/HeroGrowUpView.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "animation/AniFileResourceManager.h"
+#include "animation/CommonAniFiles.h"
 #include "animation/GameCtrl.h"
 #include "animation/SpriteFunctions.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/platform/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
 #include "messages/HeroMessages.h"
 #include "messages/Records.h"
 
@@ -45,14 +52,15 @@ constexpr int kNextCardRow = 5;
 constexpr Frame kMergedBadge{6, 0};
 constexpr Frame kNewBadge{6, 1};
 constexpr Frame kLevelCapPicture{6, 2};
+constexpr Frame kSkillMarker{6, 3};
 constexpr Frame kChoiceFrame{7, 0};
 constexpr Frame kShine{7, 1};
-// The large card's seals of power, leadership and intelligence.
-constexpr Frame kMarkP{1, 0};
-constexpr Frame kMarkL{1, 1};
-constexpr Frame kMarkI{1, 2};
 constexpr Frame kBackground{0, 0};
 constexpr Frame kSparkle{3, 0};
+constexpr int kMergeReplayRow = 2;
+
+// The door runs a quarter faster than its file: one tick more every fourth frame.
+constexpr int kDoorQuickenEvery = 4;
 
 // The reveal, on the large card (640 x 830) at full scale.
 constexpr float kCardScale = 0.71f;
@@ -60,8 +68,17 @@ constexpr float kSpinSeconds = 0.5f;
 constexpr float kHoldDelay = 0.3f;
 constexpr Point kStarOrigin{568, 741};
 constexpr int kStarStep = 100;
-constexpr Point kMarkAt{568, 120};
 constexpr float kMarkSeconds = 0.1f;
+// The seal of a mark, and the glow on its stat, measured from the large card's top-left corner.
+struct MarkPlace {
+  Frame seal;
+  Point seal_at;
+  Frame glow;
+  Point glow_at;
+};
+constexpr MarkPlace kMarkP{{1, 0}, {546, 580}, {1, 3}, {14, 815}};
+constexpr MarkPlace kMarkI{{1, 2}, {546, 652}, {1, 5}, {226, 815}};
+constexpr MarkPlace kMarkL{{1, 1}, {546, 724}, {1, 4}, {432, 815}};
 constexpr float kSlideWait = 2.0f;
 constexpr int kSlideBack = 100;
 constexpr int kSlideOut = 900;
@@ -69,6 +86,14 @@ constexpr int kMergeCardTop = 297;
 constexpr int kMergeLeftX = 107;
 constexpr int kMergeRightX = 413;
 constexpr float kMergeScale = 0.3f;
+constexpr Point kMergeCardMiddle{110, 140};  // Of a card at the merge's scale, from its corner.
+constexpr float kMergeGlowDelay = 0.4f;
+constexpr float kMergeGlowSeconds = 0.3f;
+constexpr float kSparkleScale = 2.8235f;
+// After the glow has begun, the two cards part: a step towards each other, then away.
+constexpr float kPartDelay = 0.9f;
+constexpr int kPartStep = 200;
+constexpr int kPartAway = 800;
 constexpr float kDropScale = 0.8f;
 constexpr int kResultsWaitFrames = 200;
 constexpr int kZ = 0;
@@ -78,6 +103,8 @@ constexpr int kZ = 0;
 constexpr float kListFaceScale = 1.4f;
 constexpr Point kListFaceOffset{14, 10};
 constexpr Point kListBadgeOffset{115, 235};
+constexpr Point kListSkillOffset{56, 44};
+constexpr float kSkillPulseSeconds = 0.4f;
 constexpr Size kListCell = DrawListLayout::kCell;
 constexpr Point kListExit{650, 60};
 constexpr Point kChoiceExit{630, 47};
@@ -100,6 +127,12 @@ bool TakeBackKey() {
   if (!IsBackKeyPressed()) return false;
   BackBtnManager::Get()->ResetBtnState();
   return true;
+}
+
+// The band of a refusal's message, which goes at a touch or after a while.
+bool IsServerMessageShown() {
+  const engine::Scene* scene = engine::Director::Get().GetRunningScene();
+  return scene && scene->GetChildByTag(SvInfoWinText::kTag);
 }
 
 void StopEffects() {
@@ -163,6 +196,7 @@ void HeroGetResultCtrl::_CreateList() {
       badge->SetPosition(ToEngine(scroll_->ContentPoint(below), Coords::Engine));
       scroll_->AddSprite(badge, 2, i);
     }
+    if (hero.levelup_event_count > 0) _AddSkillMarker(corner, i);
     auto button = std::make_unique<CommonBtnText>(scroll_->GetScrollview(), nullptr, ButtonFrames{},
                                                   scroll_->ContentPoint(middle),
                                                   ButtonOptions{.coords = Coords::Engine});
@@ -170,6 +204,16 @@ void HeroGetResultCtrl::_CreateList() {
     cards_.push_back(std::move(button));
   }
   exit_ = MakeExitButton(layer_.get(), kListExit);
+}
+
+// Skill points to spend: a marker that swells and shrinks on the card.
+void HeroGetResultCtrl::_AddSkillMarker(Point corner, int index) {
+  auto marker = pick_card_->CreateSprite(kSkillMarker);
+  if (!marker) return;
+  marker->SetPosition(ToEngine(scroll_->ContentPoint(corner + kListSkillOffset), Coords::Engine));
+  scroll_->AddSprite(marker, 3, index);
+  marker->Run(engine::RepeatForever(engine::Sequence(engine::ScaleTo(kSkillPulseSeconds, 1.25f),
+                                                     engine::ScaleTo(kSkillPulseSeconds, 1.0f))));
 }
 
 void HeroGetResultCtrl::_CreateChoice() {
@@ -180,7 +224,8 @@ void HeroGetResultCtrl::_CreateChoice() {
     const Point at = ChoicePlace(i);
     auto card = CreateHeroCard(results_[i].picked_hero);
     card->SetScale(kChoiceScale);
-    LayerAddSprite(layer_.get(), card, at, 2);
+    card->SetPosition(ToEngine(at));  // A large card hangs from its middle.
+    layer_->AddChild(card, 2);
     auto button = std::make_unique<CommonBtnText>(
         layer_.get(), Rect{at.x - kChoiceButton.width / 2, at.y - kChoiceButton.height / 2,
                            kChoiceButton.width, kChoiceButton.height});
@@ -280,7 +325,8 @@ HeroGetView::HeroGetView(E_HEROCARD_VIEW kind, const std::vector<MsgPickResult>&
       levelup_file_(AniFileResourceManager::Get()->GetAnifileData(kLevelUpFile)),
       card_effect_file_(AniFileResourceManager::Get()->GetAnifileData(kCardEffectFile)),
       layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), kZ)) {
-  LayerAddSprite(layer_.get(), door_bg_file_.get(), kBackground, Middle());
+  LayerAddSprite(layer_.get(), GetAniFile(AniFile::WindowCommon), window_frames::kDim, {});
+  LayerAddSprite(layer_.get(), door_bg_file_.get(), kBackground, Middle(), {.z = 1});
   if (SvSoundManager* sound = SvSoundManager::Get()) sound->StopBGM();
   if (results_.empty()) {
     engine::Log::Warning("HeroGetView: a draw without results");
@@ -300,12 +346,19 @@ HeroGetView::~HeroGetView() {
   list_.reset();
   growth_.reset();
   popup_.reset();
-  if (Scenes().previous_kind() == SCENE_CITY) {
+  // Pushing this scene left the kind of the one beneath as the current one.
+  if (Scenes().current_kind() == SCENE_CITY) {
     if (MenuBarPort* bar = Game().views.menu_bar) bar->CreateUnitGauge();
   }
   if (kind_ == HEROCARD_GAIN) {
     for (const MsgPickResult& result : results_) Game().ChangeHeroModel(ResultHero(result));
   }
+  // The large cards and the reveal's pictures are needed by nothing else.
+  layer_.reset();
+  engine::Director& director = engine::Director::Get();
+  director.GetSpriteFrameCache().RemoveAll();
+  director.GetTextureCache().RemoveAll();
+  director.PurgeCachedData();
 }
 
 void HeroGetView::_Play(std::unique_ptr<AniCtrl>& player, AniFileData* file, int row, Point at,
@@ -314,10 +367,11 @@ void HeroGetView::_Play(std::unique_ptr<AniCtrl>& player, AniFileData* file, int
   player->AniNoInit(layer_.get(), row, at, z);
 }
 
-// True once the animation has ended, or a tap has ended it.
-bool HeroGetView::_PollAnimation(std::unique_ptr<AniCtrl>& player, bool tapped) {
+// True once the animation has ended, or a tap has ended it. A quickened one takes a tick more.
+bool HeroGetView::_PollAnimation(std::unique_ptr<AniCtrl>& player, bool tapped, bool quicken) {
   if (!player) return true;
-  player->AniDraw();
+  const bool moved = quicken && player->AniProc();
+  player->AniDraw(1, moved);
   if (!tapped && player->IsAniPlay()) return false;
   player.reset();
   return true;
@@ -329,7 +383,8 @@ void HeroGetView::_StartCard() {
   stars_.clear();
   stars_shown_ = 0;
   stars_wanted_ = GetHeroGradeNo(drawn_.grade) + 1;
-  auto card = CreateHeroCard(drawn_);
+  // Its stars and its mark are revealed one after another.
+  auto card = CreateHeroCard(drawn_, {.stars = false, .marks = false});
   card->SetPosition(ToEngine(Middle()));
   card->SetScale(0.01f);
   layer_->AddChild(card, 2);
@@ -360,17 +415,24 @@ void HeroGetView::_ShowAllStars() {
   for (auto& star : stars_) star->AniNoEndSet();
 }
 
-// Only the first of the three marks is shown.
+// Only the first of the three marks is shown: its seal lands, and then its stat glows.
 void HeroGetView::_ShowMark() {
   state_ = State::Mark;
-  const bool p = drawn_.has_P, i = drawn_.has_I, l = drawn_.has_L;
-  if (!p && !i && !l) return _AfterMark();
-  const Frame mark = p ? kMarkP : i ? kMarkI : kMarkL;
-  engine::Sprite* badge =
-      SpriteAddSprite(card_.get(), card_effect_file_.get(), mark, kMarkAt, {.z = 6});
-  if (badge) {
-    badge->SetScale(5.0f);
-    badge->Run(engine::ScaleTo(kMarkSeconds, 1.0f));
+  const MarkPlace* mark = drawn_.has_P   ? &kMarkP
+                          : drawn_.has_I ? &kMarkI
+                          : drawn_.has_L ? &kMarkL
+                                         : nullptr;
+  if (!mark) return _AfterMark();
+  AniFileData* file = card_effect_file_.get();
+  if (engine::Sprite* seal =
+          SpriteAddSprite(card_.get(), file, mark->seal, mark->seal_at, {.z = 6})) {
+    seal->SetScale(5.0f);
+    seal->Run(engine::ScaleTo(kMarkSeconds, 1.0f));
+  }
+  if (engine::Sprite* glow =
+          SpriteAddSprite(card_.get(), file, mark->glow, mark->glow_at, {.z = 6})) {
+    glow->SetOpacity(0);
+    glow->Run(engine::Sequence(engine::Delay(kMarkSeconds), engine::FadeIn(kMarkSeconds)));
   }
   layer_->Run(engine::Sequence(engine::Delay(kMarkSeconds * 2 + 0.2f), engine::Call([this] {
                                  PlayEffectSound(EFFECT_SOUND_TYPE::CardStatUp);
@@ -398,7 +460,6 @@ void HeroGetView::_SlideCard() {
 }
 
 void HeroGetView::_NextOrResults(bool slide) {
-  stars_.clear();
   if (index_ + 1 >= static_cast<int>(results_.size())) return _StartResults();
   ++index_;
   if (!slide) {
@@ -413,19 +474,24 @@ void HeroGetView::_NextOrResults(bool slide) {
 
 void HeroGetView::_StartMerge() {
   merged_ = HeroModel(current().merged_hero);
+  _SlideCard();
   _Play(main_, pick_card_file_.get(), kDuplicateRow, Middle() + Point(0, -380), 4);
   PlayEffectSound(EFFECT_SOUND_TYPE::CardGet);
   state_ = State::Merge;
 }
 
-// Both cards fly in from above and stand side by side, the drawn one on the left.
-void HeroGetView::_StartMergeCards() {
+// The card of the hero the duplicate goes into, as the player holds it before the merge.
+void HeroGetView::_CreateOwnedCard() {
   const HeroModel* own = Game().GetHero(merged_.id);
   auto owned = CreateHeroCard(own ? *own : merged_);
   layer_->AddChild(owned, 2);
   owned_card_ = owned;
+}
+
+// Both cards fly in from above and stand side by side, the drawn one on the left.
+void HeroGetView::_StartMergeCards() {
+  _CreateOwnedCard();
   PlayEffectSound(EFFECT_SOUND_TYPE::CardCompose);
-  const int y = kMergeCardTop;
   const struct {
     engine::Sprite* card;
     int x;
@@ -436,36 +502,74 @@ void HeroGetView::_StartMergeCards() {
     flight.card->SetRotation(0);
     flight.card->SetPosition(ToEngine(Point(flight.x, -400)));
     flight.card->SetOpacity(0);
+    const Point place = Point(flight.x, kMergeCardTop) + kMergeCardMiddle;
     flight.card->Run(engine::Sequence(
         engine::Delay(flight.delay),
-        engine::Together(engine::MoveTo(0.3f, ToEngine(Point(flight.x, y) + Point(110, 140))),
-                         engine::ScaleTo(0.3f, kMergeScale), engine::FadeIn(0.3f))));
+        engine::Together(engine::MoveTo(0.3f, ToEngine(place)), engine::ScaleTo(0.3f, kMergeScale),
+                         engine::FadeIn(0.3f))));
   }
-  layer_->Run(engine::Sequence(engine::Delay(0.4f), engine::Call([this] {
-                                 _Play(merge_[0], levelup_file_.get(), 0, Middle(), 5);
-                                 _Play(merge_[1], levelup_file_.get(), 1, Middle(), 5);
-                                 LayerAddSprite(layer_.get(), levelup_file_.get(), kSparkle,
-                                                Middle(), {.z = 6, .scale = {2.8235f, 2.8235f}});
-                                 state_ = State::MergeAnimations;
-                               })));
+  layer_->Run(engine::Sequence(engine::Delay(kMergeGlowDelay),
+                               engine::Call([this] { _StartMergeGlow(); })));
   state_ = State::MergeCards;
+}
+
+// The two glows, and a sparkle on each card, fade in; a while later the cards part.
+void HeroGetView::_StartMergeGlow() {
+  constexpr int kFadeStep = static_cast<int>(255 / (kMergeGlowSeconds * 60)) + 1;
+  for (int row = 0; row < 2; ++row) {
+    _Play(merge_[row], levelup_file_.get(), row, Middle(), 5);
+    merge_[row]->SpriteChangeAlphaTo(true, kFadeStep);
+  }
+  merge_replayed_ = false;
+  const struct {
+    engine::Sprite* card;
+    int x;
+    int toward;  // +1 to the right.
+  } cards[] = {{card_.get(), kMergeLeftX, 1}, {owned_card_.get(), kMergeRightX, -1}};
+  for (int i = 0; i < 2; ++i) {
+    const auto& [card, x, toward] = cards[i];
+    const Point middle = Point(x, kMergeCardTop) + kMergeCardMiddle;
+    engine::Sprite* sparkle = LayerAddSprite(layer_.get(), levelup_file_.get(), kSparkle, middle,
+                                             {.z = 6, .scale = {kSparkleScale, kSparkleScale}});
+    if (sparkle) {
+      sparkle->SetOpacity(0);
+      sparkle->Run(engine::FadeIn(kMergeGlowSeconds));
+    }
+    sparkles_[i] = sparkle;
+    card->Run(engine::Sequence(engine::Delay(kPartDelay),
+                               engine::MoveBy(0.4f, {static_cast<float>(toward * kPartStep), 0}),
+                               engine::MoveBy(0.5f, {static_cast<float>(-toward * kPartAway), 0})));
+  }
+  state_ = State::MergeAnimations;
+}
+
+// The second glow plays once more before the first one ends the merge.
+void HeroGetView::_PollMergeGlow() {
+  if (_PollAnimation(merge_[1], false) && !merge_replayed_) {
+    merge_replayed_ = true;
+    _Play(merge_[1], levelup_file_.get(), kMergeReplayRow, Middle(), 5);
+    PlayEffectSound(EFFECT_SOUND_TYPE::CardCompose2);
+  }
+  if (_PollAnimation(merge_[0], false)) _EndMerge();
 }
 
 void HeroGetView::_EndMerge() {
   merge_[0].reset();
   merge_[1].reset();
   main_.reset();
+  for (auto& sparkle : sparkles_) sparkle.reset();
   layer_->StopAllActions();
+  if (card_) card_->SetVisible(false);
   const MsgPickResult& result = current();
   if (result.add_exp != 0) {
+    owned_card_ = nullptr;
     Game().handover.gained_exp = result.add_exp;
     growth_ = std::make_unique<HeroGrowUpView>(E_GROW_UP_STYLE::Overlay, layer_.get(),
                                                HeroModel(result.merged_hero), 10);
     state_ = State::Growth;
     return;
   }
-  if (card_) card_->SetVisible(false);
-  if (!owned_card_) _StartMergeCards(), layer_->StopAllActions();
+  if (!owned_card_) _CreateOwnedCard();
   owned_card_->StopAllActions();
   owned_card_->SetOpacity(255);
   owned_card_->SetScale(kDropScale);
@@ -493,6 +597,8 @@ void HeroGetView::_OpenResultList() {
   main_.reset();
   stars_.clear();
   door_.reset();
+  card_ = nullptr;  // Nothing of the reveal stays behind the list.
+  owned_card_ = nullptr;
   list_ = std::make_unique<HeroGetResultCtrl>(kind_, pick_card_file_.get(), layer_->GetParent(),
                                               results_, z_);
   state_ = State::ResultList;
@@ -508,12 +614,9 @@ void HeroGetView::_SendSelection() {
 }
 
 void HeroGetView::OnSelect(const Response<MsgHeroSelectResponse>& response) {
-  // The request object has shown why; there is no animation left to wait for, so the scene is
-  // left rather than stuck.
-  if (!response.reply) {
-    state_ = State::Refused;
-    return Scenes().SceneBack();
-  }
+  // The request object shows why over this scene; with no animation left to wait for, the scene
+  // is left once the player has read it, rather than kept without a way out.
+  if (!response.reply) return void(state_ = State::Refused);
   const MsgHeroSelectResponse& reply = *response.reply;
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord_simple, reply.lord_simple);
   Game().SetEventSceneData(reply.is_set.scene, reply.scene);
@@ -535,7 +638,7 @@ int HeroGetView::ProcLogic() {
   const bool tapped = PolledTouch().TouchPress();
   switch (state_) {
     case State::Door:
-      if (!_PollAnimation(door_, tapped)) break;
+      if (!_PollAnimation(door_, tapped, ++frames_ % kDoorQuickenEvery == 0)) break;
       StopEffects();
       PlayEffectSound(EFFECT_SOUND_TYPE::CardShowUp);
       _StartCard();
@@ -582,11 +685,7 @@ int HeroGetView::ProcLogic() {
       break;
     case State::MergeAnimations:
       if (tapped) return _EndMerge(), 0;
-      if (merge_[1] && _PollAnimation(merge_[1], false)) {
-        _Play(merge_[1], pick_card_file_.get(), kMergeGlowRow, Middle(), 5);
-        PlayEffectSound(EFFECT_SOUND_TYPE::CardCompose2);
-      }
-      if (_PollAnimation(merge_[0], false)) _EndMerge();
+      _PollMergeGlow();
       break;
     case State::MergeEnd: break;
     case State::LevelCapPopup:
@@ -610,8 +709,8 @@ int HeroGetView::ProcLogic() {
       if (kind_ != HEROCARD_SELECT || list_->chosen() < 0) return 1;
       _SendSelection();
       break;
-    case State::Selecting:
-    case State::Refused: break;
+    case State::Selecting: break;
+    case State::Refused: return IsServerMessageShown() ? 0 : 1;
   }
   return 0;
 }

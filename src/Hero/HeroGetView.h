@@ -40,6 +40,7 @@ class HeroGetResultCtrl {
   enum class State { Idle, Page, Asking, Closed };
 
   void _CreateList();
+  void _AddSkillMarker(Point corner, int index);
   void _CreateChoice();
   void _Choose(int index);
   void _OpenPage(const MsgHero& hero, int z_above, E_VIEW_INFO_TYPE info);
@@ -105,14 +106,17 @@ class HeroGetView : public CallbackTarget {
   void _NextOrResults(bool slide);
   void _SlideCard();
   void _StartMerge();
+  void _CreateOwnedCard();
   void _StartMergeCards();
+  void _StartMergeGlow();
+  void _PollMergeGlow();
   void _EndMerge();
   void _OpenLevelCap();
   void _StartResults();
   void _OpenResultList();
   void _SendSelection();
   void OnSelect(const Response<MsgHeroSelectResponse>& response);
-  bool _PollAnimation(std::unique_ptr<AniCtrl>& player, bool tapped);
+  bool _PollAnimation(std::unique_ptr<AniCtrl>& player, bool tapped, bool quicken = false);
   void _Play(std::unique_ptr<AniCtrl>& player, AniFileData* file, int row, Point at, int z);
 
   E_HEROCARD_VIEW kind_;
@@ -124,6 +128,7 @@ class HeroGetView : public CallbackTarget {
   int stars_wanted_ = 0;
   int frames_ = 0;
   int chosen_ = -1;
+  bool merge_replayed_ = false;
 
   engine::RefPtr<AniFileData> door_file_;
   engine::RefPtr<AniFileData> door_bg_file_;
@@ -135,6 +140,7 @@ class HeroGetView : public CallbackTarget {
   std::unique_ptr<AniCtrl> main_;
   std::vector<std::unique_ptr<AniCtrl>> stars_;
   std::unique_ptr<AniCtrl> merge_[2];
+  Attached<engine::Sprite> sparkles_[2];
   Attached<engine::Sprite> card_;
   Attached<engine::Sprite> owned_card_;
   HeroModel drawn_;

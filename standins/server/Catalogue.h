@@ -16,6 +16,9 @@ class Account;
 const std::vector<MsgHeroData>& HeroCards();
 // A healthy hero with full troops, but without an id or a lord.
 MsgHero MakeHero(std::string_view card_id, int level);
+// A level, and a skill point, for each full bar of experience as far as the hero's maximum; the
+// stats follow the card.
+void AddExperience(MsgHero& hero, int exp);
 
 const std::vector<MsgUnit>& Units();
 // Refuses the call for an unknown id.

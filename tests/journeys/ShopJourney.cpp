@@ -1,4 +1,6 @@
 // The shop from the menu bar: draws, packages, runes bought in the store and the chaos shop.
+#include <algorithm>
+
 #include "Common/Models/GameController.h"
 #include "messages/BuildingMessages.h"
 #include "messages/HeroMessages.h"
@@ -73,7 +75,9 @@ TEST_F(ShopJourney, AHeroIsDrawnAndAPackageBought) {
   player.TapBeside("5000", "Tavern Recruits");
   player.WaitUntil("the draw", [&] { return server.Count("hero.pick") == 1; });
   EXPECT_EQ(server.Last<MsgHeroPickRequest>().type_pick, "NORMAL");
-  // The one hero revealed ends on its page, whose exit goes back to the shop.
+  // Behind its door, the one hero revealed ends on its page, whose exit goes back to the shop.
+  player.Wait(300ms);
+  player.Screenshot("draw-door");
   player.WaitFor("Rename", kDrawFrames);
   player.Settle();
   player.Screenshot("draw-one-page");
@@ -87,6 +91,39 @@ TEST_F(ShopJourney, AHeroIsDrawnAndAPackageBought) {
   player.WaitFor("You bought Traveller's Pack.");
   EXPECT_EQ(server.Last<MsgItemBuypackRequest>().type, "PACK_TRAVEL");
   player.Screenshot("shop-package-reward");
+}
+
+// The royal draw offers three heroes; leaving asks first, and only the one chosen joins.
+TEST_F(ShopJourney, OneHeroOfThreeIsChosen) {
+  server.Edit([](Account& account) { account.Building("PALACE").level = 30; });
+  OpenShop();
+  const size_t heroes = server.account().heroes.size();
+  player.TapBeside("1000", "Royal Summons");
+  player.WaitFor("Choose a Hero", kDrawFrames);
+  player.Settle();
+  player.Screenshot("draw-choice");
+  player.Tap("Close");
+  player.WaitFor("If you leave now, no hero is chosen. Leave anyway?");
+  player.Tap("Cancel");
+  player.Settle();
+  const auto selects = player.FindAll("Select");
+  ASSERT_EQ(selects.size(), 3u);
+  // Corvin's card stands on the lower left, the first offered above the other two.
+  const auto lower_left = std::ranges::min(selects, {}, [](const auto& seen) {
+    return seen.bounds.Center().x - seen.bounds.Center().y;
+  });
+  player.TapAt(lower_left.bounds.Center());
+  player.Settle();
+  player.Screenshot("draw-choice-selected");
+  player.Tap("OK");
+  player.WaitUntil("the choice", [&] { return server.Count("hero.select") == 1; });
+  const auto chosen = server.Last<MsgHeroSelectRequest>();
+  EXPECT_EQ(chosen.type_pick, "PREMIUM_PLATINUM");
+  EXPECT_EQ(chosen.hero_id, "CORVIN");
+  LeaveTheDrawnHero();
+  player.WaitFor("Royal Summons");
+  EXPECT_EQ(server.account().heroes.size(), heroes + 1);
+  EXPECT_EQ(server.account().heroes.back().card_id, "CORVIN");
 }
 
 TEST_F(ShopJourney, TheChaosShopSellsForCrystals) {

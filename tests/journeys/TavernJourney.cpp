@@ -47,17 +47,27 @@ TEST_F(CityJourney, ASearchForManyHeroesBringsThemBack) {
   clock.Advance(30min);
   player.WaitFor("Complete");
   player.Tap("Complete");
-  // Fourteen new heroes and, last, a second card of the first one, which raises its level cap.
-  player.WaitFor("Level cap", 4000);
+  // Thirteen new heroes, then second cards of the first two found: one raises its hero's level
+  // cap, and the other brings it experience.
+  player.WaitFor("New Hero!", kDrawFrames);
+  player.Screenshot("draw-card");
+  player.WaitFor("Duplicate!", 13 * kDrawFrames);
+  player.Wait(1500ms);  // The two cards side by side, and the glow of their merge.
+  player.Screenshot("draw-merge");
+  player.WaitFor("Level cap", kDrawFrames);
   player.Settle();
   player.Screenshot("draw-level-cap");
   EXPECT_TRUE(player.Sees("MAX Lv.50 ▶ MAX Lv.60"));
-  player.WaitFor("MERGED", 4000);
+  player.WaitFor("Level up!", 2 * kDrawFrames);
+  player.Screenshot("draw-growth");
+  player.WaitFor("EXP 250 gained", kDrawFrames);
+  player.WaitFor("MERGED", kDrawFrames);
   player.Settle();
   player.Screenshot("draw-results-many");
   EXPECT_EQ(server.Count("task.search"), 1);
-  EXPECT_EQ(server.account().heroes.size(), heroes + 14);
-  EXPECT_TRUE(player.SeesExactly("MERGED"));
+  EXPECT_EQ(server.account().heroes.size(), heroes + 13);
+  EXPECT_EQ(player.FindAll("MERGED").size(), 2u);
+  EXPECT_TRUE(player.Sees("Skill points"));  // The hero that grew a level has one to spend.
   player.Tap("Close");
   player.WaitFor("Taproom");
   EXPECT_TRUE(player.Sees("Guild Hall"));

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
@@ -161,6 +162,20 @@ MsgHero MakeHero(std::string_view card_id, int level) {
   for (MsgTrait& trait : hero.traits) trait.is_unlocked = level >= trait.unlock_level;
   SetStrength(hero, card.init_stat);
   return hero;
+}
+
+void AddExperience(MsgHero& hero, int exp) {
+  hero.exp += exp;
+  while (hero.level < hero.level_max && hero.exp >= hero.exp_max) {
+    MsgHero grown = MakeHero(hero.card_id, hero.level + 1);
+    grown.id = hero.id;
+    grown.lord_name = hero.lord_name;
+    grown.created_at = hero.created_at;
+    grown.level_max = hero.level_max;
+    grown.levelup_event_count = hero.levelup_event_count + 1;  // A skill point for each level.
+    grown.exp = hero.exp - hero.exp_max;
+    hero = std::move(grown);
+  }
 }
 
 }  // namespace standins

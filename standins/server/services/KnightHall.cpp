@@ -140,18 +140,7 @@ MsgTaskTrainResponse FinishTraining(Account& account, const MsgTaskTrainRequest&
   KnightHall& hall = account.State<KnightHall>();
   MsgHero& hero = account.Hero(task.hero_id);
   const int gained = kExpPerFeed * hall.feed_count;
-  hero.exp += gained;
-  while (hero.level < hero.level_max && hero.exp >= hero.exp_max) {
-    hero.exp -= hero.exp_max;
-    hero = [&] {
-      MsgHero grown = MakeHero(hero.card_id, hero.level + 1);
-      grown.id = hero.id;
-      grown.lord_name = hero.lord_name;
-      grown.created_at = hero.created_at;
-      grown.exp = hero.exp;
-      return grown;
-    }();
-  }
+  AddExperience(hero, gained);
   hall = KnightHall{.vender = hall.vender};
 
   MsgTaskTrainResponse reply;

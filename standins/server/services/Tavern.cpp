@@ -102,6 +102,24 @@ MsgHeroSearchResponse Search(Account& account, const MsgHeroSearchRequest& reque
 
 constexpr int kDuplicateFrom = 10;
 constexpr int kCapRise = 10;
+constexpr int kDuplicateExp = 250;
+
+// A second card of a hero already held: it goes into that hero, and raises its level cap or, when
+// `exp` is given, its experience.
+MsgPickResult Duplicate(Account& account, const std::string& hero_id, int exp) {
+  MsgHero& owned = account.Hero(hero_id);
+  MsgPickResult duplicate;
+  duplicate.picked_hero = MakeHero(owned.card_id, 1);
+  duplicate.picked_hero.id = account.NewId("hero");
+  if (exp > 0) {
+    AddExperience(owned, exp);
+    duplicate.add_exp = exp;
+  } else {
+    owned.level_max += kCapRise;
+  }
+  duplicate.merged_hero = owned;
+  return duplicate;
+}
 
 MsgTaskSearchResponse FinishSearch(Account& account, const MsgTaskSearchRequest& request) {
   Tavern& tavern = account.State<Tavern>();
@@ -110,20 +128,17 @@ MsgTaskSearchResponse FinishSearch(Account& account, const MsgTaskSearchRequest&
 
   MsgTaskSearchResponse reply;
   const int count = std::max(1, tavern.pick_count);
-  // A search for ten or more ends with a second card of the first hero found, which raises that
-  // hero's level cap instead of joining.
-  const int fresh = count >= kDuplicateFrom ? count - 1 : count;
+  // A search for ten or more ends with second cards of the first two heroes found: the first
+  // raises its hero's level cap, the second brings experience.
+  const int fresh = count >= kDuplicateFrom ? count - 2 : count;
   for (int i = 0; i < fresh; ++i) {
     const MsgHeroData& card = cards[(account.heroes.size() * 7 + 3) % cards.size()];
     reply.pick_results.emplace_back().picked_hero = account.AddHero(card.card_id);
   }
   if (fresh < count) {
-    MsgHero& owned = account.Hero(reply.pick_results.front().picked_hero.id);
-    MsgPickResult& duplicate = reply.pick_results.emplace_back();
-    duplicate.picked_hero = MakeHero(owned.card_id, 1);
-    duplicate.picked_hero.id = account.NewId("hero");
-    owned.level_max += kCapRise;
-    duplicate.merged_hero = owned;
+    reply.pick_results.push_back(Duplicate(account, reply.pick_results[0].picked_hero.id, 0));
+    reply.pick_results.push_back(
+        Duplicate(account, reply.pick_results[1].picked_hero.id, kDuplicateExp));
   }
   reply.pick_result = reply.pick_results.front();
   tavern.search.status_task = "NORMAL";
