@@ -17,7 +17,7 @@
 #include "standins/server/Account.h"
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
-#include "support/Stage.h"
+#include "support/BattleStage.h"
 
 namespace {
 
@@ -45,13 +45,8 @@ MsgLegionScoutResponse Scout() {
   return scout;
 }
 
-class TacticsWindowTest : public support::Stage {
+class TacticsWindowTest : public support::BattleStage {
  protected:
-  void SetUp() override {
-    Stage::SetUp();
-    SignIn();
-  }
-
   TacticsWindow& Show(std::function<std::unique_ptr<TacticsWindow>()> make) {
     auto window = std::shared_ptr<TacticsWindow>(make());
     window_ = window.get();
@@ -232,8 +227,11 @@ TEST_F(TacticsWindowTest, TheWorldBossIsFoughtWithTheRaidTacticAndItsBattleIsPus
   EXPECT_EQ(request.boss_id, "boss-1");
   EXPECT_EQ(request.part_id, "head");
   EXPECT_EQ(request.type_tactic, Game().setting().raid_tactics[0].type_tactic);
-  player.WaitUntil("the pushed battle", [] { return !Scenes().IsRunningScene(); });
-  Scenes().SceneBack();
+  player.WaitUntil("the battlefield", [this] { return IsFighting(); });
+  ChooseTopSpeed();
+  PlayToResult();
+  EXPECT_FALSE(finished_);
+  LeaveBattle();
   player.WaitUntil("the window to finish", [&] { return finished_; });
   EXPECT_EQ(outcome_, TacticsOutcome::PushedBack);
 }
