@@ -131,10 +131,13 @@ TEST_F(TacticsWindowTest, ABoosterIsBoughtUpToTheLastRune) {
   player.Settle();
   EXPECT_EQ(Game().lord().rune, 0);
 
+  // One rune short: the shop is offered for that one rune, not for the price.
+  Game().lord().rune = price - 1;
   player.Tap("Buy");
   player.TapBeside("Buy", "Cancel");
   EXPECT_EQ(server.Count<MsgItemBuytacticRequest>(), 1);
-  EXPECT_TRUE(player.Sees(std::to_string(price)));  // The runes that are missing.
+  EXPECT_TRUE(player.Sees("You need 1 more runes."));
+  player.Screenshot("battle-tactics-rune-shortage");
 }
 
 TEST_F(TacticsWindowTest, AWorldMapTargetKeepsOnlyTheHeroesWhoCanFight) {
