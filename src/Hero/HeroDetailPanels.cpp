@@ -81,7 +81,8 @@ constexpr Point kFirstCaption{20, 18};
 constexpr int kValueX = 170;
 constexpr Point kProtectAt{230, 180};
 constexpr Point kStateValueAt{20, 226};
-constexpr Point kRecoveryAt{320, 220};
+constexpr int kCountdownX = 120;        // From the status.
+constexpr Point kRecoveryAt{320, 262};  // On the status's line, clear of the protection.
 
 constexpr Point kAttackHelpAt{255, 30};
 constexpr Point kStatsHelpAt{255, 210};
@@ -327,12 +328,16 @@ void HeroDetailView::_CreateStatusPanel() {
   const std::string text = line.kind == HeroStatusLine::Kind::Party
                                ? XeLocalizedString(line.key)
                                : (line.key.empty() ? "" : XeLocalizedString(line.key));
-  SpriteAddSvLabeTTF(panel, text, kStateValueAt + Point(0, 30), kValue.Fitted({380, 34}));
+  const bool recovering =
+      line.kind == HeroStatusLine::Kind::Hurt && owner() && hero_.recovery_remain_time > 0;
+  // Beside a countdown and its button, the status has only the room before them.
+  SpriteAddSvLabeTTF(panel, text, kStateValueAt + Point(0, 30),
+                     kValue.Fitted({recovering ? kCountdownX - 10 : 380, 34}));
   const Point below = kPanelCorners[static_cast<int>(Panel::Status)] + kStateValueAt + Point(0, 70);
-  if (line.kind == HeroStatusLine::Kind::Hurt && owner() && hero_.recovery_remain_time > 0) {
+  if (recovering) {
     recovery_ = std::make_unique<Timer>(hero_.recovery_remain_time);
     recovery_label_ = CreateSvLabelExSpr(
-        panel, GetStringSec(hero_.recovery_remain_time), kStateValueAt + Point(120, 30),
+        panel, GetStringSec(hero_.recovery_remain_time), kStateValueAt + Point(kCountdownX, 30),
         kValue.Colored(hero_.status_hero == g_api_constants.HERO_STATUS_AGONY ? kAgonyColor
                                                                               : kInjuryColor));
     _AddButton(Panel::Status, Action::Recovery, kRecoveryAt, XeLocalizedString("RECOVERY"));

@@ -482,7 +482,14 @@ const std::vector<WindowRow> kRows = {
            walk.Open<HeroDefenseSelView>(&walk.scene(), &slots, 3, 12, kZ);
          }},
     {.name = "HeroDetailView",
-     .open = [](WindowWalk& walk) { walk.Open<HeroDetailView>(&walk.scene(), Aldric(), kZ); },
+     .open =
+         [](WindowWalk& walk) {
+           // Hurt, for the fullest status: a countdown and a button beside the protection.
+           HeroModel& hero = walk.Keep(Aldric());
+           hero.status_hero = "INJURY";
+           hero.recovery_remain_time = 600;
+           walk.Open<HeroDetailView>(&walk.scene(), hero, kZ);
+         },
      .unpolled_buttons = "the protection toggle answers on the press and the page waits for its "
                          "reply, so the buttons tapped while it is away do not answer"},
     {"HeroGainHelpWindow",
