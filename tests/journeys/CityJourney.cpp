@@ -125,7 +125,9 @@ TEST_F(CityJourney, FinishingEarlyCostsRunesAndTooFewSendNothing) {
   player.Tap("OK");
 
   server.Edit([](Account& account) { account.lord.rune = 500; });
-  Game().lord().rune = 500;
+  Reenter();  // The runes reach the city with the lord's greeting, as a purchase's would.
+  player.OpenBuilding("Fortress");
+  player.Tap("Wall Lv.4");
   player.Tap("Speed Up");
   player.Screenshot("city-speed-up");
   player.Tap("Cancel");
