@@ -1,6 +1,7 @@
 #include "Hero/HeroGrowUpView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/BackBtnManager.h"
@@ -30,16 +31,41 @@ constexpr Frame kExpCaption{1, 0};
 constexpr Frame kGainedCaption{1, 1};
 constexpr Frame kPopupPicture{2, 0};
 
+// The digits of the numbers that play, drawn on the card's own; the card stands below the middle.
+constexpr NumberStyle kRiseDigits{
+    .zero = {4, 0}, .spacing = 26, .align = NumberAlign::Center, .z = 5};
+constexpr NumberStyle kGainedDigits{
+    .zero = {3, 0}, .spacing = 30, .align = NumberAlign::Center, .separators = true, .z = 4};
+constexpr int kCardDy = 40;
+// Where the stats' digits stand on the large card, from its top-left corner: power, intelligence,
+// leadership. A stat's rise begins just above its box.
+constexpr Point kStatsOnCard[] = {{123, 845}, {322, 845}, {547, 845}};
+constexpr int kRiseAbove = 64;
+// The level-up flourish, and then what was gained, above the unit on the card.
+constexpr int kGainedY = 200;
+constexpr int kDigitHeight = 44;
+constexpr float kCountSeconds = 0.5f;
+constexpr float kFrameSeconds = 1 / 60.0f;
+
 constexpr float kCardScale = 0.71f;
 constexpr float kGrowSeconds = 0.2f;
 constexpr int kPercentStep = 4;
 constexpr float kBarPointsPerPercent = 4.85f;
 constexpr int kStatFrames = 10;
+constexpr int kStats = 3;
+int MsgHero::* const kStatFields[kStats] = {&MsgHero::pow, &MsgHero::intel, &MsgHero::lds};
 constexpr int kWaitFrames = 60;
 constexpr TextStyle kPercent{.size = 29, .align = Align::Center};
-constexpr TextStyle kGained{.size = 40, .color = palette::kGold, .align = Align::Center};
 
 Point Middle(int dy) { return ScreenCenter() + Point(0, dy); }
+
+// Where a stat's rise begins on the screen.
+Point RiseStart(int stat) {
+  const Point from_middle =
+      kStatsOnCard[stat] - Point(kHeroCardSize.width / 2, kHeroCardSize.height / 2);
+  return Middle(kCardDy) + Point(static_cast<int>(from_middle.x * kCardScale),
+                                 static_cast<int>(from_middle.y * kCardScale) - kRiseAbove);
+}
 
 // A bonus from the marks of power, intelligence or leadership is not a rise of the stat.
 int PilBonus(const std::vector<MsgPilBonusTable>& table, std::string_view grade) {
@@ -130,7 +156,7 @@ HeroGrowUpView::~HeroGrowUpView() = default;
 void HeroGrowUpView::_ShowCard() {
   const float scale = card_ ? card_->GetScale() : kCardScale;
   auto card = CreateHeroCard(shown_);
-  card->SetPosition(ToEngine(Middle(40)));  // Clear of the bar below, with this card art.
+  card->SetPosition(ToEngine(Middle(kCardDy)));  // Clear of the bar below, with this card art.
   card->SetScale(scale);
   layer_->AddChild(card, 2);
   card_ = card;
@@ -171,7 +197,7 @@ int HeroGrowUpView::ProcLogic() {
       state_ = State::Filling;
       break;
     case State::Stats: _PollStats(); break;
-    case State::Gained:
+    case State::Gained: _PollGained(tapped); break;
     case State::Waiting:
       if (tapped || ++frames_ > kWaitFrames) _OpenPopup();
       break;
@@ -184,13 +210,14 @@ int HeroGrowUpView::ProcLogic() {
   return 0;
 }
 
-// The back key leaves the animation at once; the hero is still stored as grown.
+// The back key leaves the animations at once; the hero is still stored as grown.
 bool HeroGrowUpView::_TakeBackKey() {
   const bool animating = state_ != State::Building && state_ != State::Popup &&
                          state_ != State::Page && state_ != State::Finished;
   if (!animating || !IsBackKeyPressed()) return false;
   BackBtnManager::Get()->ResetBtnState();
   level_up_.reset();
+  rises_.clear();
   _Finish();
   return true;
 }
@@ -209,39 +236,72 @@ void HeroGrowUpView::_PollFilling(bool tapped) {
   _ShowBar();
   if (percent_ < 100) return;
   level_up_ = std::make_unique<AniCtrl>(language_.get());
-  level_up_->AniNoInit(layer_.get(), kLevelUpRow, Middle(330), 4);
+  level_up_->AniNoInit(layer_.get(), kLevelUpRow, Middle(kGainedY), 4);  // Clear of the stats.
   state_ = State::LevelUp;
 }
 
+// The bar, the level and all three stats at once.
 void HeroGrowUpView::_SkipToEnd() {
   level_up_.reset();
   percent_ = target_percent_;
-  shown_ = after_;
   _ShowBar();
+  if (before_.level < after_.level) {
+    while (stat_ < kStats) _RaiseStat(false);
+  }
+  shown_ = after_;
   _ShowCard();
-  _ShowGained();
+  state_ = State::Stats;  // What was gained follows once the rises have ended.
 }
 
 // One stat a step: power, intelligence, leadership. A hero who stayed at its level gains none.
+// The rising digits end before what was gained is shown.
 void HeroGrowUpView::_PollStats() {
-  if (before_.level >= after_.level || stat_ >= 3) return _ShowGained();
-  if (++frames_ < kStatFrames) return;
-  frames_ = 0;
-  int MsgHero::* const stats[] = {&MsgHero::pow, &MsgHero::intel, &MsgHero::lds};
-  shown_.*stats[stat_] = after_.*stats[stat_];
+  if (before_.level < after_.level && stat_ < kStats) {
+    if (++frames_ < kStatFrames) return;
+    frames_ = 0;
+    return _RaiseStat(true);
+  }
+  if (!_RisesPlaying()) _ShowGained();
+}
+
+// The stat's digits on the card take the new value, which rises beside them.
+void HeroGrowUpView::_RaiseStat(bool redraw) {
+  int MsgHero::* const stat = kStatFields[stat_];
+  shown_.*stat = after_.*stat;
+  rises_.push_back(std::make_unique<RisingNumber>(layer_.get(), common_.get(), after_.*stat,
+                                                  RiseStart(stat_), kRiseDigits));
   ++stat_;
-  _ShowCard();
+  if (redraw) _ShowCard();
   PlayEffectSound(EFFECT_SOUND_TYPE::CardStatUp);
 }
 
+bool HeroGrowUpView::_RisesPlaying() const {
+  return std::ranges::any_of(rises_, [](const auto& rise) { return !rise->IsOver(); });
+}
+
+// The experience gained counts up between its two captions.
 void HeroGrowUpView::_ShowGained() {
   state_ = State::Gained;
   frames_ = 0;
   if (gained_exp_ == 0) return;
-  LayerAddSprite(layer_.get(), language_.get(), kExpCaption, Middle(260) - Point(180, 0), {.z = 4});
-  CreateLabelEx(layer_.get(), SZ_NumberChangeCommain(gained_exp_), Middle(244), kGained);
-  LayerAddSprite(layer_.get(), language_.get(), kGainedCaption, Middle(260) + Point(180, 0),
+  LayerAddSprite(layer_.get(), language_.get(), kExpCaption, Middle(kGainedY) - Point(180, 0),
                  {.z = 4});
+  LayerAddSprite(layer_.get(), language_.get(), kGainedCaption, Middle(kGainedY) + Point(180, 0),
+                 {.z = 4});
+  gained_count_.emplace(0.0f, static_cast<float>(gained_exp_), kCountSeconds);
+  gained_digits_.emplace(layer_.get(), common_.get(), 0,
+                         Middle(kGainedY) - Point(0, kDigitHeight / 2), kGainedDigits);
+}
+
+// A tap ends the count at once; the stats' rises end by themselves.
+void HeroGrowUpView::_PollGained(bool tapped) {
+  if (gained_count_) {
+    gained_count_->Update(tapped ? gained_count_->duration() : kFrameSeconds);
+    gained_digits_->SetNumber(std::lround(gained_count_->GetNum()));
+  }
+  if ((gained_count_ && !gained_count_->IsArrival()) || _RisesPlaying()) return;
+  frames_ = 0;
+  state_ = State::Waiting;
 }
 
 void HeroGrowUpView::_OpenPopup() {

@@ -4,11 +4,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Common/Models/HeroModel.h"
+#include "Fx/RisingNumber.h"
+#include "Fx/SvInterpolationNumCreater.h"
 #include "animation/AniCtrl.h"
+#include "animation/AniNumber.h"
 #include "animation/Attached.h"
 #include "engine/scene/Layer.h"
 
@@ -42,7 +46,10 @@ class HeroGrowUpView {
   void _SkipToEnd();
   bool _TakeBackKey();
   void _PollStats();
+  void _RaiseStat(bool redraw);
+  bool _RisesPlaying() const;
   void _ShowGained();
+  void _PollGained(bool tapped);
   void _OpenPopup();
   void _Finish();
 
@@ -65,6 +72,9 @@ class HeroGrowUpView {
   Attached<engine::Sprite> bar_;
   SvLabelTTF* percent_label_ = nullptr;
   std::unique_ptr<AniCtrl> level_up_;
+  std::vector<std::unique_ptr<RisingNumber>> rises_;
+  std::optional<SvInterpolationNumCreater> gained_count_;
+  std::optional<AniNumber> gained_digits_;
   std::unique_ptr<BonusWindow> popup_;
   std::unique_ptr<HeroDetailView> page_;
 };

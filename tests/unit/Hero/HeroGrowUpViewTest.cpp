@@ -62,6 +62,31 @@ TEST_F(HeroGrowUpViewTest, TheBarFillsLevelByLevelAndTheHeroIsStoredAtTheEnd) {
   EXPECT_EQ(Game().GetHeroCard("ALDRIC")->level, level + 2);
 }
 
+// A tap shows all three stats rising at once; their digits, and the experience counting up, end
+// by themselves before the popup comes.
+TEST_F(HeroGrowUpViewTest, TheNumbersThatPlayEndBeforeThePopup) {
+  SignIn();
+  HeroModel grown = *Game().GetHeroCard("ALDRIC");
+  grown.level += 2;
+  grown.pow += 6;
+  grown.intel += 4;
+  grown.lds += 2;
+  Game().handover.gained_exp = 1234;
+  Open<HeroGrowUpView>(E_GROW_UP_STYLE::Overlay, &scene(), grown, 6);
+  player.WaitFor("Level up!");
+  player.TouchDown({360, 300});
+  player.TouchUp({360, 300});
+  player.WaitFrames(8);
+  player.Screenshot("hero-growth-rises");
+  for (const int stat : {grown.pow, grown.intel, grown.lds}) {
+    EXPECT_EQ(player.FindAll(std::to_string(stat)).size(), 2u) << stat;  // On the card, and rising.
+  }
+  player.WaitFor("1,234", 120);
+  EXPECT_FALSE(player.Sees("EXP 1,234 gained"));
+  player.WaitFor("EXP 1,234 gained", 120);
+  EXPECT_EQ(player.FindAll(std::to_string(grown.pow)).size(), 1u);  // The rise has gone.
+}
+
 TEST_F(HeroGrowUpViewTest, TheBackKeyEndsTheGrowthAndStillStoresTheHero) {
   SignIn();
   HeroModel grown = *Game().GetHeroCard("ALDRIC");
