@@ -179,6 +179,7 @@ class HeroView : public WindowView {
   std::unique_ptr<HeroTopPanel> panel_;
   std::unique_ptr<HeroCardList> cards_;
   std::unique_ptr<HeroSelectBar> bar_;
+  std::unique_ptr<HeroSelectBar> leaving_bar_;
   std::unique_ptr<ListWindow> sort_list_;
   std::unique_ptr<SelectWindow> confirmation_;
   std::unique_ptr<HeroDetailView> detail_;

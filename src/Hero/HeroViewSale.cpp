@@ -84,6 +84,12 @@ void HeroView::_SwitchMode(E_HEROVIEW_TYPE mode) {
   choice_.rules.mode = mode;
   choice_.ClearSelection();
   CreateTopPanel();
+  // A bar that showed a choice slides away, under the new mode's.
+  leaving_bar_.reset();
+  if (bar_ && bar_->IsIn()) {
+    bar_->OutSelectBar();
+    leaving_bar_ = std::move(bar_);
+  }
   bar_.reset();
   if (!choice_.rules.IsRoster()) CreateSelectBar();
 }
