@@ -168,7 +168,7 @@ HeroGetResultCtrl::HeroGetResultCtrl(E_HEROCARD_VIEW kind, AniFileData* pick_car
     return;
   }
   engine::Log::Warning("HeroGetResultCtrl: no hero %s", ResultHero(results.front()).id);
-  Scenes().SceneBack();
+  state_ = State::Closed;  // The view finishes, and its scene goes with it.
 }
 
 HeroGetResultCtrl::~HeroGetResultCtrl() = default;

@@ -71,6 +71,17 @@ TEST_F(HeroGetViewTest, ADuplicateRaisesTheLevelCapWhenItsPopupCloses) {
   WaitForTheDrawToEnd();
 }
 
+// A merge into a hero the player no longer holds has no page to end on.
+TEST_F(HeroGetViewTest, AResultWithoutItsHeroLeavesTheSceneAtOnce) {
+  MsgPickResult duplicate = Duplicate(300);
+  duplicate.merged_hero.id = "gone";
+  Scenes().PushHeroCard(HEROCARD_PICK, {duplicate});
+  player.WaitFor("Duplicate!", 600);
+  player.TapAt({360, 640});
+  WaitForTheDrawToEnd(600);
+  EXPECT_EQ(Game().GetHero("gone"), nullptr);
+}
+
 TEST_F(HeroGetViewTest, TapsSkipEachStageOfAMergeWithExperience) {
   MsgPickResult duplicate = Duplicate(500);
   duplicate.picked_hero.has_P = duplicate.picked_hero.has_I = true;  // Only the first shows.
