@@ -145,6 +145,32 @@ TEST_F(HeroPartyTest, ATapTakesAHeroOutAndPutsItBackAndShortTroopsAreAskedAbout)
   EXPECT_EQ(picker.GetSelectedHero(7), nullptr);
 }
 
+// Against the world boss only the enemy of the first place stands, drawn in the middle of the back
+// row, and that is where its page is opened.
+TEST_F(HeroPartyTest, TheWorldBossStandsAloneAndItsPageOpensFromItsPlace) {
+  phone.SetScreenSize({720, 1080});
+  Restart();
+  SignIn();
+  MsgLegionScoutResponse scout;
+  scout.heroes = {standins::MakeHero("KAEL", 30), standins::MakeHero("LIORA", 30)};
+  scout.slot_ids = {0, 1};
+  OpenAndKeep<HeroBattleSelView>(&scene(), HERO_BATTLE_VIEW_ALL, true, TargetApi(scout),
+                                 BATTLE_VIEW_WORLD_BOSS, kZ);
+  player.WaitFor("Recommend");
+  player.Screenshot("battle-party-world-boss");
+  const int top = (1080 - 1060) / 2;
+  player.TapAt(engine::Vec2(430 + 60, top + 250 + 60));  // Where the second enemy would stand.
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Base Stats"));
+  const engine::Vec2 boss(304 + 60, top + 200 + 60);
+  player.TouchDown(boss);
+  player.WaitFor("Base Stats");
+  player.TouchUp(boss);
+  player.Wait(std::chrono::seconds(1));
+  player.PressBack();
+  player.WaitUntilGone("Base Stats");
+}
+
 // A long strip comes a screenful a frame as it scrolls; the defence's strip comes whole.
 TEST_F(HeroPartyTest, TheStripIsBuiltAsItScrollsIntoView) {
   std::vector<HeroModel> heroes;
