@@ -197,7 +197,7 @@ TEST_F(HeroDetailViewTest, ARecoveryThatEndsRefreshesTheHeroOnce) {
 
 TEST_F(HeroDetailViewTest, ANewNickTakesAStone) {
   SignInAsIs();
-  Show();
+  const HeroDetailView& page = Show();
   player.Tap("Rename");
   EXPECT_TRUE(player.Sees("1 owned"));
   EXPECT_FALSE(player.Sees("Change"));
@@ -211,6 +211,7 @@ TEST_F(HeroDetailViewTest, ANewNickTakesAStone) {
   player.WaitUntilGone("Change");
   EXPECT_TRUE(player.Sees("Oakheart"));
   EXPECT_EQ(Aldric().nick, "Oakheart");
+  EXPECT_FALSE(page.changed());  // A nick changes no card of the picker.
 }
 
 }  // namespace
