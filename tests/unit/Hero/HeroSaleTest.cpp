@@ -10,6 +10,7 @@
 namespace {
 
 using standins::Account;
+using standins::Fault;
 
 constexpr int kZ = 6;
 
@@ -127,6 +128,39 @@ TEST_F(HeroSaleTest, SellingEveryHeroIsRefusedAndBackLeavesTheSale) {
   EXPECT_EQ(server.Count<MsgHeroSell2Request>(), 0);
   player.Tap("Back");
   EXPECT_TRUE(player.Sees("Sell"));
+}
+
+// A refused sale leaves every hero and the choice as they were; a refused training closes the
+// picker.
+TEST_F(HeroSaleTest, ARefusedSaleChangesNothingAndARefusedTrainingCloses) {
+  const size_t heroes = Game().heroes().size();
+  HeroView& roster = Show(HEROVIEW_INFO);
+  server.Break("hero.sellinfo", Fault::Refuse("The market is closed."));
+  player.Tap("Sell");
+  player.WaitFor("The market is closed.");
+  player.WaitUntilGone("The market is closed.");
+  EXPECT_FALSE(player.Sees("Back"));
+  player.Tap("Sell");
+  player.WaitFor("Back");
+  player.TapHeroCard("Dagna");
+  player.Tap("Select");
+  server.Break("hero.sell2", Fault::Refuse("Dagna will not go."));
+  player.Tap("OK");
+  player.WaitFor("Dagna will not go.");
+  player.WaitUntilGone("Dagna will not go.");
+  EXPECT_EQ(Game().heroes().size(), heroes);
+  EXPECT_EQ(roster.selection().size(), 1u);
+  EXPECT_FALSE(finished_);
+  player.PressBack();
+  player.WaitUntil("the roster to close", [&] { return finished_; });
+
+  finished_ = false;
+  HeroView& training = Show(HEROVIEW_TRAIN_TARGET);
+  server.Break("hero.traininfo", Fault::Refuse("Nobody teaches today."));
+  player.TapHeroCard("Yara");
+  player.Tap("Select");
+  player.WaitUntil("the picker to close", [&] { return finished_; });
+  EXPECT_FALSE(training.TouchedSelBtn());
 }
 
 TEST_F(HeroSaleTest, TrainingShowsTheLevelItLeadsToAndWantsTheFood) {
