@@ -113,8 +113,10 @@ void PartyStrip::_Build(int index, bool placed) {
     SpriteChangeAlpha(badge, kLentAlpha);
   }
   if (std::ranges::count(slots_, &hero) == 0) return;
-  SpriteAddSprite(holder.get(), file, kCheck, kCheckAt, {.z = 4, .scale = kCardScale})
-      ->SetTag(kCheckTag);
+  if (engine::Sprite* check =
+          SpriteAddSprite(holder.get(), file, kCheck, kCheckAt, {.z = 4, .scale = kCardScale})) {
+    check->SetTag(kCheckTag);
+  }
   engine::Sprite* big = SpriteAddSprite(holder.get(), file, kBigCheck, kBigCheckAt,
                                         {.z = 5, .scale = kBigCheckScale});
   if (!placed || !big) return;
@@ -165,6 +167,7 @@ void PartyStrip::_BuildInView() {
 
 void PartyStrip::PollTouch(Owner& owner) {
   using enum Gesture::Kind;
+  if (!view_) return;  // Not built yet.
   const auto gesture = _PollGesture();
   if (!gesture) return;
   HeroModel* placed = slots_[gesture->place];
