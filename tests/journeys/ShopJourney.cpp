@@ -96,6 +96,7 @@ TEST_F(ShopJourney, AHeroIsDrawnAndAPackageBought) {
 // The royal draw offers three heroes; leaving asks first, and only the one chosen joins.
 TEST_F(ShopJourney, OneHeroOfThreeIsChosen) {
   server.Edit([](Account& account) { account.Building("PALACE").level = 30; });
+  phone.SetScreenSize({720, 1440});  // The tallest screen, on which the three stand furthest apart.
   OpenShop();
   const size_t heroes = server.account().heroes.size();
   player.TapBeside("1000", "Royal Summons");
