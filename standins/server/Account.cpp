@@ -144,8 +144,8 @@ void Account::AdvanceTo(int64_t time) {
 
 void Account::_AdvanceLord(int seconds) {
   const int turns = Rounds(lord.next_turn_in, setting.turn_time, seconds);
-  Refill(lord.gold, lord.gold_max, turns, city.total_gold);
-  Refill(lord.food, lord.food_max, turns, city.total_food);
+  PayIncome(lord, turns);
+  income_turns += turns;
   Refill(lord.action_point, lord.action_point_max,
          Rounds(lord.action_point_recovers_in, setting.ap_refresh_time, seconds),
          setting.ap_refresh_amount);
@@ -159,6 +159,11 @@ void Account::_AdvanceLord(int seconds) {
   if (lord.peace_expires_in == 0) lord.is_peace_mode = false;
   Expire(lord.boosters, seconds);
   Expire(lord.alert.fevers, seconds);
+}
+
+void Account::PayIncome(MsgLord& to, int turns) const {
+  Refill(to.gold, to.gold_max, turns, city.total_gold);
+  Refill(to.food, to.food_max, turns, city.total_food);
 }
 
 void Account::_AdvanceTasks(int seconds) {

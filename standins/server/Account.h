@@ -73,8 +73,11 @@ class Account {
 
   // Runs the countdowns, the income and the regeneration. The server does it before every call.
   void AdvanceTo(int64_t time);
+  // The city's income for that many turns, up to the lord's caps.
+  void PayIncome(MsgLord& to, int turns) const;
 
-  int64_t now = 0;  // Unix time, by the game's clock.
+  int64_t now = 0;       // Unix time, by the game's clock.
+  int income_turns = 0;  // Paid since the account was made.
   MsgLord lord;
   MsgCity city;
   MsgSetting setting;

@@ -1,6 +1,7 @@
 #include "standins/server/DevServer.h"
 
 #include <fmt/format.h>
+#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <chrono>
@@ -49,6 +50,14 @@ std::string MethodOf(std::string path) {
   return path;
 }
 
+// Whether a reply that reaches the game tells it of the lord.
+bool CarriesTheLord(const HttpReply& reply) {
+  if (reply.status != kStatusOk || reply.cut_off) return false;
+  rapidjson::Document body;
+  body.Parse(reply.body.data(), reply.body.size());
+  return body.IsObject() && (body.HasMember("lord") || body.HasMember("lord_simple"));
+}
+
 // A call by its method, anything else as "GET /servers.json".
 std::string NameOf(const HttpRequest& request) {
   switch (request.verb) {
@@ -74,6 +83,7 @@ class DevServer::Core {
     const Lock lock(mutex);
     backend.demo = options.demo;
     backend.account = MakeDemoAccount(options.demo, engine::Clock::NowSeconds());
+    told = {backend.account.lord, backend.account.income_turns};
     backend.server_list_url = SecureUrl(kServerListPath);
     backend.resource_version = archives.version();
     for (const std::string& name : archives.names()) {
@@ -118,6 +128,11 @@ class DevServer::Core {
   std::vector<std::string> requests;
   std::vector<std::string> downloads;
   bool stalling = false;
+  // The lord as the last reply that carried him left, and the income turns paid by then.
+  struct Told {
+    MsgLord lord;
+    int income_turns = 0;
+  } told;
 
  private:
   HttpReply _Handle(const HttpRequest& request) {
@@ -140,9 +155,11 @@ class DevServer::Core {
                      .language = std::string(FormField(request.form, "lang")),
                      .secure = request.secure});
     std::optional<Fault> own = faults.ForCall(method);  // Counts the call in any case.
-    return _Suffer(
+    HttpReply reply = _Suffer(
         fault ? fault : own, "{}",
         [&] { return Dispatch(CurrentBackend(), method, request, overrides[method]); }, lock);
+    if (CarriesTheLord(reply)) told = {backend.account.lord, backend.account.income_turns};
+    return reply;
   }
 
   HttpReply _HandleDownload(const HttpRequest& request, std::optional<Fault> fault, Lock& lock) {
@@ -277,6 +294,18 @@ int DevServer::Count(std::string_view method) const {
 Account DevServer::account() const {
   const Core::Lock lock(core_->mutex);
   return core_->CurrentBackend().account;
+}
+
+std::vector<MsgLord> DevServer::LordsSinceLastTold() const {
+  const Core::Lock lock(core_->mutex);
+  const Account& account = core_->CurrentBackend().account;
+  MsgLord lord = core_->told.lord;
+  std::vector<MsgLord> lords{lord};
+  for (int turn = core_->told.income_turns; turn < account.income_turns; ++turn) {
+    account.PayIncome(lord, 1);
+    lords.push_back(lord);
+  }
+  return lords;
 }
 
 void DevServer::Edit(const std::function<void(Account&)>& edit) {

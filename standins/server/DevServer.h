@@ -94,6 +94,10 @@ class DevServer {
   // The account. The functions given here and to EditReply must not call the server.
 
   Account account() const;  // A copy, as of now.
+  // The lord as the last reply that carried him to the game left here, then after each income
+  // turn that the account has been paid since. Until the next such reply the game can know no
+  // more of those turns than its own clock has seen come round.
+  std::vector<MsgLord> LordsSinceLastTold() const;
   void Edit(const std::function<void(Account&)>& edit);
   void EditBackend(const std::function<void(Backend&)>& edit);
 

@@ -128,6 +128,14 @@ class Wanderer {
   Player& player_;
 };
 
+// As the menu bar writes them.
+std::array<std::pair<const char*, std::string>, 4> FiguresOf(const MsgLord& lord) {
+  return {{{"gold", ChangeNumberToMenu(lord.gold)},
+           {"food", ChangeNumberToMenu(lord.food)},
+           {"runes", ChangeNumberToMenu(lord.rune, true)},
+           {"level", std::to_string(lord.level)}}};
+}
+
 }  // namespace
 
 void FindTheWayBack(Phone& phone, Player& player) {
@@ -135,19 +143,27 @@ void FindTheWayBack(Phone& phone, Player& player) {
 }
 
 void ExpectTheBarToAgreeWithTheServer(Phone& phone) {
-  const MsgLord lord = phone.server().account().lord;
+  // The game's own clock pays the income turns that it sees come round, so a jump over several
+  // leaves it short of the server until the next reply that carries the lord; the bar may show the
+  // lord as he last was in one, with some of the turns since, or else what the server holds.
+  std::vector<MsgLord> lords = phone.server().LordsSinceLastTold();
+  const MsgLord& held = lords.emplace_back(phone.server().account().lord);
   std::vector<std::string> shown;
   for (const Seen& seen : Look()) {
     if (seen.bounds.y < kBarBottom) shown.push_back(seen.text);
   }
-  const std::pair<const char*, std::string> figures[] = {
-      {"gold", ChangeNumberToMenu(lord.gold)},
-      {"food", ChangeNumberToMenu(lord.food)},
-      {"runes", ChangeNumberToMenu(lord.rune, true)},
-      {"level", std::to_string(lord.level)}};
-  for (const auto& [name, figure] : figures) {
+  const auto shows = [&](const auto& figure) {
+    return std::ranges::find(shown, figure.second) != shown.end();
+  };
+  if (std::ranges::any_of(lords, [&](const MsgLord& lord) {
+        return std::ranges::all_of(FiguresOf(lord), shows);
+      })) {
+    return;
+  }
+  for (const auto& [name, figure] : FiguresOf(held)) {
     EXPECT_THAT(shown, testing::Contains(figure))
-        << "The menu bar's " << name << " is not the server's";
+        << "The menu bar's " << name << " is not the server's, nor as a reply last carried it "
+        << "with some of the " << lords.size() - 2 << " income turns since";
   }
 }
 

@@ -11,7 +11,9 @@ class Player;
 // Ends the test as a vain wait does when the game is stuck.
 void FindTheWayBack(Phone& phone, Player& player);
 
-// In the city: the menu bar shows the gold, food, runes and level of the server's account.
+// In the city: the menu bar shows the gold, food, runes and level of the server's account, or
+// those of the lord as the last reply that carried him had him, with some of the income turns
+// paid since.
 void ExpectTheBarToAgreeWithTheServer(Phone& phone);
 
 }  // namespace support

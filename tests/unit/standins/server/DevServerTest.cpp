@@ -113,6 +113,26 @@ TEST_F(DevServerTest, TheAccountFollowsTheGameClock) {
   EXPECT_EQ(lord.action_point, lord.action_point_max);
 }
 
+// What the game can know of the lord: a lost reply tells it nothing, the income turns since go on.
+TEST_F(DevServerTest, KeepsTheLordAsTheLastReplyThatCarriedHimLeft) {
+  const MsgAuthLogin2Response told = Login();
+  clock->Advance(2h);
+  server->Break("auth.login2", Fault::Lose());
+  EXPECT_EQ(Post("/auth/login2").status, 0);
+
+  const std::vector<MsgLord> lords = server->LordsSinceLastTold();
+  ASSERT_EQ(lords.size(), 3u);
+  for (int turns = 0; turns < 3; ++turns) {
+    EXPECT_EQ(lords[turns].gold, told.lord.gold + turns * told.city.total_gold);
+    EXPECT_EQ(lords[turns].food, told.lord.food + turns * told.city.total_food);
+  }
+  EXPECT_EQ(lords.back().gold, server->account().lord.gold);
+
+  const MsgLord heard = Login().lord;
+  ASSERT_EQ(server->LordsSinceLastTold().size(), 1u);
+  EXPECT_EQ(server->LordsSinceLastTold().front().gold, heard.gold);
+}
+
 TEST_F(DevServerTest, ARefusalUndoesWhatTheHandlerDid) {
   server->Edit([](Account& account) { account.lord.name = "Renamed"; });
 
