@@ -45,14 +45,19 @@ std::string CurrentTestName() {
 
 }  // namespace
 
-std::optional<Seen> Player::Find(std::string_view name) const {
+const Seen& Sighting::value() const {
+  if (!has_value()) player_->GiveUp(fmt::format("\"{}\" to be on the screen", name_));
+  return std::optional<Seen>::operator*();
+}
+
+Sighting Player::Find(std::string_view name) const {
   std::optional<Seen> partial;
   const std::vector<Seen> screen = Look();
   for (const Seen& seen : std::views::reverse(screen)) {
-    if (IsWhole(seen, name)) return seen;
+    if (IsWhole(seen, name)) return {seen, *this, name};
     if (!partial && seen.text.find(name) != std::string::npos) partial = seen;
   }
-  return partial;
+  return {std::move(partial), *this, name};
 }
 
 std::vector<Seen> Player::FindAll(std::string_view name) const {
@@ -61,7 +66,7 @@ std::vector<Seen> Player::FindAll(std::string_view name) const {
   return found;
 }
 
-void Player::Screenshot(std::string_view name) {
+void Player::Screenshot(std::string_view name) const {
   if (!takes_screenshots_) return;
   const auto directory = std::filesystem::path(BuildDirectory()).replace_filename("screenshots");
   std::filesystem::create_directories(directory);
@@ -205,7 +210,7 @@ void Player::Send(engine::InputEvent event) {
   phone_.Step();
 }
 
-void Player::GiveUp(std::string_view what) {
+void Player::GiveUp(std::string_view what) const {
   const std::string screenshot = "failed-" + CurrentTestName();
   if (phone_.IsRunning()) Screenshot(screenshot);
   throw std::runtime_error(fmt::format("Waited in vain for {}; see {}.png.\nOn the screen:{}", what,

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -21,6 +22,23 @@
 namespace support {
 
 class Phone;
+class Player;
+
+// What Find() saw. Reading one that is empty ends the test as a wait that runs out does, with a
+// screenshot and what was to be seen, rather than aborting every test still to run.
+class Sighting : public std::optional<Seen> {
+ public:
+  Sighting(std::optional<Seen> seen, const Player& player, std::string_view name)
+      : std::optional<Seen>(std::move(seen)), player_(&player), name_(name) {}
+
+  const Seen& value() const;
+  const Seen& operator*() const { return value(); }
+  const Seen* operator->() const { return &value(); }
+
+ private:
+  const Player* player_;
+  std::string name_;
+};
 
 class Player {
  public:
@@ -33,11 +51,11 @@ class Player {
 
   bool Sees(std::string_view name) const { return Find(name).has_value(); }
   bool SeesExactly(std::string_view name) const { return !FindAll(name).empty(); }
-  std::optional<Seen> Find(std::string_view name) const;
+  Sighting Find(std::string_view name) const;
   // Whole matches only, back to front.
   std::vector<Seen> FindAll(std::string_view name) const;
   // Writes build/screenshots/`name`.png.
-  void Screenshot(std::string_view name);
+  void Screenshot(std::string_view name) const;
   void SetTakesScreenshots(bool takes) { takes_screenshots_ = takes; }
 
   // ---- Acting. Each of these lets the game settle afterwards. ----
@@ -84,7 +102,7 @@ class Player {
                  int frames = kPatience);
   // For work on another thread, such as a download, which takes real time rather than frames.
   void WaitForThread(std::string_view what, const std::function<bool()>& condition);
-  [[noreturn]] void GiveUp(std::string_view what);
+  [[noreturn]] void GiveUp(std::string_view what) const;
 
  private:
   Point WaitForRest(std::string_view name);

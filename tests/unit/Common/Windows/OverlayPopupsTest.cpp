@@ -1,5 +1,7 @@
 // The popups that take their touches from the engine: notices, bands and the wait window.
 
+#include <stdexcept>
+
 #include "Common/Windows/CustomPopupWin.h"
 #include "Common/Windows/SvInfoWinText.h"
 #include "Common/Windows/SvInfoWinYESNO.h"
@@ -51,6 +53,17 @@ TEST_F(OverlayPopupsTest, ANoticeTakesEveryTouchAndOkClosesItOnce) {
   player.PressBack();
   EXPECT_EQ(calls, "close ");
   EXPECT_FALSE(CustomPopupWin::IsExistSinglePopUp());
+}
+
+// A test that reads what is no longer there fails on its own, and the tests after it still run.
+TEST_F(OverlayPopupsTest, AButtonReadAfterItsNoticeClosedEndsOnlyThatTest) {
+  player.SetTakesScreenshots(false);  // Of a failure that is meant.
+  ShowNotice("Saved.");
+  player.Tap("OK");
+  const auto ok = player.Find("OK");
+  EXPECT_FALSE(ok.has_value());
+  EXPECT_THROW(static_cast<void>(ok->bounds), std::runtime_error);
+  EXPECT_THROW(static_cast<void>(*ok), std::runtime_error);
 }
 
 TEST_F(OverlayPopupsTest, TheBackKeyAndTheExitButtonRunOnlyTheExitFunction) {
