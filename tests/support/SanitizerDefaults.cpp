@@ -28,14 +28,15 @@ const char* __lsan_default_suppressions() {
 // Each line is a library that orders its own threads by means that the sanitizer cannot see, as
 // narrowly as its reports name it. The JVM as a whole is not among them: it is on the stack of
 // every native that Java calls.
-// - Pango sorts fonts on a thread of its own, which copies and frees fontconfig's values while the
-//   caller reads them. Those of fontconfig's functions are stripped, so the library is named.
+// - Pango sorts fonts on a thread of its own, which copies and frees fontconfig's values, and
+//   harfbuzz's buffers, while the caller reads them. Those functions of both libraries are
+//   stripped, so the libraries are named.
 // - The JVM looks symbols up without a lock, and its attach listener has its own handshake.
 // - SDL shares pixel-format records between threads under a spinlock of its own. Its symbols are
 //   stripped, so what it does through the C library is ignored; our own reads of its records and
 //   everything else of ours stay checked.
 const char* __tsan_default_suppressions() {
-  return "race:libfontconfig.so\n"
+  return "race:libfontconfig.so\nrace:libharfbuzz.so\n"
          "race:^SymbolTable::\nrace:LinuxAttachListener\n"
          "called_from_lib:libSDL2-2.0.so.0\n";
 }
