@@ -68,6 +68,7 @@ void FaultedRun::Finish(Phone& phone, Player& player, LogWatch& log) {
   phone.server().Mend();
   JavaProbe().ClearOutcomes();
   player.SetTakesScreenshots(true);
+  if (TurnsThisClientAway(phone)) return FindTheWayOut(phone, player);
   FindTheWayBack(phone, player);
   // What the server did with a reply that was lost, the game learns from the next that carries the
   // lord: the city's greeting, once it is entered again.

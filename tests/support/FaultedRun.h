@@ -18,8 +18,9 @@ class Phone;
 class Player;
 
 // The journey goes as far as it can, and its own expectations are void. What counts is that nothing
-// crashes, that no error is logged, that there is a way back to the city afterwards, and that the
-// menu bar there shows what the server's account holds: at once, or after the next reply that
+// crashes, that no error is logged, that there is a way back to the city afterwards (or to the
+// game's exit, where the journey has the server turn this client away), and that the menu bar in
+// the city shows what the server's account holds: at once, or after the next reply that
 // carries the lord when the server acted on a request whose reply was lost. Until then the bar may
 // also lag the server by income turns that came round while the game could not hear of them.
 class FaultedRun {

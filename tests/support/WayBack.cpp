@@ -8,6 +8,7 @@
 
 #include "Common/Navigation/SceneTags.h"
 #include "Trigger/SvTriggerManager.h"
+#include "Update/FileUpdateManager.h"
 #include "menu/MenuNumbers.h"
 #include "scenes/FileUpdateScene.h"
 #include "support/Phone.h"
@@ -22,6 +23,7 @@ constexpr int kRounds = 60;
 constexpr int kBattleRounds = 100;  // Of three seconds: longer than any canned report.
 constexpr char kExitQuestion[] = "leave the game";
 constexpr char kInBuildingMenu[] = "Next building";
+constexpr char kUpdateNotice[] = "A newer version of the game is available";
 constexpr Player::Point kAnywhere{360, 900};
 constexpr float kBarBottom = 90;  // Of the figures on the menu bar, from the top.
 constexpr std::array kButtons{"OK",
@@ -37,7 +39,8 @@ constexpr std::array kButtons{"OK",
                               "Give Up",
                               "Skip",
                               "Claim",
-                              "Touch to continue"};
+                              "Touch to continue",
+                              "Checkbox"};  // Until a "Tick" covers it.
 
 class Wanderer {
  public:
@@ -50,6 +53,22 @@ class Wanderer {
       SitOutTheDownload();
       if (IsIn(scene_tags::kBattle)) WatchTheBattle();
       if (TriesTheBackKey(round) && CityAnswersATouch()) return true;
+      TapSomething(round);
+    }
+    return false;
+  }
+
+  // Whether the game, asked to start again and again, tells the player to update and then closes.
+  bool EndsWhenToldToUpdate() {
+    bool told = false;
+    for (int round = 0; round < kRounds; ++round) {
+      if (!phone_.IsRunning()) {
+        if (told) return true;
+        phone_.Launch();
+      }
+      player_.Settle();
+      if (!phone_.IsRunning()) continue;
+      told = told || player_.Sees(kUpdateNotice);
       TapSomething(round);
     }
     return false;
@@ -104,15 +123,24 @@ class Wanderer {
   // The frontmost button, and now and then another, since the look cannot tell what is covered.
   void TapSomething(int round) {
     if (player_.Sees(kExitQuestion)) return;
-    std::vector<Seen> buttons = Look();
-    std::erase_if(buttons, [this](const Seen& seen) {
+    const std::vector<Seen> everything = Look();
+    const auto is_ticked = [&](const Seen& box) {
+      return std::ranges::any_of(everything, [&](const Seen& tick) {
+        return tick.text == "Tick" && box.bounds.Contains(tick.bounds.Center());
+      });
+    };
+    std::vector<Seen> buttons = everything;
+    std::erase_if(buttons, [&](const Seen& seen) {
       // A chapter's window is only worth opening while the story holds the game.
       if (seen.text == "Mission icon") return !IsInTutorial();
+      if (seen.text == "Checkbox") return is_ticked(seen);
       return std::ranges::find(kButtons, seen.text) == kButtons.end();
     });
     std::ranges::reverse(buttons);
     const auto rank = [](const Seen& seen) {
-      return seen.text == "OK" ? 0 : seen.text == "Give Up" || seen.text == "Claim" ? 1 : 2;
+      // A box is ticked before the button that it holds back is tried.
+      if (seen.text == "OK") return 0;
+      return seen.text == "Give Up" || seen.text == "Claim" || seen.text == "Checkbox" ? 1 : 2;
     };
     const bool exploring = round % 8 >= 5;
     if (!buttons.empty() && round % 8 != 7) {
@@ -140,6 +168,17 @@ std::array<std::pair<const char*, std::string>, 4> FiguresOf(const MsgLord& lord
 
 void FindTheWayBack(Phone& phone, Player& player) {
   if (!Wanderer(phone, player).ReachesTheCity()) player.GiveUp("a way back to the city");
+}
+
+bool TurnsThisClientAway(Phone& phone) {
+  int wanted = 0;
+  phone.server().EditBackend(
+      [&](const standins::Backend& backend) { wanted = backend.client_version; });
+  return wanted > FileUpdateManager::kClientVersion;
+}
+
+void FindTheWayOut(Phone& phone, Player& player) {
+  if (!Wanderer(phone, player).EndsWhenToldToUpdate()) player.GiveUp("the game's exit");
 }
 
 void ExpectTheBarToAgreeWithTheServer(Phone& phone) {

@@ -11,6 +11,13 @@ class Player;
 // Ends the test as a vain wait does when the game is stuck.
 void FindTheWayBack(Phone& phone, Player& player);
 
+// Whether the server asks for a newer client than this one, which then can never reach the city.
+bool TurnsThisClientAway(Phone& phone);
+
+// The demand made instead where the server turns this client away: the game tells the player to
+// update, and closes.
+void FindTheWayOut(Phone& phone, Player& player);
+
 // In the city: the menu bar shows the gold, food, runes and level of the server's account, or
 // those of the lord as the last reply that carried him had him, with some of the income turns
 // paid since.
