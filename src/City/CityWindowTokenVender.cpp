@@ -104,7 +104,8 @@ void CityWindowTokenVender::OnSuccess_Run(
   if (!response.reply) return CloseWindow();
   const MsgBuildingTokenexchangeResponse& reply = *response.reply;
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
-  vender_ = reply.token_vender;
+  if (reply.is_set.token_vender) vender_ = reply.token_vender;
+  if (!reply.is_set.reward) return CreateTokenVender();  // Nothing was drawn.
   Scenes().PushHeroCard(HEROCARD_GAIN, {reply.reward.pick_result});
   state_ = State::ShowingCard;
 }
@@ -119,7 +120,8 @@ void CityWindowTokenVender::OnSuccess_Exchange(
   if (!response.reply) return CloseWindow();
   const MsgBuildingTokendumpResponse& reply = *response.reply;
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
-  vender_ = reply.token_vender;
+  if (reply.is_set.token_vender) vender_ = reply.token_vender;
+  if (!reply.is_set.reward) return CreateTokenVender();  // Nothing was received.
   const auto& api = g_api_constants;
   const std::string& kind = reply.reward.type_reward;
   const bool sent = kind == api.REWARD_CARD || kind == api.REWARD_HERO_BOX ||

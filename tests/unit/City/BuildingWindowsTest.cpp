@@ -14,6 +14,7 @@
 #include "messages/PrisonMessages.h"
 #include "messages/ResearchMessages.h"
 #include "standins/server/services/Prison.h"
+#include "support/Sight.h"
 #include "support/Stage.h"
 
 namespace {
@@ -84,6 +85,29 @@ TEST_F(BuildingWindowsTest, AnEmptyPrisonOffersOnlyItsLog) {
   player.Tap("OK");
   player.Tap("Close");
   EXPECT_EQ(open_windows(), 0);
+}
+
+// A trade whose reply comes back empty has given nothing, and the trader keeps his wares.
+TEST_F(BuildingWindowsTest, AnEmptyTradeReplyKeepsTheTraderAndShowsNoReward) {
+  OpenWindow<CityWindowTokenVender>(CitySlot::KnightHall, TokenVender);
+  const auto texts = [] {
+    std::vector<std::string> texts;
+    for (const support::Seen& seen : support::Look()) texts.push_back(seen.text);
+    return texts;
+  };
+  for (const auto& [page, method] : {std::pair{"Recruit", "building.tokenexchange"},
+                                     std::pair{"Exchange", "building.tokendump"}}) {
+    SCOPED_TRACE(method);
+    player.Tap(page);
+    const std::vector<std::string> before = texts();
+    server.Break(method, Fault::Empty());
+    player.Tap("Receive");
+    EXPECT_EQ(server.Count(method), 1);
+    player.Settle();
+    EXPECT_FALSE(player.Sees("Received!"));
+    EXPECT_EQ(texts(), before);
+    EXPECT_EQ(open_windows(), 1);
+  }
 }
 
 TEST_F(BuildingWindowsTest, AnEmptyLaboratoryAndExtractorOfferNoStart) {
