@@ -243,9 +243,10 @@ void CityWindowDraft::_CreateArmy() {
   army_labels_.AddSvLabelTTF(XeLocalizedString(replenished ? "SUPPLY_HAVE" : "SUPPLY_NONE"),
                              _At(layout::kSupplyNote),
                              kSupplyNote.Colored(replenished ? palette::kTan : palette::kRed));
-  army_labels_.AddLabel(
-      StringFormat("%d/%d", idle.count + supply_remains_, idle.maximum + supply_max),
-      _At({headings_.all_army + layout::kFiguresGap, layout::kAllArmy.y}), kAllArmy);
+  army_labels_.AddLabel(StringFormat("%d/%d", int64_t{idle.count} + supply_remains_,
+                                     int64_t{idle.maximum} + supply_max),
+                        _At({headings_.all_army + layout::kFiguresGap, layout::kAllArmy.y}),
+                        kAllArmy);
 }
 
 void CityWindowDraft::_CreateGauge() {

@@ -1,6 +1,12 @@
 // The draft window with what the server may send that the barracks has no place for.
+#include <fmt/core.h>
+
+#include <cstdint>
+#include <limits>
+
 #include "City/CityWindowDraft.h"
 #include "Common/Models/GameController.h"
+#include "Common/Models/GameLookups.h"
 #include "messages/HeroMessages.h"
 #include "support/Stage.h"
 
@@ -40,6 +46,20 @@ TEST_F(CityWindowDraftTest, ShowsTheFirstThreePlacesAndSurvivesADraftOfNone) {
   EXPECT_FALSE(player.Sees("Raise Troops"));
   player.Tap("Close");
   EXPECT_EQ(open_windows(), 0);
+}
+
+// The whole army adds the reserve to the idle units, beyond what an int holds.
+TEST_F(CityWindowDraftTest, TheWholeArmyOfTheLargestReserveIsCountedInFull) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  server.Edit([](standins::Account& account) { account.lord.supply_max = kLargest; });
+  server.EditReply<MsgHeroRecruitinfoResponse>(
+      [](auto& reply) { reply.supply_remains = kLargest; });
+  SignIn();
+  Open<CityWindowDraft>(On(&scene()));
+  const UnitNumber idle = GetUnitNumber();
+  EXPECT_TRUE(player.SeesExactly(
+      fmt::format("{}/{}", int64_t{idle.count} + kLargest, int64_t{idle.maximum} + kLargest)));
+  player.PressBack();
 }
 
 }  // namespace
