@@ -40,4 +40,9 @@ void Start(const std::string& profile_directory, bool check_jni) {
 
 void Settle() { engine::jni::CallStatic(kApp, "settle"); }
 
+void Forget() {
+  Settle();
+  engine::jni::CallStatic(kCalls, "forget");
+}
+
 }  // namespace standins::java_side

@@ -18,4 +18,8 @@ void Start(const std::string& profile_directory, bool check_jni);
 // Returns once the Java side's own thread has nothing left to do.
 void Settle();
 
+// Once the Java side has settled, forgets the calls that it has recorded and the outcomes chosen
+// for them. Does nothing before the machine has started.
+void Forget();
+
 }  // namespace standins::java_side

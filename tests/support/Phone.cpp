@@ -21,6 +21,8 @@ Phone::Phone(standins::ServerOptions server_options) {
   engine::Audio::SetDevice(speaker_);
   world_.emplace(std::move(server_options));
   ca_file_ = world_->ca_file();
+  // The Java side lives as long as the process, and so would hear of an earlier phone.
+  standins::java_side::Forget();
 }
 
 Phone::~Phone() {

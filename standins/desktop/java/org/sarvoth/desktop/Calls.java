@@ -45,6 +45,12 @@ public final class Calls {
     outcomes.clear();
   }
 
+  /** The calls recorded so far, and the outcomes chosen, are forgotten. */
+  static synchronized void forget() {
+    lines.clear();
+    outcomes.clear();
+  }
+
   /** The recorded calls, oldest first, each ended by the record separator. */
   static synchronized String all() {
     return lines.stream().map(line -> line + '\036').collect(Collectors.joining());
