@@ -21,6 +21,9 @@ constexpr std::uint32_t kLargestSide = 8192;
 constexpr size_t kTgaHeaderBytes = 18;
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr size_t kPngSizeAt = 16;  // In the first chunk, which must be the header.
+constexpr std::string_view kBmpSignature{"BM", 2};
+constexpr size_t kBmpInfoAt = 14;  // The length of the info header, then the sides.
+constexpr std::uint32_t kBmpCoreInfoBytes = 12;
 constexpr unsigned char kJpegMark = 0xff;
 constexpr std::string_view kJpegStart{"\xff\xd8", 2};
 
@@ -34,15 +37,33 @@ std::uint32_t BigEndian(std::string_view bytes, size_t at, int count) {
   return value;
 }
 
+std::uint32_t LittleEndian(std::string_view bytes, size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | Byte(bytes, at + i);
+  return value;
+}
+
 bool IsTooLarge(std::uint32_t width, std::uint32_t height) {
   return width > kLargestSide || height > kLargestSide;
 }
 
-// The size in a TGA's header, in little-endian order; any bytes may be a TGA.
+// The size in a TGA's header; any bytes may be a TGA.
 bool TgaIsTooLarge(std::string_view bytes) {
   if (bytes.size() < kTgaHeaderBytes) return false;
-  const auto side = [&](size_t at) { return Byte(bytes, at) | Byte(bytes, at + 1) << 8; };
-  return IsTooLarge(side(12), side(14));
+  return IsTooLarge(LittleEndian(bytes, 12, 2), LittleEndian(bytes, 14, 2));
+}
+
+// The oldest info header has sides of 16 bits, the others of 32, with the height negative for a
+// picture stored from the top down.
+bool BmpIsTooLarge(std::string_view bytes) {
+  constexpr size_t kSidesAt = kBmpInfoAt + 4;
+  if (bytes.size() < kSidesAt + 8) return false;
+  if (LittleEndian(bytes, kBmpInfoAt, 4) == kBmpCoreInfoBytes) {
+    return IsTooLarge(LittleEndian(bytes, kSidesAt, 2), LittleEndian(bytes, kSidesAt + 2, 2));
+  }
+  const auto height = static_cast<std::int32_t>(LittleEndian(bytes, kSidesAt + 4, 4));
+  return IsTooLarge(LittleEndian(bytes, kSidesAt, 4),
+                    height < 0 ? 0u - static_cast<std::uint32_t>(height) : height);
 }
 
 // Walks the markers as the decoder does, skipping stray bytes between them, up to the frame's
@@ -72,6 +93,7 @@ bool PromisesTooMuch(std::string_view bytes) {
            IsTooLarge(BigEndian(bytes, kPngSizeAt, 4), BigEndian(bytes, kPngSizeAt + 4, 4));
   }
   if (bytes.starts_with(kJpegStart)) return JpegIsTooLarge(bytes);
+  if (bytes.starts_with(kBmpSignature)) return BmpIsTooLarge(bytes);
   return false;
 }
 

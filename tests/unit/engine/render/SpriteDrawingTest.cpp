@@ -75,6 +75,24 @@ TEST_F(SpriteDrawingTest, AMissingOrDamagedImageGivesNoSprite) {
   TakeErrors();
 }
 
+// The 54 bytes before the pixels of a BMP of 24 bits a pixel.
+std::string BmpHeader(std::int32_t width, std::int32_t height) {
+  std::string header = "BM";
+  const auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) header += static_cast<char>(value >> (8 * i) & 0xff);
+  };
+  put(0, 4);   // The file's length, which readers do not need.
+  put(0, 4);   // Reserved.
+  put(54, 4);  // Where the pixels begin.
+  put(40, 4);  // The length of the info header.
+  put(static_cast<std::uint32_t>(width), 4);
+  put(static_cast<std::uint32_t>(height), 4);
+  put(1, 2);                                          // Planes.
+  put(24, 2);                                         // Bits a pixel.
+  for (int field = 0; field < 6; ++field) put(0, 4);  // No compression, and the defaults.
+  return header;
+}
+
 long PeakMegabytes() {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
@@ -95,7 +113,14 @@ TEST_F(SpriteDrawingTest, AHeaderThatPromisesAHugePictureIsRefusedBeforeAnything
   ASSERT_NE(frame, std::string::npos);
   huge_jpeg.replace(frame + 5, 4, "\x40\0\x40\0"s);
 
-  for (const std::string& picture : {huge_png, huge_jpeg}) {
+  // A BMP of 16384 x -16384, stored from the top down, and one that the fuzzer made, whose sides
+  // are 1,224,867,585 x 33,554,431.
+  const std::string huge_bmp = BmpHeader(16384, -16384) + png;
+  const std::string fuzzed_bmp =
+      "BM\xff\xd8\x01\xf3\xff\xff\xff\xff\xff\x01\x49\x00\x0a\x40\x57\x00\x01\xff\x01\x49\xff"
+      "\xff\xff\x01\xff\x01\x04\x00\x00\x00\x49\x50\x0a\x46\xdd\x00\xd0\xd9\xff\xff\xfb\xff\x3f"s;
+
+  for (const std::string& picture : {huge_png, huge_jpeg, huge_bmp, fuzzed_bmp}) {
     const long before = PeakMegabytes();
     EXPECT_FALSE(DecodeImage(picture));
     EXPECT_LT(PeakMegabytes() - before, 256);
@@ -103,6 +128,10 @@ TEST_F(SpriteDrawingTest, AHeaderThatPromisesAHugePictureIsRefusedBeforeAnything
   // What is just within the limit is still read.
   WritePng("wide.png", Image(8192, 1));
   EXPECT_TRUE(DecodeImage(FileSystem::Read("wide.png").value()));
+  const std::optional<Image> wide_bmp =
+      DecodeImage(BmpHeader(8192, -1) + std::string(8192 * 3, '\x80'));
+  ASSERT_TRUE(wide_bmp);
+  EXPECT_EQ(wide_bmp->width, 8192);
 }
 
 TEST_F(SpriteDrawingTest, APictureDecodedInTheBackgroundIsThereWhenItIsDrawn) {
