@@ -18,12 +18,14 @@ constexpr int kBytesPerPixel = sizeof(Rgba);
 // Wider or taller than any texture. The decoders make room for the size that a header promises
 // before they read a pixel, and a header promises any size in a few bytes.
 constexpr std::uint32_t kLargestSide = 8192;
+// The headers of the other formats that SDL reads (BMP, GIF, PNM, SVG, TIFF and more) are not
+// read here, and one of 30 bytes can ask for gigabytes: so SDL may take no block larger than the
+// largest picture, whatever the block is for.
+constexpr size_t kLargestSdlBlock =
+    size_t{kLargestSide} * kLargestSide * kBytesPerPixel + (1 << 20);  // And its alignment.
 constexpr size_t kTgaHeaderBytes = 18;
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr size_t kPngSizeAt = 16;  // In the first chunk, which must be the header.
-constexpr std::string_view kBmpSignature{"BM", 2};
-constexpr size_t kBmpInfoAt = 14;  // The length of the info header, then the sides.
-constexpr std::uint32_t kBmpCoreInfoBytes = 12;
 constexpr unsigned char kJpegMark = 0xff;
 constexpr std::string_view kJpegStart{"\xff\xd8", 2};
 
@@ -37,33 +39,15 @@ std::uint32_t BigEndian(std::string_view bytes, size_t at, int count) {
   return value;
 }
 
-std::uint32_t LittleEndian(std::string_view bytes, size_t at, int count) {
-  std::uint32_t value = 0;
-  for (int i = count - 1; i >= 0; --i) value = value << 8 | Byte(bytes, at + i);
-  return value;
-}
-
 bool IsTooLarge(std::uint32_t width, std::uint32_t height) {
   return width > kLargestSide || height > kLargestSide;
 }
 
-// The size in a TGA's header; any bytes may be a TGA.
+// The size in a TGA's header, in little-endian order; any bytes may be a TGA.
 bool TgaIsTooLarge(std::string_view bytes) {
   if (bytes.size() < kTgaHeaderBytes) return false;
-  return IsTooLarge(LittleEndian(bytes, 12, 2), LittleEndian(bytes, 14, 2));
-}
-
-// The oldest info header has sides of 16 bits, the others of 32, with the height negative for a
-// picture stored from the top down.
-bool BmpIsTooLarge(std::string_view bytes) {
-  constexpr size_t kSidesAt = kBmpInfoAt + 4;
-  if (bytes.size() < kSidesAt + 8) return false;
-  if (LittleEndian(bytes, kBmpInfoAt, 4) == kBmpCoreInfoBytes) {
-    return IsTooLarge(LittleEndian(bytes, kSidesAt, 2), LittleEndian(bytes, kSidesAt + 2, 2));
-  }
-  const auto height = static_cast<std::int32_t>(LittleEndian(bytes, kSidesAt + 4, 4));
-  return IsTooLarge(LittleEndian(bytes, kSidesAt, 4),
-                    height < 0 ? 0u - static_cast<std::uint32_t>(height) : height);
+  const auto side = [&](size_t at) { return Byte(bytes, at) | Byte(bytes, at + 1) << 8; };
+  return IsTooLarge(side(12), side(14));
 }
 
 // Walks the markers as the decoder does, skipping stray bytes between them, up to the frame's
@@ -93,9 +77,35 @@ bool PromisesTooMuch(std::string_view bytes) {
            IsTooLarge(BigEndian(bytes, kPngSizeAt, 4), BigEndian(bytes, kPngSizeAt + 4, 4));
   }
   if (bytes.starts_with(kJpegStart)) return JpegIsTooLarge(bytes);
-  if (bytes.starts_with(kBmpSignature)) return BmpIsTooLarge(bytes);
   return false;
 }
+
+// SDL's own functions do the work, so what was taken before these were set is given back alike.
+class BoundedSdlMemory {
+ public:
+  BoundedSdlMemory() {
+    SDL_GetOriginalMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, free_);
+  }
+
+ private:
+  static void* Malloc(size_t size) { return size > kLargestSdlBlock ? nullptr : malloc_(size); }
+  static void* Calloc(size_t count, size_t size) {
+    const bool fits = size == 0 || count <= kLargestSdlBlock / size;
+    return fits ? calloc_(count, size) : nullptr;
+  }
+  static void* Realloc(void* block, size_t size) {
+    return size > kLargestSdlBlock ? nullptr : realloc_(block, size);
+  }
+
+  static inline SDL_malloc_func malloc_ = nullptr;
+  static inline SDL_calloc_func calloc_ = nullptr;
+  static inline SDL_realloc_func realloc_ = nullptr;
+  static inline SDL_free_func free_ = nullptr;
+};
+
+// Set as the library loads, before any thread of the game can be inside SDL.
+const BoundedSdlMemory bounded_sdl_memory;
 
 Rgba Unpremultiply(Rgba pixel) {
   if (pixel.a == 0 || pixel.a == 255) return pixel;
@@ -119,6 +129,7 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
   // TGA has no signature, so it is what remains to be tried.
   if (!decoded && !TgaIsTooLarge(bytes)) decoded.reset(IMG_LoadTyped_RW(open(), SDL_TRUE, "TGA"));
   if (!decoded || decoded->w <= 0 || decoded->h <= 0) return std::nullopt;
+  if (IsTooLarge(decoded->w, decoded->h)) return std::nullopt;
 
   Image image(decoded->w, decoded->h);
   const int pitch = image.width * kBytesPerPixel;
