@@ -4,6 +4,9 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <deque>
+#include <utility>
+
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 
@@ -37,6 +40,20 @@ FontLibrary::FontLibrary()
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context_.get(), options.get());
+}
+
+// Pango sorts a font's fallbacks on a thread of its own, which may end after the last layout is
+// gone and then looks in the font map for what it sorted. So a font map outlives its library,
+// with the configuration that it reads, until a few libraries later, long after any sort has
+// ended. The game makes one library in its life; only tests make more.
+FontLibrary::~FontLibrary() {
+  constexpr size_t kKeptFontMaps = 8;
+  fonts_.clear();
+  context_.reset();
+  using Kept = std::pair<decltype(config_), decltype(font_map_)>;  // The map goes first.
+  static auto* const kept = new std::deque<Kept>();  // Never destroyed, as a sort may be running.
+  kept->emplace_back(std::move(config_), std::move(font_map_));
+  if (kept->size() > kKeptFontMaps) kept->pop_front();
 }
 
 CPtr<PangoLayout, g_object_unref> FontLibrary::LayOut(const std::string& text,

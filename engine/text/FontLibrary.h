@@ -16,6 +16,9 @@ namespace engine {
 class FontLibrary {
  public:
   FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
 
   CPtr<PangoLayout, g_object_unref> LayOut(const std::string& text, const TextLayout& layout);
 
