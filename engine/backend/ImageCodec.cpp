@@ -23,6 +23,8 @@ constexpr std::uint32_t kLargestSide = 8192;
 // largest picture, whatever the block is for.
 constexpr size_t kLargestSdlBlock =
     size_t{kLargestSide} * kLargestSide * kBytesPerPixel + (1 << 20);  // And its alignment.
+// SDL_image's XPM reader does not survive a block refused, and no picture of a game comes as XPM.
+constexpr std::string_view kXpmSignature{"/* XPM */"};
 constexpr size_t kTgaHeaderBytes = 18;
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr size_t kPngSizeAt = 16;  // In the first chunk, which must be the header.
@@ -124,7 +126,7 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
   const auto open = [bytes] {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   };
-  if (PromisesTooMuch(bytes)) return std::nullopt;
+  if (PromisesTooMuch(bytes) || bytes.starts_with(kXpmSignature)) return std::nullopt;
   Surface decoded(IMG_Load_RW(open(), SDL_TRUE));
   // TGA has no signature, so it is what remains to be tried.
   if (!decoded && !TgaIsTooLarge(bytes)) decoded.reset(IMG_LoadTyped_RW(open(), SDL_TRUE, "TGA"));

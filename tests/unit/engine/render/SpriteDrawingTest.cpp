@@ -115,7 +115,7 @@ TEST_F(SpriteDrawingTest, AHeaderThatPromisesAHugePictureIsRefusedBeforeAnything
 
   // In the formats whose headers are not read: a BMP of 16384 x -16384, stored from the top down,
   // and one that the fuzzer made, of 1,224,867,585 x 33,554,431; a GIF of 30 bytes that holds a
-  // picture of 65535 x 65535; a PNM and an SVG of 60000 x 60000.
+  // picture of 65535 x 65535; a PNM, an SVG and an XPM of 60000 x 60000.
   const std::string huge_bmp = BmpHeader(16384, -16384) + png;
   const std::string huge_gif =
       "GIF89a\x0a\0\x0a\0\0\0\0,\0\0\0\0\xff\xff\xff\xff\0\x08\x02\0\x01\0;"s;
@@ -123,12 +123,14 @@ TEST_F(SpriteDrawingTest, AHeaderThatPromisesAHugePictureIsRefusedBeforeAnything
   const std::string huge_svg =
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="60000" height="60000">)"
       R"(<rect width="1" height="1"/></svg>)";
+  const std::string huge_xpm =
+      "/* XPM */\nstatic char* x[] = {\"60000 60000 1 1\", \"a c #000\", \"a\"};";
   const std::string fuzzed_bmp =
       "BM\xff\xd8\x01\xf3\xff\xff\xff\xff\xff\x01\x49\x00\x0a\x40\x57\x00\x01\xff\x01\x49\xff"
       "\xff\xff\x01\xff\x01\x04\x00\x00\x00\x49\x50\x0a\x46\xdd\x00\xd0\xd9\xff\xff\xfb\xff\x3f"s;
 
   for (const std::string& picture :
-       {huge_png, huge_jpeg, huge_bmp, fuzzed_bmp, huge_gif, huge_pnm, huge_svg}) {
+       {huge_png, huge_jpeg, huge_bmp, fuzzed_bmp, huge_gif, huge_pnm, huge_svg, huge_xpm}) {
     const long before = PeakMegabytes();
     EXPECT_FALSE(DecodeImage(picture));
     EXPECT_LT(PeakMegabytes() - before, 256);
