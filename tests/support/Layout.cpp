@@ -166,6 +166,17 @@ std::string CaptionAt(const Rect& bounds, const std::vector<Seen>& screen) {
   return largest ? largest->text : std::string();
 }
 
+// The caption of a picture with just these bounds.
+std::string CaptionOf(const Rect& bounds, const std::vector<Seen>& screen) {
+  for (const Seen& seen : screen) {
+    if (!seen.source.empty() && !seen.text.empty() && IsInside(seen.bounds, bounds, 1) &&
+        IsInside(bounds, seen.bounds, 1)) {
+      return seen.text;
+    }
+  }
+  return {};
+}
+
 bool LooksLikeKey(const std::string& text) {
   static const std::regex key("[A-Z][A-Z0-9]*(_[A-Za-z0-9]+)+");
   return std::regex_match(text, key);
@@ -287,6 +298,8 @@ std::vector<LaidOutButton> LayoutWatch::Buttons() const {
     if (!Overlaps(seen.seen.rect, Canvas())) continue;  // Waiting beyond an edge, like its picture.
     std::string caption = button->label() ? button->label()->GetText() : std::string();
     if (caption.empty() && sprite) caption = CaptionAt(PictureBounds(*sprite), screen);
+    // A button drawn as a picture of its own, with an invisible area laid exactly over it.
+    if (caption.empty() && !sprite) caption = CaptionOf(seen.seen.rect, screen);
     seen.seen.name = caption.empty() ? fmt::format("tap area{}", sprite ? "" : " (invisible)")
                                      : Quoted("button", caption);
     seen.invisible = !sprite;

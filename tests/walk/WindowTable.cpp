@@ -648,9 +648,7 @@ const std::vector<WindowRow> kRows = {
            const auto view = SlotMachineSelView::Create();
            walk.scene().AddChild(view);
            walk.OpenHeld(view, [](SlotMachineSelView& shown) { return shown.ProcLogic() != 0; });
-         },
-     .unwalked = "new, and the walk found its exit's tap area reaching into the strip above, "
-                 "which does something else; it is walked again once that is mended"},
+         }},
     {.name = "SlotMachineView",
      .unwalked = "the machine itself, which only its choice opens with the machine chosen"},
     {"SpecialItemWindow",
