@@ -22,7 +22,7 @@ constexpr std::uint32_t kLargestSide = 8192;
 // read here, and one of 30 bytes can ask for gigabytes: so SDL may take no block larger than the
 // largest picture, whatever the block is for.
 constexpr size_t kLargestSdlBlock =
-    size_t{kLargestSide} * kLargestSide * kBytesPerPixel + (1 << 20);  // And its alignment.
+    size_t{kLargestSide} * kLargestSide * kBytesPerPixel + (1 << 20);  // Room for alignment.
 // SDL_image's XPM reader does not survive a block refused, and no picture of a game comes as XPM.
 constexpr std::string_view kXpmSignature{"/* XPM */"};
 constexpr size_t kTgaHeaderBytes = 18;

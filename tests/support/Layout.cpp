@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <ranges>
 #include <regex>
 
 #include "Common/Widgets/CommonBtnText.h"
@@ -166,9 +167,9 @@ std::string CaptionAt(const Rect& bounds, const std::vector<Seen>& screen) {
   return largest ? largest->text : std::string();
 }
 
-// The caption of a picture with just these bounds.
+// The caption of the frontmost picture with just these bounds.
 std::string CaptionOf(const Rect& bounds, const std::vector<Seen>& screen) {
-  for (const Seen& seen : screen) {
+  for (const Seen& seen : std::views::reverse(screen)) {
     if (!seen.source.empty() && !seen.text.empty() && IsInside(seen.bounds, bounds, 1) &&
         IsInside(bounds, seen.bounds, 1)) {
       return seen.text;

@@ -33,9 +33,9 @@ const char* __lsan_default_suppressions() {
 //   stripped, so the libraries are named.
 // - The JVM looks symbols up without a lock, and its attach listener has its own handshake.
 // - SDL shares pixel-format records between threads under a spinlock of its own. Its symbols are
-//   stripped, so what it does through the C library is ignored, and so are the blocks that it takes
-//   through the engine's memory functions for it, which are its own allocations; our own reads of
-//   its records and everything else of ours stay checked.
+//   stripped, so what it does through the C library is ignored. Its blocks are taken through the
+//   engine's memory functions, which the sanitizer takes for ours, so races on those blocks are
+//   ignored too, our own accesses to SDL's records among them; everything else of ours is checked.
 const char* __tsan_default_suppressions() {
   return "race:libfontconfig.so\nrace:libharfbuzz.so\n"
          "race:^SymbolTable::\nrace:LinuxAttachListener\n"

@@ -138,7 +138,7 @@ class Wanderer {
     });
     std::ranges::reverse(buttons);
     const auto rank = [](const Seen& seen) {
-      // A box is ticked before the button that it holds back is tried.
+      // A box is ticked before the plain buttons, such as the Agree that it holds back.
       if (seen.text == "OK") return 0;
       return seen.text == "Give Up" || seen.text == "Claim" || seen.text == "Checkbox" ? 1 : 2;
     };
