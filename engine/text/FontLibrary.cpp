@@ -48,8 +48,6 @@ FontLibrary::FontLibrary()
 // ended. The game makes one library in its life; only tests make more.
 FontLibrary::~FontLibrary() {
   constexpr size_t kKeptFontMaps = 8;
-  fonts_.clear();
-  context_.reset();
   using Kept = std::pair<decltype(config_), decltype(font_map_)>;  // The map goes first.
   static auto* const kept = new std::deque<Kept>();  // Never destroyed, as a sort may be running.
   kept->emplace_back(std::move(config_), std::move(font_map_));
