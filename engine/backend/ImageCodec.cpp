@@ -83,6 +83,8 @@ bool PromisesTooMuch(std::string_view bytes) {
 }
 
 // SDL's own functions do the work, so what was taken before these were set is given back alike.
+// They are jumped to rather than called, so that the C library sees SDL as its caller, as it did
+// before: a thread checker told to leave SDL's own calls alone goes on doing so.
 class BoundedSdlMemory {
  public:
   BoundedSdlMemory() {
@@ -91,13 +93,17 @@ class BoundedSdlMemory {
   }
 
  private:
-  static void* Malloc(size_t size) { return size > kLargestSdlBlock ? nullptr : malloc_(size); }
+  static void* Malloc(size_t size) {
+    if (size > kLargestSdlBlock) return nullptr;
+    [[clang::musttail]] return malloc_(size);
+  }
   static void* Calloc(size_t count, size_t size) {
-    const bool fits = size == 0 || count <= kLargestSdlBlock / size;
-    return fits ? calloc_(count, size) : nullptr;
+    if (size != 0 && count > kLargestSdlBlock / size) return nullptr;
+    [[clang::musttail]] return calloc_(count, size);
   }
   static void* Realloc(void* block, size_t size) {
-    return size > kLargestSdlBlock ? nullptr : realloc_(block, size);
+    if (size > kLargestSdlBlock) return nullptr;
+    [[clang::musttail]] return realloc_(block, size);
   }
 
   static inline SDL_malloc_func malloc_ = nullptr;

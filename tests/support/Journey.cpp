@@ -50,7 +50,11 @@ bool Journey::IsOnDownloadScreen() {
 }
 
 void Journey::WaitForDownload() {
-  player.WaitForThread("the end of the download", [this] { return player.SeesExactly("100%"); });
+  // A download that fails ends in a notice whose OK leads to the title: no wait is left to sit out.
+  player.WaitForThread("the end of the download", [this] {
+    return player.SeesExactly("100%") || player.SeesExactly("OK") || !IsOnDownloadScreen();
+  });
+  if (!player.SeesExactly("100%")) player.GiveUp("the end of the download");
 }
 
 void Journey::EnterCity() {

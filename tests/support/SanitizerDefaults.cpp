@@ -33,13 +33,12 @@ const char* __lsan_default_suppressions() {
 //   stripped, so the libraries are named.
 // - The JVM looks symbols up without a lock, and its attach listener has its own handshake.
 // - SDL shares pixel-format records between threads under a spinlock of its own. Its symbols are
-//   stripped, so what it does through the C library is ignored. Its blocks are taken through the
-//   engine's memory functions, which the sanitizer takes for ours, so races on those blocks are
-//   ignored too, our own accesses to SDL's records among them; everything else of ours is checked.
+//   stripped, so what it does through the C library is ignored (the engine's memory functions that
+//   it calls jump to the C library, which thus sees SDL as the caller).
 const char* __tsan_default_suppressions() {
   return "race:libfontconfig.so\nrace:libharfbuzz.so\n"
          "race:^SymbolTable::\nrace:LinuxAttachListener\n"
-         "called_from_lib:libSDL2-2.0.so.0\nrace:BoundedSdlMemory::\n";
+         "called_from_lib:libSDL2-2.0.so.0\n";
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)

@@ -82,6 +82,13 @@ class Wanderer {
   bool IsInTutorial() const {
     return phone_.IsRunning() && SvTriggerManager::Get() && !SvTriggerManager::Get()->IsAllEnd();
   }
+  // Whether the story still leads: by its pointer, or by a chapter's icon that gives it up. It can
+  // wait for ever with neither: when the server said that it opened a chapter but did not (an empty
+  // reply), the next login brings no such chapter, and the step that ends it finds no icon to mark.
+  bool StoryLeads() const {
+    return IsInTutorial() &&
+           (player_.SeesExactly("Pointer") || player_.SeesExactly("Mission icon"));
+  }
 
   void SitOutTheDownload() {
     player_.WaitForThread("the end of the download", [this] {
@@ -101,7 +108,7 @@ class Wanderer {
   // Whether the key got as far as the city's exit question. The question is withdrawn.
   bool TriesTheBackKey(int round) {
     // The key would undo the steps that give up a chapter, or that sign in.
-    const bool making_headway = IsInTutorial() || !IsIn(scene_tags::kCity);
+    const bool making_headway = StoryLeads() || !IsIn(scene_tags::kCity);
     if (!player_.Sees(kExitQuestion)) {
       if (making_headway && round % 8 < 5) return false;
       player_.PressBack();
