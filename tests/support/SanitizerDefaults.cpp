@@ -34,7 +34,7 @@ const char* __lsan_default_suppressions() {
 // - The JVM looks symbols up without a lock, and its attach listener has its own handshake.
 // - SDL shares pixel-format records between threads under a spinlock of its own. Its symbols are
 //   stripped, so what it does through the C library is ignored (the engine's memory functions that
-//   it calls jump to the C library, which thus sees SDL as the caller).
+//   it calls end in a jump to its own, so the C library still sees SDL as the caller).
 const char* __tsan_default_suppressions() {
   return "race:libfontconfig.so\nrace:libharfbuzz.so\n"
          "race:^SymbolTable::\nrace:LinuxAttachListener\n"

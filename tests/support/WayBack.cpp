@@ -84,7 +84,8 @@ class Wanderer {
   }
   // Whether the story still leads: by its pointer, or by a chapter's icon that gives it up. It can
   // wait for ever with neither: when the server said that it opened a chapter but did not (an empty
-  // reply), the next login brings no such chapter, and the step that ends it finds no icon to mark.
+  // reply), the next login brings no such chapter, and its window, once closed, has no icon to open
+  // it again.
   bool StoryLeads() const {
     return IsInTutorial() &&
            (player_.SeesExactly("Pointer") || player_.SeesExactly("Mission icon"));
