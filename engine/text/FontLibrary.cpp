@@ -4,8 +4,9 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
-#include <deque>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -26,11 +27,29 @@ PangoAlignment ToPango(HAlign align) {
 
 bool NamesFile(std::string_view font) { return font.ends_with(".ttf") || font.ends_with(".otf"); }
 
+const FcChar8* AsFcText(const std::string& text) {
+  return reinterpret_cast<const FcChar8*>(text.c_str());
+}
+
+// Pango sorts a font's fallbacks on a thread of its own, which may end after the layout that asked
+// for them is gone, and then looks in the font map, and in its configuration, for what it sorted.
+// So a map is neither changed nor destroyed once made: a new font file brings a new map over a new
+// configuration, and the old pair is kept for the rest of the process. The game makes one library
+// in its life, and so three maps with its two font files; only tests make more.
+void Keep(FontLibrary::Config config, FontLibrary::FontMap map) {
+  using Kept = std::pair<FontLibrary::Config, FontLibrary::FontMap>;  // The map goes first.
+  static auto* const kept = new std::vector<Kept>();  // Never destroyed, as a sort may be running.
+  kept->emplace_back(std::move(config), std::move(map));
+}
+
 }  // namespace
 
-FontLibrary::FontLibrary()
-    : config_(FcInitLoadConfigAndFonts()),
-      font_map_(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)) {
+FontLibrary::FontLibrary() : config_(FcInitLoadConfigAndFonts()) { _MakeMap(); }
+
+FontLibrary::~FontLibrary() { Keep(std::move(config_), std::move(font_map_)); }
+
+void FontLibrary::_MakeMap() {
+  font_map_.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(font_map_.get()), config_.get());
   context_.reset(pango_font_map_create_context(font_map_.get()));
 
@@ -40,18 +59,6 @@ FontLibrary::FontLibrary()
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context_.get(), options.get());
-}
-
-// Pango sorts a font's fallbacks on a thread of its own, which may end after the last layout is
-// gone and then looks in the font map for what it sorted. So a font map outlives its library,
-// with the configuration that it reads, until a few libraries later, long after any sort has
-// ended. The game makes one library in its life; only tests make more.
-FontLibrary::~FontLibrary() {
-  constexpr size_t kKeptFontMaps = 8;
-  using Kept = std::pair<decltype(config_), decltype(font_map_)>;  // The map goes first.
-  static auto* const kept = new std::deque<Kept>();  // Never destroyed, as a sort may be running.
-  kept->emplace_back(std::move(config_), std::move(font_map_));
-  if (kept->size() > kKeptFontMaps) kept->pop_front();
 }
 
 CPtr<PangoLayout, g_object_unref> FontLibrary::LayOut(const std::string& text,
@@ -87,14 +94,20 @@ FontLibrary::Font FontLibrary::LoadFont(const std::string& name) {
   }
 
   const std::string path = FileSystem::Resolve(name);
-  const auto* file = reinterpret_cast<const FcChar8*>(path.c_str());
   int face_count = 0;
-  const CPtr<FcPattern, FcPatternDestroy> pattern(FcFreeTypeQuery(file, 0, nullptr, &face_count));
-  if (!pattern || !FcConfigAppFontAddFile(config_.get(), file)) {
+  const CPtr<FcPattern, FcPatternDestroy> pattern(
+      FcFreeTypeQuery(AsFcText(path), 0, nullptr, &face_count));
+  Config config(pattern ? FcInitLoadConfigAndFonts() : nullptr);
+  const auto add = [&config](const std::string& file) {
+    return FcConfigAppFontAddFile(config.get(), AsFcText(file)) != FcFalse;
+  };
+  if (!config || !std::ranges::all_of(files_, add) || !add(path)) {
     Log::Error("Cannot load the font %s", name);
     return Font(pango_font_description_from_string(kDefaultFamily));
   }
-  pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(font_map_.get()));
+  files_.push_back(path);
+  Keep(std::exchange(config_, std::move(config)), std::move(font_map_));
+  _MakeMap();
   return Font(pango_fc_font_description_from_pattern(pattern.get(), false));
 }
 
