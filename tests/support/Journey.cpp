@@ -5,6 +5,7 @@
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "scenes/FileUpdateScene.h"
+#include "support/WayBack.h"
 
 namespace support {
 
@@ -51,9 +52,7 @@ bool Journey::IsOnDownloadScreen() {
 
 void Journey::WaitForDownload() {
   // A download that fails ends in a notice whose OK leads to the title: no wait is left to sit out.
-  player.WaitForThread("the end of the download", [this] {
-    return player.SeesExactly("100%") || player.SeesExactly("OK") || !IsOnDownloadScreen();
-  });
+  SitOutTheDownload(phone, player);
   if (!player.SeesExactly("100%")) player.GiveUp("the end of the download");
 }
 

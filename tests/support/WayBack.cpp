@@ -50,7 +50,7 @@ class Wanderer {
     for (int round = 0; round < kRounds; ++round) {
       if (!phone_.IsRunning()) phone_.Launch();
       player_.Settle();
-      SitOutTheDownload();
+      SitOutTheDownload(phone_, player_);
       if (IsIn(scene_tags::kBattle)) WatchTheBattle();
       if (TriesTheBackKey(round) && CityAnswersATouch()) return true;
       TapSomething(round);
@@ -89,13 +89,6 @@ class Wanderer {
   bool StoryLeads() const {
     return IsInTutorial() &&
            (player_.SeesExactly("Pointer") || player_.SeesExactly("Mission icon"));
-  }
-
-  void SitOutTheDownload() {
-    player_.WaitForThread("the end of the download", [this] {
-      return !dynamic_cast<FileUpdateScene*>(Scene()) || player_.SeesExactly("100%") ||
-             player_.SeesExactly("OK");
-    });
   }
 
   void WatchTheBattle() {
@@ -173,6 +166,14 @@ std::array<std::pair<const char*, std::string>, 4> FiguresOf(const MsgLord& lord
 }
 
 }  // namespace
+
+void SitOutTheDownload(Phone& phone, Player& player) {
+  player.WaitForThread("the end of the download", [&] {
+    return !phone.IsRunning() ||
+           !dynamic_cast<FileUpdateScene*>(engine::Director::Get().GetRunningScene()) ||
+           player.SeesExactly("100%") || player.SeesExactly("OK");
+  });
+}
 
 void FindTheWayBack(Phone& phone, Player& player) {
   if (!Wanderer(phone, player).ReachesTheCity()) player.GiveUp("a way back to the city");

@@ -7,6 +7,10 @@ namespace support {
 class Phone;
 class Player;
 
+// Waits for the download screen to finish: its last page, the notice of a failure, or another
+// screen. Each is where a player can act again.
+void SitOutTheDownload(Phone& phone, Player& player);
+
 // Signs in again if the road leads through the title, and gives up what is left of the tutorial.
 // Ends the test as a vain wait does when the game is stuck.
 void FindTheWayBack(Phone& phone, Player& player);
