@@ -148,7 +148,7 @@ void WindowView::ShowWindow() {
 
 bool WindowView::ProcTransition() {
   switch (phase_) {
-    case Phase::Steady: return warning_shown_ || busy_;
+    case Phase::Steady: return warning_shown_ || requests_.busy();
     case Phase::Opening:
       if (ProcOpenClose(true)) phase_ = Phase::Steady;
       break;
@@ -208,21 +208,6 @@ bool WindowView::ProcExit() {
     return true;
   }
   return (outside_above_ && outside_above_->Proc()) || (outside_below_ && outside_below_->Proc());
-}
-
-bool WindowView::_Settle(bool opens, Answer answer) {
-  busy_ = false;
-  if (answer == Answer::Failure) CreateNetWorkFailWindow();
-  if (answer != Answer::Reply && opens) {
-    CloseWindow();
-    return false;
-  }
-  if (hidden_ && phase_ != Phase::Closing && phase_ != Phase::Closed) ShowWindow();
-  return answer == Answer::Reply;
-}
-
-void WindowView::_AfterReply(bool opens) {
-  if (opens && !opened_) OpenWindow();
 }
 
 void WindowView::CreateWarningWindow(std::string text, std::function<void()> on_closed) {

@@ -14,6 +14,7 @@
 #include "Common/Widgets/StandardButtons.h"
 #include "Common/Widgets/XeLabelArr.h"
 #include "Common/Windows/PollDialog.h"
+#include "Common/Windows/RequestLife.h"
 #include "Network/Receiver.h"
 #include "animation/AniSprite.h"
 #include "engine/scene/Layer.h"
@@ -36,13 +37,6 @@ struct WindowOptions {
   Point exit_offset{-58, 58};  // From the frame's top-right corner.
   // The back key leaves even a window without an exit button.
   bool back_key_leaves = false;
-};
-
-// What a failed transfer of a window's request leads to; see WindowView::Await.
-struct AwaitOptions {
-  // The request object's own way: back to the title. Otherwise the standard popup, and then the
-  // window closes if the request was to open it, or takes input again.
-  bool failure_to_title = false;
 };
 
 // Which taps outside the frame leave the window.
@@ -70,6 +64,10 @@ class WindowView : public CallbackTarget {
 
   // The full-screen layer that zooms, and holds everything the window shows.
   engine::Layer* content() const { return content_.get(); }
+
+  // For a flow that sends for this window: its requests then share the window's policy and busy
+  // state, `window.requests().Await(this, &Flow::OnReply, options)`.
+  RequestLife& requests() { return requests_; }
 
  protected:
   // Counts as an open window for as long as it lives.
@@ -125,21 +123,28 @@ class WindowView : public CallbackTarget {
   //
   //   SvNetAPI::Create().building_info({.type_buildings = {type}}, Await(&DevWindow::OnInfo));
   //
-  // Until the answer comes the window is busy: ProcTransition is true, so it takes no input. The
-  // member gets the reply. A refusal (the request object shows the server's message) or a failure
-  // (after the standard popup) closes the window if the request was sent before it first opened,
-  // and otherwise lets it take input again where it was. A window out of sight when it sent comes
-  // back into view with the answer. To take a refusal over, the member takes the whole
-  // `Response<Reply>`, whose `reply` is then null; to take a failure over, name a failure member.
+  // Until the answer comes the window is busy: ProcTransition is true, so it takes no input, and
+  // it needs no state of its own for the wait. The member gets the reply, never a null one; what a
+  // refusal or a failure does is the AwaitOptions' (Common/Windows/RequestLife.h), whose default
+  // closes a window that the request was to open and otherwise lets it take input again where it
+  // was. A member that reads a refusal's body takes the whole `Response<Reply>`; a failure member,
+  // the second argument, takes a failure over.
   template <typename Window, typename Reply>
-  Receiver<Reply> Await(void (Window::*on_reply)(const Reply&), AwaitOptions options = {});
+  Receiver<Reply> Await(void (Window::*on_reply)(const Reply&), AwaitOptions options = {}) {
+    return requests_.Await(static_cast<Window*>(this), on_reply, options);
+  }
   template <typename Window, typename Reply>
   Receiver<Reply> Await(void (Window::*on_response)(const Response<Reply>&),
-                        AwaitOptions options = {});
+                        AwaitOptions options = {}) {
+    return requests_.Await(static_cast<Window*>(this), on_response, options);
+  }
   template <typename Window, typename Reply>
   Receiver<Reply> Await(void (Window::*on_reply)(const Reply&),
-                        void (Window::*on_fail)(const ResponseContainer&));
-  bool IsBusy() const { return busy_; }
+                        void (Window::*on_fail)(const ResponseContainer&),
+                        AwaitOptions options = {}) {
+    return requests_.Await(static_cast<Window*>(this), on_reply, on_fail, options);
+  }
+  bool IsBusy() const { return requests_.busy(); }
 
   // ---- While a dialog has the input ----
 
@@ -195,26 +200,13 @@ class WindowView : public CallbackTarget {
   void Callback_Main();
   void Callback_Hide();
 
-  // What the answer of an awaited request leaves the window to do: true for the reply's member.
-  enum class Answer { Reply, Refusal, Failure };
-  bool _Settle(bool opens, Answer answer);
-  // A window that its reply has not opened opens now, so that none is left out of sight.
-  void _AfterReply(bool opens);
-  template <typename Reply>
-  struct Delivery {
-    std::function<void(const Response<Reply>&)> member;
-    bool takes_refusal = false;
-    std::function<void(const ResponseContainer&)> on_fail{};
-    bool failure_to_title = false;
-  };
-  template <typename Reply>
-  Receiver<Reply> _Await(Delivery<Reply> delivery);
+  friend class RequestLife;
+  bool IsClosing() const { return phase_ == Phase::Closing || phase_ == Phase::Closed; }
 
   WindowKey open_key_;
   Phase phase_ = Phase::Steady;
   bool opened_ = false;
   bool hidden_ = false;
-  bool busy_ = false;
   bool warning_shown_ = false;
   bool back_key_leaves_ = false;
   int dim_opacity_ = kDimOpacity;
@@ -237,52 +229,5 @@ class WindowView : public CallbackTarget {
   Button exit_;
   AniSpriteArr sprites_;
   XeLabelArr labels_;
+  RequestLife requests_{*this};
 };
-
-template <typename Reply>
-Receiver<Reply> WindowView::_Await(Delivery<Reply> delivery) {
-  busy_ = true;
-  auto on_success = [this, delivery, opens = !opened_](const Response<Reply>& response) {
-    const bool refused = !response.reply;
-    if (!_Settle(opens, refused && !delivery.takes_refusal ? Answer::Refusal : Answer::Reply)) {
-      return;
-    }
-    delivery.member(response);
-    _AfterReply(opens);
-  };
-  auto on_fail = [this, delivery, opens = !opened_](const ResponseContainer& response) {
-    if (!delivery.on_fail) return void(_Settle(opens, Answer::Failure));
-    busy_ = false;
-    delivery.on_fail(response);
-  };
-  if (delivery.failure_to_title) return {this, on_success};
-  return {this, on_success, on_fail};
-}
-
-template <typename Window, typename Reply>
-Receiver<Reply> WindowView::Await(void (Window::*on_reply)(const Reply&), AwaitOptions options) {
-  auto* window = static_cast<Window*>(this);
-  return _Await<Reply>(
-      {.member = [window, on_reply](const auto& response) { (window->*on_reply)(*response.reply); },
-       .failure_to_title = options.failure_to_title});
-}
-
-template <typename Window, typename Reply>
-Receiver<Reply> WindowView::Await(void (Window::*on_response)(const Response<Reply>&),
-                                  AwaitOptions options) {
-  auto* window = static_cast<Window*>(this);
-  return _Await<Reply>(
-      {.member = [window, on_response](const auto& response) { (window->*on_response)(response); },
-       .takes_refusal = true,
-       .failure_to_title = options.failure_to_title});
-}
-
-template <typename Window, typename Reply>
-Receiver<Reply> WindowView::Await(void (Window::*on_reply)(const Reply&),
-                                  void (Window::*on_fail)(const ResponseContainer&)) {
-  auto* window = static_cast<Window*>(this);
-  return _Await<Reply>(
-      {.member = [window, on_reply](const auto& response) { (window->*on_reply)(*response.reply); },
-       .on_fail = [window,
-                   on_fail](const ResponseContainer& response) { (window->*on_fail)(response); }});
-}

@@ -1,0 +1,174 @@
+// The life of the requests sent for one window: busy from the sending until the answer, and what a
+// refusal or a failure does to the window. A window holds one, and so can a flow of no window; a
+// flow that sends for a window borrows the window's, so that both are busy together.
+#pragma once
+
+#include <functional>
+#include <type_traits>
+
+#include "Common/Util/CallbackTarget.h"
+#include "Network/Receiver.h"
+
+class WindowView;
+
+// What the refusal of a request does: the server's message is shown first, by the request object.
+enum class OnRefusal {
+  Resume,  // The window takes input again where it was; one that the request was to open closes.
+  Close,   // The window closes, however far it had got.
+};
+
+// What the failed transfer of a request does.
+enum class OnFailure {
+  Resume,  // The standard popup; then as OnRefusal::Resume.
+  Close,   // The standard popup; then the window closes.
+  Title,   // The request object's own way: its popup, and back to the title.
+};
+
+// The policy of one request, named at its Await. The default, `{}`, suits most: a refusal or a
+// failure closes a window that the request was to open, and otherwise leaves it as it was, taking
+// input again; a window out of sight when it sent comes back into view with the answer.
+struct AwaitOptions {
+  OnRefusal refusal = OnRefusal::Resume;
+  OnFailure failure = OnFailure::Resume;
+  // The window stands out of sight behind a sub-window, and stays so until the answer and through
+  // a reply, whose member shows it, leaves it or closes it: the tactics window enters the battle
+  // from behind its party picker. A refusal or failure that resumes still brings it back.
+  bool stay_hidden = false;
+  // The older spelling of `.failure = OnFailure::Title`.
+  bool failure_to_title = false;
+};
+
+// What an answer leads to, by the policy, for a window that had opened or not when the request was
+// sent and that is out of sight now or not. Free of any window, so that the table can be read.
+enum class AwaitAnswer { Reply, Refusal, Failure };
+struct AwaitSettlement {
+  bool deliver = false;  // The reply's member runs.
+  bool popup = false;    // The standard popup of a failed transfer.
+  bool close = false;    // The window closes.
+  bool show = false;     // The window comes back into view.
+};
+AwaitSettlement SettleAnswer(const AwaitOptions& options, AwaitAnswer answer, bool opened,
+                             bool hidden);
+
+class RequestLife : public CallbackTarget {
+ public:
+  // Of a flow that sends for no window: it is only busy, and a failure shows the popup.
+  RequestLife() = default;
+  explicit RequestLife(WindowView& window) : window_(&window) {}
+  RequestLife(const RequestLife&) = delete;
+  RequestLife& operator=(const RequestLife&) = delete;
+
+  // The receiver of a request whose answer goes to `target`'s member, which takes the plain reply:
+  //
+  //   SvNetAPI::Create().item_use(request, window.requests().Await(this, &ItemUseFlow::OnUse));
+  //
+  // A window says `Await(&X::OnReply, options)` of its base instead.
+  template <typename Target, typename Owner, typename Reply>
+  Receiver<Reply> Await(Target* target, void (Owner::*on_reply)(const Reply&),
+                        AwaitOptions options = {});
+  // A member that reads a refusal: it takes the whole response, whose `reply` is then null, and
+  // the refusal's option does not apply.
+  template <typename Target, typename Owner, typename Reply>
+  Receiver<Reply> Await(Target* target, void (Owner::*on_response)(const Response<Reply>&),
+                        AwaitOptions options = {});
+  // A failure member takes a failure over instead of the failure's option: the life is settled,
+  // and the window left as it is, for the member to decide.
+  template <typename Target, typename Owner, typename Reply>
+  Receiver<Reply> Await(Target* target, void (Owner::*on_reply)(const Reply&),
+                        void (Owner::*on_fail)(const ResponseContainer&),
+                        AwaitOptions options = {});
+
+  // From a sending until its answer; while it is, the window takes no input.
+  bool busy() const { return pending_ > 0; }
+
+ private:
+  struct Sent {
+    bool opened = false;  // The window had opened when the request was sent.
+    AwaitOptions options;
+  };
+  // Called with the answer, before any member: whether the reply's member runs.
+  bool _Settle(const Sent& sent, AwaitAnswer answer);
+  // A window that its reply did not open opens now, so that none is left out of sight.
+  void _AfterReply(const Sent& sent);
+  Sent _Send(AwaitOptions options);
+
+  template <typename Reply>
+  Receiver<Reply> _Await(Sent sent, std::function<void(const Response<Reply>&)> member,
+                         bool takes_refusal, std::function<void(const ResponseContainer&)> on_fail);
+
+  WindowView* window_ = nullptr;
+  int pending_ = 0;
+};
+
+// The answer reaches the member only while its target lives, but always settles this life, so
+// that a flow that went first leaves its window free.
+template <typename Reply>
+Receiver<Reply> RequestLife::_Await(Sent sent, std::function<void(const Response<Reply>&)> member,
+                                    bool takes_refusal,
+                                    std::function<void(const ResponseContainer&)> on_fail) {
+  auto on_success = [this, sent, member, takes_refusal](const Response<Reply>& response) {
+    bool refused = false;
+    if constexpr (requires { response.reply; })
+      refused = !response.reply;
+    else
+      refused = !response.IsOk();
+    const AwaitAnswer answer =
+        refused && !takes_refusal ? AwaitAnswer::Refusal : AwaitAnswer::Reply;
+    if (!_Settle(sent, answer)) return;
+    member(response);
+    _AfterReply(sent);
+  };
+  if (sent.options.failure == OnFailure::Title) return {this, on_success};
+  if (on_fail) {
+    return {this, on_success, [this, on_fail](const ResponseContainer& response) {
+              --pending_;
+              on_fail(response);
+            }};
+  }
+  return {this, on_success, [this, sent](const ResponseContainer& /*response*/) {
+            _Settle(sent, AwaitAnswer::Failure);
+          }};
+}
+
+template <typename Target, typename Owner, typename Reply>
+Receiver<Reply> RequestLife::Await(Target* target, void (Owner::*on_reply)(const Reply&),
+                                   AwaitOptions options) {
+  static_assert(std::is_base_of_v<Owner, Target>);
+  return _Await<Reply>(
+      _Send(options),
+      [target, alive = target->lifetime(), on_reply](const Response<Reply>& response) {
+        if (!alive.expired()) (target->*on_reply)(*response.reply);
+      },
+      false, {});
+}
+
+template <typename Target, typename Owner, typename Reply>
+Receiver<Reply> RequestLife::Await(Target* target,
+                                   void (Owner::*on_response)(const Response<Reply>&),
+                                   AwaitOptions options) {
+  static_assert(std::is_base_of_v<Owner, Target>);
+  return _Await<Reply>(
+      _Send(options),
+      [target, alive = target->lifetime(), on_response](const Response<Reply>& response) {
+        if (!alive.expired()) (target->*on_response)(response);
+      },
+      true, {});
+}
+
+template <typename Target, typename Owner, typename Reply>
+Receiver<Reply> RequestLife::Await(Target* target, void (Owner::*on_reply)(const Reply&),
+                                   void (Owner::*on_fail)(const ResponseContainer&),
+                                   AwaitOptions options) {
+  static_assert(std::is_base_of_v<Owner, Target>);
+  options.failure = OnFailure::Resume;  // The member's, whatever the options say.
+  options.failure_to_title = false;
+  return _Await<Reply>(
+      _Send(options),
+      [target, alive = target->lifetime(), on_reply](const Response<Reply>& response) {
+        if (!alive.expired()) (target->*on_reply)(*response.reply);
+      },
+      false,
+      [target, alive = target->lifetime(), on_fail](const ResponseContainer& response) {
+        if (!alive.expired()) (target->*on_fail)(response);
+      });
+}
