@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <future>
 #include <stdexcept>
 #include <vector>
 
@@ -21,21 +22,53 @@ JavaVM* StartVm(bool check_jni) {
   return vm;
 }
 
-}  // namespace
-
-void Start(const std::string& profile_directory, bool check_jni) {
-  static JavaVM* const vm = StartVm(check_jni);
-
-  // The library's own JNI support is of no use yet: it learns of the machine through this call.
-  JNIEnv* env = nullptr;
-  vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8);
+// Calls a static method of the app's class that takes `arguments`; false when it throws.
+template <class... Arguments>
+bool CallApp(JNIEnv* env, const char* method, const char* signature, Arguments... arguments) {
   const engine::jni::LocalRef<jclass> app(env, env->FindClass(kApp));
   if (app) {
-    jmethodID start = env->GetStaticMethodID(app.Get(), "start", "(Ljava/lang/String;)V");
-    env->CallStaticVoidMethod(app.Get(), start,
-                              engine::jni::NewString(env, profile_directory).Get());
+    if (const jmethodID id = env->GetStaticMethodID(app.Get(), method, signature)) {
+      env->CallStaticVoidMethod(app.Get(), id, arguments...);
+    }
   }
-  if (engine::jni::ClearException(env)) throw std::runtime_error("Java could not load the library");
+  return !engine::jni::ClearException(env);
+}
+
+// Has Java load the library, which runs its JNI_OnLoad, on the machine's own thread: neither needs
+// the caller, which meanwhile opens its window.
+JavaVM* StartVmWithLibrary(bool check_jni) {
+  JavaVM* vm = StartVm(check_jni);
+  JNIEnv* env = nullptr;
+  vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8);
+  const bool loaded = CallApp(env, "load", "()V");
+  // The thread that made the machine ends here; whoever calls Java attaches itself.
+  vm->DetachCurrentThread();
+  if (!loaded) throw std::runtime_error("Java could not load the library");
+  return vm;
+}
+
+const std::shared_future<JavaVM*>& Machine(bool check_jni) {
+  static const std::shared_future<JavaVM*> machine =
+      std::async(std::launch::async, StartVmWithLibrary, check_jni).share();
+  return machine;
+}
+
+}  // namespace
+
+void StartAhead(bool check_jni) { Machine(check_jni); }
+
+void Start(const std::string& profile_directory, bool check_jni) {
+  JavaVM* const vm = Machine(check_jni).get();
+
+  // The library's own JNI support is of no use yet: it learns of the machine through JNI_OnLoad.
+  JNIEnv* env = nullptr;
+  if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+    throw std::runtime_error("this thread cannot call Java");
+  }
+  if (!CallApp(env, "start", "(Ljava/lang/String;)V",
+               engine::jni::NewString(env, profile_directory).Get())) {
+    throw std::runtime_error("Java could not start the app");
+  }
 }
 
 void Settle() { engine::jni::CallStatic(kApp, "settle"); }

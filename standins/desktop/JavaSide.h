@@ -11,8 +11,13 @@ inline constexpr char kApp[] = "org/sarvoth/desktop/App";
 inline constexpr char kCalls[] = "org/sarvoth/desktop/Calls";
 inline constexpr char kRenderer[] = "org/sarvoth/engine/Renderer";
 
-// Has Java load the library, which runs its JNI_OnLoad. `check_jni` makes the machine verify every
-// crossing, and only counts on the first call. Throws std::runtime_error.
+// Starts the machine, and has Java load the library (which runs its JNI_OnLoad), on a thread of its
+// own, and returns at once: the caller can open its window meanwhile. `check_jni` makes the machine
+// verify every crossing, and only counts on the first call of this or Start.
+void StartAhead(bool check_jni);
+
+// Waits for the machine and the library, starting them first if need be, and gives the app its
+// profile. Throws std::runtime_error.
 void Start(const std::string& profile_directory, bool check_jni);
 
 // Returns once the Java side's own thread has nothing left to do.

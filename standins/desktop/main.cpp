@@ -14,6 +14,7 @@
 #include "engine/backend/MixerAudioDevice.h"
 #include "engine/platform/Device.h"
 #include "standins/desktop/Host.h"
+#include "standins/desktop/JavaSide.h"
 #include "standins/desktop/LaunchOptions.h"
 #include "standins/desktop/LocalWorld.h"
 #include "standins/desktop/TutorialMemory.h"
@@ -87,6 +88,8 @@ void RunFrames(engine::Window& window, Host& host) {
 void Play(const LaunchOptions& options) {
   HostOptions host_options;
   if (!options.resources.empty()) host_options.packaged_root = CheckResources(options.resources);
+  // The two slow steps of a start, the Java machine and the GL context, need nothing of each other.
+  java_side::StartAhead(host_options.check_jni);
   const std::unique_ptr<engine::Window> window = OpenWindow(options);
   host_options.profile = PrepareProfile(options.profile);
 

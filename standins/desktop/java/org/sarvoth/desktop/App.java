@@ -33,9 +33,12 @@ public final class App {
     uiThread.execute(task);
   }
 
+  static void load() {
+    System.loadLibrary("sarvoth");
+  }
+
   static void start(String profileDirectory) {
     profile = Path.of(profileDirectory);
-    System.loadLibrary("sarvoth");
   }
 
   /** Returns once the UI thread has run everything it was given. */
