@@ -27,13 +27,21 @@ public final class Calls {
    */
   public static synchronized String record(String name, Object... arguments) {
     if (lines.size() == KEPT) lines.removeFirst();
-    lines.add(
-        Arrays.stream(arguments)
-            .map(each -> each instanceof Object[] all ? Arrays.toString(all) : String.valueOf(each))
-            .collect(Collectors.joining(", ", name + "(", ")")));
+    lines.add(describe(name, arguments));
     String outcome = outcomes.getOrDefault(name, "");
     if (outcome.equals(THROW)) throw new IllegalStateException(name + " was told to throw");
     return outcome;
+  }
+
+  // A plain loop: the first stream or lambda of a process costs a start-up far more than it saves.
+  private static String describe(String name, Object[] arguments) {
+    StringBuilder line = new StringBuilder(name).append('(');
+    for (int each = 0; each < arguments.length; ++each) {
+      if (each > 0) line.append(", ");
+      Object one = arguments[each];
+      line.append(one instanceof Object[] all ? Arrays.toString(all) : String.valueOf(one));
+    }
+    return line.append(')').toString();
   }
 
   static void setOutcome(String name, String outcome) {
