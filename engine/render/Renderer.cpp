@@ -213,6 +213,12 @@ void Renderer::PopClip() {
   state_->clip_changed = true;
 }
 
+void Renderer::Prepare() {
+  state_->target = {};
+  state_->Paint(1, [this] { Draw({.target = {0, 0, 1, 1}}); });
+  glFinish();
+}
+
 void Renderer::DrawFrame(const Viewport& viewport, const std::function<void()>& draw) {
   Rect pixels = viewport.GetCanvasInFrame();
   pixels.y = viewport.GetFrameSize().height - pixels.MaxY();

@@ -72,6 +72,10 @@ class Renderer {
   void PushClip(Rect rect);
   void PopClip();
 
+  // Builds the GL program and draws once, unseen, into the current framebuffer, waiting for the
+  // driver to finish: what a driver does at the first draw is then done before the first frame.
+  // A host calls it while it waits for something else.
+  void Prepare();
   // Clears the frame to black and has `draw` fill the canvas.
   void DrawFrame(const Viewport& viewport, const std::function<void()>& draw);
   Image ReadFrame(const Viewport& viewport);

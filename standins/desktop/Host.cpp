@@ -8,6 +8,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/render/Renderer.h"
 #include "standins/desktop/JavaSide.h"
 
 namespace standins {
@@ -15,8 +16,10 @@ namespace standins {
 Host::Host(const HostOptions& options, engine::Size frame_size) {
   engine::FileSystem::SetRoots(options.packaged_root, options.profile);
   engine::HttpClient::SetCaFile(options.ca_file);
-  java_side::Start(options.profile, options.check_jni);
   director_ = std::make_unique<engine::Director>(frame_size);
+  // Java may still be starting, and the GL work of the first frame need not wait for it.
+  director_->GetRenderer().Prepare();
+  java_side::Start(options.profile, options.check_jni);
   SurfaceCreated();
   last_step_ = engine::Clock::MonotonicSeconds();
 }
