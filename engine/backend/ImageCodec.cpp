@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "engine/core/CPtr.h"
 
@@ -30,6 +31,8 @@ constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr size_t kPngSizeAt = 16;  // In the first chunk, which must be the header.
 constexpr unsigned char kJpegMark = 0xff;
 constexpr std::string_view kJpegStart{"\xff\xd8", 2};
+// The signature, then the length and name of the first chunk; the width and height follow.
+constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 
 std::uint32_t Byte(std::string_view bytes, size_t at) {
   return static_cast<unsigned char>(bytes[at]);
@@ -53,24 +56,29 @@ bool TgaIsTooLarge(std::string_view bytes) {
 }
 
 // Walks the markers as the decoder does, skipping stray bytes between them, up to the frame's
-// header. A few markers have no length.
-bool JpegIsTooLarge(std::string_view bytes) {
+// header, and gives the width and height there. A few markers have no length.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> ReadJpegSize(std::string_view bytes) {
   size_t at = kJpegStart.size();
   while (true) {
     at = bytes.find(static_cast<char>(kJpegMark), at);
-    if (at == bytes.npos) return false;
+    if (at == bytes.npos) return std::nullopt;
     while (at < bytes.size() && Byte(bytes, at) == kJpegMark) ++at;
     // The marker, its length, and for a frame the precision, height and width.
-    if (at + 8 > bytes.size()) return false;
+    if (at + 8 > bytes.size()) return std::nullopt;
     const std::uint32_t marker = Byte(bytes, at);
     if (marker == 0) continue;  // A stray byte too.
     const bool frame =
         marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-    if (frame) return IsTooLarge(BigEndian(bytes, at + 6, 2), BigEndian(bytes, at + 4, 2));
-    if (marker == 0xda) return false;  // The pixels begin, with no size before them.
+    if (frame) return std::pair(BigEndian(bytes, at + 6, 2), BigEndian(bytes, at + 4, 2));
+    if (marker == 0xda) return std::nullopt;  // The pixels begin, with no size before them.
     const bool alone = marker == 0x01 || (marker >= 0xd0 && marker <= 0xd9);
     at += alone ? 1 : 1 + BigEndian(bytes, at + 1, 2);
   }
+}
+
+bool JpegIsTooLarge(std::string_view bytes) {
+  const auto size = ReadJpegSize(bytes);
+  return size && IsTooLarge(size->first, size->second);
 }
 
 bool PromisesTooMuch(std::string_view bytes) {
@@ -124,6 +132,23 @@ Rgba Unpremultiply(Rgba pixel) {
 }
 
 }  // namespace
+
+std::optional<Image> ReadOutline(std::string_view bytes) {
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> size;
+  if (bytes.starts_with(kPngStart) && bytes.size() >= kPngStart.size() + 8) {
+    size =
+        std::pair(BigEndian(bytes, kPngStart.size(), 4), BigEndian(bytes, kPngStart.size() + 4, 4));
+  } else if (bytes.starts_with(kJpegStart)) {
+    size = ReadJpegSize(bytes);
+  }
+  // Beyond 16 bits a side is more than any texture can be, and 0 is none.
+  const auto usable = [](std::uint32_t side) { return side > 0 && side <= 0xffff; };
+  if (!size || !usable(size->first) || !usable(size->second)) return std::nullopt;
+  Image outline;
+  outline.width = static_cast<int>(size->first);
+  outline.height = static_cast<int>(size->second);
+  return outline;
+}
 
 std::optional<Image> DecodeImage(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// The width and height that the header of a PNG or a JPEG gives, as an image without pixels: none
+// for another format, or for a header that does not give them.
+std::optional<Image> ReadOutline(std::string_view bytes);
 // PNG, JPEG, TGA and the like, told apart by content. None when the bytes are not a picture.
 std::optional<Image> DecodeImage(std::string_view bytes);
 // The same, as all that a thread of its own does: it also frees what SDL keeps for that thread.

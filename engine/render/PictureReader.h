@@ -13,7 +13,7 @@ namespace engine {
 
 class PictureReader {
  public:
-  // Does nothing unless the file begins as a PNG, whose header gives the size at once.
+  // Does nothing unless the file begins as a PNG or a JPEG, whose header gives the size at once.
   void Begin(const std::string& full_path);
   // The size of a picture that was begun, without pixels.
   std::optional<Image> GetOutline(const std::string& full_path) const;

@@ -17,8 +17,8 @@ class TextureCache {
   // `path` is absolute or on the search paths. Logs and returns null when the file is missing or
   // is not a picture.
   RefPtr<Texture> Load(std::string_view path);
-  // The same, but a PNG is decoded on another thread, and awaited when it is first drawn. Damage
-  // beyond its header shows only then, and leaves it transparent.
+  // The same, but a PNG or a JPEG is decoded on another thread, and awaited when it is first drawn.
+  // Damage beyond its header shows only then, and leaves it transparent.
   RefPtr<Texture> LoadInBackground(std::string_view path);
   // Null when it is not cached.
   Texture* Find(std::string_view path) const;

@@ -16,6 +16,9 @@ constexpr float kSplashSeconds = 1;
 
 GameScene::ScenePtr LogoScene::scene() { return Create<LogoScene>(scene_tags::kPlain); }
 
+// The splash is made on the next action step: meanwhile its picture is decoded.
+void LogoScene::Init() { PreloadPicture(kSplash); }
+
 int LogoScene::gameLogic(float dt) {
   if (GameScene::gameLogic(dt)) return 1;
   switch (state_) {

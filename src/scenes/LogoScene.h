@@ -11,6 +11,7 @@ class LogoScene : public GameScene {
  private:
   enum class State { Starting, Showing, Leaving, Left };
 
+  void Init() override;
   int gameLogic(float dt) override;
   void CreateFennoBramlyLogo();
 

@@ -4,6 +4,8 @@
 
 #include "Common/Settings/SvPathGetter.h"
 #include "animation/DesignSpace.h"
+#include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 
 using engine::RefPtr;
 using engine::Sprite;
@@ -30,6 +32,11 @@ Sprite* AddFullScreenPicture(engine::Node& parent, std::string_view name) {
     picture->SetScale(screen.width / size.width, screen.height / size.height);
   }
   return picture;
+}
+
+void PreloadPicture(std::string_view name) {
+  const std::string path = SvPathGetter::Get()->GetFullPath(name);
+  if (!path.empty()) engine::Director::Get().GetTextureCache().LoadInBackground(path);
 }
 
 RefPtr<engine::MenuItem> CreatePictureItem(const ButtonPictures& pictures,

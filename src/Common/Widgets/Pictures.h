@@ -14,6 +14,8 @@ engine::RefPtr<engine::Sprite> CreatePicture(std::string_view name);
 engine::Sprite* AddPicture(engine::Node& parent, std::string_view name, engine::Vec2 at, int z = 0);
 // Stretched over the whole screen.
 engine::Sprite* AddFullScreenPicture(engine::Node& parent, std::string_view name);
+// Begins to decode a picture that is about to be shown, on a thread of its own.
+void PreloadPicture(std::string_view name);
 
 // The normal picture stands in for one that is not named.
 struct ButtonPictures {

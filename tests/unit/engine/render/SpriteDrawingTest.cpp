@@ -151,6 +151,17 @@ TEST_F(SpriteDrawingTest, APictureDecodedInTheBackgroundIsThereWhenItIsDrawn) {
   Put(MakeRef<Sprite>(texture));
   EXPECT_EQ(PixelAt({5, 5}), kBlue);
 
+  // A JPEG too, whose frame header gives its size: it is decoded by the time it is drawn.
+  const std::string photo = support::PackDirectory() + "/packaged/Common/pic_farm.jpg";
+  const std::optional<Image> decoded = DecodeImage(FileSystem::Read(photo).value());
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(textures().LoadInBackground(photo)->GetSize(), Size(decoded->width, decoded->height));
+  EXPECT_TRUE(textures().GetReader().GetOutline(photo));
+  Sprite* shown = Put(Sprite::FromFile(photo));
+  EXPECT_NE(PixelAt({5, 5}), Color());
+  EXPECT_FALSE(textures().GetReader().GetOutline(photo));
+  shown->RemoveFromParent();
+
   // Damage in the header shows at once, and damage beyond it leaves a transparent picture.
   const std::string png = FileSystem::Read("quarters.png").value();
   WriteFile("stub.png", png.substr(0, 20));
