@@ -11,7 +11,9 @@ class AudioDevice;
 
 class Audio {
  public:
-  // Called by the host; null for silence. The device outlives Shutdown.
+  // Called by the host; null for silence, which also forgets what was asked. The device outlives
+  // Shutdown. A device that comes late is told the volumes and pauses set before it, and plays the
+  // music asked of the silence.
   static void SetDevice(std::shared_ptr<AudioDevice> device);
 
   static void PreloadMusic(const std::string& file);

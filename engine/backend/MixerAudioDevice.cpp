@@ -91,3 +91,15 @@ std::shared_ptr<AudioDevice> OpenMixerAudioDevice() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::future<std::shared_ptr<AudioDevice>> OpenMixerAudioDeviceInBackground() {
+  return std::async(std::launch::async, [] {
+    std::shared_ptr<AudioDevice> device = OpenMixerAudioDevice();
+    SDL_TLSCleanup();  // What SDL kept for this thread, such as its last error.
+    return device;
+  });
+}
+
+}  // namespace engine

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -67,11 +68,16 @@ std::string UserLocale() {
   return {};
 }
 
-void RunFrames(engine::Window& window, Host& host) {
+// Hands the sound device to the game on the first frame after it has opened.
+void RunFrames(engine::Window& window, Host& host,
+               std::future<std::shared_ptr<engine::AudioDevice>>& audio) {
   using Time = std::chrono::steady_clock;
   engine::Director& director = host.director();
   Time::time_point due = Time::now();
   while (!director.HasEnded()) {
+    if (audio.valid() && audio.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      engine::Audio::SetDevice(audio.get());
+    }
     for (const engine::WindowEvent& event : window.PollEvents()) host.Handle(event);
     host.Step();
     if (director.IsAnimating()) {
@@ -104,10 +110,12 @@ void Play(const LaunchOptions& options) {
   }
 
   engine::Device::SetHooks({.locale = UserLocale});
-  engine::Audio::SetDevice(engine::OpenMixerAudioDevice());
+  // Nothing needs sound before the title, and a sound server can be slow to answer.
+  std::future<std::shared_ptr<engine::AudioDevice>> audio =
+      engine::OpenMixerAudioDeviceInBackground();
   {
     Host host(host_options, window->GetFrameSize());
-    RunFrames(*window, host);
+    RunFrames(*window, host, audio);
   }
   engine::Audio::SetDevice(nullptr);
   if (world) RememberTutorial(host_options.profile, world->server());

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/backend/MixerAudioDevice.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -31,7 +32,8 @@ TEST(AudioTest, TheMixerPlaysThePacksSoundsAcrossARestartAndWarnsOfBadFiles) {
   const Log::Sink usual =
       Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
 
-  Audio::SetDevice(OpenMixerAudioDevice());
+  // As the launcher opens it, on a thread of its own.
+  Audio::SetDevice(OpenMixerAudioDeviceInBackground().get());
   for (int launch = 0; launch < 2; ++launch) {
     Audio::PlayMusic("Sound/BGM/BGM_World.wav", true);
     Audio::PlayEffect("Sound/Effect/Positive.wav");
@@ -42,6 +44,33 @@ TEST(AudioTest, TheMixerPlaysThePacksSoundsAcrossARestartAndWarnsOfBadFiles) {
   Log::SetSink(usual);
   const auto warning = testing::StartsWith("Cannot load noise.wav");
   EXPECT_THAT(lines, testing::ElementsAre(warning, warning));
+}
+
+TEST(AudioTest, ADeviceThatComesLateIsToldWhatWasAskedOfTheSilence) {
+  Audio::SetMusicVolume(0.25f);
+  Audio::SetEffectsVolume(2);
+  Audio::PauseAllEffects();
+  Audio::PlayMusic("title.wav", true);
+  const auto late = std::make_shared<RecordingAudioDevice>();
+  Audio::SetDevice(late);
+  EXPECT_EQ(late->music, "title.wav");
+  EXPECT_EQ(late->music_volume, 0.25f);
+  EXPECT_EQ(late->effects_volume, 1);
+  EXPECT_TRUE(late->effects_paused);
+  EXPECT_FALSE(late->music_paused);
+
+  // Music that was stopped is not played, and a host that lets go of sound ends what was asked.
+  Audio::SetDevice(nullptr);
+  Audio::PauseMusic();
+  Audio::PlayMusic("city.wav", true);
+  Audio::StopMusic();
+  Audio::SetDevice(nullptr);
+  const auto next = std::make_shared<RecordingAudioDevice>();
+  Audio::SetDevice(next);
+  EXPECT_TRUE(next->music_started.empty());
+  EXPECT_EQ(next->music_volume, 1);
+  EXPECT_FALSE(next->music_paused || next->effects_paused);
+  Audio::SetDevice(nullptr);
 }
 
 }  // namespace
