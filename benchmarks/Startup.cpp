@@ -13,7 +13,7 @@
 namespace benchmarks {
 namespace {
 
-constexpr double kLimit = 1.5;
+constexpr double kLimit = 1.2;
 constexpr int kRounds = 21;
 
 double TimeToFirstPicture(std::vector<std::string> command) {
