@@ -335,14 +335,24 @@ TEST_F(BattleRoadJourney, ABattleEnteredByAChangePlaysItsEventAndReturnsToTheCit
 }
 
 TEST_F(BattleJourney, TheArenasScenesHostTheirWindowsAndGoBack) {
-  for (const auto& push : std::vector<std::function<void()>>{
-           [] { Scenes().PushArena(); }, [] { Scenes().PushChampsReplay({}); }}) {
-    push();
+  struct Visit {
+    std::function<void()> push;
+    std::function<void()> leave;
+  };
+  const Visit visits[] = {{[] { Scenes().PushArena(); },
+                           [this] {
+                             player.WaitFor("Arena");
+                             player.Tap("Close");
+                           }},
+                          {[] { Scenes().PushChampsReplay({}); }, [] {}}};
+  for (const Visit& visit : visits) {
+    visit.push();
     player.WaitUntil("the pushed scene", [this] { return !scene().IsRunning(); });
+    visit.leave();
     player.WaitUntil("the scene below", [this] { return scene().IsRunning(); });
     player.Settle();
   }
-  EXPECT_TRUE(log.Has("ArenaSmallWindow"));
+  EXPECT_EQ(server.Count("arena.index"), 1);
   EXPECT_TRUE(log.Has("ChampsReplayWindow"));
 }
 

@@ -99,6 +99,7 @@
 #include "Trigger/AchieveView.h"
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
+#include "arena/ArenaSmallWindow.h"
 #include "menu/AttendancePrivateRewardWindow.h"
 #include "menu/AttendanceRewardWindow.h"
 #include "menu/AttendanceWindow.h"
@@ -223,6 +224,7 @@ namespace {
 
 const std::vector<WindowRow> kRows = {
     {"AchieveView", [](WindowWalk& walk) { walk.Open<AchieveView>(&walk.scene(), kZ); }},
+    {"ArenaSmallWindow", [](WindowWalk& walk) { walk.Open<ArenaSmallWindow>(&walk.scene(), kZ); }},
     {.name = "AttendancePrivateRewardWindow",
      .open =
          [](WindowWalk& walk) {

@@ -9,6 +9,7 @@
 #include "messages/WorldmapMessages.h"
 #include "standins/server/BattleReports.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Arena.h"
 
 namespace standins {
 namespace {
@@ -84,6 +85,7 @@ MsgLegionRaidResponse Raid(Account& account, const MsgLegionRaidRequest& request
 }
 
 MsgArenaBattleResponse Arena(Account& account, const MsgArenaBattleRequest& request) {
+  AfterArenaFight(account);
   MsgArenaBattleResponse reply = Fight<MsgArenaBattleResponse>(account, request, reports::kField);
   reply.link_id = account.NewId("arena");
   return reply;

@@ -1,0 +1,105 @@
+// The arena as a lord plays it: the opponent on offer is called off for free, then for runes,
+// fought through the window before a battle, and the rest after the fight bought off.
+#include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneController.h"
+#include "messages/ArenaMessages.h"
+#include "standins/server/services/Arena.h"
+#include "support/CityJourney.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using standins::Account;
+using standins::ArenaGround;
+
+class ArenaJourney : public support::CityJourney {
+ protected:
+  void OpenArena() {
+    Scenes().PushArena();
+    player.WaitFor("Arena");
+    player.Settle();
+  }
+
+  void SetVip(const char* grade) {
+    server.Edit([grade](Account& account) { account.lord.vip_id = grade; });
+    Game().lord().vip_id = grade;
+  }
+};
+
+TEST_F(ArenaJourney, TheOpponentIsCalledOffFoughtAndTheRestBoughtOff) {
+  OpenArena();
+  EXPECT_TRUE(player.Sees("Lv.31 Morcant"));
+  EXPECT_TRUE(player.Sees("Fights left today: 5 / 5"));
+  EXPECT_TRUE(player.Sees("Free: 1 times"));
+  player.Screenshot("arena-target");
+
+  player.Tap("Refresh");  // The free call asks nothing.
+  player.WaitFor("Lv.29 Isolde");
+  EXPECT_EQ(server.Count("arena.refresh"), 1);
+
+  player.Tap("Refresh");  // A grade too low for another.
+  player.WaitFor("This takes a VIP grade above 2.");
+  player.Screenshot("arena-refresh-grade");
+  player.Tap("Buy Runes");
+  player.WaitFor("Runes");
+  player.PressBack();
+  player.Settle();
+  EXPECT_EQ(server.Count("arena.refresh"), 1);
+
+  SetVip("3");
+  const int runes = Game().lord().rune;
+  player.Tap("Refresh");
+  player.WaitFor("Call another opponent for 20 runes?");
+  player.Tap("OK");
+  player.WaitFor("Lv.33 Baldur");
+  EXPECT_EQ(Game().lord().rune, runes - ArenaGround::kRefreshRunes);
+
+  const int food = Game().lord().food;
+  player.Tap("Attack");
+  player.WaitFor("Battle Tactics");
+  player.Tap("Attack");
+  player.WaitFor("Recommend");
+  player.Tap("Attack");
+  player.WaitUntil("the pushed battle", [] { return !Scenes().IsRunningScene(); });
+  player.WaitFor("Victory", 3600);
+  player.Wait(1s);
+  player.Screenshot("arena-battle-result");
+  player.Tap("Close");
+  player.WaitFor("Fights left today: 4 / 5");
+  EXPECT_EQ(server.Count("arena.index"), 2);
+  EXPECT_TRUE(player.Sees("Lv.31 Morcant"));
+  EXPECT_EQ(Game().lord().food, food - ArenaGround::kFoodPerFight);
+  EXPECT_TRUE(player.Sees("Fight now"));
+  player.Screenshot("arena-target-resting");
+
+  player.Tap("Fight now");  // During the rest, no battle but an offer.
+  player.WaitFor("Your fighters are resting.");
+  player.Screenshot("arena-cool-offer");
+  player.Tap("30");
+  player.WaitUntilGone("Fight now");
+  EXPECT_EQ(server.Count("arena.resetcool"), 1);
+  EXPECT_TRUE(player.Sees("2000"));
+  EXPECT_EQ(server.Count("arena.battle"), 1);
+}
+
+TEST_F(ArenaJourney, AHungryArmyIsWarnedAndTheRestEndsByItself) {
+  server.Edit([](Account& account) {
+    account.lord.food = 100;
+    account.State<ArenaGround>().cool_until = account.now + 600;
+  });
+  Reenter();
+  OpenArena();
+  player.Tap("Fight now");  // The demo lord's grade cannot hurry it.
+  player.WaitFor("This takes a VIP grade above 2.");
+  player.PressBack();
+  player.Settle();
+  clock.Advance(601s);
+  player.WaitFor("Attack");
+  player.Tap("Attack");
+  player.WaitFor("There is not enough food.");
+  player.Screenshot("arena-no-food");
+  EXPECT_EQ(server.Count("arena.battle"), 0);
+  EXPECT_FALSE(player.Sees("Battle Tactics"));
+}
+
+}  // namespace
