@@ -174,7 +174,10 @@ void MenuBar::GoHeroMenu() {
         make_unique<HeroView>(parent_, window_z_, HeroViewOptions{.mode = HEROVIEW_INFO}));
 }
 
-void MenuBar::GoMailMenu() { _Open(Step::Mail, make_unique<ReportView>(parent_, window_z_)); }
+void MenuBar::GoMailMenu() {
+  // Closing the mailbox has cleared its alerts.
+  _Open(Step::Mail, make_unique<ReportView>(parent_, window_z_), [this] { UpdateBtnReport(); });
+}
 
 void MenuBar::GoAchieveMenu() {
   _Open(Step::Quests, make_unique<AchieveView>(parent_, window_z_),

@@ -8,7 +8,6 @@
 #include "menu/FriendView.h"
 #include "menu/MasterBookWindow.h"
 #include "menu/PictureBookView.h"
-#include "menu/ReportView.h"
 #include "menu/SettingView.h"
 #include "unbuilt/Unbuilt.h"
 
@@ -25,5 +24,4 @@ UNBUILT_WINDOW(LegionVaultWindow, int)
 UNBUILT_WINDOW(LegionView, int, int)
 UNBUILT_WINDOW(MasterBookWindow, int)
 UNBUILT_WINDOW(PictureBookView, int)
-UNBUILT_WINDOW(ReportView, int)
 UNBUILT_WINDOW(SettingView, int)

@@ -124,7 +124,7 @@ TEST_F(MenuJourney, EverythingOnTheBarOpensAndLeavesTheGamePlayable) {
     const char* opens;  // A text of the window, or the name of one that is not built yet.
   } doors[] = {{"Shop", "Tavern Recruits"},
                {"Legion", "LegionView"},
-               {"Mail", "ReportView"},
+               {"Mail", "Reports are kept for seven days."},
                {"Storage", "Nothing selected"},
                {"Battlefield", "BattleFieldView"},
                {"Mastery", "MasterBookWindow"},

@@ -4,6 +4,7 @@
 #include "messages/LegionMessages.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/DefenceParty.h"
+#include "standins/server/services/Rival.h"
 
 namespace standins {
 namespace {
@@ -30,10 +31,11 @@ MsgHeroDefendinfoResponse DefendInfo(Account& account) {
   return reply;
 }
 
-// Only the lord's own city is on this server.
+// Only the lord's own city, and the rival's, are on this server.
 MsgLegionScoutResponse Scout(Account& account, const MsgLegionScoutRequest& request) {
-  if (request.target_id != account.lord.id) throw Refusal{"That lord cannot be found."};
   MsgLegionScoutResponse reply;
+  if (ScoutRival(request.target_id, reply)) return reply;
+  if (request.target_id != account.lord.id) throw Refusal{"That lord cannot be found."};
   reply.name = account.lord.name;
   reply.level = account.lord.level;
   reply.family_name = account.lord.family_name;

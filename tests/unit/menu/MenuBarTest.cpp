@@ -257,7 +257,7 @@ TEST_F(MenuBarTest, ATargetTakesThePlaceOfTheAlert) {
   SignIn();
   Game().SetGameTargetData(game_target::kRevenge, 0, 0);
   MenuBar& bar = ShowBar();
-  EXPECT_TRUE(log.Has("ReportView"));
+  player.WaitFor("Reports are kept for seven days.");
   EXPECT_TRUE(Game().IsNowGameTargetType(game_target::kNone));
   EXPECT_EQ(server.Count("auth.alert"), 0);
 

@@ -1,0 +1,316 @@
+// The mailbox: notices, battle and event reports, the deposit box of gifts, and the friend points
+// that friends have sent. Received gifts and points are booked and leave their lists.
+#include <algorithm>
+
+#include "messages/AuthMessages.h"
+#include "messages/DepoboxMessages.h"
+#include "messages/FriendMessages.h"
+#include "messages/LegionMessages.h"
+#include "messages/ReportMessages.h"
+#include "standins/server/BattleReports.h"
+#include "standins/server/Catalogue.h"
+#include "standins/server/DemoAccount.h"
+#include "standins/server/Service.h"
+#include "standins/server/services/Rival.h"
+
+namespace standins {
+namespace {
+
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+constexpr int kPointsPerGift = 100;
+
+MsgNotice MakeNotice(std::string title, std::string body, std::string link = {}) {
+  MsgNotice notice;
+  notice.title = std::move(title);
+  notice.body = std::move(body);
+  notice.sender_name = "The Royal Herald";
+  notice.link_url = std::move(link);
+  if (!notice.link_url.empty()) notice.link_desc = "Read more";
+  return notice;
+}
+
+struct ReportSpec {
+  const char* kind;
+  const char* sentiment;
+  const char* party;
+  const char* title;
+  const char* desc;
+  std::string_view link_id;
+  int gold, food, medal;
+  int hours_ago;
+  bool revengable;
+};
+
+constexpr ReportSpec kReports[] = {
+    {"BATTLE", "BAD", "DEFENSE", "Mordrek raided your city", "The walls held too briefly.",
+     reports::kSiege, 12000, 8000, -3, 2, true},
+    {"WORLDMAP", "GOOD", "ATTACK", "Victory at the Iron Ford", "Your party took the crossing.",
+     reports::kField, 5400, 0, 4, 5, false},
+    {"RESOURCE", "SOSO", "ATTACK", "A quiet mine", "Your scouts found nothing worth taking.", {},
+     0, 0, 0, 9, false},
+    {"LEGION", "GOOD", "", "The legion grows", "Seren has joined the Ashen Crown.", {}, 0, 0, 0,
+     30, false},
+    {"RAID", "SOSO", "", "Raid on the Hollow Keep", "The boss still stands.", {}, 0, 0, 0, 50,
+     false},
+    {"CTF", "GOOD", "", "The fort of Greywatch", "Your legion holds the fort.", {}, 0, 0, 0, 70,
+     false},
+};
+
+struct Mailbox {
+  explicit Mailbox(Account& account) {
+    notices = {MakeNotice("Harvest Festival", "Gold and food flow freely for three days."),
+               MakeNotice("New heroes", "Four new heroes wait in the tavern.",
+                          "https://news.example.test/heroes")};
+    int index = 0;
+    for (const ReportSpec& spec : kReports) {
+      MsgReport& report = reports.emplace_back();
+      report.id = "mail-report-" + std::to_string(++index);
+      report.type_report = spec.kind;
+      report.type_sentiment = spec.sentiment;
+      report.type_party = spec.party;
+      report.title = spec.title;
+      report.desc = spec.desc;
+      report.link_id = spec.link_id;
+      if (spec.kind == std::string_view("CTF")) report.link_id = "ctf-greywatch";
+      report.pillage_gold = spec.gold;
+      report.pillage_food = spec.food;
+      report.pillage_medal = spec.medal;
+      report.created_at = static_cast<int32_t>(account.now - spec.hours_ago * kHour);
+      report.is_read = index > 2;
+      report.is_revengable = spec.revengable;
+    }
+    AddGift(account, MakeReward("RUNE", 50), "Welcome gift", "Fifty runes to begin your reign.",
+            3 * kDay);
+    AddGift(account, MakeReward("ITEM", 3, "AP_POTION"), "Festival gift",
+            "Three vigour potions for the festival.", 20 * kHour);
+    AddGift(account, MakeReward("GOLD", 20000), "Tribute", "Your vassals send their dues.",
+            7 * kDay);
+    MsgReward letter;
+    letter.type_reward = "CUSTOM_MAIL";
+    letter.name = "A letter from the council";
+    AddGift(account, letter, "Council letter",
+            "The council thanks you for your patience during the repairs.", 2 * kDay);
+    for (const char* name : {"Seren", "Tobin"}) {
+      MsgExchange& gift = exchanges.emplace_back();
+      gift.id = account.NewId("exchange");
+      gift.title = std::string(name) + " sent you friend points.";
+      gift.qp_amount = kPointsPerGift;
+      gift.expires_in = 5 * kDay;
+      gift.can_send = std::string_view(name) == "Seren";
+    }
+    exchange_count = 3;
+  }
+
+  void AddGift(Account& account, MsgReward reward, std::string title, std::string desc,
+               int expires_in) {
+    MsgDeposit& gift = depos.emplace_back();
+    gift.depo_id = account.NewId("depo");
+    gift.sender_name = "The Crown";
+    gift.title = std::move(title);
+    gift.desc = std::move(desc);
+    gift.expires_in = expires_in;
+    gift.reward = std::move(reward);
+  }
+
+  std::vector<MsgNotice> notices;
+  std::vector<MsgReport> reports;
+  std::vector<MsgDeposit> depos;
+  std::vector<MsgExchange> exchanges;
+  int exchange_count = 0;
+};
+
+void SeedAlerts(Account& account) {
+  const Mailbox& mail = account.State<Mailbox>();
+  MsgAlert& alert = account.lord.alert;
+  alert.has_new_report = std::ranges::any_of(mail.reports, [](auto& r) { return !r.is_read; });
+  alert.has_new_deposit = !mail.depos.empty();
+  alert.has_new_exchange = !mail.exchanges.empty();
+}
+
+MsgAuthNoticeResponse Notices(Account& account) {
+  account.lord.alert.has_new_notice = false;
+  MsgAuthNoticeResponse reply;
+  reply.notices = account.State<Mailbox>().notices;
+  return reply;
+}
+
+MsgReportIndexResponse Reports(Account& account) {
+  account.lord.alert.has_new_report = false;
+  MsgReportIndexResponse reply;
+  reply.reports = account.State<Mailbox>().reports;
+  return reply;
+}
+
+MsgReportBattleResponse Battle(Account& account, const MsgReportBattleRequest& request) {
+  MsgReport& report = Find(account.State<Mailbox>().reports, &MsgReport::id, request.report_id,
+                           "report");
+  report.is_read = true;
+  MsgReportBattleResponse reply;
+  reply.battle_report = CannedReport(account, request.link_id);
+  if (report.type_party == "DEFENSE") {
+    // The canned battles are the player's attacks: this one is told from the other side.
+    MsgBattleReport& battle = reply.battle_report;
+    std::swap(battle.battle_party_attack, battle.battle_party_defense);
+    battle.battle_party_attack.lord_id = kRivalId;
+    battle.battle_party_attack.lord_name = kRivalName;
+    battle.battle_party_defense.lord_id = account.lord.id;
+    battle.battle_party_defense.lord_name = account.lord.name;
+    reply.need_morale = 3;
+    reply.revenge_factor = 20;
+  }
+  return reply;
+}
+
+MsgReportRaidhistoryResponse RaidHistory(Account& account,
+                                         const MsgReportRaidhistoryRequest& request) {
+  Find(account.State<Mailbox>().reports, &MsgReport::id, request.report_id, "report").is_read =
+      true;
+  MsgReportRaidhistoryResponse reply;
+  reply.my_legion_id = "legion-ashen";
+  for (const auto& [name, damage] :
+       {std::pair<std::string, int>{"Seren", 42000}, {account.lord.name, 56000}}) {
+    MsgRaidHistory& entry = reply.histories.emplace_back();
+    entry.name = name;
+    entry.legion_id = reply.my_legion_id;
+    entry.card_id = "ALDRIC";
+    entry.level = 20;
+    entry.type_raid_history = "ATTACK";
+    entry.damage = damage;
+    entry.morale = 2;
+    entry.created_ago = 3 * kHour;
+  }
+  return reply;
+}
+
+MsgReportCtfResponse Ctf(Account& account, const MsgReportCtfRequest& request) {
+  Find(account.State<Mailbox>().reports, &MsgReport::link_id, request.ctf_id, "report").is_read =
+      true;
+  MsgReportCtfResponse reply;
+  reply.is_valid = true;
+  MsgCtf& ctf = reply.ctf;
+  ctf.id = request.ctf_id;
+  for (const auto& [id, name] : {std::pair{"legion-ashen", "Ashen Crown"}, {"legion-iron", "Iron Pact"}}) {
+    MsgLegion& legion = ctf.legions.emplace_back();
+    legion.id = id;
+    legion.name = name;
+  }
+  ctf.winner_legion_id = "legion-ashen";
+  for (const char* winner : {"legion-ashen", "legion-ashen", "legion-iron"}) {
+    MsgFortSimple& fort = ctf.fort_simples.emplace_back();
+    fort.id = account.NewId("fort");
+    fort.winner_legion_id = winner;
+  }
+  return reply;
+}
+
+MsgDepoboxListResponse Gifts(Account& account) {
+  account.lord.alert.has_new_deposit = false;
+  MsgDepoboxListResponse reply;
+  reply.depos = account.State<Mailbox>().depos;
+  reply.lord = account.lord;
+  return reply;
+}
+
+// Books a gift and takes it from the box. A letter has nothing to book.
+template <typename Reply>
+void ReceiveGift(Account& account, const MsgDeposit& gift, Reply& reply) {
+  const MsgReward& reward = gift.reward;
+  if (reward.type_reward == "CARD") {
+    reply.pick_results.emplace_back().picked_hero = account.AddHero(reward.id);
+  } else {
+    account.Give(reward);
+  }
+}
+
+MsgDepoboxReceiveResponse Receive(Account& account, const MsgDepoboxReceiveRequest& request) {
+  auto& depos = account.State<Mailbox>().depos;
+  const auto gift = std::ranges::find(depos, request.depo_id, &MsgDeposit::depo_id);
+  if (gift == depos.end()) throw Refusal{"That gift is no longer in the box."};
+  MsgDepoboxReceiveResponse reply;
+  ReceiveGift(account, *gift, reply);
+  depos.erase(gift);
+  reply.depos = depos;
+  reply.lord = account.lord;
+  return reply;
+}
+
+MsgDepoboxReceiveallResponse ReceiveAll(Account& account) {
+  auto& depos = account.State<Mailbox>().depos;
+  if (depos.empty()) throw Refusal{"The box is empty."};
+  MsgDepoboxReceiveallResponse reply;
+  // Letters stay, to be read and put away one by one.
+  std::erase_if(depos, [&](const MsgDeposit& gift) {
+    if (gift.reward.type_reward == "CUSTOM_MAIL") return false;
+    ReceiveGift(account, gift, reply);
+    return true;
+  });
+  reply.depos = depos;
+  reply.lord = account.lord;
+  return reply;
+}
+
+MsgFriendExchangelistResponse FriendGifts(Account& account) {
+  account.lord.alert.has_new_exchange = false;
+  const Mailbox& mail = account.State<Mailbox>();
+  MsgFriendExchangelistResponse reply;
+  reply.exchanges = mail.exchanges;
+  reply.exchange_count = mail.exchange_count;
+  reply.is_set.exchange_count = true;
+  return reply;
+}
+
+template <typename Reply>
+Reply AfterPoints(Account& account, int gained) {
+  const Mailbox& mail = account.State<Mailbox>();
+  account.lord.sarvoth_point += gained;
+  Reply reply;
+  reply.qp_gain = gained;
+  reply.is_set.qp_gain = true;
+  reply.exchanges = mail.exchanges;
+  reply.exchange_count = mail.exchange_count;
+  reply.is_set.exchange_count = true;
+  reply.lord = account.lord;
+  return reply;
+}
+
+MsgFriendReceiveResponse ReceivePoints(Account& account, const MsgFriendReceiveRequest& request) {
+  Mailbox& mail = account.State<Mailbox>();
+  const auto gift = std::ranges::find(mail.exchanges, request.exchange_id, &MsgExchange::id);
+  if (gift == mail.exchanges.end()) throw Refusal{"Those points have already been taken."};
+  const int gained = gift->qp_amount;
+  // Sending points back uses one of the day's sendings.
+  if (gift->can_send && mail.exchange_count > 0) --mail.exchange_count;
+  mail.exchanges.erase(gift);
+  return AfterPoints<MsgFriendReceiveResponse>(account, gained);
+}
+
+MsgFriendReceiveallResponse ReceiveAllPoints(Account& account) {
+  Mailbox& mail = account.State<Mailbox>();
+  if (mail.exchanges.empty()) throw Refusal{"No friend has sent points."};
+  int gained = 0;
+  for (const MsgExchange& gift : mail.exchanges) gained += gift.qp_amount;
+  mail.exchanges.clear();
+  return AfterPoints<MsgFriendReceiveallResponse>(account, gained);
+}
+
+const Service kMail{Notices, Reports, Battle,  RaidHistory, Ctf,           Gifts,
+                    Receive, ReceiveAll, FriendGifts, ReceivePoints, ReceiveAllPoints};
+const DemoSeed kMailAlerts{SeedAlerts};
+
+}  // namespace
+
+bool ScoutRival(std::string_view lord_id, MsgLegionScoutResponse& reply) {
+  if (lord_id != kRivalId) return false;
+  reply.name = kRivalName;
+  reply.level = 27;
+  reply.family_name = "House Vor";
+  reply.wall_level = 6;
+  reply.trap_level = 4;
+  reply.total_might = 48000;
+  for (const char* card : {"CORVIN", "BRENNA", "ALDRIC"}) reply.heroes.push_back(MakeHero(card, 25));
+  reply.slot_ids = {0, 1, 2};
+  return true;
+}
+
+}  // namespace standins

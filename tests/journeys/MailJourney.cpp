@@ -1,0 +1,125 @@
+// The mailbox, from the menu bar: gifts collected, a letter put away, friend points taken, and a
+// report replayed and avenged.
+#include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneTags.h"
+#include "messages/DepoboxMessages.h"
+#include "messages/LegionMessages.h"
+#include "messages/ReportMessages.h"
+#include "standins/server/BattleReports.h"
+#include "support/Journey.h"
+
+namespace {
+
+using standins::Account;
+
+class MailJourney : public support::Journey {
+ protected:
+  static constexpr int kBattleFrames = 7200;  // Outlasts the replay of every canned report.
+
+  void OpenMail() {
+    EnterCity();
+    player.Tap("Mail");
+    player.WaitFor("Reports are kept for seven days.");
+  }
+
+  void WaitForScene(int tag, int frames = kBattleFrames) {
+    player.WaitUntil("the next scene", [&] {
+      return SceneTag() == tag && !engine::Director::Get().IsInTransition();
+    }, frames);
+  }
+};
+
+TEST_F(MailJourney, GiftsAreCollectedAndClosingClearsTheBadges) {
+  OpenMail();
+  player.Screenshot("mail-reports");
+  player.Tap("Gifts");
+  player.WaitFor("Festival gift");
+  player.Screenshot("mail-gifts");
+
+  const int potions = [&] {
+    int count = 0;
+    server.Edit([&](Account& account) { count = account.Item("AP_POTION").count; });
+    return count;
+  }();
+  player.Tap("Festival gift");
+  player.WaitFor("Three vigour potions for the festival.");
+  player.Screenshot("mail-gift");
+  player.Tap("Claim");
+  player.WaitUntilGone("Three vigour potions for the festival.");
+  EXPECT_EQ(server.Last<MsgDepoboxReceiveRequest>().depo_id.empty(), false);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Festival gift"));
+  EXPECT_TRUE(player.Sees("Tribute"));
+  server.Edit([&](Account& account) { EXPECT_EQ(account.Item("AP_POTION").count, potions + 3); });
+
+  player.Tap("Council letter");
+  player.WaitFor("Delete");
+  player.Tap("Delete");
+  player.WaitFor("Delete this letter?");
+  player.Screenshot("mail-letter-delete");
+  player.Tap("OK");
+  player.WaitFor("The letter was deleted.");
+  player.WaitUntilGone("The letter was deleted.");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Council letter"));
+
+  player.Tap("Collect all");
+  player.WaitFor("All gifts were collected.");
+  player.WaitUntilGone("All gifts were collected.");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("There are no gifts."));
+  EXPECT_FALSE(player.Sees("Collect all"));
+  player.Screenshot("mail-gifts-empty");
+
+  player.Tap("Friends");
+  player.WaitFor("Seren sent you friend points.");
+  player.Screenshot("mail-friend-points");
+  player.TapBeside("Take", "Tobin sent you friend points.");
+  player.WaitFor("Points taken.");
+  player.WaitUntilGone("Points taken.");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Tobin sent you friend points."));
+  EXPECT_EQ(server.Count("friend.receive"), 1);
+
+  player.PressBack();
+  player.Settle();
+  const MsgAlert& alert = Game().lord().alert;
+  EXPECT_FALSE(alert.has_new_report || alert.has_new_deposit || alert.has_new_exchange ||
+               alert.has_new_notice);
+  EXPECT_FALSE(Game().GetIsOpenWindow());
+}
+
+TEST_F(MailJourney, ARaidOnTheCityIsReplayedAndAvenged) {
+  OpenMail();
+  player.Tap("Mordrek raided your city");
+  player.WaitFor("Revenge");
+  player.Screenshot("mail-report-battle");
+  EXPECT_EQ(server.Last<MsgReportBattleRequest>().link_id, standins::reports::kSiege);
+
+  player.Tap("Replay");
+  WaitForScene(scene_tags::kBattle.scene);
+  player.WaitFor("Battle Result", kBattleFrames);
+  player.Wait(1s);
+  player.Tap("Close");
+  WaitForScene(scene_tags::kCity.scene);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Revenge"));
+
+  player.Tap("Revenge");
+  player.WaitFor("Attack");
+  EXPECT_EQ(server.Last<MsgLegionScoutRequest>().target_id, "lord-mordrek");
+  EXPECT_TRUE(player.Sees("Mordrek"));
+  player.Screenshot("mail-revenge-tactics");
+  player.PressBack();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Revenge"));
+  player.PressBack();
+  player.Settle();
+  player.Tap("Notices");
+  player.WaitFor("Harvest Festival");
+  player.Tap("New heroes");
+  player.WaitFor("Four new heroes wait in the tavern.");
+  player.Screenshot("mail-notice");
+}
+
+}  // namespace
