@@ -54,6 +54,8 @@ constexpr TextStyle kFortScore{.size = 44, .color = palette::kEmber, .align = Al
 constexpr TextStyle kRevengeLine{.size = 19, .align = Align::Center};
 constexpr TextStyle kPeaceLine{.size = 21, .color = palette::kRed, .fit = {520, 250}};
 
+constexpr ButtonFrames kNarrowButton{12, 40, 41};  // For a row of three.
+
 constexpr Frame kMoraleCost{50, 7};  // Plus the morale.
 constexpr int kMoraleCosts = 20;     // Of the pictures there are.
 constexpr Point kMoraleIcon{-76, -15};
@@ -141,8 +143,8 @@ ReportDetailWindow::BottomButton& ReportDetailWindow::_AddButton(std::string_vie
                                                                  Action action,
                                                                  CaptionStyle style) {
   const Point at{x, frame_bottom() - kReportButtonsAbove};
-  return buttons_.emplace_back(
-      BottomButton{MakeButton(content(), at, caption, window_frames::kButton, style), action});
+  const ButtonFrames frames = three_buttons_ ? kNarrowButton : window_frames::kButton;
+  return buttons_.emplace_back(BottomButton{MakeButton(content(), at, caption, frames, style), action});
 }
 
 void ReportDetailWindow::_CreateReportButtons() {
@@ -179,6 +181,7 @@ void ReportDetailWindow::_CreateBattleButtons() {
     _AddButton(XeLocalizedString("BATTLE_REPLAY"), 520, Action::Replay);
     return;
   }
+  three_buttons_ = true;
   _AddButton(XeLocalizedString("BATTLE_DETAIL"), 145, Action::Detail);
   _AddButton(XeLocalizedString("BATTLE_REPLAY"), 360, Action::Replay);
   if (third == ReportThird::MapTarget) {

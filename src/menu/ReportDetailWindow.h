@@ -111,6 +111,7 @@ class ReportDetailWindow : public WindowView {
 
   std::unique_ptr<ScrollViewEx> text_;
   std::vector<BottomButton> buttons_;
+  bool three_buttons_ = false;
   std::unique_ptr<SelectWindow> question_;
   std::unique_ptr<BonusWindow> bonus_;
   std::unique_ptr<BattleTextView> text_report_;

@@ -108,6 +108,8 @@
 #include "menu/LevelUpView.h"
 #include "menu/NoticeDetailWindow.h"
 #include "menu/ProductView.h"
+#include "menu/ReportDetailWindow.h"
+#include "menu/ReportView.h"
 #include "menu/SpecialItemWindow.h"
 #include "menu/SubMenuWindow.h"
 #include "menu/chat/MsgChatView.h"
@@ -614,6 +616,22 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) { walk.Open<ProductView>(&walk.scene(), ProductTab::Production, kZ); }},
     {"RecoveryWindow",
      [](WindowWalk& walk) { walk.Open<RecoveryWindow>(&walk.scene(), RecoveryKind::Both, kZ); }},
+    {"ReportDetailWindow",
+     [](WindowWalk& walk) {
+       // The demo's raid on the city: the report that offers all three buttons.
+       MsgReport report;
+       report.id = "mail-report-1";
+       report.link_id = "SIEGE";
+       report.is_set.link_id = true;
+       report.type_report = "BATTLE";
+       report.type_sentiment = "BAD";
+       report.type_party = "DEFENSE";
+       report.title = "Mordrek raided your city";
+       report.desc = "The walls held too briefly.";
+       report.is_revengable = true;
+       walk.Open<ReportDetailWindow>(&walk.scene(), walk.Keep(std::move(report)), "Battle", kZ);
+     }},
+    {"ReportView", [](WindowWalk& walk) { walk.Open<ReportView>(&walk.scene(), kZ); }},
     {"RuneBuyWindow", [](WindowWalk& walk) { walk.Open<RuneBuyWindow>(&walk.scene(), 35, kZ); }},
     {"SelectCountWindow",
      [](WindowWalk& walk) {

@@ -11,6 +11,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/DemoAccount.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Mail.h"
 #include "standins/server/services/Rival.h"
 
 namespace standins {
@@ -57,68 +58,64 @@ constexpr ReportSpec kReports[] = {
      false},
 };
 
-struct Mailbox {
-  explicit Mailbox(Account& account) {
-    notices = {MakeNotice("Harvest Festival", "Gold and food flow freely for three days."),
-               MakeNotice("New heroes", "Four new heroes wait in the tavern.",
-                          "https://news.example.test/heroes")};
-    int index = 0;
-    for (const ReportSpec& spec : kReports) {
-      MsgReport& report = reports.emplace_back();
-      report.id = "mail-report-" + std::to_string(++index);
-      report.type_report = spec.kind;
-      report.type_sentiment = spec.sentiment;
-      report.type_party = spec.party;
-      report.title = spec.title;
-      report.desc = spec.desc;
-      report.link_id = spec.link_id;
-      if (spec.kind == std::string_view("CTF")) report.link_id = "ctf-greywatch";
-      report.pillage_gold = spec.gold;
-      report.pillage_food = spec.food;
-      report.pillage_medal = spec.medal;
-      report.created_at = static_cast<int32_t>(account.now - spec.hours_ago * kHour);
-      report.is_read = index > 2;
-      report.is_revengable = spec.revengable;
-    }
-    AddGift(account, MakeReward("RUNE", 50), "Welcome gift", "Fifty runes to begin your reign.",
-            3 * kDay);
-    AddGift(account, MakeReward("ITEM", 3, "AP_POTION"), "Festival gift",
-            "Three vigour potions for the festival.", 20 * kHour);
-    AddGift(account, MakeReward("GOLD", 20000), "Tribute", "Your vassals send their dues.",
-            7 * kDay);
-    MsgReward letter;
-    letter.type_reward = "CUSTOM_MAIL";
-    letter.name = "A letter from the council";
-    AddGift(account, letter, "Council letter",
-            "The council thanks you for your patience during the repairs.", 2 * kDay);
-    for (const char* name : {"Seren", "Tobin"}) {
-      MsgExchange& gift = exchanges.emplace_back();
-      gift.id = account.NewId("exchange");
-      gift.title = std::string(name) + " sent you friend points.";
-      gift.qp_amount = kPointsPerGift;
-      gift.expires_in = 5 * kDay;
-      gift.can_send = std::string_view(name) == "Seren";
-    }
-    exchange_count = 3;
-  }
+}  // namespace
 
-  void AddGift(Account& account, MsgReward reward, std::string title, std::string desc,
-               int expires_in) {
-    MsgDeposit& gift = depos.emplace_back();
-    gift.depo_id = account.NewId("depo");
-    gift.sender_name = "The Crown";
-    gift.title = std::move(title);
-    gift.desc = std::move(desc);
-    gift.expires_in = expires_in;
-    gift.reward = std::move(reward);
+Mailbox::Mailbox(Account& account) {
+  notices = {MakeNotice("Harvest Festival", "Gold and food flow freely for three days."),
+             MakeNotice("New heroes", "Four new heroes wait in the tavern.",
+                        "https://news.example.test/heroes")};
+  int index = 0;
+  for (const ReportSpec& spec : kReports) {
+    MsgReport& report = reports.emplace_back();
+    report.id = "mail-report-" + std::to_string(++index);
+    report.type_report = spec.kind;
+    report.type_sentiment = spec.sentiment;
+    report.type_party = spec.party;
+    report.title = spec.title;
+    report.desc = spec.desc;
+    report.link_id = spec.link_id;
+    if (spec.kind == std::string_view("CTF")) report.link_id = "ctf-greywatch";
+    report.pillage_gold = spec.gold;
+    report.pillage_food = spec.food;
+    report.pillage_medal = spec.medal;
+    report.created_at = static_cast<int32_t>(account.now - spec.hours_ago * kHour);
+    report.is_read = index > 2;
+    report.is_revengable = spec.revengable;
   }
+  AddGift(account, MakeReward("RUNE", 50), "Welcome gift", "Fifty runes to begin your reign.",
+          3 * kDay);
+  AddGift(account, MakeReward("ITEM", 3, "AP_POTION"), "Festival gift",
+          "Three vigour potions for the festival.", 20 * kHour);
+  AddGift(account, MakeReward("GOLD", 20000), "Tribute", "Your vassals send their dues.",
+          7 * kDay);
+  MsgReward letter;
+  letter.type_reward = "CUSTOM_MAIL";
+  letter.name = "A letter from the council";
+  AddGift(account, letter, "Council letter",
+          "The council thanks you for your patience during the repairs.", 2 * kDay);
+  for (const char* name : {"Seren", "Tobin"}) {
+    MsgExchange& gift = exchanges.emplace_back();
+    gift.id = account.NewId("exchange");
+    gift.title = std::string(name) + " sent you friend points.";
+    gift.qp_amount = kPointsPerGift;
+    gift.expires_in = 5 * kDay;
+    gift.can_send = std::string_view(name) == "Seren";
+  }
+  exchange_count = 3;
+}
 
-  std::vector<MsgNotice> notices;
-  std::vector<MsgReport> reports;
-  std::vector<MsgDeposit> depos;
-  std::vector<MsgExchange> exchanges;
-  int exchange_count = 0;
-};
+void Mailbox::AddGift(Account& account, MsgReward reward, std::string title, std::string desc,
+                      int expires_in) {
+  MsgDeposit& gift = depos.emplace_back();
+  gift.depo_id = account.NewId("depo");
+  gift.sender_name = "The Crown";
+  gift.title = std::move(title);
+  gift.desc = std::move(desc);
+  gift.expires_in = expires_in;
+  gift.reward = std::move(reward);
+}
+
+namespace {
 
 void SeedAlerts(Account& account) {
   const Mailbox& mail = account.State<Mailbox>();

@@ -258,6 +258,8 @@ TEST_F(MenuBarTest, ATargetTakesThePlaceOfTheAlert) {
   Game().SetGameTargetData(game_target::kRevenge, 0, 0);
   MenuBar& bar = ShowBar();
   player.WaitFor("Reports are kept for seven days.");
+  player.PressBack();
+  player.WaitUntil("the mailbox closes", [&] { return bar.GetMainStep() == Step::Idle; });
   EXPECT_TRUE(Game().IsNowGameTargetType(game_target::kNone));
   EXPECT_EQ(server.Count("auth.alert"), 0);
 

@@ -1,0 +1,81 @@
+#include "menu/ReportDetailWindow.h"
+#include "menu/ReportView.h"
+#include "messages/DepoboxMessages.h"
+#include "standins/server/services/Mail.h"
+#include "support/Stage.h"
+
+namespace {
+
+using standins::Fault;
+
+class ReportDetailWindowTest : public support::Stage {
+ protected:
+  static MsgReport Report(std::string kind, std::string link_id) {
+    MsgReport report;
+    report.id = "mail-report-1";  // The demo's raid on the city.
+    report.type_report = std::move(kind);
+    report.type_sentiment = "GOOD";
+    report.link_id = std::move(link_id);
+    report.is_set.link_id = !report.link_id.empty();
+    report.title = "A report";
+    return report;
+  }
+
+  ReportDetailWindow& OpenReport(const MsgReport& report) {
+    report_ = report;
+    auto& window = Open<ReportDetailWindow>(&scene(), report_, "Report", 10);
+    player.Settle();
+    return window;
+  }
+
+  MsgReport report_;
+};
+
+TEST_F(ReportDetailWindowTest, AReportWithNothingToLoadOffersOnlyOk) {
+  for (const char* kind : {"RESOURCE", "CHAMPS", "LEGION"}) {
+    SCOPED_TRACE(kind);
+    OpenReport(Report(kind, ""));
+    EXPECT_TRUE(player.Sees("OK"));
+    EXPECT_FALSE(player.Sees("Replay"));
+    player.Tap("OK");
+    EXPECT_EQ(open_windows(), 0);
+  }
+  EXPECT_EQ(server.Count("report.battle"), 0);
+
+  // A champions' report that links its battle loads it, and offers two buttons.
+  OpenReport(Report("CHAMPS", "FIELD"));
+  EXPECT_EQ(server.Count("report.battle"), 1);
+  EXPECT_TRUE(player.Sees("Details"));
+  EXPECT_TRUE(player.Sees("Replay"));
+  EXPECT_FALSE(player.Sees("Revenge"));
+}
+
+TEST_F(ReportDetailWindowTest, ARefusedBattleEndsTheWindowUnopened) {
+  server.Break("report.battle", Fault::Refuse("That battle is lost to history."));
+  report_ = Report("BATTLE", "SIEGE");
+  const auto& window = OpenAndKeep<ReportDetailWindow>(&scene(), report_, "Report", 10);
+  player.WaitUntil("the window ends", [&] { return open_windows() == 0; });
+  EXPECT_FALSE(window.received());
+}
+
+TEST_F(ReportDetailWindowTest, ALetterThatCannotBePutAwayStays) {
+  MsgDeposit letter;
+  letter.depo_id = "depo-letter";
+  letter.desc = "The council thanks you.";
+  letter.reward.type_reward = "CUSTOM_MAIL";
+  server.Break("depobox.receive", Fault::Refuse("The council keeps its letters."));
+  const auto& refused = OpenAndKeep<ReportDetailWindow>(&scene(), letter, "Council letter", 10);
+  player.Tap("Delete");
+  player.Tap("OK");
+  player.WaitUntil("the window ends", [&] { return open_windows() == 0; });
+  EXPECT_FALSE(refused.received());
+}
+
+TEST_F(ReportDetailWindowTest, ARefusedListClosesTheMailbox) {
+  server.Break("report.index", Fault::Refuse("The post is late."));
+  Open<ReportView>(&scene(), 10);
+  player.Settle();
+  EXPECT_EQ(open_windows(), 0);
+}
+
+}  // namespace
