@@ -5,6 +5,7 @@
 
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
+#include "animation/SZ_Math.h"
 
 namespace {
 
@@ -70,8 +71,10 @@ std::string GiftRewardLine(const MsgReward& reward) {
   if (kind == "CUSTOM_MAIL") return reward.name;
   const std::string heading = XeLocalizedString("REWARD");
   if (reward.value < 2) return StringFormat("%s: %s", heading, reward.name);
-  if (kind == "ITEM") return StringFormat("%s: %s x%d", heading, reward.name, reward.value);
-  return StringFormat("%s: %s +%d", heading, reward.name, reward.value);
+  // Amounts read as they do elsewhere in the game, with thousands separators.
+  const std::string amount = SZ_NumberChangeCommain(reward.value);
+  if (kind == "ITEM") return StringFormat("%s: %s x%s", heading, reward.name, amount);
+  return StringFormat("%s: %s +%s", heading, reward.name, amount);
 }
 
 bool IsBattleReport(const MsgReport& report) {
