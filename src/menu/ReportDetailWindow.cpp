@@ -485,14 +485,14 @@ void ReportDetailWindow::OnSuccess_Receive(const MsgDepoboxReceiveResponse& repl
 
 void ReportDetailWindow::SendNet_Delete() {
   SvNetAPI::Create().depobox_receive({.depo_id = gift_->depo_id},
-                                     Await(&ReportDetailWindow::OnSuccess_Delete));
+                                     Await(&ReportDetailWindow::OnSuccess_Delete,
+                                           {.refusal = OnRefusal::Close}));
 }
 
-void ReportDetailWindow::OnSuccess_Delete(const Response<MsgDepoboxReceiveResponse>& response) {
-  // A letter that cannot be put away stays in the mailbox, and the window ends.
-  if (!response.reply) return CloseWindow();
+// A letter that cannot be put away stays in the mailbox, and the window ends.
+void ReportDetailWindow::OnSuccess_Delete(const MsgDepoboxReceiveResponse& reply) {
   received_ = true;
-  SvPacketAdapter::ConvertPacket(*response.reply);
+  SvPacketAdapter::ConvertPacket(reply);
   bonus_ = std::make_unique<BonusWindow>(XeLocalizedString("MAIL_DEL_COM_TEXT"));
   state_ = State::ShowingReward;
 }

@@ -91,7 +91,7 @@ class ReportDetailWindow : public WindowView {
   void SendNet_Receive();
   void OnSuccess_Receive(const MsgDepoboxReceiveResponse& reply);
   void SendNet_Delete();
-  void OnSuccess_Delete(const Response<MsgDepoboxReceiveResponse>& response);
+  void OnSuccess_Delete(const MsgDepoboxReceiveResponse& reply);
 
   State state_ = State::Idle;
   std::optional<MsgReport> report_;

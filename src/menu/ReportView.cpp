@@ -411,13 +411,15 @@ void ReportView::SendNet() {
   reports_.clear();
   gifts_.clear();
   friend_gifts_.clear();
+  // A list that cannot be had closes the mailbox, on any tab.
+  constexpr AwaitOptions kList{.refusal = OnRefusal::Close, .failure = OnFailure::Close};
   auto& api = SvNetAPI::Create();
   switch (tab_) {
-    case MailTab::Notices: return api.auth_notice(Await(&ReportView::OnSuccess_Notices));
-    case MailTab::Reports: return api.report_index(Await(&ReportView::OnSuccess_Reports));
-    case MailTab::Gifts: return api.depobox_list(Await(&ReportView::OnSuccess_Gifts));
+    case MailTab::Notices: return api.auth_notice(Await(&ReportView::OnSuccess_Notices, kList));
+    case MailTab::Reports: return api.report_index(Await(&ReportView::OnSuccess_Reports, kList));
+    case MailTab::Gifts: return api.depobox_list(Await(&ReportView::OnSuccess_Gifts, kList));
     case MailTab::FriendPoints:
-      return api.friend_exchangelist(Await(&ReportView::OnSuccess_FriendGifts));
+      return api.friend_exchangelist(Await(&ReportView::OnSuccess_FriendGifts, kList));
   }
 }
 
@@ -453,7 +455,9 @@ void ReportView::_ShowList() {
 
 void ReportView::SendNet_RecieveAll() {
   if (tab_ == MailTab::Gifts) {
-    SvNetAPI::Create().depobox_receiveall(Await(&ReportView::OnSuccess_ReceiveAllGifts));
+    SvNetAPI::Create().depobox_receiveall(
+        Await(&ReportView::OnSuccess_ReceiveAllGifts,
+              {.refusal = OnRefusal::Close, .failure = OnFailure::Close}));
   } else {
     SvNetAPI::Create().friend_receiveall(Await(&ReportView::OnSuccess_ReceiveAllPoints));
   }

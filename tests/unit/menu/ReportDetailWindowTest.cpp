@@ -71,11 +71,20 @@ TEST_F(ReportDetailWindowTest, ALetterThatCannotBePutAwayStays) {
   EXPECT_FALSE(refused.received());
 }
 
-TEST_F(ReportDetailWindowTest, ARefusedListClosesTheMailbox) {
+TEST_F(ReportDetailWindowTest, ARefusedListClosesTheMailboxEvenOnALaterTab) {
   server.Break("report.index", Fault::Refuse("The post is late."));
   Open<ReportView>(&scene(), 10);
   player.Settle();
   EXPECT_EQ(open_windows(), 0);
+  player.WaitUntilGone("The post is late.");
+
+  server.Mend();
+  Open<ReportView>(&scene(), 10);
+  player.WaitFor("Reports are kept for seven days.");
+  player.Settle();
+  server.Break("depobox.list", Fault::Refuse("The post is late."));
+  player.Tap("Gifts");
+  player.WaitUntil("the mailbox closes", [&] { return open_windows() == 0; });
 }
 
 }  // namespace
