@@ -197,7 +197,8 @@ std::string AnimationFile::Captions() const {
           const Box box{1.0 * image.x, 1.0 * image.y + cut.top, 1.0 * image.look.width,
                         1.0 * cut.height};
           lines += CaptionLine(SheetResource(image.sheet), box,
-                               fmt::format("{}:{}:{}", file, row_number, number), part.Caption());
+                               fmt::format("{}:{}:{}", file, row_number, number), part.Caption(),
+                               part.look.role);
         }
       }
     }
@@ -226,10 +227,11 @@ Canvas AnimationFile::PaintSheet(size_t sheet) const {
 }
 
 std::string CaptionLine(const std::string& picture, Box cut, const std::string& id,
-                        std::string caption) {
+                        std::string caption, const std::string& role) {
   std::ranges::replace(caption, '\n', ' ');
-  return fmt::format("{}\t{:g}\t{:g}\t{:g}\t{:g}\t{}\t{}\n", picture, cut.x, cut.y, cut.width,
-                     cut.height, id, caption);
+  std::ranges::replace(caption, '\t', ' ');
+  return fmt::format("{}\t{:g}\t{:g}\t{:g}\t{:g}\t{}\t{}\t{}\n", picture, cut.x, cut.y, cut.width,
+                     cut.height, id, caption, role);
 }
 
 }  // namespace pack

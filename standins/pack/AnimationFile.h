@@ -55,6 +55,6 @@ class AnimationFile {
 };
 
 std::string CaptionLine(const std::string& picture, Box cut, const std::string& id,
-                        std::string caption);
+                        std::string caption, const std::string& role);
 
 }  // namespace pack

@@ -130,7 +130,7 @@ class Builder {
       std::string recipe;
       for (const Part& part : picture.parts) {
         recipe += fmt::format("{},{},{}\n", part.x, part.y, part.look.Key());
-        captions_ += CaptionLine(resource, box, resource, part.Caption());
+        captions_ += CaptionLine(resource, box, resource, part.Caption(), part.look.role);
       }
       _Add(resource, {Hash(recipe), [&] { return PaintPicture(picture).Encode(resource); }});
     }

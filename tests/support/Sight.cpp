@@ -24,6 +24,7 @@ struct Caption {
   std::string sheet;
   std::string source;
   std::string text;
+  std::string role;
 };
 
 using TextureRect = std::array<int, 4>;
@@ -40,7 +41,8 @@ Captions ReadCaptions() {
     std::getline(fields, caption.sheet, '\t');
     fields >> rect[0] >> rect[1] >> rect[2] >> rect[3] >> std::ws;
     std::getline(fields, caption.source, '\t');
-    std::getline(fields, caption.text);
+    std::getline(fields, caption.text, '\t');
+    std::getline(fields, caption.role);
     captions.emplace(rect, std::move(caption));
   }
   return captions;
@@ -60,17 +62,30 @@ void NoteLabel(const Label& label, std::vector<Seen>& seen) {
   if (const auto bounds = BoundsOnScreen(label)) seen.push_back({label.GetText(), {}, *bounds});
 }
 
-void NoteSprite(const Sprite& sprite, std::vector<Seen>& seen) {
+const Captions& AllCaptions() {
   static const Captions captions = ReadCaptions();
+  return captions;
+}
+
+// The parts of the pack that the sprite shows: several, where frames share a picture.
+std::vector<const Caption*> CaptionsOf(const Sprite& sprite) {
+  std::vector<const Caption*> found;
+  if (!sprite.GetTexture()) return found;
   const Rect rect = sprite.GetTextureRect();
   const auto [first, last] =
-      captions.equal_range({static_cast<int>(rect.x), static_cast<int>(rect.y),
-                            static_cast<int>(rect.width), static_cast<int>(rect.height)});
+      AllCaptions().equal_range({static_cast<int>(rect.x), static_cast<int>(rect.y),
+                                 static_cast<int>(rect.width), static_cast<int>(rect.height)});
   for (auto each = first; each != last; ++each) {
-    const Caption& caption = each->second;
-    if (!sprite.GetTexture()->GetName().ends_with(caption.sheet)) continue;
+    if (sprite.GetTexture()->GetName().ends_with(each->second.sheet))
+      found.push_back(&each->second);
+  }
+  return found;
+}
+
+void NoteSprite(const Sprite& sprite, std::vector<Seen>& seen) {
+  for (const Caption* caption : CaptionsOf(sprite)) {
     if (const auto bounds = BoundsOnScreen(sprite)) {
-      seen.push_back({caption.text, caption.source, *bounds});
+      seen.push_back({caption->text, caption->source, *bounds});
     }
   }
 }
@@ -136,6 +151,11 @@ void AddJoinedLines(std::vector<Seen>& seen) {
 }
 
 }  // namespace
+
+std::string RoleOf(const engine::Sprite& sprite) {
+  const std::vector<const Caption*> captions = CaptionsOf(sprite);
+  return captions.empty() ? std::string() : captions.front()->role;
+}
 
 std::vector<Seen> Look() {
   std::vector<Seen> seen;

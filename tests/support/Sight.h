@@ -7,6 +7,10 @@
 
 #include "engine/core/Geometry.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace support {
 
 struct Seen {
@@ -17,6 +21,10 @@ struct Seen {
   // Without what a scroll view or the edge of the canvas cuts off.
   engine::Rect bounds;
 };
+
+// What a part of the pack is for, as its manifest says: "icon", "outline", "panel"... Empty for a
+// sprite that is not one.
+std::string RoleOf(const engine::Sprite& sprite);
 
 // Back to front. What is hidden, transparent or clipped away is left out; what merely lies behind
 // a window is not.

@@ -52,8 +52,8 @@ TEST_F(PackBuilderTest, FeaturesShareTablesTextsAndAnimationFiles) {
   EXPECT_EQ(table, "id,name,\n1,Pike,\n2,Bow,\n");
   EXPECT_EQ(Read("out/download/Table/Text/Localized_kr.dst"),
             "\"GAP\" = \" a = b \";\n\"OK\" = \"OK\";\n");
-  EXPECT_THAT(Read("out/captions.tsv"), AllOf(HasSubstr("\t10\t20\tUi:0:0\tLeft\n"),
-                                              HasSubstr("\t30\t10\tUi:2:2\tNot now\n")));
+  EXPECT_THAT(Read("out/captions.tsv"), AllOf(HasSubstr("\t10\t20\tUi:0:0\tLeft\tbox\n"),
+                                              HasSubstr("\t30\t10\tUi:2:2\tNot now\tbutton\n")));
 }
 
 TEST_F(PackBuilderTest, NamesTheFileAndLineOfEveryBadOrDoubledEntry) {
