@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <ranges>
 #include <regex>
+#include <set>
 
 #include "Common/Widgets/CommonBtnText.h"
 #include "Common/Widgets/SvLabelTTF.h"
@@ -241,6 +242,61 @@ bool AreOneMenu(const LaidOutButton& a, const LaidOutButton& b) {
   return a.item && b.item && a.item->GetParent() == b.item->GetParent();
 }
 
+// ---- Pictures ----
+
+// What a picture of the pack is for decides what it may lie over.
+bool IsMark(const std::string& role) {  // A small picture that stands for something.
+  static const std::set<std::string, std::less<>> marks = {"icon",  "emoji", "badge", "star",
+                                                           "check", "arrow", "digit"};
+  return marks.contains(role);
+}
+// Larger than this, a mark is a figure in a scene, whose box is mostly empty.
+constexpr float kLargestMark = 160;
+bool IsLettering(const std::string& role) { return role == "digit" || role == "text"; }
+// A surface that a window lays out its content on.
+bool IsSurface(const std::string& role) {
+  static const std::set<std::string, std::less<>> surfaces = {"dialog", "panel",  "inset", "row",
+                                                              "card",   "banner", "bubble"};
+  return surfaces.contains(role);
+}
+
+// Partly scrolled away, a picture or a text is not yet where it is laid out to be seen.
+bool IsCut(const Rect& seen, const Rect& whole) {
+  return seen.width < whole.width - kSlack || seen.height < whole.height - kSlack;
+}
+
+// A mark lying on a text covers it when neither holds the other: a count on a badge is laid out
+// so. Whether one holds the other is seen whole, before a scroll view cuts them.
+bool Covers(const LaidOut& mark, const Rect& mark_whole, const LaidOut& text,
+            const Rect& text_whole) {
+  if (IsCut(mark.rect, mark_whole) || IsCut(text.rect, text_whole)) return false;
+  const Rect common = mark.rect.Intersection(text.rect);
+  return common.width > 2 * kSlack && common.height > kSharedLeading * text.rect.height + kSlack &&
+         !IsInside(text_whole, mark_whole) && !IsInside(mark_whole, text_whole);
+}
+
+// The item that a selection frame marks: what it overlaps most of its own size, of a size near
+// its own.
+const LaidOutPicture* MarkedItem(const LaidOutPicture& outline,
+                                 const std::vector<LaidOutPicture>& pictures) {
+  const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+  const LaidOutPicture* marked = nullptr;
+  float most = 0;
+  for (const LaidOutPicture& each : pictures) {
+    if (&each == &outline || each.role == "outline" || IsLettering(each.role)) continue;
+    const float share = area(each.seen.rect.Intersection(outline.seen.rect)) / area(each.seen.rect);
+    const float size = area(each.seen.rect) / area(outline.seen.rect);
+    if (share > 0.5f && size > 0.4f && size < 1.6f && share * size > most) {
+      most = share * size;
+      marked = &each;
+    }
+  }
+  return marked;
+}
+
+// A selection frame is drawn round the middle of its item, give or take its own border.
+constexpr float kOffCentre = 6;
+
 }  // namespace
 
 std::string LayoutFault::Describe() const {
@@ -276,9 +332,38 @@ std::vector<LaidOutText> LayoutWatch::Texts() const {
     if (!clipped || !Overlaps(*clipped, Canvas())) continue;  // Waiting beyond an edge, unseen.
     texts.push_back({label,
                      {Quoted("text", label->GetText()), *clipped},
-                     label->GetFontSize() * ScaleOnScreen(*label)});
+                     label->GetFontSize() * ScaleOnScreen(*label),
+                     drawn});
   }
   return texts;
+}
+
+std::vector<LaidOutPicture> LayoutWatch::Pictures() const {
+  std::vector<LaidOutPicture> pictures;
+  const std::unordered_set<const Node*> covered = CoveredLooks();
+  for (const Node* node : AllNodes()) {
+    if (!IsPart(*node) || !IsNew(*node) || !IsShown(*node) || IsUnder(*node, covered)) continue;
+    std::string role = RoleOf(static_cast<const engine::Sprite&>(*node));
+    if (role.empty()) continue;
+    const auto shown = Clip(*node, ToScreen(node->GetWorldBounds()));
+    if (!shown || !Overlaps(*shown, Canvas())) continue;
+    const Rect whole = ToScreen(node->GetWorldBounds());
+    // The frame that the part belongs to, when it has more than one.
+    const Node* frame = node->GetParent();
+    Rect frame_whole = frame && !IsPart(*frame) ? PictureBounds(*frame) : Rect();
+    if (frame_whole.IsEmpty()) {
+      frame = node;
+      frame_whole = whole;
+    }
+    pictures.push_back({node, std::move(role), {{}, *shown}, whole, frame, frame_whole});
+  }
+  const std::vector<Seen> screen = Look();
+  for (LaidOutPicture& picture : pictures) {
+    const std::string caption = CaptionOf(picture.seen.rect, screen);
+    picture.seen.name =
+        caption.empty() ? fmt::format("{} picture", picture.role) : Quoted(picture.role, caption);
+  }
+  return pictures;
 }
 
 std::vector<LaidOutButton> LayoutWatch::Buttons() const {
@@ -395,7 +480,73 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     }
   }
 
-  const std::vector<LaidOutButton> buttons = Buttons();
+  const std::vector<LaidOutPicture> pictures = Pictures();
+  for (const LaidOutPicture& mark : pictures) {
+    if (!IsMark(mark.role) || mark.whole.width > kLargestMark || mark.whole.height > kLargestMark) {
+      continue;
+    }
+    for (const LaidOutText& text : texts) {
+      if (IsUnder(*text.label, {mark.node})) continue;  // Its own caption.
+      // A count laid on its own tile, of which the mark is a part.
+      if (mark.frame != mark.node && IsInside(Letters(text.whole), mark.frame_whole)) continue;
+      const LaidOut letters{text.seen.name, Letters(text.seen.rect)};
+      if (Covers(mark.seen, mark.whole, letters, Letters(text.whole))) {
+        faults.push_back({"lies over", mark.seen, text.seen});
+      }
+    }
+    for (const LaidOutPicture& lettering : pictures) {
+      if (&lettering == &mark || !IsLettering(lettering.role) || IsLettering(mark.role)) continue;
+      if (Covers(mark.seen, mark.whole, lettering.seen, lettering.whole)) {
+        faults.push_back({"lies over", mark.seen, lettering.seen});
+      }
+    }
+  }
+  // A text across the edge of a panel, a row or a card: the "Sell" of a list over its frame.
+  // The parts of one frame, such as a band above a panel, are seen whole.
+  std::set<std::pair<const Node*, const engine::Label*>> crossed;
+  for (const LaidOutPicture& surface : pictures) {
+    if (!IsSurface(surface.role) || surface.role == "dialog") continue;
+    for (const LaidOutText& text : texts) {
+      const Rect letters = Letters(text.seen.rect);
+      const Rect common = letters.Intersection(surface.seen.rect);
+      if (common.width > 2 * kSlack && common.height > kSlack &&
+          !IsCut(text.seen.rect, text.whole) && !IsCut(surface.seen.rect, surface.whole) &&
+          !IsInside(Letters(text.whole), surface.frame_whole) &&
+          !IsInside(surface.frame_whole, text.whole) &&
+          crossed.insert({surface.frame, text.label}).second) {
+        faults.push_back(
+            {"crosses the edge of", text.seen, LaidOut{surface.seen.name, surface.frame_whole}});
+      }
+    }
+  }
+  for (const LaidOutPicture& outline : pictures) {
+    if (outline.role != "outline") continue;
+    const LaidOutPicture* item = MarkedItem(outline, pictures);
+    if (!item) continue;
+    const Vec2 off = outline.seen.rect.Center() - item->seen.rect.Center();
+    if (std::abs(off.x) > kOffCentre || std::abs(off.y) > kOffCentre) {
+      faults.push_back({fmt::format("is {:.0f},{:.0f} off the middle of", off.x, off.y),
+                        outline.seen, item->seen});
+    }
+  }
+  for (const LaidOutPicture& surface : pictures) {
+    if (!IsSurface(surface.role)) continue;
+    // Where a window slides in or out, the walk looks once it has come to rest.
+    if (!IsInside(surface.seen.rect, canvas, 0)) {
+      faults.push_back({"runs off the screen", surface.seen});
+    } else if (frame && *frame != surface.seen.rect &&
+               frame->Contains(surface.seen.rect.Center()) &&
+               !IsInside(surface.seen.rect, *frame)) {
+      faults.push_back({"reaches past the edge of", surface.seen, LaidOut{"its frame", *frame}});
+    }
+  }
+
+  std::vector<LaidOutButton> buttons = Buttons();
+  if (rules.state_began) {
+    std::erase_if(buttons, [&](const LaidOutButton& button) {
+      return button.invisible && button.button && !rules.state_began->IsNewButton(*button.button);
+    });
+  }
   for (const LaidOutButton& button : buttons) {
     if (!button.in_scroll_view && !IsInside(button.seen.rect, canvas, 0)) {
       faults.push_back({"has a hit box off the screen", button.seen});
@@ -416,9 +567,16 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
 }
 
 std::vector<LayoutFault> LayoutWatch::CheckTaps(Player& player) const {
+  return CheckTapsSince(player, *this);
+}
+
+std::vector<LayoutFault> LayoutWatch::CheckTapsSince(Player& player,
+                                                     const LayoutWatch& earlier) const {
   std::vector<LayoutFault> faults;
   const Rect canvas = Canvas();
   for (const LaidOutButton& target : Buttons()) {
+    if (target.button && !earlier.IsNewButton(*target.button)) continue;
+    if (target.item && !earlier.IsNew(*target.item)) continue;
     const Vec2 middle = target.seen.rect.Center();
     if (!canvas.Contains(middle)) continue;
     player.TouchDown(middle);

@@ -41,7 +41,8 @@ struct LayoutFault {
 struct LaidOutText {
   const engine::Label* label;
   LaidOut seen;
-  float size;  // The font's, as large as it shows.
+  float size;          // The font's, as large as it shows.
+  engine::Rect whole;  // Before a scroll view cuts it.
 };
 
 // Something that takes a tap: a polled button, or an item of a menu that gets the engine's touches.
@@ -56,9 +57,27 @@ struct LaidOutButton {
   bool IsHeld() const;
 };
 
+// A part of the pack as drawn, with what its manifest says it is for.
+struct LaidOutPicture {
+  const engine::Node* node;
+  std::string role;  // "icon", "outline", "panel"...
+  LaidOut seen;
+  engine::Rect whole;  // Before a scroll view cuts it.
+  // The frame of the pack that it is a part of, and that frame's extent; itself, for a frame of
+  // one part.
+  const engine::Node* frame;
+  engine::Rect frame_whole;
+};
+
+class LayoutWatch;
+
 struct LayoutRules {
   // A text smaller than this cannot be read on a phone.
   float smallest_text = 12;
+  // For a state that a window reaches after it opens, the watch made as the state began: the
+  // invisible tap areas that were there before, such as those round a window that a panel now
+  // covers, are left out.
+  const LayoutWatch* state_began = nullptr;
 };
 
 class LayoutWatch {
@@ -68,12 +87,22 @@ class LayoutWatch {
 
   std::vector<LaidOutText> Texts() const;
   std::vector<LaidOutButton> Buttons() const;
+  std::vector<LaidOutPicture> Pictures() const;
 
   // Texts outside their box, their panel or the screen, too small, overlapping, showing a text key
-  // or an unfilled format; buttons overlapping or off the screen.
+  // or an unfilled format; marks (icons, badges, digits) over a text or a number; a selection
+  // frame off the middle of its item; a panel off the screen or past its window's frame; buttons
+  // overlapping or off the screen.
   std::vector<LayoutFault> Check(const LayoutRules& rules = {}) const;
   // Presses each button at its centre, sees which buttons it reached, and lets go without a click.
   std::vector<LayoutFault> CheckTaps(Player& player) const;
+  // The same for the buttons that have come since `earlier` was made: those of a state that a
+  // window reaches, which may cover the buttons of the one before.
+  std::vector<LayoutFault> CheckTapsSince(Player& player, const LayoutWatch& earlier) const;
+
+  bool IsNewButton(const CommonBtnText& button) const {
+    return !background_buttons_.contains(&button);
+  }
 
  private:
   bool IsNew(const engine::Node& node) const { return !background_.contains(&node); }

@@ -3,6 +3,17 @@
 // row, in the order of the names:
 //
 //   {"GiftWindow", [](WindowWalk& walk) { walk.Open<GiftWindow>(&walk.scene(), 10); }},
+//
+// and names the states that a player brings it to after it opens: each tab, a list with rows, a
+// row chosen, a panel that a button opens. Each is reached from the one before by taps on what
+// the player sees, and is checked as the first is:
+//
+//   {.name = "GiftWindow",
+//    .open = [](WindowWalk& walk) { walk.Open<GiftWindow>(&walk.scene(), 10); },
+//    .states = {{"Sent tab", TapOn("Sent")},
+//               {"a gift chosen", TapBeside("Open", "Flask of Ale")},
+//               {"its reward", TapOn("Open")},
+//               {"back on the list", PressBack()}}},
 #include <vector>
 
 #include "Battle/Result/BattleResultView.h"
@@ -222,6 +233,30 @@ WindowRow::Step TapOn(std::string_view name) {
   return [name = std::string(name)](WindowWalk& walk) { walk.hand().Tap(name); };
 }
 
+WindowRow::Step TapBeside(std::string_view name, std::string_view neighbour) {
+  return [name = std::string(name), neighbour = std::string(neighbour)](WindowWalk& walk) {
+    walk.hand().TapBeside(name, neighbour);
+  };
+}
+
+WindowRow::Step TapAtPoint(engine::Vec2 point) {
+  return [point](WindowWalk& walk) { walk.hand().TapAt(point); };
+}
+
+WindowRow::Step PressBack() {
+  return [](WindowWalk& walk) { walk.hand().PressBack(); };
+}
+
+WindowRow::Step TapHero(std::string_view name) {
+  return [name = std::string(name)](WindowWalk& walk) { walk.hand().TapHeroCard(name); };
+}
+
+WindowRow::Step Steps(std::vector<WindowRow::Step> steps) {
+  return [steps = std::move(steps)](WindowWalk& walk) {
+    for (const WindowRow::Step& step : steps) step(walk);
+  };
+}
+
 namespace {
 
 const std::vector<WindowRow> kRows = {
@@ -322,13 +357,18 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<CityWindowExpand>(Building(walk, CitySlot::Palace, CityWindowKind::Expand));
      }},
-    {"CityWindowKnight",
-     [](WindowWalk& walk) {
-       walk.Open<CityWindowKnight>(CityWindowPlace{.parent = &walk.scene(),
-                                                   .slot = CitySlot::KnightHall,
-                                                   .kind = CityWindowKind::Train,
-                                                   .z = 4});
-     }},
+    {.name = "CityWindowKnight",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<CityWindowKnight>(CityWindowPlace{.parent = &walk.scene(),
+                                                       .slot = CitySlot::KnightHall,
+                                                       .kind = CityWindowKind::Train,
+                                                       .z = 4});
+         },
+     .states = {{"the picker", TapOn("Choose a hero to train")},
+                {"a hero chosen", TapHero("Yara")},
+                {"who teaches", TapOn("Select")},
+                {"a teacher chosen", TapHero("Zorin")}}},
     {"CityWindowLab",
      [](WindowWalk& walk) {
        walk.Open<CityWindowLab>(Building(walk, CitySlot::Lab, CityWindowKind::ProductionResearch));

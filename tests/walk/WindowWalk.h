@@ -59,6 +59,14 @@ class WindowWalk : public support::Stage {
   std::vector<std::shared_ptr<void>> kept_;
 };
 
+// A state that a player brings a window to after it opens: a tab, a list with rows, a row chosen,
+// a panel that a button opens. The walk reaches the states of a row one after the other, each from
+// the one before, and checks each as it checks the window's first.
+struct WalkState {
+  std::string_view name;  // "Weapons tab", "a piece chosen"
+  std::function<void(WindowWalk&)> reach;
+};
+
 struct WindowRow {
   using Step = std::function<void(WindowWalk&)>;
 
@@ -73,11 +81,21 @@ struct WindowRow {
   std::chrono::milliseconds opening{};
   // Why the walk cannot open it, for the few whose state cannot be made on a blank scene.
   std::string_view unwalked{};
+  // What the player reaches in it after it opens, in order.
+  std::vector<WalkState> states{};
 };
 
-// Ways to leave a window that does not take the back key.
+// Ways to leave a window that does not take the back key, and to reach a state.
 WindowRow::Step TapAnywhere();
 WindowRow::Step TapOn(std::string_view name);
+// Of several `name`s, the one nearest to `neighbour`: a row's own button.
+WindowRow::Step TapBeside(std::string_view name, std::string_view neighbour);
+WindowRow::Step TapAtPoint(engine::Vec2 point);
+WindowRow::Step PressBack();
+// In a hero picker: scrolls to the hero's card and taps it.
+WindowRow::Step TapHero(std::string_view name);
+// The steps one after the other.
+WindowRow::Step Steps(std::vector<WindowRow::Step> steps);
 
 // Every window, popup and view of the game, once.
 std::span<const WindowRow> WindowRows();
