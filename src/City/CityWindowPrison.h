@@ -100,7 +100,7 @@ class CityWindowPrison : public CityWindow {
   bool strip_touched_ = false;
   bool auto_persuade_ = false;
   int auto_count_ = 0;
-  int gold_spent_ = 0;
+  int64_t gold_spent_ = 0;
   int runes_spent_ = 0;
 
   std::unique_ptr<BuildingFlow> flow_;   // Follows the chosen prisoner's persuasion.

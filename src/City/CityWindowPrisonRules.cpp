@@ -4,8 +4,9 @@
 
 #include "animation/SZ_Math.h"
 
-std::string TimeCalc(int seconds) {
-  constexpr std::pair<int, const char*> kUnits[] = {{86400, "d"}, {3600, "h"}, {60, "m"}, {1, "s"}};
+std::string TimeCalc(int64_t seconds) {
+  constexpr std::pair<int64_t, const char*> kUnits[] = {
+      {86400, "d"}, {3600, "h"}, {60, "m"}, {1, "s"}};
   std::string text;
   for (const auto& [length, mark] : kUnits) {
     if (seconds < length) continue;
@@ -15,18 +16,20 @@ std::string TimeCalc(int seconds) {
   return text;
 }
 
-int AutoPersuasionGold(const MsgPrisoner& prisoner, int count) {
-  return prisoner.need_gold_auto * count;
+// The server's figures are each an int, but their products and differences need not be.
+int64_t AutoPersuasionGold(const MsgPrisoner& prisoner, int count) {
+  return int64_t{prisoner.need_gold_auto} * count;
 }
 
 std::string AutoPersuasionGoldText(const MsgPrisoner& prisoner, int count) {
-  return SZ_NumberChangeCommain(AutoPersuasionGold(prisoner, count)) + "(+" +
-         SZ_NumberChangeCommain(count * (prisoner.need_gold_auto - prisoner.need_gold)) + ")";
+  const int64_t extra = (int64_t{prisoner.need_gold_auto} - prisoner.need_gold) * count;
+  return SZ_NumberChangeCommain64(AutoPersuasionGold(prisoner, count)) + "(+" +
+         SZ_NumberChangeCommain64(extra) + ")";
 }
 
 std::string AutoPersuasionTimeText(const MsgPrisoner& prisoner, int count) {
-  return TimeCalc(prisoner.need_time_auto * count) + "(+" +
-         TimeCalc((prisoner.need_time_auto - prisoner.need_time) * count) + ")";
+  return TimeCalc(int64_t{prisoner.need_time_auto} * count) + "(+" +
+         TimeCalc((int64_t{prisoner.need_time_auto} - prisoner.need_time) * count) + ")";
 }
 
 bool CanLowerAutoCount(int count) { return count > kLeastAutoPersuasions; }

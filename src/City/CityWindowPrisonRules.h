@@ -2,6 +2,7 @@
 // several times over, how they are written, and which cell stays chosen as the list changes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "messages/Records.h"
@@ -9,11 +10,11 @@
 inline constexpr int kLeastAutoPersuasions = 2;
 
 // "1d1h1m1s", "1h"; empty for 0 seconds.
-std::string TimeCalc(int seconds);
+std::string TimeCalc(int64_t seconds);
 
 // The gold of `count` persuasions in a row, and what the repetition costs beyond single ones:
 // "3,600(+600)".
-int AutoPersuasionGold(const MsgPrisoner& prisoner, int count);
+int64_t AutoPersuasionGold(const MsgPrisoner& prisoner, int count);
 std::string AutoPersuasionGoldText(const MsgPrisoner& prisoner, int count);
 // The same for the time: "45m(+15m)".
 std::string AutoPersuasionTimeText(const MsgPrisoner& prisoner, int count);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/Models/GameLookups.h"
+#include "animation/SZ_Math.h"
 
 namespace {
 
@@ -15,11 +16,11 @@ bool Chosen(const std::vector<std::string>& ids, const MsgEquip& equip) {
 }  // namespace
 
 int SaleTotal(const std::vector<MsgEquip>& list, const std::vector<std::string>& ids) {
-  int total = 0;
+  int64_t total = 0;
   for (const MsgEquip& equip : list) {
     if (Chosen(ids, equip)) total += equip.sell_price;
   }
-  return total;
+  return SaturatedInt(total);
 }
 
 int CountSpecialOrBetter(const std::vector<MsgEquip>& list, const std::vector<std::string>& ids) {

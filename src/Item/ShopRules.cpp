@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "Common/Models/FindBy.h"
+#include "animation/SZ_Math.h"
 #include "messages/Constants.h"
 
 const MsgCashItem* GetEvent(std::span<const MsgCashItem> sales, const MsgCashItem& item) {
@@ -71,7 +72,7 @@ DrawRefusal CheckEquipDraw(const MsgPick& pick, const DrawerState& drawer) {
 }
 
 int SumRunes(std::span<const int> amounts) {
-  return std::accumulate(amounts.begin(), amounts.end(), 0);
+  return SaturatedInt(std::accumulate(amounts.begin(), amounts.end(), int64_t{0}));
 }
 
 std::vector<VipRow> VipInfoRows(std::span<const MsgVip> grades, int max_rows) {

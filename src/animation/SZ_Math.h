@@ -1,7 +1,9 @@
 // The small geometry and number routines behind sprite building and the number displays.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 double SZ_Distance(float x1, float y1, float x2, float y2);
@@ -22,4 +24,10 @@ int SZ_GetNumberOfDigitLong(int64_t value);
 std::string SZ_NumberChangeCommain64(int64_t value, bool plus = false);
 inline std::string SZ_NumberChangeCommain(int32_t value, bool plus = false) {
   return SZ_NumberChangeCommain64(value, plus);
+}
+
+// A sum of the server's figures, worked out in 64 bits, as the nearest value that an int holds.
+inline int SaturatedInt(int64_t value) {
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

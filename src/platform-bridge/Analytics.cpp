@@ -107,7 +107,7 @@ void AnalysisFieldClear(const PlaceData& place) {
   AnalysisTrack("PIONEER", "CLEAR", place.id, std::to_string(place.round));
 }
 
-void AnalysisUseRes(std::string_view reason, int gold, int food, int manastone) {
+void AnalysisUseRes(std::string_view reason, std::int64_t gold, int food, int manastone) {
   TrackAmount("GOLD", "USE", reason, gold);
   TrackAmount("FOOD", "USE", reason, food);
   TrackAmount("MANASTONE", "USE", reason, manastone);

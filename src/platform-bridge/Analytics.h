@@ -32,7 +32,7 @@ void AnalysisPioneer(const MsgSpawn& spawn);
 void AnalysisFieldClear(const PlaceData& place);
 
 // Spending. An amount of 0 is not reported.
-void AnalysisUseRes(std::string_view reason, int gold, int food, int manastone);
+void AnalysisUseRes(std::string_view reason, std::int64_t gold, int food, int manastone);
 void AnalysisUseRune(std::string_view reason, int amount);
 void AnalysisUseItem(const MsgItem& item);
 void AnalysisShop(std::string_view goods, std::string_view label);

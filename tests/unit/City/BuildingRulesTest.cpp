@@ -26,6 +26,14 @@ TEST(PrisonRules, TimesAndSumsOfARepeatedPersuasion) {
   EXPECT_EQ(AutoPersuasionTimeText(prisoner, 3), "45m(+15m)");
   prisoner.need_time_auto = prisoner.need_time = 0;
   EXPECT_EQ(AutoPersuasionTimeText(prisoner, 2), "(+)");
+
+  // The server's figures fit an int each; their sums need not.
+  prisoner.need_gold = 1;
+  prisoner.need_gold_auto = 1'000'000'000;
+  prisoner.need_time_auto = 2'000'000'000;
+  EXPECT_EQ(AutoPersuasionGold(prisoner, 3), 3'000'000'000);
+  EXPECT_EQ(AutoPersuasionGoldText(prisoner, 3), "3,000,000,000(+2,999,999,997)");
+  EXPECT_EQ(AutoPersuasionTimeText(prisoner, 2), "46296d7h6m40s(+46296d7h6m40s)");
 }
 
 TEST(PrisonRules, TheCountStaysWithinItsBoundsAndTheSelectionWithinTheList) {

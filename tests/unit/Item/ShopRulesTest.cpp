@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Item/ShopRules.h"
 
 namespace {
@@ -125,6 +127,7 @@ TEST(ShopRules, ListsPutMoneyAndTheServerFirst) {
   own.id = "O";
   EXPECT_EQ(ChaosList({global}, {own}).front().id, "G");
   EXPECT_EQ(SumRunes(std::vector{500, 50}), 550);
+  EXPECT_EQ(SumRunes(std::vector{2'000'000'000, 2'000'000'000}), std::numeric_limits<int>::max());
 }
 
 }  // namespace

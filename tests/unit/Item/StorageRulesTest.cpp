@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Equip/EquipUpgradeWindow.h"
 #include "Item/DepositRules.h"
 #include "Item/ItemUseFlow.h"
@@ -25,6 +27,10 @@ TEST(StorageRulesTest, ASaleCountsTheChosenPiecesOnly) {
   EXPECT_FALSE(AnyWorn(list, {"a", "b"}));
   EXPECT_TRUE(AnyWorn(list, {"c"}));
   EXPECT_EQ(CountUnworn(list), 2);
+
+  // Each price fits an int, and the total is summed beyond one: the most that gold can hold.
+  list[0].sell_price = list[1].sell_price = 2'000'000'000;
+  EXPECT_EQ(SaleTotal(list, {"a", "b"}), std::numeric_limits<int>::max());
 }
 
 TEST(StorageRulesTest, TheVaultTakesOnlyWhatItAcceptsAndHearsWhatWasChosen) {
