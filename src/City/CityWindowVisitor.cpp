@@ -238,10 +238,15 @@ void CityWindowVisitor::CreateVisitorSel(int index) {
   }
   const int after = row::kStarStep * stars;
   AniFileData* menu = GetAniFile(AniFile::MenuCommon);
-  for (const auto& [frame, x] :
-       {std::pair(kOpenBracket, row::kOpenBracketX), std::pair(kPlus, row::kPlusX),
-        std::pair(Frame{kDigitRow, visitor.personal_card_grade_bonus}, row::kBonusX),
-        std::pair(kCloseBracket, row::kCloseBracketX)}) {
+  const std::vector<int> digits = BonusDigits(visitor.personal_card_grade_bonus);
+  const int wider = kBonusDigitStep * (std::ssize(digits) - 1);  // Than a single digit.
+  std::vector<std::pair<Frame, int>> bonus = {{kOpenBracket, row::kOpenBracketX},
+                                              {kPlus, row::kPlusX}};
+  for (int d = 0; d < std::ssize(digits); ++d) {
+    bonus.emplace_back(Frame{kDigitRow, digits[d]}, row::kBonusX + kBonusDigitStep * d);
+  }
+  bonus.emplace_back(kCloseBracket, row::kCloseBracketX + wider);
+  for (const auto& [frame, x] : bonus) {
     SpriteAddSprite(plate.get(), menu, frame, {after + x, row::kBonusY});
   }
   _CreatePresence(plate.get(), visitor, index);

@@ -29,3 +29,12 @@ int RankLetterNumber(std::string_view rank) {
 }
 
 int TicketPickCount(int room, int wanted) { return std::max(0, std::min(room, wanted)); }
+
+std::vector<int> BonusDigits(int bonus) {
+  std::vector<int> digits;
+  for (int rest = std::max(bonus, 0);; rest /= 10) {
+    digits.insert(digits.begin(), rest % 10);
+    if (rest < 10) break;
+  }
+  return digits;
+}

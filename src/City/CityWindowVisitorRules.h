@@ -22,6 +22,11 @@ int VisitorTickets(const MsgLord& lord, std::string_view visitor_id);
 int RankLetterNumber(std::string_view rank);
 // No more heroes than there is room for. A full roster, or one over its cap, allows none.
 int TicketPickCount(int room, int wanted);
+// The digits of a bonus, the most significant first, for the digit frames that draw it; a
+// negative bonus shows as 0.
+std::vector<int> BonusDigits(int bonus);
+// How far apart the digit frames of a bonus stand.
+inline constexpr int kBonusDigitStep = 16;
 // A visitor that is in the tavern has investment options.
 inline bool IsVisitorPresent(const MsgVisitor& visitor) { return !visitor.inv_options.empty(); }
 

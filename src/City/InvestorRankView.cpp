@@ -1,5 +1,6 @@
 #include "City/InvestorRankView.h"
 
+#include "City/CityWindowVisitorRules.h"
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
@@ -68,5 +69,9 @@ void InvestorRankView::_CreateRow(const ScrollList::Row& row) {
                      kName.Colored(color));
   AniFileData* menu = GetAniFile(AniFile::MenuCommon);
   SpriteAddSprite(plate, menu, kPlus, layout::kPlus);
-  SpriteAddSprite(plate, menu, {kDigitRow, investor.grade_bonus}, layout::kBonus);
+  const std::vector<int> digits = BonusDigits(investor.grade_bonus);
+  for (int d = 0; d < std::ssize(digits); ++d) {
+    SpriteAddSprite(plate, menu, {kDigitRow, digits[d]},
+                    layout::kBonus + Point(kBonusDigitStep * d, 0));
+  }
 }

@@ -335,8 +335,11 @@ void VisitorView::CreateInvesterRankList() {
                             _At({layout::kInvestorBonusCaptionX, y}), style);
     const int digits_y = y + layout::kDigitDrop;
     figure_sprites_.AddSprite(content(), menu, kPlus, _At({layout::kPlusX, digits_y}), {.z = 1});
-    figure_sprites_.AddSprite(content(), menu, {kDigitRow, investor.grade_bonus},
-                              _At({layout::kBonusX, digits_y}), {.z = 1});
+    const std::vector<int> digits = BonusDigits(investor.grade_bonus);
+    for (int d = 0; d < std::ssize(digits); ++d) {
+      figure_sprites_.AddSprite(content(), menu, {kDigitRow, digits[d]},
+                                _At({layout::kBonusX + kBonusDigitStep * d, digits_y}), {.z = 1});
+    }
   }
 }
 

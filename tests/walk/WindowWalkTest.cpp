@@ -158,7 +158,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kNotYetMended = 
     {"CityWindowLordInfo", {"emoji \"Rank up\""}},
     {"CityWindowPrison", {"dialog picture"}},
     {"CityWindowPub", {"emoji \"Chosen\""}},
-    {"CityWindowVisitor", {"star picture"}},
     {"EquipAdminWindow", {"emoji \"Rune\"", "outline picture", "text \"Take the piece"}},
     {"EquipInfoWindow", {"text \"Weapon\""}},
     {"EquipView", {"star picture"}},

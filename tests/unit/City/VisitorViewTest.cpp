@@ -1,6 +1,9 @@
 // A visitor's page and its investment with what the server may send that has no place on them.
+#include <functional>
+
 #include "City/CityFrames.h"
 #include "City/InvestView.h"
+#include "City/InvestorRankView.h"
 #include "City/VisitorView.h"
 #include "Common/Models/GameController.h"
 #include "animation/AniFileResourceManager.h"
@@ -68,6 +71,26 @@ TEST_F(VisitorViewTest, AnInvestmentShowsTheOffersThereAreAndAsksNothingOfAPoorL
   EXPECT_EQ(server.Count("legion.invest"), 0);
   player.PressBack();
   EXPECT_EQ(open_windows(), 0);
+}
+
+// A bonus is drawn with the digit frames, whose row goes on with '+', '(' and ')': a bonus of 12
+// is the digits 1 and 2, not the frame that follows the nine.
+TEST_F(VisitorViewTest, ABonusOfTwoDigitsIsDrawnAsItsDigits) {
+  SignIn();
+  MsgVisitor visitor = Visitor(3, 600);
+  visitor.investors[0].grade_bonus = 12;
+  const std::vector<std::function<void()>> pages = {
+      [&] { Open<VisitorView>(&scene(), CityFile(), VisitorFile(), &visitor, 20); },
+      [&] { Open<InvestorRankView>(&scene(), CityFile(), visitor.investors, 20); }};
+  for (const auto& open : pages) {
+    open();
+    player.Settle();
+    EXPECT_TRUE(player.SeesExactly("+12"));
+    EXPECT_FALSE(player.Sees("+("));
+    player.PressBack();
+    player.Settle();
+    EXPECT_EQ(open_windows(), 0);
+  }
 }
 
 }  // namespace
