@@ -22,7 +22,8 @@ constexpr Ally kAllies[] = {
     {"Thorne", 27, "GARRICK", 0},
     {"Isolde", 22, "HILDE", 45 * 60},
 };
-constexpr int kAllyHeroLevel = 35;
+// A level that none of the demo account's own heroes has, so that a lent card stands out.
+constexpr int kAllyHeroLevel = 36;
 
 MsgHero HeroOf(const Ally& ally, std::string_view lord_name) {
   MsgHero hero = MakeHero(ally.card_id, kAllyHeroLevel);

@@ -395,12 +395,31 @@ TEST_F(TacticsWindowTest, ARevengeTakesASupporterFirstAndSendsItApart) {
   player.TapHeroCard("Thorne");
   player.Tap("Select");
   player.WaitFor("Recommend");
+  // The lent hero goes into the place that the cursor stands on, in the place of a recommended one.
+  const HeroModel* lent = Game().chosen_supporter();
+  ASSERT_NE(lent, nullptr);
+  ASSERT_EQ(lent->id, "lord-Thorne");  // A lent hero goes by his lord's id.
+  // The strip of candidates, below the party, is scrolled to the lent hero's card.
+  const std::string level = "Lv." + std::to_string(lent->level);
+  const float strip = player.Find("Chosen")->bounds.Center().y + 40;
+  std::optional<support::Seen> card;
+  for (int swipe = 0; swipe < 8 && !card; ++swipe) {
+    for (const support::Seen& seen : player.FindAll(level)) {
+      if (seen.bounds.y > strip - 100 && seen.bounds.MaxX() < 700) card = seen;
+    }
+    if (!card) player.Drag({600, strip}, {200, strip}, 30);
+  }
+  ASSERT_TRUE(card) << "the lent hero's card";
+  player.TapAt(card->bounds.Center());
   player.Tap("Attack");
   player.WaitUntil("the request", [&] { return server.Count("legion.revenge") == 1; });
   const auto& request = server.Last<MsgLegionRevengeRequest>();
   EXPECT_EQ(request.report_id, "report-3");
-  EXPECT_EQ(request.hero_ids.size() + (request.support_lord_id.empty() ? 0 : 1), 5u);
-  EXPECT_THAT(request.hero_ids, testing::Not(testing::Contains("hero-of-Thorne")));
+  EXPECT_EQ(request.support_lord_id, "lord-Thorne");
+  ASSERT_GE(request.support_slot_id, 0);
+  EXPECT_THAT(request.slot_ids, testing::Not(testing::Contains(request.support_slot_id)));
+  EXPECT_THAT(request.hero_ids, testing::Not(testing::Contains("lord-Thorne")));
+  EXPECT_EQ(request.hero_ids.size() + 1, 5u);
   WaitForTheBattleScene();
 }
 
