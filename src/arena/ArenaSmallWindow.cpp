@@ -60,8 +60,9 @@ constexpr Point kCountdown{-84, 10};
 constexpr TextStyle kName{.size = 25, .color = palette::kLordName};
 constexpr TextStyle kInfo{.size = 23, .color = palette::kBody};
 constexpr TextStyle kPrisoners{.size = 25, .color = palette::kWhite, .align = Align::Center};
+// Within the panel that it stands on.
 constexpr TextStyle kCapture{
-    .size = 19, .color = palette::kBody, .align = Align::Center, .fit = {180, 30}};
+    .size = 19, .color = palette::kBody, .align = Align::Center, .fit = {150, 30}};
 constexpr TextStyle kFightCount{
     .size = 25, .color = palette::kCream, .align = Align::Center, .fit = {400, 36}};
 constexpr TextStyle kPrice{.size = 23, .color = palette::kWhite};
