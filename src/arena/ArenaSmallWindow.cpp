@@ -174,10 +174,7 @@ void ArenaSmallWindow::RefreshScreen() {
 void ArenaSmallWindow::_CreateOpponent() {
   const MsgLegionMember& lord = arena_.opp_lord;
   LayerAddSprite(page_.get(), window_file(), kOpponentPlate, InFrame(layout::kPlate));
-  const MsgHeadHero& head = lord.head_hero;
-  auto face = CreateHeroCard_face(CardFace{.card_id = head.card_id,
-                                           .grade = head.grade,
-                                           .marks = {head.has_P, head.has_I, head.has_L}});
+  auto face = CreateHeroCard_face(lord.head_hero);
   CreateHeroCard_SeasonFrame(face.get(), lord.season_frame);
   LayerAddSprite(page_.get(), face, InFrame(layout::kHeadCard));
   CreateSvLabelEx(page_.get(), LevelAndName(lord.level, lord.name), InFrame(layout::kName), kName);

@@ -1,6 +1,5 @@
 // The screens behind the main menu bar and the sub menu. Whoever builds one removes its lines.
 
-#include "arena/ChampsHighlight.h"
 #include "legion/BattleFieldView.h"
 #include "legion/LegionVaultWindow.h"
 #include "legion/LegionView.h"
@@ -18,7 +17,6 @@
 
 UNBUILT_WINDOW(AppleTree, int)
 UNBUILT_WINDOW(BattleFieldView, int, int)
-UNBUILT_WINDOW(ChampsHighlight, int)
 UNBUILT_WINDOW(FriendView, int, int)
 UNBUILT_WINDOW(LegionVaultWindow, int)
 UNBUILT_WINDOW(LegionView, int, int)

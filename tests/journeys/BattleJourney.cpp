@@ -353,7 +353,7 @@ TEST_F(BattleJourney, TheArenasScenesHostTheirWindowsAndGoBack) {
     player.Settle();
   }
   EXPECT_EQ(server.Count("arena.index"), 1);
-  EXPECT_TRUE(log.Has("ChampsReplayWindow"));
+  EXPECT_EQ(server.Count("champs.replay"), 1);  // Of no recorded match: refused.
 }
 
 }  // namespace

@@ -167,13 +167,17 @@ TEST_F(MenuJourney, EverythingInTheSubMenuOpensAndComesBack) {
   player.Screenshot("menu-sub-menu");
 
   const std::pair<const char*, const char*> screens[] = {
-      {"Orchard", "AppleTree"},  {"Highlights", "ChampsHighlight"}, {"Album", "PictureBookView"},
-      {"Friends", "FriendView"}, {"Points", "FriendView"},          {"Settings", "SettingView"}};
+      {"Orchard", "AppleTree"}, {"Album", "PictureBookView"}, {"Friends", "FriendView"},
+      {"Points", "FriendView"},  {"Settings", "SettingView"}};
   for (const auto& [entry, screen] : screens) {
     const int before = log.Count(screen);
     player.Tap(entry);
     EXPECT_GT(log.Count(screen), before) << entry;
   }
+  player.Tap("Highlights");
+  player.WaitFor("Arena Highlights");
+  player.PressBack();
+  player.WaitUntilGone("Arena Highlights");
   player.Tap("Slots");
   player.WaitFor("Golden Cryptex");
   player.PressBack();

@@ -111,6 +111,11 @@
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
 #include "arena/ArenaSmallWindow.h"
+#include "arena/ChampsBanWindow.h"
+#include "arena/ChampsHighlight.h"
+#include "arena/ChampsPickWindow.h"
+#include "arena/ChampsReplayWindow.h"
+#include "arena/PrepareJoinWindow.h"
 #include "menu/AttendancePrivateRewardWindow.h"
 #include "menu/AttendanceRewardWindow.h"
 #include "menu/AttendanceWindow.h"
@@ -150,6 +155,56 @@ void LoadBattle(WindowWalk& walk) {
   BattleData& battle = Game().InitBattleData(std::string(standins::reports::kSiege));
   SvPacketAdapter::ConvertPacket(
       standins::CannedReport(walk.dev_server().account(), standins::reports::kSiege), battle);
+}
+
+// The opponent of an arena match, and his heroes.
+std::vector<MsgHero> ChampsOpponents() {
+  std::vector<MsgHero> heroes;
+  for (const char* card : {"GARRICK", "NERYS", "KAEL", "JORUN", "PETRA"}) {
+    heroes.push_back(standins::MakeHero(card, 30));
+    heroes.back().id = std::string("opponent-") + card;
+  }
+  return heroes;
+}
+
+MsgLegionMember ChampsOpponent() {
+  MsgLegionMember lord;
+  lord.name = "Vesna";
+  lord.family_name = "House Morrow";
+  lord.level = 32;
+  lord.head_hero.card_id = "GARRICK";
+  lord.head_hero.grade = "EPIC";
+  return lord;
+}
+
+// The pick window that the walk has open, so that a state can hand it a record as the match scene
+// does.
+std::weak_ptr<std::unique_ptr<ChampsPickWindow>>& WalkedPick() {
+  static std::weak_ptr<std::unique_ptr<ChampsPickWindow>> window;
+  return window;
+}
+
+WindowRow::Step HandThePick(std::string status, std::vector<int> picking) {
+  return [status, picking](WindowWalk& walk) {
+    const auto window = WalkedPick().lock();
+    if (!window || !*window) return;
+    MsgChamps record;
+    record.status = status;
+    record.pick_phase = "PICK";
+    record.picking_slots = picking;
+    record.turn_ends_in = 20;
+    record.opp_hero_ids = {ChampsOpponents().at(1).id};
+    record.opp_slot_ids = {1};
+    (*window)->RefreshView(record);
+    walk.hand().Settle();
+  };
+}
+
+// The match scene lets a window of its phases go once it has the choice.
+template <class Window>
+bool ReleasedOnceChosen(std::unique_ptr<Window>& window) {
+  if (window && window->ProcLogic()) window.reset();
+  return !window;
 }
 
 const MsgPrisoner& Prisoner(WindowWalk& walk) {
@@ -311,6 +366,54 @@ const std::vector<WindowRow> kRows = {
     {"BoosterWindow",
      [](WindowWalk& walk) {
        walk.Open<BoosterWindow>(&walk.scene(), BoosterWindow::TYPE::Boosters, kZ);
+     }},
+    {.name = "ChampsBanWindow",
+     .open =
+         [](WindowWalk& walk) {
+           auto window = std::make_shared<std::unique_ptr<ChampsBanWindow>>(
+               std::make_unique<ChampsBanWindow>(&walk.scene(), kZ, ChampsOpponents(), 2,
+                                                 ChampsOpponent(), 20, std::vector<std::string>{},
+                                                 ChampsOpponents()));
+           walk.OpenHeld(window, ReleasedOnceChosen<ChampsBanWindow>);
+         },
+     .keeps_back_key = "the bans are final only by OK or by the clock; the match scene lets it go",
+     .leave = TapOn("OK"),
+     .states = {{"a hero banned", TapOn("💂‍♂️")}, {"every ban chosen", TapOn("🧜‍♀️")}}},
+    {"ChampsHighlight", [](WindowWalk& walk) { walk.Open<ChampsHighlight>(&walk.scene(), kZ); }},
+    {.name = "ChampsPickWindow",
+     .open =
+         [](WindowWalk& walk) {
+           MsgChamps record;
+           record.status = "PICK";
+           record.pick_phase = "PICK";
+           record.picking_slots = {0};
+           record.turn_ends_in = 20;
+           std::vector<MsgHero> mine;
+           for (const HeroModel& hero : Game().heroes()) {
+             if (mine.size() < 6) mine.push_back(hero);
+           }
+           record.opp_hero_ids = {ChampsOpponents().front().id};
+           record.opp_slot_ids = {0};
+           auto window = std::make_shared<std::unique_ptr<ChampsPickWindow>>(
+               std::make_unique<ChampsPickWindow>(&walk.scene(), kZ, mine, ChampsOpponents(),
+                                                  record, ChampsOpponent()));
+           WalkedPick() = window;
+           walk.OpenHeld(window, ReleasedOnceChosen<ChampsPickWindow>);
+         },
+     .keeps_back_key = "the turn ends only by its confirmation or by the clock; the match scene "
+                       "lets it go when the phase changes",
+     .leave = Steps({TapOn("🧝‍♂️"), TapOn("Confirm")}),
+     .states = {{"the opponent's turn", HandThePick("WAIT", {2, 3})},
+                {"the player's turn again", HandThePick("PICK", {0})}}},
+    {"ChampsReplayWindow",
+     [](WindowWalk& walk) {
+       MsgChampsReplayInfo replay;
+       replay.replay_id = "replay-1";
+       replay.attack_lord.name = "Thorvald";
+       replay.attack_lord.level = 45;
+       replay.defend_lord.name = "Ysolde";
+       replay.defend_lord.level = 44;
+       walk.Open<ChampsReplayWindow>(&walk.scene(), kZ, replay);
      }},
     {"ChaoscubeWindow", [](WindowWalk& walk) { walk.Open<ChaoscubeWindow>(&walk.scene(), kZ); }},
     {"CityInfoWindow",
@@ -646,6 +749,17 @@ const std::vector<WindowRow> kRows = {
          "Send takes taps only while a message is written, and is greyed until then"},
     {"NoticeDetailWindow",
      [](WindowWalk& walk) { walk.Open<NoticeDetailWindow>(&walk.scene(), "Castle News", kZ); }},
+    {"PrepareJoinWindow",
+     [](WindowWalk& walk) {
+       ChampsJoinData data{.last_hero_ids = {Game().heroes().front().id},
+                           .roster_min = 3,
+                           .roster_max = 5,
+                           .daily = 5,
+                           .remaining = 3,
+                           .chance_runes = 50};
+       for (const HeroModel& hero : Game().heroes()) data.heroes.push_back(hero);
+       walk.Open<PrepareJoinWindow>(&walk.scene(), kZ, data);
+     }},
     {"PrisonAutoPersuade",
      [](WindowWalk& walk) { walk.Open<PrisonAutoPersuade>(&walk.scene(), Prisoner(walk), kZ); }},
     {"PrisonerExtensionWindow",

@@ -120,6 +120,8 @@ BattleChampsData& GameController::InitBattleChampsData(std::string result,
   return *battle_champs_data_;
 }
 
+void GameController::ForgetBattleChampsData() { battle_champs_data_.reset(); }
+
 void GameController::DeleteMatchLegion() {
   legion.own.reset();
   legion.opponent.reset();

@@ -222,6 +222,8 @@ class GameController {
   BattleChampsData& InitBattleChampsData(std::string result, std::string opponent_name,
                                          int opponent_level);
   BattleChampsData* battle_champs_data() { return battle_champs_data_.get(); }
+  // A replay of a recorded match is no match of the player's.
+  void ForgetBattleChampsData();
   void DeleteMatchLegion();
   bool IsRewardHero() const;
   bool IsRewardEquip() const;

@@ -90,6 +90,10 @@ Sprite* CreateHeroCard_face(Node* parent, const MsgHeadHero* hero, Point at,
   return AddFace(parent, hero, at, options);
 }
 
+RefPtr<Sprite> CreateHeroCard_face(const MsgHeadHero& hero, const FaceOptions& options) {
+  return CreateHeroCard_face(FaceOf(hero, options.show_level), options.scale);
+}
+
 RefPtr<Sprite> CreateHeroCard_SeasonFrame(std::string_view name) {
   if (name.empty()) return nullptr;
   return Sprite::FromFile(SvPathGetter::Get()->GetImageName("Season", name));

@@ -33,6 +33,9 @@ engine::Sprite* CreateHeroCard_face(engine::Node* parent, const MsgHero* hero, P
                                     const FaceOptions& options = {});
 engine::Sprite* CreateHeroCard_face(engine::Node* parent, const MsgHeadHero* hero, Point at,
                                     const FaceOptions& options = {});
+// A lord's head hero, not yet attached.
+engine::RefPtr<engine::Sprite> CreateHeroCard_face(const MsgHeadHero& hero,
+                                                   const FaceOptions& options = {});
 
 // The ornament that a season's rank puts around a face. An empty name gives none.
 engine::RefPtr<engine::Sprite> CreateHeroCard_SeasonFrame(std::string_view name);

@@ -1,0 +1,175 @@
+// A match of bans and picks as a lord plays it against the development server's opponent: the
+// roster, the search, the bans, the picks in turns, the battle and the roster again.
+#include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneController.h"
+#include "Common/Navigation/SceneTags.h"
+#include "messages/ChampsMessages.h"
+#include "standins/server/services/Champs.h"
+#include "support/CityJourney.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using standins::Account;
+using standins::ChampsMatch;
+
+// The faces of the heroes that the journeys choose: Aldric, Brenna, Corvin, Dagna and Eamon of the
+// lord's, and
+// Garrick and Nerys of the opponent's.
+constexpr const char* kRoster[] = {"🤴", "🧙‍♀️", "🧝‍♂️", "👸", "🧙‍♂️"};
+constexpr char kGarrick[] = "💂‍♂️";
+constexpr char kNerys[] = "🧜‍♀️";
+
+class ChampsJourney : public support::CityJourney {
+ protected:
+  void EnterArena() {
+    Scenes().SceneChange(SCENE_CHAMPS);
+    player.WaitFor("Enter");
+    player.Settle();
+  }
+
+  // A full roster joins at once.
+  void Join() {
+    for (const char* face : kRoster) player.Tap(face);
+    EXPECT_TRUE(player.Sees("Heroes chosen 5 / 5"));
+    player.Tap("Enter");
+    player.WaitFor("Searching for a worthy opponent...");
+  }
+};
+
+TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
+  EnterArena();
+  player.Screenshot("champs-join");
+  Join();
+  EXPECT_EQ(server.Last<MsgChampsJoinRequest>().hero_ids.size(), 5u);
+  player.Screenshot("champs-search");
+
+  player.WaitFor("Waiting for the opponent...", 60 * 12);
+  player.Screenshot("champs-ready");
+  player.WaitFor("Ban 2 of the Opponent's Heroes", 60 * 6);
+  player.Settle();
+  player.Screenshot("champs-ban");
+  player.Tap(kGarrick);
+  player.Tap(kNerys);
+  player.Tap("OK");
+  player.WaitFor("Your heroes banned");
+  player.Wait(1500ms);
+  player.Screenshot("champs-ban-result");
+  EXPECT_EQ(server.Last<MsgChampsBanRequest>().hero_ids.size(), 2u);
+
+  // The first turn is the lord's: one place.
+  player.WaitFor("Pick Your Party", 60 * 8);
+  player.Settle();
+  player.Screenshot("champs-pick");
+  player.Tap("Confirm");
+  player.WaitFor("Fill every place of this turn first.");
+  player.WaitUntilGone("Fill every place of this turn first.");
+  EXPECT_EQ(server.Count("champs.pick"), 0);
+
+  // The rest of the match goes by the clock: each of the lord's turns runs out, and the
+  // recommendation fills its places.
+  for (int turn = 0; turn < 3; ++turn) {
+    player.WaitFor("Time left", 60 * 10);
+    const int picks = server.Count("champs.pick");
+    clock.Advance(15s);
+    player.WaitUntil("the turn's picks", [&] { return server.Count("champs.pick") == picks + 1; },
+                     60 * 10);
+    // Three heroes are left after the bans: one for the first turn, two for the second, and
+    // none for the third.
+    const auto& sent = server.Last<MsgChampsPickRequest>();
+    EXPECT_EQ(sent.hero_ids.size(), std::size_t{turn == 2 ? 0u : turn + 1u});
+    EXPECT_EQ(sent.hero_ids.size(), sent.slot_ids.size());
+    player.WaitFor("Waiting for the opponent...");
+    if (turn == 0) player.Screenshot("champs-pick-waiting");
+    if (turn == 1) clock.Advance(20s);  // The opponent lets his own turn run out.
+  }
+  player.WaitFor("Your party", 60 * 10);
+  player.Wait(1500ms);
+  player.Screenshot("champs-pick-result");
+  player.WaitFor("Victory", 6000);
+  player.Wait(1s);
+  player.Screenshot("champs-battle-result");
+  player.Tap("Close");
+  player.WaitFor("Enter", 600);
+  EXPECT_GE(server.Count("champs.index"), 2);
+  EXPECT_EQ(server.account().State<ChampsMatch>().phase, ChampsMatch::Phase::None);
+}
+
+TEST_F(ChampsJourney, ASearchThatFindsNobodyIsCalledOffOnceAfterThreeMinutes) {
+  server.Edit([](Account& account) { account.State<ChampsMatch>().opponent_comes = false; });
+  EnterArena();
+  Join();
+  player.Wait(4s);
+  EXPECT_GE(server.Count("champs.wait"), 1);
+  clock.Advance(180s);
+  player.WaitFor("No opponent was found. Try again later.");
+  player.Screenshot("champs-search-expired");
+  player.Wait(2s);
+  EXPECT_EQ(server.Count("champs.cancel"), 1);
+  player.WaitFor("Enter");
+}
+
+TEST_F(ChampsJourney, ARosterAsksForItsMinimumAndABanLeftToTheClockSendsNone) {
+  EnterArena();
+  player.Tap(kRoster[0]);
+  player.Tap("Enter");
+  player.WaitFor("Choose at least 3 heroes.");
+  EXPECT_EQ(server.Count("champs.join"), 0);
+  player.WaitUntilGone("Choose at least 3 heroes.");
+  for (const char* face : {kRoster[1], kRoster[2]}) player.Tap(face);
+  player.Tap("Enter");
+  player.WaitFor("Your roster is not full.");
+  player.Screenshot("champs-join-not-full");
+  player.Tap("OK");
+  player.WaitFor("Ban 2 of the Opponent's Heroes", 60 * 14);
+  clock.Advance(15s);
+  player.WaitUntil("the ban", [&] { return server.Count("champs.ban") == 1; }, 60 * 10);
+  EXPECT_TRUE(server.Last<MsgChampsBanRequest>().hero_ids.empty());
+  player.WaitFor("Pick Your Party", 60 * 8);
+  // The back key leaves the match to the server, and the arena for the city.
+  player.PressBack();
+  player.WaitFor("The match goes on without you");
+  player.Tap("OK");
+  WaitForScene(scene_tags::kCity.scene);
+}
+
+}  // namespace
+
+namespace {
+
+using HighlightJourney = support::CityJourney;
+
+// A match is watched from the highlights: its bans and picks stepped through, forwards and
+// back, then its battle; the list that comes back tells who won it.
+TEST_F(HighlightJourney, AHighlightIsSteppedThroughPlayedAndMarkedAsWatched) {
+  player.Tap("Menu");
+  player.Tap("Highlights");
+  player.WaitFor("Arena Highlights");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Lv.45 Thorvald"));
+  EXPECT_FALSE(player.Sees("WIN"));
+  player.Screenshot("champs-highlights");
+  player.TapBeside("Watch", "Lv.45 Thorvald");
+  player.WaitFor("Next");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Back"));
+  player.Screenshot("champs-replay-start");
+  for (int step = 0; step < 6; ++step) player.Tap("Next");
+  EXPECT_FALSE(player.Sees("Next"));
+  player.Screenshot("champs-replay-picked");
+  player.Tap("Back");
+  EXPECT_TRUE(player.Sees("Next"));
+  EXPECT_FALSE(player.Sees("Battle"));
+  player.Tap("Next");
+  player.Tap("Battle");
+  player.WaitFor("Battle Result", 6000);
+  player.Wait(1s);
+  player.Screenshot("champs-replay-result");
+  player.Tap("Close");
+  player.WaitFor("Arena Highlights", 600);
+  player.WaitFor("WIN");
+  EXPECT_EQ(server.Count("champs.replaylist"), 2);
+  player.Screenshot("champs-highlights-watched");
+}
+
+}  // namespace
