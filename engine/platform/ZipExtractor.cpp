@@ -8,6 +8,8 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <system_error>
 #include <vector>
 
 #include "engine/platform/FileDescriptor.h"
@@ -43,6 +45,7 @@ class Extraction {
 
   ZipResult Run() {
     if (const ZipResult listed = ListEntries(); listed != ZipResult::Ok) return listed;
+    if (const ZipResult fits = CheckSize(); fits != ZipResult::Ok) return fits;
     uint64_t done = 0;
     for (const Entry& entry : entries_) {
       if (options_.stop.stop_requested()) return ZipResult::Cancelled;
@@ -50,7 +53,7 @@ class Extraction {
       done += entry.size;
       if (options_.progress) options_.progress(done, total_size_);
     }
-    return ZipResult::Ok;
+    return SyncDirectories();
   }
 
  private:
@@ -81,8 +84,39 @@ class Extraction {
       Log::Warning("refused zip entry %s", name);
       return ZipResult::UnsafeName;
     }
-    total_size_ += entry.size;
+    // Sizes are 64-bit in the archive: a sum that wraps must not look small.
+    total_size_ = entry.size > UINT64_MAX - total_size_ ? UINT64_MAX : total_size_ + entry.size;
     entries_.push_back(std::move(entry));
+    return ZipResult::Ok;
+  }
+
+  // Judged on what the archive declares; Copy holds every entry to its declared size.
+  ZipResult CheckSize() const {
+    if (total_size_ > options_.max_unpacked_bytes) {
+      Log::Warning("refused zip archive: it unpacks to %llu bytes, more than the %llu allowed",
+                   total_size_, options_.max_unpacked_bytes);
+      return ZipResult::TooLarge;
+    }
+    std::filesystem::path existing = root_;
+    while (!std::filesystem::exists(existing) && existing.has_relative_path()) {
+      existing = existing.parent_path();
+    }
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(existing, error);
+    if (!error && space.available < total_size_) {
+      Log::Warning("can not unpack zip archive: it needs %llu bytes, and %llu are free",
+                   total_size_, static_cast<uint64_t>(space.available));
+      return ZipResult::NoRoom;
+    }
+    return ZipResult::Ok;
+  }
+
+  // The renames of the files, which their own flushes do not cover.
+  ZipResult SyncDirectories() const {
+    for (const std::string& directory : written_directories_) {
+      const FileDescriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (!folder || ::fsync(folder.Get()) != 0) return CannotWrite(directory);
+    }
     return ZipResult::Ok;
   }
 
@@ -101,11 +135,12 @@ class Extraction {
                                static_cast<mode_t>(FileMode::Shared)));
     if (!file) return CannotWrite(path);
     ZipResult result = Copy(entry, file);
-    if (result == ZipResult::Ok &&
-        (!file.Close() || ::rename(temporary.c_str(), path.c_str()) != 0)) {
+    if (result == ZipResult::Ok && (::fdatasync(file.Get()) != 0 || !file.Close() ||
+                                    ::rename(temporary.c_str(), path.c_str()) != 0)) {
       result = CannotWrite(path);
     }
     if (result != ZipResult::Ok) ::unlink(temporary.c_str());
+    if (result == ZipResult::Ok) written_directories_.insert(directory_);
     return result;
   }
 
@@ -118,7 +153,9 @@ class Extraction {
       if (!file.Write({block_.data(), count})) return CannotWrite(root_ + entry.name);
       copied += count;
     }
-    // minizip compares the checksum on closing, but only when the entry had its declared length.
+    // minizip reads no further than an entry declares, so a lie about its size costs no more than
+    // the declared total; it compares the checksum on closing, but only when the entry had its
+    // declared length.
     if (status == UNZ_OK)
       status = copied == entry.size ? unzCloseCurrentFile(zip_) : UNZ_BADZIPFILE;
     if (status == UNZ_OK) return ZipResult::Ok;
@@ -151,6 +188,7 @@ class Extraction {
   std::vector<Entry> entries_;
   uint64_t total_size_ = 0;
   std::string directory_;  // Of the entry being written; known to exist.
+  std::set<std::string> written_directories_;
   std::vector<char> block_ = std::vector<char>(kBlockSize);
 };
 

@@ -17,7 +17,12 @@ enum class ZipResult {
   Damaged,     // Unreadable entry or wrong checksum.
   CannotWrite,
   Cancelled,
+  TooLarge,  // Declares more than the limit.
+  NoRoom,    // The disk has less room than the archive declares that it needs.
 };
+
+// A resource update is tens of megabytes; no archive of ours comes near this.
+inline constexpr uint64_t kMaxUnpackedBytes = uint64_t{1} << 30;
 
 struct ZipOptions {
   std::stop_token stop{};
@@ -25,10 +30,13 @@ struct ZipOptions {
   std::function<bool(std::string_view name)> accept{};
   // Unpacked bytes so far and in all, after each file.
   std::function<void(uint64_t done, uint64_t total)> progress{};
+  // An archive that declares more than this in all is refused before anything is written.
+  uint64_t max_unpacked_bytes = kMaxUnpackedBytes;
 };
 
-// A file appears under its name only once it is complete and its checksum is right. The archive
-// itself is left in place. One extraction at a time for a directory.
+// A file appears under its name only once it is complete, its checksum is right and it is on the
+// disk, so that whoever records the archive as unpacked can trust that a power cut keeps it. The
+// archive itself is left in place. One extraction at a time for a directory.
 [[nodiscard]] ZipResult ExtractZip(const std::string& archive, const std::string& directory,
                                    const ZipOptions& options = {});
 

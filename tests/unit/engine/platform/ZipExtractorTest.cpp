@@ -107,6 +107,38 @@ TEST_F(ZipExtractorTest, AFullDiskFailsTheArchive) {
   EXPECT_THAT(Written(), IsEmpty());
 }
 
+TEST_F(ZipExtractorTest, AnArchiveThatUnpacksToMoreThanItMayIsRefusedAndLeavesNothing) {
+  constexpr uint64_t kMiB = 1 << 20;
+  struct Case {
+    const char* what;
+    uint64_t unpacked, declared, limit;
+    ZipResult result;
+  };
+  const Case cases[] = {
+      {"just under the limit", 8 * kMiB, 8 * kMiB, 8 * kMiB, ZipResult::Ok},
+      {"just over the limit", 8 * kMiB + 1, 8 * kMiB + 1, 8 * kMiB, ZipResult::TooLarge},
+      {"a byte more than the entry declares", kMiB + 1, kMiB, kMaxUnpackedBytes,
+       ZipResult::Damaged},
+      {"a bomb", 2000 * kMiB, 2000 * kMiB, kMaxUnpackedBytes, ZipResult::TooLarge},
+  };
+  for (const Case& test : cases) {
+    std::filesystem::remove_all(root / "out");
+    std::filesystem::remove(archive);
+    support::WriteZipBomb(archive, test.unpacked, test.declared);
+    EXPECT_EQ(Extract({.max_unpacked_bytes = test.limit}), test.result) << test.what;
+    if (test.result == ZipResult::Ok) {
+      EXPECT_EQ(std::filesystem::file_size(root / "out/zeros"), test.unpacked) << test.what;
+    } else {
+      EXPECT_THAT(Written(), IsEmpty()) << test.what;
+    }
+  }
+  // A bomb that lies about its size unpacks no more than it declares, and then fails.
+  std::filesystem::remove(archive);
+  support::WriteZipBomb(archive, 2000 * kMiB, kMiB);
+  EXPECT_EQ(Extract(), ZipResult::Damaged);
+  EXPECT_THAT(Written(), IsEmpty());
+}
+
 TEST_F(ZipExtractorTest, StopsWhenCancelled) {
   Pack({{"first", "1"}, {"second", "2"}});
   std::stop_source stop;
