@@ -1,8 +1,10 @@
 #include "engine/net/CurlHandle.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
@@ -20,17 +22,27 @@ CurlHandle::CurlHandle() {
   Reset();
 }
 
-void CurlHandle::WriteTo(std::string& body) {
+void CurlHandle::WriteTo(std::string& body, size_t limit) {
+  sink_ = {.body = &body, .limit = limit};
   const curl_write_callback append = [](char* bytes, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(bytes, size * count);
+    Sink& sink = *static_cast<Sink*>(target);
+    if (size * count > sink.limit - std::min(sink.limit, sink.body->size())) {
+      Log::Warning("refused a reply of more than %d bytes", sink.limit);
+      sink.too_large = true;
+      return size_t{0};  // Aborts the transfer.
+    }
+    sink.body->append(bytes, size * count);
     return size * count;
   };
   Set(CURLOPT_WRITEFUNCTION, append);
-  Set(CURLOPT_WRITEDATA, &body);
+  Set(CURLOPT_WRITEDATA, &sink_);
 }
 
 void CurlHandle::Reset() {
   curl_easy_reset(easy_.get());
+  sink_ = {};
+  error_.fill('\0');
+  Set(CURLOPT_ERRORBUFFER, error_.data());
   Set(CURLOPT_PROTOCOLS_STR, "http,https");
   Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   Set(CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -62,6 +74,8 @@ CURLcode CurlHandle::Perform(const std::stop_token& stop) {
   curl_multi_remove_handle(multi, easy_.get());
   return result;
 }
+
+std::string CurlHandle::GetErrorText() const { return error_.data(); }
 
 int CurlHandle::GetStatus() const {
   long status = 0;

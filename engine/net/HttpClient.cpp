@@ -19,10 +19,13 @@ using namespace std::chrono_literals;
 
 constexpr std::chrono::seconds kDefaultConnectTimeout = 30s;
 constexpr std::chrono::seconds kDefaultReadTimeout = 60s;
+// Three times what the game allows a call to go silent, and ample for its largest reply.
+constexpr std::chrono::seconds kDefaultCallDeadline = 30s;
 
 std::unique_ptr<HttpClient> g_instance;
 std::atomic<std::chrono::seconds> g_connect_timeout = kDefaultConnectTimeout;
 std::atomic<std::chrono::seconds> g_read_timeout = kDefaultReadTimeout;
+std::atomic<std::chrono::seconds> g_call_deadline = kDefaultCallDeadline;
 std::mutex g_ca_file_mutex;
 std::string g_ca_file;
 
@@ -34,6 +37,7 @@ HttpResponse Transfer(CurlHandle& curl, const HttpRequest& request, const std::s
   curl.WriteTo(response.body);
   curl.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl.Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(HttpClient::GetReadTimeout().count()));
+  curl.Set(CURLOPT_TIMEOUT, static_cast<long>(HttpClient::GetCallDeadline().count()));
   if (request.method == HttpMethod::Post) {
     curl.Set(CURLOPT_POSTFIELDS, request.body.data());
     curl.Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -45,6 +49,9 @@ HttpResponse Transfer(CurlHandle& curl, const HttpRequest& request, const std::s
   }
 
   const CURLcode result = curl.Perform(stop);
+  if (curl.WasTooLarge()) return {.error = "the reply is too large"};
+  // Which of the three limits ran out, and how far the transfer had come.
+  if (result == CURLE_OPERATION_TIMEDOUT) return {.error = curl.GetErrorText()};
   if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
   response.status = curl.GetStatus();
   return response;
@@ -92,6 +99,7 @@ void HttpClient::Shutdown() {
   g_instance.reset();
   g_connect_timeout = kDefaultConnectTimeout;
   g_read_timeout = kDefaultReadTimeout;
+  g_call_deadline = kDefaultCallDeadline;
 }
 
 void HttpClient::SetCaFile(std::string path) {
@@ -108,6 +116,8 @@ void HttpClient::SetConnectTimeout(std::chrono::seconds timeout) { g_connect_tim
 std::chrono::seconds HttpClient::GetConnectTimeout() { return g_connect_timeout; }
 void HttpClient::SetReadTimeout(std::chrono::seconds timeout) { g_read_timeout = timeout; }
 std::chrono::seconds HttpClient::GetReadTimeout() { return g_read_timeout; }
+void HttpClient::SetCallDeadline(std::chrono::seconds deadline) { g_call_deadline = deadline; }
+std::chrono::seconds HttpClient::GetCallDeadline() { return g_call_deadline; }
 
 HttpClient::HttpClient() : state_(std::make_unique<State>()) {
   if (Director::Exists()) {

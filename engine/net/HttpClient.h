@@ -45,6 +45,10 @@ class HttpClient {
   // How long a transfer may go without receiving anything.
   static void SetReadTimeout(std::chrono::seconds timeout);
   static std::chrono::seconds GetReadTimeout();
+  // How long a transfer may take in all, so that a host that trickles its reply cannot hold the
+  // calls queued behind it.
+  static void SetCallDeadline(std::chrono::seconds deadline);
+  static std::chrono::seconds GetCallDeadline();
 
   HttpClient();
   ~HttpClient();

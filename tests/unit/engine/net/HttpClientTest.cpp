@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <fmt/format.h>
+#include <zlib.h>
+
 #include <future>
 
 #include "engine/core/Director.h"
+#include "engine/net/CurlHandle.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/FileSystem.h"
 #include "standins/server/Certificate.h"
@@ -32,9 +36,24 @@ class EchoServer {
                  [](const Request&, Response& out) { out.set_redirect("file:///etc/passwd"); });
     server_->Post("/to-echo",
                   [](const Request&, Response& out) { out.set_redirect("/echo", 307); });
+    // "/zeros?bytes=N", and "&gzip" for the same compressed.
+    server_->Get("/zeros", [](const Request& in, Response& out) {
+      out.body.assign(std::stoull(in.get_param_value("bytes")), '\0');
+      if (in.has_param("gzip")) {
+        out.body = Gzipped(out.body);
+        out.set_header("Content-Encoding", "gzip");
+      }
+    });
+    // A byte a second, never finishing.
+    server_->Get("/trickle", [this](const Request&, Response& out) {
+      out.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+        sink.write("x", 1);
+        return released_future_.wait_for(1s) == std::future_status::timeout;
+      });
+    });
     server_->Get("/hang", [this](const Request&, Response&) {
       hanging.set_value();
-      released_.get_future().wait();
+      released_future_.wait();
     });
     url = (certificate ? "https://127.0.0.1:" : "http://127.0.0.1:") +
           std::to_string(server_->bind_to_any_port("127.0.0.1"));
@@ -52,8 +71,23 @@ class EchoServer {
   std::promise<void> hanging;
 
  private:
+  static std::string Gzipped(const std::string& bytes) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+  }
+
   std::unique_ptr<httplib::Server> server_;
   std::promise<void> released_;
+  std::shared_future<void> released_future_ = released_.get_future().share();
   std::jthread thread_;
 };
 
@@ -131,6 +165,38 @@ TEST_F(HttpClientTest, VerifiesTheCertificateAndTheHost) {
         << response.error;
   }
   HttpClient::SetCaFile("");
+}
+
+TEST_F(HttpClientTest, AReplyLargerThanTheLimitFailsThoughItCameCompressed) {
+  const EchoServer server;
+  const struct {
+    size_t bytes;
+    bool gzip;
+    int status;
+  } cases[] = {{kMaxReplyBytes, false, 200},
+               {kMaxReplyBytes + 1, false, 0},
+               {kMaxReplyBytes, true, 200},
+               {kMaxReplyBytes + 1, true, 0}};
+  for (const auto& [bytes, gzip, status] : cases) {
+    const HttpResponse response =
+        Fetch({.url = fmt::format("{}/zeros?bytes={}{}", server.url, bytes, gzip ? "&gzip" : "")});
+    EXPECT_EQ(response.status, status) << bytes << (gzip ? " compressed" : "");
+    EXPECT_EQ(response.body.size(), status ? bytes : 0) << bytes << (gzip ? " compressed" : "");
+    if (!status) EXPECT_EQ(response.error, "the reply is too large");
+  }
+}
+
+TEST_F(HttpClientTest, AReplyThatTricklesFailsAtTheDeadlineAndTheNextCallGoesOut) {
+  const EchoServer server;
+  HttpClient::SetCallDeadline(3s);
+  const auto start = std::chrono::steady_clock::now();
+  const HttpResponse trickled = Fetch({.url = server.url + "/trickle"});
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(trickled.status, 0);
+  EXPECT_THAT(trickled.error, ::testing::HasSubstr("timed out after 3"));
+  EXPECT_GE(waited, 3s);
+  EXPECT_LT(waited, 6s);  // The read time-out, a minute, never comes into it.
+  EXPECT_TRUE(Fetch({.url = server.url + "/port"}).Succeeded());
 }
 
 TEST_F(HttpClientTest, ShutdownAbandonsATransferAtOnceAndTheClientCanStartAgain) {
