@@ -9,6 +9,7 @@
 #include "Common/Util/JsonMembers.h"
 #include "Network/StringTransport.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Log.h"
 #include "messages/Codec.h"
 
 namespace {
@@ -64,8 +65,10 @@ bool ReadReply(const engine::HttpResponse& http, ResponseContainer& response,
   response.status = response.result_code = http.status;
   if (!http.Succeeded()) return false;
 
-  const bool parsed = response.IsOk() ? !reply || messages::ParseJson(*reply, http.body)
+  std::string refusal;
+  const bool parsed = response.IsOk() ? !reply || messages::ParseJson(*reply, http.body, &refusal)
                                       : ReadRefusal(http.body, response);
+  if (!refusal.empty()) engine::Log::Warning("refused a reply: %s", refusal);
   if (!parsed) response.message = "ParseError";
   return parsed;
 }

@@ -2,6 +2,8 @@
 // and plain JSON, which goes by field name.
 #pragma once
 
+#include <string>
+
 #include "messages/Schema.h"
 
 namespace messages {
@@ -13,12 +15,18 @@ uint32_t Write(ConstRecordRef record, Protocol& protocol);
 // read. Returns the number of bytes read; the protocol's exceptions pass through.
 uint32_t Read(RecordRef record, Protocol& protocol);
 
+// No reply of the game's comes near this; a longer list is refused rather than taken whole.
+inline constexpr size_t kMaxListLength = 65'536;
+
 // Merges a JSON object into the record. A member that is absent, null or of the wrong kind leaves
 // its field and flag alone, except that a bool is false for anything but true. Lists are never
-// flagged: judge them by their length.
-void ReadJson(RecordRef record, const JsonValue& json);
+// flagged: judge them by their length. False, with the record half read and `refusal` saying why,
+// when a list is longer than kMaxListLength.
+bool ReadJson(RecordRef record, const JsonValue& json, std::string* refusal = nullptr);
 
-// Parses `text` and reads the record from it. False, and nothing read, unless it is a JSON object.
-[[nodiscard]] bool ParseJson(RecordRef record, std::string_view text);
+// Parses `text` and reads the record from it. False, and nothing read, unless it is a JSON object;
+// false as ReadJson is.
+[[nodiscard]] bool ParseJson(RecordRef record, std::string_view text,
+                             std::string* refusal = nullptr);
 
 }  // namespace messages

@@ -1,12 +1,16 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <string>
 #include <optional>
 
 #include "messages/Codec.h"
 
 namespace messages {
 namespace {
+
+// `refusal` says why the text was refused, once it is.
+void ReadRecord(RecordRef record, const JsonValue& json, std::string& refusal);
 
 // Members often come in the order of the fields, so `expected` is tried before searching.
 std::optional<size_t> FindField(const RecordType& type, std::string_view name, size_t expected) {
@@ -47,25 +51,28 @@ struct ValueReader {
   }
 
   bool operator()(RecordRef value) const {
-    ReadJson(value, json);
+    ReadRecord(value, json, refusal);
     return json.IsObject();
   }
 
   bool operator()(List auto&& list) const {
-    if (json.IsArray()) {
-      list.resize(json.Size());
-      for (rapidjson::SizeType i = 0; i < json.Size(); ++i) ValueReader{json[i]}(list[i]);
+    if (!json.IsArray() || !refusal.empty()) return false;
+    if (json.Size() > kMaxListLength) {
+      refusal = "a list of " + std::to_string(json.Size()) + " entries, more than the " +
+                std::to_string(kMaxListLength) + " allowed";
+      return false;
     }
+    list.resize(json.Size());
+    for (rapidjson::SizeType i = 0; i < json.Size(); ++i) ValueReader{json[i], refusal}(list[i]);
     return false;
   }
 
   const JsonValue& json;
+  std::string& refusal;
 };
 
-}  // namespace
-
-void ReadJson(RecordRef record, const JsonValue& json) {
-  if (!json.IsObject()) return;
+void ReadRecord(RecordRef record, const JsonValue& json, std::string& refusal) {
+  if (!json.IsObject() || !refusal.empty()) return;
 
   uint64_t met = 0;  // Of two members with one name, the first counts.
   size_t expected = 0;
@@ -75,7 +82,7 @@ void ReadJson(RecordRef record, const JsonValue& json) {
     if (!index) continue;
 
     const uint64_t bit = uint64_t{1} << *index;
-    if (!(met & bit) && record.Visit(*index, ValueReader{member.value})) {
+    if (!(met & bit) && record.Visit(*index, ValueReader{member.value, refusal})) {
       record.is_set(*index) = true;
     }
     met |= bit;
@@ -83,15 +90,23 @@ void ReadJson(RecordRef record, const JsonValue& json) {
   }
 }
 
-bool ParseJson(RecordRef record, std::string_view text) {
+}  // namespace
+
+bool ReadJson(RecordRef record, const JsonValue& json, std::string* refusal) {
+  std::string why;
+  ReadRecord(record, json, why);
+  if (refusal) *refusal = why;
+  return why.empty();
+}
+
+bool ParseJson(RecordRef record, std::string_view text, std::string* refusal) {
   // Parsing a copy in place spares copying each string. The iterative parser keeps its stack on the
   // heap, however deep the text nests; reading goes no deeper than the types do.
   std::string buffer(text);
   rapidjson::Document document;
   document.ParseInsitu<rapidjson::kParseIterativeFlag>(buffer.data());
   if (document.HasParseError() || !document.IsObject()) return false;
-  ReadJson(record, document);
-  return true;
+  return ReadJson(record, document, refusal);
 }
 
 }  // namespace messages

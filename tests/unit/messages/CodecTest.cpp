@@ -86,6 +86,23 @@ TEST(Codec, JsonReaderMergesAndNeverFlagsLists) {
   EXPECT_FALSE(hero.is_set.traits);
 }
 
+TEST(Codec, AListLongerThanTheLimitFailsTheWholeText) {
+  const auto heroes = [](size_t count, bool nested) {
+    std::string list = "[";
+    for (size_t i = 0; i < count; ++i) list += i ? ",{}" : "{}";
+    list += "]";
+    return nested ? R"({"heroes":[{"traits":)" + list + "}]}" : R"({"heroes":)" + list + "}";
+  };
+  for (const bool nested : {false, true}) {
+    MsgAuthLogin2Response reply;
+    std::string refusal;
+    EXPECT_TRUE(ParseJson(reply, heroes(messages::kMaxListLength, nested), &refusal)) << nested;
+    EXPECT_EQ(refusal, "") << nested;
+    EXPECT_FALSE(ParseJson(reply, heroes(messages::kMaxListLength + 1, nested), &refusal)) << nested;
+    EXPECT_EQ(refusal, "a list of 65537 entries, more than the 65536 allowed") << nested;
+  }
+}
+
 TEST(Codec, OnlyJsonObjectsParseHoweverDeepTheyNest) {
   MsgPair pair;
   for (const char* body : {"", "null", "[]", "7", R"({"key":"a")", R"({"key":"a"} x)"}) {
