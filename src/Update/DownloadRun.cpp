@@ -8,6 +8,7 @@
 #include "Common/Settings/ProfileFiles.h"
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Common/Util/ListConverters.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/FileDescriptor.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -107,6 +108,10 @@ void DownloadRun::_PrepareTransfer(const std::string& address) {
   curl_.Reset();
   curl_.Set(CURLOPT_URL, address.c_str());
   curl_.Set(CURLOPT_TIMEOUT, kTimeoutSeconds);
+  // A host that goes silent fails the archive as a broken connection does, long before the hour.
+  curl_.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_.Set(CURLOPT_LOW_SPEED_TIME,
+            static_cast<long>(engine::HttpClient::GetReadTimeout().count()));
 }
 
 double DownloadRun::_ContentLength() const {
@@ -125,7 +130,8 @@ std::optional<double> DownloadRun::_CheckFileSize(const std::string& address) {
 }
 
 std::optional<double> DownloadRun::_Fetch(const std::string& address, const std::string& path) {
-  engine::FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+  engine::FileDescriptor file(::open(path.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                                      static_cast<mode_t>(engine::FileMode::Shared)));
   if (!file) {
     Log::Warning("can not open destination file %s", path);

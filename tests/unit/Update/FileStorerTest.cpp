@@ -71,14 +71,19 @@ class FileStorerTest : public support::ResourceTest {
 TEST_F(FileStorerTest, ABrokenRunResumesAtTheArchiveThatFailed) {
   std::string corrupt = Read(Archive(2));
   corrupt[corrupt.size() / 2] = 'x';
-  const Fault faults[] = {Fault::Drop(), Fault::Garbage(), Fault::Answer(200, corrupt),
-                          Fault::Answer(404, Read(Archive(2)))};
+  support::WriteZipBomb(host / "bomb", uint64_t{2000} << 20, uint64_t{2000} << 20);
+  engine::HttpClient::SetReadTimeout(std::chrono::seconds(1));
+  const Fault faults[] = {Fault::Drop(),          Fault::Garbage(),
+                          Fault::Answer(200, corrupt), Fault::Answer(404, Read(Archive(2))),
+                          Fault::TimeOut(),       Fault::Answer(200, Read(host / "bomb"))};
   for (const Fault& fault : faults) {
     server->BreakArchive(2, fault);
     EXPECT_FALSE(Download(files));
     EXPECT_EQ(Finished(), "0/p1.zip#$#");
     EXPECT_THAT(Stored(), ElementsAre("a/b/one"));
   }
+  server->Release();
+  engine::HttpClient::Shutdown();
 
   // What a process that was killed while unpacking leaves.
   Write(Writable("p2.zip"), std::string(9000, '?'));
