@@ -58,6 +58,13 @@ struct ValueWriter {
 
 }  // namespace
 
+bool IsSent(ConstRecordRef reply, std::string_view field) {
+  for (size_t i = 0; i < reply.size(); ++i) {
+    if (reply.type().fields[i].name == field) return IsSent(reply, i);
+  }
+  return false;
+}
+
 bool ParseParams(RecordRef request, std::string_view params) {
   auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
   buffer->write(reinterpret_cast<const uint8_t*>(params.data()),

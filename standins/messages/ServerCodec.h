@@ -13,4 +13,7 @@ namespace messages {
 // field is left out unless it holds something or is flagged: set the flag to send a zero.
 std::string ToJson(ConstRecordRef reply);
 
+// Whether ToJson writes the field of this name.
+bool IsSent(ConstRecordRef reply, std::string_view field);
+
 }  // namespace messages

@@ -1,7 +1,6 @@
 #include "standins/server/DevServer.h"
 
 #include <fmt/format.h>
-#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,8 +19,6 @@ namespace {
 
 constexpr int kNotFound = 404;
 constexpr int kGatewayTimeout = 504;
-// The game gives up on a request after ten seconds without a byte.
-constexpr std::chrono::seconds kLongerThanTheGameWaits{30};
 constexpr std::string_view kServerListPath = "/servers.json";
 constexpr std::string_view kArchivePath = "/archives/";
 
@@ -50,13 +47,7 @@ std::string MethodOf(std::string path) {
   return path;
 }
 
-// Whether a reply that reaches the game tells it of the lord.
-bool CarriesTheLord(const HttpReply& reply) {
-  if (reply.status != kStatusOk || reply.cut_off) return false;
-  rapidjson::Document body;
-  body.Parse(reply.body.data(), reply.body.size());
-  return body.IsObject() && (body.HasMember("lord") || body.HasMember("lord_simple"));
-}
+using Wire = HttpReply::Break;
 
 // A call by its method, anything else as "GET /servers.json".
 std::string NameOf(const HttpRequest& request) {
@@ -142,7 +133,8 @@ class DevServer::Core {
     if (request.verb == HttpRequest::Verb::Post) return _HandleCall(request, fault, lock);
     if (request.path.starts_with(kArchivePath)) return _HandleDownload(request, fault, lock);
     if (request.path == kServerListPath) {
-      return _Suffer(fault, "", [this] { return HttpReply{kStatusOk, _ServerList()}; }, lock);
+      return _Suffer(
+          fault, request, "", [this] { return HttpReply{kStatusOk, _ServerList()}; }, lock);
     }
     return {kNotFound};
   }
@@ -155,10 +147,19 @@ class DevServer::Core {
                      .language = std::string(FormField(request.form, "lang")),
                      .secure = request.secure});
     std::optional<Fault> own = faults.ForCall(method);  // Counts the call in any case.
+    bool tells_of_the_lord = false;
     HttpReply reply = _Suffer(
-        fault ? fault : own, "{}",
-        [&] { return Dispatch(CurrentBackend(), method, request, overrides[method]); }, lock);
-    if (CarriesTheLord(reply)) told = {backend.account.lord, backend.account.income_turns};
+        fault ? fault : own, request, "{}",
+        [&] {
+          Dispatched dispatched = Dispatch(CurrentBackend(), method, request, overrides[method]);
+          tells_of_the_lord = dispatched.tells_of_the_lord;
+          return std::move(dispatched.reply);
+        },
+        lock);
+    // Only a reply that reaches the game whole tells it anything.
+    if (tells_of_the_lord && reply.status == kStatusOk && reply.broken == Wire::None) {
+      told = {backend.account.lord, backend.account.income_turns};
+    }
     return reply;
   }
 
@@ -171,38 +172,56 @@ class DevServer::Core {
       std::optional<Fault> own = faults.ForName(name);
       if (!fault) fault = std::move(own);
     }
-    return _Suffer(fault, *bytes, [&] { return HttpReply{kStatusOk, *bytes}; }, lock);
+    return _Suffer(fault, request, *bytes, [&] { return HttpReply{kStatusOk, *bytes}; }, lock);
   }
 
   // The answer, as the fault leaves it. `unserved` is what a broken connection carries when the
   // request has not been served.
-  HttpReply _Suffer(const std::optional<Fault>& fault, std::string_view unserved,
-                    const std::function<HttpReply()>& serve, Lock& lock) {
+  HttpReply _Suffer(const std::optional<Fault>& fault, const HttpRequest& request,
+                    std::string_view unserved, const std::function<HttpReply()>& serve,
+                    Lock& lock) {
     if (!fault) return serve();
+    const auto broken = [&](Wire how) {
+      HttpReply reply = serve();
+      reply.broken = how;
+      return reply;
+    };
     switch (fault->kind) {
-      case Fault::Kind::Answer: return {fault->status, fault->body};
-      case Fault::Kind::Drop: return {.body = std::string(unserved), .cut_off = true};
-      case Fault::Kind::Stall:
-        stalling = true;
-        released_.wait(lock, [this, before = releases_] { return releases_ != before; });
-        return serve();
-      case Fault::Kind::TimeOut:
-        released_.wait_for(lock, kLongerThanTheGameWaits,
-                           [this, before = releases_] { return releases_ != before; });
-        return {kGatewayTimeout};
-      case Fault::Kind::Cut: {
-        HttpReply reply = serve();
-        reply.cut_off = true;
+      case Fault::Kind::Answer: {
+        HttpReply reply{fault->status, fault->body};
+        if (fault->status / 100 == 3) {
+          reply.location = fmt::format("http://{}:{}{}", kLoopback, host_.plain_port(), request.path);
+        }
         return reply;
       }
+      case Fault::Kind::Drop: return {.body = std::string(unserved), .broken = Wire::Cut};
+      case Fault::Kind::Reset: return {.broken = Wire::Reset};
+      case Fault::Kind::Stall:
+        stalling = true;
+        _AwaitRelease(lock);
+        return serve();
+      case Fault::Kind::TimeOut:
+        // Held for as long as the test likes, so that a game that would wait for ever is seen to.
+        _AwaitRelease(lock);
+        return {kGatewayTimeout};
+      case Fault::Kind::Trickle:
+        if (request.verb != HttpRequest::Verb::Head) return broken(Wire::Trickle);
+        _AwaitRelease(lock);
+        return {kGatewayTimeout};
+      case Fault::Kind::Cut: return broken(Wire::Cut);
+      case Fault::Kind::ShortLength: return broken(Wire::ShortLength);
+      case Fault::Kind::BrokenChunks: return broken(Wire::BrokenChunks);
       case Fault::Kind::Lose: {
-        HttpReply reply = serve();
+        HttpReply reply = broken(Wire::Cut);
         reply.body.clear();
-        reply.cut_off = true;
         return reply;
       }
     }
     return serve();
+  }
+
+  void _AwaitRelease(Lock& lock) {
+    released_.wait(lock, [this, before = releases_] { return releases_ != before; });
   }
 
   std::string _ServerList() const {

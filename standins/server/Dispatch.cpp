@@ -1,6 +1,7 @@
 #include "standins/server/Dispatch.h"
 
 #include <fmt/format.h>
+#include <rapidjson/document.h>
 
 #include "engine/platform/Log.h"
 #include "standins/server/Secrets.h"
@@ -42,16 +43,25 @@ void CheckSender(const Backend& backend, std::string_view method, const HttpRequ
   // That leaves a sign-up with the keys of an earlier run, which its platform token vouches for.
 }
 
-std::string Serve(Backend& backend, Api api, const std::string& name, std::string_view params,
-                  const ReplyEdit& edit) {
+ServedBody Serve(Backend& backend, Api api, const std::string& name, std::string_view params,
+                 const ReplyEdit& edit) {
   const auto method = Service::All(api).find(name);
   if (method == Service::All(api).end()) {
     throw Refusal{fmt::format("The development server does not know {}.", name)};
   }
   Backend changed = backend;
-  std::string body = method->second.serve(changed, params, edit);
+  ServedBody served = method->second.serve(changed, params, edit);
   backend = std::move(changed);
-  return body;
+  return served;
+}
+
+// A test may hand any text, however deep it nests: the iterative parser keeps its stack on the
+// heap, and only the top level is looked at.
+bool TellsOfTheLord(const std::string& body) {
+  rapidjson::Document document;
+  document.Parse<rapidjson::kParseIterativeFlag>(body.data(), body.size());
+  return !document.HasParseError() && document.IsObject() &&
+         (document.HasMember("lord") || document.HasMember("lord_simple"));
 }
 
 }  // namespace
@@ -61,17 +71,20 @@ std::string_view FormField(const Form& form, std::string_view name) {
   return field == form.end() ? std::string_view() : field->second;
 }
 
-HttpReply Dispatch(Backend& backend, const std::string& method, const HttpRequest& request,
-                   const ReplyOverride& replacement) {
+Dispatched Dispatch(Backend& backend, const std::string& method, const HttpRequest& request,
+                    const ReplyOverride& replacement) {
   try {
     const Api api = ApiOf(request.form);
     if (api == Api::Game) CheckSender(backend, method, request);
-    if (replacement.body) return {kStatusOk, *replacement.body};
-    return {kStatusOk,
-            Serve(backend, api, method, FormField(request.form, "params"), replacement.edit)};
+    if (replacement.body) {
+      return {{kStatusOk, *replacement.body}, TellsOfTheLord(*replacement.body)};
+    }
+    ServedBody served =
+        Serve(backend, api, method, FormField(request.form, "params"), replacement.edit);
+    return {{kStatusOk, std::move(served.body)}, served.tells_of_the_lord};
   } catch (const Refusal& refusal) {
     engine::Log::Warning("Development server: refused %s: %s", method, refusal.message);
-    return {refusal.status, refusal.ToJson()};
+    return {{refusal.status, refusal.ToJson()}};
   }
 }
 

@@ -19,7 +19,12 @@ struct ReplyOverride {
 // Empty when the form has no such field.
 std::string_view FormField(const Form& form, std::string_view name);
 
-HttpReply Dispatch(Backend& backend, const std::string& method, const HttpRequest& request,
-                   const ReplyOverride& replacement);
+struct Dispatched {
+  HttpReply reply;
+  bool tells_of_the_lord = false;  // Read from the typed reply, or from a replacement's members.
+};
+
+Dispatched Dispatch(Backend& backend, const std::string& method, const HttpRequest& request,
+                    const ReplyOverride& replacement);
 
 }  // namespace standins

@@ -1,7 +1,10 @@
 #include "standins/server/HttpHost.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -26,20 +29,88 @@ Form ReadForm(const httplib::ContentReader& reader) {
   return {fields.begin(), fields.end()};
 }
 
-void Send(HttpReply reply, httplib::Response& response) {
-  response.status = reply.status;
-  if (!reply.cut_off) {
-    response.body = std::move(reply.body);
-    response.set_header("Content-Type", kContentType);
-    return;
+using Break = HttpReply::Break;
+using Stopping = std::shared_ptr<std::atomic<bool>>;
+
+int PortOf(const sockaddr_storage& address) {
+  if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+  if (address.ss_family == AF_INET6) {
+    return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
   }
-  const size_t promised = reply.body.size() + 1;
-  response.set_content_provider(
-      promised, kContentType,
-      [body = std::move(reply.body)](size_t, size_t, httplib::DataSink& sink) {
-        sink.write(body.data(), body.size() / 2);
-        return false;
-      });
+  return -1;
+}
+
+// The library does not hand out the socket of a request, so it is found by its two ports.
+int SocketOf(const httplib::Request& request) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename());
+    sockaddr_storage local{}, remote{};
+    socklen_t local_size = sizeof local, remote_size = sizeof remote;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &local_size) == 0 &&
+        getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remote_size) == 0 &&
+        PortOf(local) == request.local_port && PortOf(remote) == request.remote_port) {
+      return fd;
+    }
+  }
+  return -1;
+}
+
+// Over plain HTTP the first bytes of the headers go out; then a TCP reset, which disconnecting
+// the socket sends. The library finds the socket dead when it writes its own reply.
+void Reset(const httplib::Request& request, bool secure) {
+  const int fd = SocketOf(request);
+  if (fd < 0) return;
+  if (!secure) ::send(fd, "HTTP/1.1 200 OK\r\nContent-Le", 27, MSG_NOSIGNAL);
+  sockaddr unspecified{.sa_family = AF_UNSPEC};
+  ::connect(fd, &unspecified, sizeof unspecified);
+}
+
+void Send(HttpReply reply, const httplib::Request& request, bool secure, const Stopping& stopping,
+          httplib::Response& response) {
+  response.status = reply.status;
+  if (!reply.location.empty()) response.set_header("Location", reply.location);
+  const bool head = request.method == "HEAD";
+  // A size request has no body to break: its headers are.
+  if (reply.broken == Break::Reset ||
+      (head && (reply.broken == Break::Cut || reply.broken == Break::BrokenChunks))) {
+    return Reset(request, secure);
+  }
+  switch (reply.broken) {
+    case Break::None:
+    case Break::Reset:
+      response.body = std::move(reply.body);
+      response.set_header("Content-Type", kContentType);
+      return;
+    case Break::Cut:
+      return response.set_content_provider(
+          reply.body.size() + 1, kContentType,
+          [body = std::move(reply.body)](size_t, size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size() / 2);
+            return false;
+          });
+    case Break::ShortLength:
+      return response.set_content_provider(
+          reply.body.size() / 2, kContentType,
+          [body = std::move(reply.body)](size_t, size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size() / 2);
+            return true;
+          });
+    case Break::BrokenChunks:
+      return response.set_chunked_content_provider(
+          kContentType, [body = std::move(reply.body)](size_t offset, httplib::DataSink& sink) {
+            if (offset >= body.size() / 2) return false;
+            sink.write(body.data() + offset, body.size() / 2 - offset);
+            return true;
+          });
+    case Break::Trickle:
+      return response.set_chunked_content_provider(
+          kContentType,
+          [body = std::move(reply.body), stopping](size_t offset, httplib::DataSink& sink) {
+            sink.write(body.empty() ? " " : &body[offset % body.size()], 1);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            return !*stopping && sink.is_writable();
+          });
+  }
 }
 
 }  // namespace
@@ -47,10 +118,10 @@ void Send(HttpReply reply, httplib::Response& response) {
 class HttpHost::Listener {
  public:
   Listener(std::unique_ptr<httplib::Server> server, bool secure, int wanted_port,
-           const Handler& handler)
+           const Handler& handler, const Stopping& stopping)
       : server_(std::move(server)) {
     _Configure();
-    _Route(secure, handler);
+    _Route(secure, handler, stopping);
     port_ = _Bind(wanted_port);
     if (port_ < 0) throw std::runtime_error("The development server cannot listen on loopback");
     thread_ = std::jthread([this] { server_->listen_after_bind(); });
@@ -86,15 +157,16 @@ class HttpHost::Listener {
     return server_->bind_to_any_port(kLoopback);
   }
 
-  void _Route(bool secure, const Handler& handler) {
+  void _Route(bool secure, const Handler& handler, const Stopping& stopping) {
     using Verb = HttpRequest::Verb;
     server_->Get(".*", [=](const httplib::Request& request, httplib::Response& response) {
       const Verb verb = request.method == "HEAD" ? Verb::Head : Verb::Get;
-      Send(handler({verb, secure, request.path, {}}), response);
+      Send(handler({verb, secure, request.path, {}}), request, secure, stopping, response);
     });
     server_->Post(".*", [=](const httplib::Request& request, httplib::Response& response,
                             const httplib::ContentReader& reader) {
-      Send(handler({Verb::Post, secure, request.path, ReadForm(reader)}), response);
+      Send(handler({Verb::Post, secure, request.path, ReadForm(reader)}), request, secure,
+           stopping, response);
     });
   }
 
@@ -105,12 +177,12 @@ class HttpHost::Listener {
 
 HttpHost::HttpHost(const Certificate& certificate, int first_port, const Handler& handler)
     : plain_(std::make_unique<Listener>(std::make_unique<httplib::Server>(), false, first_port,
-                                        handler)),
+                                        handler, stopping_)),
       secure_(std::make_unique<Listener>(
           std::make_unique<httplib::SSLServer>(certificate.x509(), certificate.key()), true,
-          first_port == 0 ? 0 : first_port + 1, handler)) {}
+          first_port == 0 ? 0 : first_port + 1, handler, stopping_)) {}
 
-HttpHost::~HttpHost() = default;
+HttpHost::~HttpHost() { *stopping_ = true; }
 
 int HttpHost::plain_port() const { return plain_->port(); }
 

@@ -2,6 +2,7 @@
 // The only code that sees the HTTP library.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,9 +26,20 @@ struct HttpRequest {
 };
 
 struct HttpReply {
+  // How the reply goes wrong on the wire.
+  enum class Break {
+    None,
+    Cut,           // The connection closes before the body is complete; a HEAD's, as Reset.
+    Reset,         // The connection is reset while the headers come.
+    ShortLength,   // The length says half the body, so that half of it looks whole.
+    BrokenChunks,  // Sent in chunks, and the connection closes before the last; a HEAD's, as Reset.
+    Trickle,       // A byte of the body a second, never ending; a HEAD is never answered.
+  };
+
   int status = 200;
   std::string body;
-  bool cut_off = false;  // The connection closes before the body is complete.
+  Break broken = Break::None;
+  std::string location = {};  // For a redirect.
 };
 
 class HttpHost {
@@ -45,6 +57,8 @@ class HttpHost {
  private:
   class Listener;
 
+  // Ends the replies that trickle.
+  std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
   std::unique_ptr<Listener> plain_;
   std::unique_ptr<Listener> secure_;
 };

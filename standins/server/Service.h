@@ -27,6 +27,11 @@ enum class Api { Game, Platform };
 // Gets a pointer to a handler's reply before it is sent. May be empty.
 using ReplyEdit = std::function<void(std::any reply)>;
 
+struct ServedBody {
+  std::string body;
+  bool tells_of_the_lord = false;  // It carries the lord's record, whole or in brief.
+};
+
 class Method {
  public:
   template <class Reply, class State, class... Request>
@@ -40,17 +45,19 @@ class Method {
         serve([handler](Backend& backend, std::string_view params, const ReplyEdit& edit) {
           if constexpr (std::is_void_v<Reply>) {
             handler(_Select<State>(backend), _Decode<Request>(params)...);
-            return std::string("{}");
+            return ServedBody{"{}"};
           } else {
             Reply reply = handler(_Select<State>(backend), _Decode<Request>(params)...);
             if (edit) edit(&reply);
-            return messages::ToJson(reply);
+            return ServedBody{
+                messages::ToJson(reply),
+                messages::IsSent(reply, "lord") || messages::IsSent(reply, "lord_simple")};
           }
         }) {}
 
   std::string_view name;
-  // Returns the reply's body, or throws a Refusal.
-  std::function<std::string(Backend&, std::string_view params, const ReplyEdit&)> serve;
+  // Returns the reply, or throws a Refusal.
+  std::function<ServedBody(Backend&, std::string_view params, const ReplyEdit&)> serve;
 
  private:
   template <class State>

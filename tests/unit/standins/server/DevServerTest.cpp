@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <future>
 
 #include "Network/Wire.h"
+#include "engine/net/CurlHandle.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/ManualClock.h"
 #include "messages/AuthMessages.h"
@@ -146,7 +149,7 @@ TEST_F(DevServerTest, ARefusalUndoesWhatTheHandlerDid) {
                   {"protocol_ver", "2014-06-17"},
                   {"params", params},
                   {"signature", "/R2M7p2wRjcS67vqCxtyNhjlJig=\n"}};
-  EXPECT_EQ(Dispatch(backend, "auth.changename", {.form = form}, {}).status, 240);
+  EXPECT_EQ(Dispatch(backend, "auth.changename", {.form = form}, {}).reply.status, 240);
   EXPECT_EQ(backend.account.lord.name, "Renamed");
 }
 
@@ -195,6 +198,80 @@ TEST_F(DevServerTest, AStalledCallWaitsForItsReleaseOrForTheEnd) {
   auto second = stall();
   server.reset();
   EXPECT_EQ(second.get(), 200);
+}
+
+TEST_F(DevServerTest, ServesWhatATestAsksHoweverDeepItNests) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  server->Break("auth.alert", Fault::Answer(200, deep));
+  server->Reply(MsgAuthLogin2Response{});
+  EXPECT_EQ(Post("/auth/alert").body, deep);
+  EXPECT_EQ(Post("/auth/login2").body, "{}");
+}
+
+// What each fault leaves of a reply, as libcurl sees it: a call, an archive and its size.
+TEST_F(DevServerTest, EachFaultBreaksACallADownloadAndASizeRequestAlike) {
+  engine::HttpClient::SetCaFile(server->WriteCaFile(folder.path()));
+  const ServerAddress address = SplitAddress(server->address());
+  enum class Asked { Call, Download, Size };
+  struct Seen {
+    CURLcode result = CURLE_OK;
+    int status = 0;
+    std::string body;
+  };
+  const auto fetch = [&](Asked asked) {
+    engine::CurlHandle curl;
+    Seen seen;
+    const std::string url = asked == Asked::Call ? address.HttpBase() + "/auth/alert"
+                                                 : address.HttpsBase() + "/archives/pack2.zip";
+    const std::string form =
+        "access_key=ak&protocol_ver=2014-06-17&ctime=1000&salt=7&signature=" +
+        httplib::detail::encode_query_param(kSignature);
+    curl.Set(CURLOPT_URL, url.c_str());
+    curl.Set(CURLOPT_TIMEOUT, 1L);
+    if (asked == Asked::Call) curl.Set(CURLOPT_POSTFIELDS, form.c_str());
+    if (asked == Asked::Size) curl.Set(CURLOPT_NOBODY, 1L);
+    curl.WriteTo(seen.body);
+    seen.result = curl.Perform({});
+    seen.status = curl.GetStatus();
+    return seen;
+  };
+  const std::string whole = fetch(Asked::Call).body;
+  ASSERT_THAT(whole, HasSubstr("lord"));
+
+  struct Case {
+    const char* name;
+    Fault fault;
+    bool whole_looking;  // Half the body comes as if it were all.
+  };
+  const Case cases[] = {{"dropped", Fault::Drop(), false},
+                        {"cut", Fault::Cut(), false},
+                        {"lost", Fault::Lose(), false},
+                        {"reset", Fault::Reset(), false},
+                        {"short", Fault::ShortLength(), true},
+                        {"chunks", Fault::BrokenChunks(), false},
+                        {"trickle", Fault::Trickle(), false},
+                        {"timeout", Fault::TimeOut(), false}};
+  for (const Case& test : cases) {
+    for (const Asked asked : {Asked::Call, Asked::Download, Asked::Size}) {
+      server->BreakRequest(1, test.fault);
+      const Seen seen = fetch(asked);
+      server->Release();
+      const std::string what = fmt::format("{} {}", test.name, static_cast<int>(asked));
+      if (test.whole_looking && asked != Asked::Size) {
+        EXPECT_EQ(seen.result, CURLE_OK) << what;
+        EXPECT_EQ(seen.body.size(),
+                  (asked == Asked::Call ? whole.size() : std::string("second").size()) / 2)
+            << what;
+      } else if (!test.whole_looking) {
+        EXPECT_NE(seen.result, CURLE_OK) << what;
+      }
+    }
+  }
+
+  server->BreakRequest(1, Fault::Redirect());
+  const Seen redirected = fetch(Asked::Call);
+  EXPECT_EQ(redirected.status, 302);
+  engine::HttpClient::SetCaFile("");
 }
 
 TEST_F(DevServerTest, ServesItsArchivesAndNothingElseOverTls) {
