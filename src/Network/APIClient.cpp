@@ -65,6 +65,11 @@ void APIClient::_send(std::string_view service, std::string_view method, const s
 
   // Without a base the transfer fails at once, and the call with it.
   const std::string& base = secure ? secure_base_ : plain_base_;
+  // A server may be set up so; the keys then travel in the clear, which should not pass unseen.
+  if (secure && !base.empty() && !base.starts_with("https:")) {
+    engine::Log::Warning("%s.%s goes over plain HTTP: the server has no secure port", service,
+                         method);
+  }
   engine::HttpClient::Instance().Send({
       .method = engine::HttpMethod::Post,
       .url = base.empty() ? "" : base + "/" + std::string(service) + "/" + std::string(method),

@@ -168,12 +168,14 @@ TEST_F(APIClientTest, SignUpIsNotSentToAServerThatCannotBeVerified) {
   EXPECT_TRUE(server.calls().empty());
 }
 
-TEST_F(APIClientTest, ASecurePortOfZeroMeansThePlainOne) {
+TEST_F(APIClientTest, ASecurePortOfZeroMeansThePlainOneAndSaysSo) {
+  const support::LogWatch log;
   GrantKeys("access", "secret");
   address = address.substr(0, address.rfind(':')) + ":0";
   SignUp();
   ASSERT_EQ(server.calls().size(), 1u);
   EXPECT_FALSE(server.calls().back().secure);
+  EXPECT_TRUE(log.Has("auth.signupfz goes over plain HTTP: the server has no secure port"));
 }
 
 TEST_F(APIClientTest, StatusAndBodyChooseThePath) {
