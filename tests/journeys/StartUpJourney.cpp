@@ -223,6 +223,15 @@ TEST_F(StartUpJourney, NoticesHoldTheGameAndOneClosedForADayIsReported) {
   WaitForScene(scene_tags::kTitle.scene);
 }
 
+// The road alone, so that each of its requests can be broken in turn: the server list, the
+// platform's sign-in, the login and the resource check.
+TEST_F(StartUpJourney, TheRoadLeadsFromLaunchToTheCity) {
+  EnterCity();
+  EXPECT_EQ(SceneTag(), scene_tags::kCity.scene);
+  EXPECT_THAT(server.requests(),
+              IsSupersetOf({"GET /servers.json", "auth.login2", "package.index2"}));
+}
+
 TEST_F(StartUpJourney, TheSurveyIsSentOnceBothQuestionsAreAnswered) {
   EnterCity();
   Scenes().SceneChange(SCENE_SURVEY);

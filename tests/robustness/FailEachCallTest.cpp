@@ -11,6 +11,7 @@
 #include <random>
 #include <span>
 #include <sstream>
+#include <vector>
 
 #include "robustness/LongRun.h"
 #include "support/FaultedRun.h"
@@ -20,7 +21,8 @@ namespace {
 
 using support::FaultedRun;
 
-// The start-up road is the first journey's to break; the others begin with the city's greeting.
+// The start-up road is broken in the journeys that walk nothing else; the others begin with the
+// city's greeting.
 constexpr char kAfterStartUp[] = "auth.alert";
 
 struct Road {
@@ -33,6 +35,7 @@ struct Road {
 
 // Only the journeys whose road needs saying: every other one is replayed as it is.
 const Road kRoads[] = {
+    {"StartUpJourney.TheRoadLeadsFromLaunchToTheCity", ""},
     {"ErrandJourney.ANewPlayerDownloadsAndReachesTheCity", "", "auth.login2"},
     {"StartUpJourney.TheSurveyIsSentOnceBothQuestionsAreAnswered", "package.index2"},
     {"CityJourney.UpgradingABuildingRaisesItsLevel", kAfterStartUp, "task.develop"},
@@ -162,11 +165,14 @@ TEST_P(FailEachCall, LeavesTheGamePlayableAndAgreeingWithTheServer) {
     return static_cast<int>(request - requests.begin()) + 1;
   };
   const std::span<const char* const> faults = FaultedRun::kFaults;
+  std::vector<const char*> all_faults(faults.begin(), faults.end());
+  all_faults.insert(all_faults.end(), FaultedRun::kSlowFaults.begin(),
+                    FaultedRun::kSlowFaults.end());
 
   if (IsLongRun()) {
     for (auto request = first; request != requests.end(); ++request) {
       SCOPED_TRACE(fmt::format("Request {} is {}", number_of(request), *request));
-      Replay(road, number_of(request), faults);
+      Replay(road, number_of(request), request == first ? all_faults : faults);
     }
     return;
   }
@@ -176,7 +182,7 @@ TEST_P(FailEachCall, LeavesTheGamePlayableAndAgreeingWithTheServer) {
     request = std::find(first, requests.end(), road.in_short_run);
     ASSERT_NE(request, requests.end()) << "The journey does not call " << road.in_short_run;
   }
-  const auto fault = faults.subspan(random() % faults.size(), 1);
+  const auto fault = std::span(all_faults).subspan(random() % all_faults.size(), 1);
   SCOPED_TRACE(
       fmt::format("Request {} is {}, broken as {}", number_of(request), *request, fault.front()));
   Replay(road, number_of(request), fault);

@@ -28,6 +28,11 @@ Fault FaultNamed(const std::string& name) {
   if (name == "timeout") return Fault::TimeOut();
   if (name == "cut") return Fault::Cut();
   if (name == "lost") return Fault::Lose();
+  if (name == "reset") return Fault::Reset();
+  if (name == "short") return Fault::ShortLength();
+  if (name == "chunks") return Fault::BrokenChunks();
+  if (name == "redirect") return Fault::Redirect();
+  if (name == "trickle") return Fault::Trickle();
   throw std::invalid_argument("There is no fault called " + name);
 }
 
@@ -46,7 +51,9 @@ std::unique_ptr<FaultedRun> FaultedRun::FromEnvironment(Phone& phone, Player& pl
   fmt::print("Request {}: {}\n", run->number_, fault);
   std::fflush(stdout);
   phone.server().BreakRequest(run->number_, FaultNamed(fault));
-  run->server_acted_ = fault == "cut" || fault == "lost";
+  // The handler ran, and the game cannot have heard what it did.
+  run->server_acted_ = fault == "cut" || fault == "lost" || fault == "short" ||
+                       fault == "chunks" || fault == "trickle";
   run->voiding_.emplace(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS,
                         &run->void_results_);
   return run;

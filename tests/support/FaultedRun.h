@@ -26,8 +26,12 @@ class Player;
 class FaultedRun {
  public:
   static constexpr char kVariable[] = "SARVOTH_FAULT";
-  static constexpr std::array kFaults{"refused", "empty",   "garbage", "dropped", "http404",
-                                      "http503", "timeout", "cut",     "lost"};
+  static constexpr std::array kFaults{"refused", "empty", "garbage", "dropped", "http404",
+                                      "http503", "timeout", "cut",   "lost",    "reset",
+                                      "short",   "chunks",  "redirect"};
+  // Each of these costs a replay the call's whole deadline, so the long run plays them only on the
+  // first request that it breaks.
+  static constexpr std::array kSlowFaults{"trickle"};
   // With the variable set to this, the journey runs unharmed and prints a line for each request.
   static constexpr char kList[] = "list";
   static constexpr char kRequestLine[] = "request: ";
