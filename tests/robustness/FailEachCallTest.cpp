@@ -31,7 +31,11 @@ struct Road {
   // empty, every request is broken.
   std::string from = kAfterStartUp;
   std::string in_short_run = {};  // The request that the short run breaks; empty for any.
+  // Why the journey truly makes no request, where it makes none.
+  std::string makes_no_request = {};
 };
+
+constexpr char kDriverOnly[] = "It tries the journey driver on a stage that never signs in.";
 
 // Only the journeys whose road needs saying: every other one is replayed as it is.
 const Road kRoads[] = {
@@ -59,6 +63,8 @@ const Road kRoads[] = {
     {"TradingShopJourney.ATradeADismantlingAndATaxChangeWithItsCoolDown", "building.tradeshop",
      "building.taxchange"},
     {"CityJourney.TheDefenceBuysABoosterAndShowsItsGuards", kAfterStartUp, "item.buytactic"},
+    {"DriverJourney.ATapByCaptionReachesTheButtonOnAnyScreen", kAfterStartUp, "", kDriverOnly},
+    {"DriverJourney.AMissingFrameFailsTheTest", kAfterStartUp, "", kDriverOnly},
     {"KnightHallJourney.TheTokenTraderSellsBuysBackAndShowsHisTiers", "building.knighthall",
      "building.tokendump"},
     {"KnightHallJourney.TheTokenTraderPromotesAHeroOfTheTopLevel", "building.knighthall",
@@ -160,7 +166,10 @@ TEST_P(FailEachCall, LeavesTheGamePlayableAndAgreeingWithTheServer) {
   const std::vector<std::string> requests = RequestsIn(unharmed.output);
   auto first = std::ranges::find(requests, road.from);
   if (first == requests.end()) first = requests.begin();
-  if (first == requests.end()) GTEST_SKIP() << "The journey makes no request.";
+  if (first == requests.end()) {
+    if (!road.makes_no_request.empty()) GTEST_SKIP() << road.makes_no_request;
+    FAIL() << "The journey makes no request: its row must say why.";
+  }
   const auto number_of = [&](auto request) {
     return static_cast<int>(request - requests.begin()) + 1;
   };

@@ -18,6 +18,9 @@ namespace {
 
 using standins::Fault;
 
+// More than a failed call leaves on top of each other.
+constexpr int kPopupsOnAStage = 5;
+
 Fault FaultNamed(const std::string& name) {
   if (name == "refused") return Fault::Refuse();
   if (name == "empty") return Fault::Empty();
@@ -59,7 +62,8 @@ std::unique_ptr<FaultedRun> FaultedRun::FromEnvironment(Phone& phone, Player& pl
   return run;
 }
 
-void FaultedRun::Finish(Phone& phone, Player& player, LogWatch& log) {
+void FaultedRun::Finish(Phone& phone, Player& player, LogWatch& log,
+                        const std::function<bool()>& on_stage) {
   const std::vector<std::string> requests = phone.server().requests();
   if (!voiding_) {
     for (const std::string& method : requests) fmt::print("{}{}\n", kRequestLine, method);
@@ -76,6 +80,17 @@ void FaultedRun::Finish(Phone& phone, Player& player, LogWatch& log) {
   JavaProbe().ClearOutcomes();
   player.SetTakesScreenshots(true);
   if (TurnsThisClientAway(phone)) return FindTheWayOut(phone, player);
+  if (on_stage && phone.IsRunning()) {
+    for (int popup = 0; popup < kPopupsOnAStage && on_stage(); ++popup) {
+      player.Settle();
+      if (!player.SeesExactly("OK") && !player.SeesExactly("Close")) break;
+      player.Tap(player.SeesExactly("OK") ? "OK" : "Close");
+    }
+    if (on_stage()) return;
+    // Off the stage is the title, which a game launched onto a stage never walked up to: the way
+    // back begins as a player's would, with the game started again.
+    phone.Quit();
+  }
   FindTheWayBack(phone, player);
   // What the server did with a reply that was lost, the game learns from the next that carries the
   // lord: the city's greeting, once it is entered again.

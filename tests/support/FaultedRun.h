@@ -8,6 +8,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,7 +40,11 @@ class FaultedRun {
   // Null in an ordinary run.
   static std::unique_ptr<FaultedRun> FromEnvironment(Phone& phone, Player& player);
 
-  void Finish(Phone& phone, Player& player, LogWatch& log);
+  // A test on a blank stage tells by `on_stage` whether the stage is still shown: a stage has no
+  // city to go back to, so there the demand ends once the popups are answered and it is back.
+  // Where the game has left it, the way back begins with the game started again.
+  void Finish(Phone& phone, Player& player, LogWatch& log,
+              const std::function<bool()>& on_stage = {});
 
  private:
   int number_ = 0;             // Of the broken request, from 1.

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "support/FaultedRun.h"
 #include "support/GameClock.h"
 #include "support/JavaProbe.h"
 #include "support/LogWatch.h"
@@ -30,6 +31,8 @@ class GameTest : public testing::Test {
   GameClock clock{phone, player};
   standins::DevServer& server = phone.server();
   JavaProbe java;
+  // Null unless the environment asks for a request to be broken.
+  std::unique_ptr<FaultedRun> faulted_run_ = FaultedRun::FromEnvironment(phone, player);
 };
 
 }  // namespace support

@@ -2,7 +2,6 @@
 // A journey begins with Launch() on an empty profile, or with EnterCity().
 #pragma once
 
-#include "support/FaultedRun.h"
 #include "support/GameTest.h"
 
 namespace support {
@@ -37,7 +36,6 @@ class Journey : public GameTest {
 
  private:
   bool resources_installed_ = false;
-  std::unique_ptr<FaultedRun> faulted_run_ = FaultedRun::FromEnvironment(phone, player);
 };
 
 }  // namespace support

@@ -56,6 +56,11 @@ void Stage::SetUp() {
   Restart();
 }
 
+void Stage::TearDown() {
+  if (faulted_run_) faulted_run_->Finish(phone, player, log, [this] { return HasScene(); });
+  GameTest::TearDown();
+}
+
 void Stage::Restart() {
   phone.Launch();
   LoadResources();

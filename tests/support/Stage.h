@@ -21,6 +21,7 @@ class Stage : public GameTest {
   using GameTest::GameTest;
 
   void SetUp() override;
+  void TearDown() override;
 
   // Launches (again) on the same profile, onto a new blank scene.
   void Restart();
