@@ -1,14 +1,22 @@
 // The environment of every test process, built in so that a test executable behaves the same under
 // CTest, under a debugger and by hand.
+#include <execinfo.h>
 #include <gtest/gtest.h>
+#include <sanitizer/common_interface_defs.h>
 #include <sanitizer/lsan_interface.h>
+#include <ucontext.h>
+#include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the sanitizers look these names up.
 extern "C" {
 
-// The JVM raises and handles SIGSEGV as part of its normal work.
+// The JVM raises and handles SIGSEGV as part of its normal work, so the sanitizers leave it alone,
+// and the handler below prints our own crashes.
 const char* __asan_default_options() {
   return "handle_segv=0:detect_stack_use_after_return=0:quarantine_size_mb=64";
 }
@@ -44,6 +52,51 @@ const char* __tsan_default_suppressions() {
 // NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
+
+void Say(const char* text) {
+  for (size_t left = std::strlen(text); left > 0;) {
+    const ssize_t written = ::write(STDERR_FILENO, text, left);
+    if (written <= 0) return;
+    text += written;
+    left -= static_cast<size_t>(written);
+  }
+}
+
+// A crash is the end of the process, so what cannot be done safely in a handler is done anyway.
+void SayWhere(void* pc) {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  std::array<char, 1024> place{};
+  __sanitizer_symbolize_pc(pc, "    %p %F %L\n", place.data(), place.size());
+  Say(place.data());
+#else
+  backtrace_symbols_fd(&pc, 1, STDERR_FILENO);
+#endif
+}
+
+// Started before the JVM, which keeps it and passes on every SIGSEGV that is not its own.
+void PrintOurCrash(int signal, siginfo_t* /*info*/, void* context) {
+  Say(signal == SIGSEGV ? "Crashed with SIGSEGV at:\n" : "Crashed with SIGBUS at:\n");
+  SayWhere(reinterpret_cast<void*>(static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]));
+  Say("called from:\n");
+  std::array<void*, 64> stack{};
+  const int depth = ::backtrace(stack.data(), static_cast<int>(stack.size()));
+  for (int frame = 0; frame < depth; ++frame) SayWhere(stack[static_cast<size_t>(frame)]);
+  // Then the usual end, so that whoever waits for the process sees the signal.
+  std::signal(signal, SIG_DFL);
+  sigset_t crashing;
+  sigemptyset(&crashing);
+  sigaddset(&crashing, signal);
+  sigprocmask(SIG_UNBLOCK, &crashing, nullptr);
+  std::raise(signal);
+}
+
+const bool kCrashesPrinted = [] {
+  struct sigaction action {};
+  action.sa_sigaction = PrintOurCrash;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  return sigaction(SIGSEGV, &action, nullptr) == 0 && sigaction(SIGBUS, &action, nullptr) == 0;
+}();
 
 class Headless : public testing::Environment {
   void SetUp() override {
