@@ -1,6 +1,7 @@
 // The readers that need no screen.
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "Common/Settings/LocalizedTextFile.h"
 #include "Common/Settings/SvClientUserData.h"
@@ -109,11 +110,31 @@ TEST_F(FileFuzz, Zip) {
     }
   }
 
+  // Unpacked one folder down, so that a name that climbs out, or an absolute one, lands where it
+  // is seen: everything but that folder must stay as it was.
+  const fs::path everything = fs::path(Writable()).parent_path().parent_path();
+  const fs::path inside = Writable("scratch/inside");
+  const auto look = [&] {
+    std::map<fs::path, std::pair<uintmax_t, fs::file_time_type>> files;
+    for (auto entry = fs::recursive_directory_iterator(everything);
+         entry != fs::recursive_directory_iterator(); ++entry) {
+      if (entry->path() == inside) entry.disable_recursion_pending();
+      if (entry->path() == inside || entry->path() == archive) continue;
+      // A folder's own time changes as the one inside is made again.
+      files[entry->path()] = entry->is_regular_file()
+                                 ? std::pair(entry->file_size(), entry->last_write_time())
+                                 : std::pair(uintmax_t{0}, fs::file_time_type());
+    }
+    return files;
+  };
+  fs::create_directories(inside);
+  const auto before = look();
   fuzz::Run(seeds, [&](std::string_view bytes) {
     std::ofstream(archive) << bytes;
-    std::ignore = engine::ExtractZip(archive, Writable("inside"));
-    fs::remove_all(Writable("inside"));
-    EXPECT_TRUE(fs::is_empty(Writable()));
+    std::ignore = engine::ExtractZip(archive, inside);
+    fs::remove_all(inside);
+    fs::create_directory(inside);
+    EXPECT_TRUE(look() == before);
   });
 }
 

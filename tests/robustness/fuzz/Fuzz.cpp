@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -118,10 +119,24 @@ void Explore(const Seeds& seeds, const Target& target) {
 }  // namespace
 
 void Run(const Seeds& seeds, const Target& target) {
-  ASSERT_FALSE(seeds.empty());
+  Seeds all = seeds;
+  std::ranges::move(KeptSeeds(), std::back_inserter(all));
+  ASSERT_FALSE(all.empty());
   const engine::Log::Sink sink = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-  Explore(seeds, target);
+  Explore(all, target);
   engine::Log::SetSink(sink);
+}
+
+Seeds KeptSeeds() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  const std::filesystem::path folder = std::filesystem::path(SARVOTH_FUZZ_SEEDS) /
+                                       (std::string(test->test_suite_name()) + "." + test->name());
+  Seeds seeds;
+  if (!std::filesystem::is_directory(folder)) return seeds;
+  std::set<std::filesystem::path> files;  // In the same order in every run.
+  for (const auto& file : std::filesystem::directory_iterator(folder)) files.insert(file.path());
+  for (const auto& file : files) seeds.push_back(engine::FileSystem::Read(file.string()).value());
+  return seeds;
 }
 
 Seeds PackFiles(std::initializer_list<std::string_view> extensions) {

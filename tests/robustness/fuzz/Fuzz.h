@@ -13,8 +13,13 @@ using Seeds = std::vector<std::string>;
 // Must survive any bytes. It may also check what it has read, with EXPECT.
 using Target = std::function<void(std::string_view bytes)>;
 
-// The log is silent meanwhile: complaints about the input are in order.
+// The log is silent meanwhile: complaints about the input are in order. The target's kept seeds
+// join `seeds`.
 void Run(const Seeds& seeds, const Target& target);
+
+// What earlier runs found, kept beside the targets: each file of seeds/<Suite>.<Target>/ is one
+// input, as tools/fuzz found it or cut down.
+Seeds KeptSeeds();
 
 // The contents of the pack's files that have one of these extensions.
 Seeds PackFiles(std::initializer_list<std::string_view> extensions);
