@@ -3,9 +3,12 @@
 #include <tinyxml2.h>
 
 #include <map>
+#include <optional>
+#include <tuple>
 #include <mutex>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/PropertyList.h"
 
 namespace engine {
@@ -17,15 +20,29 @@ std::mutex g_mutex;
 std::string g_path;  // The file that g_values came from.
 Values g_values;
 
+std::string LastGoodPath() {
+  return FileSystem::DirectoryOf(g_path).append(StoredSettings::kLastGoodFileName);
+}
+
+// Empty when the file is missing or damaged.
+std::optional<PropertyList> ReadList(const std::string& path) {
+  const std::optional<std::string> bytes = FileSystem::Read(path);
+  return bytes ? PropertyList::Parse(*bytes) : std::nullopt;
+}
+
 Values& LoadedValues() {
   std::string path = FileSystem::GetWritablePath().append(StoredSettings::kFileName);
   if (path == g_path) return g_values;
 
   g_path = std::move(path);
   g_values.clear();
-  if (FileSystem::Exists(g_path)) {
-    const PropertyList stored = PropertyList::Load(g_path);
-    for (const PropertyList& entry : stored.GetItems()) g_values[entry.GetKey()] = entry.AsString();
+  std::optional<PropertyList> stored = ReadList(g_path);
+  if (!stored && FileSystem::Exists(g_path)) {
+    Log::Warning("%s is damaged: reading its last good copy", StoredSettings::kFileName);
+    stored = ReadList(LastGoodPath());
+  }
+  if (stored) {
+    for (const PropertyList& entry : stored->GetItems()) g_values[entry.GetKey()] = entry.AsString();
   }
   return g_values;
 }
@@ -69,6 +86,12 @@ bool StoredSettings::Flush() {
   }
   printer.CloseElement();
   printer.CloseElement();
+  // What the file holds now becomes the last good copy, if it is good.
+  if (const std::optional<std::string> current = FileSystem::Read(g_path);
+      current && PropertyList::Parse(*current)) {
+    // A copy that cannot be kept is no reason to keep the new values from the disk.
+    std::ignore = FileSystem::WriteAtomically(LastGoodPath(), *current, FileMode::Private);
+  }
   return FileSystem::WriteAtomically(g_path, printer.CStr(), FileMode::Private);
 }
 

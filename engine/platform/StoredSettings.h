@@ -1,5 +1,6 @@
-// Small values kept between runs, in one file of the writable directory that only the app can read.
-// Changes reach the disk at Flush. Safe to call from any thread.
+// Small values kept between runs, in one file of the writable directory that only the app can read,
+// beside the last good copy of it, which is read where the file is found damaged. Changes reach
+// the disk at Flush. Safe to call from any thread.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@ namespace engine {
 class StoredSettings {
  public:
   static constexpr std::string_view kFileName = "stored-settings.plist";
+  static constexpr std::string_view kLastGoodFileName = "stored-settings.last-good.plist";
 
   static std::string GetString(std::string_view key, std::string_view fallback = {});
   static bool GetBool(std::string_view key, bool fallback = false);

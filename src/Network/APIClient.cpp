@@ -7,7 +7,7 @@
 #include <limits>
 #include <random>
 
-#include "Common/Settings/ProfileFiles.h"
+#include "Network/KeyFiles.h"
 #include "Network/Wire.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Clock.h"
@@ -105,18 +105,16 @@ void APIClient::_apply_address_str() {
 }
 
 void APIClient::_try_load_keys() {
-  if (auto key = FileSystem::Read(writable_directory_ + profile_files::kAccessKey))
-    access_key_ = *key;
-  if (auto key = FileSystem::Read(writable_directory_ + profile_files::kSecretKey))
-    secret_key_ = *key;
+  KeyFiles keys = ReadKeyFiles(writable_directory_);
+  if (keys.access_key) access_key_ = std::move(*keys.access_key);
+  if (keys.secret_key) secret_key_ = std::move(*keys.secret_key);
 }
 
 void APIClient::_forget_keys() {
   engine::Log::Warning("The server does not take the stored keys");
   access_key_.clear();
   secret_key_.clear();
-  FileSystem::Remove(writable_directory_ + profile_files::kAccessKey);
-  FileSystem::Remove(writable_directory_ + profile_files::kSecretKey);
+  RemoveKeyFiles(writable_directory_);
 }
 
 bool APIClient::_store_keys(const std::string& access_key, const std::string& secret_key) {
@@ -128,11 +126,7 @@ bool APIClient::_store_keys(const std::string& access_key, const std::string& se
   secret_key_ = secret_key;
 
   // Later calls know the keys only from these files, so a sign-up that cannot save them has failed.
-  const auto save = [this](const char* file, const std::string& key) {
-    return FileSystem::WriteAtomically(writable_directory_ + file, key, engine::FileMode::Private);
-  };
-  const bool saved =
-      save(profile_files::kAccessKey, access_key) && save(profile_files::kSecretKey, secret_key);
+  const bool saved = WriteKeyFiles(writable_directory_, access_key, secret_key);
   if (!saved) engine::Log::Warning("The keys cannot be saved");
   return saved;
 }

@@ -12,7 +12,9 @@
 #include <set>
 
 #include "Common/Settings/SvClientUserDataManager.h"
+#include "Network/KeyFiles.h"
 #include "Update/DownloadRun.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/net/HttpClient.h"
 #include "robustness/LongRun.h"
 #include "standins/server/DevServer.h"
@@ -99,6 +101,46 @@ TEST_F(SuddenDeathTest, ASaveLeavesTheOldSettingsOrTheNew) {
                         outcomes.insert(settings.data().chat_tail);
                       }},
                  /*short_count=*/40);
+  EXPECT_EQ(outcomes.size(), 2);
+}
+
+TEST_F(SuddenDeathTest, StoredSettingsAreTheOldOrTheNew) {
+  const auto store = [](const std::string& guest) {
+    engine::StoredSettings::SetString("guest", guest);
+    engine::StoredSettings::SetString("padding", std::string(9000, guest[0]));
+    ASSERT_TRUE(engine::StoredSettings::Flush());
+  };
+  std::set<std::string> outcomes;
+  KillRepeatedly({.prepare = [&] { store("old"); },
+                  .work = [&] { store("new"); },
+                  .check =
+                      [&] {
+                        engine::StoredSettings::Shutdown();
+                        const std::string guest = engine::StoredSettings::GetString("guest");
+                        EXPECT_THAT(guest, AnyOf("old", "new"));
+                        outcomes.insert(guest);
+                      }},
+                 /*short_count=*/30);
+  EXPECT_EQ(outcomes.size(), 2);
+}
+
+// The server knows a pair, not two keys: a sign-up killed between the two files must not leave the
+// new access key with the old secret.
+TEST_F(SuddenDeathTest, TheKeysAreTheOldPairOrTheNew) {
+  const std::string profile = Writable();
+  std::set<std::string> outcomes;
+  KillRepeatedly({.prepare = [&] { ASSERT_TRUE(WriteKeyFiles(profile, "old access", "old secret")); },
+                  .work = [&] { std::ignore = WriteKeyFiles(profile, "new access", "new secret"); },
+                  .check =
+                      [&] {
+                        const KeyFiles keys = ReadKeyFiles(profile);
+                        const std::string pair = keys.access_key.value_or("none") + " / " +
+                                                 keys.secret_key.value_or("none");
+                        EXPECT_THAT(pair, AnyOf("old access / old secret",
+                                                "new access / new secret"));
+                        outcomes.insert(pair);
+                      }},
+                 /*short_count=*/30);
   EXPECT_EQ(outcomes.size(), 2);
 }
 

@@ -2,6 +2,7 @@
 // They share it with the downloads, which must never replace them.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/platform/StoredSettings.h"
@@ -11,12 +12,20 @@ namespace profile_files {
 inline constexpr char kClientData[] = "data.cud";
 inline constexpr char kAccessKey[] = "access.key";
 inline constexpr char kSecretKey[] = "secret.key";
+// A new pair of keys, on its way to the two above.
+inline constexpr char kNewAccessKey[] = "access.key.new";
+inline constexpr char kNewSecretKey[] = "secret.key.new";
 
 // Whether writing the normalised relative `name` would replace one, or put a folder in its place.
 inline bool Covers(std::string_view name) {
   const std::string_view top = name.substr(0, name.find('/'));
-  return top == kClientData || top == kAccessKey || top == kSecretKey ||
-         top == engine::StoredSettings::kFileName;
+  for (const std::string_view file :
+       {std::string_view(kClientData), std::string_view(kAccessKey), std::string_view(kSecretKey),
+        std::string_view(kNewAccessKey), std::string_view(kNewSecretKey),
+        engine::StoredSettings::kFileName, engine::StoredSettings::kLastGoodFileName}) {
+    if (top == file) return true;
+  }
+  return false;
 }
 
 }  // namespace profile_files

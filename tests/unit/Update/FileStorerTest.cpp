@@ -106,7 +106,8 @@ TEST_F(FileStorerTest, HostileNamesFailTheUpdateAndWriteNothing) {
   for (const std::string& entry :
        {std::string("../outside"), std::string("a\\..\\..\\outside"), Writable("../outside"),
         std::string("data.cud"), std::string("./access.key"), std::string("secret.key/x"),
-        std::string("stored-settings.plist")}) {
+        std::string("stored-settings.plist"), std::string("stored-settings.last-good.plist"),
+        std::string("access.key.new")}) {
     support::WriteZip(Archive(1), {{"harmless", "1"}, {entry, "evil"}});
     EXPECT_FALSE(Download(files)) << entry;
     EXPECT_THAT(Stored(), IsEmpty()) << entry;

@@ -78,12 +78,33 @@ TEST_F(FileSystemTest, StoredSettingsSurviveARestartInAPrivateFileThatIsReplaced
   EXPECT_TRUE(StoredSettings::GetBool("absent", true));
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_THAT(*FileSystem::Read(root / "before"), testing::HasSubstr("old"));
-  EXPECT_EQ(CountFiles("profile"), 1);
+  EXPECT_EQ(CountFiles("profile"), 2);  // With the last good copy.
 }
 
-TEST_F(FileSystemTest, DamagedStoredSettingsGiveTheDefaults) {
-  Write("profile/" + std::string(StoredSettings::kFileName), "<plist><dict><key>token");
-  EXPECT_EQ(StoredSettings::GetString("token", "none"), "none");
+TEST_F(FileSystemTest, DamagedStoredSettingsGiveTheLastGoodCopyOrElseTheDefaults) {
+  const std::string file = "profile/" + std::string(StoredSettings::kFileName);
+  for (const std::string_view damage : {"<plist><dict><key>token", ""}) {
+    Write(file, damage);
+    StoredSettings::Shutdown();
+    EXPECT_EQ(StoredSettings::GetString("token", "none"), "none");
+  }
+
+  fs::remove(root / file);
+  StoredSettings::SetString("token", "guest");
+  ASSERT_TRUE(StoredSettings::Flush());
+  StoredSettings::SetString("push", "on");
+  ASSERT_TRUE(StoredSettings::Flush());
+  for (const std::string_view damage : {"<plist><dict><key>token", ""}) {
+    Write(file, damage);
+    StoredSettings::Shutdown();
+    EXPECT_EQ(StoredSettings::GetString("token", "none"), "guest");
+  }
+  // A damaged file never becomes the last good copy.
+  ASSERT_TRUE(StoredSettings::Flush());
+  Write(file, "");
+  StoredSettings::Shutdown();
+  EXPECT_EQ(StoredSettings::GetString("token", "none"), "guest");
+  StoredSettings::Shutdown();
 }
 
 }  // namespace
