@@ -36,6 +36,7 @@ struct Road {
 };
 
 constexpr char kDriverOnly[] = "It tries the journey driver on a stage that never signs in.";
+constexpr char kTitleOnly[] = "It goes no further than the title, which asks nothing before a tap.";
 
 // Only the journeys whose road needs saying: every other one is replayed as it is.
 const Road kRoads[] = {
@@ -63,6 +64,8 @@ const Road kRoads[] = {
     {"TradingShopJourney.ATradeADismantlingAndATaxChangeWithItsCoolDown", "building.tradeshop",
      "building.taxchange"},
     {"CityJourney.TheDefenceBuysABoosterAndShowsItsGuards", kAfterStartUp, "item.buytactic"},
+    {"StartUpJourney.ALostContextRedrawsTheSamePicture", kAfterStartUp, "", kTitleOnly},
+    {"StartUpJourney.BackAndOkShowTheClosingSplashAndEndTheGame", kAfterStartUp, "", kTitleOnly},
     {"DriverJourney.ATapByCaptionReachesTheButtonOnAnyScreen", kAfterStartUp, "", kDriverOnly},
     {"DriverJourney.AMissingFrameFailsTheTest", kAfterStartUp, "", kDriverOnly},
     {"KnightHallJourney.TheTokenTraderSellsBuysBackAndShowsHisTiers", "building.knighthall",
