@@ -3,9 +3,9 @@
 #include <tinyxml2.h>
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <tuple>
-#include <mutex>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -42,7 +42,9 @@ Values& LoadedValues() {
     stored = ReadList(LastGoodPath());
   }
   if (stored) {
-    for (const PropertyList& entry : stored->GetItems()) g_values[entry.GetKey()] = entry.AsString();
+    for (const PropertyList& entry : stored->GetItems()) {
+      g_values[entry.GetKey()] = entry.AsString();
+    }
   }
   return g_values;
 }

@@ -1,8 +1,8 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "messages/Codec.h"
 

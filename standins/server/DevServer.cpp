@@ -190,7 +190,8 @@ class DevServer::Core {
       case Fault::Kind::Answer: {
         HttpReply reply{fault->status, fault->body};
         if (fault->status / 100 == 3) {
-          reply.location = fmt::format("http://{}:{}{}", kLoopback, host_.plain_port(), request.path);
+          reply.location =
+              fmt::format("http://{}:{}{}", kLoopback, host_.plain_port(), request.path);
         }
         return reply;
       }

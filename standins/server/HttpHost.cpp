@@ -33,7 +33,9 @@ using Break = HttpReply::Break;
 using Stopping = std::shared_ptr<std::atomic<bool>>;
 
 int PortOf(const sockaddr_storage& address) {
-  if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+  if (address.ss_family == AF_INET) {
+    return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+  }
   if (address.ss_family == AF_INET6) {
     return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
   }
@@ -165,8 +167,8 @@ class HttpHost::Listener {
     });
     server_->Post(".*", [=](const httplib::Request& request, httplib::Response& response,
                             const httplib::ContentReader& reader) {
-      Send(handler({Verb::Post, secure, request.path, ReadForm(reader)}), request, secure,
-           stopping, response);
+      Send(handler({Verb::Post, secure, request.path, ReadForm(reader)}), request, secure, stopping,
+           response);
     });
   }
 

@@ -49,9 +49,8 @@ class Method {
           } else {
             Reply reply = handler(_Select<State>(backend), _Decode<Request>(params)...);
             if (edit) edit(&reply);
-            return ServedBody{
-                messages::ToJson(reply),
-                messages::IsSent(reply, "lord") || messages::IsSent(reply, "lord_simple")};
+            return ServedBody{messages::ToJson(reply), messages::IsSent(reply, "lord") ||
+                                                           messages::IsSent(reply, "lord_simple")};
           }
         }) {}
 

@@ -14,8 +14,8 @@
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Network/KeyFiles.h"
 #include "Update/DownloadRun.h"
-#include "engine/platform/StoredSettings.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/StoredSettings.h"
 #include "robustness/LongRun.h"
 #include "standins/server/DevServer.h"
 #include "support/ResourceTest.h"
@@ -129,18 +129,18 @@ TEST_F(SuddenDeathTest, StoredSettingsAreTheOldOrTheNew) {
 TEST_F(SuddenDeathTest, TheKeysAreTheOldPairOrTheNew) {
   const std::string profile = Writable();
   std::set<std::string> outcomes;
-  KillRepeatedly({.prepare = [&] { ASSERT_TRUE(WriteKeyFiles(profile, "old access", "old secret")); },
-                  .work = [&] { std::ignore = WriteKeyFiles(profile, "new access", "new secret"); },
-                  .check =
-                      [&] {
-                        const KeyFiles keys = ReadKeyFiles(profile);
-                        const std::string pair = keys.access_key.value_or("none") + " / " +
-                                                 keys.secret_key.value_or("none");
-                        EXPECT_THAT(pair, AnyOf("old access / old secret",
-                                                "new access / new secret"));
-                        outcomes.insert(pair);
-                      }},
-                 /*short_count=*/30);
+  KillRepeatedly(
+      {.prepare = [&] { ASSERT_TRUE(WriteKeyFiles(profile, "old access", "old secret")); },
+       .work = [&] { std::ignore = WriteKeyFiles(profile, "new access", "new secret"); },
+       .check =
+           [&] {
+             const KeyFiles keys = ReadKeyFiles(profile);
+             const std::string pair =
+                 keys.access_key.value_or("none") + " / " + keys.secret_key.value_or("none");
+             EXPECT_THAT(pair, AnyOf("old access / old secret", "new access / new secret"));
+             outcomes.insert(pair);
+           }},
+      /*short_count=*/30);
   EXPECT_EQ(outcomes.size(), 2);
 }
 

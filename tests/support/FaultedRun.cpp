@@ -55,8 +55,8 @@ std::unique_ptr<FaultedRun> FaultedRun::FromEnvironment(Phone& phone, Player& pl
   std::fflush(stdout);
   phone.server().BreakRequest(run->number_, FaultNamed(fault));
   // The handler ran, and the game cannot have heard what it did.
-  run->server_acted_ = fault == "cut" || fault == "lost" || fault == "short" ||
-                       fault == "chunks" || fault == "trickle";
+  run->server_acted_ = fault == "cut" || fault == "lost" || fault == "short" || fault == "chunks" ||
+                       fault == "trickle";
   run->voiding_.emplace(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS,
                         &run->void_results_);
   return run;

@@ -27,8 +27,8 @@ class Player;
 class FaultedRun {
  public:
   static constexpr char kVariable[] = "SARVOTH_FAULT";
-  static constexpr std::array kFaults{"refused", "empty", "garbage", "dropped", "http404",
-                                      "http503", "timeout", "cut",   "lost",    "reset",
+  static constexpr std::array kFaults{"refused", "empty",   "garbage", "dropped", "http404",
+                                      "http503", "timeout", "cut",     "lost",    "reset",
                                       "short",   "chunks",  "redirect"};
   // Each of these costs a replay the call's whole deadline, so the long run plays them only on the
   // first request that it breaks.

@@ -91,7 +91,7 @@ void PrintOurCrash(int signal, siginfo_t* /*info*/, void* context) {
 }
 
 const bool kCrashesPrinted = [] {
-  struct sigaction action {};
+  struct sigaction action{};
   action.sa_sigaction = PrintOurCrash;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);

@@ -73,9 +73,12 @@ TEST_F(FileStorerTest, ABrokenRunResumesAtTheArchiveThatFailed) {
   corrupt[corrupt.size() / 2] = 'x';
   support::WriteZipBomb(host / "bomb", uint64_t{2000} << 20, uint64_t{2000} << 20);
   engine::HttpClient::SetReadTimeout(std::chrono::seconds(1));
-  const Fault faults[] = {Fault::Drop(),          Fault::Garbage(),
-                          Fault::Answer(200, corrupt), Fault::Answer(404, Read(Archive(2))),
-                          Fault::TimeOut(),       Fault::Answer(200, Read(host / "bomb"))};
+  const Fault faults[] = {Fault::Drop(),
+                          Fault::Garbage(),
+                          Fault::Answer(200, corrupt),
+                          Fault::Answer(404, Read(Archive(2))),
+                          Fault::TimeOut(),
+                          Fault::Answer(200, Read(host / "bomb"))};
   for (const Fault& fault : faults) {
     server->BreakArchive(2, fault);
     EXPECT_FALSE(Download(files));

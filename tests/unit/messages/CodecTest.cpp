@@ -98,7 +98,8 @@ TEST(Codec, AListLongerThanTheLimitFailsTheWholeText) {
     std::string refusal;
     EXPECT_TRUE(ParseJson(reply, heroes(messages::kMaxListLength, nested), &refusal)) << nested;
     EXPECT_EQ(refusal, "") << nested;
-    EXPECT_FALSE(ParseJson(reply, heroes(messages::kMaxListLength + 1, nested), &refusal)) << nested;
+    EXPECT_FALSE(ParseJson(reply, heroes(messages::kMaxListLength + 1, nested), &refusal))
+        << nested;
     EXPECT_EQ(refusal, "a list of 65537 entries, more than the 65536 allowed") << nested;
   }
 }

@@ -1,7 +1,6 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-
-#include <fmt/format.h>
 #include <zlib.h>
 
 #include <future>

@@ -1,5 +1,5 @@
-#include <gmock/gmock.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <future>
@@ -223,9 +223,8 @@ TEST_F(DevServerTest, EachFaultBreaksACallADownloadAndASizeRequestAlike) {
     Seen seen;
     const std::string url = asked == Asked::Call ? address.HttpBase() + "/auth/alert"
                                                  : address.HttpsBase() + "/archives/pack2.zip";
-    const std::string form =
-        "access_key=ak&protocol_ver=2014-06-17&ctime=1000&salt=7&signature=" +
-        httplib::detail::encode_query_param(kSignature);
+    const std::string form = "access_key=ak&protocol_ver=2014-06-17&ctime=1000&salt=7&signature=" +
+                             httplib::detail::encode_query_param(kSignature);
     curl.Set(CURLOPT_URL, url.c_str());
     curl.Set(CURLOPT_TIMEOUT, 1L);
     if (asked == Asked::Call) curl.Set(CURLOPT_POSTFIELDS, form.c_str());
@@ -243,14 +242,11 @@ TEST_F(DevServerTest, EachFaultBreaksACallADownloadAndASizeRequestAlike) {
     Fault fault;
     bool whole_looking;  // Half the body comes as if it were all.
   };
-  const Case cases[] = {{"dropped", Fault::Drop(), false},
-                        {"cut", Fault::Cut(), false},
-                        {"lost", Fault::Lose(), false},
-                        {"reset", Fault::Reset(), false},
-                        {"short", Fault::ShortLength(), true},
-                        {"chunks", Fault::BrokenChunks(), false},
-                        {"trickle", Fault::Trickle(), false},
-                        {"timeout", Fault::TimeOut(), false}};
+  const Case cases[] = {
+      {"dropped", Fault::Drop(), false},     {"cut", Fault::Cut(), false},
+      {"lost", Fault::Lose(), false},        {"reset", Fault::Reset(), false},
+      {"short", Fault::ShortLength(), true}, {"chunks", Fault::BrokenChunks(), false},
+      {"trickle", Fault::Trickle(), false},  {"timeout", Fault::TimeOut(), false}};
   for (const Case& test : cases) {
     for (const Asked asked : {Asked::Call, Asked::Download, Asked::Size}) {
       server->BreakRequest(1, test.fault);
