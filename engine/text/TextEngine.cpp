@@ -19,6 +19,21 @@ constexpr std::size_t kMaxRememberedSizes = 8192;
 constexpr int kPicturesPerSweep = 128;
 // A text larger than this is drawn coarser, rather than not at all.
 constexpr float kMaxTextureSide = 4096;
+// No letter is narrower than this, nor a line lower, in ems, so that a text cut to the box's worth
+// of them still fills the box.
+constexpr float kNarrowestLetter = 0.2f;
+constexpr float kLowestLine = 1.0f;
+// A side that grows shows no more than this, in points: two screens' height, for a scrolled text.
+constexpr float kLongestGrowingSide = 2048;
+
+// In UTF-8: E2 80 AA-AE are the embeddings and overrides, E2 81 A6-A9 the isolates.
+bool IsDirectionControl(std::string_view text, size_t at) {
+  if (text.size() - at < 3 || text[at] != '\xE2') return false;
+  const auto second = static_cast<unsigned char>(text[at + 1]);
+  const auto third = static_cast<unsigned char>(text[at + 2]);
+  return (second == 0x80 && third >= 0xAA && third <= 0xAE) ||
+         (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+}
 
 std::string GetSizeKey(const std::string& text, const TextLayout& layout) {
   return fmt::format("{}|{}|{}|{}", layout.font, layout.size, layout.box.width, text);
@@ -111,7 +126,36 @@ TextEngine::TextEngine() : state_(std::make_unique<State>()) {}
 
 TextEngine::~TextEngine() = default;
 
-Size TextEngine::Measure(const std::string& text, const TextLayout& layout) {
+std::string_view TextEngine::GetShownPart(std::string_view text, const TextLayout& layout) {
+  const float em = std::max(layout.size, 1.0f);
+  const auto side = [](float length) { return length > 0 ? length : kLongestGrowingSide; };
+  const double letters = std::ceil(side(layout.box.width) / (kNarrowestLetter * em)) *
+                         std::ceil(side(layout.box.height) / (kLowestLine * em));
+  size_t end = 0;
+  for (double counted = 0; end < text.size() && counted < letters; ++counted) {
+    do {
+      ++end;  // To the next character's lead byte.
+    } while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+  }
+  return text.substr(0, end);
+}
+
+std::string TextEngine::GetShownText(std::string_view text, const TextLayout& layout) {
+  text = GetShownPart(text, layout);
+  std::string shown;
+  shown.reserve(text.size());
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (IsDirectionControl(text, at)) {
+      at += 2;
+    } else {
+      shown += text[at];
+    }
+  }
+  return shown;
+}
+
+Size TextEngine::Measure(const std::string& whole_text, const TextLayout& layout) {
+  const std::string text = GetShownText(whole_text, layout);
   if (text.empty() || layout.size <= 0) return {};
   if (state_->sizes.size() >= kMaxRememberedSizes) state_->sizes.clear();
   const auto [entry, is_new] = state_->sizes.try_emplace(GetSizeKey(text, layout));
@@ -119,8 +163,9 @@ Size TextEngine::Measure(const std::string& text, const TextLayout& layout) {
   return entry->second;
 }
 
-RefPtr<Texture> TextEngine::Rasterize(const std::string& text, const TextLayout& layout,
+RefPtr<Texture> TextEngine::Rasterize(const std::string& whole_text, const TextLayout& layout,
                                       Color color, float density) {
+  const std::string text = GetShownText(whole_text, layout);
   if (state_->pictures_since_sweep >= kPicturesPerSweep) RemoveUnusedPictures();
   RefPtr<Texture>& picture = state_->pictures[GetPictureKey(text, layout, color, density)];
   if (!picture) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/Texture.h"
 #include "engine/text/TextLayout.h"
@@ -21,6 +22,15 @@ class TextEngine {
   RefPtr<Texture> Rasterize(const std::string& text, const TextLayout& layout, Color color,
                             float density);
   void RemoveUnusedPictures();
+
+  // As much of the text as its box could ever show, however narrow the letters: a text from outside
+  // can be a megabyte long, and is cut to that before it is laid out. A side that grows counts as
+  // two screens.
+  static std::string_view GetShownPart(std::string_view text, const TextLayout& layout);
+  // What is laid out of a text: its shown part, without the marks that set a direction (U+202A to
+  // U+202E, U+2066 to U+2069). None of the game's own texts needs them, and in another player's
+  // name or chat line they would reverse it on the screen.
+  static std::string GetShownText(std::string_view text, const TextLayout& layout);
 
   // Room for the outline and for glyphs that reach beyond their line.
   static float GetMargin(const TextLayout& layout);

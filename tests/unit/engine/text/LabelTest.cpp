@@ -2,6 +2,7 @@
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextEngine.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -114,6 +115,42 @@ TEST_F(LabelTest, SurvivesBadInput) {
   Add<Label>("H", "fonts/Absent.ttf", 80)->SetPosition(200, 400);
   EXPECT_GT(FindInk(kWhite).MaxY(), 400);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Absent.ttf")));
+}
+
+TEST_F(LabelTest, AnEndlessTextIsCutToWhatItsBoxCouldShowBeforeItIsLaidOut) {
+  // 50 of the narrowest letters a line, and two lines of the lowest.
+  const TextLayout box{.font = kRegularFont, .size = 20, .box = {200, 40}};
+  const std::string hangul = "\xed\x95\x9c";
+  std::string long_hangul;
+  for (int i = 0; i < 101; ++i) long_hangul += hangul;
+  const struct {
+    std::string text;
+    size_t shown;
+  } cases[] = {
+      {std::string(100, 'a'), 100}, {std::string(101, 'a'), 100}, {long_hangul, 300}, {"", 0}};
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(TextEngine::GetShownPart(text, box).size(), shown) << text.size();
+  }
+  // A side that grows counts as two screens.
+  EXPECT_EQ(TextEngine::GetShownPart(std::string(1 << 20, 'a'), {.size = 40}).size(), 256u * 52);
+
+  // A megabyte in a chat line's box looks like its first part.
+  const std::string endless(1 << 20, 'W');
+  const TextLayout line{.font = kRegularFont, .size = 20, .box = {300, 0}};
+  const auto whole = MakeRef<Label>(endless, line);
+  const auto part = MakeRef<Label>(std::string(TextEngine::GetShownPart(endless, line)), line);
+  EXPECT_EQ(whole->GetContentSize(), part->GetContentSize());
+}
+
+TEST_F(LabelTest, AnotherPlayersNameCannotTurnItselfRound) {
+  const TextLayout layout{.font = kRegularFont, .size = 20};
+  for (const char* mark :
+       {"\u202a", "\u202b", "\u202c", "\u202d", "\u202e", "\u2066", "\u2067", "\u2068", "\u2069"}) {
+    EXPECT_EQ(TextEngine::GetShownText(std::string(mark) + "evil" + mark, layout), "evil") << mark;
+  }
+  // Their neighbours stay: a zero-width joiner, a left-to-right mark, a word joiner.
+  EXPECT_EQ(TextEngine::GetShownText("a\u200db\u200ec\u2060d\u2070", layout),
+            "a\u200db\u200ec\u2060d\u2070");
 }
 
 }  // namespace
