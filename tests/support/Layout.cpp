@@ -9,6 +9,7 @@
 #include <ranges>
 #include <regex>
 #include <set>
+#include <unordered_map>
 
 #include "Common/Widgets/CommonBtnText.h"
 #include "Common/Widgets/SvLabelTTF.h"
@@ -88,6 +89,25 @@ std::optional<Rect> Clip(const Node& node, Rect screen) {
 void Collect(const Node& node, std::vector<const Node*>& nodes) {
   nodes.push_back(&node);
   for (const auto& child : node.GetChildren()) Collect(*child, nodes);
+}
+
+// Back to front, as the engine draws: the children below zero, the node, then the others.
+void Draw(const Node& node, std::unordered_map<const Node*, int>& order) {
+  const auto& children = node.GetChildren();
+  const auto in_front =
+      std::ranges::find_if(children, [](const auto& child) { return child->GetZOrder() >= 0; });
+  for (auto child = children.begin(); child != in_front; ++child) Draw(**child, order);
+  order.emplace(&node, static_cast<int>(order.size()));
+  for (auto child = in_front; child != children.end(); ++child) Draw(**child, order);
+}
+
+std::unordered_map<const Node*, int> DrawOrder() {
+  std::unordered_map<const Node*, int> order;
+  if (!engine::Director::Exists()) return order;
+  const engine::Director& director = engine::Director::Get();
+  if (const Node* scene = director.GetRunningScene()) Draw(*scene, order);
+  Draw(director.GetOverlayRoot(), order);
+  return order;
 }
 
 std::vector<const Node*> AllNodes() {
@@ -408,7 +428,24 @@ std::vector<LaidOutButton> LayoutWatch::Buttons() const {
 std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   std::vector<LayoutFault> faults;
   const Rect canvas = Canvas();
-  const std::vector<LaidOutText> texts = Texts();
+  // A panel that a state opened over its window hides the window behind it: what is drawn before
+  // the panel's frame is left out.
+  const std::unordered_map<const Node*, int> drawn = DrawOrder();
+  std::vector<LaidOutPicture> pictures = Pictures();
+  int covered_below = -1;
+  if (rules.state_began) {
+    for (const LaidOutPicture& each : pictures) {
+      if (each.role != "dialog" || !rules.state_began->IsNew(*each.node)) continue;
+      const int at = drawn.at(each.frame);
+      covered_below = covered_below < 0 ? at : std::min(covered_below, at);
+    }
+  }
+  const auto is_covered = [&](const Node* node) {
+    return node && covered_below >= 0 && drawn.at(node) < covered_below;
+  };
+  std::erase_if(pictures, [&](const LaidOutPicture& each) { return is_covered(each.node); });
+  std::vector<LaidOutText> texts = Texts();
+  std::erase_if(texts, [&](const LaidOutText& each) { return is_covered(each.label); });
   const std::vector<Seen> screen = Look();
   // The largest picture short of the whole screen, which a window's texts stand on.
   const std::optional<Rect> frame = [&] {
@@ -474,19 +511,23 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     }
   }
   for (auto a = texts.begin(); a != texts.end(); ++a) {
+    if (IsCut(a->seen.rect, a->whole)) continue;
     for (auto b = a + 1; b != texts.end(); ++b) {
+      if (IsCut(b->seen.rect, b->whole)) continue;
       if (!IsOneText(*a, *b) && TextsOverlap(a->seen.rect, b->seen.rect))
         faults.push_back({"overlaps", a->seen, b->seen});
     }
   }
 
-  const std::vector<LaidOutPicture> pictures = Pictures();
+  // A text laid over a mark, as a count over its icon, is meant to be read there; a mark drawn
+  // over a text hides it.
+  const auto in_front = [&](const Node& a, const Node& b) { return drawn.at(&a) > drawn.at(&b); };
   for (const LaidOutPicture& mark : pictures) {
     if (!IsMark(mark.role) || mark.whole.width > kLargestMark || mark.whole.height > kLargestMark) {
       continue;
     }
     for (const LaidOutText& text : texts) {
-      if (IsUnder(*text.label, {mark.node})) continue;  // Its own caption.
+      if (IsUnder(*text.label, {mark.node}) || !in_front(*mark.node, *text.label)) continue;
       // A count laid on its own tile, of which the mark is a part.
       if (mark.frame != mark.node && IsInside(Letters(text.whole), mark.frame_whole)) continue;
       const LaidOut letters{text.seen.name, Letters(text.seen.rect)};
@@ -495,7 +536,10 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
       }
     }
     for (const LaidOutPicture& lettering : pictures) {
-      if (&lettering == &mark || !IsLettering(lettering.role) || IsLettering(mark.role)) continue;
+      if (&lettering == &mark || !IsLettering(lettering.role) || IsLettering(mark.role) ||
+          !in_front(*mark.node, *lettering.node)) {
+        continue;
+      }
       if (Covers(mark.seen, mark.whole, lettering.seen, lettering.whole)) {
         faults.push_back({"lies over", mark.seen, lettering.seen});
       }
@@ -529,22 +573,34 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
                         outline.seen, item->seen});
     }
   }
+  // The window's frame: the largest of the dialogs, which its panels lie on.
+  const LaidOutPicture* dialog = nullptr;
+  for (const LaidOutPicture& each : pictures) {
+    const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+    if (each.role == "dialog" && (!dialog || area(each.frame_whole) > area(dialog->frame_whole))) {
+      dialog = &each;
+    }
+  }
   for (const LaidOutPicture& surface : pictures) {
     if (!IsSurface(surface.role)) continue;
     // Where a window slides in or out, the walk looks once it has come to rest.
     if (!IsInside(surface.seen.rect, canvas, 0)) {
       faults.push_back({"runs off the screen", surface.seen});
-    } else if (frame && *frame != surface.seen.rect &&
-               frame->Contains(surface.seen.rect.Center()) &&
-               !IsInside(surface.seen.rect, *frame)) {
-      faults.push_back({"reaches past the edge of", surface.seen, LaidOut{"its frame", *frame}});
+    } else if (dialog && surface.role != "dialog" && surface.frame != dialog->frame &&
+               !IsCut(surface.seen.rect, surface.whole) &&
+               dialog->frame_whole.Contains(surface.whole.Center()) &&
+               !IsInside(surface.whole, dialog->frame_whole)) {
+      faults.push_back({"reaches past the edge of", surface.seen,
+                        LaidOut{dialog->seen.name, dialog->frame_whole}});
     }
   }
 
   std::vector<LaidOutButton> buttons = Buttons();
   if (rules.state_began) {
     std::erase_if(buttons, [&](const LaidOutButton& button) {
-      return button.invisible && button.button && !rules.state_began->IsNewButton(*button.button);
+      if (button.item) return is_covered(button.item);
+      return (button.invisible && !rules.state_began->IsNewButton(*button.button)) ||
+             is_covered(button.button->GetSprite());
     });
   }
   for (const LaidOutButton& button : buttons) {

@@ -90,7 +90,7 @@ class LayoutWatch {
   std::vector<LaidOutPicture> Pictures() const;
 
   // Texts outside their box, their panel or the screen, too small, overlapping, showing a text key
-  // or an unfilled format; marks (icons, badges, digits) over a text or a number; a selection
+  // or an unfilled format; marks (icons, badges, digits) drawn over a text or a number; a selection
   // frame off the middle of its item; a panel off the screen or past its window's frame; buttons
   // overlapping or off the screen.
   std::vector<LayoutFault> Check(const LayoutRules& rules = {}) const;
@@ -103,10 +103,9 @@ class LayoutWatch {
   bool IsNewButton(const CommonBtnText& button) const {
     return !background_buttons_.contains(&button);
   }
-
- private:
   bool IsNew(const engine::Node& node) const { return !background_.contains(&node); }
 
+ private:
   // Kept alive, so that nothing new can take the place of one of them.
   std::vector<engine::RefPtr<engine::Node>> background_nodes_;
   std::unordered_set<const engine::Node*> background_;

@@ -484,13 +484,15 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<CityWindowMission>(Building(walk, CitySlot::Assembly, CityWindowKind::Missions));
      }},
-    {"CityWindowPrison",
-     [](WindowWalk& walk) {
-       walk.Open<CityWindowPrison>(CityWindowPlace{.parent = &walk.scene(),
-                                                   .slot = CitySlot::Prison,
-                                                   .kind = CityWindowKind::Prison,
-                                                   .z = 4});
-     }},
+    {.name = "CityWindowPrison",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<CityWindowPrison>(CityWindowPlace{.parent = &walk.scene(),
+                                                       .slot = CitySlot::Prison,
+                                                       .kind = CityWindowKind::Prison,
+                                                       .z = 4});
+         },
+     .states = {{"the escapes", TapOn("Escapes")}}},
     {"CityWindowPub",
      [](WindowWalk& walk) {
        walk.Open<CityWindowPub>(Building(walk, CitySlot::Tavern, CityWindowKind::Search));
@@ -535,7 +537,13 @@ const std::vector<WindowRow> kRows = {
            [](standins::Account& account) { account.lord.alert.has_new_attack = true; });
        walk.Open<DefenceRetWindow>(&walk.scene(), kZ);
      }},
-    {"DepositView", [](WindowWalk& walk) { walk.Open<DepositView>(&walk.scene(), kZ, false); }},
+    {.name = "DepositView",
+     .open = [](WindowWalk& walk) { walk.Open<DepositView>(&walk.scene(), kZ, false); },
+     .states = {{"an item touched", TapOn("Item/EXP_TOME.png")},
+                {"the weapons", TapOn("Weapon")},
+                {"a piece touched", TapOn("EquipIcon/SWORD_LEG.PNG")},
+                {"selling", TapOn("Sell")},
+                {"a piece to sell", TapOn("EquipIcon/SWORD_NOR.PNG")}}},
     {"ElixirCountWindow",
      [](WindowWalk& walk) {
        MsgElixirOption option;
@@ -563,10 +571,13 @@ const std::vector<WindowRow> kRows = {
        HeroModel& hero = FirstHero();
        walk.Open<EquipAdminWindow>(&walk.scene(), &hero, walk.Keep(*EquipInSlot(hero, 1)), kZ);
      }},
-    {"EquipInfoWindow",
-     [](WindowWalk& walk) {
-       walk.Open<EquipInfoWindow>(&walk.scene(), FirstHero(), 3, 0, VIEW_BTN_OWNER, kZ);
-     }},
+    {.name = "EquipInfoWindow",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<EquipInfoWindow>(&walk.scene(), FirstHero(), 3, 0, VIEW_BTN_OWNER, kZ);
+         },
+     .states = {{"the armour chosen", TapOn("Leather Vest (Normal)")},
+                {"its management", TapOn("Manage")}}},
     {.name = "EquipPickView",
      .open =
          [](WindowWalk& walk) {
@@ -587,10 +598,16 @@ const std::vector<WindowRow> kRows = {
        data.type_equip = "SWORD_EPI";
        walk.Open<EquipSimpleWindow>(&walk.scene(), data, kZ);
      }},
-    {"EquipUpgradeWindow",
-     [](WindowWalk& walk) {
-       walk.Open<EquipUpgradeWindow>(&walk.scene(), walk.Keep(*EquipInSlot(FirstHero(), 0)), 0, kZ);
-     }},
+    {.name = "EquipUpgradeWindow",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<EquipUpgradeWindow>(&walk.scene(), walk.Keep(*EquipInSlot(FirstHero(), 0)), 0,
+                                         kZ);
+         },
+     .states = {{"the materials", TapOn("Materials Select")},
+                {"back on the smithy", PressBack()},
+                {"evolving", TapOn("Evolve")},
+                {"refining", TapOn("Refine")}}},
     {"EquipView",
      [](WindowWalk& walk) { walk.Open<EquipView>(&walk.scene(), nullptr, FirstHero(), 0, kZ); }},
     {"ExpandBagWindow",
@@ -694,10 +711,14 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<InvestorRankView>(&walk.scene(), CityFile(), Visitor(walk).investors, kZ);
      }},
-    {"ItemView",
-     [](WindowWalk& walk) {
-       walk.Open<ItemView>(&walk.scene(), ShopTab::Item, ShopView::AllTabs, kZ);
-     }},
+    {.name = "ItemView",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<ItemView>(&walk.scene(), ShopTab::Item, ShopView::AllTabs, kZ);
+         },
+     .states = {{"the draws", TapOn("Draws")},
+                {"the runes", TapOn("Runes")},
+                {"the chaos pieces", TapOn("Chaos")}}},
     {.name = "LevelUpView",
      .open =
          [](WindowWalk& walk) {

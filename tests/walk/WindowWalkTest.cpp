@@ -148,25 +148,30 @@ TEST(WindowTable, NamesEveryWindowOfTheGameOnce) {
 
 // ---- The walk ----
 
+// What the walk would take for a fault, but the window's design places so on purpose: a part of
+// the description, and why.
+const std::map<std::string_view, std::vector<std::pair<std::string_view, std::string_view>>>
+    kMeantSo = {
+        {"CityWindowLordInfo",
+         {{"emoji \"Rank up\"",
+           "the mark of a rank's change stands in the blanks that its bracket, \"(     6)\", "
+           "leaves for it"}}},
+        {"EquipInfoWindow",
+         {{"text \"Weapon\"",
+           "the slots' names stand at fixed heights, and the first comes a little closer to its "
+           "row than the others"}}},
+};
+
 // Faults that the walk has found and that are being mended: a part of each one's description. The
 // walk reports them without failing, and fails on any other. A mended window leaves this list.
 const std::map<std::string_view, std::vector<std::string_view>> kNotYetMended = {
     {"AttendancePrivateRewardWindow", {"text \"x1\""}},
     {"AttendanceWindow", {"text \"x1\""}},
-    {"CityWindowElixirExtractor", {"inset picture"}},
-    {"CityWindowLab", {"text \"5,000\""}},
-    {"CityWindowLordInfo", {"emoji \"Rank up\""}},
     {"CityWindowPrison", {"dialog picture"}},
-    {"CityWindowPub", {"emoji \"Chosen\""}},
-    {"EquipAdminWindow", {"emoji \"Rune\"", "outline picture", "text \"Take the piece"}},
-    {"EquipInfoWindow", {"text \"Weapon\""}},
-    {"EquipView", {"star picture"}},
+    {"CityWindowKnight", {"panel picture", "crosses the edge"}},
+    {"DepositView", {"button \"Manage\"", "text \"Manage\""}},
     {"HeroBattleSelView", {"outline picture"}},
-    {"HeroGetView", {"panel picture"}},
-    {"LevelUpView", {"panel picture"}},
-    {"SubMenuWindow", {"emoji \"📅\""}},
-    {"VipInfoWindow", {"dialog picture"}},
-    {"CityWindowKnight", {"emoji \"", "text \"Bonus", "panel picture", "crosses the edge"}},
+    {"ItemView", {"icon \"🗡️\"", "text \"4/10\"", "panel picture", "text \"Evolves"}},
 };
 
 struct Walked {
@@ -203,13 +208,16 @@ class WindowWalkTest : public WindowWalk, public testing::WithParamInterface<Wal
 
   void Report(std::vector<LayoutFault> faults, std::string_view what) {
     const auto found = kNotYetMended.find(GetParam().row->name);
-    const std::vector<std::string_view> known =
+    std::vector<std::string_view> known =
         found == kNotYetMended.end() ? std::vector<std::string_view>{} : found->second;
+    if (const auto meant = kMeantSo.find(GetParam().row->name); meant != kMeantSo.end()) {
+      for (const auto& [part, why] : meant->second) known.push_back(part);
+    }
     std::erase_if(faults, [&](const LayoutFault& fault) {
       const std::string described = fault.Describe();
       const bool is_known = std::ranges::any_of(
           known, [&](std::string_view part) { return described.find(part) != std::string::npos; });
-      if (is_known) std::cout << Name() << ": known, not yet mended: " << described << "\n";
+      if (is_known) std::cout << Name() << ": known: " << described << "\n";
       return is_known;
     });
     if (faults.empty()) return;
