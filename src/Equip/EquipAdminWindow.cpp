@@ -24,16 +24,19 @@ constexpr Frame kPointIcon{1, 20};
 
 constexpr int kRowY = 220;
 constexpr int kListShift = -35;
-constexpr Point kHelpAt{70, 340};
-constexpr Point kIconAt{-70, -4};  // On a release button, from its centre.
-constexpr Point kPriceAt{-40, -16};
+// The help fills a box of 600 x 120 from (70, 340), below the row: centred on the box's middle
+// line, as window texts are, it would otherwise rise over the row's lower edge.
+constexpr Point kHelpAt{70, 340 + 120 / 2};
+// On a release button of 176, from its centre: the icon, then the price, then the caption.
+constexpr Point kIconAt{-84, -4};
+constexpr Point kPriceAt{-38, -16};
 constexpr Point kNeedAt{0, -44};
 
 constexpr TextStyle kHelp{.size = 25, .fit = {600, 120}};
 constexpr TextStyle kPrice{.size = 25};
 constexpr TextStyle kNeed{.size = 21, .color = palette::kRed, .align = Align::Center};
 // Right of the price, which stands left of the middle.
-constexpr CaptionStyle kCaption{.size = 28, .offset = {40, 0}, .fit = {92, 40}};
+constexpr CaptionStyle kCaption{.size = 28, .offset = {44, 0}, .fit = {84, 40}};
 
 }  // namespace
 

@@ -28,7 +28,7 @@ constexpr int kLabelX = 60;
 constexpr int kSlotLabelY[] = {134, 396, 666};
 constexpr int kRowX = 360;
 constexpr int kRowY = 270;
-constexpr int kMarkerY = 260;
+constexpr int kMarkerY = kRowY;  // Round the row, as the marker's frame is drawn on its middle.
 constexpr int kSlotStep = 270;
 constexpr int kListShift = -35;  // Past half the frame's width.
 constexpr Point kNoEquipAt{0, -20};

@@ -17,7 +17,7 @@ struct HeroModel;
 namespace equip_frames {
 inline constexpr Frame kRow{36, 1};  // Its size is a row's touch area.
 inline constexpr Frame kWornMark{36, 2};
-inline constexpr Frame kMarker{36, 3};  // On the chosen row, anchored at its top left.
+inline constexpr Frame kMarker{36, 3};  // Round the chosen row, on its middle.
 inline constexpr Frame kCoin{44, 0};
 inline constexpr Frame kArrow{44, 1};
 }  // namespace equip_frames

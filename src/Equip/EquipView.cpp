@@ -123,13 +123,13 @@ void EquipView::_CreateStrip() {
   }
   for (int slot = 0; slot < slots; ++slot) {
     const int row = slot == kWeaponSlot ? kWeaponSlotRow : kArmorSlotRow;
-    auto& tab = tabs_.AddBtn(
-        MakeButton(content(), {kTabX + kTabStep * slot, frame_top() + kTabY},
-                   XeLocalizedString(SlotKind(slot)), ButtonFrames{row, 0, 0}, kTabCaption),
-        slot);
-    if (const MsgEquip* worn = EquipInSlot(*hero_, slot)) {
-      CreateEquipIcon(tab.GetSprite(), *worn, worn->enchant_level, false, {});
-    }
+    // A slot shows the piece that it holds, or else its name.
+    const MsgEquip* worn = EquipInSlot(*hero_, slot);
+    auto& tab = tabs_.AddBtn(MakeButton(content(), {kTabX + kTabStep * slot, frame_top() + kTabY},
+                                        worn ? std::string() : XeLocalizedString(SlotKind(slot)),
+                                        ButtonFrames{row, 0, 0}, kTabCaption),
+                             slot);
+    if (worn) CreateEquipIcon(tab.GetSprite(), *worn, worn->enchant_level, false, {});
   }
   tab_marker_ = window_file()->CreateSprite(kTabMarker);
   content()->AddChild(tab_marker_, 12);

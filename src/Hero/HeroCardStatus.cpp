@@ -86,7 +86,8 @@ HeroCardStatus GetHeroCardStatus(const MsgHero& hero, const HeroPickRules& rules
   if (mode == HEROVIEW_BATTLE && hero.unit_count <= 0 && !IsInjured(hero)) {
     return Refused("UNIT_ZERO");
   }
+  // A hero that teaches shows what he teaches in the bonus's place.
   return {.icon = IsInjured(hero) ? Icon::Injury : Icon::Waiting,
-          .text = BonusText(hero, task_kind),
+          .text = mode == HEROVIEW_TRAIN_FEED ? std::string() : BonusText(hero, task_kind),
           .check_box = true};
 }

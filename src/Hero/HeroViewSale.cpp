@@ -154,9 +154,10 @@ void HeroView::OnSuccess_TrainInfo(const Response<MsgHeroTraininfoResponse>& res
   cards_->SetCardExtra([this](engine::Sprite& card, const HeroModel& hero) {
     if (hero.id == choice_.rules.target_id || hero.is_protected) return;
     const TrainSums gain = SumFeed(victims_, {hero.id});
-    SpriteAddText(&card, "EXP " + SZ_NumberChangeCommain(gain.exp), {540, 62},
-                  {.size = FeedTextSize(gain.exp), .color = kFeedText});
-    SpriteAddSprite(&card, menu_file(), kBarFood, {540, 92}, {.z = 6, .scale = 0.6f});
+    // In the status box, under the check box, where a task's bonus would stand.
+    SpriteAddText(&card, "EXP " + SZ_NumberChangeCommain(gain.exp), {569, 70},
+                  {.size = FeedTextSize(gain.exp), .color = kFeedText, .align = Align::Center});
+    SpriteAddSprite(&card, menu_file(), kBarFood, {520, 94}, {.z = 6, .scale = 0.6f});
     SpriteAddText(&card, SZ_NumberChangeCommain(gain.food), {572, 94},
                   {.size = FeedTextSize(gain.food), .color = palette::kAmber});
   });

@@ -45,6 +45,7 @@ constexpr ButtonFrames kUnprotected{53, 11, 11};
 constexpr ButtonFrames kProtected{53, 10, 10};
 constexpr Frame kProtectedMark{76, 5};  // A small lock on a protected piece's cell.
 constexpr Point kProtectedMarkAt{16, 16};
+constexpr Point kSaleMarkAt{48, 40};  // Above the plate with the price.
 
 constexpr int kColumns = 6;
 constexpr int kCellStep = 106;
@@ -81,9 +82,14 @@ constexpr int kCountY = 195;
 constexpr TextStyle kCellCount{
     .size = 21, .color = palette::kBlack, .align = Align::Center, .fit = {96, 30}};
 constexpr TextStyle kWorn{.size = 25, .color = palette::kRed, .align = Align::Center};
-constexpr TextStyle kUnsellable{
-    .size = 18, .color = palette::kRed, .align = Align::Center, .fit = {96, 30}};
-constexpr TextStyle kCellPrice{.size = 18, .align = Align::Right, .fit = {60, 30}};
+// On the plate across a cell's lower edge, centred on its line.
+constexpr TextStyle kUnsellable{.size = 18,
+                                .color = palette::kRed,
+                                .align = Align::Center,
+                                .valign = VAlign::Center,
+                                .fit = {96, 30}};
+constexpr TextStyle kCellPrice{
+    .size = 18, .align = Align::Right, .valign = VAlign::Center, .fit = {60, 30}};
 constexpr TextStyle kEmpty{.size = 25, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kInfoTitle{.size = 31, .fit = {300, 40}};
 constexpr TextStyle kName{.size = 31, .color = palette::kOrange, .fit = {450, 50}};
@@ -263,7 +269,8 @@ void DepositView::_CreateGrid(ScrollList::Scroll scroll) {
                                          ScrollListOptions{.speeds = kTightScrollSpeeds});
   }
   const int rows = (_EntryCount() + kColumns - 1) / kColumns;
-  grid_->SetRows(rows, [this](const auto& row) { _CreateRow(row); }, scroll);
+  grid_->SetRows(
+      rows, [this](const auto& row) { _CreateRow(row); }, scroll);
   if (_EntryCount() == 0) {
     count_label_.AddLabel(XeLocalizedString(kEmptyTexts[static_cast<int>(tab_)]),
                           {kScreenCenterX, frame_top() + kEmptyY}, kEmpty);
@@ -325,7 +332,7 @@ void DepositView::_CreateEquipCell(const ScrollList::Row& row, int column, const
   const bool fresh = index == just_touched_;
   if (std::ranges::count(selection_, equip.equip_id) > 0 && sell_mode_) {
     engine::Sprite* mark =
-        SpriteAddSprite(icon.get(), GetAniFile(AniFile::CardCommon), kSaleMark, {48, 48});
+        SpriteAddSprite(icon.get(), GetAniFile(AniFile::CardCommon), kSaleMark, kSaleMarkAt);
     if (fresh) GrowIn(mark, 1, 1);
   }
   if (index != touched_) return;
