@@ -189,8 +189,11 @@ void EquipRefineWindow::OnSuccess_Accept(
   if (!response.reply) return CloseWindow();  // Without an update: the smithy keeps its piece.
   const MsgHeroRefineequipacceptResponse& reply = *response.reply;
   if (reply.is_set.hero) Game().ChangeHeroModel(reply.hero);
-  equip_ = reply.target_equip;
-  updated_ = true;
+  // A reply without the piece leaves the smithy's as it was.
+  if (reply.is_set.target_equip) {
+    equip_ = reply.target_equip;
+    updated_ = true;
+  }
   HideWindow();
   result_ = std::make_unique<BonusWindow>(
       BonusPicture{.file = window_file(), .frame = kSuccessPopup, .text_y = kResultTextY},
@@ -206,7 +209,9 @@ void EquipRefineWindow::SendNet_Cancel() {
 }
 
 void EquipRefineWindow::OnSuccess_Cancel(const MsgHeroRefineequipcancelResponse& reply) {
-  equip_ = reply.target_equip;
-  updated_ = true;
+  if (reply.is_set.target_equip) {
+    equip_ = reply.target_equip;
+    updated_ = true;
+  }
   CloseWindow();
 }

@@ -136,9 +136,16 @@ EquipUpgradeWindow::EquipUpgradeWindow(engine::Node* parent, const MsgEquip& equ
                                        const std::vector<MsgEquip>& owned, int tab, int z)
     : tab_(static_cast<Tab>(tab)), target_(equip), owned_(owned) {
   _Init(parent, z);
+  _LoadStoneForFirstTab();
   _CreatePanel();
   OpenWindow();
   state_ = State::Opening;
+}
+
+// The refinement's stone is loaded as its tab is first shown, and so also when the smithy opens
+// on that tab.
+void EquipUpgradeWindow::_LoadStoneForFirstTab() {
+  if (tab_ == Tab::Refine && !stone_loaded_) SendNet_StoneInfo();
 }
 
 EquipUpgradeWindow::~EquipUpgradeWindow() = default;
@@ -585,6 +592,7 @@ void EquipUpgradeWindow::OnSuccess_List(const MsgHeroEquiplistResponse& reply) {
   std::ranges::copy_if(reply.equips, std::back_inserter(owned_), [&](const MsgEquip& piece) {
     return piece.type_equip_slot == target_.type_equip_slot;
   });
+  _LoadStoneForFirstTab();
   _CreatePanel();
   OpenWindow();
   state_ = State::Opening;

@@ -83,6 +83,7 @@ class EquipUpgradeWindow : public WindowView {
 
   // Input.
   void _PollButtons();
+  void _LoadStoneForFirstTab();
   void _ChangeTab(Tab tab);
   void _OpenPicker();
   void _AfterPicker(const StuffView& picker);
