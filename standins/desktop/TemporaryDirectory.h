@@ -1,5 +1,9 @@
 // A new empty folder that only this user can read.
 // It is deleted, with its contents, with this object.
+//
+// The folders of a process and of the processes that it starts or forks lie in one folder of the
+// first process, which that process deletes as it exits: so a child that is killed, or that ends
+// without its destructors, leaves nothing behind once its parent is done.
 #pragma once
 
 #include <string>
@@ -19,5 +23,10 @@ class TemporaryDirectory {
  private:
   std::string path_;
 };
+
+// For a process that is about to end without its destructors (std::_Exit): deletes the folders
+// that it made, and the shared folder when it is the process that made that, which the others of
+// this process are then in too.
+void RemoveTemporaryDirectories();
 
 }  // namespace standins

@@ -14,6 +14,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "robustness/LongRun.h"
+#include "standins/desktop/TemporaryDirectory.h"
 #include "support/Paths.h"
 
 namespace fuzz {
@@ -72,8 +73,14 @@ void Explore(const Seeds& seeds, const Target& target) {
   int argc = static_cast<int>(arguments.size());
   char** argv = arguments.data();
 
-  // The fixture is still alive at that exit, so nothing may be destroyed under it.
-  ::on_exit([](int status, auto*) { std::_Exit(status); }, nullptr);
+  // The fixture is still alive at that exit, so nothing may be destroyed under it; its folders
+  // go all the same.
+  ::on_exit(
+      [](int status, auto*) {
+        standins::RemoveTemporaryDirectories();
+        std::_Exit(status);
+      },
+      nullptr);
   static const Target* current = &target;
   LLVMFuzzerRunDriver(&argc, &argv, [](const uint8_t* data, size_t size) {
     (*current)({reinterpret_cast<const char*>(data), size});
