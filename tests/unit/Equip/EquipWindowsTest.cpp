@@ -2,11 +2,13 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Models/HeroModel.h"
+#include "Common/Settings/XeLocalizedString.h"
 #include "Equip/EquipAdminWindow.h"
 #include "Equip/EquipInfoWindow.h"
 #include "Equip/EquipOrder.h"
 #include "Equip/EquipPickView.h"
 #include "Equip/EquipSimpleWindow.h"
+#include "Equip/EquipUpgradeWindow.h"
 #include "Equip/EquipView.h"
 #include "Hero/HeroDetailView.h"
 #include "messages/HeroMessages.h"
@@ -48,6 +50,18 @@ TEST_F(EquipWindowsTest, SlotsShowWhatTheHeroWearsAndSellTheChosenPiece) {
   EXPECT_GT(Game().lord().gold, gold);
   EXPECT_TRUE(hero().weapon_equips.empty());
   EXPECT_EQ(window.result(), EquipInfoWindow::Result::Sold);
+}
+
+// The stone that a refinement takes is counted whichever tab the smithy opens on.
+TEST_F(EquipWindowsTest, ASmithyOpenedOnTheRefinementCountsItsStones) {
+  const int stones = server.account().Item("REFINE_STONE").count;
+  ASSERT_GT(stones, 0);
+  MsgEquip piece = *EquipInSlot(hero(), 0);
+  piece.enchant_level = 5;  // Where refining begins.
+  OpenAndKeep<EquipUpgradeWindow>(&scene(), piece, 2, 10);
+  player.WaitUntil("the stones", [&] { return server.Count("hero.refineequipinfo") == 1; });
+  player.Settle();
+  EXPECT_TRUE(player.SeesExactly(XeLocalizedString("HAVE") + " " + std::to_string(stones)));
 }
 
 TEST_F(EquipWindowsTest, ReadOnlySlotsOnlyClose) {
