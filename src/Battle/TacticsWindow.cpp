@@ -154,7 +154,6 @@ bool TacticsWindow::_OutOfSight() const {
     case State::PickerCancelled:
     case State::BattlePushed:
     case State::Finished: return true;
-    case State::Waiting:
     case State::Opening:
     case State::Idle:
     case State::PeaceConfirmation:
@@ -311,7 +310,6 @@ void TacticsWindow::_PollState() {
     case State::BattlePushed:
       if (Scenes().IsRunningScene()) _Finish(TacticsOutcome::PushedBack);
       break;
-    case State::Waiting:
     case State::Closing:
     case State::SceneChanging:
     case State::PickerCancelled:

@@ -14,7 +14,6 @@
 #include "Common/Navigation/SceneData.h"
 #include "Common/Widgets/Timer.h"
 #include "Common/Windows/WindowView.h"
-#include "Network/Response.h"
 #include "messages/Records.h"
 
 class BattleResultView;
@@ -71,7 +70,6 @@ class TacticsWindow : public WindowView {
 
  private:
   enum class State {
-    Waiting,
     Opening,
     Idle,
     PeaceConfirmation,
@@ -142,21 +140,22 @@ class TacticsWindow : public WindowView {
   void _SendBuyTactic();
   void OnSuccess_BuyTactic(const MsgItemBuytacticResponse& reply);
   void SetBattleToCampHero();
-  void OnSuccess_Battle(const Response<MsgLegionBattleResponse>& response);
-  void OnSuccess_Revenge(const Response<MsgLegionRevengeResponse>& response);
-  void OnSuccess_FortressBattle(const Response<MsgLegionFortressbattleResponse>& response);
-  void OnSuccess_RaidBattle(const Response<MsgLegionRaidResponse>& response);
-  void OnSuccess_Invader(const Response<MsgLandInvaderResponse>& response);
-  void OnSuccess_DungeonInvader(const Response<MsgLandDungeoninvaderResponse>& response);
-  void OnSuccess_Boss(const Response<MsgLandBossResponse>& response);
-  void OnSuccess_DungeonBoss(const Response<MsgLandDungeonbossResponse>& response);
-  void OnSuccess_DungeonBossQuick(const Response<MsgLandDungeonbossResponse>& response);
-  void OnSuccess_WorldBossBattle(const Response<MsgWorldbossBattleResponse>& response);
-  void OnSuccess_ArenaBattle(const Response<MsgArenaBattleResponse>& response);
-  void OnSuccess_NewMapInvader(const Response<MsgWorldmapInvaderattackResponse>& response);
+  template <typename Reply>
+  Receiver<Reply> _AwaitBattle(void (TacticsWindow::*on_reply)(const Reply&));
+  void OnSuccess_Battle(const MsgLegionBattleResponse& reply);
+  void OnSuccess_Revenge(const MsgLegionRevengeResponse& reply);
+  void OnSuccess_FortressBattle(const MsgLegionFortressbattleResponse& reply);
+  void OnSuccess_RaidBattle(const MsgLegionRaidResponse& reply);
+  void OnSuccess_Invader(const MsgLandInvaderResponse& reply);
+  void OnSuccess_DungeonInvader(const MsgLandDungeoninvaderResponse& reply);
+  void OnSuccess_Boss(const MsgLandBossResponse& reply);
+  void OnSuccess_DungeonBoss(const MsgLandDungeonbossResponse& reply);
+  void OnSuccess_DungeonBossQuick(const MsgLandDungeonbossResponse& reply);
+  void OnSuccess_WorldBossBattle(const MsgWorldbossBattleResponse& reply);
+  void OnSuccess_ArenaBattle(const MsgArenaBattleResponse& reply);
+  void OnSuccess_NewMapInvader(const MsgWorldmapInvaderattackResponse& reply);
   void SetLandResult(std::string_view kind, const MsgBattleReport& report);
   void _EnterBattle(const MsgBattleReport& report, std::string_view place, bool pushed);
-  bool _Refused(bool refused);
 
   E_BATTLE_VIEW kind_;
   int value_ = 0;  // The morale a battle costs, or the world boss's part.
@@ -166,7 +165,8 @@ class TacticsWindow : public WindowView {
   TargetApi target_;
   std::string target_lord_id_;
   std::string report_id_;
-  State state_ = State::Waiting;
+  std::string supporter_lord_id_;  // Of the hero that the supporter picker lent, for a revenge.
+  State state_ = State::Opening;
   TacticsOutcome outcome_ = TacticsOutcome::Closed;
   int tactic_ = 0;
   int paid_runes_ = 0;

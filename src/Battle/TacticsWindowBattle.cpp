@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr float kHideDelay = 0.4f;
 constexpr float kReturnDelay = 0.2f;
 constexpr int kRevengeContext = 200;
 
@@ -58,11 +57,15 @@ void TacticsWindow::CreateHeroSelectView(HERO_BATTLE_VIEW_TYPE view) {
     if (view == HERO_BATTLE_VIEW_PARTY) picker_->SetParty(place_.id);
     _SetState(State::Picker);
   }
-  CloseWindow();
-  content()->ScheduleOnce([this] { CallBack_NowViewOff(); }, kHideDelay);
+  CallBack_NowViewOff();
 }
 
-void TacticsWindow::CallBack_NowViewOff() { content()->SetVisible(false); }
+// The picker dims the screen itself: the window steps out of sight, and out of the dim, until the
+// battle's answer.
+void TacticsWindow::CallBack_NowViewOff() {
+  HideWindow();
+  dim_sprite()->SpriteChangeAlphaTo(0, {.duration = kZoomSeconds});
+}
 
 void TacticsWindow::CallBack_NowViewOn() {
   picker_.reset();
@@ -73,6 +76,7 @@ void TacticsWindow::_PollSupporterPicker() {
   const auto picker = PollDialog(supporters_);
   if (!picker) return;
   if (!picker->TouchedSelBtn()) return CallBack_NowViewOn();
+  supporter_lord_id_ = picker->supporter_lord_id();
   picker_ = std::make_unique<HeroBattleSelView>(parent(), HERO_BATTLE_VIEW_WITH_SUPPORTER, true,
                                                 target_.Fighters(), kind_, z_order() + 1);
   _SetState(State::Picker);
@@ -97,7 +101,7 @@ Request TacticsWindow::_Party() const {
     if (!hero) continue;
     if constexpr (requires { request.support_lord_id; }) {
       if (!IsOwnHero(*hero)) {
-        request.support_lord_id = Game().handover.supporter_lord_id;
+        request.support_lord_id = supporter_lord_id_;
         request.support_slot_id = slot;
         continue;
       }
@@ -110,10 +114,18 @@ Request TacticsWindow::_Party() const {
 
 // ---- The battle request of each kind ----
 
-// The window is out of sight behind the party picker by now, and stays so: its replies are taken
-// here rather than by the base, which would bring it back into view.
+// A battle's answer finds the window out of sight behind the party picker, and it stays so: the
+// reply enters the battle, a refusal ends the window, and a failed transfer is the request
+// object's, back to the title.
+template <typename Reply>
+Receiver<Reply> TacticsWindow::_AwaitBattle(void (TacticsWindow::*on_reply)(const Reply&)) {
+  return Await(on_reply,
+               {.refusal = OnRefusal::Close, .failure = OnFailure::Title, .stay_hidden = true});
+}
+
 void TacticsWindow::NetInit() {
-  _SetState(State::Waiting);
+  outcome_ = TacticsOutcome::Closed;
+  _SetState(State::Idle);
   const MsgTactic* raid_tactic = _RaidTactic();
   const std::string raid_type = raid_tactic ? raid_tactic->type_tactic : "";
   const std::string field_id = devan_ ? devan_->field_id : "";
@@ -121,18 +133,20 @@ void TacticsWindow::NetInit() {
     case BATTLE_VIEW_PVP: {
       auto request = _Party<MsgLegionBattleRequest>();
       request.target_lord_id = target_lord_id_;
-      return SvNetAPI::Create().legion_battle(request, {this, &TacticsWindow::OnSuccess_Battle});
+      return SvNetAPI::Create().legion_battle(request,
+                                              _AwaitBattle(&TacticsWindow::OnSuccess_Battle));
     }
     case BATTLE_VIEW_FIELD_INVADER:
       if (place_.is_dungeon) {
         auto request = _Party<MsgLandDungeoninvaderRequest>();
         request.dungeon_id = field_id;
         return SvNetAPI::Create().land_dungeoninvader(
-            request, {this, &TacticsWindow::OnSuccess_DungeonInvader});
+            request, _AwaitBattle(&TacticsWindow::OnSuccess_DungeonInvader));
       } else {
         auto request = _Party<MsgLandInvaderRequest>();
         request.field_id = field_id;
-        return SvNetAPI::Create().land_invader(request, {this, &TacticsWindow::OnSuccess_Invader});
+        return SvNetAPI::Create().land_invader(request,
+                                               _AwaitBattle(&TacticsWindow::OnSuccess_Invader));
       }
     case BATTLE_VIEW_FIELD_BOSS:
       if (place_.is_dungeon) {
@@ -144,39 +158,40 @@ void TacticsWindow::NetInit() {
             Game().SetLabyrinthHero(place_.id, request.hero_ids[i], request.slot_ids[i]);
           }
         }
-        return SvNetAPI::Create().land_dungeonboss(request,
-                                                   {this, &TacticsWindow::OnSuccess_DungeonBoss});
+        return SvNetAPI::Create().land_dungeonboss(
+            request, _AwaitBattle(&TacticsWindow::OnSuccess_DungeonBoss));
       } else {
         auto request = _Party<MsgLandBossRequest>();
         request.field_id = field_id;
-        return SvNetAPI::Create().land_boss(request, {this, &TacticsWindow::OnSuccess_Boss});
+        return SvNetAPI::Create().land_boss(request, _AwaitBattle(&TacticsWindow::OnSuccess_Boss));
       }
     case BATTLE_VIEW_WORLD_BOSS: {
       auto request = _Party<MsgWorldbossBattleRequest>();
       request.boss_id = target_.first_id;
       request.part_id = target_.second_id;
       request.type_tactic = raid_type;
-      return SvNetAPI::Create().worldboss_battle(request,
-                                                 {this, &TacticsWindow::OnSuccess_WorldBossBattle});
+      return SvNetAPI::Create().worldboss_battle(
+          request, _AwaitBattle(&TacticsWindow::OnSuccess_WorldBossBattle));
     }
     case BATTLE_VIEW_FORTRESS:
       return SvNetAPI::Create().legion_fortressbattle(
           _Party<MsgLegionFortressbattleRequest>(),
-          {this, &TacticsWindow::OnSuccess_FortressBattle});
+          _AwaitBattle(&TacticsWindow::OnSuccess_FortressBattle));
     case BATTLE_VIEW_ARENA:
       return SvNetAPI::Create().arena_battle(_Party<MsgArenaBattleRequest>(),
-                                             {this, &TacticsWindow::OnSuccess_ArenaBattle});
+                                             _AwaitBattle(&TacticsWindow::OnSuccess_ArenaBattle));
     case BATTLE_VIEW_REVENGE: {
       auto request = _Party<MsgLegionRevengeRequest>();
       request.report_id = report_id_;
-      return SvNetAPI::Create().legion_revenge(request, {this, &TacticsWindow::OnSuccess_Revenge});
+      return SvNetAPI::Create().legion_revenge(request,
+                                               _AwaitBattle(&TacticsWindow::OnSuccess_Revenge));
     }
     case BATTLE_VIEW_NEWWORLD_INVADER: {
       auto request = _Party<MsgWorldmapInvaderattackRequest>();
       request.event_id = target_.first_id;
       request.invader_id = target_.second_id;
       return SvNetAPI::Create().worldmap_invaderattack(
-          request, {this, &TacticsWindow::OnSuccess_NewMapInvader});
+          request, _AwaitBattle(&TacticsWindow::OnSuccess_NewMapInvader));
     }
     case BATTLE_VIEW_RAID:
     case BATTLE_VIEW_REPLAY:
@@ -186,7 +201,7 @@ void TacticsWindow::NetInit() {
   }
   auto request = _Party<MsgLegionRaidRequest>();
   request.type_tactic = raid_type;
-  SvNetAPI::Create().legion_raid(request, {this, &TacticsWindow::OnSuccess_RaidBattle});
+  SvNetAPI::Create().legion_raid(request, _AwaitBattle(&TacticsWindow::OnSuccess_RaidBattle));
 }
 
 // ---- Boosters ----
@@ -226,29 +241,22 @@ void TacticsWindow::SetBattleToCampHero() {
     request.hero_ids.push_back(slot.hero_id);
     request.slot_ids.push_back(slot.slot);
   }
-  SvNetAPI::Create().land_dungeonboss(request, Await(&TacticsWindow::OnSuccess_DungeonBossQuick));
+  // As a battle's, but the window is in view.
+  SvNetAPI::Create().land_dungeonboss(
+      request, Await(&TacticsWindow::OnSuccess_DungeonBossQuick,
+                     {.refusal = OnRefusal::Close, .failure = OnFailure::Title}));
 }
 
-void TacticsWindow::OnSuccess_DungeonBossQuick(
-    const Response<MsgLandDungeonbossResponse>& response) {
-  if (_Refused(!response.reply)) return;
+void TacticsWindow::OnSuccess_DungeonBossQuick(const MsgLandDungeonbossResponse& reply) {
   TakeThePlayersSide();
-  SvPacketAdapter::ConvertPacket(*response.reply, place_);
-  AnalysisBattleReport(response.reply->report, "DUNGEON_BOSS");
+  SvPacketAdapter::ConvertPacket(reply, place_);
+  AnalysisBattleReport(reply.report, "DUNGEON_BOSS");
   result_ = std::make_unique<BattleResultView>(kind_, parent(), Game().lord().id, z_order() + 1);
   CloseWindow();
   _SetState(State::QuickResult);
 }
 
 // ---- Replies that lead to the battle ----
-
-bool TacticsWindow::_Refused(bool refused) {
-  if (!refused) return false;
-  outcome_ = TacticsOutcome::Closed;
-  CloseWindow();
-  _SetState(State::Closing);
-  return true;
-}
 
 void TacticsWindow::SetLandResult(std::string_view kind, const MsgBattleReport& report) {
   Game().SetGameTargetData(kind, report.type_party_winner == g_api_constants.SIDE_ATTACK ? 1 : 0,
@@ -272,35 +280,27 @@ void TacticsWindow::_EnterBattle(const MsgBattleReport& report, std::string_view
   _SetState(State::SceneChanging);
 }
 
-void TacticsWindow::OnSuccess_Battle(const Response<MsgLegionBattleResponse>& response) {
-  if (_Refused(!response.reply)) return;
-  const auto& reply = *response.reply;
+void TacticsWindow::OnSuccess_Battle(const MsgLegionBattleResponse& reply) {
   SvPacketAdapter::ConvertPacket(reply);
   SetLandResult(game_target::kPvp, reply.report);
   Game().SetEventSceneData(reply.is_set.scene, reply.scene);
   _EnterBattle(reply.report, "PVP", false);
 }
 
-void TacticsWindow::OnSuccess_Revenge(const Response<MsgLegionRevengeResponse>& response) {
-  if (_Refused(!response.reply)) return;
-  const auto& reply = *response.reply;
+void TacticsWindow::OnSuccess_Revenge(const MsgLegionRevengeResponse& reply) {
   SvPacketAdapter::ConvertPacket(reply);
   SetLandResult(game_target::kRevenge, reply.report);
   Game().SetEventSceneData(reply.is_set.scene, reply.scene);
   _EnterBattle(reply.report, "REVENGE", false);
 }
 
-void TacticsWindow::OnSuccess_FortressBattle(
-    const Response<MsgLegionFortressbattleResponse>& response) {
-  if (_Refused(!response.reply)) return;
-  SvPacketAdapter::ConvertPacket(*response.reply);
-  SetLandResult(game_target::kPvp, response.reply->report);
-  _EnterBattle(response.reply->report, "FORTRESS", false);
+void TacticsWindow::OnSuccess_FortressBattle(const MsgLegionFortressbattleResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply);
+  SetLandResult(game_target::kPvp, reply.report);
+  _EnterBattle(reply.report, "FORTRESS", false);
 }
 
-void TacticsWindow::OnSuccess_RaidBattle(const Response<MsgLegionRaidResponse>& response) {
-  if (_Refused(!response.reply)) return;
-  const auto& reply = *response.reply;
+void TacticsWindow::OnSuccess_RaidBattle(const MsgLegionRaidResponse& reply) {
   SvPacketAdapter::ConvertPacket(reply);
   SetLandResult(game_target::kRaid, reply.report);
   Game().SetEventSceneData(reply.is_set.scene, reply.scene);
@@ -308,9 +308,7 @@ void TacticsWindow::OnSuccess_RaidBattle(const Response<MsgLegionRaidResponse>& 
 }
 
 // The invaders' replies fill the battle data that is there: a new one, under this report's id.
-void TacticsWindow::OnSuccess_Invader(const Response<MsgLandInvaderResponse>& response) {
-  if (_Refused(!response.reply)) return;
-  const auto& reply = *response.reply;
+void TacticsWindow::OnSuccess_Invader(const MsgLandInvaderResponse& reply) {
   Game().InitBattleData(reply.report_id);
   SvPacketAdapter::ConvertPacket(reply);
   SetLandResult(game_target::kDevan, reply.report);
@@ -318,18 +316,14 @@ void TacticsWindow::OnSuccess_Invader(const Response<MsgLandInvaderResponse>& re
   _EnterBattle(reply.report, "DEVAN", false);
 }
 
-void TacticsWindow::OnSuccess_DungeonInvader(
-    const Response<MsgLandDungeoninvaderResponse>& response) {
-  if (_Refused(!response.reply)) return;
-  Game().InitBattleData(response.reply->report_id);
-  SvPacketAdapter::ConvertPacket(*response.reply);
-  SetLandResult(game_target::kDungeonDevan, response.reply->report);
-  _EnterBattle(response.reply->report, "DEVAN", false);
+void TacticsWindow::OnSuccess_DungeonInvader(const MsgLandDungeoninvaderResponse& reply) {
+  Game().InitBattleData(reply.report_id);
+  SvPacketAdapter::ConvertPacket(reply);
+  SetLandResult(game_target::kDungeonDevan, reply.report);
+  _EnterBattle(reply.report, "DEVAN", false);
 }
 
-void TacticsWindow::OnSuccess_Boss(const Response<MsgLandBossResponse>& response) {
-  if (_Refused(!response.reply)) return;
-  const auto& reply = *response.reply;
+void TacticsWindow::OnSuccess_Boss(const MsgLandBossResponse& reply) {
   SvPacketAdapter::ConvertPacket(reply, place_);
   SetLandResult(game_target::kBoss, reply.report);
   Game().SetEventSceneData(reply.is_set.scene, reply.scene);
@@ -337,19 +331,14 @@ void TacticsWindow::OnSuccess_Boss(const Response<MsgLandBossResponse>& response
   _EnterBattle(reply.report, "BOSS", false);
 }
 
-void TacticsWindow::OnSuccess_DungeonBoss(const Response<MsgLandDungeonbossResponse>& response) {
-  if (_Refused(!response.reply)) return;
-  const auto& reply = *response.reply;
+void TacticsWindow::OnSuccess_DungeonBoss(const MsgLandDungeonbossResponse& reply) {
   SvPacketAdapter::ConvertPacket(reply, place_);
   SetLandResult(game_target::kDungeonBoss, reply.report);
   Game().SetEventSceneData(reply.is_set.scene, reply.scene);
   _EnterBattle(reply.report, "DUNGEON_BOSS", false);
 }
 
-void TacticsWindow::OnSuccess_WorldBossBattle(
-    const Response<MsgWorldbossBattleResponse>& response) {
-  if (_Refused(!response.reply)) return;
-  const auto& reply = *response.reply;
+void TacticsWindow::OnSuccess_WorldBossBattle(const MsgWorldbossBattleResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   if (MenuBarPort* bar = Game().views.menu_bar) bar->CreateUnitGauge();
   SvPacketAdapter::ConvertPacket(reply.battle_report, Game().InitBattleData(reply.report_id));
@@ -357,15 +346,12 @@ void TacticsWindow::OnSuccess_WorldBossBattle(
   _EnterBattle(reply.battle_report, "WORLDBOSS", true);
 }
 
-void TacticsWindow::OnSuccess_ArenaBattle(const Response<MsgArenaBattleResponse>& response) {
-  if (_Refused(!response.reply)) return;
-  SvPacketAdapter::ConvertPacket(*response.reply);
-  _EnterBattle(response.reply->report, "ARENA", true);
+void TacticsWindow::OnSuccess_ArenaBattle(const MsgArenaBattleResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply);
+  _EnterBattle(reply.report, "ARENA", true);
 }
 
-void TacticsWindow::OnSuccess_NewMapInvader(
-    const Response<MsgWorldmapInvaderattackResponse>& response) {
-  if (_Refused(!response.reply)) return;
-  SvPacketAdapter::ConvertPacket(*response.reply);
-  _EnterBattle(response.reply->report, "WORLDMAP_INVADER", true);
+void TacticsWindow::OnSuccess_NewMapInvader(const MsgWorldmapInvaderattackResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply);
+  _EnterBattle(reply.report, "WORLDMAP_INVADER", true);
 }

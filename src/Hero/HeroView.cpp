@@ -111,7 +111,6 @@ void HeroView::Init(engine::Node* parent, int z) {
   WindowView::Init(parent, kWindow, z);
   SetExitTutorialId(TriggerOBJId::HERO_MYHERO_CLOSE_BTN);
   Game().handover.selected_hero_ids.clear();
-  Game().handover.supporter_lord_id.clear();
   const Rect view = ListArea(208, 36);
   cards_ = std::make_unique<HeroCardList>(content(), view, choice_);
 
@@ -197,14 +196,17 @@ int HeroView::ProcLogic() {
   if (cards_->ProcCountdowns()) refresh_due_ = true;
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Opening: _OnOpened(); break;
+    case State::Opening:
+      if (IsInView()) _OnOpened();
+      break;
     case State::Idle: refresh_due_ ? SendNet_HeroRefresh() : _PollInput(); break;
     case State::DetailPage: _PollDetailPage(); break;
     case State::SortList: _PollSortList(); break;
     case State::Confirming: _PollConfirmation(); break;
     case State::SaleQuestion: _PollSaleQuestion(); break;
     case State::SaleReward: _PollSaleReward(); break;
-    case State::Waiting:
+    case State::Returning:
+    case State::Closing:
     case State::Finished: break;
   }
   return state_ == State::Finished;
@@ -274,7 +276,7 @@ void HeroView::_PollDetailPage() {
   content()->StopAction(kHideAction);
   content()->SetVisible(true);
   if (detail_->changed()) cards_->RebuildCard(detail_index_);
-  _SetState(State::Waiting);
+  _SetState(State::Returning);
   content()->ScheduleOnce(
       [this] {
         detail_.reset();
@@ -357,7 +359,7 @@ void HeroView::_ConfirmSupporter() {
   const HeroModel* supporter = choice_.LastSelected();
   Game().SetSuppotterHero(supporter);
   if (supporter) {
-    Game().handover.supporter_lord_id = supporter->id;
+    supporter_lord_id_ = supporter->id;
     AnalysisSupporter(*supporter, mode() == HEROVIEW_SUPPORTER_PIONEER ? "PIONEER" : "REVENGE");
   }
   CloseWindow();
@@ -368,7 +370,7 @@ void HeroView::_Confirm() {
   confirmed_ = true;
   Game().handover.selected_hero_ids = choice_.selection;
   CloseWindow();
-  _SetState(ConfirmsAtOnce(mode()) ? State::Finished : State::Waiting);
+  _SetState(ConfirmsAtOnce(mode()) ? State::Finished : State::Closing);
 }
 
 void HeroView::_Leave() {
@@ -376,5 +378,5 @@ void HeroView::_Leave() {
   CloseWindow();
   ReportTriggerClick(TriggerOBJId::HERO_MYHERO_CLOSE_BTN);
   if (!LeavesAtOnce(mode())) left_ = true;
-  _SetState(LeavesAtOnce(mode()) ? State::Finished : State::Waiting);
+  _SetState(LeavesAtOnce(mode()) ? State::Finished : State::Closing);
 }

@@ -13,7 +13,6 @@
 #include "Common/Models/HeroModel.h"
 #include "Common/Windows/WindowView.h"
 #include "Hero/HeroChoice.h"
-#include "Network/Response.h"
 
 class BonusWindow;
 class HeroCardList;
@@ -84,20 +83,23 @@ class HeroView : public WindowView {
   bool has_left() const { return left_; }
   // The id of the first hero chosen; null for none.
   const std::string* GetSelectHero() const;
+  // Of the hero that a supporter picker lent; empty for none.
+  const std::string& supporter_lord_id() const { return supporter_lord_id_; }
   // The hero chosen in the first step of a unit transfer or a training.
   const std::string& target_hero_id() const { return choice_.rules.target_id; }
   TrainExp GetTrainExp() const;
 
  private:
   enum class State {
-    Waiting,
-    Opening,
+    Opening,  // Until the list has come and the window stands in view.
     Idle,
     DetailPage,
+    Returning,  // From the detail page, until it has gone.
     SortList,
     Confirming,
     SaleQuestion,
     SaleReward,
+    Closing,
     Finished,
   };
   // What the question of a sale or a training asks.
@@ -105,13 +107,13 @@ class HeroView : public WindowView {
 
   // Loading.
   void SendNet_Hero();
-  void OnSuccess_Hero(const Response<MsgHeroIndexResponse>& response);
-  void OnFail_Hero();
+  void OnSuccess_Hero(const MsgHeroIndexResponse& reply);
+  void OnFail_Hero(const ResponseContainer& response);
   void SendNet_HeroRefresh();
-  void OnSuccess_HeroRefresh(const Response<MsgHeroIndexResponse>& response);
+  void OnSuccess_HeroRefresh(const MsgHeroIndexResponse& reply);
   void SendNet_Supporters();
-  void OnSuccess_Supporters(const Response<MsgLandSupporterlistResponse>& response);
-  void OnSuccess_LordHero(const Response<MsgLegionCheckResponse>& response);
+  void OnSuccess_Supporters(const MsgLandSupporterlistResponse& reply);
+  void OnSuccess_LordHero(const MsgLegionCheckResponse& reply);
   std::vector<HeroModel*> _ListOwnHeroes() const;
   void _ListOthers(std::vector<HeroModel> heroes);
 
@@ -165,13 +167,14 @@ class HeroView : public WindowView {
 
   E_HEROVIEW_TYPE mode() const { return choice_.rules.mode; }
 
-  State state_ = State::Waiting;
+  State state_ = State::Opening;
   E_HEROVIEW_WHERE opener_ = HEROVIEW_WHERE_NONE;
   bool confirmed_ = false;
   bool left_ = false;
   bool refresh_due_ = false;
   std::vector<std::string> grades_;
   std::string party_;
+  std::string supporter_lord_id_;
   std::vector<MsgPromoteHero> promotions_;
   std::vector<HeroModel> others_;  // Listed heroes that are not the player's.
   HeroChoice choice_;

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr Size kLordTitleFit{500, 50};
+constexpr AwaitOptions kRefusalCloses{.refusal = OnRefusal::Close};
+constexpr AwaitOptions kLaterList{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
 
 bool HasGrade(const MsgHero& hero, const std::vector<std::string>& grades) {
   return std::ranges::any_of(grades, [&](const std::string& grade) {
@@ -70,33 +72,34 @@ void HeroView::_ListOthers(std::vector<HeroModel> heroes) {
   for (HeroModel& hero : others_) choice_.heroes.push_back(&hero);
 }
 
+// A refusal of any of these closes the picker. Only the first list has a failure of its own: the
+// later ones are the request object's, which leads back to the title.
 void HeroView::SendNet_Hero() {
-  SvNetAPI::Create().hero_index({.type_task = choice_.task_kind},
-                                {this, &HeroView::OnSuccess_Hero, &HeroView::OnFail_Hero});
+  SvNetAPI::Create().hero_index(
+      {.type_task = choice_.task_kind},
+      Await(&HeroView::OnSuccess_Hero, &HeroView::OnFail_Hero, kRefusalCloses));
 }
 
-void HeroView::OnSuccess_Hero(const Response<MsgHeroIndexResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  SvPacketAdapter::ConvertPacket(*response.reply, /*clear=*/true);
+void HeroView::OnSuccess_Hero(const MsgHeroIndexResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply, /*clear=*/true);
   choice_.heroes = _ListOwnHeroes();
   _OpenData();
 }
 
-void HeroView::OnFail_Hero() {
+void HeroView::OnFail_Hero(const ResponseContainer& /*response*/) {
   CloseWindow();
   CustomPopupWin::AutoCreateCustomPopupWinSingle(XeLocalizedString("FAIL_RETRY"));
 }
 
 void HeroView::SendNet_HeroRefresh() {
   refresh_due_ = false;
-  _SetState(State::Waiting);
+  cards_->SetTouchEnabled(false);
   SvNetAPI::Create().hero_index({.type_task = choice_.task_kind},
-                                {this, &HeroView::OnSuccess_HeroRefresh});
+                                Await(&HeroView::OnSuccess_HeroRefresh, kLaterList));
 }
 
-void HeroView::OnSuccess_HeroRefresh(const Response<MsgHeroIndexResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  SvPacketAdapter::ConvertPacket(*response.reply, /*clear=*/false);
+void HeroView::OnSuccess_HeroRefresh(const MsgHeroIndexResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply, /*clear=*/false);
   refresh_due_ = false;  // This reply covers whoever else has recovered meanwhile.
   cards_->StartRecoveryClocks();
   cards_->AddHeroCards(ScrollList::Scroll::Keep);
@@ -104,30 +107,27 @@ void HeroView::OnSuccess_HeroRefresh(const Response<MsgHeroIndexResponse>& respo
 }
 
 void HeroView::SendNet_Supporters() {
-  _SetState(State::Waiting);
-  SvNetAPI::Create().land_supporterlist({this, &HeroView::OnSuccess_Supporters});
+  SvNetAPI::Create().land_supporterlist(Await(&HeroView::OnSuccess_Supporters, kLaterList));
 }
 
-void HeroView::OnSuccess_Supporters(const Response<MsgLandSupporterlistResponse>& response) {
-  if (!response.reply) return CloseWindow();
+void HeroView::OnSuccess_Supporters(const MsgLandSupporterlistResponse& reply) {
   std::vector<HeroModel> heroes;
-  for (const MsgSupporter& each : response.reply->supporters) heroes.push_back(LentHero(each));
+  for (const MsgSupporter& each : reply.supporters) heroes.push_back(LentHero(each));
   _ListOthers(std::move(heroes));
   if (mode() == HEROVIEW_SUPPORTER_REVENGE) return _OpenData();
   _BeginSupporterStep();
 }
 
 void HeroView::SendNet_LordHero(const std::string& lord_id) {
-  _SetState(State::Waiting);
-  SvNetAPI::Create().legion_check({.target_id = lord_id}, {this, &HeroView::OnSuccess_LordHero});
+  SvNetAPI::Create().legion_check({.target_id = lord_id},
+                                  Await(&HeroView::OnSuccess_LordHero, kLaterList));
 }
 
-void HeroView::OnSuccess_LordHero(const Response<MsgLegionCheckResponse>& response) {
-  if (!response.reply) return CloseWindow();
+void HeroView::OnSuccess_LordHero(const MsgLegionCheckResponse& reply) {
   std::vector<HeroModel> heroes;
-  for (const MsgHero& each : response.reply->heroes) heroes.push_back(VisitedHero(each));
+  for (const MsgHero& each : reply.heroes) heroes.push_back(VisitedHero(each));
   _ListOthers(std::move(heroes));
   _OpenData();
-  const MsgLord& lord = response.reply->lord_simple;
+  const MsgLord& lord = reply.lord_simple;
   CreateTitle(LevelAndName(lord.level, lord.name))->FitRect(kLordTitleFit);
 }

@@ -71,9 +71,6 @@ struct HandOver {
   bool level_up = false;
 
   std::vector<std::string> selected_hero_ids;  // The result of a hero picker.
-  std::string supporter_lord_id;
-  std::string pioneer_target_hero_id;
-  std::vector<std::string> pioneer_params;
 
   int gained_exp = 0;  // For the hero growth effect.
   std::vector<MsgEquip> equips;
@@ -84,7 +81,6 @@ struct HandOver {
   std::string replay_viewpoint;  // Name of the lord whose side a replay takes; empty: the player's.
   bool battle_stopped = false;   // The tutorial holds the replay still.
   int arena_designate_rune = 0;  // The price of marking the last opponent as a target.
-  int arena_wait = 0;            // Seconds until the next arena fight.
 };
 
 // What the next visit to the city or the world map has to open.

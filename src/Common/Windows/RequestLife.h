@@ -50,6 +50,17 @@ struct AwaitSettlement {
 AwaitSettlement SettleAnswer(const AwaitOptions& options, AwaitAnswer answer, bool opened,
                              bool hidden);
 
+// A call that returns no data answers a member that takes `const messages::None&`.
+template <typename Reply>
+const Reply& ReplyOf(const Response<Reply>& response) {
+  if constexpr (std::is_same_v<Reply, messages::None>) {
+    static constexpr messages::None kNone{};
+    return kNone;
+  } else {
+    return *response.reply;
+  }
+}
+
 class RequestLife : public CallbackTarget {
  public:
   // Of a flow that sends for no window: it is only busy, and a failure shows the popup.
@@ -137,7 +148,7 @@ Receiver<Reply> RequestLife::Await(Target* target, void (Owner::*on_reply)(const
   return _Await<Reply>(
       _Send(options),
       [target, alive = target->lifetime(), on_reply](const Response<Reply>& response) {
-        if (!alive.expired()) (target->*on_reply)(*response.reply);
+        if (!alive.expired()) (target->*on_reply)(ReplyOf(response));
       },
       false, {});
 }
@@ -165,7 +176,7 @@ Receiver<Reply> RequestLife::Await(Target* target, void (Owner::*on_reply)(const
   return _Await<Reply>(
       _Send(options),
       [target, alive = target->lifetime(), on_reply](const Response<Reply>& response) {
-        if (!alive.expired()) (target->*on_reply)(*response.reply);
+        if (!alive.expired()) (target->*on_reply)(ReplyOf(response));
       },
       false,
       [target, alive = target->lifetime(), on_fail](const ResponseContainer& response) {

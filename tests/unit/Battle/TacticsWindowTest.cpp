@@ -254,6 +254,34 @@ TEST_F(TacticsWindowTest, ARefusedBattleClosesTheWindow) {
   EXPECT_EQ(outcome_, TacticsOutcome::Closed);
 }
 
+// Out of sight behind the picker, the window waits for as long as the battle's answer takes, and a
+// failed transfer leads back to the title.
+TEST_F(TacticsWindowTest, ABattleIsAwaitedOutOfSightAndItsFailureLeadsToTheTitle) {
+  const auto show = [&] {
+    Show([&] {
+      return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-9", 1,
+                                             true, kZ);
+    });
+  };
+  show();
+  server.Break("legion.battle", standins::Fault::Stall());
+  AttackWithTheRecommendedParty();
+  player.WaitForThread("the stall", [this] { return server.IsStalling(); });
+  player.WaitFrames(120);
+  EXPECT_FALSE(finished_);
+  EXPECT_FALSE(window_->IsInView());
+  server.Release();
+  WaitForTheBattleScene();
+
+  ReturnToStage();
+  finished_ = false;
+  show();
+  server.Break("legion.battle", standins::Fault::Fail());
+  AttackWithTheRecommendedParty();
+  player.WaitFor("Returning to the title screen.");
+  EXPECT_FALSE(finished_);
+}
+
 }  // namespace
 
 namespace {

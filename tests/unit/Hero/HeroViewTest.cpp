@@ -168,14 +168,14 @@ TEST_F(HeroViewTest, APartyIsFollowedByASupporter) {
   EXPECT_THAT(
       Game().handover.selected_hero_ids,
       ElementsAre(Named(party[0]).id, Named(party[1]).id, Named(party[2]).id, Named(party[3]).id));
-  EXPECT_EQ(Game().handover.supporter_lord_id, "lord-Thorne");
+  EXPECT_EQ(picker.supporter_lord_id(), "lord-Thorne");
   EXPECT_EQ(Game().chosen_supporter()->name, "Garrick");
 
   HeroView& revenge = Show(HEROVIEW_SUPPORTER_REVENGE);
   player.Tap("Select");
   EXPECT_TRUE(revenge.TouchedSelBtn());
   EXPECT_EQ(Game().chosen_supporter(), nullptr);
-  EXPECT_EQ(Game().handover.supporter_lord_id, "");
+  EXPECT_EQ(revenge.supporter_lord_id(), "");
 }
 
 TEST_F(HeroViewTest, AShortDungeonPartyNeedsConfirming) {
