@@ -2,12 +2,28 @@
 // window is open. A window holds one as a member, and never pairs the count's calls by hand.
 #pragma once
 
+#include <set>
+
 #include "Common/Models/GameController.h"
 
 class WindowKey {
  public:
-  WindowKey() { Game().OpenWindowKey(); }
-  ~WindowKey() { Game().CloseWindowKey(); }
+  WindowKey() : order_(++last_order_) {
+    Game().OpenWindowKey();
+    open_.insert(order_);
+  }
+  ~WindowKey() {
+    open_.erase(order_);
+    Game().CloseWindowKey();
+  }
   WindowKey(const WindowKey&) = delete;
   WindowKey& operator=(const WindowKey&) = delete;
+
+  // Whether a window or popup that opened after this one is open still: a dialog over it.
+  bool HasOneAbove() const { return !open_.empty() && *open_.rbegin() > order_; }
+
+ private:
+  inline static int last_order_ = 0;
+  inline static std::set<int> open_;
+  int order_;
 };

@@ -146,7 +146,12 @@ void WindowView::ShowWindow() {
   _Zoom(engine::ScaleTo(kZoomSeconds, 1));
 }
 
+bool WindowView::IsHeld() const {
+  return warning_shown_ || requests_.busy() || open_key_.HasOneAbove();
+}
+
 bool WindowView::ProcTransition() {
+  if (IsHeld() != lists_paused_) RefreshOwnLists();
   switch (phase_) {
     case Phase::Steady: return warning_shown_ || requests_.busy();
     case Phase::Opening:

@@ -150,6 +150,16 @@ class WindowView : public CallbackTarget {
 
   // Shows a passing message. ProcTransition is true until it has gone.
   void CreateWarningWindow(std::string text, std::function<void()> on_closed = {});
+  // Whether something else has the input: a dialog or a popup that opened after this window, a
+  // warning, or an awaited request. The base tells _PauseOwnLists each time this changes.
+  bool IsHeld() const;
+  // For a window with lists of its own, which must not scroll or take taps while it is held:
+  //
+  //   void _PauseOwnLists(bool paused) override { list_->SetTouchEnabled(!paused); }
+  //
+  // Called from ProcTransition, and from RefreshOwnLists for a list that was made anew.
+  virtual void _PauseOwnLists(bool /*paused*/) {}
+  void RefreshOwnLists() { _PauseOwnLists(lists_paused_ = IsHeld()); }
   // Both take null.
   static void SetScrollStart(ScrollViewEx* list);
   static void SetScrollStop(ScrollViewEx* list);
@@ -208,6 +218,7 @@ class WindowView : public CallbackTarget {
   bool opened_ = false;
   bool hidden_ = false;
   bool warning_shown_ = false;
+  bool lists_paused_ = false;
   bool back_key_leaves_ = false;
   int dim_opacity_ = kDimOpacity;
   std::function<void()> after_warning_;

@@ -1,6 +1,8 @@
 #include "Common/Models/GameController.h"
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/ListWindow.h"
+#include "Common/Windows/SelectWindow.h"
+#include "Common/Windows/StandardPopups.h"
 #include "Common/Windows/WindowView.h"
 #include "support/Stage.h"
 
@@ -60,7 +62,11 @@ TEST_F(WindowViewTest, EveryWayOutClosesItAndLeavesNothingBehind) {
               {"exit", [&] { player.Tap("Close"); }, 1, false},
               {"back key", [&] { player.PressBack(); }, 1, false},
               {"above", [&] { player.TapAt(kAboveFrame); }, 0, false},
-              {"below", [&] { player.TapAt({360, ScreenHeight() - 20}); }, 0, false}};
+              {"below",
+               [&] {
+                 player.TapAt({360, ScreenHeight() - 20});
+               },
+               0, false}};
   const size_t nodes = scene().GetChildren().size();
   for (const auto& way : ways) {
     SCOPED_TRACE(way.what);
@@ -171,6 +177,35 @@ TEST_F(WindowViewTest, AWarningHoldsTheWindowUntilItHasGone) {
   player.WaitUntil("the warning's end", [&] { return resumed; });
   player.Tap("OK");
   EXPECT_EQ(open_windows(), 0);
+}
+
+// A window's own lists are the base's to pause: under a dialog it holds, under a warning, and
+// while its request is awaited.
+class ShelfWindow : public NoticeWindow {
+ public:
+  using NoticeWindow::NoticeWindow;
+  std::vector<bool> pauses;  // Each change the base told of.
+
+ private:
+  void _PauseOwnLists(bool paused) override { pauses.push_back(paused); }
+};
+
+TEST_F(WindowViewTest, PausesItsOwnListsWhileItIsHeld) {
+  auto& window = Open<ShelfWindow>(&scene(), outcome_);
+  EXPECT_TRUE(window.pauses.empty());
+  auto question = CreateSelectWindow("Sell?", "Sell the grain?");
+  player.Settle();
+  EXPECT_EQ(window.pauses, std::vector<bool>({true}));
+  question.reset();
+  player.Settle();
+  EXPECT_EQ(window.pauses, std::vector<bool>({true, false}));
+
+  window.CreateWarningWindow("Not enough food.");
+  player.WaitFor("Not enough food.");
+  EXPECT_EQ(window.pauses.back(), true);
+  player.WaitUntilGone("Not enough food.");
+  player.Settle();
+  EXPECT_EQ(window.pauses, std::vector<bool>({true, false, true, false}));
 }
 
 }  // namespace
