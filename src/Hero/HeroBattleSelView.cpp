@@ -50,9 +50,7 @@ void HeroBattleSelView::SetParty(std::string_view area_name) {
   _Open();
 }
 
-HeroModel* HeroBattleSelView::GetSelectedHero(int slot) const {
-  return slot >= 0 && slot < kPartySlots ? slots_[slot] : nullptr;
-}
+HeroModel* HeroBattleSelView::GetSelectedHero(int slot) const { return places_.at(slot); }
 
 // ---- Loading ----
 
@@ -106,22 +104,22 @@ void HeroBattleSelView::_SortBy(Sort sort) {
 }
 
 void HeroBattleSelView::_Recommend() {
-  for (int slot = 0; slot < kPartySlots; ++slot) _TakeOut(slot);
+  places_.TakeOutAll();
   for (const HeroSlot& place : RecommendParty(candidates_, enemy_, party_mode())) {
     const auto hero = std::ranges::find(candidates_, place.hero_id, &HeroModel::id);
     if (hero == candidates_.end()) continue;
-    slots_[place.slot] = *hero;
+    places_.Put(place.slot, **hero);
     CreateSetCard(place.slot, false);
   }
   strip_->Build();
-  MoveCursor(NextCursor(slots_, kPartySlots - 1, max_count()));
+  MoveCursor(NextCursor(places_.slots(), kPartySlots - 1, max_count()));
   SetBattleInfo();
 }
 
 // ---- Touches ----
 
 void HeroBattleSelView::RemoveFromSlot(int slot) {
-  _TakeOut(slot);
+  places_.TakeOut(slot);
   SetBattleInfo();
 }
 
@@ -139,33 +137,23 @@ void HeroBattleSelView::SelectCard(int index, bool tapped) {
   HeroModel* hero = candidates_[index];
   if (!CanFight(*hero, party_mode())) return;
   PlayEffectSound(EFFECT_SOUND_TYPE::Click);
-  const auto placed = std::ranges::find(slots_, hero);
-  if (placed != slots_.end()) {
-    const int slot = static_cast<int>(placed - slots_.begin());
-    _TakeOut(slot);
-    if (tapped) {
-      MoveCursor(slot);
-      return SetBattleInfo();
-    }
+  if (const auto slot = places_.Toggle(*hero, tapped, max_count())) {
+    CreateSetCard(*slot, true);
+    strip_->Rebuild(*hero, true);
   }
-  _TakeOut(cursor_);
-  slots_[cursor_] = hero;
-  CreateSetCard(cursor_, true);
-  strip_->Rebuild(*hero, true);
-  MoveCursor(NextCursor(slots_, cursor_, max_count()));
+  MoveCursor(places_.cursor());
   SetBattleInfo();
 }
 
-void HeroBattleSelView::_TakeOut(int slot) {
-  HeroModel* hero = std::exchange(slots_[slot], nullptr);
+void HeroBattleSelView::_OnTakenOut(int slot, HeroModel& hero) {
   slot_cards_[slot].reset();
-  if (hero) strip_->Rebuild(*hero);
+  strip_->Rebuild(hero);
 }
 
 // ---- Leaving ----
 
 void HeroBattleSelView::_Confirm() {
-  if (AsksForFullTroops(kind_, slots_)) {
+  if (AsksForFullTroops(kind_, places_.slots())) {
     confirmation_ =
         CreateSelectWindow(XeLocalizedString("CONFIRM"), XeLocalizedString("CONFIRM_UNIT_COUNT"));
     state_ = State::ConfirmingUnits;
@@ -199,7 +187,7 @@ void HeroBattleSelView::_OpenDetail(HeroModel& hero, bool own) {
 // The page may have changed the hero.
 void HeroBattleSelView::_OnBackFromPage() {
   for (int slot = 0; slot < kPartySlots; ++slot) {
-    if (slots_[slot]) CreateSetCard(slot, false);
+    if (places_.slots()[slot]) CreateSetCard(slot, false);
   }
   SetBattleInfo();
   state_ = State::Idle;

@@ -13,6 +13,7 @@
 #include "Common/Windows/WindowView.h"
 #include "Hero/HeroPartyRules.h"
 #include "Hero/PartyHeroPage.h"
+#include "Hero/PartyPlaces.h"
 #include "Hero/PartyStrip.h"
 #include "Network/Response.h"
 #include "messages/Fwd.h"
@@ -74,7 +75,7 @@ class HeroBattleSelView : public WindowView, private PartyStrip::Owner {
   void RemoveFromSlot(int slot) override;
   void OpenPlaced(HeroModel& hero) override { _OpenDetail(hero, true); }
   bool OpenEnemy(int slot) override;
-  void _TakeOut(int slot);
+  void _OnTakenOut(int slot, HeroModel& hero);
   void _Confirm();
   void _OpenDetail(HeroModel& hero, bool own);
   void _OnBackFromPage();
@@ -88,8 +89,8 @@ class HeroBattleSelView : public WindowView, private PartyStrip::Owner {
   Sort sort_ = Sort::Attack;
   bool confirmed_ = false;
   std::vector<HeroModel*> candidates_;
-  PartySlots slots_{};
-  int cursor_ = 0;
+  PartyPlaces places_{{.cursor_moves_on = true},
+                      [this](int slot, HeroModel& hero) { _OnTakenOut(slot, hero); }};
   std::optional<HeroModel> enemy_page_hero_;
 
   std::unique_ptr<PartyStrip> strip_;

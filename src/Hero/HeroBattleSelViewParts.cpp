@@ -111,7 +111,7 @@ void HeroBattleSelView::_CreateButtons() {
 }
 
 void HeroBattleSelView::CreateSetCard(int slot, bool entering) {
-  const HeroModel* hero = slots_[slot];
+  const HeroModel* hero = places_.slots()[slot];
   slot_cards_[slot].reset();
   if (!hero) return;
   const Point middle = frame().corner() + kOwnSlots[slot];
@@ -131,13 +131,13 @@ void HeroBattleSelView::CreateSetCard(int slot, bool entering) {
 
 void HeroBattleSelView::MoveCursor(int slot) {
   if (slot < 0 || slot >= kPartySlots) return;
-  cursor_ = slot;
+  places_.SetCursor(slot);
   const Point middle = frame().corner() + kOwnSlots[slot] + Point(kCursorShift, 0);
   if (cursor_sprite_) cursor_sprite_->SetPosition(ToEngine(middle));
 }
 
 void HeroBattleSelView::SetBattleInfo() {
-  const PartyTotals totals = TotalsOf(slots_);
+  const PartyTotals totals = TotalsOf(places_.slots());
   own_attack_->SetText(XeLocalizedString("ALL_ATK") + " " +
                        SZ_NumberChangeCommain64(totals.attack));
   own_hp_->SetText(XeLocalizedString("ALL_HP") + " " + SZ_NumberChangeCommain64(totals.hp));
@@ -155,7 +155,7 @@ void HeroBattleSelView::_CreateStrip() {
       .enemies = boss ? std::span(kEnemySlots).subspan(kWorldBossPlace, 1)
                       : std::span<const Point>(kEnemySlots)};
   strip_ = std::make_unique<PartyStrip>(
-      content(), frame(), layout, candidates_, slots_,
+      content(), frame(), layout, candidates_, places_.slots(),
       [this](engine::Sprite& holder, Point under, const HeroModel& hero) {
         _WriteUnderCard(holder, under, hero);
       },

@@ -59,13 +59,13 @@ HeroDefenseSelView::HeroDefenseSelView(engine::Node* parent, std::vector<HeroSlo
   // A place out of range, or a hero who has gone, is left empty.
   for (const HeroSlot& place : *caller_slots_) {
     if (place.slot < 0 || place.slot >= kPartySlots) continue;
-    if (HeroModel* hero = Game().GetHero(place.hero_id)) slots_[place.slot] = hero;
+    if (HeroModel* hero = Game().GetHero(place.hero_id)) places_.Put(place.slot, *hero);
   }
   _CreatePanel();
   strip_ = std::make_unique<PartyStrip>(
       content(), frame(),
       PartyStrip::Layout{.band_top = kStripTop, .places = kSlots, .builds_all_at_once = true},
-      candidates_, slots_,
+      candidates_, places_.slots(),
       [this](engine::Sprite& holder, Point under, const HeroModel& hero) {
         _WriteUnderCard(holder, under, hero);
       },
@@ -127,7 +127,7 @@ void HeroDefenseSelView::_ShowSlots(std::optional<int> entering) {
     slot_cards_[slot].reset();
     const Point corner =
         frame().corner() + kSlots[slot] - Point(kPartyFaceSize / 2, kPartyFaceSize / 2);
-    if (const HeroModel* hero = slots_[slot]) {
+    if (const HeroModel* hero = places_.at(slot)) {
       auto face = CreatePartyFace(*hero);
       LayerAddSprite(content(), face, corner, 20);
       if (slot == entering) PlayPartyFaceEntry(*face, *hero);
@@ -141,7 +141,7 @@ void HeroDefenseSelView::_ShowSlots(std::optional<int> entering) {
 
 // A full party closes the places left, until the next change.
 void HeroDefenseSelView::SetBattleInfo() {
-  const PartyTotals totals = TotalsOf(slots_);
+  const PartyTotals totals = TotalsOf(places_.slots());
   totals_ = content()->AddChild(engine::MakeRef<engine::Node>(), 6);
   CreateSvLabelEx(totals_.get(),
                   XeLocalizedString("ALL_ATK") + " " + SZ_NumberChangeCommain64(totals.attack),
@@ -152,7 +152,7 @@ void HeroDefenseSelView::SetBattleInfo() {
   counter_->SetText(StringFormat("%d/%d", totals.placed, max_count()));
   if (totals.placed < max_count()) return;
   for (int slot = 0; slot < kPartySlots; ++slot) {
-    if (slots_[slot]) continue;
+    if (places_.at(slot)) continue;
     LayerAddSprite(totals_.get(), window_file(), kClosedSlot,
                    frame().corner() + kSlots[slot] - Point(kPartyFaceSize / 2, kPartyFaceSize / 2),
                    {.z = 2});
@@ -160,7 +160,7 @@ void HeroDefenseSelView::SetBattleInfo() {
 }
 
 void HeroDefenseSelView::MoveCursor(int slot) {
-  cursor_ = slot;
+  places_.SetCursor(slot);
   if (cursor_sprite_) {
     cursor_sprite_->SetPosition(ToEngine(frame().corner() + kSlots[slot] + Point(10, 0)));
   }
@@ -175,7 +175,6 @@ int HeroDefenseSelView::ProcLogic() {
     case State::DetailPage:
       if (page_.Poll()) _OnBackFromPage();
       break;
-    case State::Saving: break;
   }
   return 0;
 }
@@ -198,36 +197,18 @@ void HeroDefenseSelView::_PollIdle() {
 }
 
 void HeroDefenseSelView::RemoveFromSlot(int slot) {
-  _TakeOut(slot);
+  places_.TakeOut(slot);
   _ShowSlots();
 }
 
-// The cursor stays; a full party gives up the hero of its lowest place.
 void HeroDefenseSelView::SelectCard(int index, bool tapped) {
   HeroModel* hero = candidates_[index];
   if (hero->level < min_level_) return;
   PlayEffectSound(EFFECT_SOUND_TYPE::Click);
-  const auto placed = std::ranges::find(slots_, hero);
-  if (placed != slots_.end()) {
-    const int slot = static_cast<int>(placed - slots_.begin());
-    _TakeOut(slot);
-    if (tapped) {
-      MoveCursor(slot);
-      return _ShowSlots();
-    }
-  }
-  _TakeOut(cursor_);
-  if (TotalsOf(slots_).placed >= max_count()) {
-    const auto lowest = std::ranges::find_if(slots_, [](const HeroModel* h) { return h; });
-    if (lowest != slots_.end()) _TakeOut(static_cast<int>(lowest - slots_.begin()));
-  }
-  slots_[cursor_] = hero;
-  strip_->Rebuild(*hero, true);
-  _ShowSlots(cursor_);
-}
-
-void HeroDefenseSelView::_TakeOut(int slot) {
-  if (HeroModel* hero = std::exchange(slots_[slot], nullptr)) strip_->Rebuild(*hero);
+  const std::optional<int> slot = places_.Toggle(*hero, tapped, max_count());
+  if (slot) strip_->Rebuild(*hero, true);
+  MoveCursor(places_.cursor());
+  _ShowSlots(slot);
 }
 
 // ---- The hero's page ----
@@ -249,22 +230,18 @@ void HeroDefenseSelView::_OnBackFromPage() {
 void HeroDefenseSelView::SendNet_Defend() {
   MsgHeroDefendRequest request;
   for (int slot = 0; slot < kPartySlots; ++slot) {
-    if (!slots_[slot]) continue;
-    request.hero_ids.push_back(slots_[slot]->id);
+    if (!places_.at(slot)) continue;
+    request.hero_ids.push_back(places_.at(slot)->id);
     request.slot_ids.push_back(slot);
   }
-  // The base awaits only replies with a body; this one has none.
-  state_ = State::Saving;
-  SvNetAPI::Create().hero_defend(request, {this, &HeroDefenseSelView::OnSuccess_Defend});
+  SvNetAPI::Create().hero_defend(request, Await(&HeroDefenseSelView::OnSuccess_Defend));
 }
 
 // Only a saved party becomes the caller's: a refused one leaves the old party in place.
-void HeroDefenseSelView::OnSuccess_Defend(const Response<messages::None>& response) {
-  state_ = State::Idle;
-  if (!response.IsOk()) return;
+void HeroDefenseSelView::OnSuccess_Defend(const messages::None& /*reply*/) {
   caller_slots_->clear();
   for (int slot = 0; slot < kPartySlots; ++slot) {
-    if (slots_[slot]) caller_slots_->push_back({slots_[slot]->id, slot});
+    if (places_.at(slot)) caller_slots_->push_back({places_.at(slot)->id, slot});
   }
   CloseWindow();
 }

@@ -9,6 +9,7 @@
 #include "Common/Windows/WindowView.h"
 #include "Hero/HeroPartyRules.h"
 #include "Hero/PartyHeroPage.h"
+#include "Hero/PartyPlaces.h"
 #include "Hero/PartyStrip.h"
 #include "Network/Response.h"
 #include "messages/Fwd.h"
@@ -26,7 +27,7 @@ class HeroDefenseSelView : public WindowView, private PartyStrip::Owner {
   int ProcLogic();
 
  private:
-  enum class State { Idle, DetailPage, Saving };
+  enum class State { Idle, DetailPage };
 
   int max_count() const;
   void _CreatePanel();
@@ -40,11 +41,10 @@ class HeroDefenseSelView : public WindowView, private PartyStrip::Owner {
   void SelectCard(int index, bool tapped) override;
   void RemoveFromSlot(int slot) override;
   void OpenPlaced(HeroModel& hero) override { _OpenDetail(hero); }
-  void _TakeOut(int slot);
   void _OpenDetail(HeroModel& hero);
   void _OnBackFromPage();
   void SendNet_Defend();
-  void OnSuccess_Defend(const Response<messages::None>& response);
+  void OnSuccess_Defend(const messages::None& reply);
 
   std::vector<HeroSlot>* caller_slots_;
   int usable_slots_;
@@ -52,8 +52,9 @@ class HeroDefenseSelView : public WindowView, private PartyStrip::Owner {
   int min_level_;
   State state_ = State::Idle;
   std::vector<HeroModel*> candidates_;
-  PartySlots slots_{};
-  int cursor_ = 0;
+  // The cursor stays; a full party gives up the hero of its lowest place.
+  PartyPlaces places_{{.cursor_moves_on = false},
+                      [this](int /*slot*/, HeroModel& hero) { strip_->Rebuild(hero); }};
 
   std::unique_ptr<PartyStrip> strip_;
   std::array<Attached<engine::Sprite>, kPartySlots> slot_cards_;
