@@ -13,6 +13,7 @@
 #include "Common/Widgets/HeroCardFace.h"
 #include "Common/Widgets/ScrollViewEx.h"
 #include "Common/Windows/BonusWindow.h"
+#include "Common/Windows/CustomPopupWin.h"
 #include "Common/Windows/PollDialog.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Common/Windows/SvInfoWinText.h"
@@ -129,10 +130,12 @@ bool TakeBackKey() {
   return true;
 }
 
-// The band of a refusal's message, which goes at a touch or after a while.
-bool IsServerMessageShown() {
+// The band of a refusal's message, which goes at a touch or after a while, or the popup of a
+// failed transfer.
+bool IsMessageShown() {
   const engine::Scene* scene = engine::Director::Get().GetRunningScene();
-  return scene && scene->GetChildByTag(SvInfoWinText::kTag);
+  return (scene && scene->GetChildByTag(SvInfoWinText::kTag)) ||
+         CustomPopupWin::IsExistSinglePopUp();
 }
 
 void StopEffects() {
@@ -610,14 +613,12 @@ void HeroGetView::_SendSelection() {
   list_.reset();
   state_ = State::Selecting;
   SvNetAPI::Create().hero_select({.type_pick = "PREMIUM_PLATINUM", .hero_id = hero_id},
-                                 {this, &HeroGetView::OnSelect});
+                                 requests_.Await(this, &HeroGetView::OnSelect));
 }
 
-void HeroGetView::OnSelect(const Response<MsgHeroSelectResponse>& response) {
-  // The request object shows why over this scene; with no animation left to wait for, the scene
-  // is left once the player has read it, rather than kept without a way out.
-  if (!response.reply) return void(state_ = State::Refused);
-  const MsgHeroSelectResponse& reply = *response.reply;
+// A refusal or a failure is shown over this scene; with no animation left to wait for, the scene
+// is left once the player has read it, rather than kept without a way out.
+void HeroGetView::OnSelect(const MsgHeroSelectResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord_simple, reply.lord_simple);
   Game().SetEventSceneData(reply.is_set.scene, reply.scene);
   Game().handover.picks = reply.picks;
@@ -709,8 +710,11 @@ int HeroGetView::ProcLogic() {
       if (kind_ != HEROCARD_SELECT || list_->chosen() < 0) return 1;
       _SendSelection();
       break;
-    case State::Selecting: break;
-    case State::Refused: return IsServerMessageShown() ? 0 : 1;
+    // Still here with the answer in: the choice was refused or its transfer failed.
+    case State::Selecting:
+      if (!requests_.busy()) state_ = State::Refused;
+      break;
+    case State::Refused: return IsMessageShown() ? 0 : 1;
   }
   return 0;
 }

@@ -11,8 +11,8 @@
 #include "Common/Navigation/SceneData.h"
 #include "Common/Util/CallbackTarget.h"
 #include "Common/Widgets/StandardButtons.h"
+#include "Common/Windows/RequestLife.h"
 #include "Hero/HeroDetailView.h"
-#include "Network/Receiver.h"
 #include "animation/AniCtrl.h"
 #include "animation/Attached.h"
 #include "engine/scene/Layer.h"
@@ -115,7 +115,7 @@ class HeroGetView : public CallbackTarget {
   void _StartResults();
   void _OpenResultList();
   void _SendSelection();
-  void OnSelect(const Response<MsgHeroSelectResponse>& response);
+  void OnSelect(const MsgHeroSelectResponse& reply);
   bool _PollAnimation(std::unique_ptr<AniCtrl>& player, bool tapped, bool quicken = false);
   void _Play(std::unique_ptr<AniCtrl>& player, AniFileData* file, int row, Point at, int z);
 
@@ -148,4 +148,5 @@ class HeroGetView : public CallbackTarget {
   std::unique_ptr<BonusWindow> popup_;
   std::unique_ptr<HeroGrowUpView> growth_;
   std::unique_ptr<HeroGetResultCtrl> list_;
+  RequestLife requests_;  // Of the choice of a selection draw.
 };

@@ -214,7 +214,11 @@ int HeroView::ProcLogic() {
 
 void HeroView::_SetState(State state) {
   state_ = state;
-  cards_->SetTouchEnabled(state == State::Idle);
+  RefreshOwnLists();
+}
+
+void HeroView::_PauseOwnLists(bool paused) {
+  if (cards_) cards_->SetTouchEnabled(!paused && state_ == State::Idle);
 }
 
 void HeroView::_PollInput() {

@@ -129,6 +129,7 @@ class HeroView : public WindowView {
   // Input.
   void _PollInput();
   void _SetState(State state);
+  void _PauseOwnLists(bool paused) override;
   void _SetLayout(E_VIEW_TYPE layout);
   void OpenDetailMenu(int index);
   void SelectCard(int index);
@@ -156,7 +157,7 @@ class HeroView : public WindowView {
   void SendNet_Sell();
   void OnSuccess_Sell(const MsgHeroSell2Response& reply);
   void SendNet_TrainInfo();
-  void OnSuccess_TrainInfo(const Response<MsgHeroTraininfoResponse>& response);
+  void OnSuccess_TrainInfo(const MsgHeroTraininfoResponse& reply);
   void _CreateTrainingBar();
   void _ShowTraining();
   void _AskTraining();

@@ -93,7 +93,6 @@ void HeroView::OnFail_Hero(const ResponseContainer& /*response*/) {
 
 void HeroView::SendNet_HeroRefresh() {
   refresh_due_ = false;
-  cards_->SetTouchEnabled(false);
   SvNetAPI::Create().hero_index({.type_task = choice_.task_kind},
                                 Await(&HeroView::OnSuccess_HeroRefresh, kLaterList));
 }
@@ -103,7 +102,6 @@ void HeroView::OnSuccess_HeroRefresh(const MsgHeroIndexResponse& reply) {
   refresh_due_ = false;  // This reply covers whoever else has recovered meanwhile.
   cards_->StartRecoveryClocks();
   cards_->AddHeroCards(ScrollList::Scroll::Keep);
-  _SetState(State::Idle);
 }
 
 void HeroView::SendNet_Supporters() {

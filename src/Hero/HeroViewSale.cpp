@@ -28,6 +28,7 @@ constexpr Frame kCurrency{1, 20};                                    // Of the r
 constexpr Frame kBarFood{0, 3};                                      // Of the menu file.
 constexpr GaugeFrames kLevelGauge{.row = 27, .back = 0, .fill = 1};  // Of the card file.
 constexpr int kHighGrade = 1;  // Above RARE a hero is worth a warning.
+constexpr AwaitOptions kRefusalCloses{.refusal = OnRefusal::Close};
 
 constexpr Color kExpGreen{132, 214, 53};
 constexpr Color kFeedText{217, 198, 173};
@@ -133,19 +134,15 @@ void HeroView::OnSuccess_Sell(const MsgHeroSell2Response& reply) {
 
 // ---- The training ----
 
+// A refusal closes the picker: it cannot go on to the second step.
 void HeroView::SendNet_TrainInfo() {
   SvNetAPI::Create().hero_traininfo({.hero_id = choice_.selection.front()},
-                                    Await(&HeroView::OnSuccess_TrainInfo));
+                                    Await(&HeroView::OnSuccess_TrainInfo, kRefusalCloses));
 }
 
-// A refusal closes the picker: it cannot go on to the second step.
-void HeroView::OnSuccess_TrainInfo(const Response<MsgHeroTraininfoResponse>& response) {
-  if (!response.reply) {
-    _Leave();
-    return;
-  }
-  exp_table_ = response.reply->exp_table;
-  victims_ = response.reply->victims;
+void HeroView::OnSuccess_TrainInfo(const MsgHeroTraininfoResponse& reply) {
+  exp_table_ = reply.exp_table;
+  victims_ = reply.victims;
   choice_.rules.target_id = choice_.selection.front();
   choice_.recommended.clear();
   choice_.SetSort(SORT_GRADE);

@@ -95,7 +95,7 @@ UnitUpgradeView::UnitUpgradeView(const HeroModel& hero, engine::Node* parent, in
     : owner_(parent), owner_z_(z), hero_id_(hero.id) {
   SvNetAPI::Create().hero_unitupgradeinfo(
       {.hero_id = hero_id_},
-      {this, &UnitUpgradeView::OnSuccess_Info, &UnitUpgradeView::OnFail_Info});
+      Await(&UnitUpgradeView::OnSuccess_Info, &UnitUpgradeView::OnFail_Info));
 }
 
 UnitUpgradeView::~UnitUpgradeView() = default;
@@ -143,7 +143,6 @@ int UnitUpgradeView::ProcLogic() {
   if (result_ && !PollDialog(result_)) return 0;  // The window closes behind it.
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting: break;
     case State::Idle: _PollButtons(); break;
     case State::AskingBooks: _PollBookWindow(); break;
     case State::ConfirmingUpgrade:
@@ -152,9 +151,10 @@ int UnitUpgradeView::ProcLogic() {
   return 0;
 }
 
-void UnitUpgradeView::_SetState(State state) {
-  state_ = state;
-  list_->SetTouchEnabled(state == State::Idle);
+void UnitUpgradeView::_SetState(State state) { state_ = state; }
+
+void UnitUpgradeView::_PauseOwnLists(bool paused) {
+  if (list_) list_->SetTouchEnabled(!paused);
 }
 
 void UnitUpgradeView::_PollButtons() {
@@ -207,29 +207,26 @@ void UnitUpgradeView::_PollConfirmation() {
 
 // ---- Requests ----
 
-void UnitUpgradeView::OnSuccess_Info(const Response<MsgHeroUnitupgradeinfoResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  hero_unit_ = response.reply->hero_unit;
-  class_items_ = response.reply->have_item_count;
-  books_ = response.reply->have_book_count;
+void UnitUpgradeView::OnSuccess_Info(const MsgHeroUnitupgradeinfoResponse& reply) {
+  hero_unit_ = reply.hero_unit;
+  class_items_ = reply.have_item_count;
+  books_ = reply.have_book_count;
   Init(owner_, WindowFrame(hero_unit_), owner_z_);
   CreateTitle(XeLocalizedString("UNIT_UPGRADE"));
   _CreateList();
   OpenWindow();
-  _SetState(State::Idle);
 }
 
+// A refusal of either closes the window.
 void UnitUpgradeView::SendNet_Upgrade(bool use_book) {
-  _SetState(State::Waiting);
+  _SetState(State::Idle);
   SvNetAPI::Create().hero_unitupgrade(
       {.hero_id = hero_id_, .unit_id = _ChosenUnit().unit_id, .use_book = use_book},
-      {this, &UnitUpgradeView::OnSuccess_Upgrade});
+      Await(&UnitUpgradeView::OnSuccess_Upgrade, {.refusal = OnRefusal::Close}));
 }
 
-void UnitUpgradeView::OnSuccess_Upgrade(const Response<MsgHeroUnitupgradeResponse>& response) {
+void UnitUpgradeView::OnSuccess_Upgrade(const MsgHeroUnitupgradeResponse& reply) {
   CloseWindow();
-  if (!response.reply) return;
-  const MsgHeroUnitupgradeResponse& reply = *response.reply;
   const MsgUnit& offered = _ChosenUnit();
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   if (reply.is_success) {
@@ -246,16 +243,16 @@ void UnitUpgradeView::OnSuccess_Upgrade(const Response<MsgHeroUnitupgradeRespons
 }
 
 void UnitUpgradeView::SendNet_Reset(bool to_first_tier) {
-  _SetState(State::Waiting);
-  SvNetAPI::Create().hero_unitreset2({.hero_id = hero_id_, .is_first = to_first_tier},
-                                     {this, &UnitUpgradeView::OnSuccess_Reset});
+  _SetState(State::Idle);
+  SvNetAPI::Create().hero_unitreset2(
+      {.hero_id = hero_id_, .is_first = to_first_tier},
+      Await(&UnitUpgradeView::OnSuccess_Reset, {.refusal = OnRefusal::Close}));
 }
 
-void UnitUpgradeView::OnSuccess_Reset(const Response<MsgHeroUnitreset2Response>& response) {
+void UnitUpgradeView::OnSuccess_Reset(const MsgHeroUnitreset2Response& reply) {
   CloseWindow();
-  if (!response.reply) return;
-  SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord, response.reply->lord);
-  SvPacketAdapter::ChangeHeroModel(response.reply->hero);
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  SvPacketAdapter::ChangeHeroModel(reply.hero);
   result_ = std::make_unique<BonusWindow>(XeLocalizedString("UNIT_RESET_SUCCESS"));
   _MarkChanged();
   AnalysisTrack("ARMY", "RESET");

@@ -25,7 +25,7 @@ class UnitUpgradeView : public WindowView {
   bool changed() const { return changed_; }
 
  private:
-  enum class State { Waiting, Idle, AskingBooks, ConfirmingUpgrade, ConfirmingReset };
+  enum class State { Idle, AskingBooks, ConfirmingUpgrade, ConfirmingReset };
 
   void _CreateList();
   void _BuildUpgradeRow(const ScrollList::Row& row);
@@ -33,23 +33,24 @@ class UnitUpgradeView : public WindowView {
   void _BuildResetRow(const ScrollList::Row& row);
 
   void _SetState(State state);
+  void _PauseOwnLists(bool paused) override;
   void _PollButtons();
   void _AskUpgrade(int next);
   void _AskReset();
   void _PollBookWindow();
   void _PollConfirmation();
 
-  void OnSuccess_Info(const Response<MsgHeroUnitupgradeinfoResponse>& response);
-  void OnFail_Info() { CloseWindow(); }
+  void OnSuccess_Info(const MsgHeroUnitupgradeinfoResponse& reply);
+  void OnFail_Info(const ResponseContainer& /*response*/) { CloseWindow(); }
   void SendNet_Upgrade(bool use_book);
-  void OnSuccess_Upgrade(const Response<MsgHeroUnitupgradeResponse>& response);
+  void OnSuccess_Upgrade(const MsgHeroUnitupgradeResponse& reply);
   void SendNet_Reset(bool to_first_tier);
-  void OnSuccess_Reset(const Response<MsgHeroUnitreset2Response>& response);
+  void OnSuccess_Reset(const MsgHeroUnitreset2Response& reply);
   void _MarkChanged();
 
   const MsgUnit& _ChosenUnit() const { return hero_unit_.next_units[chosen_]; }
 
-  State state_ = State::Waiting;
+  State state_ = State::Idle;
   engine::Node* owner_;
   int owner_z_;
   std::string hero_id_;

@@ -25,11 +25,26 @@ constexpr Frame kEventOver{4, 14};
 constexpr int kSecondsInDay = 86400;
 constexpr int kUntoldDailySeconds = 10000;
 
+// Measured from the frame's top-left corner.
+constexpr struct {
+  int list_top = 178;  // Below the tabs; the daily header adds its own height.
+  int list_bottom = 53;
+  Point daily_header{10, 176};
+  Point daily_timer{450, 206};
+} kLayout;
+// Within a row, and within the daily header.
 constexpr Point kCardCorner{14, 10};
 constexpr Point kClaimButton{550, 42};
+constexpr Point kEventTimer{250, kCardCorner.y + 180};
+constexpr Point kRemainTime{300, 32};
 constexpr Point kTimeOffset{-120, -5};  // Puts a gauge's digits on its middle.
 
-constexpr TextStyle kRemainTime{
+// A failed transfer of either request is the request object's, back to the title; a refused
+// list ends the window, a refused claim leaves it as it was.
+constexpr AwaitOptions kList{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kClaim{.failure = OnFailure::Title};
+
+constexpr TextStyle kRemainTimeText{
     .color = {255, 204, 135}, .align = Align::Right, .valign = VAlign::Center, .fit = {180, 40}};
 constexpr TextStyle kNoQuests{.size = 31,
                               .color = palette::kDarkGrey,
@@ -100,11 +115,16 @@ void AchieveView::CreateAllQuest() {
   if (tab_ == Tab::Daily) _CreateDailyHeader();
 
   const auto& page = kPages[static_cast<int>(tab_)];
-  const Rect view = ListArea(178 + page.header_height, 53);
+  const Rect view = ListArea(kLayout.list_top + page.header_height, kLayout.list_bottom);
   list_ = std::make_unique<ScrollList>(
       content(), view, page.row_height,
       ScrollListOptions{.speeds = kTightScrollSpeeds, .padding = page.padding});
   list_->SetRows(std::ssize(_Quests(tab_)), [this](const auto& row) { _CreateCard(row); });
+  RefreshOwnLists();
+}
+
+void AchieveView::_PauseOwnLists(bool paused) {
+  if (list_) list_->SetTouchEnabled(!paused);
 }
 
 void AchieveView::_CreateTabs() {
@@ -119,13 +139,13 @@ void AchieveView::_CreateTabs() {
 }
 
 void AchieveView::_CreateDailyHeader() {
-  const AniSprite& header = sprites().AddSprite(content(), window_file(), kDailyHeader,
-                                                {frame_left() + 10, frame_top() + 176});
-  SpriteAddSvLabeTTF(header.GetSprite(), XeLocalizedString("REMAIN_TIME"), {300, 32}, kRemainTime);
+  const AniSprite& header =
+      sprites().AddSprite(content(), window_file(), kDailyHeader, InFrame(kLayout.daily_header));
+  SpriteAddSvLabeTTF(header.GetSprite(), XeLocalizedString("REMAIN_TIME"), kRemainTime,
+                     kRemainTimeText);
 
-  const int y = frame_top() + 206;
-  daily_timer_ =
-      std::make_unique<TimeBar>(content(), window_file(), window_frames::kTimeGauge, Point(460, y));
+  daily_timer_ = std::make_unique<TimeBar>(content(), window_file(), window_frames::kTimeGauge,
+                                           InFrame(kLayout.daily_timer));
   daily_timer_->SetTimePos(StandardTimeDigits(),
                            {.total = kSecondsInDay, .remaining = _SecondsLeft(daily_seconds_)},
                            kTimeOffset);
@@ -149,7 +169,7 @@ void AchieveView::_CreateCard(const ScrollList::Row& row) {
 }
 
 void AchieveView::_CreateEventTimer(const ScrollList::Row& row, const MsgQuest& quest) {
-  auto timer = MakeRowTimeBar(row, {250, kCardCorner.y + 180});
+  auto timer = MakeRowTimeBar(row, kEventTimer);
   timer->SetCompleteSpr(menu_file(), kEventOver);
   timer->SetTimePos(
       StandardTimeDigits(),
@@ -170,7 +190,6 @@ int AchieveView::ProcLogic() {
   const bool day_is_over = daily_timer_ && daily_timer_->Proc();
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting: break;
     case State::Idle: day_is_over ? SendNet_Info() : _PollButtons(); break;
     case State::ShowingReward:
       if (PollDialog(bonus_)) _ShowAgain();
@@ -178,7 +197,6 @@ int AchieveView::ProcLogic() {
     case State::AwayInScene:
       if (Scenes().IsRunningScene()) _ShowAgain();
       break;
-    case State::Refused: return 1;
   }
   return 0;
 }
@@ -201,17 +219,11 @@ void AchieveView::_CheckClickExtBtn() {
 // --- The server ---
 
 void AchieveView::SendNet_Info() {
-  state_ = State::Waiting;
   daily_timer_.reset();
-  SvNetAPI::Create().quest_list({this, &AchieveView::OnSuccess_SendInfo});
+  SvNetAPI::Create().quest_list(Await(&AchieveView::OnSuccess_SendInfo, kList));
 }
 
-void AchieveView::OnSuccess_SendInfo(const Response<MsgQuestListResponse>& response) {
-  if (!response.reply) {
-    state_ = State::Refused;
-    return;
-  }
-  const MsgQuestListResponse& reply = *response.reply;
+void AchieveView::OnSuccess_SendInfo(const MsgQuestListResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   quests_ = {reply.quests, reply.daily_fixed_quests, reply.events};
   std::ranges::for_each(quests_, PutCompletedFirst);
@@ -226,22 +238,15 @@ void AchieveView::OnSuccess_SendInfo(const Response<MsgQuestListResponse>& respo
 }
 
 void AchieveView::SendNet_GetRerward(int index) {
-  state_ = State::Waiting;
   claimed_ = _Quests(tab_)[index];
-  list_->SetTouchEnabled(false);
   SvNetAPI::Create().quest_complete({.quest_id = claimed_.quest_id},
-                                    {this, &AchieveView::OnSuccess_SendComplete});
+                                    Await(&AchieveView::OnSuccess_SendComplete, kClaim));
 }
 
-void AchieveView::OnSuccess_SendComplete(const Response<MsgQuestCompleteResponse>& response) {
-  if (!response.reply) {
-    state_ = State::Idle;
-    list_->SetTouchEnabled(true);
-    return;
-  }
-  SvPacketAdapter::ConvertPacket(*response.reply, _Quests(tab_));
+void AchieveView::OnSuccess_SendComplete(const MsgQuestCompleteResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply, _Quests(tab_));
   PutCompletedFirst(_Quests(tab_));
-  _ShowWinnings(*response.reply);
+  _ShowWinnings(reply);
 
   AnalysisQuest(claimed_, Game().lord().level);
   AnalysisReward(claimed_.reward, "QUEST_ACHIEVE");

@@ -10,7 +10,6 @@
 #include "Common/Widgets/TimerArr.h"
 #include "Common/Widgets/WindowTabs.h"
 #include "Common/Windows/WindowView.h"
-#include "Network/Response.h"
 #include "messages/Records.h"
 
 class BonusWindow;
@@ -24,7 +23,7 @@ class AchieveView : public WindowView {
 
  private:
   enum class Tab { Achievements, Daily, Events };
-  enum class State { Waiting, Idle, ShowingReward, AwayInScene, Refused };
+  enum class State { Idle, ShowingReward, AwayInScene };
 
   static Tab _FirstTab();
   std::vector<MsgQuest>& _Quests(Tab tab) { return quests_[static_cast<std::size_t>(tab)]; }
@@ -39,16 +38,17 @@ class AchieveView : public WindowView {
   void _CreateEventTimer(const ScrollList::Row& row, const MsgQuest& quest);
   void _ShowAgain();
 
+  void _PauseOwnLists(bool paused) override;
   void _PollButtons();
   void _CheckClickExtBtn() override;
 
   void SendNet_Info();
-  void OnSuccess_SendInfo(const Response<MsgQuestListResponse>& response);
+  void OnSuccess_SendInfo(const MsgQuestListResponse& reply);
   void SendNet_GetRerward(int index);
-  void OnSuccess_SendComplete(const Response<MsgQuestCompleteResponse>& response);
+  void OnSuccess_SendComplete(const MsgQuestCompleteResponse& reply);
   void _ShowWinnings(const MsgQuestCompleteResponse& reply);
 
-  State state_ = State::Waiting;
+  State state_ = State::Idle;
   Tab tab_;
   bool has_new_event_;
   std::array<std::vector<MsgQuest>, 3> quests_;

@@ -4,7 +4,6 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Windows/BonusWindow.h"
-#include "Common/Windows/StandardPopups.h"
 #include "Network/SvNetAPI.h"
 #include "engine/actions/Actions.h"
 #include "menu/AttendanceRewardWindow.h"
@@ -17,6 +16,19 @@ constexpr int kDayY = 82;
 constexpr float kStampSeconds = 0.7f;
 constexpr float kPopupDelay = 1;
 constexpr TextStyle kRemaining{.align = Align::Center, .valign = VAlign::Center, .fit = {120, 40}};
+
+// Measured from the frame's top-left corner.
+constexpr struct {
+  int list_top = 110;
+  int list_bottom = 148;
+  Point receive{350, 875};
+  Point countdown{350, 870};
+  Point caption_plate{150, 860};
+} kLayout;
+constexpr Point kCaption{100, 34};  // On its plate.
+
+// A refusal of either closes the calendar, and so does a failed transfer, after the standard popup.
+constexpr AwaitOptions kCloses{.refusal = OnRefusal::Close, .failure = OnFailure::Close};
 }  // namespace
 
 AttendanceWindow::AttendanceWindow(engine::Node* parent, int z) {
@@ -28,20 +40,19 @@ AttendanceWindow::AttendanceWindow(engine::Node* parent, int z) {
 AttendanceWindow::~AttendanceWindow() = default;
 
 void AttendanceWindow::InitView() {
-  const Rect view = ListArea(110, 148);
+  const Rect view = ListArea(kLayout.list_top, kLayout.list_bottom);
   grid_ = std::make_unique<AttendanceGrid>(content(), view, kRowHeight);
-  receive_ = MakeButton(content(), {kScreenCenterX, frame_bottom() - 105},
-                        XeLocalizedString("RESULT_RECEIVE"));
+  receive_ = MakeButton(content(), InFrame(kLayout.receive), XeLocalizedString("RESULT_RECEIVE"));
 }
 
 void AttendanceWindow::CreateView() {
   grid_->SetDays(std::ssize(rewards_), [this](const auto& cell) { CreateAttendOneDay(cell); });
   receive_->SetVisible(can_receive_);
   if (can_receive_) return;
-  countdown_ = CreateResetCountdown(content(), {kScreenCenterX, frame_bottom() - 110}, resets_in_);
+  countdown_ = CreateResetCountdown(content(), InFrame(kLayout.countdown), resets_in_);
   engine::Sprite* plate =
-      LayerAddSprite(content(), window_file(), kCaptionPlate, {160, frame_bottom() - 120});
-  SpriteAddSvLabeTTF(plate, XeLocalizedString("REMAIN_TIME"), {100, 34}, kRemaining);
+      LayerAddSprite(content(), window_file(), kCaptionPlate, InFrame(kLayout.caption_plate));
+  SpriteAddSvLabeTTF(plate, XeLocalizedString("REMAIN_TIME"), kCaption, kRemaining);
 }
 
 void AttendanceWindow::CreateAttendOneDay(const AttendanceGrid::Cell& cell) {
@@ -76,14 +87,18 @@ void AttendanceWindow::CreateRewardInfo(int day) {
 
 void AttendanceWindow::_SetState(State state) {
   state_ = state;
-  grid_->SetTouchEnabled(state == State::Idle);
+  RefreshOwnLists();
+}
+
+// The stamp is not a dialog, but the grid stays still under it too.
+void AttendanceWindow::_PauseOwnLists(bool paused) {
+  if (grid_) grid_->SetTouchEnabled(!paused && state_ == State::Idle);
 }
 
 int AttendanceWindow::ProcLogic() {
   if (countdown_) countdown_->Proc();
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting:
     case State::Stamping: break;
     case State::Idle: _PollButtons(); break;
     case State::DayPopup:
@@ -108,13 +123,10 @@ void AttendanceWindow::_PollButtons() {
 }
 
 void AttendanceWindow::SendNet() {
-  SvNetAPI::Create().auth_attendinfo(
-      {this, &AttendanceWindow::OnSuccess_Info, &AttendanceWindow::OnFail});
+  SvNetAPI::Create().auth_attendinfo(Await(&AttendanceWindow::OnSuccess_Info, kCloses));
 }
 
-void AttendanceWindow::OnSuccess_Info(const Response<MsgAuthAttendinfoResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  const MsgAuthAttendinfoResponse& reply = *response.reply;
+void AttendanceWindow::OnSuccess_Info(const MsgAuthAttendinfoResponse& reply) {
   rewards_ = reply.rewards;
   attended_count_ = reply.attended_count;
   can_receive_ = reply.can_get_reward;
@@ -122,18 +134,13 @@ void AttendanceWindow::OnSuccess_Info(const Response<MsgAuthAttendinfoResponse>&
   CreateTitle(reply.event_title);
   CreateView();
   OpenWindow();
-  _SetState(State::Idle);
 }
 
 void AttendanceWindow::SendNet_Recieve() {
-  _SetState(State::Waiting);
-  SvNetAPI::Create().auth_attendreward(
-      {this, &AttendanceWindow::OnSuccess_Recieve, &AttendanceWindow::OnFail});
+  SvNetAPI::Create().auth_attendreward(Await(&AttendanceWindow::OnSuccess_Recieve, kCloses));
 }
 
-void AttendanceWindow::OnSuccess_Recieve(const Response<MsgAuthAttendrewardResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  const MsgAuthAttendrewardResponse& reply = *response.reply;
+void AttendanceWindow::OnSuccess_Recieve(const MsgAuthAttendrewardResponse& reply) {
   const int attended = AttendedDays(reply.attended_count, reply.rewards.size());
   // Before the new list is taken over: the days that the stamp scrolls to belong to the old one.
   CreateStamp(attended);
@@ -145,9 +152,4 @@ void AttendanceWindow::OnSuccess_Recieve(const Response<MsgAuthAttendrewardRespo
   resets_in_ = reply.attend_resets_in;
   Game().lord().has_attend_reward = false;
   if (reply.is_finished) Game().lord().has_attend_event = true;
-}
-
-void AttendanceWindow::OnFail() {
-  CloseWindow();
-  CreateNetWorkFailWindow();
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Common/Windows/WindowView.h"
-#include "Network/Response.h"
 #include "menu/AttendanceGrid.h"
 #include "messages/Records.h"
 
@@ -21,7 +20,7 @@ class AttendanceWindow : public WindowView {
   int ProcLogic();
 
  private:
-  enum class State { Waiting, Idle, DayPopup, Stamping, RewardPopup };
+  enum class State { Idle, DayPopup, Stamping, RewardPopup };
 
   void InitView();
   void CreateView();
@@ -31,15 +30,15 @@ class AttendanceWindow : public WindowView {
   void CreateRewardInfo(int day);
 
   void _SetState(State state);
+  void _PauseOwnLists(bool paused) override;
   void _PollButtons();
 
   void SendNet();
-  void OnSuccess_Info(const Response<MsgAuthAttendinfoResponse>& response);
+  void OnSuccess_Info(const MsgAuthAttendinfoResponse& reply);
   void SendNet_Recieve();
-  void OnSuccess_Recieve(const Response<MsgAuthAttendrewardResponse>& response);
-  void OnFail();
+  void OnSuccess_Recieve(const MsgAuthAttendrewardResponse& reply);
 
-  State state_ = State::Waiting;
+  State state_ = State::Idle;
   std::vector<MsgReward> rewards_;
   int attended_count_ = 0;
   int resets_in_ = 0;

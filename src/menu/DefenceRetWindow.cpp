@@ -14,6 +14,18 @@ constexpr Frame kAttackerPlate{58, 1};
 constexpr TextStyle kOutcome{.size = 31, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kAttacker{.color = palette::kOrange};
 constexpr TextStyle kTimeAgo{.size = 21, .color = palette::kBody, .align = Align::Right};
+
+// Measured from the frame's top-left corner; the plate's height from the frame's origin in its
+// file, as the art places it.
+constexpr struct {
+  Point picture{0, 100};
+  Point outcome{350, 560};
+  Point plate{34, 622};
+} kLayout;
+// On the plate.
+constexpr Point kHeadHero{20, 110};
+constexpr Point kAttackerName{160, 122};
+constexpr Point kTimeAgoAt{610, 122};
 }  // namespace
 
 DefenceRetWindow::DefenceRetWindow(engine::Node* parent, int z) {
@@ -21,13 +33,15 @@ DefenceRetWindow::DefenceRetWindow(engine::Node* parent, int z) {
   SendNet_Info();
 }
 
+// A refusal closes it unseen; a failed transfer is the request object's, back to the title.
 void DefenceRetWindow::SendNet_Info() {
-  SvNetAPI::Create().report_lastdefense({this, &DefenceRetWindow::OnSuccess_Info});
+  SvNetAPI::Create().report_lastdefense(
+      Await(&DefenceRetWindow::OnSuccess_Info, {.failure = OnFailure::Title}));
 }
 
-void DefenceRetWindow::OnSuccess_Info(const Response<MsgReportLastdefenseResponse>& response) {
-  if (!response.reply || !response.reply->is_set.attacker) return CloseWindow();
-  CreateNews(*response.reply);
+void DefenceRetWindow::OnSuccess_Info(const MsgReportLastdefenseResponse& reply) {
+  if (!reply.is_set.attacker) return CloseWindow();  // Nobody has attacked.
+  CreateNews(reply);
   OpenWindow();
 }
 
@@ -36,20 +50,20 @@ void DefenceRetWindow::CreateNews(const MsgReportLastdefenseResponse& report) {
   CreateTitle(XeLocalizedString("DEFENCE_NEWS"));
   CreateRankLord(report.attacker, report.attacked_ago);
   sprites().AddSprite(content(), held ? "Common/bg_win.png" : "Common/bg_lose.png",
-                      {10, frame_top() + 100});
+                      InFrame(kLayout.picture));
   CreateSvLabelEx(content(), XeLocalizedString(held ? "DEFENCE_NEWS_WIN" : "DEFENCE_NEWS_LOSE"),
-                  {kScreenCenterX, frame_bottom() - 380}, kOutcome);
+                  InFrame(kLayout.outcome), kOutcome);
   ok_ = MakeOkButton(content(), ButtonSpot());
 }
 
 void DefenceRetWindow::CreateRankLord(const MsgLegionMember& attacker, int seconds_ago) {
-  const int y = frame_top() - GetFrameTop(window_file(), kWindow) + 622;
-  engine::Sprite* plate = LayerAddSprite(content(), window_file(), kAttackerPlate, {44, y});
-  CreateHeroCard_face(plate, &attacker.head_hero, {20, 110}, {.scale = 0.75f});
-  SpriteAddText(plate, LevelAndName(attacker.level, attacker.name), {160, 122}, kAttacker);
+  const Point at = InFrame(kLayout.plate) - Point(0, GetFrameTop(window_file(), kWindow));
+  engine::Sprite* plate = LayerAddSprite(content(), window_file(), kAttackerPlate, at);
+  CreateHeroCard_face(plate, &attacker.head_hero, kHeadHero, {.scale = 0.75f});
+  SpriteAddText(plate, LevelAndName(attacker.level, attacker.name), kAttackerName, kAttacker);
   SpriteAddText(plate,
                 SARVOTH::MathUtil::retDHMS2_inTime2(seconds_ago, {.words = true, .ago = true}),
-                {610, 122}, kTimeAgo);
+                kTimeAgoAt, kTimeAgo);
 }
 
 int DefenceRetWindow::ProcLogic() {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Common/Windows/WindowView.h"
-#include "Network/Response.h"
+#include "messages/Fwd.h"
 
 class DefenceRetWindow : public WindowView {
  public:
@@ -13,7 +13,7 @@ class DefenceRetWindow : public WindowView {
 
  private:
   void SendNet_Info();
-  void OnSuccess_Info(const Response<MsgReportLastdefenseResponse>& response);
+  void OnSuccess_Info(const MsgReportLastdefenseResponse& reply);
   void CreateNews(const MsgReportLastdefenseResponse& report);
   void CreateRankLord(const MsgLegionMember& attacker, int seconds_ago);
 

@@ -89,7 +89,7 @@ int BattleResultView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
     case State::Opening: _PlayBanner(); break;
-    case State::Waiting: break;
+    case State::Banner: break;
     case State::Idle:
       rows_->Step();
       _PollButtons();
@@ -113,7 +113,7 @@ int BattleResultView::ProcLogic() {
 }
 
 void BattleResultView::_PlayBanner() {
-  state_ = State::Waiting;
+  state_ = State::Banner;
   engine::Node& effects = *content()->AddChild(engine::MakeRef<engine::Layer>(), kEffectZ);
   if (celebrates_) {
     const bool with_caption = kind_ != BATTLE_VIEW_CHAMPS_REPLAY;
@@ -192,25 +192,24 @@ void BattleResultView::_PollRetarget() {
   if (answered->result() == SelectResult::Left) SendNet_Designate();
 }
 
+// A refusal of either leaves the window as it was; a failure is the request object's, back to the
+// title.
 void BattleResultView::SendNet_Share() {
-  state_ = State::Waiting;
-  SvNetAPI::Create().chat_tlshare(MakeShareRequest(), {this, &BattleResultView::OnSuccess_Share});
+  SvNetAPI::Create().chat_tlshare(
+      MakeShareRequest(), Await(&BattleResultView::OnSuccess_Share, {.failure = OnFailure::Title}));
 }
 
-void BattleResultView::OnSuccess_Share(const ResponseContainer& response) {
-  state_ = State::Idle;
-  if (response.IsOk()) share_->SetVisible(false);
+void BattleResultView::OnSuccess_Share(const messages::None& /*reply*/) {
+  share_->SetVisible(false);
 }
 
 void BattleResultView::SendNet_Designate() {
-  state_ = State::Waiting;
-  SvNetAPI::Create().arena_designate({this, &BattleResultView::OnSuccess_Designate});
+  SvNetAPI::Create().arena_designate(
+      Await(&BattleResultView::OnSuccess_Designate, {.failure = OnFailure::Title}));
 }
 
-void BattleResultView::OnSuccess_Designate(const Response<MsgArenaDesignateResponse>& response) {
-  state_ = State::Idle;
-  if (!response.reply) return;
+void BattleResultView::OnSuccess_Designate(const MsgArenaDesignateResponse& reply) {
   AnalysisUseRune("ARENA_RETARGET", Game().handover.arena_designate_rune);
-  SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord, response.reply->lord);
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   CloseWindow();
 }

@@ -26,7 +26,7 @@ class BattleResultView : public WindowView {
  private:
   enum class State {
     Opening,
-    Waiting,
+    Banner,  // Until the banner has played.
     Idle,
     TextReport,
     EquipNotice,
@@ -49,9 +49,9 @@ class BattleResultView : public WindowView {
   void _PollRetarget();
 
   void SendNet_Share();
-  void OnSuccess_Share(const ResponseContainer& response);
+  void OnSuccess_Share(const messages::None& reply);
   void SendNet_Designate();
-  void OnSuccess_Designate(const Response<MsgArenaDesignateResponse>& response);
+  void OnSuccess_Designate(const MsgArenaDesignateResponse& reply);
 
   E_BATTLE_VIEW kind_;
   std::string viewer_id_;

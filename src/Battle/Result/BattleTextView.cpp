@@ -68,7 +68,7 @@ void BattleTextView::_CreatePage() {
 
 int BattleTextView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
-  if (waiting_ || TouchExit()) return 0;
+  if (TouchExit()) return 0;
   if (const auto tab = tabs_.Poll()) {
     _ShowTab(static_cast<Tab>(*tab));
   } else if (Clicked(share_)) {
@@ -77,12 +77,10 @@ int BattleTextView::ProcLogic() {
   return 0;
 }
 
+// A failure is the request object's, back to the title.
 void BattleTextView::SendNet_Share() {
-  waiting_ = true;
-  SvNetAPI::Create().chat_tlshare(MakeShareRequest(), {this, &BattleTextView::OnSuccess_Share});
+  SvNetAPI::Create().chat_tlshare(
+      MakeShareRequest(), Await(&BattleTextView::OnSuccess_Share, {.failure = OnFailure::Title}));
 }
 
-void BattleTextView::OnSuccess_Share(const ResponseContainer& response) {
-  waiting_ = false;
-  if (response.IsOk()) share_->SetVisible(false);
-}
+void BattleTextView::OnSuccess_Share(const messages::None& /*reply*/) { share_->SetVisible(false); }

@@ -32,13 +32,12 @@ class BattleTextView : public WindowView {
   void _CreatePage();
 
   void SendNet_Share();
-  void OnSuccess_Share(const ResponseContainer& response);
+  void OnSuccess_Share(const messages::None& reply);
 
   engine::RefPtr<AniFileData> file_;
   bool other_lord_;
   bool defending_;
   Tab tab_ = Tab::Heroes;
-  bool waiting_ = false;
   WindowTabs tabs_;
   Button share_;
   std::unique_ptr<ScrollViewEx> page_;

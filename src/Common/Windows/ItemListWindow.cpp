@@ -111,7 +111,7 @@ int ItemListWindow::ProcLogic() {
     return 0;
   }
   if (ProcTransition()) return IsClosed();
-  if (!waiting_) _PollButtons();
+  _PollButtons();
   return 0;
 }
 
@@ -141,19 +141,18 @@ void ItemListWindow::_PollButtons() {
   }
 }
 
+// A failure is the request object's, back to the title.
 void ItemListWindow::SendNet_ItemBuy() {
-  waiting_ = true;
-  SvNetAPI::Create().item_buy({.type = item_->type, .amount = quantities_[selected_]},
-                              {this, &ItemListWindow::OnSuccess_ItemBuy});
+  SvNetAPI::Create().item_buy(
+      {.type = item_->type, .amount = quantities_[selected_]},
+      Await(&ItemListWindow::OnSuccess_ItemBuy, {.failure = OnFailure::Title}));
 }
 
-void ItemListWindow::OnSuccess_ItemBuy(const Response<MsgItemBuyResponse>& response) {
-  waiting_ = false;
-  if (!response.reply) return;
+void ItemListWindow::OnSuccess_ItemBuy(const MsgItemBuyResponse& reply) {
   confirmed_ = bought_ = true;
   const int runes_spent = quantity() * item_->price;
-  UpdateListedItem(*item_, response.reply->item);
-  SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord_simple, response.reply->lord_simple);
+  UpdateListedItem(*item_, reply.item);
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord_simple, reply.lord_simple);
 
   bonus_ = std::make_unique<BonusWindow>(
       StringFormat(XeLocalizedString("BUY_COMPLETE"), item_->name, quantity()));

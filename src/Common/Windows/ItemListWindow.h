@@ -39,7 +39,7 @@ class ItemListWindow : public WindowView {
 
   void _PollButtons();
   void SendNet_ItemBuy();
-  void OnSuccess_ItemBuy(const Response<MsgItemBuyResponse>& response);
+  void OnSuccess_ItemBuy(const MsgItemBuyResponse& reply);
 
   MsgItem* item_ = nullptr;  // Null in the seal shop.
   std::span<const int> quantities_;
@@ -47,7 +47,6 @@ class ItemListWindow : public WindowView {
   int top_ = 0;
   int row_height_ = 0;
   bool confirmed_ = false;
-  bool waiting_ = false;
   bool bought_ = false;
 
   CommonBtnArr rows_;

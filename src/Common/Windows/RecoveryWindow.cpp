@@ -91,9 +91,8 @@ void RecoveryWindow::CreateItem(const ScrollList::Row& row) {
       .SetText(XeLocalizedString(owned ? "USE" : "BUY"));
 }
 
-void RecoveryWindow::_SetState(State state) {
-  state_ = state;
-  list_->SetTouchEnabled(state == State::Idle);
+void RecoveryWindow::_PauseOwnLists(bool paused) {
+  if (list_) list_->SetTouchEnabled(!paused);
 }
 
 int RecoveryWindow::ProcLogic() {
@@ -101,17 +100,16 @@ int RecoveryWindow::ProcLogic() {
   if (bonus_ && !PollDialog(bonus_)) return 0;
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting: break;
     case State::Idle: _PollButtons(); break;
     case State::Confirming:
       if (const auto answered = PollDialog(confirm_)) {
-        answered->confirmed() ? SendNet_ItemUse() : _SetState(State::Idle);
+        answered->confirmed() ? SendNet_ItemUse() : void(state_ = State::Idle);
       }
       break;
     case State::Buying:
       if (!PollDialog(buy_)) break;
       CreateDeposit();
-      _SetState(State::Idle);
+      state_ = State::Idle;
       break;
   }
   return 0;
@@ -132,41 +130,40 @@ void RecoveryWindow::TouchCheckItem(int row) {
   if (item.count > 0) {
     confirm_ = CreateSelectWindow(XeLocalizedString("ITEM_USE"),
                                   item.name + "\n" + XeLocalizedString("ITEM_USE_TEXT"));
-    _SetState(State::Confirming);
+    state_ = State::Confirming;
   } else {
     buy_ = std::make_unique<ItemListWindow>(parent(), item, z_order() + 1);
-    _SetState(State::Buying);
+    state_ = State::Buying;
   }
 }
 
+// A failure of either is the request object's, back to the title.
 void RecoveryWindow::SendNet() {
-  _SetState(State::Waiting);
-  SvNetAPI::Create().item_recoverlist({this, &RecoveryWindow::OnSuccess_ItemList});
+  SvNetAPI::Create().item_recoverlist(
+      Await(&RecoveryWindow::OnSuccess_ItemList, {.failure = OnFailure::Title}));
 }
 
-void RecoveryWindow::OnSuccess_ItemList(const Response<MsgItemRecoverlistResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  items_ = ListedItems(*response.reply, kind_);
+void RecoveryWindow::OnSuccess_ItemList(const MsgItemRecoverlistResponse& reply) {
+  items_ = ListedItems(reply, kind_);
   CreateDeposit();
-  _SetState(State::Idle);
   OpenWindow();
 }
 
 void RecoveryWindow::SendNet_ItemUse() {
-  _SetState(State::Waiting);
-  SvNetAPI::Create().item_use({.type = items_[selected_].type, .amount = 1},
-                              {this, &RecoveryWindow::OnSuccess_ItemUse});
+  state_ = State::Idle;  // Held by the base until the answer.
+  SvNetAPI::Create().item_use(
+      {.type = items_[selected_].type, .amount = 1},
+      Await(&RecoveryWindow::OnSuccess_ItemUse, {.failure = OnFailure::Title}));
 }
 
-void RecoveryWindow::OnSuccess_ItemUse(const Response<MsgItemUseResponse>& response) {
-  if (!response.reply) return _SetState(State::Idle);
-  const MsgItem& used = response.reply->item;
+void RecoveryWindow::OnSuccess_ItemUse(const MsgItemUseResponse& reply) {
+  const MsgItem& used = reply.item;
   for (MsgItem& item : items_) {
     if (item.type != used.type) continue;
     UpdateListedItem(item, used);
     item.is_useable = used.is_useable;
   }
-  SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord, response.reply->lord);
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   bonus_ = std::make_unique<BonusWindow>(g_api_constants.REWARD_ITEM,
                                          used.name + "\n" + XeLocalizedString("USED"), used.type);
   CloseWindow();

@@ -7,7 +7,6 @@
 
 #include "Common/Widgets/ScrollList.h"
 #include "Common/Windows/WindowView.h"
-#include "Network/Response.h"
 #include "messages/Records.h"
 
 class BonusWindow;
@@ -24,23 +23,23 @@ class RecoveryWindow : public WindowView {
   int ProcLogic();
 
  private:
-  enum class State { Waiting, Idle, Confirming, Buying };
+  enum class State { Idle, Confirming, Buying };
 
   void InitView();
   void CreateDeposit();
   void CreateItem(const ScrollList::Row& row);
 
-  void _SetState(State state);
+  void _PauseOwnLists(bool paused) override;
   void _PollButtons();
   void TouchCheckItem(int row);
 
   void SendNet();
-  void OnSuccess_ItemList(const Response<MsgItemRecoverlistResponse>& response);
+  void OnSuccess_ItemList(const MsgItemRecoverlistResponse& reply);
   void SendNet_ItemUse();
-  void OnSuccess_ItemUse(const Response<MsgItemUseResponse>& response);
+  void OnSuccess_ItemUse(const MsgItemUseResponse& reply);
 
   RecoveryKind kind_;
-  State state_ = State::Waiting;
+  State state_ = State::Idle;
   std::vector<MsgItem> items_;
   int selected_ = 0;
 

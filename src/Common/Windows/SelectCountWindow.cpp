@@ -65,14 +65,16 @@ SelectCountWindow::SelectCountWindow(engine::Node* parent, int z, const CountOpt
 
 SelectCountWindow::~SelectCountWindow() = default;
 
+// Either way it does not open: a failure after the network's popup, and a refusal with that popup
+// too, as the window tells it.
 void SelectCountWindow::SendNet_TrainInfo(const std::string& hero_id) {
   SvNetAPI::Create().hero_traininfo(
       {.hero_id = hero_id},
-      {this, &SelectCountWindow::OnSuccess_TrainInfo, &SelectCountWindow::OnFail_TrainInfo});
+      Await(&SelectCountWindow::OnSuccess_TrainInfo, {.failure = OnFailure::Close}));
 }
 
 void SelectCountWindow::OnSuccess_TrainInfo(const Response<MsgHeroTraininfoResponse>& response) {
-  if (!response.reply) return OnFail_TrainInfo();
+  if (!response.reply) return OnRefused_TrainInfo();
   exp_table_ = response.reply->exp_table;
   if (item_.type_effect == g_api_constants.ITEM_EFFECT_HERO_EXP) {
     purpose_ = Purpose::Experience;
@@ -81,7 +83,7 @@ void SelectCountWindow::OnSuccess_TrainInfo(const Response<MsgHeroTraininfoRespo
   _Build();
 }
 
-void SelectCountWindow::OnFail_TrainInfo() {
+void SelectCountWindow::OnRefused_TrainInfo() {
   CreateNetWorkFailWindow();
   CloseWindow(0);
 }

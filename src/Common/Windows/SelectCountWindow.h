@@ -37,7 +37,7 @@ class SelectCountWindow : public WindowView {
 
   void SendNet_TrainInfo(const std::string& hero_id);
   void OnSuccess_TrainInfo(const Response<MsgHeroTraininfoResponse>& response);
-  void OnFail_TrainInfo();
+  void OnRefused_TrainInfo();
   void SetExpMaxUse();
 
   void _Build();

@@ -80,6 +80,28 @@ TEST_F(AchieveViewTest, ANewDayWaitsUntilTheRewardHasBeenShown) {
   player.WaitUntil("the new list", [&] { return server.Count("quest.list") == 2; });
 }
 
+// The list of a new day refused: the window zooms out as its exit would have it, rather than
+// vanishing in one frame.
+TEST_F(AchieveViewTest, ARefusedListOfANewDayPlaysTheClosing) {
+  server.EditReply<MsgQuestListResponse>([](auto& reply) { reply.daily_fixed_expires_in = 30; });
+  SignIn();
+  const auto& window = OpenAndKeep<AchieveView>(&scene(), 10);
+  player.Tap("Daily");
+  server.Break("quest.list", Fault::Refuse("Closed."));
+  clock.Advance(1s);  // It plays its frames out at once; the rest of the day goes frame by frame.
+  bool zoomed_out = false;
+  player.WaitUntil(
+      "the closing",
+      [&] {
+        const float scale = window.content()->GetScale();
+        zoomed_out |= open_windows() == 1 && scale > 0 && scale < 1;
+        return open_windows() == 0;
+      },
+      3000);
+  EXPECT_TRUE(zoomed_out);
+  EXPECT_EQ(server.Count("quest.list"), 2);
+}
+
 TEST_F(AchieveViewTest, AWonHeroIsShownInItsOwnSceneAndThenTheListGoesOn) {
   const MsgHero hero = server.account().heroes.front();
   server.EditReply<MsgQuestCompleteResponse>(
