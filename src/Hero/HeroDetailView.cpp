@@ -108,7 +108,12 @@ void HeroDetailView::_ProcState() {
 
 void HeroDetailView::_SetState(State state) {
   state_ = state;
-  scroll_->SetTouchEnabled(state == State::Idle);
+  RefreshOwnLists();
+}
+
+// The page scrolls only while nothing stands over it and nothing is awaited.
+void HeroDetailView::_PauseOwnLists(bool paused) {
+  if (scroll_) scroll_->SetTouchEnabled(!paused && state_ == State::Idle);
 }
 
 void HeroDetailView::_AfterDialog() { _SetState(State::Idle); }

@@ -137,6 +137,7 @@ class HeroDetailView : public WindowView {
   // Input.
   void _ProcState();
   void _SetState(State state);
+  void _PauseOwnLists(bool paused) override;
   void _PollIdle();
   bool _PollScrolledButtons();
   void _RunAction(Action action);

@@ -386,10 +386,14 @@ void HeroRatingView::_Leave() {
 
 // ---- Input ----
 
-// The page scrolls only while nothing stands over it.
 void HeroRatingView::_SetState(State state) {
   state_ = state;
-  if (scroll_) scroll_->SetTouchEnabled(state == State::Idle);
+  RefreshOwnLists();
+}
+
+// The page scrolls only while nothing stands over it and nothing is awaited.
+void HeroRatingView::_PauseOwnLists(bool paused) {
+  if (scroll_) scroll_->SetTouchEnabled(!paused && state_ == State::Idle);
 }
 
 int HeroRatingView::ProcLogic() {

@@ -63,6 +63,7 @@ class HeroRatingView : public WindowView {
 
   // Input.
   void _SetState(State state);
+  void _PauseOwnLists(bool paused) override;
   void _PollIdle();
   void _OpenDetail();
   void _AnswerGainHelp(int kind, int answer);
