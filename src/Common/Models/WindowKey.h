@@ -13,7 +13,7 @@ class WindowKey {
     open_.insert(order_);
   }
   ~WindowKey() {
-    open_.erase(order_);
+    StandDown();
     Game().CloseWindowKey();
   }
   WindowKey(const WindowKey&) = delete;
@@ -21,6 +21,9 @@ class WindowKey {
 
   // Whether a window or popup that opened after this one is open still: a dialog over it.
   bool HasOneAbove() const { return !open_.empty() && *open_.rbegin() > order_; }
+  // A window that has finished stands over nothing any more, though it counts as open until it
+  // goes: the one under it takes input again in the frame in which it reads the result.
+  void StandDown() { open_.erase(order_); }
 
  private:
   inline static int last_order_ = 0;

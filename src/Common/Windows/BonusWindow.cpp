@@ -349,7 +349,9 @@ int BonusWindow::ProcLogic() {
       }
       break;
     case State::Closing:
-      if (chrome_.IsClosed()) state_ = State::Finished;
+      if (!chrome_.IsClosed()) break;
+      state_ = State::Finished;
+      chrome_.StandDown();
       break;
     case State::Finished: return 1;
   }

@@ -38,6 +38,8 @@ class PopupChrome {
   bool IsShrunk() const;
   // The closing has ended: the dim has faded, or without one the layer has shrunk away.
   bool IsClosed() const;
+  // Once its popup has finished; see WindowKey::StandDown.
+  void StandDown() { open_key_.StandDown(); }
 
  private:
   void _Zoom(float to);

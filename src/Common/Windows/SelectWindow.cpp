@@ -150,7 +150,9 @@ int SelectWindow::ProcLogic() {
       break;
     case State::Input: _PollInput(); break;
     case State::Closing:
-      if (chrome_.IsShrunk()) state_ = State::Finished;
+      if (!chrome_.IsShrunk()) break;
+      state_ = State::Finished;
+      chrome_.StandDown();
       break;
     case State::Finished: return 1;
   }

@@ -162,7 +162,10 @@ bool WindowView::ProcTransition() {
       CloseWindow();
       break;
     case Phase::Closing:
-      if (ProcOpenClose(false)) phase_ = Phase::Closed;
+      if (ProcOpenClose(false)) {
+        phase_ = Phase::Closed;
+        open_key_.StandDown();
+      }
       break;
     case Phase::Closed: break;
   }
