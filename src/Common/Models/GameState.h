@@ -81,6 +81,7 @@ struct HandOver {
   std::string replay_viewpoint;  // Name of the lord whose side a replay takes; empty: the player's.
   bool battle_stopped = false;   // The tutorial holds the replay still.
   int arena_designate_rune = 0;  // The price of marking the last opponent as a target.
+  int arena_wait = 0;            // Seconds until the next arena fight.
 };
 
 // What the next visit to the city or the world map has to open.
