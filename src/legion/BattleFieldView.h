@@ -1,14 +1,130 @@
-// The legion's battlefield: duels with other lords, raids, conquest and the world boss.
+// The legion's battlefield: the two matched legions and a bar for each running event, the raid on
+// an elite force, and the rankings. One of its sub-windows at a time stands over it.
 // Its owner polls it and drops it.
 #pragma once
 
-namespace engine {
-class Node;
-}
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-class BattleFieldView {
+#include "Common/Widgets/ScrollList.h"
+#include "Common/Widgets/TimeBar.h"
+#include "Common/Widgets/Timer.h"
+#include "Common/Widgets/TimerArr.h"
+#include "Common/Windows/WindowView.h"
+#include "Network/Response.h"
+#include "messages/LegionMessages.h"
+#include "messages/Records.h"
+
+class AniCtrl;
+class HeroView;
+class LegionSkillWindow;
+class MemberWindow;
+class RaidHistoryWindow;
+class RaidRewardWindow;
+class RecoveryWindow;
+class RewardInfoWindow;
+class SelectWindow;
+class TacticsWindow;
+class ToolTip;
+class WorldBossWindow;
+struct LegionApi;
+
+// The events of the battlefield page, each a bar with its own countdowns.
+enum class BattleFieldBar { WorldBoss, LegionBattle, ArenaSeason, Conquest, ArenaMatch };
+
+// What the page shows, from top to bottom: the legions, the strip over the bars, and the bars.
+struct BattleFieldRows {
+  bool opponent = false;
+  std::vector<BattleFieldBar> bars;
+};
+BattleFieldRows BattleFieldLayout(const MsgSetting& setting, const MsgAlert& alert,
+                                  const MsgLegion& opponent);
+
+// The width of a gauge full at `full`, for hit points out of a maximum that may be 0.
+int GaugeWidth(std::int64_t hp, std::int64_t hp_max, int full);
+
+class BattleFieldView : public WindowView {
  public:
-  BattleFieldView(engine::Node* parent, int tab, int z);
+  enum class Mode { Battlefield = 0, Raid = 1, Rankings = 2 };
+
+  BattleFieldView(engine::Node* parent, int mode, int z);
+  ~BattleFieldView() override;
 
   int ProcLogic();
+
+ private:
+  enum class State {
+    Idle,
+    Tooltip,
+    Members,
+    WorldBoss,
+    LegionSkills,
+    ArenaPushed,
+    SceneChanging,
+  };
+  // The pieces of the page that buttons, lists and countdowns belong to.
+  enum class RowKind { OwnCard, EnemyCard, Strip, Bar };
+
+  // Loading a mode.
+  void SendNet();
+  void OnSuccess_SendInfo(const Response<MsgLegionIndexResponse>& response);
+
+  // The battlefield page.
+  void ClearPage();
+  void InitView();
+  void CreateTabInfo();
+  void CreateViewLegionInfo();
+  void _CreateRow(const ScrollList::Row& row);
+  void CreateLegionCard(const ScrollList::Row& row, bool own);
+  void CreateStrip(const ScrollList::Row& row);
+  void CreateBar(const ScrollList::Row& row, BattleFieldBar bar);
+  void CreateBarPVP(const ScrollList::Row& row);
+  void CreateBarConquest(const ScrollList::Row& row);
+  void CreateBarWorldBoss(const ScrollList::Row& row);
+  void CreateBarArenaS(const ScrollList::Row& row);
+  void CreateBarChamps(const ScrollList::Row& row);
+  void _CreateOverlay(const ScrollList::Row& row, std::string_view text, Color color);
+  void _CreateRowTimer(const ScrollList::Row& row, BattleFieldBar bar, const Timer& source);
+  void _DisableAction(CommonBtnText& button, std::string_view need);
+  int _RowOf(BattleFieldBar bar) const;
+
+  // Input.
+  void _SetState(State state);
+  void _Resume();
+  void _PollIdle();
+  void ProcTimer();
+  void _OnTabClicked(Mode mode);
+  void ProcBtnLegion(const ScrollList::Click& click);
+  void _OpenTooltip(BattleFieldBar bar);
+  void _OnBarAction(BattleFieldBar bar);
+  void _OnWorldBossClosed(const WorldBossWindow& window);
+  void _OnArenaBack();
+
+  Mode mode_;
+  State state_ = State::Idle;
+  bool reload_when_idle_ = false;
+
+  // The battlefield as "legion.index" last told it.
+  MsgLegionIndexResponse index_;
+  BattleFieldRows rows_;
+  std::vector<RowKind> row_kinds_;
+
+  std::optional<Timer> conquest_timer_;
+  std::optional<Timer> boss_timer_;
+  std::optional<Timer> boss_cool_timer_;
+  std::optional<Timer> arena_timer_;
+  std::optional<Timer> arena_reset_timer_;
+  bool conquest_reloaded_ = false;
+  std::unique_ptr<TimeBar> boss_bar_;
+  TimerArr row_timers_;  // The countdowns on the bars, by bar.
+
+  std::vector<Button> tabs_;
+  std::unique_ptr<ScrollList> list_;
+
+  std::unique_ptr<ToolTip> tooltip_;
+  std::unique_ptr<MemberWindow> members_;
+  std::unique_ptr<WorldBossWindow> world_boss_;
+  std::unique_ptr<LegionSkillWindow> skills_;
 };

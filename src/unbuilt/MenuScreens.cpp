@@ -1,6 +1,5 @@
 // The screens behind the main menu bar and the sub menu. Whoever builds one removes its lines.
 
-#include "legion/BattleFieldView.h"
 #include "legion/LegionVaultWindow.h"
 #include "legion/LegionView.h"
 #include "menu/AppleTree.h"
@@ -16,7 +15,6 @@
   int Class::ProcLogic() { return 1; }
 
 UNBUILT_WINDOW(AppleTree, int)
-UNBUILT_WINDOW(BattleFieldView, int, int)
 UNBUILT_WINDOW(FriendView, int, int)
 UNBUILT_WINDOW(LegionVaultWindow, int)
 UNBUILT_WINDOW(LegionView, int, int)

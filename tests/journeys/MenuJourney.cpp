@@ -126,7 +126,7 @@ TEST_F(MenuJourney, EverythingOnTheBarOpensAndLeavesTheGamePlayable) {
                {"Legion", "LegionView"},
                {"Mail", "Reports are kept for seven days."},
                {"Storage", "Nothing selected"},
-               {"Battlefield", "BattleFieldView"},
+               {"Battlefield", "Running events"},
                {"Mastery", "MasterBookWindow"},
                {"Vault", "LegionVaultWindow"},
                {"Boosters", "Boost of 50%"},

@@ -116,6 +116,8 @@
 #include "arena/ChampsPickWindow.h"
 #include "arena/ChampsReplayWindow.h"
 #include "arena/PrepareJoinWindow.h"
+#include "legion/BattleFieldView.h"
+#include "legion/MemberWindow.h"
 #include "menu/AttendancePrivateRewardWindow.h"
 #include "menu/AttendanceRewardWindow.h"
 #include "menu/AttendanceWindow.h"
@@ -136,6 +138,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/services/ChaosCube.h"
 #include "standins/server/services/Greetings.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Prison.h"
 #include "walk/WindowWalk.h"
 
@@ -343,6 +346,8 @@ const std::vector<WindowRow> kRows = {
      .opening = 2s},
     {.name = "BattleView",
      .unwalked = "the battle scene's own view, which the battle journeys play through"},
+    {"BattleFieldView",
+     [](WindowWalk& walk) { walk.Open<BattleFieldView>(&walk.scene(), 0, kZ); }},
     {"BattleTextView",
      [](WindowWalk& walk) {
        LoadBattle(walk);
@@ -748,6 +753,11 @@ const std::vector<WindowRow> kRows = {
        option.grade_min_regular = "NORMAL";
        option.grade_max_regular = "RARE";
        walk.Open<MaxSearchWindow>(&walk.scene(), CityFile(), walk.Keep(std::move(option)), 5, kZ);
+     }},
+    {"MemberWindow",
+     [](WindowWalk& walk) {
+       const MsgLegion& legion = walk.Keep(walk.dev_server().account().State<standins::Battlefield>().own);
+       walk.Open<MemberWindow>(&walk.scene(), nullptr, legion, true, kZ);
      }},
     {.name = "MsgChatView",
      .open =

@@ -2,7 +2,9 @@
 
 #include "messages/HeroMessages.h"
 #include "messages/LegionMessages.h"
+#include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/DefenceParty.h"
 #include "standins/server/services/Rival.h"
 
@@ -31,8 +33,29 @@ MsgHeroDefendinfoResponse DefendInfo(Account& account) {
   return reply;
 }
 
-// Only the lord's own city, and the rival's, are on this server.
+// A lord of the enemy legion defends with three heroes of his level.
+MsgLegionScoutResponse ScoutEnemy(const MsgLegionMember& enemy) {
+  MsgLegionScoutResponse reply;
+  reply.name = enemy.name;
+  reply.level = enemy.level;
+  reply.family_name = enemy.family_name;
+  reply.wall_level = enemy.level / 3;
+  reply.total_might = enemy.might;
+  for (const char* card : {"WREN", "XANDER", "YARA"}) {
+    MsgHero hero = MakeHero(card, enemy.level);
+    hero.id = enemy.id + "-" + card;
+    reply.heroes.push_back(std::move(hero));
+  }
+  reply.slot_ids = {0, 1, 3};
+  reply.capture_penalty_pct = enemy.level < 10 ? 100 : 0;
+  return reply;
+}
+
+// Only the lord's own city, the rival's and the enemy legion's lords are on this server.
 MsgLegionScoutResponse Scout(Account& account, const MsgLegionScoutRequest& request) {
+  if (const MsgLegionMember* enemy = FindEnemyLord(account, request.target_id)) {
+    return ScoutEnemy(*enemy);
+  }
   MsgLegionScoutResponse reply;
   if (ScoutRival(request.target_id, reply)) return reply;
   if (request.target_id != account.lord.id) throw Refusal{"That lord cannot be found."};

@@ -1,0 +1,322 @@
+// The legion battlefield: the hub's events, both legions' members, reconnaissance of the enemy,
+// the fortress, the raid with its rewards, and the rankings of legions, lords and arena players.
+
+#include "standins/server/services/Battlefield.h"
+
+#include <algorithm>
+
+#include "messages/LegionMessages.h"
+#include "messages/RankingMessages.h"
+#include "standins/server/Account.h"
+#include "standins/server/Catalogue.h"
+#include "standins/server/Service.h"
+
+namespace standins {
+namespace {
+
+constexpr int kHour = 60 * 60;
+constexpr int kRaidLife = 6 * kHour;
+
+MsgLegion MakeLegion(std::string id, std::string name, std::string leader, int members) {
+  MsgLegion legion;
+  legion.id = std::move(id);
+  legion.name = std::move(name);
+  legion.leader_name = std::move(leader);
+  legion.member_count = members;
+  legion.member_count_max = 30;
+  return legion;
+}
+
+MsgLegionMember MakeMember(std::string id, std::string name, const char* card, int level,
+                           int medals) {
+  MsgLegionMember member;
+  member.id = std::move(id);
+  member.name = std::move(name);
+  member.level = level;
+  member.medal_raid = medals / 2;
+  member.medal_pvp = medals - medals / 2;
+  member.medal_remains = medals;
+  member.might = level * 700;
+  member.head_hero.card_id = card;
+  member.head_hero.grade = "RARE";
+  member.head_hero.level = level;
+  return member;
+}
+
+MsgRaidHistory Attack(const MsgLegion& legion, const char* name, const char* type, int damage,
+                      int morale, int ago) {
+  MsgRaidHistory line;
+  line.level = 20 + ago % 9;
+  line.card_id = "BRENNA";
+  line.name = name;
+  line.legion_id = legion.id;
+  line.family_name = legion.name;
+  line.type_raid_history = type;
+  line.damage = damage;
+  line.morale = morale;
+  line.created_ago = ago;
+  line.link_id = "field";
+  return line;
+}
+
+MsgDevanElite MakeElite(const Battlefield& field) {
+  MsgDevanElite elite;
+  elite.elite_id = "elite-1";
+  elite.name = "Devan Warband";
+  elite.level = 30;
+  elite.hp = 64000;
+  elite.hp_max = 100000;
+  elite.expires_in = 4 * kHour;
+  elite.life_time = kRaidLife;
+  elite.mylegion_damage_pct = 62;
+  for (const char* card : {"GARRICK", "HILDE", "IVOR", "JORUN", "KAEL", "LIORA"}) {
+    MsgHero hero = MakeHero(card, 30);
+    hero.id = std::string("devan-") + card;
+    elite.heroes.push_back(std::move(hero));
+  }
+  elite.heroes[1].status_hero = "AGONY";
+  // Oldest first.
+  elite.histories = {Attack(field.enemy, "Skarn", "DISCOVER", 0, 1, 3 * kHour),
+                     Attack(field.own, "Ravenna", "NORMAL", 12500, 1, 2 * kHour),
+                     Attack(field.enemy, "Vesna", "NORMAL", 9800, 4, kHour),
+                     Attack(field.own, "Aldwyn", "NORMAL", 21000, 4, 600)};
+  return elite;
+}
+
+MsgReward Ranked(const char* title, std::string_view kind, int amount) {
+  MsgReward reward = MakeReward(kind, amount);
+  reward.title = title;
+  return reward;
+}
+
+}  // namespace
+
+Battlefield::Battlefield(Account& account) {
+  own = MakeLegion("legion-1", "Iron Oath", account.lord.name, 4);
+  own.rank = 12;
+  own.rank_delta = 3;
+  own.medal_count = 86;
+  own.might = 96400;
+  own.emblem1 = 1;
+  own.emblem2 = 2;
+  own.emblem3 = 3;
+  own.vice_leader_ids = {"lord-aldwyn"};
+  own.regular_member_ids = {"lord-aldwyn", "lord-mira"};
+  members = {MakeMember(account.lord.id, account.lord.name, "ALDRIC", account.lord.level, 23),
+             MakeMember("lord-aldwyn", "Aldwyn", "CORVIN", 27, 31),
+             MakeMember("lord-mira", "Mira", "FREYA", 19, 12),
+             MakeMember("lord-tobin", "Tobin", "EAMON", 12, 4)};
+  members[0].is_leader = true;
+
+  enemy = MakeLegion("legion-2", "Ashen Crows", "Skarn", 5);
+  enemy.rank = 9;
+  enemy.rank_delta = -2;
+  enemy.medal_count = 112;
+  enemy.might = 121800;
+  enemy.emblem2 = 3;
+  enemy.emblem3 = 1;
+  const struct {
+    const char* id;
+    const char* name;
+    const char* card;
+    int level;
+    int medals;
+    int need_morale;
+  } kEnemies[] = {{"lord-skarn", "Skarn", "MAGNUS", 29, 40, 2},
+                  {"lord-vesna", "Vesna", "NERYS", 25, 22, 1},
+                  {"lord-orm", "Orm", "OSRIC", 21, 17, 1},
+                  {"lord-kyra", "Kyra", "PETRA", 16, 9, 1},
+                  {"lord-pip", "Pip", "QUILL", 8, 3, 0}};
+  for (const auto& lord : kEnemies) {
+    MsgOppLegionMember& target = enemies.emplace_back();
+    target.legion_member = MakeMember(lord.id, lord.name, lord.card, lord.level, lord.medals);
+    target.legion_member.legion_id = enemy.id;
+    target.legion_member.family_name = enemy.name;
+    target.recon_cost = 200 * lord.level;
+    target.need_morale = lord.need_morale;
+  }
+  enemies[0].legion_member.is_leader = true;
+  enemies[3].legion_member.is_peace_mode = true;
+  enemies[3].legion_member.peace_expires_in = 2 * kHour;
+  for (MsgLegionMember& member : members) {
+    member.legion_id = own.id;
+    member.family_name = own.name;
+  }
+
+  fortress.expires_in = 3 * kHour;
+  fortress.life_time = kRaidLife;
+  fortress.hp = 30000;
+  fortress.hp_max = 50000;
+  fortress.need_morale = 2;
+  fortress.recover_pct = 5;
+
+  elite = MakeElite(*this);
+  rewards = {Ranked("First place", "RUNE", 50), Ranked("Last hit", "GOLD", 20000)};
+  basic_rewards = {MakeReward("GOLD", 12000), MakeReward("FOOD", 8000)};
+}
+
+const MsgLegionMember* FindEnemyLord(Account& account, std::string_view id) {
+  for (const MsgOppLegionMember& target : account.State<Battlefield>().enemies) {
+    if (target.legion_member.id == id) return &target.legion_member;
+  }
+  return nullptr;
+}
+
+namespace {
+
+MsgLegionIndexResponse Index(Account& account) {
+  Battlefield& field = account.State<Battlefield>();
+  MsgLegionIndexResponse reply;
+  reply.legion_pair.legion = field.own;
+  reply.legion_pair.opp_legion = field.enemy;
+  if (field.enemies.empty()) reply.legion_pair.opp_legion.member_count = 0;
+  reply.ctf_phase = "SETUP";
+  reply.ctf_win_count = 3;
+  reply.ctf_lose_count = 1;
+  reply.ctf_starts_in = 2 * kHour;
+  reply.world_boss_expires_in = 5 * kHour;
+  reply.world_boss_life_time = 8 * kHour;
+  reply.world_boss_hp = 7'500'000;
+  reply.world_boss_hp_max = 10'000'000;
+  reply.arena_fight_available_in = 20 * 60;
+  reply.arena_fight_count_left = 4;
+  reply.arena_resets_in = 26 * kHour;
+  reply.champs_win_count = 5;
+  reply.champs_lose_count = 2;
+  return reply;
+}
+
+MsgLegionMylegionmemberResponse OwnMembers(Account& account) {
+  MsgLegionMylegionmemberResponse reply;
+  reply.members = account.State<Battlefield>().members;
+  return reply;
+}
+
+MsgLegionOpplegionmemberResponse EnemyMembers(Account& account) {
+  const Battlefield& field = account.State<Battlefield>();
+  MsgLegionOpplegionmemberResponse reply;
+  reply.members = field.enemies;
+  if (field.fortress_stands) {
+    reply.fortress = field.fortress;
+    reply.is_set.fortress = true;
+  }
+  return reply;
+}
+
+MsgLegionReconResponse Recon(Account& account, const MsgLegionReconRequest& request) {
+  const Battlefield& field = account.State<Battlefield>();
+  const auto target = std::ranges::find(field.enemies, request.target_id,
+                                        [](const auto& enemy) { return enemy.legion_member.id; });
+  if (target == field.enemies.end()) throw Refusal{"That lord is not in the enemy legion."};
+  account.Spend({.gold = target->recon_cost});
+  MsgLegionReconResponse reply;
+  reply.lord_simple = account.lord;
+  reply.is_set.lord_simple = true;
+  reply.gold = 1000 * target->legion_member.level + 350;
+  reply.food = 700 * target->legion_member.level + 120;
+  return reply;
+}
+
+MsgLegionFortressResponse Fortress(Account& account) {
+  if (!account.State<Battlefield>().fortress_stands) throw Refusal{"The fortress has fallen."};
+  MsgLegionFortressResponse reply;
+  reply.lord = account.lord;
+  for (const char* card : {"SIGRID", "TORVALD", "UNA"}) {
+    MsgHero hero = MakeHero(card, 28);
+    hero.id = std::string("fort-") + card;
+    reply.heroes.push_back(std::move(hero));
+  }
+  return reply;
+}
+
+MsgLegionRaidinfoResponse RaidInfo(Account& account) {
+  const Battlefield& field = account.State<Battlefield>();
+  MsgLegionRaidinfoResponse reply;
+  reply.status_raid = field.status_raid;
+  reply.legion = field.own;
+  reply.opp_legion = field.enemy;
+  reply.hit_count = field.hit_count;
+  reply.all_out_factor = 150;
+  reply.type_raid_result = field.type_raid_result;
+  if (field.status_raid == "BATTLE") {
+    reply.active_elite = field.elite;
+  } else if (field.status_raid != "NONE") {
+    reply.reward_elite = field.elite;
+    reply.reward_elite.expires_in = 0;
+    reply.rewards = field.rewards;
+    reply.basic_rewards = field.basic_rewards;
+  }
+  reply.lord_simple = account.lord;
+  reply.is_set.lord_simple = true;
+  return reply;
+}
+
+MsgLegionRaidrewardResponse RaidReward(Account& account) {
+  Battlefield& field = account.State<Battlefield>();
+  if (field.status_raid != "REWARD" && field.status_raid != "FLEE") {
+    throw Refusal{"There is no raid reward to collect."};
+  }
+  for (const MsgReward& reward : field.basic_rewards) account.Give(reward);
+  field.status_raid = "NONE";
+  MsgLegionRaidrewardResponse reply;
+  reply.status_raid = field.status_raid;
+  reply.lord = account.lord;
+  reply.is_set.lord = true;
+  return reply;
+}
+
+// Rank 0 asks for the page around the player, which stands at rank 37.
+int FirstRank(int rank, int page_size) { return rank > 0 ? rank : 37 - page_size / 2 + 1; }
+
+MsgRankingLegionResponse LegionRanking(Account& account, const MsgRankingLegionRequest& request) {
+  const Battlefield& field = account.State<Battlefield>();
+  const char* names[] = {"Ember Court", "Stone Wardens", "Frost Pact", "Gilded Hand", "Night Owls"};
+  MsgRankingLegionResponse reply;
+  const int first = FirstRank(request.rank, request.page_size);
+  for (int rank = first; rank < first + request.page_size && rank <= field.ranked_legions; ++rank) {
+    MsgLegion legion = rank == 37 ? field.own : MakeLegion("legion-r" + std::to_string(rank),
+                                                           names[rank % 5], "Berrin", 20);
+    legion.rank = rank;
+    legion.medal_count = 5000 - rank * 40;
+    legion.emblem1 = rank % 4;
+    legion.emblem3 = (rank + 1) % 4;
+    reply.legions.push_back(std::move(legion));
+  }
+  return reply;
+}
+
+template <typename Reply, typename Request>
+Reply LordRanking(Account& account, const Request& request) {
+  const Battlefield& field = account.State<Battlefield>();
+  const char* names[] = {"Halvard", "Brisa", "Ulric", "Sela", "Corr"};
+  const char* cards[] = {"ROWAN", "SIGRID", "TORVALD", "UNA", "VAREK"};
+  Reply reply;
+  const int first = FirstRank(request.rank, request.page_size);
+  for (int rank = first; rank < first + request.page_size && rank <= field.ranked_lords; ++rank) {
+    MsgLegionMember lord = rank == 37 ? field.members[0]
+                                      : MakeMember("lord-r" + std::to_string(rank),
+                                                   names[rank % 5], cards[rank % 5], 40, 0);
+    lord.rank = rank;
+    lord.medal_remains = 900 - rank * 5;
+    lord.medal_champs = 300 - rank * 2;
+    if (lord.family_name.empty()) lord.family_name = "Ember Court";
+    reply.members.push_back(std::move(lord));
+  }
+  return reply;
+}
+
+const Service kBattlefield{
+    Index,
+    OwnMembers,
+    EnemyMembers,
+    Recon,
+    Fortress,
+    RaidInfo,
+    RaidReward,
+    LegionRanking,
+    LordRanking<MsgRankingLordResponse, MsgRankingLordRequest>,
+    LordRanking<MsgRankingChampsResponse, MsgRankingChampsRequest>,
+};
+
+}  // namespace
+}  // namespace standins

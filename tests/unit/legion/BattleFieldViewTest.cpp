@@ -1,0 +1,51 @@
+#include "legion/BattleFieldView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bar = BattleFieldBar;
+
+TEST(BattleFieldLayoutTest, TheWorldBossLeadsOnlyWhileItIsAliveOrItsRewardWaits) {
+  MsgSetting setting;
+  setting.event_switch.enable_world_boss = setting.event_switch.enable_arena = true;
+  setting.event_switch.enable_ctf_content = setting.event_switch.enable_champs = true;
+  MsgLegion opponent;
+  opponent.member_count = 5;
+  MsgLegion alone;
+
+  const struct {
+    bool boss;
+    bool reward;
+    const MsgLegion& opponent;
+    std::vector<Bar> bars;
+  } cases[] = {
+      {false, false, opponent,
+       {Bar::LegionBattle, Bar::ArenaSeason, Bar::Conquest, Bar::ArenaMatch, Bar::WorldBoss}},
+      {true, false, opponent,
+       {Bar::WorldBoss, Bar::LegionBattle, Bar::ArenaSeason, Bar::Conquest, Bar::ArenaMatch}},
+      {false, true, alone, {Bar::WorldBoss, Bar::ArenaSeason, Bar::ArenaMatch}},
+      {false, false, alone, {Bar::ArenaSeason, Bar::ArenaMatch, Bar::WorldBoss}},
+  };
+  for (const auto& each : cases) {
+    MsgAlert alert;
+    alert.has_world_boss = each.boss;
+    alert.has_world_boss_reward = each.reward;
+    const BattleFieldRows rows = BattleFieldLayout(setting, alert, each.opponent);
+    EXPECT_EQ(rows.opponent, each.opponent.member_count != 0);
+    EXPECT_EQ(rows.bars, each.bars) << each.boss << each.reward;
+  }
+
+  setting.event_switch = {};
+  EXPECT_EQ(BattleFieldLayout(setting, {}, opponent).bars, std::vector{Bar::LegionBattle});
+}
+
+TEST(BattleFieldLayoutTest, AGaugeIsFullWithoutAMaximumAndEmptyWithoutHitPoints) {
+  EXPECT_EQ(GaugeWidth(500, 1000, 444), 222);
+  EXPECT_EQ(GaugeWidth(77, 0, 285), 285);
+  EXPECT_EQ(GaugeWidth(0, 0, 285), 0);
+  EXPECT_EQ(GaugeWidth(1500, 1000, 444), 444);
+  EXPECT_EQ(GaugeWidth(9'000'000'000, 10'000'000'000, 285), 256);
+}
+
+}  // namespace
