@@ -4,6 +4,7 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Models/LegionApi.h"
+#include "Common/Models/MenuBarPort.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneLayer.h"
 #include "Common/Settings/TimeSpanText.h"
@@ -24,7 +25,6 @@
 #include "animation/SpriteFunctions.h"
 #include "legion/LegionSkillWindow.h"
 #include "legion/MemberWindow.h"
-#include "Common/Models/MenuBarPort.h"
 #include "messages/Constants.h"
 #include "messages/LegionMessages.h"
 
@@ -106,7 +106,6 @@ constexpr const char* kTabCaptions[] = {"LEGION_TAB_1"};
 constexpr TriggerOBJId::Enum kTabTutorialIds[] = {TriggerOBJId::LEGION_ARENA_TAB};
 static_assert(std::size(kTabCaptions) == std::size(kTabTutorialIds));
 
-
 bool IsPhase(const MsgLegionIndexResponse& index, const std::string& phase) {
   return index.ctf_phase == phase;
 }
@@ -117,7 +116,8 @@ BattleFieldRows BattleFieldLayout(const MsgSetting& setting, const MsgAlert& ale
                                   const MsgLegion& opponent) {
   const MsgEventSwitch& on = setting.event_switch;
   BattleFieldRows rows{.opponent = opponent.member_count != 0};
-  const bool boss_now = on.enable_world_boss && (alert.has_world_boss || alert.has_world_boss_reward);
+  const bool boss_now =
+      on.enable_world_boss && (alert.has_world_boss || alert.has_world_boss_reward);
   if (boss_now) rows.bars.push_back(Bar::WorldBoss);
   if (rows.opponent) rows.bars.push_back(Bar::LegionBattle);
   if (on.enable_arena) rows.bars.push_back(Bar::ArenaSeason);
@@ -249,18 +249,19 @@ void BattleFieldView::CreateLegionCard(const ScrollList::Row& row, bool own) {
   if (!own) row.AddFrame(file, kVersus, {330, 0});
   engine::Sprite* card = row.AddFrame(file, own ? kOwnCard : kEnemyCard, {0, top});
   const LegionApi shown = summary ? *summary : LegionApi{};
-  CreateEmblem(card, {.background = shown.emblem_frame,
-                      .pattern = shown.emblem_background,
-                      .symbol = shown.emblem_mark},
+  CreateEmblem(card,
+               {.background = shown.emblem_frame,
+                .pattern = shown.emblem_background,
+                .symbol = shown.emblem_mark},
                kEmblem);
   SpriteAddSvLabeTTF(card, shown.name, kLegionName, kName);
-  const std::string team = XeLocalizedString(own ? "MY_TEAM" : "ENEMY_TEAM") + " " +
-                           XeLocalizedString("LEGION");
+  const std::string team =
+      XeLocalizedString(own ? "MY_TEAM" : "ENEMY_TEAM") + " " + XeLocalizedString("LEGION");
   SpriteAddText(card, team, kTeam, kTeamStyle.Colored(own ? kOwnTeam : palette::kRed));
 
   AniFileData* language = GetAniFile(AniFile::LegionLanguage);
-  const int digits = SprSimpleDrawNum(shown.rank, card, language, kRank,
-                                      {.zero = kRankDigits, .step = 20});
+  const int digits =
+      SprSimpleDrawNum(shown.rank, card, language, kRank, {.zero = kRankDigits, .step = 20});
   Point after{kRank.x + 20 * digits + 4, kRank.y};
   SpriteAddSprite(card, language, kRankMark, after);
   if (shown.rank_delta != 0) {
@@ -302,7 +303,8 @@ void BattleFieldView::CreateBar(const ScrollList::Row& row, Bar bar) {
 void BattleFieldView::_CreateOverlay(const ScrollList::Row& row, std::string_view text,
                                      Color color) {
   row.AddFrame(GetAniFile(AniFile::LegionCommon), kOverlay, kOverlayAt);
-  if (!text.empty()) SpriteAddSvLabeTTF(row.sprite, text, kOverlayText, kOverlayStyle.Colored(color));
+  if (!text.empty())
+    SpriteAddSvLabeTTF(row.sprite, text, kOverlayText, kOverlayStyle.Colored(color));
 }
 
 void BattleFieldView::_CreateRowTimer(const ScrollList::Row& row, Bar bar, const Timer& source) {
@@ -314,17 +316,18 @@ void BattleFieldView::_CreateRowTimer(const ScrollList::Row& row, Bar bar, const
 }
 
 void BattleFieldView::_DisableAction(CommonBtnText& button, std::string_view need) {
-  button.SetUnVisibleSprite(window_frames::kDisabledMediumButton, {.size = 25, .color = palette::kBlack});
+  button.SetUnVisibleSprite(window_frames::kDisabledMediumButton,
+                            {.size = 25, .color = palette::kBlack});
   button.SetVisible(false);
   (void)need;
 }
 
 void BattleFieldView::CreateBarPVP(const ScrollList::Row& row) {
   const MsgLord& lord = Game().lord();
-  SpriteAddSvLabeTTF(row.sprite,
-                     StringFormat(XeLocalizedString("BATTLE_RET"), lord.pvp_win_count,
-                                  lord.pvp_lose_count),
-                     kCaption, kCaptionStyle);
+  SpriteAddSvLabeTTF(
+      row.sprite,
+      StringFormat(XeLocalizedString("BATTLE_RET"), lord.pvp_win_count, lord.pvp_lose_count),
+      kCaption, kCaptionStyle);
   row.AddButton(window_file(), window_frames::kMediumButton, kAction)
       .SetText(XeLocalizedString("ENTRY_IN"), {.size = 25});
 }
@@ -333,10 +336,10 @@ void BattleFieldView::CreateBarConquest(const ScrollList::Row& row) {
   const auto& constants = g_api_constants;
   const bool not_available = IsPhase(index_, constants.CTF_PHASE_NOT_AVAILABLE);
   const bool battle = IsPhase(index_, constants.CTF_PHASE_BATTLE);
-  SpriteAddSvLabeTTF(row.sprite,
-                     StringFormat(XeLocalizedString("BATTLE_RET"), index_.ctf_win_count,
-                                  index_.ctf_lose_count),
-                     kCaption, kCaptionStyle);
+  SpriteAddSvLabeTTF(
+      row.sprite,
+      StringFormat(XeLocalizedString("BATTLE_RET"), index_.ctf_win_count, index_.ctf_lose_count),
+      kCaption, kCaptionStyle);
 
   // The button: first match wins.
   std::string caption;
@@ -373,10 +376,11 @@ void BattleFieldView::CreateBarConquest(const ScrollList::Row& row) {
     phase_text = "CONQUEST_NEXT";
   }
   if (not_available) {
-    return _CreateOverlay(row,
-                          StringFormat(XeLocalizedString("CONQUEST_NOT_TEXT", text_table::kConquest),
-                                       Game().setting().ctf_need_ranking),
-                          palette::kRed);
+    return _CreateOverlay(
+        row,
+        StringFormat(XeLocalizedString("CONQUEST_NOT_TEXT", text_table::kConquest),
+                     Game().setting().ctf_need_ranking),
+        palette::kRed);
   }
   _CreateOverlay(row, XeLocalizedString(phase_text, text_table::kConquest), color);
   if (conquest_timer_) {
@@ -440,11 +444,11 @@ void BattleFieldView::CreateBarArenaS(const ScrollList::Row& row) {
 
 void BattleFieldView::CreateBarChamps(const ScrollList::Row& row) {
   const int played = index_.champs_win_count + index_.champs_lose_count;
-  SpriteAddSvLabeTTF(row.sprite,
-                     XeLocalizedString("MY_WAR_RECORD") + " : " +
-                         StringFormat(XeLocalizedString("WAR_RECORD_TEXT"), played,
-                                      index_.champs_win_count),
-                     kCaption, kCaptionStyle.Sized(25));
+  SpriteAddSvLabeTTF(
+      row.sprite,
+      XeLocalizedString("MY_WAR_RECORD") + " : " +
+          StringFormat(XeLocalizedString("WAR_RECORD_TEXT"), played, index_.champs_win_count),
+      kCaption, kCaptionStyle.Sized(25));
   CommonBtnText& button = row.AddButton(window_file(), window_frames::kMediumButton, kAction);
   button.SetText(XeLocalizedString("ENTRY_IN"), {.size = 25});
   const int limit = Game().setting().champs_level_limit;
@@ -537,7 +541,8 @@ void BattleFieldView::_OpenTooltip(Bar bar) {
     // The reset is told only when the last reply named one.
     std::string reset = XeLocalizedString("LEGION_ARENA_INFO_TIME", text_table::kArena);
     if (arena_reset_timer_) {
-      reset += " " + SARVOTH::MathUtil::retDHMS2_inTime2(std::max(arena_reset_timer_->GetTime(), 0));
+      reset +=
+          " " + SARVOTH::MathUtil::retDHMS2_inTime2(std::max(arena_reset_timer_->GetTime(), 0));
     }
     tooltip_->SetDesc(reset, {360, 560}, palette::kGold, Align::Center, {530, 60});
   }
@@ -553,9 +558,7 @@ void BattleFieldView::_OnBarAction(Bar bar) {
     case Bar::WorldBoss:
       world_boss_ = std::make_unique<WorldBossWindow>(parent(), z_order() + 1);
       return _SetState(State::WorldBoss);
-    case Bar::ArenaSeason:
-      _SetState(State::ArenaPushed);
-      return Scenes().PushArena();
+    case Bar::ArenaSeason: _SetState(State::ArenaPushed); return Scenes().PushArena();
     case Bar::ArenaMatch:
       _SetState(State::SceneChanging);
       return Scenes().SceneChange(SCENE_CHAMPS);
@@ -564,7 +567,8 @@ void BattleFieldView::_OnBarAction(Bar bar) {
 
 void BattleFieldView::_OnWorldBossClosed(const WorldBossWindow& window) {
   if (window.opens_legion_skills()) {
-    skills_ = std::make_unique<LegionSkillWindow>(parent(), index_.legion_pair.legion, z_order() + 1);
+    skills_ =
+        std::make_unique<LegionSkillWindow>(parent(), index_.legion_pair.legion, z_order() + 1);
     return _SetState(State::LegionSkills);
   }
   if (window.rewards_received()) {

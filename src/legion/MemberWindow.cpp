@@ -89,7 +89,8 @@ void MemberWindow::OnSuccess_Opposing(const MsgLegionOpplegionmemberResponse& re
 
 void MemberWindow::CreateMembers() {
   SortByMedals(members_);
-  list_->SetRows(std::ssize(members_), [this](const ScrollList::Row& row) { CreateFamilyList(row); });
+  list_->SetRows(std::ssize(members_),
+                 [this](const ScrollList::Row& row) { CreateFamilyList(row); });
 }
 
 void MemberWindow::CreateFamilyList(const ScrollList::Row& row) {

@@ -25,7 +25,8 @@ class BattlefieldJourney : public support::CityJourney {
     const auto seen = player.FindAll(name);
     ASSERT_FALSE(seen.empty()) << name;
     const auto lowest = std::ranges::max(seen, {}, [](const auto& one) { return one.bounds.y; });
-    player.TapAt({lowest.bounds.x + lowest.bounds.width / 2, lowest.bounds.y + lowest.bounds.height / 2});
+    player.TapAt(
+        {lowest.bounds.x + lowest.bounds.width / 2, lowest.bounds.y + lowest.bounds.height / 2});
   }
 };
 

@@ -136,9 +136,9 @@
 #include "standins/server/Account.h"
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/ChaosCube.h"
 #include "standins/server/services/Greetings.h"
-#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Prison.h"
 #include "walk/WindowWalk.h"
 
@@ -346,8 +346,7 @@ const std::vector<WindowRow> kRows = {
      .opening = 2s},
     {.name = "BattleView",
      .unwalked = "the battle scene's own view, which the battle journeys play through"},
-    {"BattleFieldView",
-     [](WindowWalk& walk) { walk.Open<BattleFieldView>(&walk.scene(), 0, kZ); }},
+    {"BattleFieldView", [](WindowWalk& walk) { walk.Open<BattleFieldView>(&walk.scene(), 0, kZ); }},
     {"BattleTextView",
      [](WindowWalk& walk) {
        LoadBattle(walk);
@@ -756,7 +755,8 @@ const std::vector<WindowRow> kRows = {
      }},
     {"MemberWindow",
      [](WindowWalk& walk) {
-       const MsgLegion& legion = walk.Keep(walk.dev_server().account().State<standins::Battlefield>().own);
+       const MsgLegion& legion =
+           walk.Keep(walk.dev_server().account().State<standins::Battlefield>().own);
        walk.Open<MemberWindow>(&walk.scene(), nullptr, legion, true, kZ);
      }},
     {.name = "MsgChatView",

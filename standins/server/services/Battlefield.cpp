@@ -274,8 +274,9 @@ MsgRankingLegionResponse LegionRanking(Account& account, const MsgRankingLegionR
   MsgRankingLegionResponse reply;
   const int first = FirstRank(request.rank, request.page_size);
   for (int rank = first; rank < first + request.page_size && rank <= field.ranked_legions; ++rank) {
-    MsgLegion legion = rank == 37 ? field.own : MakeLegion("legion-r" + std::to_string(rank),
-                                                           names[rank % 5], "Berrin", 20);
+    MsgLegion legion =
+        rank == 37 ? field.own
+                   : MakeLegion("legion-r" + std::to_string(rank), names[rank % 5], "Berrin", 20);
     legion.rank = rank;
     legion.medal_count = 5000 - rank * 40;
     legion.emblem1 = rank % 4;
@@ -294,8 +295,8 @@ Reply LordRanking(Account& account, const Request& request) {
   const int first = FirstRank(request.rank, request.page_size);
   for (int rank = first; rank < first + request.page_size && rank <= field.ranked_lords; ++rank) {
     MsgLegionMember lord = rank == 37 ? field.members[0]
-                                      : MakeMember("lord-r" + std::to_string(rank),
-                                                   names[rank % 5], cards[rank % 5], 40, 0);
+                                      : MakeMember("lord-r" + std::to_string(rank), names[rank % 5],
+                                                   cards[rank % 5], 40, 0);
     lord.rank = rank;
     lord.medal_remains = 900 - rank * 5;
     lord.medal_champs = 300 - rank * 2;

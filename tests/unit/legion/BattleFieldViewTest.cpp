@@ -1,6 +1,6 @@
-#include "legion/BattleFieldView.h"
-
 #include <gtest/gtest.h>
+
+#include "legion/BattleFieldView.h"
 
 namespace {
 
@@ -20,9 +20,13 @@ TEST(BattleFieldLayoutTest, TheWorldBossLeadsOnlyWhileItIsAliveOrItsRewardWaits)
     const MsgLegion& opponent;
     std::vector<Bar> bars;
   } cases[] = {
-      {false, false, opponent,
+      {false,
+       false,
+       opponent,
        {Bar::LegionBattle, Bar::ArenaSeason, Bar::Conquest, Bar::ArenaMatch, Bar::WorldBoss}},
-      {true, false, opponent,
+      {true,
+       false,
+       opponent,
        {Bar::WorldBoss, Bar::LegionBattle, Bar::ArenaSeason, Bar::Conquest, Bar::ArenaMatch}},
       {false, true, alone, {Bar::WorldBoss, Bar::ArenaSeason, Bar::ArenaMatch}},
       {false, false, alone, {Bar::ArenaSeason, Bar::ArenaMatch, Bar::WorldBoss}},
