@@ -24,6 +24,7 @@
 #include "animation/SZ_Math.h"
 #include "animation/SpriteFunctions.h"
 #include "legion/LegionSkillWindow.h"
+#include "legion/LegionTargetView.h"
 #include "legion/MemberWindow.h"
 #include "messages/Constants.h"
 #include "messages/LegionMessages.h"
@@ -472,6 +473,9 @@ int BattleFieldView::ProcLogic() {
     case State::Members:
       if (PollDialog(members_)) _Resume();
       break;
+    case State::Targets:
+      if (PollDialog(targets_)) _Resume();
+      break;
     case State::WorldBoss:
       if (const auto window = PollDialog(world_boss_)) _OnWorldBossClosed(*window);
       break;
@@ -551,7 +555,10 @@ void BattleFieldView::_OpenTooltip(Bar bar) {
 
 void BattleFieldView::_OnBarAction(Bar bar) {
   switch (bar) {
-    case Bar::LegionBattle: return;  // The list of targets comes with its window.
+    case Bar::LegionBattle:
+      targets_ = std::make_unique<LegionTargetView>(parent(), GetAniFile(AniFile::LegionCommon),
+                                                    Game().legion.pair, z_order() + 1);
+      return _SetState(State::Targets);
     case Bar::Conquest:
       _SetState(State::SceneChanging);
       return Scenes().SceneChange(SCENE_CONQUEST);

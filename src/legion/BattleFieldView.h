@@ -20,6 +20,7 @@
 class AniCtrl;
 class HeroView;
 class LegionSkillWindow;
+class LegionTargetView;
 class MemberWindow;
 class RaidHistoryWindow;
 class RaidRewardWindow;
@@ -59,6 +60,7 @@ class BattleFieldView : public WindowView {
     Idle,
     Tooltip,
     Members,
+    Targets,
     WorldBoss,
     LegionSkills,
     ArenaPushed,
@@ -125,6 +127,7 @@ class BattleFieldView : public WindowView {
 
   std::unique_ptr<ToolTip> tooltip_;
   std::unique_ptr<MemberWindow> members_;
+  std::unique_ptr<LegionTargetView> targets_;
   std::unique_ptr<WorldBossWindow> world_boss_;
   std::unique_ptr<LegionSkillWindow> skills_;
 };

@@ -72,6 +72,46 @@ TEST_F(BattlefieldJourney, BothLegionsAndTheirMembersAreShown) {
   EXPECT_FALSE(Game().GetIsOpenWindow());
 }
 
+TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHasFallen) {
+  OpenBattlefield();
+  player.TapBeside("Enter", "Legion Battle");
+  player.WaitFor("Ashen Crows(5)");
+  player.Settle();
+  player.Screenshot("battlefield-targets-fortress");
+  EXPECT_EQ(player.FindAll("Fortress").size(), 5u);
+  EXPECT_FALSE(player.Sees("Practice"));
+
+  // The fortress stands for three hours; the reconnaissance needs none of that.
+  player.TapBeside("Reconnoitre", "Skarn");
+  player.WaitFor("29,350");
+  EXPECT_EQ(server.Last<MsgLegionReconRequest>().target_id, "lord-skarn");
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+
+  clock.Advance(std::chrono::hours(3));
+  player.WaitFor("Practice");
+  player.Settle();
+  player.Screenshot("battlefield-targets-open");
+  EXPECT_TRUE(player.Sees("29,350")) << "the reconnaissance outlives the fortress";
+  EXPECT_TRUE(player.Sees("Peace shield"));
+
+  player.TapBeside("Attack", "Skarn");
+  player.WaitFor("Tactics");
+  EXPECT_EQ(server.Last<MsgLegionScoutRequest>().target_id, "lord-skarn");
+  player.Screenshot("battlefield-targets-tactics");
+  player.PressBack();
+  player.WaitUntilGone("Tactics");
+
+  player.Tap("Practice");
+  player.WaitFor("neither medals nor spoils");
+  player.Tap("OK");
+  player.WaitFor("no spoils");
+  player.Screenshot("battlefield-targets-no-spoils");
+  player.Tap("Cancel");
+  player.WaitUntilGone("no spoils");
+  player.PressBack();
+  player.WaitFor("Running events");
+}
+
 TEST_F(BattlefieldJourney, WithoutAnOpponentOnlyTheOwnLegionAndItsEventsShow) {
   server.Edit([](Account& account) { account.State<Battlefield>().enemies.clear(); });
   OpenBattlefield();

@@ -117,6 +117,7 @@
 #include "arena/ChampsReplayWindow.h"
 #include "arena/PrepareJoinWindow.h"
 #include "legion/BattleFieldView.h"
+#include "legion/LegionTargetView.h"
 #include "legion/MemberWindow.h"
 #include "menu/AttendancePrivateRewardWindow.h"
 #include "menu/AttendanceRewardWindow.h"
@@ -723,6 +724,14 @@ const std::vector<WindowRow> kRows = {
      .states = {{"the draws", TapOn("Draws")},
                 {"the runes", TapOn("Runes")},
                 {"the chaos pieces", TapOn("Chaos")}}},
+    {"LegionTargetView",
+     [](WindowWalk& walk) {
+       const auto& field = walk.dev_server().account().State<standins::Battlefield>();
+       MsgLegionPair pair;
+       pair.legion = field.own;
+       pair.opp_legion = field.enemy;
+       walk.Open<LegionTargetView>(&walk.scene(), nullptr, walk.Keep(std::move(pair)), kZ);
+     }},
     {.name = "LevelUpView",
      .open =
          [](WindowWalk& walk) {
