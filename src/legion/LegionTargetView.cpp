@@ -4,6 +4,7 @@
 
 #include "Battle/TacticsWindow.h"
 #include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneLayer.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Sound/SoundTypes.h"
 #include "Common/Util/LevelText.h"
@@ -16,7 +17,6 @@
 #include "Common/Windows/RecoveryWindow.h"
 #include "Common/Windows/SelectWindow.h"
 #include "Common/Windows/StandardPopups.h"
-#include "Common/Navigation/SceneLayer.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "animation/CommonAniFiles.h"
@@ -84,8 +84,9 @@ const MsgLegionMember& MemberOf(const MsgOppLegionMember& target) { return targe
 }  // namespace
 
 void SortTargets(std::vector<MsgOppLegionMember>& targets) {
-  std::ranges::sort(targets, std::ranges::greater{},
-                    [](const MsgOppLegionMember& target) { return target.legion_member.medal_remains; });
+  std::ranges::sort(targets, std::ranges::greater{}, [](const MsgOppLegionMember& target) {
+    return target.legion_member.medal_remains;
+  });
 }
 
 LegionTargetView::LegionTargetView(engine::Node* parent, AniFileData* list_file,
@@ -137,22 +138,25 @@ void LegionTargetView::ClearPage() {
 void LegionTargetView::CreateLegionTarget() {
   const int above = 100 + (has_fortress_ ? kFortressHeight : 0);
   const Rect area = ListArea(above, 54);
-  sprites().AddSprite(content(), list_file_.get(), kBackground, {frame_left() + 10, frame_top() + 100});
+  sprites().AddSprite(content(), list_file_.get(), kBackground,
+                      {frame_left() + 10, frame_top() + 100});
   if (has_fortress_) CreateLegionFort();
-  list_ = std::make_unique<ScrollList>(content(), area, kRowHeight, ScrollListOptions{.padding = 20});
-  list_->SetRows(std::ssize(targets_), [this](const ScrollList::Row& row) { CreateTargetList(row); });
+  list_ =
+      std::make_unique<ScrollList>(content(), area, kRowHeight, ScrollListOptions{.padding = 20});
+  list_->SetRows(std::ssize(targets_),
+                 [this](const ScrollList::Row& row) { CreateTargetList(row); });
 }
 
 void LegionTargetView::CreateLegionFort() {
   AniSprite& picture = sprites().AddSprite(content(), kFortressPicture, InFrame(kFortPicture));
   (void)picture;
-  AniSprite& gauge =
-      sprites().AddSprite(content(), list_file_.get(), {kFortHp.row, kFortHp.back}, InFrame(kFortGauge));
-  AniSprite& fill =
-      sprites().AddSprite(content(), list_file_.get(), {kFortHp.row, kFortHp.fill}, InFrame(kFortGauge));
-  fill.GetSprite()->SetScaleX(static_cast<float>(GaugeWidth(fortress_.hp, fortress_.hp_max,
-                                                            kFortGaugeWidth)) /
-                              kFortGaugeWidth);
+  AniSprite& gauge = sprites().AddSprite(content(), list_file_.get(), {kFortHp.row, kFortHp.back},
+                                         InFrame(kFortGauge));
+  AniSprite& fill = sprites().AddSprite(content(), list_file_.get(), {kFortHp.row, kFortHp.fill},
+                                        InFrame(kFortGauge));
+  fill.GetSprite()->SetScaleX(
+      static_cast<float>(GaugeWidth(fortress_.hp, fortress_.hp_max, kFortGaugeWidth)) /
+      kFortGaugeWidth);
   SpriteAddSprite(gauge.GetSprite(), GetAniFile(AniFile::MenuCommon), kHpIcon,
                   {kFortGaugeWidth + 24, 12});
   SprSimpleDrawNum(fortress_.hp, gauge.GetSprite(), GetAniFile(AniFile::MenuCommon),
@@ -167,8 +171,8 @@ void LegionTargetView::CreateLegionFort() {
 
   fort_attack_ = MakeButton(content(), InFrame(kFortAttack), XeLocalizedString("ATTACK"),
                             window_frames::kButton, {.size = 31});
-  fort_info_ = std::make_unique<CommonBtnText>(content(), list_file_.get(), kInfoButton,
-                                               InFrame(kFortInfo));
+  fort_info_ =
+      std::make_unique<CommonBtnText>(content(), list_file_.get(), kInfoButton, InFrame(kFortInfo));
 }
 
 void LegionTargetView::CreateTargetList(const ScrollList::Row& row) {
@@ -176,13 +180,13 @@ void LegionTargetView::CreateTargetList(const ScrollList::Row& row) {
   const MsgOppLegionMember& target = targets_[row.index];
   const MsgLegionMember& member = MemberOf(target);
   engine::Sprite* plate = row.AddFrame(list_file_.get(), kRowPlate, kPlate);
-  if (engine::Sprite* face = CreateHeroCard_face(plate, &member.head_hero, kFace, {.scale = 0.7f})) {
+  if (engine::Sprite* face =
+          CreateHeroCard_face(plate, &member.head_hero, kFace, {.scale = 0.7f})) {
     CreateHeroCard_SeasonFrame(face, member.season_frame);
   }
   SpriteAddSprite(plate, GetAniFile(AniFile::MenuCommon), kMedal, kMedalIcon);
   const std::string medals = std::to_string(member.medal_remains);
-  SpriteAddText(plate, medals, kMedals,
-                kLevelStyle.Sized(29 - static_cast<int>(medals.size())));
+  SpriteAddText(plate, medals, kMedals, kLevelStyle.Sized(29 - static_cast<int>(medals.size())));
   const int level_width = SpriteAddText(plate, LevelText(member.level), kLevel, kLevelStyle);
   SpriteAddSvLabeTTF(plate, member.name, {kLevel.x + level_width + 8, kLevel.y}, kNameStyle);
   SpriteAddText(plate, std::to_string(row.index + 1), kRowNumber, kRowNumberStyle);
@@ -312,10 +316,11 @@ void LegionTargetView::_OnFortressAttack() {
 }
 
 void LegionTargetView::_OnFortressInfo() {
-  tooltip_ = std::make_unique<ToolTip>(ToolTip::Kind::Small, parent(), z_order() + 1, window_file());
-  tooltip_->SetDescCenter(StringFormat(XeLocalizedString("LEGION_FORTBATTLE_INFO", text_table::kLegion),
-                                       fortress_.recover_pct, fortress_.need_morale,
-                                       fortress_.life_time / 60));
+  tooltip_ =
+      std::make_unique<ToolTip>(ToolTip::Kind::Small, parent(), z_order() + 1, window_file());
+  tooltip_->SetDescCenter(
+      StringFormat(XeLocalizedString("LEGION_FORTBATTLE_INFO", text_table::kLegion),
+                   fortress_.recover_pct, fortress_.need_morale, fortress_.life_time / 60));
   _SetState(State::Tooltip);
 }
 

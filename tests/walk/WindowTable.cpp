@@ -726,7 +726,8 @@ const std::vector<WindowRow> kRows = {
                 {"the chaos pieces", TapOn("Chaos")}}},
     {"LegionTargetView",
      [](WindowWalk& walk) {
-       const auto& field = walk.dev_server().account().State<standins::Battlefield>();
+       standins::Account account = walk.dev_server().account();
+       const auto& field = account.State<standins::Battlefield>();
        MsgLegionPair pair;
        pair.legion = field.own;
        pair.opp_legion = field.enemy;
