@@ -26,6 +26,11 @@
 #include "legion/LegionSkillWindow.h"
 #include "legion/LegionTargetView.h"
 #include "legion/MemberWindow.h"
+#include "legion/RaidHistoryWindow.h"
+#include "legion/RaidRewardWindow.h"
+#include "Battle/TacticsWindow.h"
+#include "Common/Windows/RecoveryWindow.h"
+#include "Common/Windows/SelectWindow.h"
 #include "messages/Constants.h"
 #include "messages/LegionMessages.h"
 
@@ -103,8 +108,9 @@ constexpr Color kRankRose{46, 214, 217};
 constexpr Color kArenaWait{255, 60, 60};
 
 // The pages, in the order of BattleFieldView::Mode.
-constexpr const char* kTabCaptions[] = {"LEGION_TAB_1"};
-constexpr TriggerOBJId::Enum kTabTutorialIds[] = {TriggerOBJId::LEGION_ARENA_TAB};
+constexpr const char* kTabCaptions[] = {"LEGION_TAB_1", "LEGION_TAB_2"};
+constexpr TriggerOBJId::Enum kTabTutorialIds[] = {TriggerOBJId::LEGION_ARENA_TAB,
+                                                  TriggerOBJId::LEGION_RAID_TAB};
 static_assert(std::size(kTabCaptions) == std::size(kTabTutorialIds));
 
 bool IsPhase(const MsgLegionIndexResponse& index, const std::string& phase) {
@@ -138,6 +144,7 @@ BattleFieldView::BattleFieldView(engine::Node* parent, int mode, int z)
     : mode_(static_cast<Mode>(std::clamp<int>(mode, 0, std::ssize(kTabCaptions) - 1))) {
   Init(parent, kWindowFrame, z);
   SetExitTutorialId(TriggerOBJId::MAINMENU_LEGION_WIN_CLOSE_BTN);
+  first_raid_load_ = mode_ == Mode::Raid;
   SendNet();
 }
 
@@ -149,7 +156,13 @@ BattleFieldView::~BattleFieldView() {
 
 void BattleFieldView::SendNet() {
   reload_when_idle_ = false;
-  SvNetAPI::Create().legion_index(Await(&BattleFieldView::OnSuccess_SendInfo));
+  switch (mode_) {
+    case Mode::Battlefield:
+      return SvNetAPI::Create().legion_index(Await(&BattleFieldView::OnSuccess_SendInfo));
+    case Mode::Raid:
+      return SvNetAPI::Create().legion_raidinfo(Await(&BattleFieldView::OnSuccess_RaidInfo));
+    case Mode::Rankings: return;
+  }
 }
 
 void BattleFieldView::OnSuccess_SendInfo(const Response<MsgLegionIndexResponse>& response) {
@@ -177,6 +190,8 @@ void BattleFieldView::OnSuccess_SendInfo(const Response<MsgLegionIndexResponse>&
 
 void BattleFieldView::ClearPage() {
   row_timers_.Clear();
+  boss_bar_.reset();
+  raid_bar_.reset();
   list_.reset();
   tabs_.clear();
   sprites().Clear();
@@ -185,7 +200,7 @@ void BattleFieldView::ClearPage() {
 
 void BattleFieldView::InitView() {
   CreateTabInfo();
-  CreateViewLegionInfo();
+  mode_ == Mode::Battlefield ? CreateViewLegionInfo() : CreateViewRaid();
   PlayMusic(BGM_TYPE::BattleField);
 }
 
@@ -466,7 +481,21 @@ int BattleFieldView::ProcLogic() {
   ProcTimer();
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Idle: _PollIdle(); break;
+    case State::Idle:
+      if (first_raid_load_) return CheckAlert(), 0;
+      _PollIdle();
+      break;
+    case State::Question: _PollQuestion(); break;
+    case State::Tactics:
+      if (PollDialog(tactics_)) _Resume();
+      break;
+    case State::RaidReward: ProcWindowReward(); break;
+    case State::RaidHistory:
+      if (PollDialog(history_)) _Resume();
+      break;
+    case State::Recovery:
+      if (PollDialog(recovery_)) _Resume();
+      break;
     case State::Tooltip:
       if (PollDialog(tooltip_)) _Resume();
       break;
@@ -508,7 +537,9 @@ void BattleFieldView::_PollIdle() {
   }
   if (TouchExit()) return;
   if (!list_) return;
-  if (const auto click = list_->Poll()) ProcBtnLegion(*click);
+  const auto click = list_->Poll();
+  if (!click) return;
+  mode_ == Mode::Battlefield ? ProcBtnLegion(*click) : ProcBtnRaid(*click);
 }
 
 void BattleFieldView::_OnTabClicked(Mode mode) {
@@ -602,6 +633,10 @@ void BattleFieldView::ProcTimer() {
     return true;
   };
   row_timers_.ProcTimer();
+  if (ended(raid_timer_)) {
+    if (raid_bar_) raid_bar_->Stop();
+    reload_when_idle_ = true;
+  }
   if (ended(conquest_timer_) && mode_ == Mode::Battlefield &&
       !IsPhase(index_, g_api_constants.CTF_PHASE_RESULT) && !conquest_reloaded_) {
     conquest_reloaded_ = true;

@@ -3,6 +3,7 @@
 // Its owner polls it and drops it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,12 @@ BattleFieldRows BattleFieldLayout(const MsgSetting& setting, const MsgAlert& ale
 // The width of a gauge full at `full`, for hit points out of a maximum that may be 0.
 int GaugeWidth(std::int64_t hp, std::int64_t hp_max, int full);
 
+// The heroes of a raid's elite force on the strip at the bottom of `parent`, at most five, the
+// first in front. `base_height` is the height of the parent's picture.
+void CreateDevanHeroes(engine::Node* parent, const std::vector<MsgHero>& heroes, int base_height);
+// The morale that an attack on the raid's elite costs: 4 for the all-out attack, else 1.
+int RaidMoraleNeeded(bool all_out);
+
 class BattleFieldView : public WindowView {
  public:
   enum class Mode { Battlefield = 0, Raid = 1, Rankings = 2 };
@@ -61,6 +68,11 @@ class BattleFieldView : public WindowView {
     Tooltip,
     Members,
     Targets,
+    Question,
+    Tactics,
+    RaidReward,
+    RaidHistory,
+    Recovery,
     WorldBoss,
     LegionSkills,
     ArenaPushed,
@@ -92,6 +104,27 @@ class BattleFieldView : public WindowView {
   void _DisableAction(CommonBtnText& button, std::string_view need);
   int _RowOf(BattleFieldBar bar) const;
 
+  // The raid page.
+  void OnSuccess_RaidInfo(const Response<MsgLegionRaidinfoResponse>& response);
+  void _StoreRaid(const MsgLegionRaidinfoResponse& reply);
+  void CreateViewRaid();
+  void _CreateRaidSheet(const ScrollList::Row& row);
+  void CreateRaidSearch(const ScrollList::Row& row);
+  void CreateRaidBase(const ScrollList::Row& row);
+  void CreateRaidDamageGraph(const ScrollList::Row& row);
+  void CreateRaidHistory(const ScrollList::Row& row);
+  void ProcBtnRaid(const ScrollList::Click& click);
+  void SendNet_RaidRefresh(bool all_out);
+  void OnSuccess_RaidRefresh(const MsgLegionRaidinfoResponse& reply);
+  void SendNet_Raid(int need_morale);
+  void SendNet_RaidComplete();
+  void OnSuccess_Reward(const MsgLegionRaidrewardResponse& reply);
+  void ProcWindowReward();
+  void CheckAlert();
+  void _Notice(std::string_view text);
+  void _Ask(std::unique_ptr<SelectWindow> question, std::function<void()> on_yes);
+  void _PollQuestion();
+
   // Input.
   void _SetState(State state);
   void _Resume();
@@ -122,6 +155,20 @@ class BattleFieldView : public WindowView {
   std::unique_ptr<TimeBar> boss_bar_;
   TimerArr row_timers_;  // The countdowns on the bars, by bar.
 
+  // The raid as "legion.raidinfo" last told it.
+  std::string status_raid_ = "NONE";
+  std::string previous_status_;
+  std::string type_raid_result_;
+  int all_out_factor_ = 200;
+  int hit_count_ = 0;
+  std::vector<MsgReward> rewards_;
+  std::vector<MsgReward> basic_rewards_;
+  std::vector<MsgHero> elite_heroes_;  // Highest grade first.
+  bool all_out_ = false;               // Of the attack last chosen.
+  bool first_raid_load_ = false;
+  std::optional<Timer> raid_timer_;
+  std::unique_ptr<TimeBar> raid_bar_;
+
   std::vector<Button> tabs_;
   std::unique_ptr<ScrollList> list_;
 
@@ -130,4 +177,10 @@ class BattleFieldView : public WindowView {
   std::unique_ptr<LegionTargetView> targets_;
   std::unique_ptr<WorldBossWindow> world_boss_;
   std::unique_ptr<LegionSkillWindow> skills_;
+  std::unique_ptr<SelectWindow> question_;
+  std::function<void()> on_yes_;
+  std::unique_ptr<TacticsWindow> tactics_;
+  std::unique_ptr<RaidRewardWindow> reward_;
+  std::unique_ptr<RaidHistoryWindow> history_;
+  std::unique_ptr<RecoveryWindow> recovery_;
 };

@@ -44,6 +44,12 @@ TEST_F(BattlefieldJourney, BothLegionsAndTheirMembersAreShown) {
   EXPECT_TRUE(player.Sees("Iron Oath"));
   EXPECT_TRUE(player.Sees("Ashen Crows"));
   EXPECT_TRUE(player.Sees("Won 31, lost 12"));
+  player.Drag({360, 900}, {360, 300});
+  player.Settle();
+  player.Screenshot("battlefield-hub-bars");
+  EXPECT_TRUE(player.Sees("Setting up"));
+  player.Drag({360, 300}, {360, 900});
+  player.Settle();
 
   player.TapBeside("Members", "Iron Oath");
   player.WaitFor("Allies:Iron Oath(4)");
@@ -110,6 +116,58 @@ TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHa
   player.WaitUntilGone("no spoils");
   player.PressBack();
   player.WaitFor("Running events");
+}
+
+TEST_F(BattlefieldJourney, TheRaidIsAttackedWhenMoraleAllowsAndItsRewardCollectedAtItsEnd) {
+  OpenBattlefield();
+  player.Tap("Raid");
+  player.WaitFor("Lv.30 Devan Warband");
+  player.Settle();
+  player.Screenshot("battlefield-raid");
+  EXPECT_TRUE(player.Sees("62%"));
+  EXPECT_TRUE(player.Sees("38%"));
+
+  // Three morale are one short of the all-out attack.
+  player.Tap("All-out");
+  player.WaitFor("lack the morale");
+  EXPECT_EQ(server.Count("legion.raidinfo"), 2);
+  player.Tap("Cancel");
+  player.WaitUntilGone("lack the morale");
+
+  server.Edit([](Account& account) { account.lord.morale = 4; });
+  player.Tap("Attack");
+  player.WaitFor("Form a Party");
+  EXPECT_TRUE(player.Sees("Enemy: Lv30 Devan Warband"));
+  player.PressBack();
+  player.WaitUntilGone("Form a Party");
+
+  player.Tap("See all");
+  player.WaitFor("Tap a line to watch its battle");
+  player.Settle();
+  player.Screenshot("battlefield-raid-log");
+  EXPECT_TRUE(player.Sees("Found it"));
+  player.PressBack();
+  player.WaitUntilGone("Tap a line to watch its battle");
+
+  // The raid ends while the page is open: the next attack finds it over.
+  server.Edit([](Account& account) {
+    account.State<Battlefield>().status_raid = "REWARD";
+  });
+  player.Tap("Attack");
+  player.WaitFor("The raid has changed.");
+  player.Tap("OK");
+  player.WaitFor("Collect");
+  player.Screenshot("battlefield-raid-over");
+  const int gold = Game().lord().gold;
+  player.Tap("Collect");
+  player.WaitFor("Your legion won the raid");
+  player.Settle();
+  player.Screenshot("battlefield-raid-reward");
+  EXPECT_EQ(Game().lord().gold, gold + 12000);
+  player.Tap("OK");
+  player.WaitFor("No raid");
+  player.Screenshot("battlefield-raid-none");
+  EXPECT_FALSE(Game().legion.raid_target);
 }
 
 TEST_F(BattlefieldJourney, WithoutAnOpponentOnlyTheOwnLegionAndItsEventsShow) {

@@ -26,7 +26,7 @@ TEST_F(CityJourney, AnInvestmentRaisesAVisitorsRankAndATicketDrawsAHero) {
   }
   OpenVisitors(player);
   player.Tap("Tolmero");
-  player.WaitFor("All investors");
+  player.WaitFor("See all");
   player.Screenshot("tavern-visitor");
   player.Tap("Invest");
   player.WaitFor("A coffer");
@@ -49,7 +49,7 @@ TEST_F(CityJourney, AnInvestmentRaisesAVisitorsRankAndATicketDrawsAHero) {
   LeaveTheDrawnHero();
   player.WaitFor("Recruit 1");
   EXPECT_EQ(Game().lord().ticket_tolmero, tickets - 1);
-  player.Tap("All investors");
+  player.Tap("See all");
   player.WaitFor("Tobin");
   player.Tap("OK");
   player.PressBack();
@@ -63,7 +63,7 @@ TEST_F(CityJourney, AVisitorWhoLeavesTakesItsOffersAndTheListIsAskedForAgain) {
   EXPECT_TRUE(player.Sees("Gone"));
   EXPECT_TRUE(player.Sees("Always here"));
   player.Tap("Tolmero");
-  player.WaitFor("All investors");
+  player.WaitFor("See all");
   clock.Advance(2h);
   player.Settle();
   player.Tap("Recruit 1");  // Grey now.

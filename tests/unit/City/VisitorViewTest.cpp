@@ -50,7 +50,7 @@ TEST_F(VisitorViewTest, AFullRosterDrawsNothingAndADepartureLeavesTheRankingReac
   clock.Advance(6s);
   player.Settle();
   EXPECT_EQ(view.GetTime(), 0);
-  player.Tap("All investors");
+  player.Tap("See all");
   player.WaitFor("Lord 6");
   player.Tap("OK");
   player.PressBack();
