@@ -95,7 +95,13 @@ constexpr HeroPlace kHeroPlaces[kMaxHeroes][kMaxHeroes] = {
     {{360, 0.7f}, {200, 0.5f}, {520, 0.5f}, {80, 0.5f}, {640, 0.4f}},
 };
 
-enum Action { kInfo = 1, kResultCheckAction, kMoreViewAction, kAttackFirstAction, kAttackAllAction };
+enum Action {
+  kInfo = 1,
+  kResultCheckAction,
+  kMoreViewAction,
+  kAttackFirstAction,
+  kAttackAllAction
+};
 
 bool IsStatus(const std::string& status, const std::string& value) { return status == value; }
 
@@ -133,10 +139,9 @@ void CreateDevanHeroes(engine::Node* parent, const std::vector<MsgHero>& heroes,
 
 // --- Loading ---
 
-void BattleFieldView::OnSuccess_RaidInfo(const Response<MsgLegionRaidinfoResponse>& response) {
-  if (!response.reply) return CloseWindow();
+void BattleFieldView::OnSuccess_RaidInfo(const MsgLegionRaidinfoResponse& reply) {
   ClearPage();
-  _StoreRaid(*response.reply);
+  _StoreRaid(reply);
   InitView();
   OpenWindow();
 }
@@ -165,7 +170,8 @@ void BattleFieldView::_StoreRaid(const MsgLegionRaidinfoResponse& reply) {
 
 void BattleFieldView::CreateViewRaid() {
   const bool none = IsStatus(status_raid_, g_api_constants.RAID_STATUS_NONE);
-  list_ = std::make_unique<ScrollList>(content(), ListArea(100, 54), none ? kSearchHeight : kSheetHeight);
+  list_ = std::make_unique<ScrollList>(content(), ListArea(100, 54),
+                                       none ? kSearchHeight : kSheetHeight);
   // Without its elite, a raid that is not "NONE" leaves the page empty but for the tabs.
   const bool empty = !none && !Game().legion.raid_target;
   list_->SetRows(empty ? 0 : 1, [this](const ScrollList::Row& row) { _CreateRaidSheet(row); });
@@ -193,9 +199,9 @@ void BattleFieldView::CreateRaidBase(const ScrollList::Row& row) {
   SpriteAddSvLabeTTF(row.sprite, LevelText(elite.level) + " " + elite.name, kTitle, kTitleStyle);
   SpriteAddText(row.sprite, XeLocalizedString("REMAIN_TIME"), kRemain, kRemainStyle);
 
-  raid_bar_ = std::make_unique<TimeBar>(row.list.content(), legion_file, kRaidTime,
-                                        row.ContentPoint(kRaidBar),
-                                        GaugeOptions{.coords = Coords::Engine});
+  raid_bar_ =
+      std::make_unique<TimeBar>(row.list.content(), legion_file, kRaidTime,
+                                row.ContentPoint(kRaidBar), GaugeOptions{.coords = Coords::Engine});
   const int remaining = raid_timer_ ? std::max(raid_timer_->GetTime(), 0) : 0;
   raid_bar_->SetTimePos(StandardTimeDigits(),
                         {.total = static_cast<int>(elite.life_seconds), .remaining = remaining},
@@ -313,7 +319,8 @@ void BattleFieldView::SendNet_RaidComplete() {
 void BattleFieldView::OnSuccess_Reward(const MsgLegionRaidrewardResponse& reply) {
   RaidResult result = RaidResult::Ended;
   if (IsStatus(status_raid_, g_api_constants.RAID_STATUS_REWARD)) {
-    result = type_raid_result_ == g_api_constants.RAID_RESULT_WIN ? RaidResult::Won : RaidResult::Lost;
+    result =
+        type_raid_result_ == g_api_constants.RAID_RESULT_WIN ? RaidResult::Won : RaidResult::Lost;
   }
   const std::string elite_name = Game().legion.raid_target ? Game().legion.raid_target->name : "";
   status_raid_ = reply.status_raid;

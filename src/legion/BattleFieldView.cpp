@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Battle/TacticsWindow.h"
 #include "Common/Models/GameController.h"
 #include "Common/Models/LegionApi.h"
 #include "Common/Models/MenuBarPort.h"
@@ -17,6 +18,8 @@
 #include "Common/Widgets/TimeDigits.h"
 #include "Common/Widgets/ToolTip.h"
 #include "Common/Widgets/TriggerObjects.h"
+#include "Common/Windows/RecoveryWindow.h"
+#include "Common/Windows/SelectWindow.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "World/WorldBossWindow.h"
@@ -28,9 +31,6 @@
 #include "legion/MemberWindow.h"
 #include "legion/RaidHistoryWindow.h"
 #include "legion/RaidRewardWindow.h"
-#include "Battle/TacticsWindow.h"
-#include "Common/Windows/RecoveryWindow.h"
-#include "Common/Windows/SelectWindow.h"
 #include "messages/Constants.h"
 #include "messages/LegionMessages.h"
 
@@ -158,17 +158,18 @@ void BattleFieldView::SendNet() {
   reload_when_idle_ = false;
   switch (mode_) {
     case Mode::Battlefield:
-      return SvNetAPI::Create().legion_index(Await(&BattleFieldView::OnSuccess_SendInfo));
+      return SvNetAPI::Create().legion_index(
+          Await(&BattleFieldView::OnSuccess_SendInfo, {.refusal = OnRefusal::Close}));
     case Mode::Raid:
-      return SvNetAPI::Create().legion_raidinfo(Await(&BattleFieldView::OnSuccess_RaidInfo));
+      return SvNetAPI::Create().legion_raidinfo(
+          Await(&BattleFieldView::OnSuccess_RaidInfo, {.refusal = OnRefusal::Close}));
     case Mode::Rankings: return;
   }
 }
 
-void BattleFieldView::OnSuccess_SendInfo(const Response<MsgLegionIndexResponse>& response) {
-  if (!response.reply) return CloseWindow();
+void BattleFieldView::OnSuccess_SendInfo(const MsgLegionIndexResponse& reply) {
   ClearPage();
-  index_ = *response.reply;
+  index_ = reply;
   SvPacketAdapter::ConvertPacket(index_);
   conquest_reloaded_ = false;
   conquest_timer_.reset();

@@ -83,7 +83,7 @@ class BattleFieldView : public WindowView {
 
   // Loading a mode.
   void SendNet();
-  void OnSuccess_SendInfo(const Response<MsgLegionIndexResponse>& response);
+  void OnSuccess_SendInfo(const MsgLegionIndexResponse& reply);
 
   // The battlefield page.
   void ClearPage();
@@ -105,7 +105,7 @@ class BattleFieldView : public WindowView {
   int _RowOf(BattleFieldBar bar) const;
 
   // The raid page.
-  void OnSuccess_RaidInfo(const Response<MsgLegionRaidinfoResponse>& response);
+  void OnSuccess_RaidInfo(const MsgLegionRaidinfoResponse& reply);
   void _StoreRaid(const MsgLegionRaidinfoResponse& reply);
   void CreateViewRaid();
   void _CreateRaidSheet(const ScrollList::Row& row);

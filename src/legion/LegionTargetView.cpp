@@ -104,13 +104,11 @@ LegionTargetView::~LegionTargetView() {
 // --- Loading ---
 
 void LegionTargetView::SendNet() {
-  SvNetAPI::Create().legion_opplegionmember(Await(&LegionTargetView::OnSuccess_SendInfo));
+  SvNetAPI::Create().legion_opplegionmember(
+      Await(&LegionTargetView::OnSuccess_SendInfo, {.refusal = OnRefusal::Close}));
 }
 
-void LegionTargetView::OnSuccess_SendInfo(
-    const Response<MsgLegionOpplegionmemberResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  const MsgLegionOpplegionmemberResponse& reply = *response.reply;
+void LegionTargetView::OnSuccess_SendInfo(const MsgLegionOpplegionmemberResponse& reply) {
   ClearPage();
   fortress_ = reply.fortress;
   has_fortress_ = reply.is_set.fortress;

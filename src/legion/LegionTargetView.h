@@ -35,7 +35,7 @@ class LegionTargetView : public WindowView {
   enum class State { Idle, Question, Tooltip, Recovery, Tactics };
 
   void SendNet();
-  void OnSuccess_SendInfo(const Response<MsgLegionOpplegionmemberResponse>& response);
+  void OnSuccess_SendInfo(const MsgLegionOpplegionmemberResponse& reply);
 
   // The page.
   void ClearPage();

@@ -61,7 +61,8 @@ constexpr TextStyle kAge{.size = 21, .color = palette::kBody};
 constexpr TextStyle kMark{.size = 31, .color = palette::kRed, .align = Align::Center};
 constexpr TextStyle kShare{.size = 21, .align = Align::Center};
 constexpr TextStyle kStripTitle{.size = 31, .color = palette::kOrange};
-constexpr TextStyle kHint{.size = 21, .color = palette::kBody, .align = Align::Right, .fit = {280, 30}};
+constexpr TextStyle kHint{
+    .size = 21, .color = palette::kBody, .align = Align::Right, .fit = {280, 30}};
 
 }  // namespace
 
@@ -76,7 +77,8 @@ void CreateRaidLogLine(engine::Node* row, const MsgRaidHistory& line, bool own) 
   AniFileData* menu = GetAniFile(AniFile::MenuCommon);
   const LineLayout& at = own ? kOwnLayout : kOtherLayout;
   engine::Sprite* plate = SpriteAddSprite(row, legion_file, own ? kOwnLine : kOtherLine, {0, 0});
-  if (auto card = engine::Sprite::FromFile(SvPathGetter::Get()->GetCardFileName_Thumb(line.card_id))) {
+  if (auto card =
+          engine::Sprite::FromFile(SvPathGetter::Get()->GetCardFileName_Thumb(line.card_id))) {
     card->SetScale(0.75f);
     SpriteAddSprite(plate, card, {at.card_x + 48, 64});
   }
@@ -86,9 +88,10 @@ void CreateRaidLogLine(engine::Node* row, const MsgRaidHistory& line, bool own) 
     const int width = SpriteAddText(plate, level, {at.text_x, kFirstLineY}, kLevel);
     SpriteAddSvLabeTTF(plate, line.name, {at.text_x + width + 10, kFirstLineY}, kName);
   } else {
-    const int width = SpriteAddSvLabeTTF(plate, line.name, {at.text_x, kFirstLineY},
-                                         kName.Aligned(Align::Right));
-    SpriteAddText(plate, level, {at.text_x - width - 10, kFirstLineY}, kLevel.Aligned(Align::Right));
+    const int width =
+        SpriteAddSvLabeTTF(plate, line.name, {at.text_x, kFirstLineY}, kName.Aligned(Align::Right));
+    SpriteAddText(plate, level, {at.text_x - width - 10, kFirstLineY},
+                  kLevel.Aligned(Align::Right));
   }
   SpriteAddText(plate,
                 SARVOTH::MathUtil::retDHMS2_inTime2(line.created_ago, {.words = true, .ago = true}),
@@ -101,7 +104,8 @@ void CreateRaidLogLine(engine::Node* row, const MsgRaidHistory& line, bool own) 
   } else if (line.damage >= 0) {
     SpriteAddSprite(plate, menu, line.morale == 1 ? kNormalAttack : kAllOutAttack,
                     {at.mark_x, kMarkY});
-    SprSimpleDrawNum(line.damage, plate, menu, {at.mark_x + 30, kMarkY}, {.zero = kDigits, .step = 16});
+    SprSimpleDrawNum(line.damage, plate, menu, {at.mark_x + 30, kMarkY},
+                     {.zero = kDigits, .step = 16});
   }
 }
 
@@ -110,8 +114,8 @@ void CreateRaidDamageShare(engine::Node* panel, int own_percent, const LegionApi
   AniFileData* legion_file = GetAniFile(AniFile::LegionCommon);
   SpriteAddSprite(panel, legion_file, kShareOther, {184, 90});
   engine::Sprite* bar = SpriteAddSprite(panel, legion_file, kShareOwn, {184, 90});
-  const int width = std::clamp(static_cast<int>(own_percent * double(kShareWidth) / 100.0), 0,
-                               kShareWidth);
+  const int width =
+      std::clamp(static_cast<int>(own_percent * double(kShareWidth) / 100.0), 0, kShareWidth);
   bar->SetScaleX(static_cast<float>(width) / kShareWidth);
   SpriteAddText(panel, std::to_string(own_percent) + "%", {215, 110}, kShare);
   SpriteAddText(panel, std::to_string(100 - own_percent) + "%", {420, 110}, kShare);

@@ -27,8 +27,7 @@ void CreateRaidDamageShare(engine::Node* panel, int own_percent, const LegionApi
 class RaidHistoryWindow : public WindowView {
  public:
   // The raid under way: the controller's elite and the player's legion.
-  RaidHistoryWindow(engine::Node* parent, const LegionEliteApi& elite, const LegionApi& own,
-                    int z);
+  RaidHistoryWindow(engine::Node* parent, const LegionEliteApi& elite, const LegionApi& own, int z);
   // A stored raid, with its result ("GOOD", "BAD"...).
   RaidHistoryWindow(engine::Node* parent, std::string own_legion_id,
                     std::vector<MsgRaidHistory> histories, std::string result, int z);

@@ -63,7 +63,11 @@ RaidRewardWindow::RaidRewardWindow(engine::Node* parent, RaidResult result,
                                    const std::vector<MsgReward>& basic,
                                    const std::vector<MsgReward>& ranked,
                                    std::string_view elite_name, int hit_count, int z)
-    : result_(result), basic_(basic), ranked_(ranked), elite_name_(elite_name), hit_count_(hit_count) {
+    : result_(result),
+      basic_(basic),
+      ranked_(ranked),
+      elite_name_(elite_name),
+      hit_count_(hit_count) {
   Init(parent, RaidRewardFrame(result, std::ssize(ranked)), z);
   CreateTitle(XeLocalizedString("RAID_RESULT"));
   ok_ = MakeButton(content(), ButtonSpot(), XeLocalizedString("OK"), window_frames::kButton,
@@ -101,8 +105,8 @@ void RaidRewardWindow::InitViewReward(engine::Node* sheet) {
   const int row_height = _RankedHeight();
   for (int i = 0; i < _Shown(); ++i) {
     const MsgReward& reward = ranked_[i];
-    engine::Sprite* row =
-        SpriteAddSprite(sheet, window_file(), kRankedRow, {kRowX, kRowsTop + i * (row_height + 10)});
+    engine::Sprite* row = SpriteAddSprite(sheet, window_file(), kRankedRow,
+                                          {kRowX, kRowsTop + i * (row_height + 10)});
     SpriteAddSvLabeTTF(row, reward.title, kRewardTitle, kTitle);
     CreateRewardIcon_Spr(row, reward.type_reward, reward.id, kRewardIcon, 0.7f);
     CreateRewardInfoText(row, reward, kRewardText, palette::kWhite, 400);
@@ -124,9 +128,8 @@ void RaidRewardWindow::InitViewBasicReward(engine::Node* sheet, int top) {
     SpriteAddSprite(row, menu, kFood, kFoodAt);
     SpriteAddText(row, SZ_NumberChangeCommain(food->value), kFoodAt + Point(30, -14), kAmount);
   }
-  SpriteAddSvLabeTTF(row,
-                     StringFormat(XeLocalizedString("RAID_REWARD_TEXT"), elite_name_), kRaidText,
-                     kRaidTextStyle);
+  SpriteAddSvLabeTTF(row, StringFormat(XeLocalizedString("RAID_REWARD_TEXT"), elite_name_),
+                     kRaidText, kRaidTextStyle);
 }
 
 int RaidRewardWindow::ProcLogic() {

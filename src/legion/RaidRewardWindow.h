@@ -21,8 +21,8 @@ Frame RaidRewardFrame(RaidResult result, int ranked_rewards);
 class RaidRewardWindow : public WindowView {
  public:
   RaidRewardWindow(engine::Node* parent, RaidResult result, const std::vector<MsgReward>& basic,
-                   const std::vector<MsgReward>& ranked, std::string_view elite_name,
-                   int hit_count, int z);
+                   const std::vector<MsgReward>& ranked, std::string_view elite_name, int hit_count,
+                   int z);
   ~RaidRewardWindow() override;
 
   int ProcLogic();

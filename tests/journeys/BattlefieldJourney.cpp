@@ -150,9 +150,7 @@ TEST_F(BattlefieldJourney, TheRaidIsAttackedWhenMoraleAllowsAndItsRewardCollecte
   player.WaitUntilGone("Tap a line to watch its battle");
 
   // The raid ends while the page is open: the next attack finds it over.
-  server.Edit([](Account& account) {
-    account.State<Battlefield>().status_raid = "REWARD";
-  });
+  server.Edit([](Account& account) { account.State<Battlefield>().status_raid = "REWARD"; });
   player.Tap("Attack");
   player.WaitFor("The raid has changed.");
   player.Tap("OK");

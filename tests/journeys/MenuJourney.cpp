@@ -126,7 +126,7 @@ TEST_F(MenuJourney, EverythingOnTheBarOpensAndLeavesTheGamePlayable) {
                {"Legion", "LegionView"},
                {"Mail", "Reports are kept for seven days."},
                {"Storage", "Nothing selected"},
-               {"Battlefield", "Running events"},
+               {"Battlefield", "Lv.30 Devan Warband"},
                {"Mastery", "MasterBookWindow"},
                {"Vault", "LegionVaultWindow"},
                {"Boosters", "Boost of 50%"},

@@ -119,6 +119,8 @@
 #include "legion/BattleFieldView.h"
 #include "legion/LegionTargetView.h"
 #include "legion/MemberWindow.h"
+#include "legion/RaidHistoryWindow.h"
+#include "legion/RaidRewardWindow.h"
 #include "menu/AttendancePrivateRewardWindow.h"
 #include "menu/AttendanceRewardWindow.h"
 #include "menu/AttendanceWindow.h"
@@ -809,6 +811,19 @@ const std::vector<WindowRow> kRows = {
      }},
     {"ProductView",
      [](WindowWalk& walk) { walk.Open<ProductView>(&walk.scene(), ProductTab::Production, kZ); }},
+    {"RaidHistoryWindow",
+     [](WindowWalk& walk) {
+       standins::Account account = walk.dev_server().account();
+       const auto& field = account.State<standins::Battlefield>();
+       walk.Open<RaidHistoryWindow>(&walk.scene(), field.own.id, field.elite.histories, "GOOD", kZ);
+     }},
+    {"RaidRewardWindow",
+     [](WindowWalk& walk) {
+       standins::Account account = walk.dev_server().account();
+       const auto& field = account.State<standins::Battlefield>();
+       walk.Open<RaidRewardWindow>(&walk.scene(), RaidResult::Won, field.basic_rewards,
+                                   field.rewards, field.elite.name, field.hit_count, kZ);
+     }},
     {"RecoveryWindow",
      [](WindowWalk& walk) { walk.Open<RecoveryWindow>(&walk.scene(), RecoveryKind::Both, kZ); }},
     {"ReportDetailWindow",
