@@ -20,9 +20,11 @@
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/RecoveryWindow.h"
 #include "Common/Windows/SelectWindow.h"
+#include "Hero/HeroView.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "World/WorldBossWindow.h"
+#include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SZ_Math.h"
 #include "animation/SpriteFunctions.h"
@@ -31,6 +33,7 @@
 #include "legion/MemberWindow.h"
 #include "legion/RaidHistoryWindow.h"
 #include "legion/RaidRewardWindow.h"
+#include "legion/RewardInfoWindow.h"
 #include "messages/Constants.h"
 #include "messages/LegionMessages.h"
 
@@ -108,9 +111,10 @@ constexpr Color kRankRose{46, 214, 217};
 constexpr Color kArenaWait{255, 60, 60};
 
 // The pages, in the order of BattleFieldView::Mode.
-constexpr const char* kTabCaptions[] = {"LEGION_TAB_1", "LEGION_TAB_2"};
+constexpr const char* kTabCaptions[] = {"LEGION_TAB_1", "LEGION_TAB_2", "LEGION_TAB_3"};
 constexpr TriggerOBJId::Enum kTabTutorialIds[] = {TriggerOBJId::LEGION_ARENA_TAB,
-                                                  TriggerOBJId::LEGION_RAID_TAB};
+                                                  TriggerOBJId::LEGION_RAID_TAB,
+                                                  TriggerOBJId::LEGION_RANKING_TAB};
 static_assert(std::size(kTabCaptions) == std::size(kTabTutorialIds));
 
 bool IsPhase(const MsgLegionIndexResponse& index, const std::string& phase) {
@@ -145,6 +149,7 @@ BattleFieldView::BattleFieldView(engine::Node* parent, int mode, int z)
   Init(parent, kWindowFrame, z);
   SetExitTutorialId(TriggerOBJId::MAINMENU_LEGION_WIN_CLOSE_BTN);
   first_raid_load_ = mode_ == Mode::Raid;
+  rank_file_ = AniFileResourceManager::Get()->GetAnifileData("Common/rank");
   SendNet();
 }
 
@@ -163,7 +168,7 @@ void BattleFieldView::SendNet() {
     case Mode::Raid:
       return SvNetAPI::Create().legion_raidinfo(
           Await(&BattleFieldView::OnSuccess_RaidInfo, {.refusal = OnRefusal::Close}));
-    case Mode::Rankings: return;
+    case Mode::Rankings: return SendNet_Ranking();
   }
 }
 
@@ -193,6 +198,11 @@ void BattleFieldView::ClearPage() {
   row_timers_.Clear();
   boss_bar_.reset();
   raid_bar_.reset();
+  ranking_buttons_.clear();
+  reward_button_.reset();
+  toggle_button_.reset();
+  prev_.reset();
+  next_.reset();
   list_.reset();
   tabs_.clear();
   sprites().Clear();
@@ -497,6 +507,12 @@ int BattleFieldView::ProcLogic() {
     case State::Recovery:
       if (PollDialog(recovery_)) _Resume();
       break;
+    case State::RewardPlans:
+      if (PollDialog(rewards_info_)) _Resume();
+      break;
+    case State::LordHeroes:
+      if (PollDialog(lord_heroes_)) _Resume();
+      break;
     case State::Tooltip:
       if (PollDialog(tooltip_)) _Resume();
       break;
@@ -537,6 +553,7 @@ void BattleFieldView::_PollIdle() {
     }
   }
   if (TouchExit()) return;
+  if (mode_ == Mode::Rankings) return ProcRanking();
   if (!list_) return;
   const auto click = list_->Poll();
   if (!click) return;

@@ -3,6 +3,7 @@
 // Its owner polls it and drops it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "Common/Windows/WindowView.h"
 #include "Network/Response.h"
 #include "messages/LegionMessages.h"
+#include "messages/RankingMessages.h"
 #include "messages/Records.h"
 
 class AniCtrl;
@@ -53,6 +55,18 @@ void CreateDevanHeroes(engine::Node* parent, const std::vector<MsgHero>& heroes,
 // The morale that an attack on the raid's elite costs: 4 for the all-out attack, else 1.
 int RaidMoraleNeeded(bool all_out);
 
+// Which of a ranking page's PREV and NEXT lead anywhere, for a page that starts at `start_rank`
+// and has `rows` rows. The rankings reach rank 100.
+struct RankingPaging {
+  bool prev = false;
+  bool next = false;
+};
+RankingPaging RankingPagingOf(int start_rank, int rows);
+// Ten ranks on or back, never above the first.
+int NextStartRank(int start_rank, int delta);
+// The row to scroll to, so that the player's own row shows third from the top where it can.
+int ScrollRowForOwn(int own_row, int rows);
+
 class BattleFieldView : public WindowView {
  public:
   enum class Mode { Battlefield = 0, Raid = 1, Rankings = 2 };
@@ -73,6 +87,8 @@ class BattleFieldView : public WindowView {
     RaidReward,
     RaidHistory,
     Recovery,
+    RewardPlans,
+    LordHeroes,
     WorldBoss,
     LegionSkills,
     ArenaPushed,
@@ -125,6 +141,21 @@ class BattleFieldView : public WindowView {
   void _Ask(std::unique_ptr<SelectWindow> question, std::function<void()> on_yes);
   void _PollQuestion();
 
+  // The rankings page.
+  void SendNet_Ranking();
+  void OnSuccess_RankingLegions(const MsgRankingLegionResponse& reply);
+  void OnSuccess_RankingLords(const MsgRankingLordResponse& reply);
+  void OnSuccess_RankingChamps(const MsgRankingChampsResponse& reply);
+  void OnSuccess_Ranking();
+  void CreateRanking();
+  void CreateRankBtn(int rows);
+  void CreateRankNumber(engine::Node* row, int rank);
+  void CreateRankLegionList(const ScrollList::Row& row);
+  void CreateRankLordList(const ScrollList::Row& row);
+  void SetMyRankPos();
+  void ProcRanking();
+  void CreateLordHeroView(int row);
+
   // Input.
   void _SetState(State state);
   void _Resume();
@@ -169,6 +200,20 @@ class BattleFieldView : public WindowView {
   std::optional<Timer> raid_timer_;
   std::unique_ptr<TimeBar> raid_bar_;
 
+  // The rankings: the tab, each tab's first rank, whether the page is the one around the player.
+  int ranking_tab_ = 0;
+  std::array<int, 3> start_ranks_{1, 1, 1};
+  bool around_me_ = false;
+  int own_row_ = 0;
+  std::vector<MsgLegion> ranked_legions_;
+  std::vector<MsgLegionMember> ranked_lords_;
+  engine::RefPtr<AniFileData> rank_file_;
+  std::vector<Button> ranking_buttons_;
+  Button reward_button_;
+  Button toggle_button_;
+  Button prev_;
+  Button next_;
+
   std::vector<Button> tabs_;
   std::unique_ptr<ScrollList> list_;
 
@@ -183,4 +228,6 @@ class BattleFieldView : public WindowView {
   std::unique_ptr<RaidRewardWindow> reward_;
   std::unique_ptr<RaidHistoryWindow> history_;
   std::unique_ptr<RecoveryWindow> recovery_;
+  std::unique_ptr<RewardInfoWindow> rewards_info_;
+  std::unique_ptr<HeroView> lord_heroes_;
 };

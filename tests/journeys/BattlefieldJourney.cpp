@@ -5,6 +5,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Util/StringFormat.h"
 #include "messages/LegionMessages.h"
+#include "messages/RankingMessages.h"
 #include "standins/server/services/Battlefield.h"
 #include "support/CityJourney.h"
 
@@ -166,6 +167,62 @@ TEST_F(BattlefieldJourney, TheRaidIsAttackedWhenMoraleAllowsAndItsRewardCollecte
   player.WaitFor("No raid");
   player.Screenshot("battlefield-raid-none");
   EXPECT_FALSE(Game().legion.raid_target);
+}
+
+TEST_F(BattlefieldJourney, TheRankingsPageOnFromTheTopOrShowThePlayersOwnRank) {
+  server.Edit([](Account& account) { account.lord.legion_id = "legion-1"; });
+  Reenter();
+  OpenBattlefield();
+  player.Tap("Ranking");
+  player.WaitFor("Rankings are counted again at the start of each period.");
+  EXPECT_EQ(server.Last<MsgRankingLegionRequest>().rank, 1);
+  EXPECT_EQ(server.Last<MsgRankingLegionRequest>().page_size, 10);
+  player.Settle();
+  player.Screenshot("battlefield-ranking-legions");
+  EXPECT_TRUE(player.Sees("First place"));
+
+  player.Tap("Next");
+  player.WaitUntil("the second page", [&] { return server.Count("ranking.legion") == 2; });
+  player.WaitFor("Previous");
+  EXPECT_EQ(server.Last<MsgRankingLegionRequest>().rank, 11);
+  EXPECT_FALSE(player.Sees("First place"));
+  player.Tap("Previous");
+  player.WaitFor("First place");
+  EXPECT_EQ(server.Last<MsgRankingLegionRequest>().rank, 1);
+
+  player.Tap("My rank");
+  player.WaitFor("Top 100");
+  EXPECT_EQ(server.Last<MsgRankingLegionRequest>().rank, 0);
+  EXPECT_FALSE(player.Sees("Next"));
+  EXPECT_FALSE(player.Sees("Previous"));
+  player.Settle();
+  // The player's legion stands 37th, and shows third from the top.
+  EXPECT_TRUE(player.Sees("35"));
+  EXPECT_FALSE(player.Sees("34"));
+  EXPECT_TRUE(player.Sees("Iron Oath(4 members)"));
+  player.Screenshot("battlefield-ranking-own");
+  player.Tap("Top 100");
+  player.WaitFor("First place");
+
+  player.Tap("Lords");
+  player.WaitUntil("the lords", [&] { return server.Count("ranking.lord") == 1; });
+  player.WaitFor("Lv.40 Brisa");
+  player.Screenshot("battlefield-ranking-lords");
+  player.Tap("Lv.40 Brisa");
+  player.WaitFor("Close");
+  EXPECT_EQ(server.Last<MsgLegionCheckRequest>().target_id, "lord-r1");
+  player.PressBack();
+  player.WaitFor("Lv.40 Brisa");
+  player.Tap("Lv.40 Corr");
+  player.WaitFor("Only the heroes of the top three lords can be seen.");
+
+  player.WaitUntilGone("Only the heroes of the top three lords can be seen.");
+  player.Tap("Rewards");
+  player.WaitFor("Next ranking in");
+  player.Settle();
+  player.Screenshot("battlefield-ranking-rewards");
+  player.PressBack();
+  player.WaitUntilGone("Next ranking in");
 }
 
 TEST_F(BattlefieldJourney, WithoutAnOpponentOnlyTheOwnLegionAndItsEventsShow) {

@@ -121,6 +121,7 @@
 #include "legion/MemberWindow.h"
 #include "legion/RaidHistoryWindow.h"
 #include "legion/RaidRewardWindow.h"
+#include "legion/RewardInfoWindow.h"
 #include "menu/AttendancePrivateRewardWindow.h"
 #include "menu/AttendanceRewardWindow.h"
 #include "menu/AttendanceWindow.h"
@@ -842,6 +843,7 @@ const std::vector<WindowRow> kRows = {
        walk.Open<ReportDetailWindow>(&walk.scene(), walk.Keep(std::move(report)), "Battle", kZ);
      }},
     {"ReportView", [](WindowWalk& walk) { walk.Open<ReportView>(&walk.scene(), kZ); }},
+    {"RewardInfoWindow", [](WindowWalk& walk) { walk.Open<RewardInfoWindow>(&walk.scene(), kZ); }},
     {"RuneBuyWindow", [](WindowWalk& walk) { walk.Open<RuneBuyWindow>(&walk.scene(), 35, kZ); }},
     {"SelectCountWindow",
      [](WindowWalk& walk) {

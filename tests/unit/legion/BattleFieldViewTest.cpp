@@ -53,3 +53,35 @@ TEST(BattleFieldLayoutTest, AGaugeIsFullWithoutAMaximumAndEmptyWithoutHitPoints)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleFieldRankingTest, PagingReachesRankHundredAndNeverGoesAboveTheFirst) {
+  const struct {
+    int start;
+    int rows;
+    bool prev;
+    bool next;
+  } pages[] = {{1, 10, false, true},  {11, 10, true, true}, {81, 10, true, true},
+               {91, 10, true, false}, {21, 9, true, false}, {1, 0, false, false}};
+  for (const auto& page : pages) {
+    const RankingPaging paging = RankingPagingOf(page.start, page.rows);
+    EXPECT_EQ(paging.prev, page.prev) << page.start << " " << page.rows;
+    EXPECT_EQ(paging.next, page.next) << page.start << " " << page.rows;
+  }
+  EXPECT_EQ(NextStartRank(11, -10), 1);
+  EXPECT_EQ(NextStartRank(5, -10), 1);
+  EXPECT_EQ(NextStartRank(81, 10), 91);
+}
+
+TEST(BattleFieldRankingTest, TheOwnRowShowsThirdFromTheTopWhereTheListAllows) {
+  EXPECT_EQ(ScrollRowForOwn(1, 10), 0);
+  EXPECT_EQ(ScrollRowForOwn(0, 10), 0);
+  EXPECT_EQ(ScrollRowForOwn(4, 10), 2);
+  EXPECT_EQ(ScrollRowForOwn(7, 10), 4);
+  EXPECT_EQ(ScrollRowForOwn(8, 10), 4);
+  EXPECT_EQ(ScrollRowForOwn(9, 10), 4);
+  EXPECT_EQ(ScrollRowForOwn(2, 3), 0);
+}
+
+}  // namespace
