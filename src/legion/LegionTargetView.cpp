@@ -216,8 +216,10 @@ void LegionTargetView::_CreateAttackControl(const ScrollList::Row& row,
     return;
   }
   if (target.need_morale != 0) {
-    row.AddButton(list_file_.get(),
-                  {kAttackButtonRow, target.need_morale + 3, target.need_morale + 3}, kAttack)
+    // The picture is the morale's own; a cost that has none shows no button.
+    const int face = target.need_morale + 3;
+    if (!list_file_->FindFrame({kAttackButtonRow, face})) return;
+    row.AddButton(list_file_.get(), {kAttackButtonRow, face, face}, kAttack)
         .SetText(XeLocalizedString("ATTACK"), {.size = 31});
   } else {
     row.AddButton(window_file(), window_frames::kMediumButton, kAttack)

@@ -80,6 +80,7 @@ TEST_F(BattlefieldJourney, BothLegionsAndTheirMembersAreShown) {
 }
 
 TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHasFallen) {
+  server.Edit([](Account& account) { account.State<Battlefield>().enemies[2].need_morale = 9; });
   OpenBattlefield();
   player.TapBeside("Enter", "Legion Battle");
   player.WaitFor("Ashen Crows(5)");
@@ -100,6 +101,8 @@ TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHa
   player.Screenshot("battlefield-targets-open");
   EXPECT_TRUE(player.Sees("29,350")) << "the reconnaissance outlives the fortress";
   EXPECT_TRUE(player.Sees("Peace shield"));
+  // Orm's attack would cost more morale than there are pictures for, and shows no button.
+  EXPECT_EQ(player.FindAll("Attack").size(), 2u);
 
   player.TapBeside("Attack", "Skarn");
   player.WaitFor("Tactics");
