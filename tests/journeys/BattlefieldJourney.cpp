@@ -112,12 +112,12 @@ TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHa
   player.WaitUntilGone("Tactics");
 
   player.Tap("Practice");
-  player.WaitFor("neither medals nor spoils");
+  player.WaitFor("this is a practice battle");
   player.Tap("OK");
-  player.WaitFor("no spoils");
+  player.WaitFor("cannot take prisoners");
   player.Screenshot("battlefield-targets-no-spoils");
   player.Tap("Cancel");
-  player.WaitUntilGone("no spoils");
+  player.WaitUntilGone("cannot take prisoners");
   player.PressBack();
   player.WaitFor("Running events");
 }
