@@ -213,7 +213,7 @@ void BattleFieldView::CreateRaidBase(const ScrollList::Row& row) {
     fill->SetScaleX(static_cast<float>(GaugeWidth(elite.hp, elite.hp_max, kHpWidth)) / kHpWidth);
     row.AddFrame(GetAniFile(AniFile::MenuCommon), kHpIcon, kHpAt + Point(kHpWidth + 24, 12));
     SprSimpleDrawNum(elite.hp, row.sprite, GetAniFile(AniFile::MenuCommon),
-                     kHpAt + Point(kHpWidth + 44, 12), {.zero = kHpDigits, .step = 16});
+                     kHpAt + Point(kHpWidth + 64, 12), {.zero = kHpDigits, .step = 16});
 
     row.AddButton(legion_file, kAttackButton, kAttackFirst, kAttackFirstAction)
         .SetText(XeLocalizedString("ATTACK_FIRST") + "\n" + XeLocalizedString("ATTACK_FIRST_T"),

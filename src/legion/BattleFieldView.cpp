@@ -292,12 +292,15 @@ void BattleFieldView::CreateLegionCard(const ScrollList::Row& row, bool own) {
   Point after{kRank.x + 20 * digits + 4, kRank.y};
   SpriteAddSprite(card, language, kRankMark, after);
   if (shown.rank_delta != 0) {
+    // "(", the arrow, then the change and ")", so that the arrow stands in the gap.
     const bool fell = shown.rank_delta < 0;
+    const TextStyle style = kFigure.Colored(fell ? kRankFell : kRankRose);
     const Point text_at{after.x + 36, kRank.y - 12};
-    SpriteAddText(card, StringFormat("(     %d)", std::abs(shown.rank_delta)), text_at,
-                  kFigure.Colored(fell ? kRankFell : kRankRose));
+    const int open = SpriteAddText(card, "(", text_at, style);
     SpriteAddSprite(card, GetAniFile(AniFile::MenuCommon), fell ? kRankDown : kRankUp,
-                    {text_at.x + 22, kRank.y});
+                    {text_at.x + open + 14, kRank.y});
+    SpriteAddText(card, StringFormat("%d)", std::abs(shown.rank_delta)),
+                  {text_at.x + open + 28, text_at.y}, style);
   }
 
   SpriteAddSprite(card, GetAniFile(AniFile::MenuCommon), kMedal, kMedalIcon, {.scale = 0.8f});
@@ -436,7 +439,7 @@ void BattleFieldView::CreateBarWorldBoss(const ScrollList::Row& row) {
     fill->SetScaleX(static_cast<float>(width) / kBossGaugeWidth);
     row.AddFrame(GetAniFile(AniFile::MenuCommon), kHpIcon, {kBossGauge.x + 14, kBossGauge.y + 44});
     SprSimpleDrawNum(index_.world_boss_hp, row.sprite, GetAniFile(AniFile::MenuCommon),
-                     {kBossGauge.x + 34, kBossGauge.y + 32}, {.zero = kHpDigits, .step = 16});
+                     {kBossGauge.x + 44, kBossGauge.y + 32}, {.zero = kHpDigits, .step = 16});
   }
   if (!alert.has_world_boss && index_.world_boss_expires_in <= 0) {
     if (!boss_cool_timer_) {

@@ -158,7 +158,7 @@ void LegionTargetView::CreateLegionFort() {
   SpriteAddSprite(gauge.GetSprite(), GetAniFile(AniFile::MenuCommon), kHpIcon,
                   {kFortGaugeWidth + 24, 12});
   SprSimpleDrawNum(fortress_.hp, gauge.GetSprite(), GetAniFile(AniFile::MenuCommon),
-                   {kFortGaugeWidth + 44, 12}, {.zero = kHpDigits, .step = 16});
+                   {kFortGaugeWidth + 64, 12}, {.zero = kHpDigits, .step = 16});
 
   labels().AddSvLabelTTF(XeLocalizedString("REMAIN_TIME"), InFrame(kFortRemain), kRemain);
   fort_timer_ = std::make_unique<TimeBar>(content(), window_file(), window_frames::kTimeGauge,
