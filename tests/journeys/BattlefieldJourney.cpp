@@ -186,10 +186,10 @@ TEST_F(BattlefieldJourney, TheRankingsPageOnFromTheTopOrShowThePlayersOwnRank) {
 
   player.Tap("Next");
   player.WaitUntil("the second page", [&] { return server.Count("ranking.legion") == 2; });
-  player.WaitFor("Previous");
+  player.WaitFor("Back");
   EXPECT_EQ(server.Last<MsgRankingLegionRequest>().rank, 11);
   EXPECT_FALSE(player.Sees("First place"));
-  player.Tap("Previous");
+  player.Tap("Back");
   player.WaitFor("First place");
   EXPECT_EQ(server.Last<MsgRankingLegionRequest>().rank, 1);
 
@@ -197,7 +197,7 @@ TEST_F(BattlefieldJourney, TheRankingsPageOnFromTheTopOrShowThePlayersOwnRank) {
   player.WaitFor("Top 100");
   EXPECT_EQ(server.Last<MsgRankingLegionRequest>().rank, 0);
   EXPECT_FALSE(player.Sees("Next"));
-  EXPECT_FALSE(player.Sees("Previous"));
+  EXPECT_FALSE(player.SeesExactly("Back"));
   player.Settle();
   // The player's legion stands 37th, and shows third from the top.
   EXPECT_TRUE(player.Sees("35"));
