@@ -33,8 +33,8 @@ void CityNetCtrl::SetResearch(MsgResearch& research) const {
 }
 
 int CityNetCtrl::ProcLogic() {
+  if (life_.busy()) return 0;
   switch (step_) {
-    case Step::AwaitingReply: break;
     case Step::Result:
       if (result_->ProcLogic()) _PlayEventOrFinish();
       break;

@@ -11,6 +11,7 @@
 #include "City/CityTabs.h"
 #include "Common/Models/HeroModel.h"
 #include "Common/Util/CallbackTarget.h"
+#include "Common/Windows/RequestLife.h"
 #include "Network/Response.h"
 
 class BonusWindow;
@@ -51,7 +52,6 @@ class CityNetCtrl : public CallbackTarget {
 
  private:
   enum class Step {
-    AwaitingReply,
     Result,
     ResultThenEquip,
     ResultThenPicks,
@@ -88,24 +88,24 @@ class CityNetCtrl : public CallbackTarget {
   void SendNet_ElixirComplete();
   void SendNet_TokenComplete(const std::string& hero_id);
 
-  // The reply, whose story event is kept for the end; null, and finished, when it was refused.
+  // Keeps the reply's story event for the end. A refused or failed request calls no member, and
+  // the sequence ends with its answer.
   template <typename Reply>
-  const Reply* _Accept(const Response<Reply>& response);
+  void _Accept(const Reply& reply);
   void _TakePrisoners(const std::vector<MsgPrisoner>& prisoners);
   void _SetSpeaker(std::string_view hero_id);
   void _ShowMissionGains(const std::vector<MsgRewardGain>& gains);
 
-  void OnSuccess_DevelopComplete(const Response<MsgTaskDevelopResponse>& response);
-  void OnSuccess_SearchComplete(const Response<MsgTaskSearchResponse>& response);
-  void OnSuccess_TrainComplete(const Response<MsgTaskTrainResponse>& response);
-  void OnSuccess_PersuadeComplete(const Response<MsgTaskPersuadeResponse>& response);
-  void OnSuccess_PersuadeCompleteRune(const Response<MsgPrisonRunepersuadeResponse>& response);
-  void OnSuccess_MissionComplete(const Response<MsgTaskMissionResponse>& response);
-  void OnSuccess_DraftComplete(const Response<MsgTaskRecruitResponse>& response);
-  void OnSuccess_LabComplete(const Response<MsgTaskResearchResponse>& response);
-  void OnSuccess_ElixirComplete(const Response<MsgTaskElixirResponse>& response);
-  void OnSuccess_TokenComplete(const Response<MsgBuildingPromoteheroResponse>& response);
-  void OnFail();
+  void OnSuccess_DevelopComplete(const MsgTaskDevelopResponse& reply);
+  void OnSuccess_SearchComplete(const MsgTaskSearchResponse& reply);
+  void OnSuccess_TrainComplete(const MsgTaskTrainResponse& reply);
+  void OnSuccess_PersuadeComplete(const MsgTaskPersuadeResponse& reply);
+  void OnSuccess_PersuadeCompleteRune(const MsgPrisonRunepersuadeResponse& reply);
+  void OnSuccess_MissionComplete(const MsgTaskMissionResponse& reply);
+  void OnSuccess_DraftComplete(const MsgTaskRecruitResponse& reply);
+  void OnSuccess_LabComplete(const MsgTaskResearchResponse& reply);
+  void OnSuccess_ElixirComplete(const MsgTaskElixirResponse& reply);
+  void OnSuccess_TokenComplete(const MsgBuildingPromoteheroResponse& reply);
 
   // ---- What follows the reply ----
 
@@ -126,7 +126,7 @@ class CityNetCtrl : public CallbackTarget {
 
   CityTaskOrder order_;
   std::string vender_id_;
-  Step step_ = Step::AwaitingReply;
+  Step step_ = Step::Finished;  // Until a reply says what follows.
   bool accepted_ = false;
   bool completed_ = false;
 
@@ -141,4 +141,5 @@ class CityNetCtrl : public CallbackTarget {
   std::unique_ptr<ExpandSelWindow> capacity_prompt_;
   std::unique_ptr<HeroEventCtrl> event_;
   std::unique_ptr<BonusWindow> reward_;
+  RequestLife life_;  // Only busy, for no window: a failure shows the popup and ends the sequence.
 };

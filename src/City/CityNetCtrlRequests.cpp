@@ -28,6 +28,9 @@ namespace {
 
 const auto& api = g_api_constants;
 
+// The barracks', the elixir's and the promotion's completions have no failure of their own.
+constexpr AwaitOptions kToTitle{.failure = OnFailure::Title};
+
 constexpr int kPromptZ = 5;
 constexpr int kTopResearchLevel = 5;
 
@@ -101,8 +104,7 @@ void CityNetCtrl::_Send() {
 
 bool CityNetCtrl::_UseTask(std::string task_id) {
   order_.task_id = std::move(task_id);
-  step_ = order_.task_id.empty() ? Step::Finished : Step::AwaitingReply;
-  return step_ == Step::AwaitingReply;
+  return !order_.task_id.empty();
 }
 
 bool CityNetCtrl::_UseGivenOrSoonestTask(std::string_view type) {
@@ -118,20 +120,11 @@ bool CityNetCtrl::_HasRoomForHero() {
 }
 
 template <typename Reply>
-const Reply* CityNetCtrl::_Accept(const Response<Reply>& response) {
-  step_ = Step::Finished;
-  if (!response.reply) return nullptr;
+void CityNetCtrl::_Accept(const Reply& reply) {
   accepted_ = true;
-  if constexpr (requires { response.reply->scene; }) {
-    if (response.reply->is_set.scene)
-      event_ = std::make_unique<HeroEventCtrl>(response.reply->scene);
+  if constexpr (requires { reply.scene; }) {
+    if (reply.is_set.scene) event_ = std::make_unique<HeroEventCtrl>(reply.scene);
   }
-  return response.reply;
-}
-
-void CityNetCtrl::OnFail() {
-  step_ = Step::Finished;
-  CreateNetWorkFailWindow();
 }
 
 void CityNetCtrl::_SetSpeaker(std::string_view hero_id) {
@@ -142,25 +135,23 @@ void CityNetCtrl::_SetSpeaker(std::string_view hero_id) {
 
 void CityNetCtrl::SendNet_DevelopComplete() {
   if (!_UseTask(Game().GetTaskId_Target(order_.building_type))) return;
-  SvNetAPI::Create().task_develop(
-      {.task_id = order_.task_id, .is_quick = order_.use_runes},
-      {this, &CityNetCtrl::OnSuccess_DevelopComplete, &CityNetCtrl::OnFail});
+  SvNetAPI::Create().task_develop({.task_id = order_.task_id, .is_quick = order_.use_runes},
+                                  life_.Await(this, &CityNetCtrl::OnSuccess_DevelopComplete));
 }
 
-void CityNetCtrl::OnSuccess_DevelopComplete(const Response<MsgTaskDevelopResponse>& response) {
-  const auto* reply = _Accept(response);
-  if (!reply) return;
+void CityNetCtrl::OnSuccess_DevelopComplete(const MsgTaskDevelopResponse& reply) {
+  _Accept(reply);
   const std::string& type = order_.building_type;
   const MsgBuilding* stored = GetBuildingModel(type);
-  const MsgBuilding& building = stored ? *stored : reply->building;
+  const MsgBuilding& building = stored ? *stored : reply.building;
   const BuildingProgress before{building.level, building.dp_pct};
-  SvPacketAdapter::ConvertPacket(*reply);
+  SvPacketAdapter::ConvertPacket(reply);
   Game().DelTask(api.TASK_DEVELOP, type);
 
   result_ = std::make_unique<CityResultWindow>(order_.kind, BuildingIcon(type));
   result_->SetBuildingData({.before = before,
                             .after = {building.level, building.dp_pct},
-                            .added_points = reply->added_dp,
+                            .added_points = reply.added_dp,
                             .points = building.dp,
                             .points_for_next = building.dp_for_next});
   step_ = Step::Result;
@@ -174,16 +165,14 @@ void CityNetCtrl::OnSuccess_DevelopComplete(const Response<MsgTaskDevelopRespons
 
 void CityNetCtrl::SendNet_SearchComplete() {
   if (!_UseTask(Game().GetTaskId(api.TASK_SEARCH)) || !_HasRoomForHero()) return;
-  SvNetAPI::Create().task_search(
-      {.task_id = order_.task_id, .is_quick = order_.use_runes},
-      {this, &CityNetCtrl::OnSuccess_SearchComplete, &CityNetCtrl::OnFail});
+  SvNetAPI::Create().task_search({.task_id = order_.task_id, .is_quick = order_.use_runes},
+                                 life_.Await(this, &CityNetCtrl::OnSuccess_SearchComplete));
 }
 
-void CityNetCtrl::OnSuccess_SearchComplete(const Response<MsgTaskSearchResponse>& response) {
-  const auto* reply = _Accept(response);
-  if (!reply) return;
-  SvPacketAdapter::ConvertPacket(*reply, picks_);
-  _SetSpeaker(reply->task_hero.id);
+void CityNetCtrl::OnSuccess_SearchComplete(const MsgTaskSearchResponse& reply) {
+  _Accept(reply);
+  SvPacketAdapter::ConvertPacket(reply, picks_);
+  _SetSpeaker(reply.task_hero.id);
   Game().DelTask(order_.task_id);
   result_ = std::make_unique<CityResultWindow>(order_.kind);
   step_ = Step::ResultThenPicks;
@@ -196,67 +185,62 @@ void CityNetCtrl::OnSuccess_SearchComplete(const Response<MsgTaskSearchResponse>
 
 void CityNetCtrl::SendNet_TrainComplete() {
   if (!_UseTask(Game().GetTaskId(api.TASK_TRAIN))) return;
-  SvNetAPI::Create().task_train(
-      {.task_id = order_.task_id, .is_quick = order_.use_runes},
-      {this, &CityNetCtrl::OnSuccess_TrainComplete, &CityNetCtrl::OnFail});
+  SvNetAPI::Create().task_train({.task_id = order_.task_id, .is_quick = order_.use_runes},
+                                life_.Await(this, &CityNetCtrl::OnSuccess_TrainComplete));
 }
 
-void CityNetCtrl::OnSuccess_TrainComplete(const Response<MsgTaskTrainResponse>& response) {
-  const auto* reply = _Accept(response);
-  if (!reply) return;
-  SvPacketAdapter::ConvertPacket(*reply, speaker_.emplace());
+void CityNetCtrl::OnSuccess_TrainComplete(const MsgTaskTrainResponse& reply) {
+  _Accept(reply);
+  SvPacketAdapter::ConvertPacket(reply, speaker_.emplace());
   Game().DelTask(order_.task_id);
-  Game().handover.gained_exp = reply->add_exp;
-  training_ = {reply->is_advanced, reply->exp_up, reply->level_max_up};
+  Game().handover.gained_exp = reply.add_exp;
+  training_ = {reply.is_advanced, reply.exp_up, reply.level_max_up};
   result_ = std::make_unique<CityResultWindow>(order_.kind);
   step_ = Step::ResultThenGrowth;
   completed_ = true;
 }
 
 void CityNetCtrl::SendNet_TokenComplete(const std::string& hero_id) {
-  SvNetAPI::Create().building_promotehero({.vender_id = vender_id_, .hero_id = hero_id},
-                                          {this, &CityNetCtrl::OnSuccess_TokenComplete});
+  SvNetAPI::Create().building_promotehero(
+      {.vender_id = vender_id_, .hero_id = hero_id},
+      life_.Await(this, &CityNetCtrl::OnSuccess_TokenComplete, kToTitle));
 }
 
-void CityNetCtrl::OnSuccess_TokenComplete(
-    const Response<MsgBuildingPromoteheroResponse>& response) {
-  const auto* reply = _Accept(response);
-  if (!reply) return;
-  SvPacketAdapter::ChangeLordModel(reply->is_set.lord, reply->lord);
+void CityNetCtrl::OnSuccess_TokenComplete(const MsgBuildingPromoteheroResponse& reply) {
+  _Accept(reply);
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   // The promoted hero has gone to the trader: the roster no longer lists him.
-  if (!reply->deleted_hero_id.empty()) Game().DelHero(reply->deleted_hero_id);
-  Scenes().PushHeroCard(HEROCARD_PICK, {reply->pick_result});
+  if (!reply.deleted_hero_id.empty()) Game().DelHero(reply.deleted_hero_id);
+  Scenes().PushHeroCard(HEROCARD_PICK, {reply.pick_result});
   step_ = Step::ScenePushed;
-  AnalysisTrack("KNIGHT_VISITOR", vender_id_, reply->is_premium ? "PREMIUM" : "NORMAL");
+  AnalysisTrack("KNIGHT_VISITOR", vender_id_, reply.is_premium ? "PREMIUM" : "NORMAL");
 }
 
 // ---- The prison ----
 
 void CityNetCtrl::SendNet_PersuadeComplete() {
   if (!_UseGivenOrSoonestTask(api.TASK_PERSUADE) || !_HasRoomForHero()) return;
-  SvNetAPI::Create().task_persuade(
-      {.task_id = order_.task_id, .is_quick = order_.use_runes},
-      {this, &CityNetCtrl::OnSuccess_PersuadeComplete, &CityNetCtrl::OnFail});
+  SvNetAPI::Create().task_persuade({.task_id = order_.task_id, .is_quick = order_.use_runes},
+                                   life_.Await(this, &CityNetCtrl::OnSuccess_PersuadeComplete));
 }
 
-void CityNetCtrl::OnSuccess_PersuadeComplete(const Response<MsgTaskPersuadeResponse>& response) {
-  const auto* reply = _Accept(response);
-  if (!reply) return;
-  SvPacketAdapter::ConvertPacket(*reply, picks_.emplace_back());
-  _TakePrisoners(reply->prisoners);
+void CityNetCtrl::OnSuccess_PersuadeComplete(const MsgTaskPersuadeResponse& reply) {
+  _Accept(reply);
+  SvPacketAdapter::ConvertPacket(reply, picks_.emplace_back());
+  _TakePrisoners(reply.prisoners);
   Game().DelTask(order_.task_id);
 
   const MsgHero& prisoner = picks_.front().picked_hero;
-  const std::string& outcome = reply->type_persuade_result;
+  const std::string& outcome = reply.type_persuade_result;
   if (outcome == api.PERSUADE_SUCCESS) {
-    _SetSpeaker(reply->try_hero.id);
+    _SetSpeaker(reply.try_hero.id);
     step_ = Step::Persuaded;
     completed_ = true;
     return AnalysisHero(prisoner, "PRISON");
   }
   completed_ = outcome == api.PERSUADE_FAIL_N_JAILBREAK || outcome == api.PERSUADE_JAILBREAK;
   result_ = std::make_unique<CityResultWindow>(
-      completed_ ? PersuasionResult::Escape : PersuasionResult::Nothing, reply->fail_result_text);
+      completed_ ? PersuasionResult::Escape : PersuasionResult::Nothing, reply.fail_result_text);
   step_ = Step::Result;
   AnalysisTrack("PRISON", "PERSUADE", prisoner.name, outcome);
 }
@@ -265,15 +249,13 @@ void CityNetCtrl::SendNet_PersuadeCompleteRune() {
   if (!_HasRoomForHero()) return;
   SvNetAPI::Create().prison_runepersuade(
       {.prisoner_id = order_.prisoner_id},
-      {this, &CityNetCtrl::OnSuccess_PersuadeCompleteRune, &CityNetCtrl::OnFail});
+      life_.Await(this, &CityNetCtrl::OnSuccess_PersuadeCompleteRune));
 }
 
-void CityNetCtrl::OnSuccess_PersuadeCompleteRune(
-    const Response<MsgPrisonRunepersuadeResponse>& response) {
-  const auto* reply = _Accept(response);
-  if (!reply) return;
-  SvPacketAdapter::ConvertPacket(*reply, picks_.emplace_back());
-  _TakePrisoners(reply->prisoners);
+void CityNetCtrl::OnSuccess_PersuadeCompleteRune(const MsgPrisonRunepersuadeResponse& reply) {
+  _Accept(reply);
+  SvPacketAdapter::ConvertPacket(reply, picks_.emplace_back());
+  _TakePrisoners(reply.prisoners);
   result_ = std::make_unique<CityResultWindow>(PersuasionResult::Success, "");
   step_ = Step::ResultThenPicks;
   completed_ = true;
@@ -297,20 +279,18 @@ void CityNetCtrl::CheckMissionComplete() {
 
 void CityNetCtrl::SendNet_MissionComplete() {
   if (!_UseTask(Game().GetTaskId(api.TASK_MISSION))) return;
-  SvNetAPI::Create().task_mission(
-      {.task_id = order_.task_id, .is_quick = order_.use_runes},
-      {this, &CityNetCtrl::OnSuccess_MissionComplete, &CityNetCtrl::OnFail});
+  SvNetAPI::Create().task_mission({.task_id = order_.task_id, .is_quick = order_.use_runes},
+                                  life_.Await(this, &CityNetCtrl::OnSuccess_MissionComplete));
 }
 
-void CityNetCtrl::OnSuccess_MissionComplete(const Response<MsgTaskMissionResponse>& response) {
-  const auto* reply = _Accept(response);
-  if (!reply) return;
-  SvPacketAdapter::ConvertPacket(*reply);
+void CityNetCtrl::OnSuccess_MissionComplete(const MsgTaskMissionResponse& reply) {
+  _Accept(reply);
+  SvPacketAdapter::ConvertPacket(reply);
   Game().DelTask(order_.task_id);
-  _ShowMissionGains(reply->reward_gains);
+  _ShowMissionGains(reply.reward_gains);
   completed_ = true;
   for (const std::string& kind : {api.REWARD_GOLD, api.REWARD_FOOD}) {
-    if (const int total = Total(reply->reward_gains, kind))
+    if (const int total = Total(reply.reward_gains, kind))
       AnalysisReward(kind, "MISSION", "", total);
   }
 }
@@ -339,19 +319,19 @@ void CityNetCtrl::_ShowMissionGains(const std::vector<MsgRewardGain>& gains) {
 
 void CityNetCtrl::SendNet_DraftComplete() {
   if (!_UseTask(Game().GetTaskId_AtTime(api.TASK_RECRUIT))) return;
-  SvNetAPI::Create().task_recruit({.task_id = order_.task_id, .is_quick = order_.use_runes},
-                                  {this, &CityNetCtrl::OnSuccess_DraftComplete});
+  SvNetAPI::Create().task_recruit(
+      {.task_id = order_.task_id, .is_quick = order_.use_runes},
+      life_.Await(this, &CityNetCtrl::OnSuccess_DraftComplete, kToTitle));
 }
 
-void CityNetCtrl::OnSuccess_DraftComplete(const Response<MsgTaskRecruitResponse>& response) {
-  const auto* reply = _Accept(response);
-  if (!reply) return;
-  SvPacketAdapter::ConvertPacket(*reply);
+void CityNetCtrl::OnSuccess_DraftComplete(const MsgTaskRecruitResponse& reply) {
+  _Accept(reply);
+  SvPacketAdapter::ConvertPacket(reply);
   const TaskModel* task = Game().GetTask_inID(order_.task_id);
   const int unit_kind = task ? SARVOTH::StringUtil::ToNum(task->target_id) : 1;
   Game().DelTask(order_.task_id);
   result_ = std::make_unique<CityResultWindow>(order_.kind);
-  result_->SetSupply(reply->add_supply, unit_kind - 1);
+  result_->SetSupply(reply.add_supply, unit_kind - 1);
   step_ = Step::Result;
   completed_ = true;
   ShowCapacityOf(api.BUILDING_BARRACKS);
@@ -362,16 +342,14 @@ void CityNetCtrl::OnSuccess_DraftComplete(const Response<MsgTaskRecruitResponse>
 
 void CityNetCtrl::SendNet_LabComplete(std::string_view task_type) {
   if (!_UseGivenOrSoonestTask(task_type)) return;
-  SvNetAPI::Create().task_research(
-      {.task_id = order_.task_id, .is_quick = order_.use_runes},
-      {this, &CityNetCtrl::OnSuccess_LabComplete, &CityNetCtrl::OnFail});
+  SvNetAPI::Create().task_research({.task_id = order_.task_id, .is_quick = order_.use_runes},
+                                   life_.Await(this, &CityNetCtrl::OnSuccess_LabComplete));
 }
 
-void CityNetCtrl::OnSuccess_LabComplete(const Response<MsgTaskResearchResponse>& response) {
-  const auto* reply = _Accept(response);
-  if (!reply) return;
-  SvPacketAdapter::ConvertPacket(*reply);
-  research_ = reply->research;
+void CityNetCtrl::OnSuccess_LabComplete(const MsgTaskResearchResponse& reply) {
+  _Accept(reply);
+  SvPacketAdapter::ConvertPacket(reply);
+  research_ = reply.research;
   Game().DelTask(order_.task_id);
   const std::string level =
       research_.level == kTopResearchLevel ? "Max" : std::to_string(research_.level);
@@ -383,17 +361,17 @@ void CityNetCtrl::OnSuccess_LabComplete(const Response<MsgTaskResearchResponse>&
 
 void CityNetCtrl::SendNet_ElixirComplete() {
   if (!_UseTask(Game().GetTaskId_AtTime(api.TASK_ELIXIR))) return;
-  SvNetAPI::Create().task_elixir({.task_id = order_.task_id},
-                                 {this, &CityNetCtrl::OnSuccess_ElixirComplete});
+  SvNetAPI::Create().task_elixir(
+      {.task_id = order_.task_id},
+      life_.Await(this, &CityNetCtrl::OnSuccess_ElixirComplete, kToTitle));
 }
 
-void CityNetCtrl::OnSuccess_ElixirComplete(const Response<MsgTaskElixirResponse>& response) {
-  const auto* reply = _Accept(response);
-  if (!reply) return;
-  SvPacketAdapter::ChangeLordModel(reply->is_set.lord, reply->lord);
-  if (reply->reward_gains.empty()) return;
+void CityNetCtrl::OnSuccess_ElixirComplete(const MsgTaskElixirResponse& reply) {
+  _Accept(reply);
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  if (reply.reward_gains.empty()) return;
   Game().DelTask(order_.task_id);
-  reward_ = std::make_unique<BonusWindow>(reply->reward_gains);
+  reward_ = std::make_unique<BonusWindow>(reply.reward_gains);
   step_ = Step::Reward;
   completed_ = true;
 }

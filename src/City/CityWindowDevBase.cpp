@@ -88,7 +88,7 @@ void CityWindowDevBase::SendNet_RunDev(const std::string& hero_id) {
   food_spent_ = building().need_food;
   SvNetAPI::Create().building_develop(
       {.hero_id = hero_id, .type = building_type()},
-      Await(&CityWindowDevBase::OnSuccess_RunDev, {.failure_to_title = true}));
+      Await(&CityWindowDevBase::OnSuccess_RunDev, {.failure = OnFailure::Title}));
 }
 
 void CityWindowDevBase::OnSuccess_RunDev(const MsgBuildingDevelopResponse& reply) {

@@ -77,7 +77,7 @@ CityWindowDevMulti::CityWindowDevMulti(const CityWindowPlace& place)
   engine::Log::Info("------START FORT------");
   InitWindowBg(kBackground);
   // A failed transfer is left to the request object, which goes back to the title.
-  SendNet_Info({.failure_to_title = true});
+  SendNet_Info({.failure = OnFailure::Title});
 }
 
 CityWindowDevMulti::~CityWindowDevMulti() { engine::Log::Info("------END FORT------"); }

@@ -99,7 +99,6 @@ int CityWindowLordInfo::ProcLogic() {
   switch (state_) {
     case State::Idle: _PollIdle(); break;
     case State::PickingHero: _PollPicker(); break;
-    case State::SettingHeadHero: break;
     case State::Renaming: _PollRename(); break;
   }
   return 0;
@@ -159,21 +158,18 @@ void CityWindowLordInfo::OnSuccess_Info(const MsgBuildingLordinfoResponse& reply
 
 void CityWindowLordInfo::SendNet_MainCardSelect(const std::string& hero_id) {
   head_hero_id_ = hero_id;
-  state_ = State::SettingHeadHero;
+  state_ = State::Idle;
+  // A refusal changes nothing: the page comes back as it was.
   SvNetAPI::Create().hero_setheadhero({.hero_id = hero_id},
-                                      {this, &CityWindowLordInfo::OnSuccess_CardSelect});
+                                      Await(&CityWindowLordInfo::OnSuccess_CardSelect));
 }
 
-// A refusal changes nothing; the server's message has been shown.
 void CityWindowLordInfo::OnSuccess_CardSelect(const Response<messages::None>& response) {
-  if (response.IsOk()) {
-    MsgLord& lord = Game().lord();
-    lord.head_hero_id = head_hero_id_;
-    if (const HeroModel* hero = Game().GetHero(head_hero_id_)) lord.card_id = hero->card_id;
-    CreateHeadHero();
-  }
-  state_ = State::Idle;
-  ShowWindow();
+  if (!response.IsOk()) return;
+  MsgLord& lord = Game().lord();
+  lord.head_hero_id = head_hero_id_;
+  if (const HeroModel* hero = Game().GetHero(head_hero_id_)) lord.card_id = hero->card_id;
+  CreateHeadHero();
 }
 
 // ---- The picture ----

@@ -20,7 +20,7 @@ class CityWindowLordInfo : public CityWindow {
   int ProcLogic() override;
 
  private:
-  enum class State { Idle, PickingHero, SettingHeadHero, Renaming };
+  enum class State { Idle, PickingHero, Renaming };
 
   void _PollIdle();
   void _PollPicker();

@@ -163,13 +163,12 @@ void CityWindowMission::ProcMission() {
 // ---- Requests ----
 
 void CityWindowMission::NetInit_Info() {
-  SvNetAPI::Create().mission_index(Await(&CityWindowMission::OnSuccess_Mission));
+  // A board that cannot be had ends the window, whenever it was asked for.
+  SvNetAPI::Create().mission_index(
+      Await(&CityWindowMission::OnSuccess_Mission, {.refusal = OnRefusal::Close}));
 }
 
-// A board that cannot be had ends the window, whenever it was asked for.
-void CityWindowMission::OnSuccess_Mission(const Response<MsgMissionIndexResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  const MsgMissionIndexResponse& reply = *response.reply;
+void CityWindowMission::OnSuccess_Mission(const MsgMissionIndexResponse& reply) {
   status_ = reply.status_mission;
   SvPacketAdapter::ConvertPacket(reply, missions_);
   hero_id_ = reply.hero_id;

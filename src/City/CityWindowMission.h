@@ -26,7 +26,7 @@ class CityWindowMission : public CityWindow {
   void ProcMission();
 
   void NetInit_Info();
-  void OnSuccess_Mission(const Response<MsgMissionIndexResponse>& response);
+  void OnSuccess_Mission(const MsgMissionIndexResponse& reply);
   void NetInit_RunMission(const std::string& hero_id);
   void OnSuccess_RunMission(const MsgMissionStartResponse& reply);
 

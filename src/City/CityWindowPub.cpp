@@ -220,13 +220,12 @@ void CityWindowPub::SendNet_RunSearch(const std::string& hero_id) {
   gold_spent_ = pick_count_ * search_->need_gold;
   SvNetAPI::Create().hero_search(
       {.hero_id = hero_id, .option_id = option->option_id, .pick_count = pick_count_},
-      Await(&CityWindowPub::OnSuccess_HeroSearch));
+      // A refused search closes the tavern.
+      Await(&CityWindowPub::OnSuccess_HeroSearch, {.refusal = OnRefusal::Close}));
 }
 
-// A refused search closes the tavern.
-void CityWindowPub::OnSuccess_HeroSearch(const Response<MsgHeroSearchResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  SvPacketAdapter::ConvertPacket(*response.reply);
+void CityWindowPub::OnSuccess_HeroSearch(const MsgHeroSearchResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply);
   search_ = Game().GetSerach();
   _Rebuild();
   AnalysisUseRes("SEARCH", gold_spent_, 0, 0);

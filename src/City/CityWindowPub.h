@@ -32,7 +32,7 @@ class CityWindowPub : public CityWindow {
   void SendNet_Info();
   void OnSuccess_SearchInfo(const MsgBuildingTavernResponse& reply);
   void SendNet_RunSearch(const std::string& hero_id);
-  void OnSuccess_HeroSearch(const Response<MsgHeroSearchResponse>& response);
+  void OnSuccess_HeroSearch(const MsgHeroSearchResponse& reply);
 
   void _Show();
   void CreatePubBase();

@@ -63,6 +63,9 @@ constexpr TextStyle kRewardName{.size = 21, .color = palette::kOrange, .align = 
 constexpr TextStyle kNoteText{.size = 25, .color = palette::kBody, .box = {500, 0}};
 constexpr TextStyle kWarningText{.size = 21, .color = palette::kRed, .align = Align::Center};
 
+// A refused draw or exchange closes the window.
+constexpr AwaitOptions kRefusalCloses{.refusal = OnRefusal::Close};
+
 }  // namespace
 
 CityWindowTokenVender::CityWindowTokenVender(const CityWindowPlace& place) : CityWindow(place) {
@@ -93,16 +96,13 @@ void CityWindowTokenVender::OnSuccess_Info(const MsgBuildingKnighthallResponse& 
   OpenWindow();
 }
 
-// A refused draw or exchange closes the window.
 void CityWindowTokenVender::SendNet_Run() {
-  SvNetAPI::Create().building_tokenexchange({.vender_id = vender_.vender_id},
-                                            Await(&CityWindowTokenVender::OnSuccess_Run));
+  SvNetAPI::Create().building_tokenexchange(
+      {.vender_id = vender_.vender_id},
+      Await(&CityWindowTokenVender::OnSuccess_Run, kRefusalCloses));
 }
 
-void CityWindowTokenVender::OnSuccess_Run(
-    const Response<MsgBuildingTokenexchangeResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  const MsgBuildingTokenexchangeResponse& reply = *response.reply;
+void CityWindowTokenVender::OnSuccess_Run(const MsgBuildingTokenexchangeResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   if (reply.is_set.token_vender) vender_ = reply.token_vender;
   if (!reply.is_set.reward) return CreateTokenVender();  // Nothing was drawn.
@@ -111,14 +111,12 @@ void CityWindowTokenVender::OnSuccess_Run(
 }
 
 void CityWindowTokenVender::SendNet_Exchange() {
-  SvNetAPI::Create().building_tokendump({.vender_id = vender_.vender_id},
-                                        Await(&CityWindowTokenVender::OnSuccess_Exchange));
+  SvNetAPI::Create().building_tokendump(
+      {.vender_id = vender_.vender_id},
+      Await(&CityWindowTokenVender::OnSuccess_Exchange, kRefusalCloses));
 }
 
-void CityWindowTokenVender::OnSuccess_Exchange(
-    const Response<MsgBuildingTokendumpResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  const MsgBuildingTokendumpResponse& reply = *response.reply;
+void CityWindowTokenVender::OnSuccess_Exchange(const MsgBuildingTokendumpResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   if (reply.is_set.token_vender) vender_ = reply.token_vender;
   if (!reply.is_set.reward) return CreateTokenVender();  // Nothing was received.

@@ -29,9 +29,9 @@ class CityWindowTokenVender : public CityWindow {
   void SendNet_Info();
   void OnSuccess_Info(const MsgBuildingKnighthallResponse& reply);
   void SendNet_Run();
-  void OnSuccess_Run(const Response<MsgBuildingTokenexchangeResponse>& response);
+  void OnSuccess_Run(const MsgBuildingTokenexchangeResponse& reply);
   void SendNet_Exchange();
-  void OnSuccess_Exchange(const Response<MsgBuildingTokendumpResponse>& response);
+  void OnSuccess_Exchange(const MsgBuildingTokendumpResponse& reply);
 
   void _PollIdle();
   void ProcTokenVender();

@@ -172,10 +172,9 @@ void CityWindowVisitor::OnSuccess_PriceList(const MsgLegionVisitorResponse& repl
   OpenWindow();
 }
 
-// A refused list leaves the rows empty until the window opens again.
-void CityWindowVisitor::OnSuccess_Refresh(const Response<MsgLegionVisitorResponse>& response) {
-  if (!response.reply) return;
-  SvPacketAdapter::ConvertPacket(*response.reply, visitors_);
+// A refused refresh leaves the rows empty until the window opens again.
+void CityWindowVisitor::OnSuccess_Refresh(const MsgLegionVisitorResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply, visitors_);
   ClearVisitor();
   CreateVisitor();
 }

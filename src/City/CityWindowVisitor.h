@@ -30,7 +30,7 @@ class CityWindowVisitor : public CityWindow {
 
   void SendNet_Info(bool first_time);
   void OnSuccess_PriceList(const MsgLegionVisitorResponse& reply);
-  void OnSuccess_Refresh(const Response<MsgLegionVisitorResponse>& response);
+  void OnSuccess_Refresh(const MsgLegionVisitorResponse& reply);
 
   void CreateVisitorBase();
   void CreateVisitor_Title();

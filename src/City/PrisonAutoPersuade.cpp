@@ -96,14 +96,12 @@ void PrisonAutoPersuade::GoldCondition(bool affordable) {
 }
 
 int PrisonAutoPersuade::ProcLogic() {
-  if (state_ == State::Finished) return 1;
   if (ProcTransition()) return IsClosed();
   switch (state_) {
     case State::Idle: _PollButtons(); break;
     case State::ShowingInfo:
       if (PollDialog(notice_)) state_ = State::Idle;
       break;
-    case State::Finished: break;
   }
   return 0;
 }
@@ -128,8 +126,7 @@ void PrisonAutoPersuade::_PollButtons() {
 void PrisonAutoPersuade::_Confirm() {
   if (Game().lord().gold < AutoPersuasionGold(prisoner_, count_)) {
     CreateWarningMsgWindow(XeLocalizedString("NO_GOLD"));
-    state_ = State::Finished;
-    return;
+    return CloseWindow(0);
   }
   confirmed_ = true;
   CloseWindow();

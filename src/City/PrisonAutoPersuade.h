@@ -21,7 +21,7 @@ class PrisonAutoPersuade : public WindowView {
   int count() const { return count_; }
 
  private:
-  enum class State { Idle, ShowingInfo, Finished };
+  enum class State { Idle, ShowingInfo };
 
   void Initialize();
   void Refresh();

@@ -76,16 +76,16 @@ void PrisonerExtensionWindow::_CreateCosts(const MsgItem& artifact) {
 }
 
 void PrisonerExtensionWindow::SendNet_Extension() {
-  SvNetAPI::Create().prison_extension({.prisoner_id = prisoner_.hero.id},
-                                      Await(&PrisonerExtensionWindow::OnSuccess_Extension));
+  SvNetAPI::Create().prison_extension(
+      {.prisoner_id = prisoner_.hero.id},
+      // Answered either way, the popup has done its work.
+      Await(&PrisonerExtensionWindow::OnSuccess_Extension, {.refusal = OnRefusal::Close}));
 }
 
-void PrisonerExtensionWindow::OnSuccess_Extension(
-    const Response<MsgPrisonExtensionResponse>& response) {
+void PrisonerExtensionWindow::OnSuccess_Extension(const MsgPrisonExtensionResponse& reply) {
   CloseWindow();
-  if (!response.reply) return;
-  SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord, response.reply->lord);
-  card_ = std::make_unique<CardDialogCtrl>(&prisoner_.hero, response.reply->message);
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  card_ = std::make_unique<CardDialogCtrl>(&prisoner_.hero, reply.message);
   extended_ = true;
 }
 

@@ -22,7 +22,7 @@ class PrisonerExtensionWindow : public WindowView {
  private:
   void _CreateCosts(const MsgItem& artifact);
   void SendNet_Extension();
-  void OnSuccess_Extension(const Response<MsgPrisonExtensionResponse>& response);
+  void OnSuccess_Extension(const MsgPrisonExtensionResponse& reply);
 
   const MsgPrisoner prisoner_;
   bool extended_ = false;
