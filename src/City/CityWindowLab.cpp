@@ -7,7 +7,6 @@
 #include "Common/Widgets/ScrollViewEx.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
-#include "animation/GameCtrl.h"
 #include "engine/platform/Log.h"
 #include "messages/Constants.h"
 #include "messages/ResearchMessages.h"
@@ -20,16 +19,13 @@ using Outcome = BuildingFlow::Outcome;
 constexpr Frame kFrame{19, 6};
 
 // The strip's cells, as the touch finds them on the screen.
-constexpr int kCellPitch = 160;
-constexpr int kCellHitLeft = 94;
-constexpr int kCellHitWidth = 139;
+constexpr CellStripLayout kCells{.pitch = 160, .hit_left = 94, .hit_width = 139, .longest_tap = 5};
 constexpr int kStripHitLeft = 50;
 constexpr int kStripHitRight = 670;
-constexpr int kLongestTap = 5;
 
 }  // namespace
 
-CityWindowLab::CityWindowLab(const CityWindowPlace& place) : CityWindow(place) {
+CityWindowLab::CityWindowLab(const CityWindowPlace& place) : CityWindow(place), cells_(kCells) {
   engine::Log::Info("------START PUB------");
   InitWindowBg(kFrame, FramePlace::BelowMiddle);
   NetInit_Info();
@@ -111,7 +107,7 @@ void CityWindowLab::_PollFlow(Outcome outcome) {
   switch (outcome) {
     case Outcome::Idle:
     case Outcome::Busy: break;
-    case Outcome::HeroChosen: strip_touched_ = false; return NetInit_Run(flow_->hero());
+    case Outcome::HeroChosen: cells_.Forget(); return NetInit_Run(flow_->hero());
     case Outcome::CountdownEnded: return _MarkDue(_Selected()->_id);
     case Outcome::Completed:
       selected_ = 0;
@@ -150,27 +146,13 @@ void CityWindowLab::_ShowTab(LabTab tab) {
 }
 
 // A tap on a cell chooses it; a drag of the strip chooses nothing.
-bool CityWindowLab::ProcLab() {
-  const GameCtrl& touch = PolledTouch();
-  if (touch.TouchOn()) {
-    strip_touched_ = true;
-    return false;
-  }
-  if (!std::exchange(strip_touched_, false) || !list()) return false;
-  const Point at = touch.TouchPos();
+void CityWindowLab::ProcLab() {
+  if (!list()) return;
   const ScrollBand band = list()->Band();
-  if (at.x < kStripHitLeft || at.x > kStripHitRight) return false;
-  if (at.y <= band.top || at.y >= band.top + band.height) return false;
-  if (std::abs(list()->GetDistance().x) > kLongestTap) return true;
-  const int offset = static_cast<int>(list()->GetOffset().x);
-  for (int index = 0; index < std::ssize(shown_); ++index) {
-    const int left = kCellPitch * index + kCellHitLeft + offset;
-    if (at.x >= left && at.x <= left + kCellHitWidth) {
-      _Select(index);
-      break;
-    }
+  const Rect taps{kStripHitLeft, band.top, kStripHitRight - kStripHitLeft, band.height};
+  if (const auto tapped = cells_.Poll(list(), taps, static_cast<int>(shown_.size()))) {
+    _Select(*tapped);
   }
-  return true;
 }
 
 void CityWindowLab::_Select(int index) {

@@ -10,6 +10,7 @@
 #include "City/BuildingFlow.h"
 #include "City/CityWindow.h"
 #include "City/CityWindowLabRules.h"
+#include "Common/Widgets/CellStrip.h"
 #include "Network/Response.h"
 
 class CityWindowLab : public CityWindow {
@@ -27,7 +28,7 @@ class CityWindowLab : public CityWindow {
 
   void _PollIdle();
   void _PollFlow(BuildingFlow::Outcome outcome);
-  bool ProcLab();
+  void ProcLab();
   void _ShowTab(LabTab tab);
   void _Select(int index);
   void _MarkDue(const std::string& id);
@@ -57,7 +58,7 @@ class CityWindowLab : public CityWindow {
   std::vector<MsgResearch> shown_;
   LabTab tab_ = LabTab::Possible;
   int selected_ = 0;
-  bool strip_touched_ = false;
+  CellStrip cells_;
   int gold_spent_ = 0;
   int food_spent_ = 0;
 

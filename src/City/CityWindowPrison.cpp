@@ -18,7 +18,6 @@
 #include "Network/SvPacketAdapter.h"
 #include "animation/AniFileData.h"
 #include "animation/CommonAniFiles.h"
-#include "animation/GameCtrl.h"
 #include "engine/platform/Log.h"
 #include "messages/Constants.h"
 #include "messages/PrisonMessages.h"
@@ -31,12 +30,8 @@ using Outcome = BuildingFlow::Outcome;
 constexpr Frame kFrame{33, 0};
 
 // The strip's cells, as the touch finds them on the screen.
-constexpr int kCellPitch = 148;
-constexpr int kCellHitLeft = 84;
-constexpr int kCellHitWidth = 139;
-constexpr int kCellHitTop = 379;
-constexpr int kCellHitBottom = 520;
-constexpr int kLongestTap = 10;
+constexpr CellStripLayout kCells{.pitch = 148, .hit_left = 84, .hit_width = 139, .longest_tap = 10};
+constexpr Rect kCellTaps{0, 379, kScreenWidth, 520 - 379};  // On the screen.
 
 // The persuasion's choice: the two prices on its buttons, and its texts.
 constexpr Point kPriceIconOffset{-100, -25};
@@ -55,9 +50,13 @@ BuildingFlow::Options PersuasionFlow(const MsgPrisoner& prisoner,
           .prisoners = prisoners};
 }
 
+// A refused list, persuasion or release closes the window, whenever it was asked for.
+constexpr AwaitOptions kRefusalCloses{.refusal = OnRefusal::Close};
+
 }  // namespace
 
-CityWindowPrison::CityWindowPrison(const CityWindowPlace& place) : CityWindow(place) {
+CityWindowPrison::CityWindowPrison(const CityWindowPlace& place)
+    : CityWindow(place), cells_(kCells) {
   engine::Log::Info("------START PRISON------");
   InitWindowBg(kFrame);
   SendNet_Info();
@@ -77,7 +76,7 @@ std::string_view CityWindowPrison::_Status() {
 // ---- Requests and replies ----
 
 void CityWindowPrison::SendNet_Info() {
-  SvNetAPI::Create().prison_list(Await(&CityWindowPrison::OnSuccess_PrisonList));
+  SvNetAPI::Create().prison_list(Await(&CityWindowPrison::OnSuccess_PrisonList, kRefusalCloses));
 }
 
 void CityWindowPrison::OnSuccess_PrisonList(const MsgPrisonListResponse& reply) {
@@ -98,31 +97,27 @@ void CityWindowPrison::_TakeLists(const std::vector<MsgPrisoner>& prisoners,
   Game().realm.prison_info.prisoner_count = static_cast<int>(prisoners_.size());
 }
 
-// A refused persuasion or release closes the window, as a refused list does.
 void CityWindowPrison::SendNet_RunPickUp(const std::string& hero_id) {
   gold_spent_ = _Selected()->need_gold;
   SvNetAPI::Create().prison_persuade({.hero_id = hero_id, .prisoner_id = _Selected()->hero.id},
-                                     Await(&CityWindowPrison::OnSuccess_RunPickUp));
+                                     Await(&CityWindowPrison::OnSuccess_RunPickUp, kRefusalCloses));
 }
 
-void CityWindowPrison::OnSuccess_RunPickUp(const Response<MsgPrisonPersuadeResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  SvPacketAdapter::ConvertPacket(*response.reply);
-  _OnPersuasionStarted(*response.reply);
+void CityWindowPrison::OnSuccess_RunPickUp(const MsgPrisonPersuadeResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply);
+  _OnPersuasionStarted(reply);
 }
 
 void CityWindowPrison::SendNet_AutoPersuade(const std::string& hero_id) {
   gold_spent_ = AutoPersuasionGold(*_Selected(), auto_count_);
   SvNetAPI::Create().prison_persuade2(
       {.hero_id = hero_id, .prisoner_id = _Selected()->hero.id, .count = auto_count_},
-      Await(&CityWindowPrison::OnSuccess_AutoPersuade));
+      Await(&CityWindowPrison::OnSuccess_AutoPersuade, kRefusalCloses));
 }
 
-void CityWindowPrison::OnSuccess_AutoPersuade(
-    const Response<MsgPrisonPersuade2Response>& response) {
-  if (!response.reply) return CloseWindow();
-  SvPacketAdapter::ConvertPacket(*response.reply);
-  _OnPersuasionStarted(*response.reply);
+void CityWindowPrison::OnSuccess_AutoPersuade(const MsgPrisonPersuade2Response& reply) {
+  SvPacketAdapter::ConvertPacket(reply);
+  _OnPersuasionStarted(reply);
 }
 
 template <typename Reply>
@@ -134,12 +129,10 @@ void CityWindowPrison::_OnPersuasionStarted(const Reply& reply) {
 
 void CityWindowPrison::SendNet_RunRelease() {
   SvNetAPI::Create().prison_dismiss({.prisoner_id = _Selected()->hero.id},
-                                    Await(&CityWindowPrison::OnSuccess_RunRelease));
+                                    Await(&CityWindowPrison::OnSuccess_RunRelease, kRefusalCloses));
 }
 
-void CityWindowPrison::OnSuccess_RunRelease(const Response<MsgPrisonDismissResponse>& response) {
-  if (!response.reply) return CloseWindow();
-  const MsgPrisonDismissResponse& reply = *response.reply;
+void CityWindowPrison::OnSuccess_RunRelease(const MsgPrisonDismissResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   const std::string punished =
       StringFormat(XeLocalizedString("PRISON_PUNISH"), _Selected()->hero.name);
@@ -298,7 +291,7 @@ void CityWindowPrison::ClickBtnPlay() {
   question_->AddLabel2(XeLocalizedString("LOYALTY_TEXT"), kChoiceTextAt, kChoiceText);
   question_->AddLabel2(XeLocalizedString("LOYALTY_TEXT_WARNING"), kChoiceWarningAt, kChoiceWarning);
   SetScrollStop(list());
-  strip_touched_ = false;
+  cells_.Forget();
   state_ = State::ChoosingPersuasion;
 }
 
@@ -334,24 +327,10 @@ void CityWindowPrison::_OnPrisonersChanged(bool one_left) {
 }
 
 // A tap on the chosen cell shows the prisoner; on another, chooses it. A drag chooses nothing.
-bool CityWindowPrison::ProcPrison() {
-  const GameCtrl& touch = PolledTouch();
-  if (touch.TouchOn()) {
-    strip_touched_ = true;
-    return false;
-  }
-  if (!std::exchange(strip_touched_, false)) return false;
-  const Point at = touch.TouchPos();
-  if (!list() || std::abs(list()->GetDistance().x) > kLongestTap) return true;
-  if (at.y <= kCellHitTop || at.y >= kCellHitBottom) return true;
-  const int offset = static_cast<int>(list()->GetOffset().x);
-  for (int index = 0; index < std::ssize(prisoners_); ++index) {
-    const int left = kCellPitch * index + kCellHitLeft + offset;
-    if (at.x < left || at.x > left + kCellHitWidth) continue;
-    index == selected_ ? _ShowHero() : _Select(index);
-    break;
-  }
-  return true;
+void CityWindowPrison::ProcPrison() {
+  const auto tapped = cells_.Poll(list(), kCellTaps, static_cast<int>(prisoners_.size()));
+  if (!tapped) return;
+  *tapped == selected_ ? _ShowHero() : _Select(*tapped);
 }
 
 void CityWindowPrison::_ShowHero() {

@@ -9,6 +9,7 @@
 #include "City/BuildingFlow.h"
 #include "City/CityWindow.h"
 #include "Common/Models/HeroModel.h"
+#include "Common/Widgets/CellStrip.h"
 #include "Common/Windows/SelectWindow.h"
 #include "Network/Response.h"
 
@@ -44,11 +45,11 @@ class CityWindowPrison : public CityWindow {
   void SendNet_Info();
   void OnSuccess_PrisonList(const MsgPrisonListResponse& reply);
   void SendNet_RunPickUp(const std::string& hero_id);
-  void OnSuccess_RunPickUp(const Response<MsgPrisonPersuadeResponse>& response);
+  void OnSuccess_RunPickUp(const MsgPrisonPersuadeResponse& reply);
   void SendNet_AutoPersuade(const std::string& hero_id);
-  void OnSuccess_AutoPersuade(const Response<MsgPrisonPersuade2Response>& response);
+  void OnSuccess_AutoPersuade(const MsgPrisonPersuade2Response& reply);
   void SendNet_RunRelease();
-  void OnSuccess_RunRelease(const Response<MsgPrisonDismissResponse>& response);
+  void OnSuccess_RunRelease(const MsgPrisonDismissResponse& reply);
   void SendNet_ComPersuadeRune();
   // The lists of a reply, with the selection kept inside them.
   void _TakeLists(const std::vector<MsgPrisoner>& prisoners,
@@ -69,7 +70,7 @@ class CityWindowPrison : public CityWindow {
   void _OnPersuasionChoice(SelectResult choice);
   void _OnCountChosen(const PrisonAutoPersuade& popup);
   void _OnPrisonersChanged(bool one_left);
-  bool ProcPrison();
+  void ProcPrison();
   void _ShowHero();
   void _Select(int index);
   void _FollowSelected();
@@ -97,7 +98,7 @@ class CityWindowPrison : public CityWindow {
   int prisoner_max_ = 0;
   MsgItem artifact_;
   int selected_ = 0;
-  bool strip_touched_ = false;
+  CellStrip cells_;
   bool auto_persuade_ = false;
   int auto_count_ = 0;
   int64_t gold_spent_ = 0;
