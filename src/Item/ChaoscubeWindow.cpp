@@ -89,6 +89,10 @@ std::string PrizeText(const MsgReward& prize) {
   return prize.name + " x" + std::to_string(prize.value);
 }
 
+// A prize's details that cannot be had close the window, after the popup of a failure; a refusal
+// leaves it idle.
+constexpr AwaitOptions kDetailOptions{.failure = OnFailure::Close};
+
 }  // namespace
 
 ChaoscubeWindow::ChaoscubeWindow(engine::Node* parent, int z)
@@ -200,14 +204,12 @@ void ChaoscubeWindow::_MarkEnded(int cube) {
 // --- Input ---
 
 int ChaoscubeWindow::ProcLogic() {
-  if (!content()) return closed_early_ ? 1 : 0;
   if (const int ended = countdowns_.ProcTimer(); ended != TimerArr::kNone) {
     countdowns_.DelTimer(ended);
     _MarkEnded(ended);
   }
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting: break;
     case State::Idle: _PollIdle(); break;
     case State::HistoryOpen:
       if (PollDialog(history_)) _Idle();
@@ -286,24 +288,14 @@ void ChaoscubeWindow::_PollDiscountGone() {
 
 // --- The server ---
 
-// Not awaited: the window is not built until the list says which frame it needs.
+// The window is built only once the list says which frame it needs; until then it is busy, and
+// a refused or failed list closes it before it was ever seen.
 void ChaoscubeWindow::SendNet_Info() {
-  state_ = State::Waiting;
-  SvNetAPI::Create().item_chaoscubeinfo(
-      {this, &ChaoscubeWindow::OnSuccess_Info, &ChaoscubeWindow::OnFail_Info});
+  SvNetAPI::Create().item_chaoscubeinfo(Await(&ChaoscubeWindow::OnSuccess_Info));
 }
 
-void ChaoscubeWindow::OnFail_Info() {
-  closed_early_ = true;
-  CreateNetWorkFailWindow();
-}
-
-void ChaoscubeWindow::OnSuccess_Info(const Response<MsgItemChaoscubeinfoResponse>& response) {
-  if (!response.reply) {
-    closed_early_ = true;
-    return;
-  }
-  cubes_ = response.reply->chaos_cubes;
+void ChaoscubeWindow::OnSuccess_Info(const MsgItemChaoscubeinfoResponse& reply) {
+  cubes_ = reply.chaos_cubes;
   listed_at_ = WallTimeNow();
   _CreateView();
   state_ = State::Idle;
@@ -316,7 +308,7 @@ void ChaoscubeWindow::SendNet_Open(const MsgChaosCube& cube) {
   AnalysisUseRune("CHAOSCUBE", cube.usual_cost);
   SvNetAPI::Create().item_chaoscube(
       {.cube_id = cube.id, .is_discount = cube.is_discount},
-      Await(&ChaoscubeWindow::OnSuccess_Open, {.failure_to_title = true}));
+      Await(&ChaoscubeWindow::OnSuccess_Open, {.failure = OnFailure::Title}));
 }
 
 void ChaoscubeWindow::OnSuccess_Open(const MsgItemChaoscubeResponse& reply) {
@@ -344,8 +336,8 @@ void ChaoscubeWindow::OnSuccess_Open(const MsgItemChaoscubeResponse& reply) {
 }
 
 void ChaoscubeWindow::SendNet_HeroData(const MsgReward& prize) {
-  SvNetAPI::Create().hero_data({.card_id = prize.id}, Await(&ChaoscubeWindow::OnSuccess_HeroData,
-                                                            &ChaoscubeWindow::OnFail_Detail));
+  SvNetAPI::Create().hero_data({.card_id = prize.id},
+                               Await(&ChaoscubeWindow::OnSuccess_HeroData, kDetailOptions));
 }
 
 void ChaoscubeWindow::OnSuccess_HeroData(const MsgHeroDataResponse& reply) {
@@ -359,18 +351,12 @@ void ChaoscubeWindow::OnSuccess_HeroData(const MsgHeroDataResponse& reply) {
 }
 
 void ChaoscubeWindow::SendNet_EquipData(const MsgReward& prize) {
-  SvNetAPI::Create().hero_equipdata(
-      {.type_equip = prize.id},
-      Await(&ChaoscubeWindow::OnSuccess_EquipData, &ChaoscubeWindow::OnFail_Detail));
+  SvNetAPI::Create().hero_equipdata({.type_equip = prize.id},
+                                    Await(&ChaoscubeWindow::OnSuccess_EquipData, kDetailOptions));
 }
 
 void ChaoscubeWindow::OnSuccess_EquipData(const MsgHeroEquipdataResponse& reply) {
   list_->SetTouchEnabled(false);
   equip_card_ = std::make_unique<EquipSimpleWindow>(parent(), reply.equip_data, z_order() + 1);
   state_ = State::EquipmentShown;
-}
-
-void ChaoscubeWindow::OnFail_Detail(const ResponseContainer& /*response*/) {
-  CloseWindow();
-  CreateNetWorkFailWindow();
 }

@@ -30,7 +30,6 @@ class ChaoscubeWindow : public WindowView {
 
  private:
   enum class State {
-    Waiting = 0,
     Idle = 2,
     HistoryOpen = 6,
     HelpOpen = 7,
@@ -58,21 +57,18 @@ class ChaoscubeWindow : public WindowView {
   void _PollDiscountGone();
 
   void SendNet_Info();
-  void OnSuccess_Info(const Response<MsgItemChaoscubeinfoResponse>& response);
-  void OnFail_Info();
+  void OnSuccess_Info(const MsgItemChaoscubeinfoResponse& reply);
   void SendNet_Open(const MsgChaosCube& cube);
   void OnSuccess_Open(const MsgItemChaoscubeResponse& reply);
   void SendNet_HeroData(const MsgReward& prize);
   void OnSuccess_HeroData(const MsgHeroDataResponse& reply);
   void SendNet_EquipData(const MsgReward& prize);
   void OnSuccess_EquipData(const MsgHeroEquipdataResponse& reply);
-  void OnFail_Detail(const ResponseContainer& response);
 
   engine::Node* opener_;
   int z_;
   engine::RefPtr<AniFileData> cube_file_;
-  bool closed_early_ = false;  // The list was refused, or never came.
-  State state_ = State::Waiting;
+  State state_ = State::Idle;
   std::vector<MsgChaosCube> cubes_;
   WallTime listed_at_ = 0;
   std::string opened_id_;

@@ -41,25 +41,14 @@ constexpr TextStyle kNobody{.size = 29,
 CubeHistoryView::CubeHistoryView(engine::Node* parent, const MsgChaosCube& cube, int z)
     : cube_file_(AniFileResourceManager::Get()->GetAnifileData(kCubeFile)) {
   Init(parent, kWindowFrame, z);
-  SvNetAPI::Create().item_chaoscubehistory(
-      {.cube_id = cube.id},
-      {this, &CubeHistoryView::OnSuccess_History, &CubeHistoryView::OnFail_History});
+  SvNetAPI::Create().item_chaoscubehistory({.cube_id = cube.id},
+                                           Await(&CubeHistoryView::OnSuccess_History));
 }
 
 CubeHistoryView::~CubeHistoryView() = default;
 
-void CubeHistoryView::OnFail_History() {
-  ended_ = true;
-  CreateNetWorkFailWindow();
-}
-
-void CubeHistoryView::OnSuccess_History(const Response<MsgItemChaoscubehistoryResponse>& response) {
-  if (!response.reply) {
-    ended_ = true;
-    return;
-  }
-  waiting_ = false;
-  winners_ = response.reply->winners;
+void CubeHistoryView::OnSuccess_History(const MsgItemChaoscubehistoryResponse& reply) {
+  winners_ = reply.winners;
   CreateTitle(XeLocalizedString("CHAOSCUBE_HISTORY", kChaos));
   ok_ = MakeOkButton(content(), ButtonSpot());
   if (winners_.empty()) {
@@ -90,8 +79,6 @@ void CubeHistoryView::_BuildRow(const ScrollList::Row& row) {
 }
 
 int CubeHistoryView::ProcLogic() {
-  if (ended_) return 1;
-  if (waiting_) return 0;
   if (ProcTransition()) return IsClosed();
   if (!TouchExit() && Clicked(ok_)) CloseWindow();
   return 0;

@@ -19,12 +19,9 @@ class CubeHistoryView : public WindowView {
 
  private:
   void _BuildRow(const ScrollList::Row& row);
-  void OnSuccess_History(const Response<MsgItemChaoscubehistoryResponse>& response);
-  void OnFail_History();
+  void OnSuccess_History(const MsgItemChaoscubehistoryResponse& reply);
 
   engine::RefPtr<AniFileData> cube_file_;
-  bool waiting_ = true;
-  bool ended_ = false;
   std::vector<MsgChaosCubeWinner> winners_;
   std::unique_ptr<ScrollList> list_;
   Button ok_;

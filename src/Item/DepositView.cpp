@@ -132,7 +132,7 @@ DepositView::DepositView(engine::Node* parent, int z, bool as_picker)
   CreateTitle(XeLocalizedString("DEPOSIT"));
   info_ = XeLabelArr(content());
   count_label_ = XeLabelArr(content());
-  item_use_ = std::make_unique<ItemUseFlow>(parent, z + 1, items_);
+  item_use_ = std::make_unique<ItemUseFlow>(parent, z + 1, items_, requests());
   _ShowTab();
 }
 
@@ -377,7 +377,6 @@ void DepositView::_ShowInfo(const std::string& name, const std::string& second,
 int DepositView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting: break;
     case State::Idle: _PollButtons(); break;
     case State::Sorting:
       if (const auto list = PollDialog(sort_list_)) _AfterSortList(*list);
@@ -644,11 +643,12 @@ void DepositView::_EndPicker(bool keep) {
 
 // --- The server ---
 
-// A refusal of a later list leaves the window where it was sent from: idle.
+// A refusal of a later list leaves the window where it was sent from: idle. A failed one closes
+// it, after the popup.
 void DepositView::SendNet_Inventory() {
   if (opened_) _Idle();
   SvNetAPI::Create().item_inventory(
-      Await(&DepositView::OnSuccess_Inventory, &DepositView::OnFail_Inventory));
+      Await(&DepositView::OnSuccess_Inventory, {.failure = OnFailure::Close}));
 }
 
 void DepositView::OnSuccess_Inventory(const MsgItemInventoryResponse& reply) {
@@ -663,16 +663,12 @@ void DepositView::OnSuccess_Inventory(const MsgItemInventoryResponse& reply) {
   _Idle();
 }
 
-void DepositView::OnFail_Inventory(const ResponseContainer&) {
-  CloseWindow();
-  CreateNetWorkFailWindow();
-}
-
 void DepositView::SendNet_EquipList() {
   _Idle();
   SvNetAPI::Create().hero_equiplist(Await(&DepositView::OnSuccess_EquipList));
 }
 
+// A refusal is logged with what the server said, and leaves the window idle.
 void DepositView::OnSuccess_EquipList(const Response<MsgHeroEquiplistResponse>& response) {
   if (!response.reply) {
     engine::Log::Info("exception");

@@ -34,7 +34,6 @@ class DepositView : public WindowView {
  private:
   enum class Tab { Items = 0, Weapons = 1, Armours = 2 };
   enum class State {
-    Waiting,
     Idle,
     Sorting,
     AskingSale,
@@ -90,7 +89,6 @@ class DepositView : public WindowView {
   // The server.
   void SendNet_Inventory();
   void OnSuccess_Inventory(const MsgItemInventoryResponse& reply);
-  void OnFail_Inventory(const ResponseContainer& response);
   void SendNet_EquipList();
   void OnSuccess_EquipList(const Response<MsgHeroEquiplistResponse>& response);
   void SendNet_Sell();
@@ -100,7 +98,7 @@ class DepositView : public WindowView {
 
   void _ExitWindow() override {}
 
-  State state_ = State::Waiting;
+  State state_ = State::Idle;
   bool as_picker_;
   bool opened_ = false;
   Tab tab_ = Tab::Items;

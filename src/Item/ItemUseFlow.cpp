@@ -79,8 +79,9 @@ bool RefusesLordLevel(const MsgItem& item, int lord_level) {
   return item.use_lv_min > 0 && item.use_lv_min > lord_level && item.use_lv_max >= lord_level;
 }
 
-ItemUseFlow::ItemUseFlow(engine::Node* parent, int z, std::vector<MsgItem>& items)
-    : parent_(parent), z_(z), items_(items) {}
+ItemUseFlow::ItemUseFlow(engine::Node* parent, int z, std::vector<MsgItem>& items,
+                         RequestLife& requests)
+    : parent_(parent), z_(z), items_(items), requests_(requests) {}
 
 ItemUseFlow::~ItemUseFlow() = default;
 
@@ -195,7 +196,7 @@ void ItemUseFlow::_AskSale() {
 }
 
 void ItemUseFlow::_Warn(std::string text) {
-  step_ = Step::Waiting;
+  step_ = Step::Warned;
   CreateWarningMsgWindow(std::move(text), [this, alive = lifetime()] {
     if (!alive.expired()) _Finish();
   });
@@ -204,6 +205,7 @@ void ItemUseFlow::_Warn(std::string text) {
 // --- The round ---
 
 ItemUseFlow::Outcome ItemUseFlow::Poll() {
+  if (requests_.busy()) return Outcome::Running;
   switch (step_) {
     case Step::Idle: return Outcome::Cancelled;
     case Step::PickingHero:
@@ -217,7 +219,7 @@ ItemUseFlow::Outcome ItemUseFlow::Poll() {
         question->confirmed() ? _Send(confirmed_request_) : _Finish();
       }
       break;
-    case Step::Waiting: break;
+    case Step::Warned: break;
     case Step::ShowingReward:
       if (PollDialog(bonus_)) {
         step_ = Step::Idle;
@@ -239,8 +241,9 @@ ItemUseFlow::Outcome ItemUseFlow::Poll() {
   return Outcome::Running;
 }
 
+// A refused or failed request calls no member: the flow then ends with its answer.
 void ItemUseFlow::_Send(Request request) {
-  step_ = Step::Waiting;
+  step_ = Step::Done;
   switch (request) {
     case Request::Use: SendNet_Use(); break;
     case Request::UseOnHero: SendNet_UseHero(); break;
@@ -278,12 +281,10 @@ void ItemUseFlow::_UpdateLord(bool present, const MsgLord& lord) {
 
 void ItemUseFlow::SendNet_Use() {
   SvNetAPI::Create().item_use({.type = item_.type, .amount = 1},
-                              {this, &ItemUseFlow::OnSuccess_Use});
+                              requests_.Await(this, &ItemUseFlow::OnSuccess_Use));
 }
 
-void ItemUseFlow::OnSuccess_Use(const Response<MsgItemUseResponse>& response) {
-  if (!response.reply) return _Finish();
-  const MsgItemUseResponse& reply = *response.reply;
+void ItemUseFlow::OnSuccess_Use(const MsgItemUseResponse& reply) {
   _UpdateItem(reply.item);
   _UpdateLord(reply.is_set.lord, reply.lord);
   if (reply.reward.empty()) {
@@ -305,12 +306,10 @@ void ItemUseFlow::OnSuccess_Use(const Response<MsgItemUseResponse>& response) {
 
 void ItemUseFlow::SendNet_UseHero() {
   SvNetAPI::Create().item_usehero({.type = item_.type, .amount = count_, .hero_id = hero_id_},
-                                  {this, &ItemUseFlow::OnSuccess_UseHero});
+                                  requests_.Await(this, &ItemUseFlow::OnSuccess_UseHero));
 }
 
-void ItemUseFlow::OnSuccess_UseHero(const Response<MsgItemUseheroResponse>& response) {
-  if (!response.reply) return _Finish();
-  const MsgItemUseheroResponse& reply = *response.reply;
+void ItemUseFlow::OnSuccess_UseHero(const MsgItemUseheroResponse& reply) {
   const auto& api = g_api_constants;
   _UpdateItem(reply.item);
   const HeroModel* stored = Game().GetHero(hero_id_);
@@ -358,12 +357,10 @@ void ItemUseFlow::_ShowHeroResult(const MsgItemUseheroResponse& reply, const Her
 
 void ItemUseFlow::SendNet_Sell() {
   SvNetAPI::Create().item_sell({.item_id = item_.type, .count = count_},
-                               {this, &ItemUseFlow::OnSuccess_Sell});
+                               requests_.Await(this, &ItemUseFlow::OnSuccess_Sell));
 }
 
-void ItemUseFlow::OnSuccess_Sell(const Response<MsgItemSellResponse>& response) {
-  if (!response.reply) return _Finish();
-  const MsgItemSellResponse& reply = *response.reply;
+void ItemUseFlow::OnSuccess_Sell(const MsgItemSellResponse& reply) {
   _UpdateItem(reply.item);
   _UpdateLord(reply.is_set.lord, reply.lord);
   MsgReward earned;

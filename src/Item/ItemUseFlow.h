@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Common/Util/CallbackTarget.h"
+#include "Common/Windows/RequestLife.h"
 #include "Hero/HeroViewTypes.h"
 #include "Network/Response.h"
 #include "messages/Records.h"
@@ -36,8 +37,9 @@ class ItemUseFlow : public CallbackTarget {
  public:
   enum class Outcome { Running, Cancelled, Changed };
 
-  // `items` is the storage's list, which the replies update.
-  ItemUseFlow(engine::Node* parent, int z, std::vector<MsgItem>& items);
+  // `items` is the storage's list, which the replies update; `requests` the storage's, which
+  // its window shares: busy while the flow's request is, and settled by the same policy.
+  ItemUseFlow(engine::Node* parent, int z, std::vector<MsgItem>& items, RequestLife& requests);
   ~ItemUseFlow();
 
   void Use(const MsgItem& item);
@@ -53,7 +55,7 @@ class ItemUseFlow : public CallbackTarget {
     PickingHero,
     Counting,
     Confirming,
-    Waiting,
+    Warned,
     ShowingReward,
     InHeroScene,
     PlayingEvent,
@@ -73,11 +75,11 @@ class ItemUseFlow : public CallbackTarget {
   void _Finish() { step_ = Step::Done; }
 
   void SendNet_Use();
-  void OnSuccess_Use(const Response<MsgItemUseResponse>& response);
+  void OnSuccess_Use(const MsgItemUseResponse& reply);
   void SendNet_UseHero();
-  void OnSuccess_UseHero(const Response<MsgItemUseheroResponse>& response);
+  void OnSuccess_UseHero(const MsgItemUseheroResponse& reply);
   void SendNet_Sell();
-  void OnSuccess_Sell(const Response<MsgItemSellResponse>& response);
+  void OnSuccess_Sell(const MsgItemSellResponse& reply);
   void _UpdateItem(const MsgItem& reply);
   void _UpdateLord(bool present, const MsgLord& lord);
   void _ShowHeroResult(const MsgItemUseheroResponse& reply, const HeroModel& before);
@@ -86,6 +88,7 @@ class ItemUseFlow : public CallbackTarget {
   engine::Node* parent_;
   int z_;
   std::vector<MsgItem>& items_;
+  RequestLife& requests_;
   Step step_ = Step::Idle;
   Request confirmed_request_ = Request::Use;
   bool selling_ = false;

@@ -41,8 +41,12 @@ using engine::Sprite;
 
 namespace {
 
-// The requests that have no failure of their own go back to the title when they fail.
-constexpr AwaitOptions kToTitle{.failure_to_title = true};
+// The requests that have no failure of their own go back to the title when they fail; a refused
+// draw ends the shop.
+constexpr AwaitOptions kToTitle{.failure = OnFailure::Title};
+constexpr AwaitOptions kDraw{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+// The shop's lists that cannot be had end it, after the popup of a failure.
+constexpr AwaitOptions kShopList{.refusal = OnRefusal::Close, .failure = OnFailure::Close};
 
 constexpr const char* kTabCaptions[] = {"PICK", "ITEM", "RUNE", "CHAOS"};
 
@@ -334,7 +338,7 @@ void ItemView::_ShowBars() {
 int ItemView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting:
+    case State::InStore:
       if (std::exchange(purchase_failed_, false)) {
         select_ = CreateSysytemWindow(XeLocalizedString("NOTICE"), XeLocalizedString("PayFaild"));
         state_ = State::PayFailed;
@@ -367,7 +371,6 @@ int ItemView::ProcLogic() {
     case State::Settings:
       if (PollDialog(setting_)) _Idle();
       break;
-    case State::CheckSent: _Idle(); break;
     case State::DrawScene:
       if (Scenes().IsRunningScene()) _AfterDrawScene();
       break;
@@ -380,7 +383,6 @@ int ItemView::ProcLogic() {
     case State::PayFailed:
       if (PollDialog(select_)) OnClosePayFaildWin();
       break;
-    case State::Ended: return 1;
   }
   return 0;
 }
@@ -503,8 +505,8 @@ void ItemView::_Idle() {
   list_->SetTouchEnabled(true);
 }
 
-void ItemView::_Wait() {
-  state_ = State::Waiting;
+void ItemView::_EnterStore() {
+  state_ = State::InStore;
   list_->SetTouchEnabled(false);
 }
 
@@ -554,15 +556,10 @@ void ItemView::SendNet_PickUp(const MsgPick& pick) {
   spent_runes_ = rune_draw_ ? pick.need_cost : 0;
   package_.type = pick.type_pick;
   SvNetAPI::Create().hero_pick({.type_pick = pick.type_pick},
-                               Await(&ItemView::OnSuccess_PickUp, kToTitle));
+                               Await(&ItemView::OnSuccess_PickUp, kDraw));
 }
 
-void ItemView::OnSuccess_PickUp(const Response<MsgHeroPickResponse>& response) {
-  if (!response.reply) {
-    state_ = State::Ended;
-    return;
-  }
-  const MsgHeroPickResponse& reply = *response.reply;
+void ItemView::OnSuccess_PickUp(const MsgHeroPickResponse& reply) {
   const std::string& type = package_.type;
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord_simple, reply.lord_simple);
   const bool platinum = type == "PREMIUM_PLATINUM";
@@ -590,15 +587,10 @@ void ItemView::SendNet_Equip(const MsgPick& pick) {
   spent_runes_ = pick.need_cost;
   package_.type = pick.type_pick;
   SvNetAPI::Create().hero_pick({.type_pick = pick.type_pick},
-                               Await(&ItemView::OnSuccess_Equip, kToTitle));
+                               Await(&ItemView::OnSuccess_Equip, kDraw));
 }
 
-void ItemView::OnSuccess_Equip(const Response<MsgHeroPickResponse>& response) {
-  if (!response.reply) {
-    state_ = State::Ended;
-    return;
-  }
-  const MsgHeroPickResponse& reply = *response.reply;
+void ItemView::OnSuccess_Equip(const MsgHeroPickResponse& reply) {
   const std::string& type = package_.type;
   bonus_ = std::make_unique<BonusWindow>(XeLocalizedString("PICK_EQUIPED"));
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord_simple, reply.lord_simple);
@@ -655,12 +647,7 @@ void ItemView::OnSuccess_BuyPack(const MsgItemBuypackResponse& reply) {
 // --- The shop's lists ---
 
 void ItemView::SendNet_Shop() {
-  SvNetAPI::Create().item_shop(Await(&ItemView::OnSuccess_Shop, &ItemView::OnFail_Shop));
-}
-
-void ItemView::OnFail_Shop(const ResponseContainer& /*response*/) {
-  CloseWindow();
-  CreateNetWorkFailWindow();
+  SvNetAPI::Create().item_shop(Await(&ItemView::OnSuccess_Shop, kShopList));
 }
 
 void ItemView::OnSuccess_Shop(const MsgItemShopResponse& reply) {

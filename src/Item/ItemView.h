@@ -39,7 +39,7 @@ class ItemView : public WindowView, public ShopPort {
  private:
   // A request under way is the base's: the window takes no input until its answer.
   enum class State {
-    Waiting = -1,  // For the store.
+    InStore = -1,  // The platform store has the purchase; its answers come by themselves.
     Idle = 1,
     PurchaseList = 12,
     RuneConfirm = 13,
@@ -52,12 +52,10 @@ class ItemView : public WindowView, public ShopPort {
     VipNotice = 22,
     Tooltip = 24,
     Settings = 25,
-    CheckSent = 26,
     DrawScene = 27,
     EventScene = 28,
     PayFailed = 29,
     VipInfo = 30,
-    Ended = 34,
   };
 
   // What a row of the current tab shows.
@@ -121,7 +119,7 @@ class ItemView : public WindowView, public ShopPort {
   void DelEvent(int sale);
   void _CheckClickExtBtn() override;
   void _Idle();
-  void _Wait();
+  void _EnterStore();
   void _ShowWarning(std::string text);
   void _ShowReward(std::unique_ptr<BonusWindow> bonus);
   void _AfterReward();
@@ -134,14 +132,13 @@ class ItemView : public WindowView, public ShopPort {
   // --- Draws and packages ---
   void _AskForRoom(ExpandSelWindow::Kind kind);
   void SendNet_PickUp(const MsgPick& pick);
-  void OnSuccess_PickUp(const Response<MsgHeroPickResponse>& response);
+  void OnSuccess_PickUp(const MsgHeroPickResponse& reply);
   void SendNet_Equip(const MsgPick& pick);
-  void OnSuccess_Equip(const Response<MsgHeroPickResponse>& response);
+  void OnSuccess_Equip(const MsgHeroPickResponse& reply);
   void SendNet_BuyPack(const MsgPackItem& package);
   void OnSuccess_BuyPack(const MsgItemBuypackResponse& reply);
   void SendNet_Shop();
   void OnSuccess_Shop(const MsgItemShopResponse& reply);
-  void OnFail_Shop(const ResponseContainer& response);
 
   // --- Chaos ---
   void SendNet_BuyChaos();
@@ -152,7 +149,7 @@ class ItemView : public WindowView, public ShopPort {
   void CreateWindowRune(const MsgCashItem& item, bool rune_pack, bool daily);
   void SetBuyRune(bool confirmed);
   void SendNet_BuyRune();
-  void OnSuccess_BuyRuneStart(const ResponseContainer& response);
+  void OnSuccess_BuyRuneStart(const Response<messages::None>& response);
   void _AskStore();
   void OnSuccess_BuyRuneStep1();
   void OnFail_BuyRuneStep1();

@@ -33,7 +33,8 @@ using engine::Sprite;
 
 namespace {
 
-constexpr AwaitOptions kToTitle{.failure_to_title = true};
+// A purchase's failed transfer goes back to the title.
+constexpr AwaitOptions kToTitle{.failure = OnFailure::Title};
 
 bool IsGuest() {
   const std::string& provider = Game().account.provider;
@@ -335,18 +336,15 @@ void ItemView::SetBuyRune(bool confirmed) {
   SendNet_BuyRune();
 }
 
+// A refused check ends the shop with its closing.
 void ItemView::SendNet_BuyRune() {
-  state_ = State::CheckSent;
   SvNetAPI::Create().item_checkbuy({.cash_item_id = cash_->item.type},
-                                   {this, &ItemView::OnSuccess_BuyRuneStart});
+                                   Await(&ItemView::OnSuccess_BuyRuneStart, kToTitle));
 }
 
-void ItemView::OnSuccess_BuyRuneStart(const ResponseContainer& response) {
-  if (!response.IsOk() || !cash_) {
-    state_ = State::Ended;
-    return;
-  }
-  _Wait();
+void ItemView::OnSuccess_BuyRuneStart(const Response<messages::None>& response) {
+  if (!response.IsOk() || !cash_) return CloseWindow();
+  _EnterStore();
   cash_->product_id = GetStoreItemId(&cash_->item);
   _AskStore();
 }

@@ -11,7 +11,6 @@
 #include "Common/Windows/BonusWindow.h"
 #include "Common/Windows/ListWindow.h"
 #include "Common/Windows/StandardPopups.h"
-#include "Common/Windows/SvInfoWinText.h"
 #include "Equip/EquipList.h"
 #include "Network/SvNetAPI.h"
 #include "messages/ItemMessages.h"
@@ -33,7 +32,6 @@ constexpr Point kCountAt{460, 183};
 constexpr Point kSortAt{575, 198};
 constexpr int kSelectAbove = 65;  // Of the frame's bottom.
 constexpr int kEmptyY = 500;
-constexpr int kOverTextSize = 31;
 
 constexpr TextStyle kCount{.size = 25, .align = Align::Right};
 constexpr TextStyle kEmpty{.size = 31, .color = palette::kRed, .align = Align::Center};
@@ -197,7 +195,6 @@ void StuffView::_CreateItemRow(const ScrollList::Row& row, const MsgItem& item) 
 int StuffView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting: break;
     case State::Idle: _PollButtons(); break;
     case State::Sorting:
       if (const auto list = PollDialog(sort_list_)) _AfterSortList(*list);
@@ -238,12 +235,7 @@ void StuffView::_Toggle(int row) {
   } else if (std::ssize(choice_) < maximum_) {
     choice_.push_back(id);
   } else {
-    state_ = State::Waiting;
-    SvInfoWinText::Create(StringFormat(XeLocalizedString("STUFF_OVER"), maximum_), kOverTextSize)
-        ->SetExitFunction([this, alive = lifetime()] {
-          if (!alive.expired()) state_ = State::Idle;
-        });
-    return;
+    return CreateWarningWindow(StringFormat(XeLocalizedString("STUFF_OVER"), maximum_));
   }
   toggled_ = row;
   list_->RebuildRow(row);
@@ -289,19 +281,16 @@ void StuffView::_Select() {
 
 // --- The server ---
 
+// A refused list ends the window, the rock tab's too, with an empty choice.
 void StuffView::SendNet_Inventory() {
-  SvNetAPI::Create().item_inventory(Await(&StuffView::OnSuccess_Inventory));
+  SvNetAPI::Create().item_inventory(
+      Await(&StuffView::OnSuccess_Inventory, {.refusal = OnRefusal::Close}));
 }
 
-void StuffView::OnSuccess_Inventory(const Response<MsgItemInventoryResponse>& response) {
-  if (!response.reply) {  // The rock tab too ends here: the choice is empty.
-    choice_.clear();
-    CloseWindow();
-    return;
-  }
+void StuffView::OnSuccess_Inventory(const MsgItemInventoryResponse& reply) {
   const std::string effect =
       mode_ == Mode::Crystals ? std::string(kChaosEnchant) : std::string(kEvolute) + target_.grade;
-  items_ = ItemsOfEffect(response.reply->items, effect, false);
+  items_ = ItemsOfEffect(reply.items, effect, false);
   _CreatePage();
   if (!opened_) OpenWindow();
   opened_ = true;

@@ -62,7 +62,7 @@ class StuffView : public WindowView {
  private:
   enum class Mode { Materials, Crystals, Bag };
   enum class Tab { Pieces, Rocks };
-  enum class State { Waiting, Idle, Sorting, ConfirmingBag, ShowingReward };
+  enum class State { Idle, Sorting, ConfirmingBag, ShowingReward };
 
   void _Init(engine::Node* parent, int z);
   bool _ShowsPieces() const { return mode_ == Mode::Materials && tab_ == Tab::Pieces; }
@@ -84,11 +84,11 @@ class StuffView : public WindowView {
   void _Select();
 
   void SendNet_Inventory();
-  void OnSuccess_Inventory(const Response<MsgItemInventoryResponse>& response);
+  void OnSuccess_Inventory(const MsgItemInventoryResponse& reply);
   void SendNet_Bag();
   void OnSuccess_Bag(const MsgItemBagResponse& reply);
 
-  State state_ = State::Waiting;
+  State state_ = State::Idle;
   Mode mode_;
   Tab tab_ = Tab::Pieces;
   EquipOrder order_ = EquipOrder::Newest;

@@ -92,6 +92,23 @@ TEST_F(ItemViewTest, ARefusedDrawEndsTheShop) {
   EXPECT_EQ(open_windows(), 0);
 }
 
+// It zooms out as any window does, rather than vanishing in the frame of the answer.
+TEST_F(ItemViewTest, ARefusedDrawPlaysTheShopsClosing) {
+  SignIn();
+  server.Break("hero.pick", Fault::Refuse("No heroes today."));
+  auto& shop = OpenAndKeep<ItemView>(&scene(), ShopTab::Pick, ShopView::AllTabs, 10);
+  bool zooming_out = false;
+  EveryFrame([&] {
+    const float scale = shop.content()->GetScale();
+    const bool drawn = server.Count("hero.pick") > 0;
+    zooming_out |= drawn && open_windows() > 0 && scale > 0 && scale < 1;
+  });
+  player.TapBeside("5000", "Tavern Recruits");
+  player.Tap("No heroes today.");
+  EXPECT_EQ(open_windows(), 0);
+  EXPECT_TRUE(zooming_out);
+}
+
 TEST_F(ItemViewTest, AnEquipmentDrawShowsItsPopupBeforeItsScene) {
   SignIn();
   OpenShop(ShopTab::Pick);
