@@ -112,7 +112,6 @@ int EquipAdminWindow::ProcLogic() {
         CloseWindow();
       }
       break;
-    case State::ToSmithy: return 1;  // At once: the smithy takes this window's place.
   }
   return 0;
 }
@@ -121,7 +120,7 @@ void EquipAdminWindow::_PollButtons() {
   if (TouchExit()) return;
   if (Clicked(smithy_)) {
     result_ = EquipInfoWindow::Result::Smithy;
-    state_ = State::ToSmithy;
+    CloseWindow(0);  // At once: the smithy takes this window's place.
   } else if (Clicked(rune_)) {
     _AskToRelease(true);
   } else if (Clicked(points_)) {

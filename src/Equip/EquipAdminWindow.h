@@ -35,7 +35,7 @@ class EquipAdminWindow : public WindowView {
   static Layout ButtonLayout(bool worn, bool world_boss, bool can_pay_points);
 
  private:
-  enum class State { Idle, Confirming, ShowingReward, ToSmithy };
+  enum class State { Idle, Confirming, ShowingReward };
 
   void _CreateContent();
   void _CreateButtons();

@@ -122,7 +122,6 @@ void EquipRefineWindow::_Choose(int row) {
 int EquipRefineWindow::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting:
     case State::Revealing: break;
     case State::Idle: _PollButtons(); break;
     case State::Confirming:
@@ -179,15 +178,14 @@ void EquipRefineWindow::OnSuccess_Refine(const MsgHeroRefineequipResponse& reply
   AnalysisUseRes("REFINE", equip_.refine_need_gold, 0, 0);
 }
 
+// Refused, the window closes without an update: the smithy keeps its piece.
 void EquipRefineWindow::SendNet_Accept() {
-  SvNetAPI::Create().hero_refineequipaccept({.equip_id = equip_.equip_id, .result_idx = chosen_},
-                                            Await(&EquipRefineWindow::OnSuccess_Accept));
+  SvNetAPI::Create().hero_refineequipaccept(
+      {.equip_id = equip_.equip_id, .result_idx = chosen_},
+      Await(&EquipRefineWindow::OnSuccess_Accept, {.refusal = OnRefusal::Close}));
 }
 
-void EquipRefineWindow::OnSuccess_Accept(
-    const Response<MsgHeroRefineequipacceptResponse>& response) {
-  if (!response.reply) return CloseWindow();  // Without an update: the smithy keeps its piece.
-  const MsgHeroRefineequipacceptResponse& reply = *response.reply;
+void EquipRefineWindow::OnSuccess_Accept(const MsgHeroRefineequipacceptResponse& reply) {
   if (reply.is_set.hero) Game().ChangeHeroModel(reply.hero);
   // A reply without the piece leaves the smithy's as it was.
   if (reply.is_set.target_equip) {

@@ -26,7 +26,7 @@ class EquipRefineWindow : public WindowView {
   const MsgEquip& equip() const { return equip_; }
 
  private:
-  enum class State { Waiting, Revealing, Idle, Confirming, ShowingResult };
+  enum class State { Revealing, Idle, Confirming, ShowingResult };
 
   void _CreateRows();
   void _RevealNext();
@@ -38,11 +38,11 @@ class EquipRefineWindow : public WindowView {
   void SendNet_Refine();
   void OnSuccess_Refine(const MsgHeroRefineequipResponse& reply);
   void SendNet_Accept();
-  void OnSuccess_Accept(const Response<MsgHeroRefineequipacceptResponse>& response);
+  void OnSuccess_Accept(const MsgHeroRefineequipacceptResponse& reply);
   void SendNet_Cancel();
   void OnSuccess_Cancel(const MsgHeroRefineequipcancelResponse& reply);
 
-  State state_ = State::Waiting;
+  State state_ = State::Revealing;  // Once the candidates have come.
   MsgEquip equip_;
   std::vector<MsgEquip> candidates_;
   int shown_ = 0;

@@ -404,7 +404,6 @@ void EquipUpgradeWindow::_CreateRefine() {
 int EquipUpgradeWindow::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Waiting: break;
     case State::Opening: _CheckGold(); break;
     case State::Idle: _PollButtons(); break;
     case State::Picking:
@@ -427,10 +426,7 @@ int EquipUpgradeWindow::ProcLogic() {
 void EquipUpgradeWindow::_CheckGold() {
   state_ = State::Idle;
   if (_Panel() != Panel::Reinforce || Game().lord().gold >= target_.enchant_gold) return;
-  state_ = State::Waiting;
-  CreateWarningMsgWindow(XeLocalizedString("NO_GOLD"), [this, alive = lifetime()] {
-    if (!alive.expired()) state_ = State::Idle;
-  });
+  CreateWarningWindow(XeLocalizedString("NO_GOLD"));
 }
 
 void EquipUpgradeWindow::_PollButtons() {

@@ -49,7 +49,6 @@ class EquipUpgradeWindow : public WindowView {
 
  private:
   enum class State {
-    Waiting,
     Opening,
     Idle,
     Picking,
@@ -113,7 +112,7 @@ class EquipUpgradeWindow : public WindowView {
   void SendNet_Evolute();
   void OnSuccess_Evolute(const MsgHeroEvoluteequipResponse& reply);
 
-  State state_ = State::Waiting;
+  State state_ = State::Opening;
   Tab tab_;
   MsgEquip target_;
   std::vector<MsgEquip> owned_;
