@@ -291,9 +291,8 @@ void SlotMachineSelView::_ShowPrizeList(bool shown) {
 // --- Input ---
 
 int SlotMachineSelView::ProcLogic() {
+  if (requests_.busy()) return 0;  // For the list, which opens it.
   switch (state_) {
-    case State::Waiting:
-    case State::WaitingAgain: break;
     case State::Opening:
       if (_ContentIsAt(1)) state_ = State::Idle;
       break;
@@ -302,7 +301,7 @@ int SlotMachineSelView::ProcLogic() {
       if (!machine_view_->ProcLogic()) break;
       machine_view_->RemoveFromParent();
       machine_view_ = nullptr;
-      state_ = State::WaitingAgain;
+      state_ = State::Opening;
       SendNet_List();
       break;
     case State::Closing:
@@ -358,8 +357,11 @@ bool SlotMachineSelView::_ContentIsAt(float scale) const {
 
 // --- The server ---
 
+// A refused list closes the chooser, which is no window for an option to close; a failed one goes
+// back to the title.
 void SlotMachineSelView::SendNet_List() {
-  SvNetAPI::Create().building_roulettelist({this, &SlotMachineSelView::OnSuccess_List});
+  SvNetAPI::Create().building_roulettelist(
+      requests_.Await(this, &SlotMachineSelView::OnSuccess_List, {.failure = OnFailure::Title}));
 }
 
 void SlotMachineSelView::OnSuccess_List(const Response<MsgBuildingRoulettelistResponse>& response) {

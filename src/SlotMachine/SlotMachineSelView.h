@@ -7,6 +7,7 @@
 
 #include "Common/Widgets/CommonBtnText.h"
 #include "Common/Widgets/TimeBar.h"
+#include "Common/Windows/RequestLife.h"
 #include "Network/Response.h"
 #include "SlotMachine/PictureButton.h"
 #include "SlotMachine/SwallowingLayer.h"
@@ -15,7 +16,7 @@
 
 class SlotMachineView;
 
-class SlotMachineSelView : public SwallowingLayer {
+class SlotMachineSelView : public SwallowingLayer, public CallbackTarget {
  public:
   static engine::RefPtr<SlotMachineSelView> Create();
   SlotMachineSelView();
@@ -26,13 +27,11 @@ class SlotMachineSelView : public SwallowingLayer {
 
  private:
   enum class State {
-    WaitingAgain = 0,
     Opening = 1,
     Idle = 2,
     MachineOpen = 5,
     Closing = 6,
     Closed = 7,
-    Waiting = 8,
   };
   // What the chooser shows of one machine, in the picture's node for it.
   struct Machine {
@@ -67,7 +66,7 @@ class SlotMachineSelView : public SwallowingLayer {
   void SendNet_List();
   void OnSuccess_List(const Response<MsgBuildingRoulettelistResponse>& response);
 
-  State state_ = State::Waiting;
+  State state_ = State::Opening;
   bool shown_once_ = false;
   bool prize_list_shown_ = false;
   Attached<engine::Sprite> dim_;
@@ -80,4 +79,5 @@ class SlotMachineSelView : public SwallowingLayer {
   std::unique_ptr<CommonBtnText> outside_above_;
   std::unique_ptr<CommonBtnText> outside_below_;
   engine::RefPtr<SlotMachineView> machine_view_;
+  RequestLife requests_;
 };

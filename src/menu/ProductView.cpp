@@ -77,7 +77,7 @@ void ProductView::ViewInit(ProductTab tab) {
 int ProductView::ProcLogic() {
   if (page_) page_->Update();
   if (ProcTransition()) return IsClosed();
-  if (!waiting_) _PollButtons();
+  _PollButtons();
   return 0;
 }
 
@@ -87,18 +87,13 @@ void ProductView::_PollButtons() {
   if (const auto tab = tabs_.Poll()) _SelectTab(static_cast<ProductTab>(*tab));
 }
 
+// A refusal closes the window that it was to open, and leaves an open one on the tab it showed.
 void ProductView::SendNet_Info() {
-  waiting_ = true;
-  SvNetAPI::Create().auth_city({this, &ProductView::OnSuccess_Info});
+  SvNetAPI::Create().auth_city(Await(&ProductView::OnSuccess_Info));
 }
 
-void ProductView::OnSuccess_Info(const Response<MsgAuthCityResponse>& response) {
-  waiting_ = false;
-  if (response.reply) {
-    SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord, response.reply->lord);
-    SvPacketAdapter::ConvertPacket(response.reply->city, Game().production());
-    ViewInit(ProductTab::Production);
-  } else if (!page_) {
-    CloseWindow();
-  }
+void ProductView::OnSuccess_Info(const MsgAuthCityResponse& reply) {
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  SvPacketAdapter::ConvertPacket(reply.city, Game().production());
+  ViewInit(ProductTab::Production);
 }

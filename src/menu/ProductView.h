@@ -29,10 +29,9 @@ class ProductView : public WindowView {
   void _PollButtons();
 
   void SendNet_Info();
-  void OnSuccess_Info(const Response<MsgAuthCityResponse>& response);
+  void OnSuccess_Info(const MsgAuthCityResponse& reply);
 
   ProductTab tab_;
-  bool waiting_ = false;
   std::unique_ptr<AniNumber> level_;
   std::unique_ptr<PercentBar> fame_;
   WindowTabs tabs_;

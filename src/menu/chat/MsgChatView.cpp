@@ -173,16 +173,18 @@ void MsgChatView::ClearMassageList() {
 int MsgChatView::ProcLogic() {
   switch (state_) {
     case State::Closed: return 1;
-    case State::Idle: TouchCommon(); break;
+    case State::Idle:
+      if (!requests_.busy()) TouchCommon();
+      break;
     case State::Writing: _PollWriting(); break;
     case State::ChoosingChannel: _PollChannelChoice(); break;
-    case State::AwaitingReplay: break;
     case State::Replaying:
       if (Scenes().IsRunningScene()) state_ = State::Idle;
       break;
     case State::SlidingOut: return _ProcSlideOut();
   }
-  widgets_->list->SetScrollable(state_ == State::Idle && !Timeline().IsPullingPrev());
+  widgets_->list->SetScrollable(state_ == State::Idle && !requests_.busy() &&
+                                !Timeline().IsPullingPrev());
   return 0;
 }
 
@@ -300,16 +302,15 @@ void MsgChatView::OnRevPrevMessage(MESSAGE_CHAT_TYPE, MESSAGE_CHAT_EVENT_TYPE, b
 }
 
 void MsgChatView::SendNetReplay(const std::string& link_id, const std::string& sender) {
+  // Refused or failed, the panel takes input again as it was.
   SvNetAPI::Create().report_replaybattle({.link_id = link_id},
-                                         {this, &MsgChatView::OnSuccess_Replay});
+                                         requests_.Await(this, &MsgChatView::OnSuccess_Replay));
   replay_sender_ = sender;
   Game().handover.replay_viewpoint = sender;
-  state_ = State::AwaitingReplay;
 }
 
-void MsgChatView::OnSuccess_Replay(const Response<MsgReportReplaybattleResponse>& response) {
-  state_ = response.reply ? State::Replaying : State::Idle;
-  if (!response.reply) return;
-  SvPacketAdapter::ConvertPacket(response.reply->battle_report, Game().InitBattleData("REPLAY"));
+void MsgChatView::OnSuccess_Replay(const MsgReportReplaybattleResponse& reply) {
+  state_ = State::Replaying;
+  SvPacketAdapter::ConvertPacket(reply.battle_report, Game().InitBattleData("REPLAY"));
   Scenes().PushBattle({.kind = BATTLE_VIEW_REPLAY, .viewer_lord_id = replay_sender_});
 }

@@ -9,6 +9,7 @@
 #include "Common/Models/WindowKey.h"
 #include "Common/Util/CallbackTarget.h"
 #include "Common/Widgets/StandardButtons.h"
+#include "Common/Windows/RequestLife.h"
 #include "Network/Response.h"
 #include "engine/scene/Layer.h"
 #include "menu/chat/ChatHeader.h"
@@ -36,7 +37,6 @@ class MsgChatView : public SvMessageListenerBase, public CallbackTarget {
     Idle,
     Writing,
     ChoosingChannel,
-    AwaitingReplay,
     Replaying,
     SlidingOut,
   };
@@ -63,7 +63,7 @@ class MsgChatView : public SvMessageListenerBase, public CallbackTarget {
   void _Post();
   void SendNet_Prev();
   void SendNetReplay(const std::string& link_id, const std::string& sender);
-  void OnSuccess_Replay(const Response<MsgReportReplaybattleResponse>& response);
+  void OnSuccess_Replay(const MsgReportReplaybattleResponse& reply);
 
   engine::Node* parent_;
   Attached<engine::Layer> panel_;
@@ -72,6 +72,7 @@ class MsgChatView : public SvMessageListenerBase, public CallbackTarget {
   ChatTab tab_ = ChatTab::Legion;
   State state_ = State::Closed;
   std::string replay_sender_;
+  RequestLife requests_;  // Of a panel that is no window: only busy, and a failure's popup.
 
   std::unique_ptr<Widgets> widgets_;  // Null while closed.
   std::unique_ptr<InputBoxWindow> text_entry_;
