@@ -326,7 +326,7 @@ void ItemView::_PollConfirmation() {
   if (!answered) return;
   SetBuyRune(answered->result() == SelectResult::Right);
   if (answered->result() == SelectResult::Left && IsGuest()) {
-    setting_ = std::make_unique<SettingView>(parent(), z_order() + 1);
+    setting_ = std::make_unique<SettingView>(parent(), z_order() + 1, SettingView::Tab::Account);
     state_ = State::Settings;
   }
 }

@@ -6,7 +6,6 @@
 #include "menu/FriendView.h"
 #include "menu/MasterBookWindow.h"
 #include "menu/PictureBookView.h"
-#include "menu/SettingView.h"
 #include "unbuilt/Unbuilt.h"
 
 // The constructor, which takes a parent and then the given types, and a ProcLogic that is done.
@@ -20,4 +19,3 @@ UNBUILT_WINDOW(LegionVaultWindow, int)
 UNBUILT_WINDOW(LegionView, int, int)
 UNBUILT_WINDOW(MasterBookWindow, int)
 UNBUILT_WINDOW(PictureBookView, int)
-UNBUILT_WINDOW(SettingView, int)

@@ -144,6 +144,29 @@ class Builder {
     for (const auto& [resource, path] : sources_.copies) _Add(resource, Ready(ReadFile(path)));
     for (const auto& [resource, table] : sources_.tables) _Add(resource, Ready(EncodeTable(table)));
     for (const auto& [resource, texts] : sources_.texts) _Add(resource, Ready(EncodeTexts(texts)));
+    for (const auto& [language, tables] : sources_.translations) _PlanTranslations(language, tables);
+  }
+
+  // A language's table is the whole table, with the keys it translates in that language. It lies
+  // in the language's folder both in the app and in the download, so that it comes first on the
+  // search paths before the first download and after it.
+  void _PlanTranslations(const std::string& language,
+                         const std::map<std::string, std::map<std::string, Text>>& tables) {
+    for (const auto& [resource, translated] : tables) {
+      const auto base = sources_.texts.find(resource);
+      if (base == sources_.texts.end()) {
+        throw std::runtime_error(resource + ": error: a translation of a table that has no texts");
+      }
+      std::map<std::string, Text> texts = base->second;
+      for (const auto& [key, text] : translated) {
+        if (!texts.contains(key)) {
+          throw std::runtime_error(text.where + ": error: " + key + " is no key of the table");
+        }
+        texts[key] = text;
+      }
+      const std::string path = "Localization/" + language + "/" + resource;
+      for (const auto half : {kPackaged, kDownload}) _Add(path, Ready(EncodeTexts(texts)), half);
+    }
   }
 
   void _PlanArchives() {

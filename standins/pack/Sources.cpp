@@ -90,6 +90,10 @@ class Loader {
     if (kind == "files") {
       _Try(file, [&] { sources_.Claim(name, file); });
       sources_.copies[name] = file;
+    } else if (kind == "texts" && file.extension() == ".txt" && steps.size() == 4) {
+      // texts/KR/general.txt translates some of the general texts into that language.
+      auto& texts = sources_.translations[steps[2]][TextResource(file.stem())];
+      _ReadLines(file, [&](auto line, auto& where) { AddText(texts, line, where); });
     } else if (kind == "texts" && file.extension() == ".txt") {
       auto& texts = sources_.texts[TextResource(file.stem())];
       _ReadLines(file, [&](auto line, auto& where) { AddText(texts, line, where); });

@@ -86,6 +86,8 @@ struct Sources {
   std::map<std::string, Sound> sounds;
   std::map<std::string, std::string> copies;  // The path of the file to copy.
   std::map<std::string, std::map<std::string, Text>> texts;
+  // By language folder ("KR"), then by the resource of the table they translate.
+  std::map<std::string, std::map<std::string, std::map<std::string, Text>>> translations;
   std::map<std::string, Table> tables;
   std::vector<std::string> packaged_patterns;
 

@@ -168,7 +168,7 @@ TEST_F(MenuJourney, EverythingInTheSubMenuOpensAndComesBack) {
 
   const std::pair<const char*, const char*> screens[] = {
       {"Orchard", "AppleTree"}, {"Album", "PictureBookView"}, {"Friends", "FriendView"},
-      {"Points", "FriendView"},  {"Settings", "SettingView"}};
+      {"Points", "FriendView"},  {"Settings", "Notifications"}};
   for (const auto& [entry, screen] : screens) {
     const int before = log.Count(screen);
     player.Tap(entry);

@@ -128,10 +128,13 @@
 #include "menu/BoosterWindow.h"
 #include "menu/DefenceRetWindow.h"
 #include "menu/LevelUpView.h"
+#include "menu/CodeInputView.h"
+#include "menu/CouponView.h"
 #include "menu/NoticeDetailWindow.h"
 #include "menu/ProductView.h"
 #include "menu/ReportDetailWindow.h"
 #include "menu/ReportView.h"
+#include "menu/SettingView.h"
 #include "menu/SpecialItemWindow.h"
 #include "menu/SubMenuWindow.h"
 #include "menu/chat/MsgChatView.h"
@@ -520,6 +523,11 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<CityWindowVisitor>(Building(walk, CitySlot::Tavern, CityWindowKind::Visitors));
      }},
+    {"CodeInputView",
+     [](WindowWalk& walk) {
+       walk.Open<CodeInputView>(&walk.scene(), kZ, "Seren", "SEREN2468", "31");
+     }},
+    {"CouponView", [](WindowWalk& walk) { walk.Open<CouponView>(&walk.scene(), kZ); }},
     {"CubeHelpView",
      [](WindowWalk& walk) { walk.Open<CubeHelpView>(&walk.scene(), Cube(walk), kZ); }},
     {"CubeHistoryView",
@@ -868,6 +876,7 @@ const std::vector<WindowRow> kRows = {
          },
      .keeps_back_key = "a server must be chosen, with OK",
      .leave = TapOn("OK")},
+    {"SettingView", [](WindowWalk& walk) { walk.Open<SettingView>(&walk.scene(), kZ); }},
     {"SkillWindow",
      [](WindowWalk& walk) {
        HeroModel& hero = Aldric();

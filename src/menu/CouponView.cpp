@@ -1,0 +1,110 @@
+#include "menu/CouponView.h"
+
+#include "Common/Models/GameController.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Widgets/Labels.h"
+#include "Common/Windows/InputBoxWindow.h"
+#include "Common/Windows/StandardPopups.h"
+#include "Network/SvNetAPI.h"
+#include "Network/SvPacketAdapter.h"
+#include "messages/AuthMessages.h"
+
+namespace {
+
+constexpr Frame kWindow{13, 5};
+constexpr ButtonFrames kEntryField{52, 0, 1};
+constexpr Point kText{360, 210};
+constexpr Point kInput{360, 330};
+constexpr int kMaxLength = 16;
+
+constexpr TextStyle kTextStyle{.size = 23,
+                               .color = palette::kBody,
+                               .align = Align::Center,
+                               .valign = VAlign::Center,
+                               .fit = {540, 120}};
+constexpr TextStyle kInputStyle{.size = 25, .color = palette::kGrey, .align = Align::Center,
+                                .valign = VAlign::Center, .fit = {400, 50}};
+
+struct CouponAnswer {
+  const char* result;
+  const char* title;
+  const char* text;
+};
+// By the reply's result; any other is a failure.
+constexpr CouponAnswer kAnswers[] = {
+    {"SUCCESS", "SUCCESS", "COUPON_SUCCESS"},
+    {"USED", "USED", "COUPON_USED"},
+    {"MULTIPLE_USE", "FAIL", "COUPON_MULTIPLE_USE"},
+    {"EXPIRED", "FAIL", "COUPON_EXPIRED"},
+};
+constexpr CouponAnswer kFailure{"", "FAIL", "COUPON_FAIL"};
+
+}  // namespace
+
+CouponView::CouponView(engine::Node* parent, int z) {
+  Init(parent, kWindow, z);
+  CreateTitle(XeLocalizedString("COUPON_INPUT"));
+  _CreateText(XeLocalizedString("COUPON_WINDOW_TEXT"), kText, kTextStyle);
+  input_ = MakeButton(content(), InFrame(kInput), {}, kEntryField);
+  input_label_ = CreateSvLabelEx(content(), XeLocalizedString("COUPON_INPUT"), InFrame(kInput),
+                                 kInputStyle);
+  labels().AddLabel(input_label_);
+  ok_ = MakeOkButton(content(), ButtonSpot());
+  ok_->SetUnVisibleSprite(window_frames::kDisabledButton);
+  ok_->SetVisible(false);
+  OpenWindow();
+}
+
+CouponView::~CouponView() = default;
+
+int CouponView::ProcLogic() {
+  if (ProcTransition()) return IsClosed();
+  switch (state_) {
+    case State::Idle: _PollIdle(); break;
+    case State::Typing: _PollTyping(); break;
+    case State::ShowingResult:
+      if (PollDialog(result_)) {
+        state_ = State::Idle;
+        if (closes_after_result_) CloseWindow();
+      }
+      break;
+  }
+  return 0;
+}
+
+void CouponView::_PollIdle() {
+  if (TouchExit()) return;
+  if (input_->Clicked()) {
+    entry_ = std::make_unique<InputBoxWindow>(parent(),
+                                              InputOptions{.max_length = kMaxLength, .z = z_order() + 1});
+    state_ = State::Typing;
+  } else if (ok_->Clicked()) {
+    SendNet_Coupon();
+  }
+}
+
+void CouponView::_PollTyping() {
+  input_label_->SetText(entry_->text());
+  if (!entry_->ProcLogic()) return;
+  number_ = entry_->text();
+  entry_.reset();
+  if (number_.empty()) input_label_->SetText(XeLocalizedString("COUPON_INPUT"));
+  // An empty number cannot be sent.
+  ok_->SetVisible(!number_.empty());
+  state_ = State::Idle;
+}
+
+void CouponView::SendNet_Coupon() {
+  SvNetAPI::Create().auth_coupon({.coupon_number = number_}, Await(&CouponView::OnSuccess_Coupon));
+}
+
+void CouponView::OnSuccess_Coupon(const MsgAuthCouponResponse& reply) {
+  if (reply.is_set.alert) Game().lord().alert = reply.alert;
+  const CouponAnswer* answer = &kFailure;
+  for (const CouponAnswer& known : kAnswers) {
+    if (reply.type_coupon_result == known.result) answer = &known;
+  }
+  closes_after_result_ = answer == &kAnswers[0];
+  result_ = CreateSysytemWindow(XeLocalizedString(answer->title), XeLocalizedString(answer->text));
+  state_ = State::ShowingResult;
+}

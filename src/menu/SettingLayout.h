@@ -1,0 +1,91 @@
+// The frames and places of the settings window, shared by its tabs.
+// Places are measured from the frame's top-left corner unless they say otherwise.
+#pragma once
+
+#include "Common/Widgets/CommonFrames.h"
+#include "Common/Widgets/TextStyle.h"
+#include "animation/Frame.h"
+
+namespace setting_layout {
+
+inline constexpr Frame kWindowFrame{53, 0};
+inline constexpr Frame kGamePanel{53, 7};
+inline constexpr Frame kCodePanel{53, 9};
+inline constexpr Frame kAccountPanel{53, 12};
+inline constexpr ButtonFrames kSoundOn{53, 1, 1};
+inline constexpr ButtonFrames kSoundOff{53, 2, 2};
+inline constexpr ButtonFrames kSwitch{53, 5, 5};
+inline constexpr Frame kCheckMark{53, 6};
+inline constexpr ButtonFrames kBlueButton{12, 4, 5};
+inline constexpr ButtonFrames kStoneButton{12, 9, 10};
+inline constexpr ButtonFrames kEntryField{52, 0, 1};
+inline constexpr ButtonFrames kDeviceLinkButton{62, 0, 1};
+inline constexpr Frame kFacebookIcon{62, 0};
+inline constexpr Frame kGoogleIcon{62, 2};
+inline constexpr Frame kCodePlate{52, 0};
+
+inline constexpr Color kOrange = palette::kOrange;
+inline constexpr TextStyle kHeading{.size = 31, .color = kOrange};
+inline constexpr TextStyle kLabel{.size = 25, .color = kOrange, .align = Align::Center};
+inline constexpr TextStyle kPushLabel{
+    .size = 25, .color = kOrange, .align = Align::Right, .valign = VAlign::Center, .fit = {220, 50}};
+inline constexpr TextStyle kNote{.size = 25,
+                                 .color = palette::kBody,
+                                 .align = Align::Center,
+                                 .valign = VAlign::Center,
+                                 .fit = {600, 80}};
+
+// The tabs.
+inline constexpr int kFirstTabX = 118;
+inline constexpr int kTabPitch = 162;
+inline constexpr int kTabY = 139;
+
+// The game tab.
+inline constexpr Point kSoundHeading{120, 200};
+inline constexpr Point kBgmLabel{160, 290};
+inline constexpr Point kSeLabel{440, 290};
+inline constexpr int kFirstSoundX = 290;
+inline constexpr int kSoundPitch = 280;
+inline constexpr int kSoundY = 290;
+inline constexpr Point kPushHeading{120, 370};
+inline constexpr Point kMasterPush{560, 390};
+inline constexpr float kSwitchScale = 0.8f;
+inline constexpr Point kFirstPush{560, 470};
+inline constexpr Point kFourthPush{270, 610};
+inline constexpr int kPushPitch = 70;
+inline constexpr Point kFirstAlarm{270, 470};
+inline constexpr Point kPushLabelOffset{-150 - 110, 0};  // The middle of the label's box.
+inline constexpr Point kLanguageButton{220, 760};
+inline constexpr Point kDownloadButton{500, 760};
+inline constexpr Point kFlagOnButton{-62, 0};
+inline constexpr int kFlagTextX = 60;
+inline constexpr int kLanguageListTop = 200;
+inline constexpr int kLanguageRowHeight = 70;
+inline constexpr int kLanguageTextX = 130;
+
+// The account tab.
+inline constexpr Point kAccountHeading{70, 200};
+inline constexpr int kGoogleLinkedX = 100;
+inline constexpr int kGoogleX = 230;
+inline constexpr int kGoogleY = 350;
+inline constexpr Size kGoogleSize{280, 96};
+inline constexpr Point kDeviceLinkAt{490, 308};
+inline constexpr Point kAccountNumberText{360, 440};
+inline constexpr Point kSignOutAt{360, 620};
+inline constexpr Rect kHiddenArea{50, 595, 100, 50};
+inline constexpr Point kAccountInitText{360, 720};
+inline constexpr int kBottomRowY = 820;
+inline constexpr Point kCurrentServerOnButton{0, -55};
+
+// The event and code tabs.
+inline constexpr Point kTabHeading{70, 200};
+inline constexpr Point kCouponButton{360, 485};
+inline constexpr Point kCodeNote{360, 420};
+inline constexpr Point kNameLabel{180, 310};
+inline constexpr Point kNameField{430, 300};
+inline constexpr Point kCodeLabel{180, 390};
+inline constexpr Point kCodeField{430, 380};
+inline constexpr Point kCodeIssueInfo{360, 500};
+inline constexpr Point kCheckCodeAt{360, 650};
+
+}  // namespace setting_layout

@@ -1,0 +1,120 @@
+// The settings, from the sub menu: a notification switched, a coupon redeemed, the language
+// changed and changed back, and another lord's realm taken over with its transfer code.
+#include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneTags.h"
+#include "Common/Settings/SvClientUserDataManager.h"
+#include "messages/AuthMessages.h"
+#include "support/Journey.h"
+
+namespace {
+
+using standins::Account;
+
+class SettingsJourney : public support::Journey {
+ protected:
+  void OpenSettings(std::string_view menu = "Menu", std::string_view settings = "Settings") {
+    player.Tap(menu);
+    player.Tap(settings);
+    player.Settle();
+  }
+
+  // The title in any language: the prompt is a picture, and a server once chosen stays chosen.
+  void SignInAgain() {
+    WaitForScene(scene_tags::kTitle.scene);
+    player.Settle();
+    SignIn();
+  }
+};
+
+TEST_F(SettingsJourney, ANotificationACouponAndTheLanguage) {
+  EnterCity();
+  OpenSettings();
+  player.WaitFor("Notifications");
+  player.Screenshot("settings-game");
+  player.TapBeside("Checkbox", "Raids");
+  player.Settle();
+  EXPECT_EQ(server.Last<MsgAuthPushsettingRequest>().type_setting, "SETTING_PUSH_RAID");
+  EXPECT_FALSE(server.Last<MsgAuthPushsettingRequest>().value);
+  server.Edit([](Account& account) { EXPECT_FALSE(account.push_settings[0].value); });
+
+  player.Tap("Event");
+  player.Tap("Enter coupon");
+  player.WaitFor("Type the number of your coupon.");
+  player.Tap("Name field");
+  player.Type("HARVEST2026");
+  player.PressEnter();
+  player.Settle();
+  player.Screenshot("settings-coupon");
+  player.Tap("OK");
+  player.WaitFor("The coupon's gift is in your mailbox.");
+  player.Tap("OK");
+  player.WaitUntilGone("Type the number of your coupon.");
+  EXPECT_EQ(server.Last<MsgAuthCouponRequest>().coupon_number, "HARVEST2026");
+
+  player.Tap("Game");
+  player.Tap("English");
+  player.WaitFor("Language");
+  player.Screenshot("settings-languages");
+  player.Tap("한국어");
+  player.WaitFor("Change the language? The game starts again.");
+  player.Tap("OK");
+  SignInAgain();
+  EXPECT_EQ(SvClientUserDataManager::Get()->data().country_code, "KR");
+  ASSERT_TRUE(SvClientUserDataManager::Get()->LoadClientData());
+  EXPECT_EQ(SvClientUserDataManager::Get()->data().country_code, "KR") << "It is saved.";
+  player.WaitFor("궁전");
+  player.Screenshot("settings-city-korean");
+
+  OpenSettings("Menu", "Settings");
+  player.WaitFor("알림");
+  player.Screenshot("settings-game-korean");
+  player.Tap("한국어");
+  player.Tap("English");
+  player.WaitFor("언어를 바꾸시겠습니까? 게임이 다시 시작됩니다.");
+  player.Tap("확인");
+  SignInAgain();
+  EXPECT_EQ(SvClientUserDataManager::Get()->data().country_code, "EN");
+  EXPECT_TRUE(player.Sees("Palace"));
+}
+
+TEST_F(SettingsJourney, AnotherRealmIsTakenOverWithItsTransferCode) {
+  EnterCity();
+  OpenSettings();
+  player.Tap("Account");
+  player.WaitFor("Link your account to keep your realm safe and to move it to another device.");
+  player.Screenshot("settings-account-guest");
+  player.Tap("Support");
+  ASSERT_TRUE(java.Called("showFAQs"));
+  EXPECT_NE(java.Calls("showFAQs").back().find("Ravenna"), std::string::npos);
+  player.Tap("Google sign-in");
+  SignInAgain();
+  EXPECT_EQ(Game().account.provider, "GOOGLE");
+
+  OpenSettings();
+  player.Tap("Account");
+  player.WaitFor("Device link");
+  player.Screenshot("settings-account-linked");
+  player.Tap("Code");
+  player.WaitFor("Lord");
+  EXPECT_FALSE(player.Sees("OK"));
+  player.TapBeside("Name field", "Lord");
+  player.Type("Seren");
+  player.PressEnter();
+  player.Settle();
+  player.TapBeside("Name field", "The code is given on the other realm's settings.");
+  player.Type("SEREN2468");
+  player.PressEnter();
+  player.Settle();
+  player.Screenshot("settings-code");
+  player.Tap("OK");
+  player.WaitFor("Take him");
+  EXPECT_TRUE(player.Sees("Lv31 Seren"));
+  player.Screenshot("settings-transfer");
+  player.Tap("Take him");
+  player.WaitFor("The realm is yours. The game starts again.");
+  player.Tap("OK");
+  WaitForScene(scene_tags::kTitle.scene);
+  EXPECT_EQ(server.Count("auth.accountlink"), 1);
+}
+
+}  // namespace
