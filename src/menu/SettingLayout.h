@@ -28,7 +28,7 @@ inline constexpr Color kOrange = palette::kOrange;
 inline constexpr TextStyle kHeading{.size = 31, .color = kOrange};
 inline constexpr TextStyle kLabel{.size = 25, .color = kOrange, .align = Align::Center};
 inline constexpr TextStyle kPushLabel{
-    .size = 25, .color = kOrange, .align = Align::Right, .valign = VAlign::Center, .fit = {220, 50}};
+    .size = 25, .color = kOrange, .align = Align::Right, .valign = VAlign::Center, .fit = {200, 50}};
 inline constexpr TextStyle kNote{.size = 25,
                                  .color = palette::kBody,
                                  .align = Align::Center,
@@ -51,10 +51,10 @@ inline constexpr Point kPushHeading{120, 370};
 inline constexpr Point kMasterPush{560, 390};
 inline constexpr float kSwitchScale = 0.8f;
 inline constexpr Point kFirstPush{560, 470};
-inline constexpr Point kFourthPush{270, 610};
+inline constexpr Point kFourthPush{250, 610};
 inline constexpr int kPushPitch = 70;
-inline constexpr Point kFirstAlarm{270, 470};
-inline constexpr Point kPushLabelOffset{-150 - 110, 0};  // The middle of the label's box.
+inline constexpr Point kFirstAlarm{250, 470};
+inline constexpr Point kPushLabelOffset{-45, 0};  // The right end of the label.
 inline constexpr Point kLanguageButton{220, 760};
 inline constexpr Point kDownloadButton{500, 760};
 inline constexpr Point kFlagOnButton{-62, 0};
@@ -65,8 +65,8 @@ inline constexpr int kLanguageTextX = 130;
 
 // The account tab.
 inline constexpr Point kAccountHeading{70, 200};
-inline constexpr int kGoogleLinkedX = 100;
-inline constexpr int kGoogleX = 230;
+inline constexpr int kGoogleLinkedX = 190;
+inline constexpr int kGoogleX = 350;
 inline constexpr int kGoogleY = 350;
 inline constexpr Size kGoogleSize{280, 96};
 inline constexpr Point kDeviceLinkAt{490, 308};
@@ -81,9 +81,9 @@ inline constexpr Point kCurrentServerOnButton{0, -55};
 inline constexpr Point kTabHeading{70, 200};
 inline constexpr Point kCouponButton{360, 485};
 inline constexpr Point kCodeNote{360, 420};
-inline constexpr Point kNameLabel{180, 310};
+inline constexpr Point kNameLabel{180, 288};
 inline constexpr Point kNameField{430, 300};
-inline constexpr Point kCodeLabel{180, 390};
+inline constexpr Point kCodeLabel{180, 368};
 inline constexpr Point kCodeField{430, 380};
 inline constexpr Point kCodeIssueInfo{360, 500};
 inline constexpr Point kCheckCodeAt{360, 650};

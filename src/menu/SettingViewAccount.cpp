@@ -30,7 +30,11 @@ using namespace setting_layout;
 
 namespace {
 
-constexpr TextStyle kEntryText{.size = 25, .color = palette::kGrey, .align = Align::Center};
+constexpr TextStyle kEntryText{.size = 25,
+                               .color = palette::kGrey,
+                               .align = Align::Center,
+                               .valign = VAlign::Center,
+                               .fit = {340, 50}};
 constexpr TextStyle kBigNote{.size = 31,
                              .color = palette::kBody,
                              .align = Align::Center,
@@ -69,8 +73,7 @@ void SettingView::CreateSettingAccountGlobal() {
     const Point at = InFrame({linked ? kGoogleLinkedX : kGoogleX, kGoogleY});
     if (auto picture = engine::Sprite::FromFile(
             SvPathGetter::Get()->GetFullPath("Common/welcome/icon_googleplus_normal.png"))) {
-      LayerAddSprite(content(), picture, at - Point(kGoogleSize.width / 2, kGoogleSize.height / 2),
-                     3);
+      LayerAddSprite(content(), picture, at, 3);
       google_picture_ = std::move(picture);
     }
     _AddAction(std::make_unique<CommonBtnText>(
@@ -118,7 +121,7 @@ void SettingView::_CreateProviderLine() {
     int x = after + kind.shift;
     if (kind.icon) {
       engine::Sprite* icon = LayerAddSprite(content(), window_file(), *kind.icon,
-                                            InFrame({x, kAccountHeading.y + 18}));
+                                            InFrame({x + 24, kAccountHeading.y + 18}));
       if (icon) icon->SetScaleY(0.5f);
       x += 60 + kind.shift;
     }

@@ -168,7 +168,7 @@ TEST_F(MenuJourney, EverythingInTheSubMenuOpensAndComesBack) {
 
   const std::pair<const char*, const char*> screens[] = {
       {"Orchard", "AppleTree"}, {"Album", "PictureBookView"}, {"Friends", "FriendView"},
-      {"Points", "FriendView"},  {"Settings", "Notifications"}};
+      {"Points", "FriendView"}};
   for (const auto& [entry, screen] : screens) {
     const int before = log.Count(screen);
     player.Tap(entry);
@@ -178,6 +178,10 @@ TEST_F(MenuJourney, EverythingInTheSubMenuOpensAndComesBack) {
   player.WaitFor("Arena Highlights");
   player.PressBack();
   player.WaitUntilGone("Arena Highlights");
+  player.Tap("Settings");
+  player.WaitFor("Notifications");
+  player.PressBack();
+  player.WaitUntilGone("Notifications");
   player.Tap("Slots");
   player.WaitFor("Golden Cryptex");
   player.PressBack();

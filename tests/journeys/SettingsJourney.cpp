@@ -56,13 +56,14 @@ TEST_F(SettingsJourney, ANotificationACouponAndTheLanguage) {
   player.WaitFor("Language");
   player.Screenshot("settings-languages");
   player.Tap("한국어");
+  player.Tap("OK");
   player.WaitFor("Change the language? The game starts again.");
   player.Tap("OK");
   SignInAgain();
   EXPECT_EQ(SvClientUserDataManager::Get()->data().country_code, "KR");
   ASSERT_TRUE(SvClientUserDataManager::Get()->LoadClientData());
   EXPECT_EQ(SvClientUserDataManager::Get()->data().country_code, "KR") << "It is saved.";
-  player.WaitFor("궁전");
+  player.WaitFor("요새");  // The fortress; the other names are the server's.
   player.Screenshot("settings-city-korean");
 
   OpenSettings("Menu", "Settings");
@@ -70,18 +71,19 @@ TEST_F(SettingsJourney, ANotificationACouponAndTheLanguage) {
   player.Screenshot("settings-game-korean");
   player.Tap("한국어");
   player.Tap("English");
-  player.WaitFor("언어를 바꾸시겠습니까? 게임이 다시 시작됩니다.");
   player.Tap("확인");
+  player.WaitFor("언어를 바꾸시겠습니까? 게임이 다시 시작됩니다.");
+  player.TapBeside("확인", "취소");  // The title says it too.
   SignInAgain();
   EXPECT_EQ(SvClientUserDataManager::Get()->data().country_code, "EN");
-  EXPECT_TRUE(player.Sees("Palace"));
+  player.WaitFor("Fortress");
 }
 
 TEST_F(SettingsJourney, AnotherRealmIsTakenOverWithItsTransferCode) {
   EnterCity();
   OpenSettings();
   player.Tap("Account");
-  player.WaitFor("Link your account to keep your realm safe and to move it to another device.");
+  player.WaitFor("Start over");
   player.Screenshot("settings-account-guest");
   player.Tap("Support");
   ASSERT_TRUE(java.Called("showFAQs"));
@@ -96,7 +98,8 @@ TEST_F(SettingsJourney, AnotherRealmIsTakenOverWithItsTransferCode) {
   player.Screenshot("settings-account-linked");
   player.Tap("Code");
   player.WaitFor("Lord");
-  EXPECT_FALSE(player.Sees("OK"));
+  player.Tap("OK");  // Greyed until both are typed.
+  EXPECT_EQ(server.Count("auth.accountpoke"), 0);
   player.TapBeside("Name field", "Lord");
   player.Type("Seren");
   player.PressEnter();
