@@ -28,7 +28,7 @@ inline constexpr Color kOrange = palette::kOrange;
 inline constexpr TextStyle kHeading{.size = 31, .color = kOrange};
 inline constexpr TextStyle kLabel{.size = 25, .color = kOrange, .align = Align::Center};
 inline constexpr TextStyle kPushLabel{
-    .size = 25, .color = kOrange, .align = Align::Right, .valign = VAlign::Center, .fit = {200, 50}};
+    .size = 25, .color = kOrange, .align = Align::Right, .valign = VAlign::Center, .fit = {170, 50}};
 inline constexpr TextStyle kNote{.size = 25,
                                  .color = palette::kBody,
                                  .align = Align::Center,
@@ -48,17 +48,17 @@ inline constexpr int kFirstSoundX = 290;
 inline constexpr int kSoundPitch = 280;
 inline constexpr int kSoundY = 290;
 inline constexpr Point kPushHeading{120, 370};
-inline constexpr Point kMasterPush{560, 390};
+inline constexpr Point kMasterPush{580, 390};
 inline constexpr float kSwitchScale = 0.8f;
-inline constexpr Point kFirstPush{560, 470};
-inline constexpr Point kFourthPush{250, 610};
+inline constexpr Point kFirstPush{580, 470};
+inline constexpr Point kFourthPush{270, 610};
 inline constexpr int kPushPitch = 70;
-inline constexpr Point kFirstAlarm{250, 470};
+inline constexpr Point kFirstAlarm{270, 470};
 inline constexpr Point kPushLabelOffset{-45, 0};  // The right end of the label.
 inline constexpr Point kLanguageButton{220, 760};
 inline constexpr Point kDownloadButton{500, 760};
 inline constexpr Point kFlagOnButton{-62, 0};
-inline constexpr int kFlagTextX = 60;
+inline constexpr int kFlagTextX = 104;  // Beside the flag, which is 96 wide.
 inline constexpr int kLanguageListTop = 200;
 inline constexpr int kLanguageRowHeight = 70;
 inline constexpr int kLanguageTextX = 130;

@@ -850,7 +850,11 @@ const std::vector<WindowRow> kRows = {
        report.is_revengable = true;
        walk.Open<ReportDetailWindow>(&walk.scene(), walk.Keep(std::move(report)), "Battle", kZ);
      }},
-    {"ReportView", [](WindowWalk& walk) { walk.Open<ReportView>(&walk.scene(), kZ); }},
+    {.name = "ReportView",
+     .open = [](WindowWalk& walk) { walk.Open<ReportView>(&walk.scene(), kZ); },
+     .states = {{"the gifts", TapOn("Gifts")},
+                {"the friend points", TapOn("Friends")},
+                {"the notices", TapOn("Notices")}}},
     {"RewardInfoWindow", [](WindowWalk& walk) { walk.Open<RewardInfoWindow>(&walk.scene(), kZ); }},
     {"RuneBuyWindow", [](WindowWalk& walk) { walk.Open<RuneBuyWindow>(&walk.scene(), 35, kZ); }},
     {"SelectCountWindow",
@@ -876,7 +880,11 @@ const std::vector<WindowRow> kRows = {
          },
      .keeps_back_key = "a server must be chosen, with OK",
      .leave = TapOn("OK")},
-    {"SettingView", [](WindowWalk& walk) { walk.Open<SettingView>(&walk.scene(), kZ); }},
+    {.name = "SettingView",
+     .open = [](WindowWalk& walk) { walk.Open<SettingView>(&walk.scene(), kZ); },
+     .states = {{"the account", TapOn("Account")},
+                {"the coupons", TapOn("Event")},
+                {"the transfer codes", TapOn("Code")}}},
     {"SkillWindow",
      [](WindowWalk& walk) {
        HeroModel& hero = Aldric();
