@@ -269,8 +269,7 @@ void DepositView::_CreateGrid(ScrollList::Scroll scroll) {
                                          ScrollListOptions{.speeds = kTightScrollSpeeds});
   }
   const int rows = (_EntryCount() + kColumns - 1) / kColumns;
-  grid_->SetRows(
-      rows, [this](const auto& row) { _CreateRow(row); }, scroll);
+  grid_->SetRows(rows, [this](const auto& row) { _CreateRow(row); }, scroll);
   if (_EntryCount() == 0) {
     count_label_.AddLabel(XeLocalizedString(kEmptyTexts[static_cast<int>(tab_)]),
                           {kScreenCenterX, frame_top() + kEmptyY}, kEmpty);

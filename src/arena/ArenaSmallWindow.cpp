@@ -198,9 +198,8 @@ void ArenaSmallWindow::_CreateParty() {
     LayerAddSprite(page_.get(),
                    CreateHeroCard_face(&arena_.heroes[i], {.scale = layout::kPartyScale}),
                    middle - Point{face / 2, face / 2});
-    party_.AddBtn(std::make_unique<CommonBtnText>(page_.get(),
-                                                  Rect::Around(middle, layout::kPartyTouch)),
-                  i);
+    party_.AddBtn(
+        std::make_unique<CommonBtnText>(page_.get(), Rect::Around(middle, layout::kPartyTouch)), i);
   }
 }
 
@@ -279,8 +278,8 @@ void ArenaSmallWindow::_PollIdle() {
                                                HeroDetailOptions{.buttons = VIEW_BTN_READONLY});
     state_ = State::HeroDetail;
   } else if (prison_->Clicked()) {
-    prison_window_ = std::make_unique<CityWindowPrison>(CityWindowPlace{
-        parent(), CitySlot::Prison, CityWindowKind::Prison, z_order() + 1});
+    prison_window_ = std::make_unique<CityWindowPrison>(
+        CityWindowPlace{parent(), CitySlot::Prison, CityWindowKind::Prison, z_order() + 1});
     state_ = State::Prison;
   } else if (refresh_->Clicked()) {
     ProcRefreshBtn();
@@ -300,8 +299,7 @@ ArenaLord ArenaSmallWindow::_Lord() const {
 void ArenaSmallWindow::ProcAttackBtn() {
   switch (AttackStep(arena_, _Lord())) {
     case ArenaStep::NoFightsLeft: return _OfferShop(ArenaText("ARENA_ATTACK_WARNING"));
-    case ArenaStep::LackOfFood:
-      return CreateWarningWindow(XeLocalizedString("FOOD_LACK_WARNING"));
+    case ArenaStep::LackOfFood: return CreateWarningWindow(XeLocalizedString("FOOD_LACK_WARNING"));
     case ArenaStep::Attack:
       tactics_ = std::make_unique<TacticsWindow>(parent(), BATTLE_VIEW_ARENA, true, z_order() + 1);
       tactics_->SetTarget(arena_.opp_lord, arena_.heroes);
@@ -322,8 +320,7 @@ void ArenaSmallWindow::ProcAttackBtn() {
     case ArenaStep::RefreshForRunes:
     case ArenaStep::RefreshNoRunes:
     case ArenaStep::RefreshNotForGrade:
-      return _OfferShop(
-          StringFormat(ArenaText("ARENA_REFRESH_WARNING"), kRefreshWarningGrade));
+      return _OfferShop(StringFormat(ArenaText("ARENA_REFRESH_WARNING"), kRefreshWarningGrade));
   }
 }
 
@@ -331,9 +328,9 @@ void ArenaSmallWindow::ProcRefreshBtn() {
   switch (RefreshStep(arena_, _Lord())) {
     case ArenaStep::RefreshFree: return SendNet_Refresh();
     case ArenaStep::RefreshForRunes: {
-      auto question = CreateSelectWindow(
-          XeLocalizedString("REFRESH"),
-          StringFormat(ArenaText("ARENA_REFRESH_TEXT"), arena_.refresh_rune));
+      auto question =
+          CreateSelectWindow(XeLocalizedString("REFRESH"),
+                             StringFormat(ArenaText("ARENA_REFRESH_TEXT"), arena_.refresh_rune));
       return _Ask(std::move(question), State::RefreshConfirmation);
     }
     case ArenaStep::RefreshNoRunes: return _OfferShop(XeLocalizedString("NO_RUNE"));
@@ -343,8 +340,7 @@ void ArenaSmallWindow::ProcRefreshBtn() {
     case ArenaStep::NoFightsLeft:
     case ArenaStep::OfferCoolRemoval:
     case ArenaStep::CoolNotForGrade:
-      return _OfferShop(
-          StringFormat(ArenaText("ARENA_REFRESH_WARNING"), kRefreshWarningGrade));
+      return _OfferShop(StringFormat(ArenaText("ARENA_REFRESH_WARNING"), kRefreshWarningGrade));
   }
 }
 

@@ -78,8 +78,8 @@ ChampsBanWindow::ChampsBanWindow(engine::Node* parent, int z,
                      kSortCaption);
   _CreateOwnRoster(own_heroes);
   _CreateSlots();
-  status_ = CreateSvLabelEx(content(), "", {kScreenCenterX, frame_top() + layout::kStatusY},
-                            kStatus);
+  status_ =
+      CreateSvLabelEx(content(), "", {kScreenCenterX, frame_top() + layout::kStatusY}, kStatus);
   ok_ = MakeOkButton(content(), ButtonSpot());
   ok_->SetUnVisibleSprite(kOkDisabled);
   // Bans made before, as after a return to the match, stand and wait for the opponent.
@@ -168,17 +168,15 @@ void ChampsBanWindow::_RebuildSlots(std::optional<int> entering) {
   }
 }
 
-void ChampsBanWindow::_ShowOk(bool shown) {
-  ok_->SetVisible(shown);
-}
+void ChampsBanWindow::_ShowOk(bool shown) { ok_->SetVisible(shown); }
 
 // ---- Input ----
 
 int ChampsBanWindow::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   if (countdown_ && state_ != State::Done) {
-    status_->SetText(StringFormat(XeLocalizedString("CHAMPS_TIME_LEFT"),
-                                  std::max(0, countdown_->GetTime())));
+    status_->SetText(
+        StringFormat(XeLocalizedString("CHAMPS_TIME_LEFT"), std::max(0, countdown_->GetTime())));
   }
   switch (state_) {
     case State::Idle: return _PollIdle();

@@ -75,8 +75,8 @@ void ChampsHeroGrid::SortBy(ChampsSort sort) {
 
 void ChampsHeroGrid::_Rebuild() {
   const int rows = (static_cast<int>(heroes_.size()) + kColumns - 1) / kColumns;
-  list_.SetRows(rows, [this](const ScrollList::Row& row) { _BuildRow(row); },
-                ScrollList::Scroll::Keep);
+  list_.SetRows(
+      rows, [this](const ScrollList::Row& row) { _BuildRow(row); }, ScrollList::Scroll::Keep);
 }
 
 void ChampsHeroGrid::_BuildRow(const ScrollList::Row& row) {
@@ -165,9 +165,9 @@ std::string ChampsHeroGrid::SortCaption() const {
 }
 
 std::unique_ptr<ListWindow> ChampsHeroGrid::OpenSortList(ChampsSort current) {
-  auto list = std::make_unique<ListWindow>(static_cast<int>(std::size(kSortTexts)),
-                                           XeLocalizedString("SORT_ORDER"),
-                                           static_cast<int>(current));
+  auto list =
+      std::make_unique<ListWindow>(static_cast<int>(std::size(kSortTexts)),
+                                   XeLocalizedString("SORT_ORDER"), static_cast<int>(current));
   for (int row = 0; row < std::ssize(kSortTexts); ++row) {
     list->AddList(XeLocalizedString(kSortTexts[row]), row);
   }

@@ -1,5 +1,5 @@
-// The heroes of an arena roster in rows of six, as the join and the ban windows show them: sorted by
-// grade, attack or hit points, the chosen ones checked; a tap chooses and a hold opens the page.
+// The heroes of an arena roster in rows of six, as the join and the ban windows show them: sorted
+// by grade, attack or hit points, the chosen ones checked; a tap chooses and a hold opens the page.
 #pragma once
 
 #include <memory>
@@ -29,7 +29,8 @@ class ChampsHeroGrid {
   };
 
   // `view` is where the rows show; `left` and `cell` place the cards in it.
-  ChampsHeroGrid(engine::Node* parent, Rect view, int left, int cell, std::vector<HeroModel> heroes);
+  ChampsHeroGrid(engine::Node* parent, Rect view, int left, int cell,
+                 std::vector<HeroModel> heroes);
   ~ChampsHeroGrid();
 
   const std::vector<HeroModel>& heroes() const { return heroes_; }

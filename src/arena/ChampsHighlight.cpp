@@ -41,8 +41,8 @@ constexpr Point kMarkOnCard{80, 12};
 constexpr float kCardScale = 0.65f;
 }  // namespace plate
 
-constexpr TextStyle kName{.size = 25, .color = palette::kLordName, .align = Align::Center,
-                          .fit = {280, 34}};
+constexpr TextStyle kName{
+    .size = 25, .color = palette::kLordName, .align = Align::Center, .fit = {280, 34}};
 constexpr TextStyle kRank{.size = 21, .color = palette::kGold, .align = Align::Center};
 constexpr TextStyle kViews{.size = 21, .color = palette::kBody, .fit = {230, 30}};
 constexpr TextStyle kDate{.size = 21, .color = palette::kBody, .align = Align::Right};
@@ -68,15 +68,16 @@ ChampsHighlight::~ChampsHighlight() = default;
 
 // A list that cannot be had closes the window, even after a replay.
 void ChampsHighlight::SendNet_List() {
-  SvNetAPI::Create().champs_replaylist(Await(
-      &ChampsHighlight::OnSuccess_List, {.refusal = OnRefusal::Close, .failure = OnFailure::Close}));
+  SvNetAPI::Create().champs_replaylist(
+      Await(&ChampsHighlight::OnSuccess_List,
+            {.refusal = OnRefusal::Close, .failure = OnFailure::Close}));
 }
 
 void ChampsHighlight::OnSuccess_List(const MsgChampsReplaylistResponse& reply) {
   entries_ = reply.replay_infos;
-  list_->SetRows(static_cast<int>(entries_.size()),
-                 [this](const ScrollList::Row& row) { _CreateEntry(row); },
-                 ScrollList::Scroll::Keep);
+  list_->SetRows(
+      static_cast<int>(entries_.size()), [this](const ScrollList::Row& row) { _CreateEntry(row); },
+      ScrollList::Scroll::Keep);
   state_ = State::Idle;
   OpenWindow();
 }
@@ -103,8 +104,7 @@ void ChampsHighlight::_CreateEntry(const ScrollList::Row& row) {
 // Only a player who has watched the match is told who won it.
 void ChampsHighlight::_CreateLord(engine::Sprite* plate, const MsgLegionMember& lord, int rank,
                                   int middle, bool watched, bool won) {
-  SpriteAddSvLabeTTF(plate, LevelAndName(lord.level, lord.name), {middle, plate::kNameY},
-                     kName);
+  SpriteAddSvLabeTTF(plate, LevelAndName(lord.level, lord.name), {middle, plate::kNameY}, kName);
   auto face = CreateHeroCard_face(lord.head_hero, {.scale = plate::kCardScale});
   const int size = static_cast<int>(kCardFaceSize * plate::kCardScale);
   if (face && watched) {
@@ -112,8 +112,8 @@ void ChampsHighlight::_CreateLord(engine::Sprite* plate, const MsgLegionMember& 
                     {.scale = 0.8f});
   }
   SpriteAddSprite(plate, face, {middle - size / 2, plate::kCardTop});
-  SpriteAddText(plate, StringFormat(XeLocalizedString("RANK_TOP"), rank),
-                {middle, plate::kRankY}, kRank);
+  SpriteAddText(plate, StringFormat(XeLocalizedString("RANK_TOP"), rank), {middle, plate::kRankY},
+                kRank);
 }
 
 // ---- Input ----
@@ -133,8 +133,8 @@ int ChampsHighlight::ProcLogic() {
 void ChampsHighlight::_PollIdle() {
   if (TouchExit()) return;
   if (help_->Clicked()) {
-    help_popup_ = CreateSysytemWindow(XeLocalizedString("HELP"),
-                                      XeLocalizedString("HELP_HIGHLIGHT"));
+    help_popup_ =
+        CreateSysytemWindow(XeLocalizedString("HELP"), XeLocalizedString("HELP_HIGHLIGHT"));
     state_ = State::Help;
     return;
   }

@@ -28,7 +28,7 @@ constexpr Point kOwnPlaces[kPartySlots] = {
     {230, 559}, {470, 559}, {110, 609}, {350, 609}, {590, 609}};
 constexpr Point kEnemyPlaces[kPartySlots] = {
     {230, 319}, {470, 319}, {110, 269}, {350, 269}, {590, 269}};
-constexpr int kBoxHalf = 62;  // Of a place's 125 x 125 box.
+constexpr int kBoxHalf = 62;          // Of a place's 125 x 125 box.
 constexpr Point kCounterAt{65, 160};  // On a card, from its top-left corner, before its scale.
 
 constexpr Point FaceCorner(Point middle) {
@@ -55,14 +55,14 @@ constexpr Point kEnemyTurn{660, 156};
 constexpr int kStripTop = 712;
 }  // namespace layout
 
-constexpr TextStyle kTitle{.size = 31, .color = palette::kTitle, .align = Align::Center,
-                           .fit = {600, 45}};
+constexpr TextStyle kTitle{
+    .size = 31, .color = palette::kTitle, .align = Align::Center, .fit = {600, 45}};
 constexpr TextStyle kTurn{.size = 27, .color = palette::kCream, .align = Align::Center};
 constexpr TextStyle kText{.size = 23, .color = palette::kBody, .fit = {300, 32}};
 constexpr TextStyle kHeading{.size = 25, .color = palette::kOrange, .fit = {640, 34}};
 constexpr TextStyle kNumber{.size = 31, .color = palette::kGold, .align = Align::Center, .z = 3};
-constexpr TextStyle kWhoseTurn{.size = 23, .color = palette::kLime, .align = Align::Right,
-                               .fit = {330, 32}};
+constexpr TextStyle kWhoseTurn{
+    .size = 23, .color = palette::kLime, .align = Align::Right, .fit = {330, 32}};
 constexpr TextStyle kLevel{.size = 25, .align = Align::Center};
 constexpr CaptionStyle kSortCaption{.size = 23};
 constexpr CaptionStyle kArrange{.size = 36};
@@ -114,9 +114,9 @@ void ChampsPickWindow::_CreatePanels() {
   CreateSvLabelEx(content(), XeLocalizedString("CHAMPS_PICK_TITLE"),
                   {kScreenCenterX, frame_top() + 50}, kTitle);
   turn_ = CreateSvLabelEx(content(), "", {kScreenCenterX, frame_top() + layout::kTurnY}, kTurn);
-  _CreateText(StringFormat("%s: Lv%d %s", XeLocalizedString("ENEMY_TEAM"), opponent_.level,
-                           opponent_.name),
-              layout::kEnemyHeading, kHeading);
+  _CreateText(
+      StringFormat("%s: Lv%d %s", XeLocalizedString("ENEMY_TEAM"), opponent_.level, opponent_.name),
+      layout::kEnemyHeading, kHeading);
   _CreateText(XeLocalizedString("MY_TEAM"), layout::kOwnHeading, kHeading);
   // A place's number shows in it until a hero takes it.
   for (int slot = 0; slot < kPartySlots; ++slot) {
@@ -281,7 +281,8 @@ void ChampsPickWindow::ScrollViewDel() { strip_.reset(); }
 void ChampsPickWindow::ViewInit() {
   strip_ = std::make_unique<PartyStrip>(
       content(), frame(),
-      PartyStrip::Layout{.band_top = layout::kStripTop, .places = kOwnPlaces, .enemies = kEnemyBoxes},
+      PartyStrip::Layout{
+          .band_top = layout::kStripTop, .places = kOwnPlaces, .enemies = kEnemyBoxes},
       candidates_, slots_,
       [this](engine::Sprite& holder, Point under, const HeroModel& hero) {
         _WriteUnder(holder, under, hero);
@@ -328,9 +329,8 @@ int ChampsPickWindow::_PollIdle() {
     return 0;
   }
   if (my_turn_ && arrange_->Clicked()) {
-    const bool full = std::ranges::all_of(record_.picking_slots, [this](int slot) {
-      return GetSelectedHero(slot) != nullptr;
-    });
+    const bool full = std::ranges::all_of(
+        record_.picking_slots, [this](int slot) { return GetSelectedHero(slot) != nullptr; });
     if (full) return 1;
     CreateWarningWindow(XeLocalizedString("NEED_MORE_SELECT"));
     return 0;

@@ -234,9 +234,8 @@ void ChampsReplayWindow::_StartBattle() {
   Game().handover.replay_viewpoint.clear();
   Game().ForgetBattleChampsData();
   SvPacketAdapter::ConvertPacket(replay_.report, Game().InitBattleData(kReplayBattleId));
-  Scenes().PushBattle({.tutorial = false,
-                       .kind = BATTLE_VIEW_CHAMPS_REPLAY,
-                       .viewer_lord_id = Game().lord().id});
+  Scenes().PushBattle(
+      {.tutorial = false, .kind = BATTLE_VIEW_CHAMPS_REPLAY, .viewer_lord_id = Game().lord().id});
   state_ = State::Battle;
   battle_pushed_ = false;
 }

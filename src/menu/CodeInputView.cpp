@@ -76,7 +76,10 @@ void CodeInputView::OnSuccess_CodeInput(const Response<messages::None>& response
   if (!response.IsOk()) return;  // The server's message is shown; the player may try again.
   success_ = CreateSysytemWindow(XeLocalizedString("SUCCESS"), {});
   success_->AddLabelCenter(XeLocalizedString("CODE_INPUT_SUCCESS"), 90,
-                           {.size = 31, .color = palette::kBody, .align = Align::Center,
-                            .valign = VAlign::Center, .fit = {520, 250}});
+                           {.size = 31,
+                            .color = palette::kBody,
+                            .align = Align::Center,
+                            .valign = VAlign::Center,
+                            .fit = {520, 250}});
   state_ = State::ShowingSuccess;
 }

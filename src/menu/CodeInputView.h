@@ -14,8 +14,7 @@ class SelectWindow;
 
 class CodeInputView : public WindowView {
  public:
-  CodeInputView(engine::Node* parent, int z, std::string name, std::string code,
-                std::string level);
+  CodeInputView(engine::Node* parent, int z, std::string name, std::string code, std::string level);
   ~CodeInputView() override;
 
   int ProcLogic();

@@ -22,8 +22,11 @@ constexpr TextStyle kTextStyle{.size = 23,
                                .align = Align::Center,
                                .valign = VAlign::Center,
                                .fit = {540, 120}};
-constexpr TextStyle kInputStyle{.size = 25, .color = palette::kGrey, .align = Align::Center,
-                                .valign = VAlign::Center, .fit = {400, 50}};
+constexpr TextStyle kInputStyle{.size = 25,
+                                .color = palette::kGrey,
+                                .align = Align::Center,
+                                .valign = VAlign::Center,
+                                .fit = {400, 50}};
 
 struct CouponAnswer {
   const char* result;
@@ -46,8 +49,8 @@ CouponView::CouponView(engine::Node* parent, int z) {
   CreateTitle(XeLocalizedString("COUPON_INPUT"));
   _CreateText(XeLocalizedString("COUPON_WINDOW_TEXT"), kText, kTextStyle);
   input_ = MakeButton(content(), InFrame(kInput), {}, kEntryField);
-  input_label_ = CreateSvLabelEx(content(), XeLocalizedString("COUPON_INPUT"), InFrame(kInput),
-                                 kInputStyle);
+  input_label_ =
+      CreateSvLabelEx(content(), XeLocalizedString("COUPON_INPUT"), InFrame(kInput), kInputStyle);
   labels().AddLabel(input_label_);
   ok_ = MakeOkButton(content(), ButtonSpot());
   ok_->SetUnVisibleSprite(window_frames::kDisabledButton);
@@ -75,8 +78,8 @@ int CouponView::ProcLogic() {
 void CouponView::_PollIdle() {
   if (TouchExit()) return;
   if (input_->Clicked()) {
-    entry_ = std::make_unique<InputBoxWindow>(parent(),
-                                              InputOptions{.max_length = kMaxLength, .z = z_order() + 1});
+    entry_ = std::make_unique<InputBoxWindow>(
+        parent(), InputOptions{.max_length = kMaxLength, .z = z_order() + 1});
     state_ = State::Typing;
   } else if (ok_->Clicked()) {
     SendNet_Coupon();

@@ -37,5 +37,4 @@ ReportLoad ReportLoadOf(const MsgReport& report, bool link_id_carried);
 
 // The third button of a battle report.
 enum class ReportThird { None, MapTarget, Revenge };
-ReportThird ReportThirdButton(const MsgReport& report, bool player_attacked,
-                              bool map_target_known);
+ReportThird ReportThirdButton(const MsgReport& report, bool player_attacked, bool map_target_known);

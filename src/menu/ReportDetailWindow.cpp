@@ -116,12 +116,12 @@ void ReportDetailWindow::_CreateReportBody(std::string_view title) {
 void ReportDetailWindow::_CreateGiftBody() {
   const MsgDeposit& gift = *gift_;
   const MsgReward& reward = gift.reward;
-  labels().AddLabel(CreateSvLabelEx(content(), gift.desc,
-                                    {kScreenCenterX, frame_top() + kGiftTextY}, kGiftDesc));
+  labels().AddLabel(
+      CreateSvLabelEx(content(), gift.desc, {kScreenCenterX, frame_top() + kGiftTextY}, kGiftDesc));
   const int y = frame_top() + frame().height - kGiftButtonsAbove;
   if (reward.type_reward == "CUSTOM_MAIL") {
-    buttons_.push_back({MakeButton(content(), {200, y}, XeLocalizedString("DELETE")),
-                        Action::Delete});
+    buttons_.push_back(
+        {MakeButton(content(), {200, y}, XeLocalizedString("DELETE")), Action::Delete});
     buttons_.push_back({MakeOkButton(content(), {520, y}), Action::Ok});
     return;
   }
@@ -145,7 +145,8 @@ ReportDetailWindow::BottomButton& ReportDetailWindow::_AddButton(std::string_vie
                                                                  CaptionStyle style) {
   const Point at{x, frame_bottom() - kReportButtonsAbove};
   const ButtonFrames frames = three_buttons_ ? kNarrowButton : window_frames::kButton;
-  return buttons_.emplace_back(BottomButton{MakeButton(content(), at, caption, frames, style), action});
+  return buttons_.emplace_back(
+      BottomButton{MakeButton(content(), at, caption, frames, style), action});
 }
 
 void ReportDetailWindow::_CreateReportButtons() {
@@ -214,11 +215,10 @@ void ReportDetailWindow::_CreateCtfBody() {
   // A fort battle names two legions; a record that lacks one shows what it has.
   const int shown = std::min<int>(std::ssize(ctf_.legions), std::size(kLegionX));
   for (int index = 0; index < shown; ++index) {
-    CreateConquestLegionEmblem(
-        content(), ctf_.legions[index],
-        {.emblem = {kLegionX[index], frame_top() + kLegionEmblemY},
-         .name = {kLegionX[index], frame_top() + kLegionNameY},
-         .scale = kLegionEmblemScale});
+    CreateConquestLegionEmblem(content(), ctf_.legions[index],
+                               {.emblem = {kLegionX[index], frame_top() + kLegionEmblemY},
+                                .name = {kLegionX[index], frame_top() + kLegionNameY},
+                                .scale = kLegionEmblemScale});
   }
   const auto won_by = [&](int index) {
     if (index >= std::ssize(ctf_.legions)) return 0;
@@ -314,7 +314,8 @@ void ReportDetailWindow::_Run(Action action) {
       return;
     case Action::Receive: return _Receive();
     case Action::Delete:
-      question_ = CreateSelectWindow(XeLocalizedString("DELETE"), XeLocalizedString("MAIL_DEL_TEXT"));
+      question_ =
+          CreateSelectWindow(XeLocalizedString("DELETE"), XeLocalizedString("MAIL_DEL_TEXT"));
       state_ = State::AskingDelete;
       return;
   }
@@ -324,8 +325,8 @@ void ReportDetailWindow::_AskPractice() {
   const bool peace = Game().lord().is_peace_mode;
   const std::string text =
       StringFormat(XeLocalizedString("PRACTICE_WARNING_TEXT"), Game().setting().novice_lord_lv);
-  question_ = CreateSelectWindow(XeLocalizedString("WARNING"), text,
-                                 {.text_size = peace ? 25 : 29});
+  question_ =
+      CreateSelectWindow(XeLocalizedString("WARNING"), text, {.text_size = peace ? 25 : 29});
   if (peace) question_->AddLabel(XeLocalizedString("PEACE_WARNING"), {68, 320}, kPeaceLine);
   state_ = State::AskingPractice;
 }
@@ -346,7 +347,8 @@ void ReportDetailWindow::_AfterQuestion(State asked) {
   switch (asked) {
     case State::AskingPractice: return SendNet_Scout();
     case State::AskingDelete: return SendNet_Delete();
-    case State::AskingCapture: return _OpenTactics(*std::exchange(scout_, std::nullopt), z_order() + 1);
+    case State::AskingCapture:
+      return _OpenTactics(*std::exchange(scout_, std::nullopt), z_order() + 1);
     case State::AskingMorale:
       recovery_ = std::make_unique<RecoveryWindow>(parent(), RecoveryKind::Morale, z_order() + 1);
       state_ = State::Recovering;
@@ -409,9 +411,8 @@ void ReportDetailWindow::OnSuccess_Battle(const MsgReportBattleResponse& reply) 
   const std::string& lord_id = Game().lord().id;
   const MsgBattleReport& fought = reply.battle_report;
   player_attacked_ = fought.battle_party_attack.lord_id == lord_id;
-  opponent_id_ = player_attacked_
-                     ? fought.battle_party_defense.lord_id
-                     : fought.battle_party_attack.lord_id;
+  opponent_id_ =
+      player_attacked_ ? fought.battle_party_defense.lord_id : fought.battle_party_attack.lord_id;
   need_morale_ = reply.need_morale;
   revenge_factor_ = reply.revenge_factor;
   const std::string_view kind = report_->type_report;
@@ -484,9 +485,9 @@ void ReportDetailWindow::OnSuccess_Receive(const MsgDepoboxReceiveResponse& repl
 }
 
 void ReportDetailWindow::SendNet_Delete() {
-  SvNetAPI::Create().depobox_receive({.depo_id = gift_->depo_id},
-                                     Await(&ReportDetailWindow::OnSuccess_Delete,
-                                           {.refusal = OnRefusal::Close}));
+  SvNetAPI::Create().depobox_receive(
+      {.depo_id = gift_->depo_id},
+      Await(&ReportDetailWindow::OnSuccess_Delete, {.refusal = OnRefusal::Close}));
 }
 
 // A letter that cannot be put away stays in the mailbox, and the window ends.

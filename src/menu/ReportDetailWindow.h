@@ -37,8 +37,18 @@ class ReportDetailWindow : public WindowView {
   bool received() const { return received_; }
 
  private:
-  enum class Action { Detail, Replay, ChampsReplay, MapTarget, Revenge, Ok, CtfInfo, RaidHistory,
-                      Receive, Delete };
+  enum class Action {
+    Detail,
+    Replay,
+    ChampsReplay,
+    MapTarget,
+    Revenge,
+    Ok,
+    CtfInfo,
+    RaidHistory,
+    Receive,
+    Delete
+  };
   enum class State {
     Idle,
     ShowingText,

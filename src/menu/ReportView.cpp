@@ -145,8 +145,8 @@ void ReportView::CreateReport(ScrollList::Scroll scroll) {
     _CreateText(XeLocalizedString(page.description), kDescription, kDescriptionStyle);
   }
   if (!list_) {
-    list_ = std::make_unique<ScrollList>(content(), ListArea(kListTop, kListBottomMargin),
-                                         kRowHeight);
+    list_ =
+        std::make_unique<ScrollList>(content(), ListArea(kListTop, kListBottomMargin), kRowHeight);
   }
   list_->SetRows(_RowCount(), [this](const ScrollList::Row& row) { _CreateRow(row); }, scroll);
   if (_RowCount() == 0) {
@@ -173,15 +173,15 @@ void ReportView::_CreateRow(const ScrollList::Row& row) {
   if (row.index >= _RowCount()) return;
   switch (tab_) {
     case MailTab::Notices:
-      return _CreateNoticeRow(row, row.AddFrame(GetAniFile(AniFile::LegionCommon), kPlainPanel,
-                                                kPanelCorner));
+      return _CreateNoticeRow(
+          row, row.AddFrame(GetAniFile(AniFile::LegionCommon), kPlainPanel, kPanelCorner));
     case MailTab::Reports: {
       const MsgReport& report = reports_[row.index];
-      const Frame panel = report.type_report == "LEGION" ? kLegionReportPanel
+      const Frame panel = report.type_report == "LEGION"    ? kLegionReportPanel
                           : report.type_sentiment == "GOOD" ? kGoodReportPanel
                                                             : kBadReportPanel;
-      return _CreateReportRow(row, row.AddFrame(GetAniFile(AniFile::LegionCommon), panel,
-                                                kPanelCorner));
+      return _CreateReportRow(row,
+                              row.AddFrame(GetAniFile(AniFile::LegionCommon), panel, kPanelCorner));
     }
     case MailTab::Gifts: {
       const std::string& kind = gifts_[row.index].reward.type_reward;
@@ -191,8 +191,8 @@ void ReportView::_CreateRow(const ScrollList::Row& row) {
                     : row.AddFrame(GetAniFile(AniFile::LegionCommon), kPlainPanel, kPanelCorner));
     }
     case MailTab::FriendPoints:
-      return _CreateFriendRow(row, row.AddFrame(GetAniFile(AniFile::LegionCommon), kPlainPanel,
-                                                kPanelCorner));
+      return _CreateFriendRow(
+          row, row.AddFrame(GetAniFile(AniFile::LegionCommon), kPlainPanel, kPanelCorner));
   }
 }
 
@@ -248,14 +248,13 @@ void ReportView::_CreateReportRow(const ScrollList::Row& row, engine::Sprite* pa
     SpriteAddSvLabeTTF(panel, report.title, {160, 53}, kReportTitle);
     if (report.pillage_medal != 0) {
       SpriteAddSprite(panel, window_file(), kWorldMedalIcon, {180, 103}, {.scale = 0.6f});
-      SpriteAddSvLabeTTF(panel,
-                         (good ? "+" : "-") + SZ_NumberChangeCommain(std::abs(report.pillage_medal)),
-                         {200, 93}, kPillage.Colored(good ? kGain : kLoss));
+      SpriteAddSvLabeTTF(
+          panel, (good ? "+" : "-") + SZ_NumberChangeCommain(std::abs(report.pillage_medal)),
+          {200, 93}, kPillage.Colored(good ? kGain : kLoss));
     }
   } else {
     const Color color = kind == "CHAMPS" ? kChampsHeading : kHeading;
-    SpriteAddSvLabeTTF(panel, heading, {160, 15},
-                       kReportHeading.Colored(color).Fitted({300, 50}));
+    SpriteAddSvLabeTTF(panel, heading, {160, 15}, kReportHeading.Colored(color).Fitted({300, 50}));
     if (kind == "LEGION" || kind == "DECLARE_WAR") {
       SpriteAddSvLabeTTF(panel, report.title, {160, 67}, kReportTitle.Fitted({450, 60}));
     } else {
@@ -291,8 +290,7 @@ void ReportView::_CreateFriendRow(const ScrollList::Row& row, engine::Sprite* pa
       frames = kSendBackForPointsButton;
     }
   }
-  row.AddButton(window_file(), frames, kPanelCorner + kFriendButton)
-      .SetText(caption, {.size = 23});
+  row.AddButton(window_file(), frames, kPanelCorner + kFriendButton).SetText(caption, {.size = 23});
 }
 
 void ReportView::_CreateBottomButton() {
@@ -474,10 +472,9 @@ void ReportView::OnSuccess_ReceiveAllGifts(const MsgDepoboxReceiveallResponse& r
 }
 
 void ReportView::OnSuccess_ReceiveAllPoints(const MsgFriendReceiveallResponse& reply) {
-  _TakePoints(reply, StringFormat("%s\n%d%s",
-                                  XeLocalizedString("FRIEND_SEND_RECIEVE", text_table::kFriend),
-                                  reply.qp_gain,
-                                  XeLocalizedString("POINT_GET", text_table::kFriend)));
+  _TakePoints(
+      reply, StringFormat("%s\n%d%s", XeLocalizedString("FRIEND_SEND_RECIEVE", text_table::kFriend),
+                          reply.qp_gain, XeLocalizedString("POINT_GET", text_table::kFriend)));
 }
 
 void ReportView::SendNet_ReceivePoints(int row) {
@@ -490,7 +487,8 @@ void ReportView::OnSuccess_ReceivePoints(const MsgFriendReceiveResponse& reply) 
   std::string text = XeLocalizedString(
       received_.can_send ? "FRIEND_SEND_POINT_RE" : "FRIEND_RECEIVE_POINT", text_table::kFriend);
   if (reply.qp_gain != 0) {
-    text += StringFormat("%d%s", reply.qp_gain, XeLocalizedString("POINT_GET", text_table::kFriend));
+    text +=
+        StringFormat("%d%s", reply.qp_gain, XeLocalizedString("POINT_GET", text_table::kFriend));
   }
   _TakePoints(reply, std::move(text));
 }

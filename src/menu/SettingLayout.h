@@ -27,8 +27,11 @@ inline constexpr Frame kCodePlate{52, 0};
 inline constexpr Color kOrange = palette::kOrange;
 inline constexpr TextStyle kHeading{.size = 31, .color = kOrange};
 inline constexpr TextStyle kLabel{.size = 25, .color = kOrange, .align = Align::Center};
-inline constexpr TextStyle kPushLabel{
-    .size = 25, .color = kOrange, .align = Align::Right, .valign = VAlign::Center, .fit = {170, 50}};
+inline constexpr TextStyle kPushLabel{.size = 25,
+                                      .color = kOrange,
+                                      .align = Align::Right,
+                                      .valign = VAlign::Center,
+                                      .fit = {170, 50}};
 inline constexpr TextStyle kNote{.size = 25,
                                  .color = palette::kBody,
                                  .align = Align::Center,

@@ -42,8 +42,8 @@ constexpr int kLanguages = std::size(kFlagNumbers);
 
 engine::RefPtr<engine::Sprite> Flag(int country_code, int text_x) {
   const std::string number = SettingView::FlagNumber(country_code);
-  auto flag = engine::Sprite::FromFile(
-      SvPathGetter::Get()->GetFullPath("NationalFlag/" + number + ".png"));
+  auto flag =
+      engine::Sprite::FromFile(SvPathGetter::Get()->GetFullPath("NationalFlag/" + number + ".png"));
   if (!flag) return flag;
   if (auto text = engine::Sprite::FromFile(
           SvPathGetter::Get()->GetFullPath("NationalFlag/" + number + "_text.png"))) {
@@ -125,11 +125,11 @@ void SettingView::CreateSettingList() {
 void SettingView::_CreateTabs() {
   for (int index = 0; index < std::ssize(kTabCaptions); ++index) {
     const bool current = index == static_cast<int>(tab_);
-    tabs_[index] = MakeButton(
-        content(), {kFirstTabX + kTabPitch * index, frame_top() + kTabY},
-        XeLocalizedString(kTabCaptions[index]),
-        current ? window_frames::kCurrentTab : window_frames::kOtherTab,
-        {.size = 25, .color = current ? palette::kWhite : palette::kGrey}, {.z = 2});
+    tabs_[index] =
+        MakeButton(content(), {kFirstTabX + kTabPitch * index, frame_top() + kTabY},
+                   XeLocalizedString(kTabCaptions[index]),
+                   current ? window_frames::kCurrentTab : window_frames::kOtherTab,
+                   {.size = 25, .color = current ? palette::kWhite : palette::kGrey}, {.z = 2});
   }
 }
 
@@ -139,12 +139,11 @@ SettingView::ActionButton& SettingView::_AddAction(Button button, Action action)
 
 SettingView::Switch SettingView::_MakeSwitch(Point at, bool checked, bool shows_check) {
   Switch made;
-  made.button = std::make_unique<CommonBtnText>(content(), window_file(), kSwitch, at,
-                                                ButtonOptions{.z = 3});
+  made.button =
+      std::make_unique<CommonBtnText>(content(), window_file(), kSwitch, at, ButtonOptions{.z = 3});
   made.button->GetSprite()->SetScale(kSwitchScale);
   if (shows_check) {
-    made.check = SpriteAddSprite(made.button->GetSprite(), window_file(), kCheckMark, {},
-                                 {.z = 1});
+    made.check = SpriteAddSprite(made.button->GetSprite(), window_file(), kCheckMark, {}, {.z = 1});
     if (made.check) made.check->SetVisible(checked);
   }
   return made;
@@ -183,8 +182,8 @@ void SettingView::CreateSettingPush(bool enabled) {
     const MsgPushSetting& setting = settings[index];
     const Point at = InFrame(index == 3 ? kFourthPush : kFirstPush + Point(0, kPushPitch * index));
     push_labels_.AddLabel(CreateSvLabelEx(content(), XeLocalizedString(setting.type_setting),
-                                      at + kPushLabelOffset,
-                                      kPushLabel.Colored(enabled ? kOrange : palette::kGrey)));
+                                          at + kPushLabelOffset,
+                                          kPushLabel.Colored(enabled ? kOrange : palette::kGrey)));
     Switch push = _MakeSwitch(at, setting.value);
     push.button->SetVisible(enabled);
     if (push.check) push.check->SetVisible(enabled && setting.value);
@@ -199,7 +198,7 @@ void SettingView::CreateSettingPush(bool enabled) {
   for (int index = 0; index < 2; ++index) {
     const Point at = InFrame(kFirstAlarm + Point(0, kPushPitch * index));
     push_labels_.AddLabel(CreateSvLabelEx(content(), XeLocalizedString(alarms[index].key),
-                                      at + kPushLabelOffset, kPushLabel));
+                                          at + kPushLabelOffset, kPushLabel));
     alarms_[index] = _MakeSwitch(at, alarms[index].on);
   }
 }
@@ -207,8 +206,8 @@ void SettingView::CreateSettingPush(bool enabled) {
 void SettingView::_CreateLanguageButton() {
   ActionButton& language = _AddAction(
       MakeButton(content(), InFrame(kLanguageButton), {}, kBlueButton), Action::Language);
-  const int code = static_cast<int>(
-      String2COUNTRY_CODESafe(SvClientUserDataManager::Get()->data().country_code, COUNTRY_CODE::KR));
+  const int code = static_cast<int>(String2COUNTRY_CODESafe(
+      SvClientUserDataManager::Get()->data().country_code, COUNTRY_CODE::KR));
   if (auto flag = Flag(code, kFlagTextX)) {
     SpriteAddSprite(language.button->GetSprite(), flag, kFlagOnButton);
   }
@@ -339,8 +338,9 @@ void SettingView::_Run(Action action) {
 void SettingView::_SendPush(int index) {
   const MsgPushSetting& setting = Game().config.push_settings.at(index);
   pushing_ = index;
-  SvNetAPI::Create().auth_pushsetting({.type_setting = setting.type_setting, .value = !setting.value},
-                                      Await(&SettingView::OnSuccess_Push));
+  SvNetAPI::Create().auth_pushsetting(
+      {.type_setting = setting.type_setting, .value = !setting.value},
+      Await(&SettingView::OnSuccess_Push));
 }
 
 void SettingView::OnSuccess_Push(const Response<messages::None>& response) {
@@ -368,7 +368,8 @@ void SettingView::_AfterLanguages(const ListWindow& list) {
   state_ = State::Idle;
   if (row == -1) return;
   if (row >= 0 && row < kLanguages) chosen_language_ = row;
-  question_ = CreateSelectWindow(XeLocalizedString("CONFIRM"), XeLocalizedString("LANGUAGE_CONFIRM"));
+  question_ =
+      CreateSelectWindow(XeLocalizedString("CONFIRM"), XeLocalizedString("LANGUAGE_CONFIRM"));
   state_ = State::ConfirmingLanguage;
 }
 
@@ -392,8 +393,8 @@ void SettingView::_AskDownload() {
   if (!SvClientUserDataManager::Get()->data().update_file_light_version) {
     return CreateWarningWindow(XeLocalizedString("HIGH_DOWNLOAD_FAIL_TEXT"));
   }
-  question_ =
-      CreateSelectWindow(XeLocalizedString("HIGH_DOWNLOAD"), XeLocalizedString("HIGH_DOWNLOAD_TEXT"));
+  question_ = CreateSelectWindow(XeLocalizedString("HIGH_DOWNLOAD"),
+                                 XeLocalizedString("HIGH_DOWNLOAD_TEXT"));
   state_ = State::ConfirmingDownload;
 }
 
@@ -444,7 +445,8 @@ void SettingView::_AfterQuestion() {
     case State::ConfirmingSignOut: return _AfterSignOutQuestion(confirmed);
     case State::ConfirmingServer:
       if (!confirmed) return;
-      SvClientUserDataManager::Get()->Change([](SvClientUserData& data) { data.server_addr.clear(); });
+      SvClientUserDataManager::Get()->Change(
+          [](SvClientUserData& data) { data.server_addr.clear(); });
       SvClientUserDataManager::Get()->SaveClientData();
       state_ = State::Working;
       return Scenes().SceneChange(SCENE_TITLE);

@@ -41,12 +41,21 @@ constexpr TextStyle kBigNote{.size = 31,
                              .valign = VAlign::Center,
                              .fit = {550, 170}};
 constexpr TextStyle kCurrentServer{.size = 21, .align = Align::Center, .fit = {300, 30}};
-constexpr TextStyle kDialogText{.size = 32, .color = palette::kBody, .align = Align::Center,
-                                .valign = VAlign::Center, .fit = {600, 260}};
-constexpr TextStyle kCodeText{.size = 31, .color = palette::kGrey, .align = Align::Center,
-                              .valign = VAlign::Center, .fit = {460, 50}};
-constexpr TextStyle kExpiryText{.size = 31, .color = palette::kBody, .align = Align::Center,
-                                .valign = VAlign::Center, .fit = {520, 60}};
+constexpr TextStyle kDialogText{.size = 32,
+                                .color = palette::kBody,
+                                .align = Align::Center,
+                                .valign = VAlign::Center,
+                                .fit = {600, 260}};
+constexpr TextStyle kCodeText{.size = 31,
+                              .color = palette::kGrey,
+                              .align = Align::Center,
+                              .valign = VAlign::Center,
+                              .fit = {460, 50}};
+constexpr TextStyle kExpiryText{.size = 31,
+                                .color = palette::kBody,
+                                .align = Align::Center,
+                                .valign = VAlign::Center,
+                                .fit = {520, 60}};
 
 std::string ServerName(std::string_view address) {
   auto* servers = SvURLHolder::Get();
@@ -82,24 +91,24 @@ void SettingView::CreateSettingAccountGlobal() {
                Action::LinkGoogle);
   }
   if (linked) {
-    ActionButton& device = _AddAction(
-        MakeButton(content(), InFrame(kDeviceLinkAt), XeLocalizedString("DEVICE_LINK"),
-                   kDeviceLinkButton, {.size = 32}),
-        Action::DeviceLink);
+    ActionButton& device =
+        _AddAction(MakeButton(content(), InFrame(kDeviceLinkAt), XeLocalizedString("DEVICE_LINK"),
+                              kDeviceLinkButton, {.size = 32}),
+                   Action::DeviceLink);
     device.button->GetSprite()->SetScale(0.85f);
   } else {
     _CreateText(XeLocalizedString("ACCOUNT_NUMBER_TEXT"), kAccountNumberText, kNote);
   }
   const bool guest = IsGuest();
-  _AddAction(MakeButton(content(), InFrame(kSignOutAt), XeLocalizedString(guest ? "LOG_INIT" : "LOG_EDIT"),
-                        kStoneButton, {.size = 25}),
-             guest ? Action::GuestSignOut : Action::SignOut);
+  _AddAction(
+      MakeButton(content(), InFrame(kSignOutAt), XeLocalizedString(guest ? "LOG_INIT" : "LOG_EDIT"),
+                 kStoneButton, {.size = 25}),
+      guest ? Action::GuestSignOut : Action::SignOut);
   _AddAction(std::make_unique<CommonBtnText>(
                  content(), Rect{frame_left() + kHiddenArea.x, frame_top() + kHiddenArea.y,
                                  kHiddenArea.width, kHiddenArea.height}),
              Action::Hidden);
-  _CreateText(XeLocalizedString("ACCOUNT_INIT_TEXT"), kAccountInitText,
-              kNote.Fitted({620, 55}));
+  _CreateText(XeLocalizedString("ACCOUNT_INIT_TEXT"), kAccountInitText, kNote.Fitted({620, 55}));
   CreateSettingBtn_AccountDown();
 }
 
@@ -138,10 +147,10 @@ void SettingView::CreateSettingBtn_AccountDown() {
                Action::Support);
     return;
   }
-  ActionButton& server = _AddAction(
-      MakeButton(content(), InFrame({220, kBottomRowY}), XeLocalizedString("NewServer"),
-                 kBlueButton, {.size = 25}),
-      Action::NewServer);
+  ActionButton& server =
+      _AddAction(MakeButton(content(), InFrame({220, kBottomRowY}), XeLocalizedString("NewServer"),
+                            kBlueButton, {.size = 25}),
+                 Action::NewServer);
   SpriteAddSvLabeTTF(server.button->GetSprite(),
                      XeLocalizedString("CURRENT_SERVER") +
                          ServerName(SvClientUserDataManager::Get()->data().server_addr),
@@ -153,9 +162,8 @@ void SettingView::CreateSettingBtn_AccountDown() {
 
 void SettingView::_ShowSupport() {
   const LordModel& lord = Game().lord();
-  SupportDesk::Metadata metadata = {{"LordName", lord.name},
-                                    {"vip_point", std::to_string(lord.vip_point)},
-                                    {"LordId", lord.id}};
+  SupportDesk::Metadata metadata = {
+      {"LordName", lord.name}, {"vip_point", std::to_string(lord.vip_point)}, {"LordId", lord.id}};
   const std::string server = ServerName(Game().account.server_address);
   if (!server.empty()) metadata.emplace_back("Server", server);
   SupportDesk::showFAQs(metadata);
@@ -167,8 +175,11 @@ void SettingView::_AskSignOut(bool guest) {
             : XeLocalizedString("LOG_OUT_TEXT");
   question_ = CreateSelectWindow(XeLocalizedString(guest ? "LOG_INIT" : "LOG_EDIT"), {});
   question_->AddLabel(body, {80, 200},
-                      {.size = 31, .color = palette::kBody, .align = Align::Center,
-                       .valign = VAlign::Center, .fit = {520, 250}});
+                      {.size = 31,
+                       .color = palette::kBody,
+                       .align = Align::Center,
+                       .valign = VAlign::Center,
+                       .fit = {520, 250}});
   state_ = State::ConfirmingSignOut;
 }
 
@@ -293,19 +304,20 @@ void SettingView::OnSuccess_AccountPoke(const MsgAuthAccountpokeResponse& reply)
 std::unique_ptr<SelectWindow> SettingView::_DeviceQuestion(std::string_view text,
                                                            std::string_view upper,
                                                            std::string_view lower) {
-  auto window = std::make_unique<SelectWindow>(SelectOptions{.title = XeLocalizedString("DEVICE_LINK"),
-                                                             .left = std::string(lower),
-                                                             .right = std::string(upper)});
+  auto window =
+      std::make_unique<SelectWindow>(SelectOptions{.title = XeLocalizedString("DEVICE_LINK"),
+                                                   .left = std::string(lower),
+                                                   .right = std::string(upper)});
   window->AddLabel(text, {70, 140}, kDialogText);
   return window;
 }
 
 void SettingView::_AskDevice() {
-  question_ = _DeviceQuestion(XeLocalizedString("DEVICE_LINK_DESC"), XeLocalizedString("OLD_DEVICE"),
-                              XeLocalizedString("NEW_DEVICE"));
-  question_->AddLabel(XeLocalizedString("DEVICE_LINK_DESC2"), {360, 430},
-                      {.size = 31, .color = palette::kBody, .align = Align::Center,
-                       .fit = {520, 60}});
+  question_ = _DeviceQuestion(XeLocalizedString("DEVICE_LINK_DESC"),
+                              XeLocalizedString("OLD_DEVICE"), XeLocalizedString("NEW_DEVICE"));
+  question_->AddLabel(
+      XeLocalizedString("DEVICE_LINK_DESC2"), {360, 430},
+      {.size = 31, .color = palette::kBody, .align = Align::Center, .fit = {520, 60}});
   state_ = State::ChoosingDevice;
 }
 
@@ -366,9 +378,8 @@ void SettingView::OnDeviceLinkIssued(const FZResult& result) {
     LayerAddSprite(question_->content(), window_file(), kCodePlate, plate, {.z = 5});
     CreateSvLabelEx(question_->content(), data["code"].GetString(), plate, kCodeText);
     device_timer_ = std::make_unique<Timer>(data["expire"].GetInt());
-    device_timer_label_ =
-        CreateSvLabelEx(question_->content(), {}, {kScreenCenterX, question_->frame().y + 300},
-                        kExpiryText);
+    device_timer_label_ = CreateSvLabelEx(
+        question_->content(), {}, {kScreenCenterX, question_->frame().y + 300}, kExpiryText);
   }
   state_ = State::ShowingDeviceCode;
 }
@@ -379,7 +390,7 @@ void SettingView::_ProcIssuedCode() {
     const int left = over ? 0 : std::max(device_timer_->GetTime(), 0);
     if (device_timer_label_) {
       device_timer_label_->SetText(StringFormat(XeLocalizedString("DEVICE_LINK_EXPIREIN"),
-                                                  over ? std::string("0") : CodeTimeText(left)));
+                                                over ? std::string("0") : CodeTimeText(left)));
     }
     if (over) {
       device_timer_.reset();
@@ -410,13 +421,12 @@ void SettingView::OnDeviceLinkResult(const FZResult& result) {
   SvWaitWindowGlobal::Get()->Off();
   if (result.ok()) {
     state_ = State::Working;
-    CreateWarningMsgWindow(XeLocalizedString("DEVICE_LINK_SUCCESS"),
-                           [alive = lifetime(), this] {
-                             SvClientUserDataManager::Get()->SaveClientData();
-                             SupportDesk::logout();
-                             Scenes().SceneChange(SCENE_TITLE);
-                             if (!alive.expired()) state_ = State::Working;
-                           });
+    CreateWarningMsgWindow(XeLocalizedString("DEVICE_LINK_SUCCESS"), [alive = lifetime(), this] {
+      SvClientUserDataManager::Get()->SaveClientData();
+      SupportDesk::logout();
+      Scenes().SceneChange(SCENE_TITLE);
+      if (!alive.expired()) state_ = State::Working;
+    });
     return;
   }
   if (result.status == FZ::RESULT_FAIL) return Notice("DEVICE_LINK_FAILED");

@@ -170,8 +170,8 @@ bool ChampsScene::_PollLeaving() {
     const bool in_match = state_ == State::Ban || state_ == State::Pick ||
                           state_ == State::WaitingForOpponent || state_ == State::Waiting;
     if (!in_match || notice_ || !IsBackKeyPressed()) return false;
-    leave_question_ = CreateSelectWindow(XeLocalizedString("NOTICE"),
-                                         XeLocalizedString("CHAMPS_LEAVE"));
+    leave_question_ =
+        CreateSelectWindow(XeLocalizedString("NOTICE"), XeLocalizedString("CHAMPS_LEAVE"));
     return true;
   }
   const auto answered = PollDialog(leave_question_);
@@ -229,9 +229,9 @@ void ChampsScene::_PollSearch() {
 
 void ChampsScene::_PollBan() {
   if (!ban_) {
-    ban_ = std::make_unique<ChampsBanWindow>(this, 1, theirs_, record_.ban_slot_count, opponent_,
-                                             record_.turn_ends_in, record_.opp_banned_hero_ids,
-                                             mine_);
+    ban_ =
+        std::make_unique<ChampsBanWindow>(this, 1, theirs_, record_.ban_slot_count, opponent_,
+                                          record_.turn_ends_in, record_.opp_banned_hero_ids, mine_);
     MovePhaseCursor(2);
     PlayEffectSound(EFFECT_SOUND_TYPE::ButtonAttack);
     if (auto* sound = SvSoundManager::Get()) sound->playVibrate(kVibration);
@@ -279,8 +279,8 @@ void ChampsScene::_OpenWaiting() {
   popup_.reset();
   search_seconds_ = nullptr;
   const Point middle{kScreenCenterX, Height() / 2};
-  waiting_ = LayerAddSprite(this, GetAniFile(AniFile::WindowCommon), kWaitingPanel, middle,
-                            {.z = 30});
+  waiting_ =
+      LayerAddSprite(this, GetAniFile(AniFile::WindowCommon), kWaitingPanel, middle, {.z = 30});
   if (waiting_) {
     const Rect box = Rect::Around(middle, kWaitingSize);
     CreateSvLabelEx(waiting_.get(), XeLocalizedString("WAITING"), {kScreenCenterX, box.y + 50},
@@ -374,8 +374,8 @@ void ChampsScene::RefreshChamps(const MsgChamps& record) {
 
 void ChampsScene::_StartBattle(std::string_view opponent_name, int opponent_level) {
   BattleData& battle = Game().InitBattleData(record_.link_id);
-  BattleChampsData& match =
-      Game().InitBattleChampsData(record_.battle_result, std::string(opponent_name), opponent_level);
+  BattleChampsData& match = Game().InitBattleChampsData(record_.battle_result,
+                                                        std::string(opponent_name), opponent_level);
   if (record_.is_set.report) SvPacketAdapter::ConvertPacket(record_.report, battle);
   SvPacketAdapter::ConvertPacket(record_, match);
 }
@@ -442,13 +442,13 @@ void ChampsScene::ShowBanResult() {
   const auto weak = engine::WeakPtr<ChampsScene>(this);
   if (mine) {
     PlayEffectSound(EFFECT_SOUND_TYPE::BattleRampart);
-    mine->Run(engine::Sequence(engine::EaseBounceOut(engine::MoveTo(
-                                   1, ToEngine(Point{kPanelLeft, middle - 300}))),
-                               engine::Delay(3), Sound(EFFECT_SOUND_TYPE::CardShowUp),
-                               engine::MoveTo(0.3f, ToEngine(Point{kLeftOut, middle - 300})),
-                               engine::Delay(0.3f), engine::Call([weak] {
-                                 if (weak) weak.get()->EndBanResult();
-                               })));
+    mine->Run(engine::Sequence(
+        engine::EaseBounceOut(engine::MoveTo(1, ToEngine(Point{kPanelLeft, middle - 300}))),
+        engine::Delay(3), Sound(EFFECT_SOUND_TYPE::CardShowUp),
+        engine::MoveTo(0.3f, ToEngine(Point{kLeftOut, middle - 300})), engine::Delay(0.3f),
+        engine::Call([weak] {
+          if (weak) weak.get()->EndBanResult();
+        })));
   } else {
     EndBanResult();
   }
@@ -464,7 +464,8 @@ void ChampsScene::EndBanResult() {
 void ChampsScene::ShowPickResult() {
   const MsgBattleReport& report = record_.report;
   const bool attacking = report.battle_party_attack.lord_id == Game().lord().id;
-  const MsgBattlePartyInfo& own = attacking ? report.battle_party_attack : report.battle_party_defense;
+  const MsgBattlePartyInfo& own =
+      attacking ? report.battle_party_attack : report.battle_party_defense;
   const MsgBattlePartyInfo& other =
       attacking ? report.battle_party_defense : report.battle_party_attack;
   const auto fill = [](engine::Sprite* panel, const MsgBattlePartyInfo& party, int lift) {
@@ -473,8 +474,7 @@ void ChampsScene::ShowPickResult() {
       if (info.slot_id < 0 || info.slot_id >= kPartySlots) continue;
       const int column = (2 * info.slot_id + 1) % kPartySlots;
       const int shift = column % 2 == 0 ? lift : -lift;
-      AddFace(panel, info.hero_before,
-              {kPanelMiddle + (column - 2) * kFacePitch, kCardsY + shift});
+      AddFace(panel, info.hero_before, {kPanelMiddle + (column - 2) * kFacePitch, kCardsY + shift});
     }
   };
   engine::Sprite* mine = AddResultPanel(this, "CHAMPS_PICK_ME");
@@ -513,9 +513,8 @@ void ChampsScene::EndPickResult() {
 void ChampsScene::SendNet_Index() {
   state_ = State::Waiting;
   SvNetAPI::Create().champs_index(
-      {this, &ChampsScene::OnSuccess_Index, [this](const ResponseContainer&) {
-         _NetworkError([this] { SendNet_Index(); });
-       }});
+      {this, &ChampsScene::OnSuccess_Index,
+       [this](const ResponseContainer&) { _NetworkError([this] { SendNet_Index(); }); }});
 }
 
 void ChampsScene::OnSuccess_Index(const Response<MsgChampsIndexResponse>& response) {
@@ -533,9 +532,8 @@ void ChampsScene::OnSuccess_Index(const Response<MsgChampsIndexResponse>& respon
 void ChampsScene::SendNet_Cancel() {
   state_ = State::Waiting;
   SvNetAPI::Create().champs_cancel(
-      {this, &ChampsScene::OnSuccess_Cancel, [this](const ResponseContainer&) {
-         _NetworkError([this] { SendNet_Cancel(); });
-       }});
+      {this, &ChampsScene::OnSuccess_Cancel,
+       [this](const ResponseContainer&) { _NetworkError([this] { SendNet_Cancel(); }); }});
 }
 
 // A match found meanwhile goes on; otherwise the entry comes back, and says so after a search that

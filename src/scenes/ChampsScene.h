@@ -12,8 +12,8 @@
 #include "Network/Response.h"
 #include "animation/Attached.h"
 #include "arena/ChampsJoinData.h"
-#include "messages/Records.h"
 #include "engine/scene/Sprite.h"
+#include "messages/Records.h"
 #include "scenes/GameScene.h"
 
 class BattleResultView;
@@ -39,8 +39,8 @@ class ChampsScene : public GameScene {
  private:
   // The values are those that the rest of the game sees as the scene's mode.
   enum class State {
-    Waiting = -2,     // For a reply, or for the end of a presentation.
-    Index = -1,       // Asks for the arena's state on the next frame.
+    Waiting = -2,  // For a reply, or for the end of a presentation.
+    Index = -1,    // Asks for the arena's state on the next frame.
     Join = 0,
     Searching = 1,
     Ban = 2,

@@ -144,7 +144,8 @@ class Builder {
     for (const auto& [resource, path] : sources_.copies) _Add(resource, Ready(ReadFile(path)));
     for (const auto& [resource, table] : sources_.tables) _Add(resource, Ready(EncodeTable(table)));
     for (const auto& [resource, texts] : sources_.texts) _Add(resource, Ready(EncodeTexts(texts)));
-    for (const auto& [language, tables] : sources_.translations) _PlanTranslations(language, tables);
+    for (const auto& [language, tables] : sources_.translations)
+      _PlanTranslations(language, tables);
   }
 
   // A language's table is the whole table, with the keys it translates in that language. It lies

@@ -72,8 +72,8 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
     player.WaitFor("Time left", 60 * 10);
     const int picks = server.Count("champs.pick");
     clock.Advance(15s);
-    player.WaitUntil("the turn's picks", [&] { return server.Count("champs.pick") == picks + 1; },
-                     60 * 10);
+    player.WaitUntil(
+        "the turn's picks", [&] { return server.Count("champs.pick") == picks + 1; }, 60 * 10);
     // Three heroes are left after the bans: one for the first turn, two for the second, and
     // none for the third.
     const auto& sent = server.Last<MsgChampsPickRequest>();

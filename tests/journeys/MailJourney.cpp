@@ -23,9 +23,9 @@ class MailJourney : public support::Journey {
   }
 
   void WaitForScene(int tag, int frames = kBattleFrames) {
-    player.WaitUntil("the next scene", [&] {
-      return SceneTag() == tag && !engine::Director::Get().IsInTransition();
-    }, frames);
+    player.WaitUntil(
+        "the next scene",
+        [&] { return SceneTag() == tag && !engine::Director::Get().IsInTransition(); }, frames);
   }
 };
 

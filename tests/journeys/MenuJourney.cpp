@@ -166,9 +166,10 @@ TEST_F(MenuJourney, EverythingInTheSubMenuOpensAndComesBack) {
   player.Tap("Menu");
   player.Screenshot("menu-sub-menu");
 
-  const std::pair<const char*, const char*> screens[] = {
-      {"Orchard", "AppleTree"}, {"Album", "PictureBookView"}, {"Friends", "FriendView"},
-      {"Points", "FriendView"}};
+  const std::pair<const char*, const char*> screens[] = {{"Orchard", "AppleTree"},
+                                                         {"Album", "PictureBookView"},
+                                                         {"Friends", "FriendView"},
+                                                         {"Points", "FriendView"}};
   for (const auto& [entry, screen] : screens) {
     const int before = log.Count(screen);
     player.Tap(entry);

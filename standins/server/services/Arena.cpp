@@ -35,7 +35,7 @@ const Opponent& OpponentOf(const ArenaGround& ground) {
   return kOpponents[ground.opponent % std::size(kOpponents)];
 }
 
-bool VipGrants(const Account& account, bool MsgVip::*right) {
+bool VipGrants(const Account& account, bool MsgVip::* right) {
   static const std::vector<MsgVip> grades = VipGrades();
   const auto grade = std::ranges::find(grades, account.lord.vip_id, &MsgVip::id);
   return grade != grades.end() && (*grade).*right;
@@ -56,7 +56,8 @@ MsgArenaRefreshResponse Refresh(Account& account) {
   if (ground.free_refreshes > 0) {
     --ground.free_refreshes;
   } else {
-    if (!VipGrants(account, &MsgVip::can_arena_refresh)) throw Refusal{"Your grade cannot call another opponent."};
+    if (!VipGrants(account, &MsgVip::can_arena_refresh))
+      throw Refusal{"Your grade cannot call another opponent."};
     account.Spend({.runes = ArenaGround::kRefreshRunes});
   }
   ++ground.opponent;
@@ -66,7 +67,8 @@ MsgArenaRefreshResponse Refresh(Account& account) {
 MsgArenaResetcoolResponse ResetCool(Account& account) {
   ArenaGround& ground = account.State<ArenaGround>();
   if (ground.cool_until <= account.now) throw Refusal{"You may fight already."};
-  if (!VipGrants(account, &MsgVip::can_arena_reset_fight_cool)) throw Refusal{"Your grade cannot hurry a fight."};
+  if (!VipGrants(account, &MsgVip::can_arena_reset_fight_cool))
+    throw Refusal{"Your grade cannot hurry a fight."};
   account.Spend({.runes = ArenaGround::kCoolRunes});
   ground.cool_until = 0;
   return Answer<MsgArenaResetcoolResponse>(account);
@@ -101,7 +103,8 @@ MsgArena ArenaRecord(Account& account) {
   arena.fight_count = ground.fights_left;
   arena.refresh_rune = ArenaGround::kRefreshRunes;
   arena.fight_need_food = ArenaGround::kFoodPerFight;
-  arena.fight_available_in = static_cast<int>(std::max<int64_t>(0, ground.cool_until - account.now));
+  arena.fight_available_in =
+      static_cast<int>(std::max<int64_t>(0, ground.cool_until - account.now));
   arena.capture_bonus_pct = 10;
   const Prison& prison = account.State<Prison>();
   arena.prison_info.prisoner_count = static_cast<int>(prison.captives.size());
@@ -111,8 +114,8 @@ MsgArena ArenaRecord(Account& account) {
   arena.reset_fight_cool_rune = ArenaGround::kCoolRunes;
   arena.can_fight = ground.fights_left > 0;
   arena.is_set.can_fight = true;
-  arena.fight_count_text = fmt::format("Fights left today: {} / {}", ground.fights_left,
-                                       ArenaGround::kFightsPerDay);
+  arena.fight_count_text =
+      fmt::format("Fights left today: {} / {}", ground.fights_left, ArenaGround::kFightsPerDay);
   return arena;
 }
 

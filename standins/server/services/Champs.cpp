@@ -28,12 +28,9 @@ struct Turn {
 };
 
 constexpr Turn kTurns[] = {
-    {true, {0, 0}, 1, 0},
-    {false, {0, 1}, 2, ChampsMatch::kOpponentThinks},
-    {true, {1, 2}, 2, 0},
-    {false, {2, 3}, 2, ChampsMatch::kTurnSeconds},
-    {true, {3, 4}, 2, 0},
-    {false, {4, 4}, 1, ChampsMatch::kOpponentThinks},
+    {true, {0, 0}, 1, 0}, {false, {0, 1}, 2, ChampsMatch::kOpponentThinks},
+    {true, {1, 2}, 2, 0}, {false, {2, 3}, 2, ChampsMatch::kTurnSeconds},
+    {true, {3, 4}, 2, 0}, {false, {4, 4}, 1, ChampsMatch::kOpponentThinks},
 };
 
 constexpr const char* kOpponentCards[] = {"GARRICK", "NERYS", "KAEL", "JORUN", "PETRA"};
@@ -131,9 +128,9 @@ void Advance(Account& account) {
       case Phase::Ready:
         if (elapsed < ChampsMatch::kReadyFor) break;
         StartPhase(match, Phase::Ban, match.since + ChampsMatch::kReadyFor);
-        match.opp_bans.assign(match.roster.begin(),
-                              match.roster.begin() + std::min<int>(ChampsMatch::kBans,
-                                                                   std::ssize(match.roster)));
+        match.opp_bans.assign(
+            match.roster.begin(),
+            match.roster.begin() + std::min<int>(ChampsMatch::kBans, std::ssize(match.roster)));
         moved = true;
         break;
       case Phase::Ban:
@@ -350,7 +347,8 @@ MsgChampsPickResponse Pick(Account& account, const MsgChampsPickRequest& request
   const std::vector<int> turn = SlotsOf(kTurns[match.turn]);
   if (request.hero_ids.size() != request.slot_ids.size()) throw Refusal{"The picks are garbled."};
   for (const int slot : request.slot_ids) {
-    if (std::ranges::find(turn, slot) == turn.end() || std::ranges::count(request.slot_ids, slot) > 1) {
+    if (std::ranges::find(turn, slot) == turn.end() ||
+        std::ranges::count(request.slot_ids, slot) > 1) {
       throw Refusal{"Those are not the places to fill."};
     }
   }
@@ -416,7 +414,8 @@ MsgChampsReplaylistResponse ReplayList(Account& account) {
   return reply;
 }
 
-void PicksOf(const MsgBattlePartyInfo& party, std::vector<std::string>& ids, std::vector<int>& slots) {
+void PicksOf(const MsgBattlePartyInfo& party, std::vector<std::string>& ids,
+             std::vector<int>& slots) {
   for (const MsgBattleHeroInfo& info : party.hero_infos) {
     ids.push_back(info.hero_before.id);
     slots.push_back(info.slot_id);

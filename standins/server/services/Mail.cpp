@@ -1,5 +1,7 @@
 // The mailbox: notices, battle and event reports, the deposit box of gifts, and the friend points
 // that friends have sent. Received gifts and points are booked and leave their lists.
+#include "standins/server/services/Mail.h"
+
 #include <algorithm>
 
 #include "messages/AuthMessages.h"
@@ -11,7 +13,6 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/DemoAccount.h"
 #include "standins/server/Service.h"
-#include "standins/server/services/Mail.h"
 #include "standins/server/services/Rival.h"
 
 namespace standins {
@@ -48,13 +49,49 @@ constexpr ReportSpec kReports[] = {
      reports::kSiege, 12000, 8000, -3, 2, true},
     {"WORLDMAP", "GOOD", "ATTACK", "Victory at the Iron Ford", "Your party took the crossing.",
      reports::kField, 5400, 0, 4, 5, false},
-    {"RESOURCE", "SOSO", "ATTACK", "A quiet mine", "Your scouts found nothing worth taking.", {},
-     0, 0, 0, 9, false},
-    {"LEGION", "GOOD", "", "The legion grows", "Seren has joined the Ashen Crown.", {}, 0, 0, 0,
-     30, false},
-    {"RAID", "SOSO", "", "Raid on the Hollow Keep", "The boss still stands.", {}, 0, 0, 0, 50,
+    {"RESOURCE",
+     "SOSO",
+     "ATTACK",
+     "A quiet mine",
+     "Your scouts found nothing worth taking.",
+     {},
+     0,
+     0,
+     0,
+     9,
      false},
-    {"CTF", "GOOD", "", "The fort of Greywatch", "Your legion holds the fort.", {}, 0, 0, 0, 70,
+    {"LEGION",
+     "GOOD",
+     "",
+     "The legion grows",
+     "Seren has joined the Ashen Crown.",
+     {},
+     0,
+     0,
+     0,
+     30,
+     false},
+    {"RAID",
+     "SOSO",
+     "",
+     "Raid on the Hollow Keep",
+     "The boss still stands.",
+     {},
+     0,
+     0,
+     0,
+     50,
+     false},
+    {"CTF",
+     "GOOD",
+     "",
+     "The fort of Greywatch",
+     "Your legion holds the fort.",
+     {},
+     0,
+     0,
+     0,
+     70,
      false},
 };
 
@@ -86,8 +123,7 @@ Mailbox::Mailbox(Account& account) {
           3 * kDay);
   AddGift(account, MakeReward("ITEM", 3, "AP_POTION"), "Festival gift",
           "Three vigour potions for the festival.", 20 * kHour);
-  AddGift(account, MakeReward("GOLD", 20000), "Tribute", "Your vassals send their dues.",
-          7 * kDay);
+  AddGift(account, MakeReward("GOLD", 20000), "Tribute", "Your vassals send their dues.", 7 * kDay);
   MsgReward letter;
   letter.type_reward = "CUSTOM_MAIL";
   letter.name = "A letter from the council";
@@ -140,8 +176,8 @@ MsgReportIndexResponse Reports(Account& account) {
 }
 
 MsgReportBattleResponse Battle(Account& account, const MsgReportBattleRequest& request) {
-  MsgReport& report = Find(account.State<Mailbox>().reports, &MsgReport::id, request.report_id,
-                           "report");
+  MsgReport& report =
+      Find(account.State<Mailbox>().reports, &MsgReport::id, request.report_id, "report");
   report.is_read = true;
   MsgReportBattleResponse reply;
   reply.battle_report = CannedReport(account, request.link_id);
@@ -187,7 +223,8 @@ MsgReportCtfResponse Ctf(Account& account, const MsgReportCtfRequest& request) {
   reply.is_valid = true;
   MsgCtf& ctf = reply.ctf;
   ctf.id = request.ctf_id;
-  for (const auto& [id, name] : {std::pair{"legion-ashen", "Ashen Crown"}, {"legion-iron", "Iron Pact"}}) {
+  for (const auto& [id, name] :
+       {std::pair{"legion-ashen", "Ashen Crown"}, {"legion-iron", "Iron Pact"}}) {
     MsgLegion& legion = ctf.legions.emplace_back();
     legion.id = id;
     legion.name = name;
@@ -291,8 +328,8 @@ MsgFriendReceiveallResponse ReceiveAllPoints(Account& account) {
   return AfterPoints<MsgFriendReceiveallResponse>(account, gained);
 }
 
-const Service kMail{Notices, Reports, Battle,  RaidHistory, Ctf,           Gifts,
-                    Receive, ReceiveAll, FriendGifts, ReceivePoints, ReceiveAllPoints};
+const Service kMail{Notices,    Reports,     Battle,        RaidHistory,     Ctf, Gifts, Receive,
+                    ReceiveAll, FriendGifts, ReceivePoints, ReceiveAllPoints};
 const DemoSeed kMailAlerts{SeedAlerts};
 
 }  // namespace
@@ -305,7 +342,8 @@ bool ScoutRival(std::string_view lord_id, MsgLegionScoutResponse& reply) {
   reply.wall_level = 6;
   reply.trap_level = 4;
   reply.total_might = 48000;
-  for (const char* card : {"CORVIN", "BRENNA", "ALDRIC"}) reply.heroes.push_back(MakeHero(card, 25));
+  for (const char* card : {"CORVIN", "BRENNA", "ALDRIC"})
+    reply.heroes.push_back(MakeHero(card, 25));
   reply.slot_ids = {0, 1, 2};
   return true;
 }

@@ -259,8 +259,8 @@ TEST_F(TacticsWindowTest, ARefusedBattleClosesTheWindow) {
 TEST_F(TacticsWindowTest, ABattleIsAwaitedOutOfSightAndItsFailureLeadsToTheTitle) {
   const auto show = [&] {
     Show([&] {
-      return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-9", 1,
-                                             true, kZ);
+      return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-9", 1, true,
+                                             kZ);
     });
   };
   show();

@@ -38,9 +38,9 @@ class ChampsRulesTest : public support::Stage {
 // Against a melee enemy a mage, against an archer another archer when no melee hero is free, and
 // anyone where the enemy has nobody yet; the unfit and the placed are passed over.
 TEST_F(ChampsRulesTest, ARecommendationFillsOnlyTheEmptyPlacesOfTheTurn) {
-  std::vector<HeroModel> heroes = {Hero("QUILL", "bow-1"),  Hero("LIORA", "mage-locked"),
-                                   Hero("LIORA", "mage-1"), Hero("QUILL", "bow-2"),
-                                   Hero("KAEL", "sword-1"), Hero("KAEL", "sword-agony"),
+  std::vector<HeroModel> heroes = {Hero("QUILL", "bow-1"),    Hero("LIORA", "mage-locked"),
+                                   Hero("LIORA", "mage-1"),   Hero("QUILL", "bow-2"),
+                                   Hero("KAEL", "sword-1"),   Hero("KAEL", "sword-agony"),
                                    Hero("KAEL", "sword-bare")};
   heroes[1].is_locked = true;
   heroes[5].status_hero = "AGONY";
@@ -51,7 +51,8 @@ TEST_F(ChampsRulesTest, ARecommendationFillsOnlyTheEmptyPlacesOfTheTurn) {
   mine[1] = &heroes[4];  // Placed in an earlier turn, so no longer free.
   EnemyKinds enemies{"MELEE", "", "RANGE", "", "MAGE"};
 
-  const std::vector<HeroSlot> picks = RecommendPicks(roster, mine, std::vector{0, 2, 3, 4}, enemies);
+  const std::vector<HeroSlot> picks =
+      RecommendPicks(roster, mine, std::vector{0, 2, 3, 4}, enemies);
   EXPECT_THAT(Places(picks), ElementsAre(Pair("mage-1", 0), Pair("bow-1", 4), Pair("bow-2", 2)));
   EXPECT_EQ(picks.size(), 3u);  // Nobody fit is left for the fourth place.
 

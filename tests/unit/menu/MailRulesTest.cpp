@@ -1,6 +1,6 @@
-#include "menu/MailRules.h"
-
 #include <gtest/gtest.h>
+
+#include "menu/MailRules.h"
 
 namespace {
 
@@ -33,13 +33,20 @@ TEST(MailRulesTest, EachKindOfReportHasItsIcon) {
     MsgReport report;
     Frame icon;
   } cases[] = {
-      {Report("BATTLE", "BAD", "ATTACK"), {1, 1}},   {Report("WORLDMAP", "GOOD"), {1, 0}},
-      {Report("BATTLE", "BAD", "DEFENSE"), {1, 3}},  {Report("BATTLE", "SOSO", "DEFENSE"), {1, 2}},
-      {Report("WONDER_ATTACK"), {1, 4}},             {Report("RESOURCE"), {1, 10}},
-      {Report("LEGION"), {1, 7}},                    {Report("CTF", "GOOD"), {1, 8}},
-      {Report("CTF", "BAD"), {1, 9}},                {Report("RAID", "BAD"), {1, 6}},
-      {Report("RAID", "SOSO"), {1, 5}},              {Report("RAID", "GOOD"), {1, 4}},
-      {Report("CHAMPS"), {1, 0}},                    {Report("DECLARE_WAR"), {0, 6}},
+      {Report("BATTLE", "BAD", "ATTACK"), {1, 1}},
+      {Report("WORLDMAP", "GOOD"), {1, 0}},
+      {Report("BATTLE", "BAD", "DEFENSE"), {1, 3}},
+      {Report("BATTLE", "SOSO", "DEFENSE"), {1, 2}},
+      {Report("WONDER_ATTACK"), {1, 4}},
+      {Report("RESOURCE"), {1, 10}},
+      {Report("LEGION"), {1, 7}},
+      {Report("CTF", "GOOD"), {1, 8}},
+      {Report("CTF", "BAD"), {1, 9}},
+      {Report("RAID", "BAD"), {1, 6}},
+      {Report("RAID", "SOSO"), {1, 5}},
+      {Report("RAID", "GOOD"), {1, 4}},
+      {Report("CHAMPS"), {1, 0}},
+      {Report("DECLARE_WAR"), {0, 6}},
       {Report("SOMETHING_NEW"), {1, 7}},
   };
   for (const auto& [report, icon] : cases) {

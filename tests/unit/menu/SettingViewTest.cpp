@@ -1,6 +1,6 @@
-#include "menu/SettingView.h"
-
 #include <gtest/gtest.h>
+
+#include "menu/SettingView.h"
 
 namespace {
 

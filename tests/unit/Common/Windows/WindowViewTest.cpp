@@ -62,11 +62,7 @@ TEST_F(WindowViewTest, EveryWayOutClosesItAndLeavesNothingBehind) {
               {"exit", [&] { player.Tap("Close"); }, 1, false},
               {"back key", [&] { player.PressBack(); }, 1, false},
               {"above", [&] { player.TapAt(kAboveFrame); }, 0, false},
-              {"below",
-               [&] {
-                 player.TapAt({360, ScreenHeight() - 20});
-               },
-               0, false}};
+              {"below", [&] { player.TapAt({360, ScreenHeight() - 20}); }, 0, false}};
   const size_t nodes = scene().GetChildren().size();
   for (const auto& way : ways) {
     SCOPED_TRACE(way.what);
