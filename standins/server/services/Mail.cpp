@@ -32,7 +32,7 @@ MsgNotice MakeNotice(std::string title, std::string body, std::string link = {})
   return notice;
 }
 
-struct ReportSpec {
+struct DemoReport {
   const char* kind;
   const char* sentiment;
   const char* party;
@@ -44,7 +44,7 @@ struct ReportSpec {
   bool revengable;
 };
 
-constexpr ReportSpec kReports[] = {
+constexpr DemoReport kReports[] = {
     {"BATTLE", "BAD", "DEFENSE", "Mordrek raided your city", "The walls held too briefly.",
      reports::kSiege, 12000, 8000, -3, 2, true},
     {"WORLDMAP", "GOOD", "ATTACK", "Victory at the Iron Ford", "Your party took the crossing.",
@@ -102,22 +102,22 @@ Mailbox::Mailbox(Account& account) {
              MakeNotice("New heroes", "Four new heroes wait in the tavern.",
                         "https://news.example.test/heroes")};
   int index = 0;
-  for (const ReportSpec& spec : kReports) {
+  for (const DemoReport& demo : kReports) {
     MsgReport& report = reports.emplace_back();
     report.id = "mail-report-" + std::to_string(++index);
-    report.type_report = spec.kind;
-    report.type_sentiment = spec.sentiment;
-    report.type_party = spec.party;
-    report.title = spec.title;
-    report.desc = spec.desc;
-    report.link_id = spec.link_id;
-    if (spec.kind == std::string_view("CTF")) report.link_id = "ctf-greywatch";
-    report.pillage_gold = spec.gold;
-    report.pillage_food = spec.food;
-    report.pillage_medal = spec.medal;
-    report.created_at = static_cast<int32_t>(account.now - spec.hours_ago * kHour);
+    report.type_report = demo.kind;
+    report.type_sentiment = demo.sentiment;
+    report.type_party = demo.party;
+    report.title = demo.title;
+    report.desc = demo.desc;
+    report.link_id = demo.link_id;
+    if (demo.kind == std::string_view("CTF")) report.link_id = "ctf-greywatch";
+    report.pillage_gold = demo.gold;
+    report.pillage_food = demo.food;
+    report.pillage_medal = demo.medal;
+    report.created_at = static_cast<int32_t>(account.now - demo.hours_ago * kHour);
     report.is_read = index > 2;
-    report.is_revengable = spec.revengable;
+    report.is_revengable = demo.revengable;
   }
   AddGift(account, MakeReward("RUNE", 50), "Welcome gift", "Fifty runes to begin your reign.",
           3 * kDay);
