@@ -32,7 +32,8 @@ void SvProgressStamper::StampStep(PROGRESS_STEP::Enum step) {
     return;
 
   Report("GAME_STEP", name);
-  settings.Change([&](SvClientUserData& data) { data.user_game_step = name; });
+  // The first of them comes before the first picture, and the stamp is only read at the next one.
+  settings.ChangeInBackground([&](SvClientUserData& data) { data.user_game_step = name; });
   if (step == PROGRESS_STEP::FILE_UPDATE_START) AdXStringEvent("data_dl_start");
   if (step == PROGRESS_STEP::FILE_UPDATE_END) AdXStringEvent("data_dl_End");
 }

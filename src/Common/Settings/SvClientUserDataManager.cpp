@@ -1,5 +1,6 @@
 #include "Common/Settings/SvClientUserDataManager.h"
 
+#include <chrono>
 #include <utility>
 
 #include "Common/Settings/ProfileFiles.h"
@@ -34,7 +35,7 @@ void SvClientUserDataManager::Init(const CreatedCallback& on_created) {
   if (LoadClientData()) return;
   data_.use_user_step = true;
   if (on_created) on_created(data_.country_code);
-  SaveClientData();
+  _SaveInBackground();  // The defaults are read at the next launch, not before the first picture.
 }
 
 SvClientUserData SvClientUserDataManager::Snapshot() const {
@@ -48,7 +49,31 @@ bool SvClientUserDataManager::Change(const std::function<void(SvClientUserData&)
   return _SaveLocked();
 }
 
+void SvClientUserDataManager::ChangeInBackground(
+    const std::function<void(SvClientUserData&)>& edit) {
+  {
+    const std::lock_guard lock(mutex_);
+    edit(data_);
+  }
+  _SaveInBackground();
+}
+
+void SvClientUserDataManager::_SaveInBackground() {
+  std::erase_if(background_saves_, [](const std::future<void>& save) {
+    return save.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  background_saves_.push_back(std::async(std::launch::async, [this] {
+    const std::lock_guard lock(mutex_);
+    _SaveLocked();
+  }));
+}
+
+void SvClientUserDataManager::_AwaitBackgroundSaves() {
+  for (std::future<void>& save : std::exchange(background_saves_, {})) save.wait();
+}
+
 bool SvClientUserDataManager::LoadClientData() {
+  _AwaitBackgroundSaves();
   const std::lock_guard lock(mutex_);
   const std::optional<std::string> bytes = engine::FileSystem::Read(path_);
   std::optional<DecodedClientUserData> decoded = DecodeClientUserData(bytes.value_or(""));
@@ -63,6 +88,7 @@ bool SvClientUserDataManager::LoadClientData() {
 }
 
 bool SvClientUserDataManager::SaveClientData() {
+  _AwaitBackgroundSaves();
   const std::lock_guard lock(mutex_);
   return _SaveLocked();
 }

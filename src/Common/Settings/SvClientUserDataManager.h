@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "Common/Settings/SvClientUserData.h"
 #include "Common/Util/NamedEnums.h"
@@ -25,20 +27,31 @@ class SvClientUserDataManager : public Sv::Singleton<SvClientUserDataManager> {
   // Edits the record and saves it, from any thread. When the save fails the edit stays in memory.
   //   settings->Change([](SvClientUserData& data) { data.simple_mode = true; });
   bool Change(const std::function<void(SvClientUserData&)>& edit);
+  // The same, but the save is made on a thread of its own and this returns at once: for a save that
+  // nothing waits for, such as a progress stamp. A failed save is reported as Change reports it.
+  // Main thread only.
+  void ChangeInBackground(const std::function<void(SvClientUserData&)>& edit);
 
-  // False when there is no file or it does not parse; the record then holds the defaults.
+  // False when there is no file or it does not parse; the record then holds the defaults. Main
+  // thread only: it first waits for the saves in the background.
   bool LoadClientData();
 
-  // False when the file could not be written; the old file is then intact.
+  // False when the file could not be written; the old file is then intact. Main thread only: it
+  // first waits for the saves in the background.
   bool SaveClientData();
 
  private:
   void Init(const CreatedCallback& on_created);
   bool _SaveLocked() const;
+  void _SaveInBackground();
+  void _AwaitBackgroundSaves();
 
   mutable std::mutex mutex_;
   SvClientUserData data_;
   std::string path_;
+  // Each writes the record as it is when it runs, under the lock, so the last one leaves the
+  // latest. Last, so that they end before the rest goes.
+  std::vector<std::future<void>> background_saves_;
 };
 
 // The player's language; the device's while there are no settings.

@@ -92,8 +92,18 @@ TEST_F(ClientSettingsTest, ADamagedFileCountsAsAFreshInstall) {
   }
 }
 
+TEST_F(ClientSettingsTest, AChangeSavedInTheBackgroundIsThereAtOnceAndAfterARestart) {
+  {
+    SvClientUserDataManager settings;
+    settings.ChangeInBackground([](SvClientUserData& data) { data.user_game_step = "LOGO"; });
+    EXPECT_EQ(settings.data().user_game_step, "LOGO");
+  }
+  EXPECT_EQ(SvClientUserDataManager().data().user_game_step, "LOGO");
+}
+
 TEST_F(ClientSettingsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   SvClientUserDataManager settings;
+  ASSERT_TRUE(settings.SaveClientData());  // A new install's defaults are otherwise saved apart.
   const std::string before = Read(file_);
 
   // As on a full disk: the write stops part of the way.
