@@ -87,6 +87,9 @@ class SuddenDeathTest : public support::ResourceTest {
 TEST_F(SuddenDeathTest, ASaveLeavesTheOldSettingsOrTheNew) {
   const SvClientUserData new_settings{.chat_tail = std::string(9000, 'n'), .country_code = "EN"};
   SvClientUserDataManager settings;
+  // Waits for the new install's defaults, which are saved in the background: a child forked while
+  // that save holds the settings' lock would wait on it for ever.
+  ASSERT_TRUE(settings.SaveClientData());
   const auto save = [&](const SvClientUserData& wanted) {
     settings.Change([&](SvClientUserData& data) { data = wanted; });
   };
