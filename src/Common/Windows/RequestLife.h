@@ -3,11 +3,13 @@
 // flow that sends for a window borrows the window's, so that both are busy together.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <type_traits>
 
 #include "Common/Util/CallbackTarget.h"
 #include "Network/Receiver.h"
+#include "engine/core/Ref.h"
 
 class WindowView;
 
@@ -61,6 +63,27 @@ const Reply& ReplyOf(const Response<Reply>& response) {
   }
 }
 
+// Whether the target of an answer still lives: a CallbackTarget by its lifetime, an engine
+// object, such as a scene, by a weak handle.
+template <typename Target>
+auto AliveCheck(Target* target) {
+  if constexpr (std::derived_from<Target, engine::Ref>) {
+    return [weak = engine::WeakPtr(target)] { return static_cast<bool>(weak.Lock()); };
+  } else {
+    return [alive = target->lifetime()] { return !alive.expired(); };
+  }
+}
+
+// A refusal: a status other than 200, which brings no reply.
+template <typename Reply>
+bool IsRefusal(const Response<Reply>& response) {
+  if constexpr (requires { response.reply; }) {
+    return !response.reply;
+  } else {
+    return !response.IsOk();
+  }
+}
+
 class RequestLife : public CallbackTarget {
  public:
   // Of a flow that sends for no window: it is only busy, and a failure shows the popup.
@@ -86,6 +109,17 @@ class RequestLife : public CallbackTarget {
   // and the window left as it is, for the member to decide.
   template <typename Target, typename Owner, typename Reply>
   Receiver<Reply> Await(Target* target, void (Owner::*on_reply)(const Reply&),
+                        void (Owner::*on_fail)(const ResponseContainer&),
+                        AwaitOptions options = {});
+
+  // A refusal member takes a refusal over instead of the refusal's option, as a failure member
+  // does a failure: for a sender whose refusals each lead somewhere of their own.
+  template <typename Target, typename Owner, typename Reply>
+  Receiver<Reply> Await(Target* target, void (Owner::*on_reply)(const Reply&),
+                        void (Owner::*on_refused)(), AwaitOptions options = {});
+  template <typename Target, typename Owner, typename Reply>
+  Receiver<Reply> Await(Target* target, void (Owner::*on_reply)(const Reply&),
+                        void (Owner::*on_refused)(),
                         void (Owner::*on_fail)(const ResponseContainer&),
                         AwaitOptions options = {});
 
@@ -118,11 +152,7 @@ Receiver<Reply> RequestLife::_Await(Sent sent, std::function<void(const Response
                                     bool takes_refusal,
                                     std::function<void(const ResponseContainer&)> on_fail) {
   auto on_success = [this, sent, member, takes_refusal](const Response<Reply>& response) {
-    bool refused = false;
-    if constexpr (requires { response.reply; })
-      refused = !response.reply;
-    else
-      refused = !response.IsOk();
+    const bool refused = IsRefusal(response);
     const AwaitAnswer answer =
         refused && !takes_refusal ? AwaitAnswer::Refusal : AwaitAnswer::Reply;
     if (!_Settle(sent, answer)) return;
@@ -147,8 +177,8 @@ Receiver<Reply> RequestLife::Await(Target* target, void (Owner::*on_reply)(const
   static_assert(std::is_base_of_v<Owner, Target>);
   return _Await<Reply>(
       _Send(options),
-      [target, alive = target->lifetime(), on_reply](const Response<Reply>& response) {
-        if (!alive.expired()) (target->*on_reply)(ReplyOf(response));
+      [target, alive = AliveCheck(target), on_reply](const Response<Reply>& response) {
+        if (alive()) (target->*on_reply)(ReplyOf(response));
       },
       false, {});
 }
@@ -160,8 +190,8 @@ Receiver<Reply> RequestLife::Await(Target* target,
   static_assert(std::is_base_of_v<Owner, Target>);
   return _Await<Reply>(
       _Send(options),
-      [target, alive = target->lifetime(), on_response](const Response<Reply>& response) {
-        if (!alive.expired()) (target->*on_response)(response);
+      [target, alive = AliveCheck(target), on_response](const Response<Reply>& response) {
+        if (alive()) (target->*on_response)(response);
       },
       true, {});
 }
@@ -175,11 +205,46 @@ Receiver<Reply> RequestLife::Await(Target* target, void (Owner::*on_reply)(const
   options.failure_to_title = false;
   return _Await<Reply>(
       _Send(options),
-      [target, alive = target->lifetime(), on_reply](const Response<Reply>& response) {
-        if (!alive.expired()) (target->*on_reply)(ReplyOf(response));
+      [target, alive = AliveCheck(target), on_reply](const Response<Reply>& response) {
+        if (alive()) (target->*on_reply)(ReplyOf(response));
       },
       false,
-      [target, alive = target->lifetime(), on_fail](const ResponseContainer& response) {
-        if (!alive.expired()) (target->*on_fail)(response);
+      [target, alive = AliveCheck(target), on_fail](const ResponseContainer& response) {
+        if (alive()) (target->*on_fail)(response);
+      });
+}
+
+template <typename Target, typename Owner, typename Reply>
+Receiver<Reply> RequestLife::Await(Target* target, void (Owner::*on_reply)(const Reply&),
+                                   void (Owner::*on_refused)(), AwaitOptions options) {
+  static_assert(std::is_base_of_v<Owner, Target>);
+  return _Await<Reply>(
+      _Send(options),
+      [target, alive = AliveCheck(target), on_reply, on_refused](const Response<Reply>& response) {
+        if (!alive()) return;
+        if (IsRefusal(response)) return (target->*on_refused)();
+        (target->*on_reply)(ReplyOf(response));
+      },
+      true, {});
+}
+
+template <typename Target, typename Owner, typename Reply>
+Receiver<Reply> RequestLife::Await(Target* target, void (Owner::*on_reply)(const Reply&),
+                                   void (Owner::*on_refused)(),
+                                   void (Owner::*on_fail)(const ResponseContainer&),
+                                   AwaitOptions options) {
+  static_assert(std::is_base_of_v<Owner, Target>);
+  options.failure = OnFailure::Resume;  // The member's, whatever the options say.
+  options.failure_to_title = false;
+  return _Await<Reply>(
+      _Send(options),
+      [target, alive = AliveCheck(target), on_reply, on_refused](const Response<Reply>& response) {
+        if (!alive()) return;
+        if (IsRefusal(response)) return (target->*on_refused)();
+        (target->*on_reply)(ReplyOf(response));
+      },
+      true,
+      [target, alive = AliveCheck(target), on_fail](const ResponseContainer& response) {
+        if (alive()) (target->*on_fail)(response);
       });
 }

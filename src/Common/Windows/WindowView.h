@@ -128,7 +128,7 @@ class WindowView : public CallbackTarget {
   // refusal or a failure does is the AwaitOptions' (Common/Windows/RequestLife.h), whose default
   // closes a window that the request was to open and otherwise lets it take input again where it
   // was. A member that reads a refusal's body takes the whole `Response<Reply>`; a failure member,
-  // the second argument, takes a failure over.
+  // the second argument, takes a failure over, and a refusal member, taking nothing, a refusal.
   template <typename Window, typename Reply>
   Receiver<Reply> Await(void (Window::*on_reply)(const Reply&), AwaitOptions options = {}) {
     return requests_.Await(static_cast<Window*>(this), on_reply, options);
@@ -143,6 +143,11 @@ class WindowView : public CallbackTarget {
                         void (Window::*on_fail)(const ResponseContainer&),
                         AwaitOptions options = {}) {
     return requests_.Await(static_cast<Window*>(this), on_reply, on_fail, options);
+  }
+  template <typename Window, typename Reply>
+  Receiver<Reply> Await(void (Window::*on_reply)(const Reply&), void (Window::*on_refused)(),
+                        AwaitOptions options = {}) {
+    return requests_.Await(static_cast<Window*>(this), on_reply, on_refused, options);
   }
   bool IsBusy() const { return requests_.busy(); }
 

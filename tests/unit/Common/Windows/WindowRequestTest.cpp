@@ -18,7 +18,7 @@ const std::string kToTitle = "Returning to the title screen.";
 // leave the touches free, so that only the window's being busy holds them.
 class LedgerWindow : public WindowView {
  public:
-  enum class Member { Reply, Response, ReplyAndFailure };
+  enum class Member { Reply, Response, ReplyAndFailure, ReplyAndRefusal };
 
   explicit LedgerWindow(engine::Node* parent, AwaitOptions options = {},
                         Member member = Member::Reply, bool opens = true)
@@ -44,6 +44,9 @@ class LedgerWindow : public WindowView {
       case Member::ReplyAndFailure:
         return api.building_info(request,
                                  Await(&LedgerWindow::OnInfo, &LedgerWindow::OnFail, options));
+      case Member::ReplyAndRefusal:
+        return api.building_info(request,
+                                 Await(&LedgerWindow::OnInfo, &LedgerWindow::OnRefused, options));
     }
   }
   using WindowView::IsBusy;
@@ -62,6 +65,7 @@ class LedgerWindow : public WindowView {
     OnInfo(*response.reply);
   }
   void OnFail(const ResponseContainer& /*response*/) { ++failures; }
+  void OnRefused() { ++refusals; }
 
   Member member_;
   bool opens_;
@@ -279,6 +283,24 @@ TEST_F(WindowRequestTest, AFlowSharesItsWindowsLife) {
   flow = std::make_unique<LedgerFlow>(window.requests(), AwaitOptions{.refusal = OnRefusal::Close});
   player.Settle();
   EXPECT_EQ(open_windows(), 0);
+}
+
+TEST_F(WindowRequestTest, ARefusalMemberTakesTheRefusalOverAndTheReplyStillReachesItsMember) {
+  SignIn();
+  server.Break("building.info", Fault::Refuse("Not today."));
+  auto& window = OpenAndKeep<LedgerWindow>(&scene(), AwaitOptions{.refusal = OnRefusal::Close},
+                                           LedgerWindow::Member::ReplyAndRefusal);
+  player.Settle();
+  EXPECT_EQ(window.refusals, 1);
+  EXPECT_EQ(window.replies, 0);
+  EXPECT_FALSE(window.IsBusy());
+  EXPECT_EQ(open_windows(), 1);  // The member's to decide, whatever the option says.
+
+  server.Mend();
+  window.Send();
+  player.Settle();
+  EXPECT_EQ(window.replies, 1);
+  EXPECT_EQ(window.refusals, 1);
 }
 
 TEST_F(WindowRequestTest, AFlowOfNoWindowIsBusyAndShowsTheFailure) {
