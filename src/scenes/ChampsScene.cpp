@@ -512,38 +512,41 @@ void ChampsScene::EndPickResult() {
 
 void ChampsScene::SendNet_Index() {
   state_ = State::Waiting;
-  SvNetAPI::Create().champs_index(
-      {this, &ChampsScene::OnSuccess_Index,
-       [this](const ResponseContainer&) { _NetworkError([this] { SendNet_Index(); }); }});
+  SvNetAPI::Create().champs_index(requests_.Await(this, &ChampsScene::OnSuccess_Index,
+                                                  &ChampsScene::OnRefused_Index,
+                                                  &ChampsScene::OnFail_Index));
 }
 
-void ChampsScene::OnSuccess_Index(const Response<MsgChampsIndexResponse>& response) {
-  if (!response.reply) {
-    state_ = State::ToCity;
-    return;
-  }
+void ChampsScene::OnSuccess_Index(const MsgChampsIndexResponse& reply) {
   state_ = State::Join;
   ReleaseWindows();
   polling_ = false;
-  join_data_ = ChampsJoinData::Of(*response.reply);
-  RefreshChamps(response.reply->champs);
+  join_data_ = ChampsJoinData::Of(reply);
+  RefreshChamps(reply.champs);
+}
+
+void ChampsScene::OnRefused_Index() { state_ = State::ToCity; }
+
+void ChampsScene::OnFail_Index(const ResponseContainer&) {
+  _NetworkError([this] { SendNet_Index(); });
 }
 
 void ChampsScene::SendNet_Cancel() {
   state_ = State::Waiting;
-  SvNetAPI::Create().champs_cancel(
-      {this, &ChampsScene::OnSuccess_Cancel,
-       [this](const ResponseContainer&) { _NetworkError([this] { SendNet_Cancel(); }); }});
+  SvNetAPI::Create().champs_cancel(requests_.Await(this, &ChampsScene::OnSuccess_Cancel,
+                                                   &ChampsScene::OnRefused_Cancel,
+                                                   &ChampsScene::OnFail_Cancel));
+}
+
+void ChampsScene::OnRefused_Cancel() { state_ = State::Index; }
+
+void ChampsScene::OnFail_Cancel(const ResponseContainer&) {
+  _NetworkError([this] { SendNet_Cancel(); });
 }
 
 // A match found meanwhile goes on; otherwise the entry comes back, and says so after a search that
 // ran out of time. A refused cancel asks for the whole state again.
-void ChampsScene::OnSuccess_Cancel(const Response<MsgChampsCancelResponse>& response) {
-  if (!response.reply) {
-    state_ = State::Index;
-    return;
-  }
-  const MsgChampsCancelResponse& reply = *response.reply;
+void ChampsScene::OnSuccess_Cancel(const MsgChampsCancelResponse& reply) {
   join_data_ = ChampsJoinData::Of(reply);
   if (reply.champs.pick_phase == "READY") {
     polling_ = true;
@@ -558,21 +561,21 @@ void ChampsScene::OnSuccess_Cancel(const Response<MsgChampsCancelResponse>& resp
 
 void ChampsScene::SendNet_Wait() {
   SvNetAPI::Create(Quietly()).champs_wait(
-      {this, &ChampsScene::OnSuccess_Wait, &ChampsScene::OnFail_Poll});
+      requests_.Await(this, &ChampsScene::OnSuccess_Wait, &ChampsScene::OnFail_Poll));
 }
 
-void ChampsScene::OnSuccess_Wait(const Response<MsgChampsWaitResponse>& response) {
-  if (response.reply) RefreshChamps(response.reply->champs);
+void ChampsScene::OnSuccess_Wait(const MsgChampsWaitResponse& reply) {
+  RefreshChamps(reply.champs);
 }
 
 void ChampsScene::SendNet_Ping() {
   SvNetAPI::Create(Quietly()).champs_ping(
       {.need_hero = theirs_.empty()},
-      {this, &ChampsScene::OnSuccess_Ping, &ChampsScene::OnFail_Poll});
+      requests_.Await(this, &ChampsScene::OnSuccess_Ping, &ChampsScene::OnFail_Poll));
 }
 
-void ChampsScene::OnSuccess_Ping(const Response<MsgChampsPingResponse>& response) {
-  if (response.reply) RefreshChamps(response.reply->champs);
+void ChampsScene::OnSuccess_Ping(const MsgChampsPingResponse& reply) {
+  RefreshChamps(reply.champs);
 }
 
 void ChampsScene::OnFail_Poll(const ResponseContainer&) { _ShowNetworkWarning(); }
@@ -586,14 +589,15 @@ void ChampsScene::_ShowNetworkWarning() {
 
 void ChampsScene::SendNet_Ban(const std::vector<std::string>& hero_ids) {
   state_ = State::Waiting;
-  SvNetAPI::Create().champs_ban({.hero_ids = hero_ids},
-                                {this, &ChampsScene::OnSuccess_Ban, &ChampsScene::OnFail_Ban});
+  SvNetAPI::Create().champs_ban(
+      {.hero_ids = hero_ids},
+      requests_.Await(this, &ChampsScene::OnSuccess_Ban, &ChampsScene::_ReturnToPhase,
+                      &ChampsScene::OnFail_Ban));
 }
 
-void ChampsScene::OnSuccess_Ban(const Response<MsgChampsBanResponse>& response) {
-  if (!response.reply) return _ReturnToPhase();
+void ChampsScene::OnSuccess_Ban(const MsgChampsBanResponse& reply) {
   if (ban_) ban_->SetSent();
-  RefreshChamps(response.reply->champs);
+  RefreshChamps(reply.champs);
 }
 
 void ChampsScene::OnFail_Ban(const ResponseContainer&) {
@@ -613,17 +617,16 @@ void ChampsScene::_ReturnToPhase() {
 
 void ChampsScene::SendNet_Pick(const MsgChampsPickRequest& request) {
   state_ = State::Waiting;
-  SvNetAPI::Create().champs_pick(request,
-                                 {this, &ChampsScene::OnSuccess_Pick, &ChampsScene::OnFail_Pick});
+  SvNetAPI::Create().champs_pick(
+      request, requests_.Await(this, &ChampsScene::OnSuccess_Pick, &ChampsScene::OnRefused_Pick,
+                               &ChampsScene::OnFail_Pick));
 }
 
-void ChampsScene::OnSuccess_Pick(const Response<MsgChampsPickResponse>& response) {
-  if (!response.reply) {
-    state_ = State::Pick;
-    return;
-  }
-  RefreshChamps(response.reply->champs);
+void ChampsScene::OnSuccess_Pick(const MsgChampsPickResponse& reply) {
+  RefreshChamps(reply.champs);
 }
+
+void ChampsScene::OnRefused_Pick() { state_ = State::Pick; }
 
 // The server may have taken the places all the same: its next record tells.
 void ChampsScene::OnFail_Pick(const ResponseContainer&) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Common/Widgets/SvLabelTTF.h"
+#include "Common/Windows/RequestLife.h"
 #include "Network/Response.h"
 #include "animation/Attached.h"
 #include "arena/ChampsJoinData.h"
@@ -78,18 +79,23 @@ class ChampsScene : public GameScene {
 
   // ---- Requests ----
   void SendNet_Index();
-  void OnSuccess_Index(const Response<MsgChampsIndexResponse>& response);
+  void OnSuccess_Index(const MsgChampsIndexResponse& reply);
+  void OnRefused_Index();
+  void OnFail_Index(const ResponseContainer& response);
   void SendNet_Cancel();
-  void OnSuccess_Cancel(const Response<MsgChampsCancelResponse>& response);
+  void OnSuccess_Cancel(const MsgChampsCancelResponse& reply);
+  void OnRefused_Cancel();
+  void OnFail_Cancel(const ResponseContainer& response);
   void SendNet_Wait();
-  void OnSuccess_Wait(const Response<MsgChampsWaitResponse>& response);
+  void OnSuccess_Wait(const MsgChampsWaitResponse& reply);
   void SendNet_Ping();
-  void OnSuccess_Ping(const Response<MsgChampsPingResponse>& response);
+  void OnSuccess_Ping(const MsgChampsPingResponse& reply);
   void SendNet_Ban(const std::vector<std::string>& hero_ids);
-  void OnSuccess_Ban(const Response<MsgChampsBanResponse>& response);
+  void OnSuccess_Ban(const MsgChampsBanResponse& reply);
   void OnFail_Ban(const ResponseContainer& response);
   void SendNet_Pick(const MsgChampsPickRequest& request);
-  void OnSuccess_Pick(const Response<MsgChampsPickResponse>& response);
+  void OnSuccess_Pick(const MsgChampsPickResponse& reply);
+  void OnRefused_Pick();
   void OnFail_Pick(const ResponseContainer& response);
   void OnFail_Poll(const ResponseContainer& response);
   // The single notice of a failed call; `then` runs once it is closed.
@@ -124,4 +130,6 @@ class ChampsScene : public GameScene {
   engine::RefPtr<engine::Sprite> network_warning_;
   std::int64_t warning_shown_at_ = 0;
   bool warning_shown_ = false;
+  // The match's requests: no window of their own, and each refusal or failure handled here.
+  RequestLife requests_;
 };

@@ -70,12 +70,12 @@ SelectCountWindow::~SelectCountWindow() = default;
 void SelectCountWindow::SendNet_TrainInfo(const std::string& hero_id) {
   SvNetAPI::Create().hero_traininfo(
       {.hero_id = hero_id},
-      Await(&SelectCountWindow::OnSuccess_TrainInfo, {.failure = OnFailure::Close}));
+      Await(&SelectCountWindow::OnSuccess_TrainInfo, &SelectCountWindow::OnRefused_TrainInfo,
+            {.failure = OnFailure::Close}));
 }
 
-void SelectCountWindow::OnSuccess_TrainInfo(const Response<MsgHeroTraininfoResponse>& response) {
-  if (!response.reply) return OnRefused_TrainInfo();
-  exp_table_ = response.reply->exp_table;
+void SelectCountWindow::OnSuccess_TrainInfo(const MsgHeroTraininfoResponse& reply) {
+  exp_table_ = reply.exp_table;
   if (item_.type_effect == g_api_constants.ITEM_EFFECT_HERO_EXP) {
     purpose_ = Purpose::Experience;
     SetExpMaxUse();

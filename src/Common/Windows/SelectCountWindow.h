@@ -36,7 +36,7 @@ class SelectCountWindow : public WindowView {
   enum class Purpose { Plain, Sell, Experience, Potential };
 
   void SendNet_TrainInfo(const std::string& hero_id);
-  void OnSuccess_TrainInfo(const Response<MsgHeroTraininfoResponse>& response);
+  void OnSuccess_TrainInfo(const MsgHeroTraininfoResponse& reply);
   void OnRefused_TrainInfo();
   void SetExpMaxUse();
 
