@@ -164,8 +164,7 @@ void CityWindowLordInfo::SendNet_MainCardSelect(const std::string& hero_id) {
                                       Await(&CityWindowLordInfo::OnSuccess_CardSelect));
 }
 
-void CityWindowLordInfo::OnSuccess_CardSelect(const Response<messages::None>& response) {
-  if (!response.IsOk()) return;
+void CityWindowLordInfo::OnSuccess_CardSelect(const messages::None& /*reply*/) {
   MsgLord& lord = Game().lord();
   lord.head_hero_id = head_hero_id_;
   if (const HeroModel* hero = Game().GetHero(head_hero_id_)) lord.card_id = hero->card_id;

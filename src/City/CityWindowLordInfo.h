@@ -29,7 +29,7 @@ class CityWindowLordInfo : public CityWindow {
   void SendNet();
   void OnSuccess_Info(const MsgBuildingLordinfoResponse& reply);
   void SendNet_MainCardSelect(const std::string& hero_id);
-  void OnSuccess_CardSelect(const Response<messages::None>& response);
+  void OnSuccess_CardSelect(const messages::None& reply);
 
   void CreateLordInfo();
   void _CreateRows();

@@ -149,12 +149,12 @@ class ItemView : public WindowView, public ShopPort {
   void CreateWindowRune(const MsgCashItem& item, bool rune_pack, bool daily);
   void SetBuyRune(bool confirmed);
   void SendNet_BuyRune();
-  void OnSuccess_BuyRuneStart(const Response<messages::None>& response);
+  void OnSuccess_BuyRuneStart(const messages::None& reply);
   void _AskStore();
   void OnSuccess_BuyRuneStep1();
   void OnFail_BuyRuneStep1();
-  void OnSuccess_BuyRuneStep2(const Response<MsgItemDeliveryResponse>& response);
-  void OnSuccess_BuyRuneStep2_Every(const Response<MsgItemDeliveryResponse>& response);
+  void OnSuccess_BuyRuneStep2(const MsgItemDeliveryResponse& reply);
+  void OnSuccess_BuyRuneStep2_Every(const MsgItemDeliveryResponse& reply);
   void _AfterDelivery(const std::optional<std::string>& vip, int runes);
   void OnClosePayFaildWin();
   void CreateWindowSelectVipInfo();

@@ -338,18 +338,21 @@ void ItemView::SetBuyRune(bool confirmed) {
 
 // A refused check ends the shop with its closing.
 void ItemView::SendNet_BuyRune() {
-  SvNetAPI::Create().item_checkbuy({.cash_item_id = cash_->item.type},
-                                   Await(&ItemView::OnSuccess_BuyRuneStart, kToTitle));
+  SvNetAPI::Create().item_checkbuy(
+      {.cash_item_id = cash_->item.type},
+      Await(&ItemView::OnSuccess_BuyRuneStart,
+            {.refusal = OnRefusal::Close, .failure = OnFailure::Title}));
 }
 
-void ItemView::OnSuccess_BuyRuneStart(const Response<messages::None>& response) {
-  if (!response.IsOk() || !cash_) return CloseWindow();
+void ItemView::OnSuccess_BuyRuneStart(const messages::None& /*reply*/) {
+  if (!cash_) return CloseWindow();
   _EnterStore();
   cash_->product_id = GetStoreItemId(&cash_->item);
   _AskStore();
 }
 
-// The store answers later, perhaps after the shop has gone; then only the delivery goes on.
+// The store answers later, perhaps after the shop has gone; then only the delivery goes on. A
+// refused delivery gives the shop back.
 void ItemView::_AskStore() {
   const std::string product = cash_->product_id;
   FZCore::Products({product}, [this, alive = lifetime(), product](const FZResult& result) {
@@ -370,9 +373,11 @@ void ItemView::_AskStore() {
 
 void ItemView::OnSuccess_BuyRuneStep1() {
   if (cash_->daily) {
-    SvNetAPI::Create().item_delivery(Await(&ItemView::OnSuccess_BuyRuneStep2_Every, kToTitle));
+    SvNetAPI::Create().item_delivery(
+        Await(&ItemView::OnSuccess_BuyRuneStep2_Every, &ItemView::_Idle, kToTitle));
   } else {
-    SvNetAPI::Create().item_delivery(Await(&ItemView::OnSuccess_BuyRuneStep2, kToTitle));
+    SvNetAPI::Create().item_delivery(
+        Await(&ItemView::OnSuccess_BuyRuneStep2, &ItemView::_Idle, kToTitle));
     AnalysisPurchase(cash_->item.type, "KRW", static_cast<double>(cash_->item.price_krw_value));
   }
   AdXSaleEvent(cash_->product_id);
@@ -382,9 +387,7 @@ void ItemView::OnFail_BuyRuneStep1() { purchase_failed_ = true; }
 
 void ItemView::OnClosePayFaildWin() { _Idle(); }
 
-void ItemView::OnSuccess_BuyRuneStep2(const Response<MsgItemDeliveryResponse>& response) {
-  if (!response.reply) return _Idle();
-  const MsgItemDeliveryResponse& reply = *response.reply;
+void ItemView::OnSuccess_BuyRuneStep2(const MsgItemDeliveryResponse& reply) {
   const std::optional<std::string> vip = VipGradeId();
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord_simple, reply.lord_simple);
   const int runes = SumRunes(reply.rune_amounts);
@@ -404,9 +407,7 @@ void ItemView::OnSuccess_BuyRuneStep2(const Response<MsgItemDeliveryResponse>& r
   AnalysisShop("RUNE", cash_->on_sale ? "EVENT" : "NORMAL");
 }
 
-void ItemView::OnSuccess_BuyRuneStep2_Every(const Response<MsgItemDeliveryResponse>& response) {
-  if (!response.reply) return _Idle();
-  const MsgItemDeliveryResponse& reply = *response.reply;
+void ItemView::OnSuccess_BuyRuneStep2_Every(const MsgItemDeliveryResponse& reply) {
   const std::optional<std::string> vip = VipGradeId();
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord_simple, reply.lord_simple);
   const int runes = SumRunes(reply.rune_amounts);

@@ -361,12 +361,11 @@ bool SlotMachineSelView::_ContentIsAt(float scale) const {
 // back to the title.
 void SlotMachineSelView::SendNet_List() {
   SvNetAPI::Create().building_roulettelist(
-      requests_.Await(this, &SlotMachineSelView::OnSuccess_List, {.failure = OnFailure::Title}));
+      requests_.Await(this, &SlotMachineSelView::OnSuccess_List, &SlotMachineSelView::_Close,
+                      {.failure = OnFailure::Title}));
 }
 
-void SlotMachineSelView::OnSuccess_List(const Response<MsgBuildingRoulettelistResponse>& response) {
-  if (!response.reply) return _Close();
-  const MsgBuildingRoulettelistResponse& reply = *response.reply;
+void SlotMachineSelView::OnSuccess_List(const MsgBuildingRoulettelistResponse& reply) {
   SlotMachineDataManager::Get()->SetLists(reply.roulettes, reply.rewards, reply.icons);
   content_->Run(engine::ScaleTo(kZoomSeconds, 1), kZoomTag);
   if (!shown_once_ && dim_) dim_->Run(engine::FadeTo(kDimSeconds, 255));

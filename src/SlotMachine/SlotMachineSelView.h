@@ -64,7 +64,7 @@ class SlotMachineSelView : public SwallowingLayer, public CallbackTarget {
   bool _ContentIsAt(float scale) const;
 
   void SendNet_List();
-  void OnSuccess_List(const Response<MsgBuildingRoulettelistResponse>& response);
+  void OnSuccess_List(const MsgBuildingRoulettelistResponse& reply);
 
   State state_ = State::Opening;
   bool shown_once_ = false;

@@ -67,13 +67,13 @@ int CodeInputView::ProcLogic() {
   return 0;
 }
 
+// A refusal shows the server's message, and the player may try again.
 void CodeInputView::SendNet_CodeInput() {
   SvNetAPI::Create().auth_accountlink({.name = name_, .code = code_},
                                       Await(&CodeInputView::OnSuccess_CodeInput));
 }
 
-void CodeInputView::OnSuccess_CodeInput(const Response<messages::None>& response) {
-  if (!response.IsOk()) return;  // The server's message is shown; the player may try again.
+void CodeInputView::OnSuccess_CodeInput(const messages::None& /*reply*/) {
   success_ = CreateSysytemWindow(XeLocalizedString("SUCCESS"), {});
   success_->AddLabelCenter(XeLocalizedString("CODE_INPUT_SUCCESS"), 90,
                            {.size = 31,

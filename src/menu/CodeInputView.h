@@ -24,7 +24,7 @@ class CodeInputView : public WindowView {
 
   void SendNet_CodeInput();
   // The call has no reply of its own: the member reads whether it went through.
-  void OnSuccess_CodeInput(const Response<messages::None>& response);
+  void OnSuccess_CodeInput(const messages::None& reply);
 
   State state_ = State::Idle;
   std::string name_;

@@ -335,6 +335,7 @@ void SettingView::_Run(Action action) {
   }
 }
 
+// A refusal leaves the switch as it was.
 void SettingView::_SendPush(int index) {
   const MsgPushSetting& setting = Game().config.push_settings.at(index);
   pushing_ = index;
@@ -343,9 +344,8 @@ void SettingView::_SendPush(int index) {
       Await(&SettingView::OnSuccess_Push));
 }
 
-void SettingView::OnSuccess_Push(const Response<messages::None>& response) {
-  // A refusal leaves the switch as it was.
-  if (!response.IsOk() || pushing_ >= std::ssize(Game().config.push_settings)) return;
+void SettingView::OnSuccess_Push(const messages::None& /*reply*/) {
+  if (pushing_ >= std::ssize(Game().config.push_settings)) return;
   MsgPushSetting& setting = Game().config.push_settings[pushing_];
   setting.value = !setting.value;
   if (pushing_ < std::ssize(pushes_) && pushes_[pushing_].check) {

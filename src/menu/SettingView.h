@@ -135,7 +135,7 @@ class SettingView : public WindowView {
 
   // The server and the platform.
   // The call has no reply of its own: the member reads whether it went through.
-  void OnSuccess_Push(const Response<messages::None>& response);
+  void OnSuccess_Push(const messages::None& reply);
   void SendNet_AccountPoke();
   void OnSuccess_AccountPoke(const MsgAuthAccountpokeResponse& reply);
   template <class Member>

@@ -22,7 +22,6 @@ AwaitSettlement SettleAnswer(const AwaitOptions& options, AwaitAnswer answer, bo
 }
 
 RequestLife::Sent RequestLife::_Send(AwaitOptions options) {
-  if (options.failure_to_title) options.failure = OnFailure::Title;
   ++pending_;
   return {.opened = !window_ || window_->opened_, .options = options};
 }

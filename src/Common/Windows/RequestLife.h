@@ -36,8 +36,6 @@ struct AwaitOptions {
   // a reply, whose member shows it, leaves it or closes it: the tactics window enters the battle
   // from behind its party picker. A refusal or failure that resumes still brings it back.
   bool stay_hidden = false;
-  // The older spelling of `.failure = OnFailure::Title`.
-  bool failure_to_title = false;
 };
 
 // What an answer leads to, by the policy, for a window that had opened or not when the request was
@@ -202,7 +200,6 @@ Receiver<Reply> RequestLife::Await(Target* target, void (Owner::*on_reply)(const
                                    AwaitOptions options) {
   static_assert(std::is_base_of_v<Owner, Target>);
   options.failure = OnFailure::Resume;  // The member's, whatever the options say.
-  options.failure_to_title = false;
   return _Await<Reply>(
       _Send(options),
       [target, alive = AliveCheck(target), on_reply](const Response<Reply>& response) {
@@ -235,7 +232,6 @@ Receiver<Reply> RequestLife::Await(Target* target, void (Owner::*on_reply)(const
                                    AwaitOptions options) {
   static_assert(std::is_base_of_v<Owner, Target>);
   options.failure = OnFailure::Resume;  // The member's, whatever the options say.
-  options.failure_to_title = false;
   return _Await<Reply>(
       _Send(options),
       [target, alive = AliveCheck(target), on_reply, on_refused](const Response<Reply>& response) {
