@@ -1,6 +1,5 @@
 // The screens behind the main menu bar and the sub menu. Whoever builds one removes its lines.
 
-#include "legion/LegionVaultWindow.h"
 #include "legion/LegionView.h"
 #include "menu/AppleTree.h"
 #include "menu/FriendView.h"
@@ -15,7 +14,6 @@
 
 UNBUILT_WINDOW(AppleTree, int)
 UNBUILT_WINDOW(FriendView, int, int)
-UNBUILT_WINDOW(LegionVaultWindow, int)
 UNBUILT_WINDOW(LegionView, int, int)
 UNBUILT_WINDOW(MasterBookWindow, int)
 UNBUILT_WINDOW(PictureBookView, int)

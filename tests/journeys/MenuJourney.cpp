@@ -128,7 +128,7 @@ TEST_F(MenuJourney, EverythingOnTheBarOpensAndLeavesTheGamePlayable) {
                {"Storage", "Nothing selected"},
                {"Battlefield", "Lv.30 Devan Warband"},
                {"Mastery", "MasterBookWindow"},
-               {"Vault", "LegionVaultWindow"},
+               {"Vault", "Legion Vault"},
                {"Boosters", "Boost of 50%"},
                {"Fever", "Festival 1"},
                {"Gold", "Gold mine"},

@@ -118,6 +118,8 @@
 #include "arena/PrepareJoinWindow.h"
 #include "legion/BattleFieldView.h"
 #include "legion/LegionTargetView.h"
+#include "legion/LegionVaultLogWindow.h"
+#include "legion/LegionVaultWindow.h"
 #include "legion/MemberWindow.h"
 #include "legion/RaidHistoryWindow.h"
 #include "legion/RaidRewardWindow.h"
@@ -744,6 +746,13 @@ const std::vector<WindowRow> kRows = {
        pair.opp_legion = field.enemy;
        walk.Open<LegionTargetView>(&walk.scene(), nullptr, walk.Keep(std::move(pair)), kZ);
      }},
+    {.name = "LegionVaultLogWindow",
+     .open = [](WindowWalk& walk) { walk.Open<LegionVaultLogWindow>(&walk.scene(), kZ); }},
+    {.name = "LegionVaultWindow",
+     .open = [](WindowWalk& walk) { walk.Open<LegionVaultWindow>(&walk.scene(), kZ); },
+     .states = {{"a row chosen", TapOn("Warden's Axe")},
+                {"the sort orders", TapOn("Arrival")},
+                {"the help", Steps({PressBack(), TapOn("Explain")})}}},
     {.name = "LevelUpView",
      .open =
          [](WindowWalk& walk) {

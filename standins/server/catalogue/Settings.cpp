@@ -137,6 +137,29 @@ MsgEventSwitch Switches() {
   return on;
 }
 
+// Who may take what a member stored in the legion's vault.
+std::vector<MsgVaultPermission> VaultPermissions() {
+  const struct {
+    const char* id;
+    const char* name;
+    bool leader, vice_leader, member, newbie;
+  } kLevels[] = {{"EVERYONE", "Everyone", true, true, true, true},
+                 {"MEMBERS", "Members", true, true, true, false},
+                 {"OFFICERS", "Officers", true, true, false, false},
+                 {"NEWCOMERS", "Newcomers", false, false, false, true}};
+  std::vector<MsgVaultPermission> levels;
+  for (const auto& level : kLevels) {
+    MsgVaultPermission& permission = levels.emplace_back();
+    permission.id = level.id;
+    permission.name = level.name;
+    permission.leader = level.leader;
+    permission.vice_leader = level.vice_leader;
+    permission.member = level.member;
+    permission.newbie = level.newbie;
+  }
+  return levels;
+}
+
 }  // namespace
 
 MsgSetting DemoSetting() {
@@ -154,6 +177,7 @@ MsgSetting DemoSetting() {
   setting.account_link_status = "NONE";
   SetTimes(setting);
   SetLimits(setting);
+  setting.vault_permissions = VaultPermissions();
   SetGrowth(setting);
   return setting;
 }

@@ -89,6 +89,12 @@ struct Armoury {
   std::vector<MsgEquip> refine_offer;  // The two versions of the piece being refined.
 };
 
+}  // namespace
+
+std::vector<MsgEquip>& ArmouryPieces(Account& account) { return account.State<Armoury>().pieces; }
+
+namespace {
+
 MsgEquip& Piece(Account& account, std::string_view id) {
   return Find(account.State<Armoury>().pieces, &MsgEquip::equip_id, id, "piece of equipment");
 }

@@ -14,4 +14,7 @@ struct BagSlots {
   std::vector<MsgBagUnlock> unlock_conditions;
 };
 
+// The armoury's pieces, which the legion's vault takes from and gives back to.
+std::vector<MsgEquip>& ArmouryPieces(Account& account);
+
 }  // namespace standins
