@@ -78,6 +78,15 @@ void ReadPixels(Image& image) {
 
 }  // namespace
 
+Rect MapToCanvas(std::span<const Transform> spaces, Rect rect) {
+  glm::mat4 matrix(1);
+  for (const Transform& space : spaces) matrix = Compose(matrix, space);
+  return MapRect(rect, [&](Vec2 corner) {
+    const Vec3 moved = Apply(matrix, corner);
+    return Vec2(moved.x, moved.y);
+  });
+}
+
 struct Renderer::State {
   const std::shared_ptr<GlContext>& GetContext() {
     if (!context) context = std::make_shared<GlContext>();

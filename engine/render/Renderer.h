@@ -50,6 +50,10 @@ struct Transform {
   Vec3 position = {};
 };
 
+// The box round `rect`, a rectangle of the innermost of `spaces`, as the canvas shows it: tilts
+// included. The spaces run from the canvas inwards.
+Rect MapToCanvas(std::span<const Transform> spaces, Rect rect);
+
 class Renderer {
  public:
   Renderer();

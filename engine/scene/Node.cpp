@@ -51,6 +51,15 @@ Vec2 Node::GetPivotInParent() const {
   return placed_by_corner_ ? position_ + GetPivot() : position_;
 }
 
+Transform Node::GetTransform() const {
+  const Vec2 place = GetPivotInParent();
+  return {.pivot = GetPivot(),
+          .eye = camera_eye_,
+          .scale = scale_,
+          .clockwise_degrees = rotation_,
+          .position = {place.x, place.y, vertex_z_}};
+}
+
 Vec2 Node::ToParent(Vec2 local) const {
   const Vec2 offset = local - GetPivot();
   return GetPivotInParent() + TurnClockwise({offset.x * scale_.x, offset.y * scale_.y}, rotation_);
@@ -73,6 +82,13 @@ Rect Node::GetBoundingBox() const {
 
 Rect Node::GetWorldBounds() const {
   return MapRect({Vec2(), GetContentSize()}, [this](Vec2 corner) { return ToWorld(corner); });
+}
+
+Rect Node::ToDrawn(Rect local) const {
+  std::vector<Transform> spaces;
+  for (const Node* node = this; node; node = node->parent_) spaces.push_back(node->GetTransform());
+  std::ranges::reverse(spaces);
+  return MapToCanvas(spaces, local);
 }
 
 bool Node::IsVisibleInTree() const { return visible_ && (!parent_ || parent_->IsVisibleInTree()); }
@@ -254,12 +270,7 @@ void Node::CleanUp() {
 
 void Node::Visit(Renderer& renderer) {
   if (!visible_) return;
-  const Vec2 place = GetPivotInParent();
-  renderer.PushTransform({.pivot = GetPivot(),
-                          .eye = camera_eye_,
-                          .scale = scale_,
-                          .clockwise_degrees = rotation_,
-                          .position = {place.x, place.y, vertex_z_}});
+  renderer.PushTransform(GetTransform());
   if (clip_rect_) renderer.PushClip(*clip_rect_);
 
   auto child = children_.begin();

@@ -18,6 +18,7 @@ namespace engine {
 class Action;
 class ActionRunner;
 class Renderer;
+struct Transform;
 
 inline constexpr int kNoTag = -1;
 
@@ -73,6 +74,10 @@ class Node : public Ref {
   // The box around the content, in the parent's space and on the canvas.
   Rect GetBoundingBox() const;
   Rect GetWorldBounds() const;
+  // Where a rectangle of the node's own space, or its content, is drawn on the canvas: with the
+  // depth and tilt of the node and its ancestors, which the conversions above leave out.
+  Rect ToDrawn(Rect local) const;
+  Rect GetDrawnBounds() const { return ToDrawn({Vec2(), GetContentSize()}); }
 
   // ---- Look. Opacity and tint apply to what this node draws, never to its children. ----
 
@@ -185,6 +190,8 @@ class Node : public Ref {
   // The anchor in the node's own space, and in its parent's.
   Vec2 GetPivot() const;
   Vec2 GetPivotInParent() const;
+  // What the node does to the space that its parent draws in.
+  Transform GetTransform() const;
 
   Vec2 position_;
   Vec2 anchor_;

@@ -80,6 +80,22 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 bool IsShown(const Node& node) { return node.IsVisibleInTree() && node.GetOpacity() > 0; }
 
+// The nearest of a node and its ancestors that is seen from aside, as the battle's cards are; none
+// where all are seen straight on. The boxes of one tilted plane are compared as the plane lays them
+// out, and those of two planes not at all: they lie over each other as cards of a fan do.
+const Node* TiltedPlane(const Node& node) {
+  for (const Node* each = &node; each; each = each->GetParent()) {
+    if (each->GetCameraEye() != engine::Vec3{0, 0, 1}) return each;
+  }
+  return nullptr;
+}
+bool OnOnePlane(const Node& a, const Node& b) { return TiltedPlane(a) == TiltedPlane(b); }
+// Whether the node, drawn with its tilt, leaves the screen.
+bool RunsOff(const Node& node, Rect local, const Rect& seen, const Rect& canvas) {
+  const Rect drawn = TiltedPlane(node) ? ToScreen(node.ToDrawn(local)) : seen;
+  return !IsInside(drawn, canvas, 0);
+}
+
 std::optional<Rect> Clip(const Node& node, Rect screen) {
   if (const auto clip = node.GetWorldClipRect()) screen = screen.Intersection(ToScreen(*clip));
   if (screen.width < 1 || screen.height < 1) return std::nullopt;
@@ -303,7 +319,10 @@ const LaidOutPicture* MarkedItem(const LaidOutPicture& outline,
   const LaidOutPicture* marked = nullptr;
   float most = 0;
   for (const LaidOutPicture& each : pictures) {
-    if (&each == &outline || each.role == "outline" || IsLettering(each.role)) continue;
+    if (&each == &outline || each.role == "outline" || IsLettering(each.role) ||
+        !OnOnePlane(*each.node, *outline.node)) {
+      continue;
+    }
     const float share = area(each.seen.rect.Intersection(outline.seen.rect)) / area(each.seen.rect);
     const float size = area(each.seen.rect) / area(outline.seen.rect);
     if (share > 0.5f && size > 0.4f && size < 1.6f && share * size > most) {
@@ -463,7 +482,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
 
   for (const LaidOutText& text : texts) {
     const engine::Label& label = *text.label;
-    if (!IsInside(text.seen.rect, canvas, 0)) {
+    if (RunsOff(label, label.GetTextRect(), text.seen.rect, canvas)) {
       faults.push_back({"runs off the screen", text.seen});
     }
     if (text.size < rules.smallest_text) {
@@ -513,7 +532,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   for (auto a = texts.begin(); a != texts.end(); ++a) {
     if (IsCut(a->seen.rect, a->whole)) continue;
     for (auto b = a + 1; b != texts.end(); ++b) {
-      if (IsCut(b->seen.rect, b->whole)) continue;
+      if (IsCut(b->seen.rect, b->whole) || !OnOnePlane(*a->label, *b->label)) continue;
       if (!IsOneText(*a, *b) && TextsOverlap(a->seen.rect, b->seen.rect))
         faults.push_back({"overlaps", a->seen, b->seen});
     }
@@ -527,7 +546,10 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
       continue;
     }
     for (const LaidOutText& text : texts) {
-      if (IsUnder(*text.label, {mark.node}) || !in_front(*mark.node, *text.label)) continue;
+      if (IsUnder(*text.label, {mark.node}) || !in_front(*mark.node, *text.label) ||
+          !OnOnePlane(*mark.node, *text.label)) {
+        continue;
+      }
       // A count laid on its own tile, of which the mark is a part.
       if (mark.frame != mark.node && IsInside(Letters(text.whole), mark.frame_whole)) continue;
       const LaidOut letters{text.seen.name, Letters(text.seen.rect)};
@@ -537,7 +559,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     }
     for (const LaidOutPicture& lettering : pictures) {
       if (&lettering == &mark || !IsLettering(lettering.role) || IsLettering(mark.role) ||
-          !in_front(*mark.node, *lettering.node)) {
+          !in_front(*mark.node, *lettering.node) || !OnOnePlane(*mark.node, *lettering.node)) {
         continue;
       }
       if (Covers(mark.seen, mark.whole, lettering.seen, lettering.whole)) {
@@ -551,6 +573,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   for (const LaidOutPicture& surface : pictures) {
     if (!IsSurface(surface.role) || surface.role == "dialog") continue;
     for (const LaidOutText& text : texts) {
+      if (!OnOnePlane(*surface.node, *text.label)) continue;
       const Rect letters = Letters(text.seen.rect);
       const Rect common = letters.Intersection(surface.seen.rect);
       if (common.width > 2 * kSlack && common.height > kSlack &&
@@ -584,7 +607,8 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   for (const LaidOutPicture& surface : pictures) {
     if (!IsSurface(surface.role)) continue;
     // Where a window slides in or out, the walk looks once it has come to rest.
-    if (!IsInside(surface.seen.rect, canvas, 0)) {
+    const Rect own{{}, surface.node->GetContentSize()};
+    if (RunsOff(*surface.node, own, surface.seen.rect, canvas)) {
       faults.push_back({"runs off the screen", surface.seen});
     } else if (dialog && surface.role != "dialog" && surface.frame != dialog->frame &&
                !IsCut(surface.seen.rect, surface.whole) &&
