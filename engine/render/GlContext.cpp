@@ -123,6 +123,12 @@ GlContext::~GlContext() {
   glDeleteBuffers(1, &index_buffer_);
 }
 
+Vec2 GlContext::Project(Vec3 point, Size canvas) {
+  const float w = 1 - point.z / (canvas.height * kEyeDistancePerHeight);
+  const Vec2 centre(canvas.width / 2, canvas.height / 2);
+  return centre + Vec2((point.x - centre.x) / w, (point.y - centre.y) / w);
+}
+
 void GlContext::Use(Size canvas) const {
   glUseProgram(program_);
   glUniform3f(glGetUniformLocation(program_, "u_view"), canvas.width, canvas.height,

@@ -30,6 +30,10 @@ class GlContext {
   // The context is gone, and its object names may already mean something else in a new one.
   void Abandon() { abandoned_ = true; }
 
+  // Where the program draws a point of a canvas of `size` points that lies at depth `point.z`:
+  // nearer points spread out from the canvas's centre, farther ones gather towards it.
+  static Vec2 Project(Vec3 point, Size canvas);
+
   // Sets all the state that Draw relies on, for a canvas of `size` points.
   void Use(Size canvas) const;
   // Four vertices a quad.

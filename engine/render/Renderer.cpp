@@ -78,13 +78,11 @@ void ReadPixels(Image& image) {
 
 }  // namespace
 
-Rect MapToCanvas(std::span<const Transform> spaces, Rect rect) {
+Rect MapToCanvas(std::span<const Transform> spaces, Rect rect, Size canvas) {
   glm::mat4 matrix(1);
   for (const Transform& space : spaces) matrix = Compose(matrix, space);
-  return MapRect(rect, [&](Vec2 corner) {
-    const Vec3 moved = Apply(matrix, corner);
-    return Vec2(moved.x, moved.y);
-  });
+  return MapRect(rect,
+                 [&](Vec2 corner) { return GlContext::Project(Apply(matrix, corner), canvas); });
 }
 
 struct Renderer::State {

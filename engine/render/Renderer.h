@@ -50,9 +50,9 @@ struct Transform {
   Vec3 position = {};
 };
 
-// The box round `rect`, a rectangle of the innermost of `spaces`, as the canvas shows it: tilts
-// included. The spaces run from the canvas inwards.
-Rect MapToCanvas(std::span<const Transform> spaces, Rect rect);
+// The box round `rect`, a rectangle of the innermost of `spaces`, as a canvas of `canvas` points
+// shows it, with depth and tilt. The spaces run from the canvas inwards.
+Rect MapToCanvas(std::span<const Transform> spaces, Rect rect, Size canvas);
 
 class Renderer {
  public:

@@ -88,7 +88,7 @@ Rect Node::ToDrawn(Rect local) const {
   std::vector<Transform> spaces;
   for (const Node* node = this; node; node = node->parent_) spaces.push_back(node->GetTransform());
   std::ranges::reverse(spaces);
-  return MapToCanvas(spaces, local);
+  return MapToCanvas(spaces, local, Director::Get().GetDesignSize());
 }
 
 bool Node::IsVisibleInTree() const { return visible_ && (!parent_ || parent_->IsVisibleInTree()); }

@@ -74,8 +74,8 @@ class Node : public Ref {
   // The box around the content, in the parent's space and on the canvas.
   Rect GetBoundingBox() const;
   Rect GetWorldBounds() const;
-  // Where a rectangle of the node's own space, or its content, is drawn on the canvas: with the
-  // depth and tilt of the node and its ancestors, which the conversions above leave out.
+  // Where a rectangle of the node's own space, or its content, is drawn on the director's canvas:
+  // with the depth and tilt of the node and its ancestors, which the conversions above leave out.
   Rect ToDrawn(Rect local) const;
   Rect GetDrawnBounds() const { return ToDrawn({Vec2(), GetContentSize()}); }
 

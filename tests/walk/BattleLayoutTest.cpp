@@ -58,7 +58,8 @@ TEST_P(BattleLayoutTest, TheFieldLiesInsideTheScreen) {
 TEST_P(BattleLayoutTest, TheOptionBoxLiesInsideTheScreen) {
   const support::LayoutWatch watch;
   StartBattle(reports::kSiege);
-  // Before the first message takes the touches.
+  // Once the cards have come to rest, and before the first message takes the touches.
+  player.WaitFrames(40);
   player.TouchDown({100, 100});
   player.TouchUp({100, 100});
   player.WaitFrames(30);

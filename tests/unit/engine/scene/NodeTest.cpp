@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -27,7 +31,26 @@ class NodeTest : public support::EngineTest {
       count += frame.At(x, frame.height - 1 - y).Rgb() != kBlack;
     return count;
   }
+
+  // The box round every lit pixel, measured from the bottom-left as the canvas is.
+  Rect LitBounds() {
+    const Image frame = director().Capture();
+    Rect lit;
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        if (frame.At(x, frame.height - 1 - y).Rgb() == kBlack) continue;
+        const Rect pixel(static_cast<float>(x), static_cast<float>(y), 1, 1);
+        lit = lit.IsEmpty() ? pixel : lit.Union(pixel);
+      }
+    }
+    return lit;
+  }
 };
+
+MATCHER_P(IsAbout, expected, "") {
+  return std::abs(arg.x - expected.x) <= 1 && std::abs(arg.y - expected.y) <= 1 &&
+         std::abs(arg.MaxX() - expected.MaxX()) <= 1 && std::abs(arg.MaxY() - expected.MaxY()) <= 1;
+}
 
 TEST_F(NodeTest, ChildrenAreMeasuredFromTheBottomLeftAndTurnClockwise) {
   Sprite* parent = AddBox(scene(), {60, 60, 80, 80}, kRed);
@@ -119,6 +142,25 @@ TEST_F(NodeTest, VertexZAndCameraEyeGiveDepthAndTilt) {
   EXPECT_LT(CountLitPixelsInRow(120), 90);
   EXPECT_GT(CountLitPixelsInRow(120), 0);
   EXPECT_EQ(CountLitPixelsInRow(135), 0);
+}
+
+TEST_F(NodeTest, TheDrawnBoundsHoldDepthAndTiltWhichTheWorldBoundsLeaveOut) {
+  Node* card = scene().AddChild(MakeRef<Node>());
+  card->SetPosition(100, 100);
+  Sprite* face = AddBox(*card, {-40, -30, 80, 60}, kWhite);
+  struct Pose {
+    float z;
+    Vec3 eye;
+  };
+  for (const Pose pose : {Pose{0, {0, 0, 1}}, Pose{-173.2f, {0, 0, 1}}, Pose{60, {0, 0, 1}},
+                          Pose{0, {0, -0.8f, 0.6f}}, Pose{-100, {0.5f, -0.5f, 0.7f}}}) {
+    card->SetVertexZ(pose.z);
+    card->SetCameraEye(pose.eye);
+    EXPECT_EQ(face->GetWorldBounds(), Rect(60, 70, 80, 60));
+    EXPECT_THAT(face->GetDrawnBounds(), IsAbout(LitBounds()))
+        << "at depth " << pose.z << ", seen from " << pose.eye.x << "," << pose.eye.y << ","
+        << pose.eye.z;
+  }
 }
 
 struct Hooked : Node {
