@@ -27,8 +27,6 @@ constexpr size_t kLargestSdlBlock =
 // SDL_image's XPM reader does not survive a block refused, and no picture of a game comes as XPM.
 constexpr std::string_view kXpmSignature{"/* XPM */"};
 constexpr size_t kTgaHeaderBytes = 18;
-constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
-constexpr size_t kPngSizeAt = 16;  // In the first chunk, which must be the header.
 constexpr unsigned char kJpegMark = 0xff;
 constexpr std::string_view kJpegStart{"\xff\xd8", 2};
 // The signature, then the length and name of the first chunk; the width and height follow.
@@ -76,18 +74,19 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> ReadJpegSize(std::string_
   }
 }
 
-bool JpegIsTooLarge(std::string_view bytes) {
-  const auto size = ReadJpegSize(bytes);
-  return size && IsTooLarge(size->first, size->second);
+// The width and height that a PNG's or a JPEG's header gives; a PNG's header is its first chunk.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> ReadDeclaredSize(std::string_view bytes) {
+  if (bytes.starts_with(kPngStart) && bytes.size() >= kPngStart.size() + 8) {
+    return std::pair(BigEndian(bytes, kPngStart.size(), 4),
+                     BigEndian(bytes, kPngStart.size() + 4, 4));
+  }
+  if (bytes.starts_with(kJpegStart)) return ReadJpegSize(bytes);
+  return std::nullopt;
 }
 
 bool PromisesTooMuch(std::string_view bytes) {
-  if (bytes.starts_with(kPngSignature)) {
-    return bytes.size() >= kPngSizeAt + 8 &&
-           IsTooLarge(BigEndian(bytes, kPngSizeAt, 4), BigEndian(bytes, kPngSizeAt + 4, 4));
-  }
-  if (bytes.starts_with(kJpegStart)) return JpegIsTooLarge(bytes);
-  return false;
+  const auto size = ReadDeclaredSize(bytes);
+  return size && IsTooLarge(size->first, size->second);
 }
 
 // SDL's own functions do the work, so what was taken before these were set is given back alike.
@@ -134,13 +133,7 @@ Rgba Unpremultiply(Rgba pixel) {
 }  // namespace
 
 std::optional<Image> ReadOutline(std::string_view bytes) {
-  std::optional<std::pair<std::uint32_t, std::uint32_t>> size;
-  if (bytes.starts_with(kPngStart) && bytes.size() >= kPngStart.size() + 8) {
-    size =
-        std::pair(BigEndian(bytes, kPngStart.size(), 4), BigEndian(bytes, kPngStart.size() + 4, 4));
-  } else if (bytes.starts_with(kJpegStart)) {
-    size = ReadJpegSize(bytes);
-  }
+  const auto size = ReadDeclaredSize(bytes);
   // Beyond 16 bits a side is more than any texture can be, and 0 is none.
   const auto usable = [](std::uint32_t side) { return side > 0 && side <= 0xffff; };
   if (!size || !usable(size->first) || !usable(size->second)) return std::nullopt;
