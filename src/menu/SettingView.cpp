@@ -474,8 +474,7 @@ void SettingView::RenderWindow() {
   }
 }
 
-template <class Member>
-FZCallback SettingView::_Completion(Member member) {
+FZCallback SettingView::_Completion(Completed member) {
   // The platform may answer after the window has gone; the answer then touches nothing.
   return [alive = lifetime(), this, member](FZResult result) {
     if (!alive.expired()) (this->*member)(result);

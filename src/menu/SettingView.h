@@ -138,8 +138,8 @@ class SettingView : public WindowView {
   void OnSuccess_Push(const messages::None& reply);
   void SendNet_AccountPoke();
   void OnSuccess_AccountPoke(const MsgAuthAccountpokeResponse& reply);
-  template <class Member>
-  FZCallback _Completion(Member member);
+  using Completed = void (SettingView::*)(const FZResult& result);
+  FZCallback _Completion(Completed member);
   void OnLinked(const FZResult& result);
   void OnSignedOut(const FZResult& result);
   void OnDeviceLinkIssued(const FZResult& result);
