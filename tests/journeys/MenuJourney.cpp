@@ -167,13 +167,18 @@ TEST_F(MenuJourney, EverythingInTheSubMenuOpensAndComesBack) {
   player.Screenshot("menu-sub-menu");
 
   const std::pair<const char*, const char*> screens[] = {{"Orchard", "AppleTree"},
-                                                         {"Album", "PictureBookView"},
-                                                         {"Friends", "FriendView"},
-                                                         {"Points", "FriendView"}};
+                                                         {"Album", "PictureBookView"}};
   for (const auto& [entry, screen] : screens) {
     const int before = log.Count(screen);
     player.Tap(entry);
     EXPECT_GT(log.Count(screen), before) << entry;
+  }
+  for (const auto& [entry, page] :
+       {std::pair("Friends", "Add a friend"), {"Points", "Friend points"}}) {
+    player.Tap(entry);
+    player.WaitFor(page);
+    player.PressBack();
+    player.WaitUntilGone(page);
   }
   player.Tap("Highlights");
   player.WaitFor("Arena Highlights");

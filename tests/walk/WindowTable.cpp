@@ -131,9 +131,14 @@
 #include "menu/CodeInputView.h"
 #include "menu/CouponView.h"
 #include "menu/DefenceRetWindow.h"
+#include "menu/FbFriendBookView.h"
+#include "menu/FriendBoxPickView.h"
+#include "menu/FriendSearchView.h"
+#include "menu/FriendView.h"
 #include "menu/LevelUpView.h"
 #include "menu/NoticeDetailWindow.h"
 #include "menu/ProductView.h"
+#include "menu/RecommendView.h"
 #include "menu/ReportDetailWindow.h"
 #include "menu/ReportView.h"
 #include "menu/SettingView.h"
@@ -142,6 +147,7 @@
 #include "menu/chat/MsgChatView.h"
 #include "messages/LegionMessages.h"
 #include "messages/Records.h"
+#include "platform-bridge/FacebookManager.h"
 #include "standins/server/Account.h"
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
@@ -647,6 +653,30 @@ const std::vector<WindowRow> kRows = {
      .open = [](WindowWalk& walk) { walk.Open<FZAgreementWindow>(&walk.scene(), kZ); },
      .keeps_back_key = "only agreeing to the terms closes it",
      .leave = TapOn("Agree")},
+    {.name = "FbFriendBookView",
+     .open =
+         [](WindowWalk& walk) {
+           for (const char* name : {"Noor", "Anselm", "Brigid", "Cato", "Dagny", "Edric"}) {
+             FacebookManager::Get()->FriendListSet(true, {.id = name, .name = name});
+           }
+           walk.Open<FbFriendBookView>(&walk.scene(), kZ);
+         },
+     .states = {{"a friend marked", TapOn("Dagny")}}},
+    {.name = "FriendBoxPickView",
+     .open = [](WindowWalk& walk) { walk.Open<FriendBoxPickView>(&walk.scene(), kZ); },
+     .keeps_back_key = "the box drops and opens, and its reward goes at a tap",
+     .leave = TapAnywhere(),
+     .opening = 2s},
+    {"FriendSearchView",
+     [](WindowWalk& walk) {
+       walk.Open<FriendSearchView>(&walk.scene(), std::vector<MsgFacebook>{}, kZ);
+     }},
+    {.name = "FriendView",
+     .open = [](WindowWalk& walk) { walk.Open<FriendView>(&walk.scene(), FriendView::kFriendsTab, kZ); },
+     .states = {{"the requests", TapOn("Requests")},
+                {"a request answered", TapBeside("Accept", "Tomas")},
+                {"the box", Steps({PressBack(), TapOn("Box")})},
+                {"the referrals", TapOn("Referrals")}}},
     {"HeroBattleSelView",
      [](WindowWalk& walk) {
        walk.Open<HeroBattleSelView>(&walk.scene(), HERO_BATTLE_VIEW_ALL, false, TargetApi(Scout()),
@@ -842,6 +872,7 @@ const std::vector<WindowRow> kRows = {
        walk.Open<RaidRewardWindow>(&walk.scene(), RaidResult::Won, field.basic_rewards,
                                    field.rewards, field.elite.name, field.hit_count, kZ);
      }},
+    {"RecommendView", [](WindowWalk& walk) { walk.Open<RecommendView>(&walk.scene(), kZ); }},
     {"RecoveryWindow",
      [](WindowWalk& walk) { walk.Open<RecoveryWindow>(&walk.scene(), RecoveryKind::Both, kZ); }},
     {"ReportDetailWindow",

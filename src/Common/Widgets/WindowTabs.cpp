@@ -16,16 +16,20 @@ void WindowTabs::Reset(engine::Node* parent, int frame_top, int current, const T
   style_ = style;
 }
 
-void WindowTabs::Add(std::string_view caption, bool alerted) {
+CommonBtnText& WindowTabs::Add(std::string_view caption, bool alerted) {
+  CommonBtnText& tab = Add(caption, CaptionStyle{.size = style_.text_size});
+  if (alerted) CreateAlert(tab.GetSprite(), 0);
+  return tab;
+}
+
+CommonBtnText& WindowTabs::Add(std::string_view caption, CaptionStyle caption_style) {
   const int index = buttons_.size();
   const bool current = index == current_;
-  Button tab =
-      MakeButton(parent_, kFirstTab + Point(kTabPitch * index, frame_top_), caption,
-                 current ? window_frames::kCurrentTab : window_frames::kOtherTab,
-                 {.size = style_.text_size, .color = current ? palette::kWhite : palette::kGrey},
-                 {.z = style_.z});
-  if (alerted) CreateAlert(tab->GetSprite(), 0);
-  buttons_.AddBtn(std::move(tab), index);
+  caption_style.color = current ? palette::kWhite : palette::kGrey;
+  Button tab = MakeButton(parent_, kFirstTab + Point(kTabPitch * index, frame_top_), caption,
+                          current ? window_frames::kCurrentTab : window_frames::kOtherTab,
+                          caption_style, {.z = style_.z});
+  return buttons_.AddBtn(std::move(tab), index);
 }
 
 std::optional<int> WindowTabs::Poll() {

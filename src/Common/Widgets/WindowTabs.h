@@ -16,8 +16,11 @@ class WindowTabs {
  public:
   // Replaces the row with an empty one, in a window whose frame begins at `frame_top`.
   void Reset(engine::Node* parent, int frame_top, int current, const TabStyle& style = {});
-  // Tabs are numbered from 0 as they are added. `alerted` puts a badge on the tab.
-  void Add(std::string_view caption, bool alerted = false);
+  // Tabs are numbered from 0 as they are added. `alerted` puts a badge on the tab, and the tab is
+  // returned for any other mark.
+  CommonBtnText& Add(std::string_view caption, bool alerted = false);
+  // With a caption of its own size or place; its colour is the row's.
+  CommonBtnText& Add(std::string_view caption, CaptionStyle caption_style);
 
   // The tab that was clicked on this frame, unless it is the current one.
   std::optional<int> Poll();

@@ -1,0 +1,28 @@
+// What the friend window's files draw with: its frame, the list's place and the tab marks.
+#pragma once
+
+#include "Common/Widgets/CommonFrames.h"
+#include "Common/Widgets/Palette.h"
+#include "Common/Widgets/TextStyle.h"
+
+namespace friend_layout {
+
+inline constexpr Frame kWindowFrame{60, 0};
+
+// Measured from the frame's top-left corner.
+inline constexpr int kListTop = 210;
+inline constexpr int kListBelow = 34;
+inline constexpr Point kDescription{300, 163};
+inline constexpr Point kCount{560, 175};
+
+inline constexpr TextStyle kDescriptionStyle{
+    .size = 25, .color = palette::kOrange, .align = Align::Center, .fit = {500, 40}};
+
+// The count of boxes on the points tab, from the tab's origin.
+inline constexpr Frame kBoxBadge{61, 18};
+inline constexpr Point kBoxBadgeAt{54, -5};
+inline constexpr Point kBoxBadgeText{0, -14};
+inline constexpr TextStyle kBoxBadgeStyle{.size = 25, .align = Align::Center};
+inline constexpr Point kNewBadge{70, -30};
+
+}  // namespace friend_layout

@@ -1,0 +1,103 @@
+#include "menu/RecommendView.h"
+
+#include "Common/Models/GameController.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/StringFormat.h"
+#include "Common/Widgets/Labels.h"
+#include "Common/Windows/InputBoxWindow.h"
+#include "Common/Windows/StandardPopups.h"
+#include "Network/SvNetAPI.h"
+#include "Network/SvPacketAdapter.h"
+#include "messages/AuthMessages.h"
+
+namespace {
+
+constexpr Frame kWindow{13, 5};
+constexpr ButtonFrames kEntryField{52, 0, 1};
+constexpr Point kCount{360, 150};
+constexpr Point kText{360, 250};
+constexpr Point kInput{360, 380};
+constexpr int kMaxLength = 12;
+
+constexpr TextStyle kCountStyle{.size = 25,
+                                .color = palette::kOrange,
+                                .align = Align::Center,
+                                .valign = VAlign::Center,
+                                .fit = {540, 80}};
+constexpr TextStyle kTextStyle{.size = 23,
+                               .color = palette::kBody,
+                               .align = Align::Center,
+                               .valign = VAlign::Center,
+                               .fit = {540, 110}};
+constexpr TextStyle kInputStyle{.size = 25,
+                                .color = palette::kGrey,
+                                .align = Align::Center,
+                                .valign = VAlign::Center,
+                                .fit = {400, 50}};
+
+}  // namespace
+
+RecommendView::RecommendView(engine::Node* parent, int z) {
+  Init(parent, kWindow, z);
+  CreateTitle(XeLocalizedString("RECOMMEND_INPUT"));
+  _CreateText(
+      StringFormat(XeLocalizedString("RECOMMEND_WINDOW_TEXT1"), Game().lord().recommend_get_count),
+      kCount, kCountStyle);
+  _CreateText(XeLocalizedString("RECOMMEND_WINDOW_TEXT2"), kText, kTextStyle);
+  input_ = MakeButton(content(), InFrame(kInput), {}, kEntryField);
+  input_label_ = CreateSvLabelEx(content(), XeLocalizedString("RECOMMEND_INPUT"), InFrame(kInput),
+                                 kInputStyle);
+  labels().AddLabel(input_label_);
+  ok_ = MakeOkButton(content(), ButtonSpot());
+  ok_->SetUnVisibleSprite(window_frames::kDisabledButton);
+  ok_->SetVisible(false);
+  OpenWindow();
+}
+
+RecommendView::~RecommendView() = default;
+
+int RecommendView::ProcLogic() {
+  if (ProcTransition()) return IsClosed();
+  switch (state_) {
+    case State::Idle: _PollIdle(); break;
+    case State::Typing: _PollTyping(); break;
+    case State::ShowingResult:
+      if (PollDialog(result_)) CloseWindow();
+      break;
+  }
+  return 0;
+}
+
+void RecommendView::_PollIdle() {
+  if (TouchExit()) return;
+  if (input_->Clicked()) {
+    entry_ = std::make_unique<InputBoxWindow>(
+        parent(), InputOptions{.max_length = kMaxLength, .z = z_order() + 1});
+    state_ = State::Typing;
+  } else if (ok_->Clicked()) {
+    SendNet_Recommend();
+  }
+}
+
+void RecommendView::_PollTyping() {
+  input_label_->SetText(entry_->text());
+  if (!entry_->ProcLogic()) return;
+  name_ = entry_->text();
+  entry_.reset();
+  if (name_.empty()) input_label_->SetText(XeLocalizedString("RECOMMEND_INPUT"));
+  // An empty name cannot be sent.
+  ok_->SetVisible(!name_.empty());
+  state_ = State::Idle;
+}
+
+void RecommendView::SendNet_Recommend() {
+  SvNetAPI::Create().auth_recommender({.lord_name = name_},
+                                      Await(&RecommendView::OnSuccess_Recommend));
+}
+
+void RecommendView::OnSuccess_Recommend(const MsgAuthRecommenderResponse& reply) {
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  result_ = CreateSysytemWindow(XeLocalizedString("SUCCESS"),
+                                XeLocalizedString("RECOMMEND_NAME_SUCCESS"));
+  state_ = State::ShowingResult;
+}

@@ -1,0 +1,36 @@
+// The entry of the lord who recommended the game to the player.
+// Its owner polls it and drops it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Common/Windows/WindowView.h"
+#include "messages/Fwd.h"
+
+class InputBoxWindow;
+class SelectWindow;
+
+class RecommendView : public WindowView {
+ public:
+  RecommendView(engine::Node* parent, int z);
+  ~RecommendView() override;
+
+  int ProcLogic();
+
+ private:
+  enum class State { Idle, Typing, ShowingResult };
+
+  void _PollIdle();
+  void _PollTyping();
+  void SendNet_Recommend();
+  void OnSuccess_Recommend(const MsgAuthRecommenderResponse& reply);
+
+  State state_ = State::Idle;
+  std::string name_;
+  Button ok_;
+  Button input_;
+  SvLabelTTF* input_label_ = nullptr;
+  std::unique_ptr<InputBoxWindow> entry_;
+  std::unique_ptr<SelectWindow> result_;
+};
