@@ -37,8 +37,8 @@ namespace {
 constexpr Point kSendButton{460, 72};
 constexpr Point kDeleteButton{598, 72};
 constexpr Point kRemainPlate{365, 30};
-constexpr Point kRemainText{460, 52};
-constexpr Point kRemainTimer{460, 88};
+constexpr Point kRemainText{460, 44};
+constexpr Point kRemainTimer{460, 66};
 constexpr Point kAddText{130, 24};
 constexpr Point kAddDesc{130, 64};
 constexpr Point kAddButton{560, 72};
