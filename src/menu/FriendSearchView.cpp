@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr Frame kWindowFrame{11, 16};
+constexpr Frame kWindowFrame{11, 17};
 constexpr Frame kPanel{60, 3};
 constexpr ButtonFrames kNameField{60, 5, 6};
 constexpr ButtonFrames kSearchFrames{12, 13, 14};
