@@ -20,7 +20,7 @@ constexpr char kBase[] = "Common/Pick/QPBox_03.png";
 // Above the middle of the screen, y up.
 constexpr float kBoxAbove = 100;
 constexpr float kBaseBelow = 150;
-constexpr float kLidOnBody = 275;
+constexpr float kLidAboveBody = 32;  // Its middle, over the body's top.
 constexpr float kDropSeconds = 0.7f;
 constexpr float kLidRise = 100;
 constexpr float kLidSeconds = 0.5f;
@@ -56,7 +56,8 @@ void FriendBoxPickView::SetBoxDown() {
   const float middle_x = kScreenCenterX;
   const float rest_y = height / 2 - kBoxAbove;
   body_ = AddPicture(*content(), kBody, {middle_x, rest_y + height}, 1);
-  lid_ = AddPicture(*body_, kLid, {body_->GetContentSize().width / 2, kLidOnBody}, 10);
+  const engine::Size body = body_->GetContentSize();
+  lid_ = AddPicture(*body_, kLid, {body.width / 2, body.height + kLidAboveBody}, 10);
   base_ = AddPicture(*content(), kBase, {middle_x, height / 2 - kBaseBelow}, 0);
   body_->Run(engine::Sequence(engine::EaseBounceOut(engine::MoveBy(kDropSeconds, {0, -height})),
                               engine::Call([this] { SendNet_pick(); })));

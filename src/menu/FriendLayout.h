@@ -1,6 +1,7 @@
 // What the friend window's files draw with: its frame, the list's place and the tab marks.
 #pragma once
 
+#include "Common/Widgets/CommonBtnText.h"
 #include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/Palette.h"
 #include "Common/Widgets/TextStyle.h"
@@ -23,6 +24,8 @@ inline constexpr Frame kBoxBadge{61, 18};
 inline constexpr Point kBoxBadgeAt{54, -5};
 inline constexpr Point kBoxBadgeText{0, -14};
 inline constexpr TextStyle kBoxBadgeStyle{.size = 25, .align = Align::Center};
-inline constexpr Point kNewBadge{70, -30};
+// The referral tab's "new" mark stands at its left, inside the window, with the caption beside it.
+inline constexpr Point kNewBadge{-56, -24};
+inline constexpr CaptionStyle kBesideNewBadge{.size = 25, .offset = {16, 0}, .fit = {96, 40}};
 
 }  // namespace friend_layout

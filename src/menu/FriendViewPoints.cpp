@@ -12,15 +12,15 @@ namespace {
 
 // Measured from the frame's top-left corner.
 constexpr Point kBox{190, 420};
-constexpr Point kLid{190, 342};
+constexpr Point kLid{190, 312};
 constexpr Point kPoints{520, 300};
 constexpr Point kOpenButton{520, 430};
 constexpr Point kContents{42, 567};
 
 // Measured from the contents' panel.
 constexpr Point kContentsHeading{30, 20};
-constexpr int kContentsTop = 100;
-constexpr int kContentsPitch = 36;
+constexpr int kContentsTop = 70;
+constexpr int kContentsPitch = 40;
 constexpr int kContentsColumns[] = {40, 350};
 
 constexpr Frame kContentsPanel{60, 4};
@@ -30,7 +30,7 @@ constexpr int kPointsToOpen = 100;
 
 constexpr TextStyle kPointsStyle{.size = 25, .align = Align::Center, .valign = VAlign::Center};
 constexpr TextStyle kHeadingStyle{.size = 25, .color = palette::kGold};
-constexpr TextStyle kContentStyle{.size = 21, .color = palette::kOrange, .fit = {280, 35}};
+constexpr TextStyle kContentStyle{.size = 23, .color = palette::kOrange, .fit = {280, 35}};
 
 }  // namespace
 

@@ -117,7 +117,7 @@ TEST_F(FriendsJourney, ABoxIsOpenedAndAReferralRewardClaimed) {
   player.WaitUntilGone("Received!");
   player.Settle();
   EXPECT_EQ(Game().lord().sarvoth_point, points - 100);
-  EXPECT_TRUE(player.Sees("Box\n40/100"));
+  EXPECT_TRUE(player.Sees("Box 40/100"));
 
   player.Tap("Referrals");
   player.WaitFor("4 lords have named you as their recommender.");

@@ -675,7 +675,7 @@ const std::vector<WindowRow> kRows = {
      .open = [](WindowWalk& walk) { walk.Open<FriendView>(&walk.scene(), FriendView::kFriendsTab, kZ); },
      .states = {{"the requests", TapOn("Requests")},
                 {"a request answered", TapBeside("Accept", "Tomas")},
-                {"the box", Steps({PressBack(), TapOn("Box")})},
+                {"the box", Steps({PressBack(), TapOn("Box 40/100")})},
                 {"the referrals", TapOn("Referrals")}}},
     {"HeroBattleSelView",
      [](WindowWalk& walk) {

@@ -113,7 +113,8 @@ MsgFriendSetting FriendSetting() {
   friends.sarvoth_point_take_fb = 20;
   friends.sarvoth_point_take_fb_comeback = 50;
   friends.fb_comeback_time = 7 * 24 * kHour;
-  friends.sarvoth_point_rewards = {"Gold", "Food", "A hero"};
+  friends.sarvoth_point_rewards = {"Gold, up to 20,000", "Food, up to 30,000", "Runes, up to 10",
+                                   "A hero of the tavern"};
   return friends;
 }
 

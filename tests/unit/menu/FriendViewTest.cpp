@@ -41,7 +41,7 @@ TEST_F(FriendViewTest, ARefusedListClosesTheWindowAndThePointsTabAsksForNone) {
 TEST_F(FriendViewTest, ABoxPriceOfNothingBuysNoBoxes) {
   Game().config.setting.friend_setting.sarvoth_point_pick = 0;
   OpenFriends(FriendView::kPointsTab);
-  EXPECT_TRUE(player.Sees("Box\n0/0"));
+  EXPECT_TRUE(player.Sees("Box 0/0"));
   EXPECT_TRUE(player.Sees("Friend points\n240"));
 }
 
