@@ -18,6 +18,7 @@ namespace {
 
 constexpr Frame kWindowFrame{11, 1};
 constexpr Frame kCheck{20, 1};  // Of the common card file.
+constexpr Frame kNoPicture{61, 19};
 constexpr int kCheckTag = 3001;
 
 constexpr int kColumns = 5;
@@ -33,7 +34,7 @@ constexpr int kTilePitch = 128;
 constexpr Size kTile{120, 150};
 constexpr Point kPicture{0, 5};
 constexpr Point kName{60, 134};
-constexpr Point kCheckAt{100, 20};
+constexpr Point kCheckAt{96, 38};
 constexpr float kPictureWidth = 120;
 constexpr float kCheckSeconds = 0.2f;
 
@@ -96,6 +97,8 @@ void FbFriendBookView::_CreateRow(const ScrollList::Row& row) {
       picture->SetAnchor({0, 1});
       picture->SetScale(kPictureWidth / std::max(picture->GetContentSize().width, 1.0f));
       SpriteAddSprite(row.sprite, picture, corner + kPicture);
+    } else {
+      SpriteAddSprite(row.sprite, window_file(), kNoPicture, corner + kPicture);
     }
     SpriteAddSvLabeTTF(row.sprite, entry.name, corner + kName, kNameStyle);
     if (std::ranges::find(selected_ids_, entry.id) != selected_ids_.end()) {

@@ -114,6 +114,17 @@ TEST_F(FriendViewTest, OnlyTheFirstFiveReferralStepsAreShown) {
   EXPECT_FALSE(player.Sees("Step 6"));
 }
 
+TEST_F(FriendViewTest, ARefusedReferralTabLeavesThePageThatShowsWorking) {
+  server.Break("auth.recommendrewardinfo", Fault::Refuse("The heralds are away."));
+  OpenFriends();
+  player.Tap("Referrals");
+  player.WaitFor("The heralds are away.");
+  player.WaitUntilGone("The heralds are away.");
+  player.Settle();
+  player.Tap("Add friend");
+  player.WaitFor("Suggested lords");
+}
+
 TEST_F(FriendViewTest, AnInvitationWithoutFriendsOffersOnlyTheWayOut) {
   Game().config.setting.event_switch.enable_facebook = true;
   java.SetOutcome("FacebookFriend_invitable", "fail");
@@ -139,6 +150,8 @@ TEST_F(FriendViewTest, MarkedFriendsAreInvitedAndAFailedMessageKeepsTheMarks) {
   EXPECT_TRUE(java.Calls("SendMessageFriend").empty());
 
   player.Tap("Noor");
+  player.Settle();
+  player.Screenshot("friends-invite");
   java.SetOutcome("SendMessageFriend", "fail");
   player.Tap("OK");
   player.WaitFor("The invitation could not be sent.");
