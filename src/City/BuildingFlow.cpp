@@ -8,7 +8,6 @@
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
-#include "Common/Widgets/ScrollViewEx.h"
 #include "Common/Widgets/TimeDigits.h"
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/PollDialog.h"
@@ -225,7 +224,6 @@ BuildingFlow::Outcome BuildingFlow::_PollPicker() {
   _ReleasePicker();
   if (confirmed) return Outcome::HeroChosen;
   window_.ShowWindow();
-  _PauseList(false);
   return Outcome::Busy;
 }
 
@@ -241,7 +239,6 @@ void BuildingFlow::_ReleasePicker() {
 void BuildingFlow::CreateQuickComplete() {
   const int seconds_left = Game().GetTaskRemainTime(options_.task_type, _Target());
   const int runes = GetFastTime(seconds_left);
-  _PauseList(true);
   if (Game().lord().rune < runes) {
     question_ = AskAboutRunes("WARNING", "NO_RUNE_TEXT", runes, E_SELECTVIEW_WHERE::Common);
     state_ = State::ShortOfRunes;
@@ -259,7 +256,6 @@ void BuildingFlow::CreateQuickComplete() {
 BuildingFlow::Outcome BuildingFlow::_PollQuestion() {
   const auto answered = PollDialog(question_);
   if (!answered) return Outcome::Busy;
-  _PauseList(false);
   if (state_ == State::AskingRunes && answered->confirmed()) {
     SendNet_Complete(true);
     return Outcome::Busy;
@@ -293,8 +289,4 @@ BuildingFlow::Outcome BuildingFlow::_PollCompletion() {
 GameController::TaskTarget BuildingFlow::_Target() const {
   using Target = GameController::TaskTarget;
   return options_.task_target.empty() ? Target{} : Target{options_.task_target};
-}
-
-void BuildingFlow::_PauseList(bool paused) {
-  if (ScrollViewEx* list = window_.list()) list->SetTouchEnabled(!paused);
 }

@@ -108,7 +108,6 @@ class BuildingFlow : public CallbackTarget {
   Outcome _PollQuestion();
   void SendNet_Complete(bool use_runes);
   Outcome _PollCompletion();
-  void _PauseList(bool paused);
   GameController::TaskTarget _Target() const;
 
   CityWindow& window_;

@@ -119,7 +119,14 @@ void CityWindow::ClearFixRes() {
 
 // ---- A list and the countdowns of its entries ----
 
-void CityWindow::SetList(std::unique_ptr<ScrollViewEx> list) { list_ = std::move(list); }
+void CityWindow::SetList(std::unique_ptr<ScrollViewEx> list) {
+  list_ = std::move(list);
+  RefreshOwnLists();
+}
+
+void CityWindow::_PauseOwnLists(bool paused) {
+  if (list_) list_->SetTouchEnabled(!paused);
+}
 
 void CityWindow::CreateTimeBarArr(Point at, int total, const TabTask& task, int entry) {
   if (!list_) return;
@@ -154,6 +161,5 @@ void CityWindow::ClearTimeBarArr() {
 std::unique_ptr<CityInfoWindow> CityWindow::CreateInfoWindow(std::string_view building_type) {
   const MsgBuilding* described = GetBuildingModel(building_type);
   if (!described) return nullptr;
-  SetScrollStop(list_.get());
   return std::make_unique<CityInfoWindow>(place_.parent, *described, place_.z + 1);
 }

@@ -47,6 +47,7 @@ class CityWindow : public WindowView {
   const CityWindowPlace& place() const { return place_; }
   // The list that a window may keep; null without one. It stands still under a dialog.
   ScrollViewEx* list() const { return list_.get(); }
+  void _PauseOwnLists(bool paused) override;
 
  protected:
   // Where the frame stands: where the city's file draws it, or a little below the screen's middle.

@@ -224,7 +224,6 @@ void CityWindowMission::CreateMission_Title() {
 }
 
 void CityWindowMission::CreateMission() {
-  list()->SetTouchEnabled(true);
   if (IsUnderWay(status_)) {
     const auto running = std::ranges::find_if(missions_, [](const MsgMission& mission) {
       const TaskModel* task = Game().GetTask(g_api_constants.TASK_MISSION);

@@ -153,7 +153,6 @@ void CityWindowPrison::SendNet_ComPersuadeRune() {
   rune_persuasion_ = std::make_unique<CityNetCtrl>(
       CityTaskOrder{.kind = place().kind, .prisoner_id = _Selected()->hero.id});
   rune_persuasion_->SetPrisonerData(&prisoners_);
-  SetScrollStop(list());
   state_ = State::PersuadingWithRunes;
 }
 
@@ -187,7 +186,6 @@ int CityWindowPrison::ProcLogic() {
     case State::AskingRelease:
       if (const auto question = PollDialog(question_)) {
         state_ = State::Idle;
-        SetScrollStart(list());
         if (question->confirmed()) SendNet_RunRelease();
       }
       break;
@@ -220,7 +218,6 @@ void CityWindowPrison::_PollIdle() {
   if (Clicked(release_)) {
     question_ =
         CreateSelectWindow(XeLocalizedString("RELEASE"), XeLocalizedString("RELEASE_QUESTION"));
-    SetScrollStop(list());
     state_ = State::AskingRelease;
   } else if (Clicked(action_)) {
     ClickBtnPlay();
@@ -290,7 +287,6 @@ void CityWindowPrison::ClickBtnPlay() {
                           SelectResult::Right, kPriceIconOffset);
   question_->AddLabel2(XeLocalizedString("LOYALTY_TEXT"), kChoiceTextAt, kChoiceText);
   question_->AddLabel2(XeLocalizedString("LOYALTY_TEXT_WARNING"), kChoiceWarningAt, kChoiceWarning);
-  SetScrollStop(list());
   cells_.Forget();
   state_ = State::ChoosingPersuasion;
 }
@@ -298,7 +294,6 @@ void CityWindowPrison::ClickBtnPlay() {
 void CityWindowPrison::_OnPersuasionChoice(SelectResult choice) {
   state_ = State::Idle;
   auto_persuade_ = false;
-  SetScrollStart(list());
   const MsgPrisoner& prisoner = *_Selected();
   const MsgLord& lord = Game().lord();
   if (choice == SelectResult::Left) {
@@ -323,7 +318,6 @@ void CityWindowPrison::_OnPrisonersChanged(bool one_left) {
   if (one_left) selected_ = std::max(selected_ - 1, 0);
   _TakeLists(prisoners_, histories_);
   _RebuildCells();
-  SetScrollStart(list());
 }
 
 // A tap on the chosen cell shows the prisoner; on another, chooses it. A drag chooses nothing.

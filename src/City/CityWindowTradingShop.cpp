@@ -129,7 +129,6 @@ int CityWindowTradingShop::ProcLogic() {
     case State::Sorting:
       if (const auto list = PollDialog(sort_list_)) {
         state_ = State::Idle;
-        if (list_) list_->SetTouchEnabled(true);
         if (list->selected() != ListWindow::kCancelled) _OnSorted(list->selected());
       }
       break;
@@ -138,7 +137,6 @@ int CityWindowTradingShop::ProcLogic() {
     case State::ConfirmingTax:
       if (const auto question = PollDialog(question_)) {
         const State asked = std::exchange(state_, State::Idle);
-        if (list_) list_->SetTouchEnabled(true);
         if (!question->confirmed()) break;
         if (asked == State::ConfirmingTrade) TradeItem(selected_);
         if (asked == State::ConfirmingDismantle) TradeDismantle(selected_);
@@ -167,7 +165,6 @@ void CityWindowTradingShop::_PollIdle() {
     for (int kind = 0; kind < kSortKinds; ++kind) {
       sort_list_->AddList(XeLocalizedString(kSortTexts[kind]), kind);
     }
-    if (list_) list_->SetTouchEnabled(false);
     state_ = State::Sorting;
   } else if (Clicked(tax_button_)) {
     if (chosen_rate_ < 0 || rates_[chosen_rate_].id == current_rate_) return;
@@ -211,7 +208,6 @@ void CityWindowTradingShop::_OnRow(int index) {
 
 void CityWindowTradingShop::_Ask(std::string title, std::string text, State asking) {
   question_ = CreateSelectWindow(std::move(title), text);
-  if (list_) list_->SetTouchEnabled(false);
   state_ = asking;
 }
 

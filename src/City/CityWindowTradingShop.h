@@ -35,6 +35,8 @@ class CityWindowTradingShop : public CityWindow {
     ShowingReward
   };
 
+  void _PauseOwnLists(bool paused) override;
+
   // ---- Requests and replies ----
 
   void SendNet();

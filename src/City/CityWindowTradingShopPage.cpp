@@ -167,6 +167,12 @@ void CityWindowTradingShop::_Talk() {
 void CityWindowTradingShop::_CreateList(int above, int rows, ScrollList::RowBuilder build) {
   list_ = std::make_unique<ScrollList>(content(), ListArea(above, kListBottom), kRowHeight);
   list_->SetRows(rows, std::move(build));
+  RefreshOwnLists();
+}
+
+void CityWindowTradingShop::_PauseOwnLists(bool paused) {
+  CityWindow::_PauseOwnLists(paused);
+  if (list_) list_->SetTouchEnabled(!paused);
 }
 
 void CityWindowTradingShop::_CreateTradeView() {

@@ -9,6 +9,7 @@
 #include "Common/Windows/WindowView.h"
 #include "messages/Fwd.h"
 
+class ScrollViewEx;
 struct HeroModel;
 
 class UnitInfoView : public WindowView {

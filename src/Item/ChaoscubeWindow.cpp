@@ -245,7 +245,6 @@ void ChaoscubeWindow::_PollIdle() {
   if (Clicked(ok_)) return CloseWindow();
   if (Clicked(help_)) {
     if (cubes_.empty()) return;
-    list_->SetTouchEnabled(false);
     help_view_ = std::make_unique<CubeHelpView>(parent(), cubes_.front(), z_order() + 1);
     state_ = State::HelpOpen;
     return;
@@ -257,7 +256,6 @@ void ChaoscubeWindow::_OnRowClick(const ScrollList::Click& click) {
   const MsgChaosCube& cube = cubes_[click.row];
   if (click.action == kOpen) return SendNet_Open(cube);
   if (click.action == kHistory) {
-    list_->SetTouchEnabled(false);
     history_ = std::make_unique<CubeHistoryView>(parent(), cube, z_order() + 1);
     state_ = State::HistoryOpen;
     return;
@@ -275,7 +273,12 @@ void ChaoscubeWindow::_ShowPrize(const MsgReward& prize) {
 
 void ChaoscubeWindow::_Idle() {
   state_ = State::Idle;
-  list_->SetTouchEnabled(true);
+  RefreshOwnLists();
+}
+
+// The list takes touches only while nothing else is under way, the cube's scene among it.
+void ChaoscubeWindow::_PauseOwnLists(bool paused) {
+  if (list_) list_->SetTouchEnabled(!paused && state_ == State::Idle);
 }
 
 void ChaoscubeWindow::_PollDiscountGone() {
@@ -331,7 +334,6 @@ void ChaoscubeWindow::OnSuccess_Open(const MsgItemChaoscubeResponse& reply) {
     return;
   }
   Scenes().PushCubePick(reply.rewards, reply.type_result);
-  list_->SetTouchEnabled(false);
   state_ = State::CubeScene;
 }
 
@@ -343,7 +345,6 @@ void ChaoscubeWindow::SendNet_HeroData(const MsgReward& prize) {
 void ChaoscubeWindow::OnSuccess_HeroData(const MsgHeroDataResponse& reply) {
   prize_hero_ = HeroModel();
   SvPacketAdapter::ConvertPacket(reply.hero_data, prize_hero_);
-  list_->SetTouchEnabled(false);
   hero_details_ = std::make_unique<HeroDetailView>(
       parent(), prize_hero_, z_order() + 1,
       HeroDetailOptions{.buttons = VIEW_BTN_READONLY, .info = VIEW_INFO_OPEN});
@@ -356,7 +357,6 @@ void ChaoscubeWindow::SendNet_EquipData(const MsgReward& prize) {
 }
 
 void ChaoscubeWindow::OnSuccess_EquipData(const MsgHeroEquipdataResponse& reply) {
-  list_->SetTouchEnabled(false);
   equip_card_ = std::make_unique<EquipSimpleWindow>(parent(), reply.equip_data, z_order() + 1);
   state_ = State::EquipmentShown;
 }

@@ -54,6 +54,7 @@ class ChaoscubeWindow : public WindowView {
   void _OnRowClick(const ScrollList::Click& click);
   void _ShowPrize(const MsgReward& prize);
   void _Idle();
+  void _PauseOwnLists(bool paused) override;
   void _PollDiscountGone();
 
   void SendNet_Info();

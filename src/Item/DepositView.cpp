@@ -267,6 +267,7 @@ void DepositView::_CreateGrid(ScrollList::Scroll scroll) {
   if (!grid_ || scroll == ScrollList::Scroll::ToTop) {
     grid_ = std::make_unique<ScrollList>(content(), area, row_height,
                                          ScrollListOptions{.speeds = kTightScrollSpeeds});
+    RefreshOwnLists();
   }
   const int rows = (_EntryCount() + kColumns - 1) / kColumns;
   grid_->SetRows(rows, [this](const auto& row) { _CreateRow(row); }, scroll);
@@ -417,7 +418,12 @@ int DepositView::ProcLogic() {
 
 void DepositView::_Idle() {
   state_ = State::Idle;
-  if (grid_) grid_->SetTouchEnabled(true);
+  RefreshOwnLists();
+}
+
+// The grid takes touches only while nothing else is under way, an item's use among it.
+void DepositView::_PauseOwnLists(bool paused) {
+  if (grid_) grid_->SetTouchEnabled(!paused && state_ == State::Idle);
 }
 
 void DepositView::_PollButtons() {
@@ -430,10 +436,7 @@ void DepositView::_PollButtons() {
     sell_mode_ = false;
     return _ShowTab();
   }
-  if (_PollActions()) {
-    if (grid_) grid_->SetTouchEnabled(false);
-    return;
-  }
+  if (_PollActions()) return RefreshOwnLists();
   if (const auto click = grid_->Poll()) {
     _Touch(std::min(click->row * kColumns + click->action, _EntryCount() - 1));
   }

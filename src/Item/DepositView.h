@@ -85,6 +85,7 @@ class DepositView : public WindowView {
   void _ReloadAll();
   void _EndPicker(bool keep);
   void _Idle();
+  void _PauseOwnLists(bool paused) override;
 
   // The server.
   void SendNet_Inventory();

@@ -437,7 +437,6 @@ void ItemView::_OnItemBuy(int index) {
   MsgItem& item = shop_.items[index];
   if (!item.on_sale) return;
   bought_item_ = index;
-  list_->SetTouchEnabled(false);
   purchase_list_ = std::make_unique<ItemListWindow>(parent(), item, z_order() + 1);
   state_ = State::PurchaseList;
 }
@@ -465,7 +464,6 @@ void ItemView::_OnPackageBuy(const MsgPackItem& package, bool combined) {
 }
 
 void ItemView::_OnInfo(const ShopRow& row) {
-  list_->SetTouchEnabled(false);
   state_ = State::Tooltip;
   if (row.kind == RowKind::Pick) {
     ReportTriggerClick(TriggerOBJId::MAINMENU_SHOP_HERO_ONE_BTN);
@@ -502,18 +500,23 @@ void ItemView::_CheckClickExtBtn() { WindowView::_CheckClickExtBtn(); }
 
 void ItemView::_Idle() {
   state_ = State::Idle;
-  list_->SetTouchEnabled(true);
+  RefreshOwnLists();
 }
 
 void ItemView::_EnterStore() {
   state_ = State::InStore;
-  list_->SetTouchEnabled(false);
+  RefreshOwnLists();
+}
+
+// The list takes touches only while nothing else is under way; the store's own screens are no
+// window that would hold it.
+void ItemView::_PauseOwnLists(bool paused) {
+  list_->SetTouchEnabled(!paused && state_ == State::Idle);
 }
 
 void ItemView::_ShowWarning(std::string text) { CreateWarningWindow(std::move(text)); }
 
 void ItemView::_ShowReward(std::unique_ptr<BonusWindow> bonus) {
-  list_->SetTouchEnabled(false);
   bonus_ = std::move(bonus);
   state_ = State::Reward;
 }
@@ -536,7 +539,6 @@ void ItemView::_AfterDrawScene() {
 
 void ItemView::_AskForRoom(ExpandSelWindow::Kind kind) {
   expand_ = std::make_unique<ExpandSelWindow>(parent(), kind, z_order() + 1);
-  list_->SetTouchEnabled(false);
   state_ = State::CapacityPrompt;
 }
 

@@ -119,6 +119,7 @@ class ItemView : public WindowView, public ShopPort {
   void DelEvent(int sale);
   void _CheckClickExtBtn() override;
   void _Idle();
+  void _PauseOwnLists(bool paused) override;
   void _EnterStore();
   void _ShowWarning(std::string text);
   void _ShowReward(std::unique_ptr<BonusWindow> bonus);

@@ -216,7 +216,6 @@ void ItemView::_OnChaosBuy(int index) {
   chaos_item_ = chaos_[index];
   if (!chaos_item_.is_set.buy_limit || chaos_item_.buy_limit <= 0) return;
   const bool runes = chaos_item_.cost.type_cost == g_api_constants.COST_RUNE;
-  list_->SetTouchEnabled(false);
   select_ =
       CreateSelectWindow(XeLocalizedString("NOTICE"),
                          StringFormat(XeLocalizedString(runes ? "RUNE_BUY_WARN" : "CHAOS_BUY_WARN"),
@@ -253,7 +252,6 @@ void ItemView::OnSuccess_BuyChaos(const MsgItemBuychaosResponse& reply) {
 }
 
 void ItemView::CreateWindowSelectChaosInfo() {
-  list_->SetTouchEnabled(false);
   select_ = CreateSysytemWindow(XeLocalizedString("WARNING"), XeLocalizedString("CHAOS_INFO_TEXT"));
   state_ = State::Notice;
 }
@@ -266,7 +264,6 @@ void ItemView::_PollBars() {
 }
 
 void ItemView::CreateWindowSelectVipInfo() {
-  list_->SetTouchEnabled(false);
   select_ = std::make_unique<SelectWindow>(SelectOptions{
       .title = XeLocalizedString("VIP_INFO"), .left = XeLocalizedString("VIP_INFO_DETAIL")});
   select_->SetContents(XeLocalizedString("VIP_INFO_TEXT"), {}, Align::Center, {560, 220});
@@ -282,7 +279,6 @@ void ItemView::_PollVipNotice() {
 void ItemView::GoEventInfo() { GoVipInfo(); }
 
 void ItemView::GoVipInfo() {
-  list_->SetTouchEnabled(false);
   vip_info_ = std::make_unique<VipInfoWindow>(parent(), z_order() + 1);
   state_ = State::VipInfo;
 }
@@ -317,7 +313,6 @@ void ItemView::CreateWindowRune(const MsgCashItem& item, bool rune_pack, bool da
                    XeLocalizedString(guest ? "CASH_USE_GUEST_ACCOUNT" : "CASH_USE")) +
       "\n( +" + std::to_string(item.vip_point) + " VIP points)";
   select_->SetContents(text, {}, Align::Center, kConfirmFit);
-  list_->SetTouchEnabled(false);
   state_ = daily ? State::DailyRuneConfirm : State::RuneConfirm;
 }
 

@@ -9,6 +9,8 @@
 #include "Common/Windows/WindowView.h"
 #include "Network/Response.h"
 
+class ScrollViewEx;
+
 struct BattleTextOptions {
   std::string viewer_id;
   bool share = false;

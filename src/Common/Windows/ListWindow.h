@@ -9,6 +9,8 @@
 #include "Common/Widgets/CommonBtnArr.h"
 #include "Common/Windows/WindowView.h"
 
+class ScrollViewEx;
+
 class ListWindow : public WindowView {
  public:
   static constexpr int kCancelled = -1;

@@ -2,7 +2,6 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/BackBtnManager.h"
-#include "Common/Widgets/ScrollViewEx.h"
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/StandardPopups.h"
 #include "animation/AniFileResourceManager.h"
@@ -229,12 +228,4 @@ void WindowView::CreateWarningWindow(std::string text, std::function<void()> on_
 void WindowView::Callback_Main() {
   warning_shown_ = false;
   if (const auto resume = std::exchange(after_warning_, nullptr)) resume();
-}
-
-void WindowView::SetScrollStart(ScrollViewEx* list) {
-  if (list) list->SetTouchEnabled(true);
-}
-
-void WindowView::SetScrollStop(ScrollViewEx* list) {
-  if (list) list->SetTouchEnabled(false);
 }

@@ -19,8 +19,6 @@
 #include "animation/AniSprite.h"
 #include "engine/scene/Layer.h"
 
-class ScrollViewEx;
-
 // The picture that dims the screen behind a window, and how far it fades in.
 struct DimLook {
   AniFileData* file = nullptr;  // The common window file when null.
@@ -165,9 +163,6 @@ class WindowView : public CallbackTarget {
   // Called from ProcTransition, and from RefreshOwnLists for a list that was made anew.
   virtual void _PauseOwnLists(bool /*paused*/) {}
   void RefreshOwnLists() { _PauseOwnLists(lists_paused_ = IsHeld()); }
-  // Both take null.
-  static void SetScrollStart(ScrollViewEx* list);
-  static void SetScrollStop(ScrollViewEx* list);
 
   // ---- What a subclass builds with ----
 

@@ -22,11 +22,13 @@ namespace {
 using enum CityWindowKind;
 using standins::Fault;
 
+constexpr int kStripY = 465;  // Through the prison's cells.
+
 class BuildingWindowsTest : public support::Stage {
  public:
   template <class Window>
-  void OpenWindow(CitySlot slot, CityWindowKind kind) {
-    Open<Window>(CityWindowPlace{.parent = &scene(), .slot = slot, .kind = kind, .z = 4});
+  Window& OpenWindow(CitySlot slot, CityWindowKind kind) {
+    return Open<Window>(CityWindowPlace{.parent = &scene(), .slot = slot, .kind = kind, .z = 4});
   }
 
  protected:
@@ -85,6 +87,29 @@ TEST_F(BuildingWindowsTest, AnEmptyPrisonOffersOnlyItsLog) {
   player.Tap("OK");
   player.Tap("Close");
   EXPECT_EQ(open_windows(), 0);
+}
+
+// A drag across the cells moves them, but not while a dialog of the prison stands over them.
+TEST_F(BuildingWindowsTest, ThePrisonsCellsStandStillUnderItsDialogs) {
+  const CityWindowPrison& prison = OpenWindow<CityWindowPrison>(CitySlot::Prison, Prison);
+  const engine::ScrollView& strip = *prison.list()->GetScrollview();
+  const auto dragged = [&](int from_x, int to_x) {
+    const float before = strip.GetContentOffset().x;
+    player.Drag({from_x, kStripY}, {to_x, kStripY});
+    return strip.GetContentOffset().x != before;
+  };
+  ASSERT_TRUE(dragged(560, 160));
+  ASSERT_TRUE(dragged(160, 560));
+  const struct {
+    const char* opens;
+    const char* leaves;
+  } kDialogs[] = {{"Release", "Cancel"}, {"Escapes", "OK"}, {"Hold Longer", "Cancel"}};
+  for (const auto& dialog : kDialogs) {
+    SCOPED_TRACE(dialog.opens);
+    player.Tap(dialog.opens);
+    EXPECT_FALSE(dragged(560, 160));
+    player.Tap(dialog.leaves);
+  }
 }
 
 // A trade whose reply comes back empty has given nothing, and the trader keeps his wares.
