@@ -18,7 +18,7 @@ void PartyHeroPage::Open(engine::Node* picker, engine::Node* parent, int z, Hero
                          const HeroDetailOptions& options) {
   picker_ = picker;
   page_ = std::make_unique<HeroDetailView>(parent, hero, z, options);
-  closing_ = gone_ = false;
+  closing_ = gone_ = sent_away_ = false;
   picker_->Run(Delayed(kHideDelay, engine::Hide()), kHideAction);
 }
 
@@ -36,4 +36,9 @@ bool PartyHeroPage::Poll() {
       },
       kReleaseDelay);
   return false;
+}
+
+void PartyHeroPage::Close() {
+  if (!page_ || closing_ || std::exchange(sent_away_, true)) return;
+  page_->CloseWindow();
 }

@@ -16,10 +16,13 @@ class PartyHeroPage {
             const HeroDetailOptions& options);
   // Runs the page. True once, on the frame on which it has gone.
   bool Poll();
+  // Sends the page away as its exit would, for Poll to report.
+  void Close();
 
  private:
   engine::Node* picker_ = nullptr;
   std::unique_ptr<HeroDetailView> page_;
   bool closing_ = false;
   bool gone_ = false;
+  bool sent_away_ = false;  // Close has begun its closing.
 };

@@ -138,10 +138,9 @@ void ArenaSmallWindow::_TakeReply(const Reply& reply) {
 
 void ArenaSmallWindow::OnSuccess_Index(const MsgArenaIndexResponse& reply) { _TakeReply(reply); }
 
+// A free call spends no runes, and is not counted as if it had.
 void ArenaSmallWindow::OnSuccess_Refresh(const MsgArenaRefreshResponse& reply) {
-  if (reply.arena.free_refresh_count >= arena_.free_refresh_count) {
-    AnalysisUseRune("ARENA_REFRESH", arena_.refresh_rune);
-  }
+  if (arena_.free_refresh_count <= 0) AnalysisUseRune("ARENA_REFRESH", arena_.refresh_rune);
   _TakeReply(reply);
 }
 

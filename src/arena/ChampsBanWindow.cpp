@@ -17,7 +17,7 @@ namespace {
 
 constexpr Frame kWindow{107, 2};
 constexpr Frame kEmptySlot{107, 6};
-constexpr Frame kOkDisabled{107, 15};
+constexpr Frame kOkDisabled{75, 17};
 constexpr Frame kMedal{96, 4};
 
 // Measured from the frame's top-left corner.
@@ -181,14 +181,11 @@ int ChampsBanWindow::ProcLogic() {
   switch (state_) {
     case State::Idle: return _PollIdle();
     case State::HeroPage:
-      if (_PollTimeUp()) {
-        page_->CloseWindow();
-      } else if (PollDialog(page_)) {
-        state_ = State::Idle;
-      }
+      if (_PollTimeUp()) _SendAway(*page_);
+      if (PollDialog(page_)) state_ = State::Idle;
       return 0;
     case State::SortList:
-      if (_PollTimeUp()) sort_list_->CloseWindow();
+      if (_PollTimeUp()) _SendAway(*sort_list_);
       if (const auto list = PollDialog(sort_list_)) {
         if (list->selected() != ListWindow::kCancelled) {
           grid_->SortBy(static_cast<ChampsSort>(list->selected()));
@@ -205,11 +202,18 @@ int ChampsBanWindow::ProcLogic() {
 
 bool ChampsBanWindow::_PollTimeUp() { return countdown_ && countdown_->GetTime() <= 0; }
 
+// The clock closes what stands over the window, once: its closing must be let run.
+void ChampsBanWindow::_SendAway(WindowView& dialog) {
+  if (std::exchange(dialog_sent_away_, true)) return;
+  dialog.CloseWindow();
+}
+
 int ChampsBanWindow::_PollIdle() {
   if (_PollTimeUp() || ok_->Clicked()) return _Finish();
   if (sort_->Clicked()) {
     sort_list_ = ChampsHeroGrid::OpenSortList(grid_->sort());
     grid_->SetTouchEnabled(false);
+    dialog_sent_away_ = false;
     state_ = State::SortList;
     return 0;
   }
@@ -227,18 +231,20 @@ int ChampsBanWindow::_PollIdle() {
 }
 
 // The scene polls the window again once its request has been answered: sent, the window waits
-// for the opponent; failed with time left, it offers OK again; failed at the end, it asks again.
+// for the opponent; not through with time left, it offers OK again; failed at the end, it asks
+// again, and refused at the end, it waits.
 int ChampsBanWindow::_PollDone() {
   if (sent_) {
     countdown_.reset();
     return 0;
   }
   if (countdown_ && countdown_->GetTime() > 0) {
+    refused_ = false;
     _ShowOk(true);
     state_ = State::Idle;
     return 0;
   }
-  return 1;
+  return refused_ ? 0 : 1;
 }
 
 int ChampsBanWindow::_Finish() {
@@ -298,5 +304,6 @@ void ChampsBanWindow::_OpenPage(const std::string& id) {
   shown_hero_ = *hero;
   page_ = std::make_unique<HeroDetailView>(parent(), *shown_hero_, z_order() + 1,
                                            HeroDetailOptions{.buttons = VIEW_BTN_READONLY});
+  dialog_sent_away_ = false;
   state_ = State::HeroPage;
 }

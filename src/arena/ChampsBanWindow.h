@@ -30,6 +30,9 @@ class ChampsBanWindow : public WindowView {
   const std::vector<std::string>& GetSelectedHeroes() const { return selection_; }
   // The bans have reached the server.
   void SetSent();
+  // The server would not take them: with time left OK is offered again; after the time ran out the
+  // window waits for the server's own decision instead of asking again.
+  void SetRefused() { refused_ = true; }
 
  private:
   enum class State { Idle, HeroPage, SortList, Done };
@@ -41,6 +44,7 @@ class ChampsBanWindow : public WindowView {
   int _PollIdle();
   int _PollDone();
   bool _PollTimeUp();
+  void _SendAway(WindowView& dialog);
   void TouchHero(const std::string& id);
   std::optional<int> _SlotAt(Point at) const;
   void _PollSlots();
@@ -51,6 +55,8 @@ class ChampsBanWindow : public WindowView {
   int bans_;
   State state_ = State::Idle;
   bool sent_ = false;
+  bool refused_ = false;
+  bool dialog_sent_away_ = false;  // The clock has closed the page or the list.
   std::vector<std::string> selection_;
   std::unique_ptr<Timer> countdown_;  // Only while nothing was banned before.
 

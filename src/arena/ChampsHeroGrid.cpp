@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr Frame kCheck{107, 11};
-constexpr Frame kStamp{107, 12};
+constexpr Frame kCheck{20, 0};
+constexpr Frame kStamp{20, 1};
 constexpr int kCheckTag = 3001;
 constexpr Point kCheckAt{-5, 5};
 constexpr Point kStampAt{72, -40};

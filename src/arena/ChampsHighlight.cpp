@@ -19,7 +19,7 @@ constexpr Frame kWindow{108, 5};
 constexpr Frame kPlate{107, 9};
 constexpr Frame kVersus{107, 7};
 constexpr ButtonFrames kHelp{108, 1, 2};
-constexpr ButtonFrames kWatch{108, 3, 4};
+constexpr ButtonFrames kWatch{75, 15, 16};
 constexpr Frame kWinner{108, 6};
 constexpr Frame kLoser{108, 7};
 
@@ -46,7 +46,9 @@ constexpr TextStyle kName{
 constexpr TextStyle kRank{.size = 21, .color = palette::kGold, .align = Align::Center};
 constexpr TextStyle kViews{.size = 21, .color = palette::kBody, .fit = {230, 30}};
 constexpr TextStyle kDate{.size = 21, .color = palette::kBody, .align = Align::Right};
-constexpr CaptionStyle kWatchCaption{.size = 25};
+constexpr CaptionStyle kWatchCaption{.size = 29};
+constexpr float kWatchScale = 0.8f;
+constexpr float kHelpScale = 1.2f;
 
 std::string DateText(int seconds) {
   const std::tm time = engine::Clock::LocalTime(seconds);
@@ -60,6 +62,7 @@ ChampsHighlight::ChampsHighlight(engine::Node* parent, int z) {
   Init(parent, kWindow, z);
   CreateTitle(XeLocalizedString("CHAMPS_HIGHLIGHT"));
   help_ = std::make_unique<CommonBtnText>(content(), window_file(), kHelp, InFrame(kHelpAt));
+  help_->SetScale(kHelpScale);
   list_ = std::make_unique<ScrollList>(content(), ListArea(kListAbove, kListBelow), kRowHeight);
   SendNet_List();
 }
@@ -97,8 +100,9 @@ void ChampsHighlight::_CreateEntry(const ScrollList::Row& row) {
   if (entry.is_watched) views += StringFormat("(%s)", XeLocalizedString("WATCHED"));
   SpriteAddSvLabeTTF(sprite, views, {20, plate::kBottomY - 12}, kViews);
   SpriteAddText(sprite, DateText(entry.created_at), {640, plate::kBottomY - 12}, kDate);
-  row.AddButton(window_file(), kWatch, {plate::kMiddle, plate::kBottomY})
-      .SetText(XeLocalizedString("WATCH"), kWatchCaption);
+  CommonBtnText& watch = row.AddButton(window_file(), kWatch, {plate::kMiddle, plate::kBottomY});
+  watch.SetScale(kWatchScale);
+  watch.SetText(XeLocalizedString("WATCH"), kWatchCaption);
 }
 
 // Only a player who has watched the match is told who won it.

@@ -17,24 +17,35 @@ namespace {
 constexpr Frame kWindow{107, 0};
 constexpr Frame kEmptySlot{34, 5};
 constexpr Frame kCursor{34, 6};
-constexpr Frame kMarker{107, 16};
+constexpr Frame kMarker{20, 1};
 constexpr Frame kBeats{28, 0};  // Of the card file.
 constexpr Frame kBeaten{28, 1};
 constexpr Frame kWaitingLook{107, 17};
 
-// From the frame's top-left corner: the middle of each place, by its number. The first row of a
-// side has places 0 and 1, the second 2, 3 and 4, each row staggered against the other.
-constexpr Point kOwnPlaces[kPartySlots] = {
-    {230, 559}, {470, 559}, {110, 609}, {350, 609}, {590, 609}};
-constexpr Point kEnemyPlaces[kPartySlots] = {
-    {230, 319}, {470, 319}, {110, 269}, {350, 269}, {590, 269}};
-constexpr int kBoxHalf = 62;          // Of a place's 125 x 125 box.
-constexpr Point kCounterAt{65, 160};  // On a card, from its top-left corner, before its scale.
+// From the frame's top-left corner: where each place's card stands, by place number. The first
+// row of a side has places 0 and 1, the second 2, 3 and 4, each row staggered against the other.
+constexpr Point kOwnCorners[kPartySlots] = {
+    {210, 497}, {462, 497}, {84, 547}, {336, 547}, {588, 547}};
+constexpr Point kEnemyCorners[kPartySlots] = {
+    {164, 257}, {416, 257}, {38, 207}, {290, 207}, {542, 207}};
+constexpr int kBoxHalf = 62;             // Of a place's 125 x 125 box, around its card.
+constexpr Point kCounterAt{65, 160};     // On a card, from its top-left corner, before its scale.
+constexpr Point kMarkerOnPlace{44, 44};  // From a place's middle: the pin on its corner.
 
+constexpr Point Middle(Point corner) {
+  return {corner.x + kPartyFaceSize / 2, corner.y + kPartyFaceSize / 2};
+}
 constexpr Point FaceCorner(Point middle) {
   return {middle.x - kPartyFaceSize / 2, middle.y - kPartyFaceSize / 2};
 }
 constexpr Point BoxCorner(Point middle) { return {middle.x - kBoxHalf, middle.y - kBoxHalf}; }
+
+constexpr Point kOwnPlaces[kPartySlots] = {Middle(kOwnCorners[0]), Middle(kOwnCorners[1]),
+                                           Middle(kOwnCorners[2]), Middle(kOwnCorners[3]),
+                                           Middle(kOwnCorners[4])};
+constexpr Point kEnemyPlaces[kPartySlots] = {Middle(kEnemyCorners[0]), Middle(kEnemyCorners[1]),
+                                             Middle(kEnemyCorners[2]), Middle(kEnemyCorners[3]),
+                                             Middle(kEnemyCorners[4])};
 
 constexpr std::array<Point, kPartySlots> kEnemyBoxes{
     BoxCorner(kEnemyPlaces[0]), BoxCorner(kEnemyPlaces[1]), BoxCorner(kEnemyPlaces[2]),
@@ -42,8 +53,8 @@ constexpr std::array<Point, kPartySlots> kEnemyBoxes{
 
 namespace layout {
 constexpr int kTurnY = 108;
-constexpr Point kEnemyHeading{30, 156};
-constexpr Point kEnemyTotals{30, 186};
+constexpr Point kEnemyHeading{30, 144};
+constexpr Point kEnemyTotals{30, 176};
 constexpr Point kOwnHeading{30, 400};
 constexpr Point kOwnTotals{30, 432};
 constexpr int kTotalsGap = 320;
@@ -203,7 +214,7 @@ void ChampsPickWindow::_ShowMarkers() {
   for (const int slot : record_.picking_slots) {
     if (!IsPlace(slot)) continue;
     const Point middle = my_turn_ ? kOwnPlaces[slot] : kEnemyPlaces[slot];
-    LayerAddSprite(markers_.get(), window_file(), kMarker, InFrame(middle));
+    LayerAddSprite(markers_.get(), window_file(), kMarker, InFrame(middle + kMarkerOnPlace));
   }
 }
 
@@ -307,15 +318,21 @@ int ChampsPickWindow::ProcLogic() {
   switch (state_) {
     case State::Idle: return _PollIdle();
     case State::HeroPage:
+      // The clock does not wait for a page: it goes, and the turn ends.
+      if (_TimeUp()) page_.Close();
       if (page_.Poll()) state_ = State::Idle;
       return 0;
   }
   return 0;
 }
 
+bool ChampsPickWindow::_TimeUp() const {
+  return my_turn_ && countdown_ && countdown_->GetTime() <= 0;
+}
+
 // The turn ends by the confirmation or by the clock, each once.
 int ChampsPickWindow::_PollIdle() {
-  if (my_turn_ && countdown_ && countdown_->GetTime() <= 0) {
+  if (_TimeUp()) {
     countdown_->Stop();
     countdown_.reset();
     return 1;

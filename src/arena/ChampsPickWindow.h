@@ -49,6 +49,7 @@ class ChampsPickWindow : public WindowView, private PartyStrip::Owner {
   void _ShowMarkers();
   void SetCursor(int slot, bool keep);
   int _PollIdle();
+  bool _TimeUp() const;
   void _Sort(bool by_hp);
   void _WriteUnder(engine::Sprite& holder, Point under, const HeroModel& hero) const;
   bool _InTurn(int slot) const;

@@ -34,17 +34,18 @@ constexpr Size kSlotBox{125, 125};
 namespace layout {
 constexpr Point kVersus{360, 62};
 constexpr Point kAttackerName{40, 46};
-constexpr Point kDefenderName{680, 46};
+constexpr Point kDefenderName{590, 46};  // Clear of the exit.
+constexpr Size kTopName{230, 34};
 constexpr Point kAttackerBoardName{40, 330};
-constexpr Point kDefenderBoardName{680, 820};
+constexpr Point kDefenderBoardName{680, 800};
 constexpr Point kAttackerBansHeading{40, 130};
 constexpr Point kAttackerBans{90, 200};  // The first cell's middle; the next 120 to the right.
-constexpr Point kDefenderBansHeading{40, 860};
-constexpr Point kDefenderBans{90, 930};
+constexpr Point kDefenderBansHeading{40, 800};
+constexpr Point kDefenderBans{90, 880};
 constexpr int kBanPitch = 120;
 constexpr int kButtonsY = 990;
-constexpr int kPrevX = 150;
-constexpr int kNextX = 570;
+constexpr int kPrevX = 190;
+constexpr int kNextX = 510;  // Where the battle's button takes over once every pick is shown.
 }  // namespace layout
 
 constexpr TextStyle kAttacker{.size = 25, .color = palette::kEmber};
@@ -105,7 +106,7 @@ void ChampsReplayWindow::InitView() {
                      XeLocalizedString("PREV"));
   next_ = MakeButton(content(), InFrame({layout::kNextX, layout::kButtonsY}),
                      XeLocalizedString("NEXT"));
-  battle_ = MakeButton(content(), InFrame({kScreenCenterX, layout::kButtonsY}),
+  battle_ = MakeButton(content(), InFrame({layout::kNextX, layout::kButtonsY}),
                        XeLocalizedString("VIEW_TYPE_0"));
   _ShowButtons();
 }
@@ -114,13 +115,13 @@ void ChampsReplayWindow::_CreateLords() {
   const MsgLegionMember& attacker = entry_.attack_lord;
   const MsgLegionMember& defender = entry_.defend_lord;
   _CreateText(LevelAndName(attacker.level, attacker.name), layout::kAttackerName,
-              kAttacker.Fitted({280, 34}));
+              kAttacker.Fitted(layout::kTopName));
   _CreateText(LevelAndName(defender.level, defender.name), layout::kDefenderName,
-              kDefender.Fitted({280, 34}));
+              kDefender.Fitted(layout::kTopName));
   _CreateText(LevelAndName(attacker.level, attacker.name), layout::kAttackerBoardName,
               kAttacker.Fitted({400, 34}));
   _CreateText(LevelAndName(defender.level, defender.name), layout::kDefenderBoardName,
-              kDefender.Fitted({400, 34}));
+              kDefender.Fitted({330, 34}));
 }
 
 // Two cells a side: the banned card's face, or an empty cell.

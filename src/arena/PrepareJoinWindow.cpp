@@ -15,16 +15,15 @@
 namespace {
 
 constexpr Frame kWindow{107, 1};
-constexpr Frame kGaugeBack{107, 13};
-constexpr Frame kGaugeFill{107, 14};
-constexpr int kGaugeWidth = 399;
+constexpr Frame kGaugeBack{81, 4};
+constexpr Frame kGaugeFill{81, 5};
 
 // Measured from the frame's top-left corner.
 namespace layout {
-constexpr int kSelectedY = 100;
-constexpr Point kGauge{150, 150};
-constexpr int kRemainingY = 192;
-constexpr int kGridTop = 230;
+constexpr int kSelectedY = 125;
+constexpr Point kGauge{150, 161};
+constexpr int kRemainingY = 183;
+constexpr int kGridTop = 210;
 constexpr int kGridLeft = 70;  // From the screen's left.
 constexpr int kCell = 95;
 constexpr int kGridBottom = 140;  // Above the frame's bottom.
@@ -35,8 +34,8 @@ constexpr Point kPriceIcon{-40, 18};  // From the middle of the button, y down.
 constexpr Point kPrice{-14, 4};
 }  // namespace layout
 
-constexpr TextStyle kCount{.size = 27, .color = palette::kCream, .align = Align::Center};
-constexpr TextStyle kChances{.size = 23, .color = palette::kBody, .align = Align::Center};
+constexpr TextStyle kCount{.size = 25, .color = palette::kCream, .align = Align::Center};
+constexpr TextStyle kChances{.size = 20, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kPrice{.size = 23, .color = palette::kWhite};
 constexpr CaptionStyle kAbovePrice{.size = 26, .offset = {0, 12}};
 constexpr CaptionStyle kSortCaption{.size = 25};
@@ -83,7 +82,7 @@ void PrepareJoinWindow::_CreateLabels() {
     const float part = static_cast<float>(std::min(data_.remaining, data_.daily)) / data_.daily;
     if (engine::Sprite* fill =
             LayerAddSprite(labels_.get(), window_file(), kGaugeFill, InFrame(layout::kGauge))) {
-      fill->SetScaleX(part * kGaugeWidth / fill->GetContentSize().width);
+      fill->SetScaleX(part);  // The frame is the whole gauge's width.
     }
   }
   CreateSvLabelEx(labels_.get(),

@@ -16,6 +16,7 @@
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/Pictures.h"
 #include "Common/Windows/StandardPopups.h"
+#include "Fx/NodeTree.h"
 #include "Hero/HeroPartyRules.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
@@ -38,7 +39,9 @@ constexpr Frame kEmptySlot{107, 6};
 constexpr Frame kVersus{107, 7};
 constexpr Frame kWaitingPanel{107, 3};
 constexpr Frame kNetworkWarning{108, 0};
-constexpr Size kWaitingSize{640, 300};
+// On the waiting panel, from its middle.
+constexpr Point kWaitingTitleAt{0, -112};
+constexpr Point kWaitingTextAt{0, 10};
 
 constexpr const char* kPhaseNames[] = {"PREPARE_JOIN", "MATCHING", "BAN", "PICK_DEPLOY",
                                        "VIEW_TYPE_0"};
@@ -53,7 +56,7 @@ constexpr TextStyle kWaitingText{
 constexpr TextStyle kPanelHeading{.size = 27, .color = palette::kOrange, .align = Align::Center};
 
 constexpr int kPhaseBarZ = 20;
-constexpr int kPhaseBarDrop = 60;  // Out of sight above the screen.
+constexpr int kPhaseBarDrop = 40;  // Its edge shows at the top of the screen.
 constexpr int kPhasePitch = 140;
 constexpr int kWarningZ = 80;
 constexpr int kWarningSeconds = 3;
@@ -86,6 +89,9 @@ ChampsScene::~ChampsScene() {
 }
 
 void ChampsScene::PlayBGM() { PlayMusic(BGM_TYPE::BattleField); }
+
+void ChampsScene::SoundIn() { PlayEffectSound(EFFECT_SOUND_TYPE::BattleRampart); }
+void ChampsScene::SoundOut() { PlayEffectSound(EFFECT_SOUND_TYPE::CardShowUp); }
 
 void ChampsScene::Init() {
   AddFullScreenPicture(*this, kBackground);
@@ -282,11 +288,10 @@ void ChampsScene::_OpenWaiting() {
   waiting_ =
       LayerAddSprite(this, GetAniFile(AniFile::WindowCommon), kWaitingPanel, middle, {.z = 30});
   if (waiting_) {
-    const Rect box = Rect::Around(middle, kWaitingSize);
-    CreateSvLabelEx(waiting_.get(), XeLocalizedString("WAITING"), {kScreenCenterX, box.y + 50},
-                    kWaitingTitle);
-    CreateSvLabelEx(waiting_.get(), XeLocalizedString("CHAMPS_WAIT_OPP"),
-                    {kScreenCenterX, box.y + 170}, kWaitingText);
+    SpriteAddSvLabeTTF(waiting_.get(), XeLocalizedString("WAITING"), kWaitingTitleAt,
+                       kWaitingTitle);
+    SpriteAddSvLabeTTF(waiting_.get(), XeLocalizedString("CHAMPS_WAIT_OPP"), kWaitingTextAt,
+                       kWaitingText);
   }
   MovePhaseCursor(1);
 }
@@ -309,6 +314,7 @@ void ChampsScene::ReleaseWindows() {
   search_seconds_ = nullptr;
   waiting_.reset();
   ban_.reset();
+  ban_refused_ = false;
   pick_.reset();
   result_.reset();
 }
@@ -334,7 +340,8 @@ void ChampsScene::RefreshChamps(const MsgChamps& record) {
   } else if (phase == "BAN") {
     if (remembered_phase_ != "BAN") ReleaseWindows();
     state_ = State::Ban;
-    polling_ = waiting;
+    // After a refused ban the server's clock decides, and its records are awaited.
+    polling_ = waiting || ban_refused_;
   } else if (phase == "PICK") {
     state_ = State::Pick;
     polling_ = waiting;
@@ -411,10 +418,6 @@ engine::Action PanelRound(int y, int out, float leaving) {
                           engine::Delay(3), engine::MoveTo(leaving, ToEngine(Point{out, y})));
 }
 
-engine::Action Sound(EFFECT_SOUND_TYPE sound) {
-  return engine::Call([sound] { PlayEffectSound(sound); });
-}
-
 }  // namespace
 
 // Whom each side lost to the other's bans, before the picks begin.
@@ -441,10 +444,10 @@ void ChampsScene::ShowBanResult() {
   fill(theirs, theirs_, record_.opp_banned_hero_ids);
   const auto weak = engine::WeakPtr<ChampsScene>(this);
   if (mine) {
-    PlayEffectSound(EFFECT_SOUND_TYPE::BattleRampart);
+    SoundIn();
     mine->Run(engine::Sequence(
         engine::EaseBounceOut(engine::MoveTo(1, ToEngine(Point{kPanelLeft, middle - 300}))),
-        engine::Delay(3), Sound(EFFECT_SOUND_TYPE::CardShowUp),
+        engine::Delay(3), engine::Call(&ChampsScene::SoundOut),
         engine::MoveTo(0.3f, ToEngine(Point{kLeftOut, middle - 300})), engine::Delay(0.3f),
         engine::Call([weak] {
           if (weak) weak.get()->EndBanResult();
@@ -486,14 +489,15 @@ void ChampsScene::ShowPickResult() {
                                               {kScreenCenterX, middle}, {.z = 25})) {
     versus->SetTag(kPresentationTag);
     versus->SetScale(5);
-    versus->Run(engine::Together(engine::ScaleTo(0.3f, 4), engine::FadeOut(0.3f)));
+    versus->Run(engine::ScaleTo(0.3f, 4));
+    RunOnTree(*versus, engine::FadeOut(0.3f));  // Its picture and its letters.
   }
   const auto weak = engine::WeakPtr<ChampsScene>(this);
   if (!mine) return EndPickResult();
-  PlayEffectSound(EFFECT_SOUND_TYPE::BattleRampart);
+  SoundIn();
   mine->Run(engine::Sequence(
       engine::EaseBounceOut(engine::MoveTo(1, ToEngine(Point{kPanelLeft, middle + 20}))),
-      engine::Delay(3), Sound(EFFECT_SOUND_TYPE::CardShowUp),
+      engine::Delay(3), engine::Call(&ChampsScene::SoundOut),
       engine::MoveTo(0.3f, ToEngine(Point{kRightOut, middle + 20})), engine::Delay(0.3f),
       engine::Call([weak] {
         if (weak) weak.get()->EndPickResult();
@@ -591,7 +595,7 @@ void ChampsScene::SendNet_Ban(const std::vector<std::string>& hero_ids) {
   state_ = State::Waiting;
   SvNetAPI::Create().champs_ban(
       {.hero_ids = hero_ids},
-      requests_.Await(this, &ChampsScene::OnSuccess_Ban, &ChampsScene::_ReturnToPhase,
+      requests_.Await(this, &ChampsScene::OnSuccess_Ban, &ChampsScene::OnRefused_Ban,
                       &ChampsScene::OnFail_Ban));
 }
 
@@ -600,18 +604,27 @@ void ChampsScene::OnSuccess_Ban(const MsgChampsBanResponse& reply) {
   RefreshChamps(reply.champs);
 }
 
-void ChampsScene::OnFail_Ban(const ResponseContainer&) {
-  _NetworkError({});
-  _ReturnToPhase();
+// A ban that did not go through is told, and the phase comes back once the notice is closed, so
+// that a window whose time ran out asks again only then. The server's clock runs on meanwhile:
+// after a refusal its records are polled, and tell where the match stands.
+void ChampsScene::OnRefused_Ban() {
+  if (ban_) ban_->SetRefused();
+  ban_refused_ = true;
+  polling_ = true;
+  _NetworkError([this] { _ReturnToPhase(); });
 }
 
+void ChampsScene::OnFail_Ban(const ResponseContainer&) {
+  _NetworkError([this] { _ReturnToPhase(); });
+}
+
+// Unless a record that came meanwhile has moved the match on already.
 void ChampsScene::_ReturnToPhase() {
+  if (state_ != State::Waiting || !(ban_ || pick_)) return;
   if (record_.pick_phase == "BAN") {
     state_ = State::Ban;
   } else if (record_.pick_phase == "PICK") {
     state_ = State::Pick;
-  } else {
-    state_ = State::Index;
   }
 }
 
@@ -626,7 +639,12 @@ void ChampsScene::OnSuccess_Pick(const MsgChampsPickResponse& reply) {
   RefreshChamps(reply.champs);
 }
 
-void ChampsScene::OnRefused_Pick() { state_ = State::Pick; }
+// The turn comes back to the player; the server's records are polled meanwhile, as its clock may
+// end the turn without him.
+void ChampsScene::OnRefused_Pick() {
+  state_ = State::Pick;
+  polling_ = true;
+}
 
 // The server may have taken the places all the same: its next record tells.
 void ChampsScene::OnFail_Pick(const ResponseContainer&) {
@@ -635,10 +653,16 @@ void ChampsScene::OnFail_Pick(const ResponseContainer&) {
   _NetworkError({});
 }
 
+// One notice at a time: a second failure waits for the same one to be closed.
 void ChampsScene::_NetworkError(std::function<void()> then) {
-  if (notice_) return;  // One at a time.
-  notice_ = CreateSysytemWindow(XeLocalizedString("NOTICE"), CommonText("NetworkError"));
-  after_notice_ = std::move(then);
+  if (!notice_) {
+    notice_ = CreateSysytemWindow(XeLocalizedString("NOTICE"), CommonText("NetworkError"));
+  }
+  if (!then) return;
+  after_notice_ = [first = std::move(after_notice_), then = std::move(then)] {
+    if (first) first();
+    then();
+  };
 }
 
 void ChampsScene::_PollNotice() {

@@ -72,6 +72,9 @@ class ChampsScene : public GameScene {
   void _ShowNetworkWarning();
   void _StartBattle(std::string_view opponent_name, int opponent_level);
 
+  // The sounds of a plate between the phases that comes in, and goes.
+  static void SoundIn();
+  static void SoundOut();
   void ShowBanResult();
   void EndBanResult();
   void ShowPickResult();
@@ -92,6 +95,7 @@ class ChampsScene : public GameScene {
   void OnSuccess_Ping(const MsgChampsPingResponse& reply);
   void SendNet_Ban(const std::vector<std::string>& hero_ids);
   void OnSuccess_Ban(const MsgChampsBanResponse& reply);
+  void OnRefused_Ban();
   void OnFail_Ban(const ResponseContainer& response);
   void SendNet_Pick(const MsgChampsPickRequest& request);
   void OnSuccess_Pick(const MsgChampsPickResponse& reply);
@@ -113,6 +117,7 @@ class ChampsScene : public GameScene {
   float poll_sum_ = 99;  // So that the first poll goes out at once.
   std::int64_t search_started_ = 0;
   bool search_expired_ = false;
+  bool ban_refused_ = false;  // Until the ban window goes.
 
   std::unique_ptr<PrepareJoinWindow> join_;
   std::unique_ptr<SelectWindow> popup_;

@@ -1,5 +1,7 @@
 // The arena as a lord plays it: the opponent on offer is called off for free, then for runes,
 // fought through the window before a battle, and the rest after the fight bought off.
+#include <gmock/gmock.h>
+
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "messages/ArenaMessages.h"
@@ -11,6 +13,8 @@ namespace {
 using namespace std::chrono_literals;
 using standins::Account;
 using standins::ArenaGround;
+using testing::Contains;
+using testing::HasSubstr;
 
 class ArenaJourney : public support::CityJourney {
  protected:
@@ -53,6 +57,8 @@ TEST_F(ArenaJourney, TheOpponentIsCalledOffFoughtAndTheRestBoughtOff) {
   player.Tap("OK");
   player.WaitFor("Lv.33 Baldur");
   EXPECT_EQ(Game().lord().rune, runes - ArenaGround::kRefreshRunes);
+  // Only the call paid for counts as runes spent.
+  EXPECT_THAT(java.Calls("trackEvent"), Contains(HasSubstr("ARENA_REFRESH")).Times(1));
 
   const int food = Game().lord().food;
   player.Tap("Attack");
@@ -78,6 +84,7 @@ TEST_F(ArenaJourney, TheOpponentIsCalledOffFoughtAndTheRestBoughtOff) {
   player.Tap("30");
   player.WaitUntilGone("Fight now");
   EXPECT_EQ(server.Count("arena.resetcool"), 1);
+  EXPECT_THAT(java.Calls("trackEvent"), Contains(HasSubstr("RUNE, USE, ARENA_COOLTIME")));
   EXPECT_TRUE(player.Sees("2000"));
   EXPECT_EQ(server.Count("arena.battle"), 1);
 }

@@ -14,11 +14,11 @@ using standins::Account;
 using standins::ChampsMatch;
 
 // The faces of the heroes that the journeys choose: Aldric, Brenna, Corvin, Dagna and Eamon of the
-// lord's, and
-// Garrick and Nerys of the opponent's.
+// lord's, and Garrick, Nerys and Kael of the opponent's.
 constexpr const char* kRoster[] = {"🤴", "🧙‍♀️", "🧝‍♂️", "👸", "🧙‍♂️"};
 constexpr char kGarrick[] = "💂‍♂️";
 constexpr char kNerys[] = "🧜‍♀️";
+constexpr char kKael[] = "🥷";
 
 class ChampsJourney : public support::CityJourney {
  protected:
@@ -71,6 +71,12 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   for (int turn = 0; turn < 3; ++turn) {
     player.WaitFor("Time left", 60 * 10);
     const int picks = server.Count("champs.pick");
+    // The clock ends a turn whose player is reading the page of the enemy across.
+    if (turn == 1) {
+      player.Tap(kKael);
+      player.WaitFor("Kael");
+      player.Screenshot("champs-pick-enemy-page");
+    }
     clock.Advance(15s);
     player.WaitUntil(
         "the turn's picks", [&] { return server.Count("champs.pick") == picks + 1; }, 60 * 10);
@@ -99,8 +105,10 @@ TEST_F(ChampsJourney, ASearchThatFindsNobodyIsCalledOffOnceAfterThreeMinutes) {
   server.Edit([](Account& account) { account.State<ChampsMatch>().opponent_comes = false; });
   EnterArena();
   Join();
-  player.Wait(4s);
-  EXPECT_GE(server.Count("champs.wait"), 1);
+  // The search asks every three seconds.
+  const int asked = server.Count("champs.wait");
+  player.Wait(9100ms);
+  EXPECT_EQ(server.Count("champs.wait"), asked + 3);
   clock.Advance(180s);
   player.WaitFor("No opponent was found. Try again later.");
   player.Screenshot("champs-search-expired");
@@ -122,15 +130,104 @@ TEST_F(ChampsJourney, ARosterAsksForItsMinimumAndABanLeftToTheClockSendsNone) {
   player.Screenshot("champs-join-not-full");
   player.Tap("OK");
   player.WaitFor("Ban 2 of the Opponent's Heroes", 60 * 14);
+  // The clock does not wait for a hero's page either.
+  player.Hold(kGarrick, 300ms);
+  player.WaitFor("Garrick");
   clock.Advance(15s);
   player.WaitUntil("the ban", [&] { return server.Count("champs.ban") == 1; }, 60 * 10);
   EXPECT_TRUE(server.Last<MsgChampsBanRequest>().hero_ids.empty());
   player.WaitFor("Pick Your Party", 60 * 8);
-  // The back key leaves the match to the server, and the arena for the city.
+  // The back key sends no picks: it offers to leave the match to the server, and the arena for
+  // the city.
   player.PressBack();
   player.WaitFor("The match goes on without you");
+  EXPECT_TRUE(player.Sees("Pick Your Party"));
+  EXPECT_EQ(server.Count("champs.pick"), 0);
   player.Tap("OK");
   WaitForScene(scene_tags::kCity.scene);
+  EXPECT_EQ(server.Count("champs.pick"), 0);
+}
+
+// What the server would not take, or did not get, is told; the match goes on from where the server
+// has it, and nothing is asked again and again.
+TEST_F(ChampsJourney, ARefusedBanOrPickLeavesTheMatchToTheServersClock) {
+  EnterArena();
+  Join();
+  player.WaitFor("Ban 2 of the Opponent's Heroes", 60 * 14);
+  server.Break("champs.ban", standins::Fault::Refuse("It is not the time to ban."));
+  clock.Advance(15s);
+  player.WaitFor("It is not the time to ban.", 60 * 10);
+  player.WaitFor("The server could not be reached.");
+  player.Wait(2s);
+  EXPECT_EQ(server.Count("champs.ban"), 1);
+  player.Screenshot("champs-ban-refused");
+  player.Tap("It is not the time to ban.");
+  player.Tap("OK");
+  // The server ends the ban phase by its own clock, and the scene hears of it.
+  clock.Advance(40s);
+  player.WaitFor("Pick Your Party", 60 * 10);
+  EXPECT_EQ(server.Count("champs.ban"), 1);
+
+  player.WaitFor("Time left", 60 * 10);
+  server.Break("champs.pick", standins::Fault::Refuse("It is not your turn."));
+  clock.Advance(15s);
+  player.WaitFor("It is not your turn.", 60 * 10);
+  const int pings = server.Count("champs.ping");
+  player.Wait(4s);
+  EXPECT_GT(server.Count("champs.ping"), pings);
+  // The server still has the turn as the player's, its time gone: the picks go again, once.
+  player.WaitFor("Waiting for the opponent...", 60 * 10);
+  EXPECT_EQ(server.Count("champs.pick"), 2);
+}
+
+TEST_F(ChampsJourney, ARefusedCancelAsksForTheArenaAgain) {
+  EnterArena();
+  Join();
+  server.Break("champs.cancel", standins::Fault::Refuse("The queue is busy."));
+  const int asked = server.Count("champs.index");
+  player.Tap("Cancel");
+  player.WaitFor("The queue is busy.");
+  player.Tap("The queue is busy.");
+  player.WaitUntil("the arena asked for again",
+                   [&] { return server.Count("champs.index") > asked; });
+  player.WaitFor("Enter");
+}
+
+// What a record gets wrong is passed over: places out of range or of nobody in the roster stay
+// empty, and a match fought out whose report is missing still ends in its result.
+TEST_F(ChampsJourney, ARecordIsTakenAsFarAsItMakesSense) {
+  MsgChamps& record = Game().realm.champs;
+  record.status = "PICK";
+  record.pick_phase = "PICK";
+  record.picking_slots = {0, 9};
+  record.turn_ends_in = 20;
+  for (const HeroModel& hero : Game().heroes()) record.heroes.push_back(hero);
+  record.hero_ids = {"nobody", record.heroes.front().id, record.heroes.back().id};
+  record.slot_ids = {1, 7, -1};
+  record.opp_heroes = {record.heroes.front()};
+  record.opp_hero_ids = {record.heroes.front().id};
+  record.opp_slot_ids = {5};
+  Game().realm.champs_pending = true;
+  Scenes().SceneChange(SCENE_CHAMPS);
+  player.WaitFor("Pick Your Party");
+  player.Settle();
+  player.Screenshot("champs-pick-odd-record");
+
+  MsgChamps done;
+  done.status = "DONE";
+  done.pick_phase = "DONE";
+  done.battle_result = "NORMAL";
+  done.link_id = "champs-odd";
+  Game().realm.champs = done;
+  Game().realm.champs_pending = true;
+  Scenes().SceneChange(SCENE_CITY);
+  WaitForScene(scene_tags::kCity.scene);
+  Scenes().SceneChange(SCENE_CHAMPS);
+  player.WaitFor("Battle Result", 600);
+  player.Settle();
+  player.Screenshot("champs-result-without-report");
+  player.Tap("Close");
+  player.WaitFor("Enter", 600);
 }
 
 }  // namespace
@@ -149,6 +246,13 @@ TEST_F(HighlightJourney, AHighlightIsSteppedThroughPlayedAndMarkedAsWatched) {
   EXPECT_TRUE(player.Sees("Lv.45 Thorvald"));
   EXPECT_FALSE(player.Sees("WIN"));
   player.Screenshot("champs-highlights");
+  // A pick of a place out of range, or of nobody in the report, shows nowhere.
+  server.EditReply<MsgChampsReplayResponse>([](auto& reply) {
+    reply.replay.attack_hero_ids.push_back("nobody");
+    reply.replay.attack_slot_ids.push_back(2);
+    reply.replay.defend_hero_ids.push_back(reply.replay.defend_hero_ids.front());
+    reply.replay.defend_slot_ids.push_back(9);
+  });
   player.TapBeside("Watch", "Lv.45 Thorvald");
   player.WaitFor("Next");
   player.Settle();

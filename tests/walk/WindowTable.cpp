@@ -334,7 +334,11 @@ namespace {
 
 const std::vector<WindowRow> kRows = {
     {"AchieveView", [](WindowWalk& walk) { walk.Open<AchieveView>(&walk.scene(), kZ); }},
-    {"ArenaSmallWindow", [](WindowWalk& walk) { walk.Open<ArenaSmallWindow>(&walk.scene(), kZ); }},
+    {.name = "ArenaSmallWindow",
+     .open = [](WindowWalk& walk) { walk.Open<ArenaSmallWindow>(&walk.scene(), kZ); },
+     .states = {{"another opponent, free", TapOn("Refresh")},
+                {"the grade that another takes", TapOn("Refresh")},
+                {"the window before a battle", Steps({PressBack(), TapOn("Attack")})}}},
     {.name = "AttendancePrivateRewardWindow",
      .open =
          [](WindowWalk& walk) {
@@ -398,7 +402,9 @@ const std::vector<WindowRow> kRows = {
      .keeps_back_key = "the bans are final only by OK or by the clock; the match scene lets it go",
      .leave = TapOn("OK"),
      .states = {{"a hero banned", TapOn("💂‍♂️")}, {"every ban chosen", TapOn("🧜‍♀️")}}},
-    {"ChampsHighlight", [](WindowWalk& walk) { walk.Open<ChampsHighlight>(&walk.scene(), kZ); }},
+    {.name = "ChampsHighlight",
+     .open = [](WindowWalk& walk) { walk.Open<ChampsHighlight>(&walk.scene(), kZ); },
+     .states = {{"its help", TapOn("Explain")}, {"back on the list", PressBack()}}},
     {.name = "ChampsPickWindow",
      .open =
          [](WindowWalk& walk) {
@@ -424,16 +430,22 @@ const std::vector<WindowRow> kRows = {
      .leave = Steps({TapOn("🧝‍♂️"), TapOn("Confirm")}),
      .states = {{"the opponent's turn", HandThePick("WAIT", {2, 3})},
                 {"the player's turn again", HandThePick("PICK", {0})}}},
-    {"ChampsReplayWindow",
-     [](WindowWalk& walk) {
-       MsgChampsReplayInfo replay;
-       replay.replay_id = "replay-1";
-       replay.attack_lord.name = "Thorvald";
-       replay.attack_lord.level = 45;
-       replay.defend_lord.name = "Ysolde";
-       replay.defend_lord.level = 44;
-       walk.Open<ChampsReplayWindow>(&walk.scene(), kZ, replay);
-     }},
+    {.name = "ChampsReplayWindow",
+     .open =
+         [](WindowWalk& walk) {
+           MsgChampsReplayInfo replay;
+           replay.replay_id = "replay-1";
+           replay.attack_lord.name = "Thorvald";
+           replay.attack_lord.level = 45;
+           replay.defend_lord.name = "Ysolde";
+           replay.defend_lord.level = 44;
+           walk.Open<ChampsReplayWindow>(&walk.scene(), kZ, replay);
+         },
+     .states = {{"the first pick", TapOn("Next")},
+                {"every pick, and the battle's button",
+                 Steps({TapOn("Next"), TapOn("Next"), TapOn("Next"), TapOn("Next"),
+                        TapOn("Next")})},
+                {"a step back", TapOn("Back")}}},
     {"ChaoscubeWindow", [](WindowWalk& walk) { walk.Open<ChaoscubeWindow>(&walk.scene(), kZ); }},
     {"CityInfoWindow",
      [](WindowWalk& walk) {
@@ -840,8 +852,8 @@ const std::vector<WindowRow> kRows = {
          "Send takes taps only while a message is written, and is greyed until then"},
     {"NoticeDetailWindow",
      [](WindowWalk& walk) { walk.Open<NoticeDetailWindow>(&walk.scene(), "Castle News", kZ); }},
-    {"PrepareJoinWindow",
-     [](WindowWalk& walk) {
+    {.name = "PrepareJoinWindow",
+     .open = [](WindowWalk& walk) {
        ChampsJoinData data{.last_hero_ids = {Game().heroes().front().id},
                            .roster_min = 3,
                            .roster_max = 5,
@@ -850,7 +862,13 @@ const std::vector<WindowRow> kRows = {
                            .chance_runes = 50};
        for (const HeroModel& hero : Game().heroes()) data.heroes.push_back(hero);
        walk.Open<PrepareJoinWindow>(&walk.scene(), kZ, data);
-     }},
+     },
+     .states = {{"two heroes chosen", TapOn("🧙‍♀️")},
+                {"the sort's list", TapOn("Grade")},
+                {"sorted by attack", Steps({TapOn("By attack"), TapOn("OK")})},
+                {"three heroes chosen", TapOn("🧝‍♂️")},
+                {"the question of a roster not full", TapOn("Enter")},
+                {"the roster again", TapOn("Cancel")}}},
     {"PrisonAutoPersuade",
      [](WindowWalk& walk) { walk.Open<PrisonAutoPersuade>(&walk.scene(), Prisoner(walk), kZ); }},
     {"PrisonerExtensionWindow",
