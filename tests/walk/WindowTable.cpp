@@ -116,14 +116,19 @@
 #include "arena/ChampsPickWindow.h"
 #include "arena/ChampsReplayWindow.h"
 #include "arena/PrepareJoinWindow.h"
+#include "legion/ActiveSkillUseWindow.h"
 #include "legion/BattleFieldView.h"
+#include "legion/LegionSkillWindow.h"
 #include "legion/LegionTargetView.h"
 #include "legion/LegionVaultLogWindow.h"
 #include "legion/LegionVaultWindow.h"
 #include "legion/MemberWindow.h"
+#include "legion/PassiveSkillUseWindow.h"
 #include "legion/RaidHistoryWindow.h"
 #include "legion/RaidRewardWindow.h"
 #include "legion/RewardInfoWindow.h"
+#include "legion/SealLogWindow.h"
+#include "legion/SoulDonationWindow.h"
 #include "menu/AttendancePrivateRewardWindow.h"
 #include "menu/AttendanceRewardWindow.h"
 #include "menu/AttendanceWindow.h"
@@ -154,6 +159,7 @@
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/ChaosCube.h"
 #include "standins/server/services/Greetings.h"
+#include "standins/server/services/LegionSkills.h"
 #include "standins/server/services/Prison.h"
 #include "walk/WindowWalk.h"
 
@@ -334,6 +340,13 @@ namespace {
 
 const std::vector<WindowRow> kRows = {
     {"AchieveView", [](WindowWalk& walk) { walk.Open<AchieveView>(&walk.scene(), kZ); }},
+    {"ActiveSkillUseWindow",
+     [](WindowWalk& walk) {
+       standins::Account account = walk.dev_server().account();
+       auto& legion = walk.Keep(account.State<standins::Battlefield>().own);
+       auto& skill = walk.Keep(account.State<standins::LegionSkills>().active[0]);
+       walk.Open<ActiveSkillUseWindow>(&walk.scene(), skill, legion, kZ);
+     }},
     {.name = "ArenaSmallWindow",
      .open = [](WindowWalk& walk) { walk.Open<ArenaSmallWindow>(&walk.scene(), kZ); },
      .states = {{"another opponent, free", TapOn("Refresh")},
@@ -788,6 +801,17 @@ const std::vector<WindowRow> kRows = {
        pair.opp_legion = field.enemy;
        walk.Open<LegionTargetView>(&walk.scene(), nullptr, walk.Keep(std::move(pair)), kZ);
      }},
+    {.name = "LegionSkillWindow",
+     .open =
+         [](WindowWalk& walk) {
+           standins::Account account = walk.dev_server().account();
+           walk.Open<LegionSkillWindow>(
+               &walk.scene(), walk.Keep(account.State<standins::Battlefield>().own), kZ);
+         },
+     .states = {{"the passive skills", TapOn("Passive")},
+                {"the battle page", TapOn("Battle")},
+                {"the soul shop", TapOn("Soul Shop")},
+                {"the donors' ranking", TapOn("Ranking")}}},
     {.name = "LegionVaultLogWindow",
      .open = [](WindowWalk& walk) { walk.Open<LegionVaultLogWindow>(&walk.scene(), kZ); }},
     {.name = "LegionVaultWindow",
@@ -852,6 +876,15 @@ const std::vector<WindowRow> kRows = {
          "Send takes taps only while a message is written, and is greyed until then"},
     {"NoticeDetailWindow",
      [](WindowWalk& walk) { walk.Open<NoticeDetailWindow>(&walk.scene(), "Castle News", kZ); }},
+    {"PassiveSkillUseWindow",
+     [](WindowWalk& walk) {
+       standins::Account account = walk.dev_server().account();
+       const auto& book = account.State<standins::LegionSkills>();
+       auto& skills = walk.Keep(book.passive);
+       walk.Open<PassiveSkillUseWindow>(
+           &walk.scene(), walk.Keep(account.State<standins::Battlefield>().own), skills[8], skills,
+           kZ);
+     }},
     {.name = "PrepareJoinWindow",
      .open = [](WindowWalk& walk) {
        ChampsJoinData data{.last_hero_ids = {Game().heroes().front().id},
@@ -915,6 +948,15 @@ const std::vector<WindowRow> kRows = {
                 {"the notices", TapOn("Notices")}}},
     {"RewardInfoWindow", [](WindowWalk& walk) { walk.Open<RewardInfoWindow>(&walk.scene(), kZ); }},
     {"RuneBuyWindow", [](WindowWalk& walk) { walk.Open<RuneBuyWindow>(&walk.scene(), 35, kZ); }},
+    {"SealLogWindow",
+     [](WindowWalk& walk) {
+       standins::Account account = walk.dev_server().account();
+       const auto& book = account.State<standins::LegionSkills>();
+       MsgLegionSealdonaterankingResponse ranking;
+       ranking.donaters = book.donors;
+       ranking.peerages = book.peerages;
+       walk.Open<SealLogWindow>(&walk.scene(), ranking, kZ);
+     }},
     {"SelectCountWindow",
      [](WindowWalk& walk) {
        walk.Open<SelectCountWindow>(
@@ -958,6 +1000,12 @@ const std::vector<WindowRow> kRows = {
          }},
     {.name = "SlotMachineView",
      .unwalked = "the machine itself, which only its choice opens with the machine chosen"},
+    {"SoulDonationWindow",
+     [](WindowWalk& walk) {
+       standins::Account account = walk.dev_server().account();
+       walk.Open<SoulDonationWindow>(
+           &walk.scene(), walk.Keep(account.State<standins::LegionSkills>().offers[0]), kZ);
+     }},
     {"SpecialItemWindow",
      [](WindowWalk& walk) { walk.Open<SpecialItemWindow>(&walk.scene(), false, kZ); }},
     {"StuffView",

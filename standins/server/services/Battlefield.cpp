@@ -97,6 +97,8 @@ Battlefield::Battlefield(Account& account) {
   own.rank_delta = 3;
   own.medal_count = 86;
   own.might = 96400;
+  own.boss_point = 1800;
+  own.boss_point_max = 3000;
   own.emblem1 = 1;
   own.emblem2 = 2;
   own.emblem3 = 3;

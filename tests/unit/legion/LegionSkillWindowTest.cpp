@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "legion/LegionSkillWindow.h"
+#include "messages/LegionMessages.h"
+#include "standins/server/services/Battlefield.h"
+#include "standins/server/services/LegionSkills.h"
+#include "support/Stage.h"
+
+namespace {
+
+using standins::Account;
+
+class LegionSkillWindowTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    server.Edit([](Account& account) { account.lord.is_leader = true; });
+    SignIn();
+    legion_ = server.account().State<standins::Battlefield>().own;
+  }
+
+  LegionSkillWindow& OpenBook() {
+    auto& window = Open<LegionSkillWindow>(&scene(), legion_, 10);
+    player.WaitFor("Rally");
+    return window;
+  }
+
+  // Of the buttons with this caption, the one lowest on the screen, and of those the rightmost:
+  // a sub-window's own button lies below the rows behind it.
+  void TapLowest(std::string_view name) {
+    player.WaitFor(name);
+    const auto seen = player.FindAll(name);
+    const auto lowest = std::ranges::max(
+        seen, {}, [](const auto& one) { return std::pair(one.bounds.y, one.bounds.x); });
+    player.TapAt(lowest.bounds.Center());
+  }
+
+  MsgLegion legion_;
+};
+
+TEST_F(LegionSkillWindowTest, ADonationMakesAPriceAffordableAndTheSkillIsRaised) {
+  OpenBook();
+  player.Tap("Passive");
+  player.Tap("Treasury");  // Five bronze seals; the legion holds three.
+  player.WaitFor("Raise");
+  player.Tap("Raise");
+  player.Settle();
+  EXPECT_EQ(server.Count("legion.skillup"), 0);
+  player.Tap("Close");
+  player.WaitUntilGone("Raise");
+
+  player.Tap("Soul Shop");
+  player.WaitFor("Bronze Seal");
+  EXPECT_EQ(server.Count("legion.soulshop"), 1);
+  player.Screenshot("legion-skills-soul-shop");
+  // The soul offer's button is the right one of the bronze row's two.
+  const auto donate = player.FindAll("Donate");
+  const auto souls = std::ranges::min(
+      donate, {}, [](const auto& one) { return std::pair(one.bounds.y, -one.bounds.x); });
+  player.TapAt(souls.bounds.Center());
+  player.WaitFor("The price");
+  player.Screenshot("legion-skills-donation");
+  TapLowest("Donate");
+  player.Tap("Donate 2");
+  player.Tap("OK");
+  player.WaitFor("You donated for Bronze Seal x2.");
+  EXPECT_EQ(server.Last<MsgLegionBuysealRequest>().item_id, "SHOP_BRONZE");
+  EXPECT_EQ(server.Last<MsgLegionBuysealRequest>().item_count, 2);
+  player.WaitUntilGone("The price");
+  EXPECT_TRUE(player.Sees("held: 5"));
+
+  // The donated stock reached the passive skill's price without another request.
+  player.Tap("Passive");
+  player.Tap("Treasury");
+  player.WaitFor("Raise");
+  player.Screenshot("legion-skills-raise");
+  player.Tap("Raise");
+  player.WaitFor("Treasury Lv.2 reached!");
+  player.WaitUntilGone("Raise");
+  EXPECT_EQ(server.Count("legion.skill"), 1);
+  EXPECT_TRUE(player.Sees("2 / 5"));
+}
+
+TEST_F(LegionSkillWindowTest, AnActiveSkillIsUsedAndItsUsesGoDown) {
+  OpenBook();
+  player.Screenshot("legion-skills-active");
+  player.TapBeside("Select", "Rally");
+  player.WaitFor("Boss points spent");
+  player.Screenshot("legion-skills-use");
+  player.Tap("Use");
+  player.WaitFor("The legion's skill is in force.");
+  EXPECT_EQ(server.Last<MsgLegionActiveskillRequest>().skill_id, "SKILL8001");
+  player.WaitUntilGone("Boss points spent");
+  player.TapBeside("Select", "Rally");
+  player.WaitFor("Uses today: 1 / 2 left");
+}
+
+TEST_F(LegionSkillWindowTest, AnOfferWithoutAPriceStillShowsItsRow) {
+  server.EditReply<MsgLegionSoulshopResponse>(
+      [](auto& reply) { reply.seal_items.front().costs.clear(); });
+  OpenBook();
+  player.Tap("Soul Shop");
+  player.WaitFor("Silver Seal");
+  EXPECT_EQ(player.FindAll("Donate").size(), 3u);
+}
+
+TEST_F(LegionSkillWindowTest, ARefusedBookNeverOpens) {
+  server.Break("legion.skill", standins::Fault::Refuse("The archive is closed."));
+  Open<LegionSkillWindow>(&scene(), legion_, 10);
+  player.WaitUntil("the end", [&] { return open_windows() == 0; });
+  EXPECT_FALSE(player.Sees("Rally"));
+}
+
+}  // namespace
