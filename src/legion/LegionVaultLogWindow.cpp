@@ -25,15 +25,12 @@ constexpr int kHeadingsY = 120;
 
 struct Column {
   const char* heading;
-  int heading_x;
-  int x;
+  int x;  // From a line's left; the list begins 20 from the frame's.
   int width;
 };
-// The headings from the frame's left, the texts from a line's.
-constexpr Column kColumns[] = {{"DATE", 40, 10, 140},
-                               {"VAULT_LOG_TIME", 190, 160, 70},
-                               {"LORD", 270, 240, 110},
-                               {"LOG", 390, 360, 240}};
+constexpr int kLineLeft = 20;
+constexpr Column kColumns[] = {
+    {"DATE", 10, 140}, {"VAULT_LOG_TIME", 165, 75}, {"LORD", 255, 115}, {"LOG", 385, 235}};
 
 constexpr TextStyle kHeading{.size = 31, .color = palette::kAmber};
 constexpr TextStyle kText{.size = 25, .valign = VAlign::Center};
@@ -71,7 +68,7 @@ LegionVaultLogWindow::~LegionVaultLogWindow() = default;
 void LegionVaultLogWindow::InitView() {
   CreateTitle(XeLocalizedString("LEGION_VAULT_LOG"));
   for (const Column& column : kColumns) {
-    _CreateText(XeLocalizedString(column.heading), {column.heading_x, kHeadingsY},
+    _CreateText(XeLocalizedString(column.heading), {kLineLeft + column.x, kHeadingsY},
                 kHeading.Fitted({column.width, 40}));
   }
   list_ = std::make_unique<ScrollList>(content(), ListArea(kListAbove, kListBelow), kLineHeight);

@@ -61,8 +61,9 @@ constexpr Point kPermissionAt{575, 68};
 constexpr Point kSelectionAt{330, 68};
 constexpr int kPermissionAction = 1;
 
-constexpr int kListTopOffset = 170;  // Of the choice lists' first row.
-constexpr int kListRowHeight = 70;
+constexpr int kListTopOffset = 170;      // Of the choice lists' first row.
+constexpr int kPermissionListTop = 145;  // Four rows above the OK button.
+constexpr int kListRowHeight = 80;       // Of the list window's row frames.
 
 constexpr TextStyle kName{.size = 31, .fit = {280, 44}};
 constexpr TextStyle kCount{.size = 31, .fit = {100, 44}};
@@ -327,10 +328,10 @@ void LegionVaultWindow::_OpenPermissions(int row) {
   const std::vector<MsgVaultPermission>& levels = _Levels();
   const auto current =
       std::ranges::find(levels, items_[row].permission_id, &MsgVaultPermission::id);
-  list_window_ = std::make_unique<ListWindow>(
-      static_cast<int>(levels.size()), XeLocalizedString("CHANGE_PERMISSION"),
-      static_cast<int>(current - levels.begin()), /*scrolled=*/true);
-  list_window_->SetBaseData(kListTopOffset, kListRowHeight);
+  list_window_ = std::make_unique<ListWindow>(static_cast<int>(levels.size()),
+                                              XeLocalizedString("CHANGE_PERMISSION"),
+                                              static_cast<int>(current - levels.begin()));
+  list_window_->SetBaseData(kPermissionListTop, kListRowHeight);
   for (int index = 0; index < std::ssize(levels); ++index) {
     list_window_->AddList(levels[index].name, index);
   }
