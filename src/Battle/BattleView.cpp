@@ -87,7 +87,7 @@ Sprite* BattleView::_CreateEntry(bool defending) {
 int BattleView::ProcLogic(float dt) {
   if (versus_) versus_->AniDraw();
   switch (state_) {
-    case State::Waiting:
+    case State::Still:
       if (frame_count_ > kStillFrames) InCard();
       break;
     case State::CardsEntering: break;

@@ -23,7 +23,7 @@ class BattleView {
 
  private:
   enum class State {
-    Waiting = 0,
+    Still = 0,  // A moment before the cards come in.
     CardsEntering = 1,
     Versus = 2,
     Fighting = 3,
@@ -48,7 +48,7 @@ class BattleView {
 
   E_BATTLE_VIEW kind_;
   std::string viewer_id_;
-  State state_ = State::Waiting;
+  State state_ = State::Still;
   int frame_count_ = 0;
 
   engine::Node* scene_layer_;

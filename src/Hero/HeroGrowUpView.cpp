@@ -198,7 +198,7 @@ int HeroGrowUpView::ProcLogic() {
       break;
     case State::Stats: _PollStats(); break;
     case State::Gained: _PollGained(tapped); break;
-    case State::Waiting:
+    case State::Lingering:
       if (tapped || ++frames_ > kWaitFrames) _OpenPopup();
       break;
     case State::Popup:
@@ -301,7 +301,7 @@ void HeroGrowUpView::_PollGained(bool tapped) {
   }
   if ((gained_count_ && !gained_count_->IsArrival()) || _RisesPlaying()) return;
   frames_ = 0;
-  state_ = State::Waiting;
+  state_ = State::Lingering;
 }
 
 void HeroGrowUpView::_OpenPopup() {

@@ -37,7 +37,7 @@ class HeroGrowUpView {
   int ProcLogic();
 
  private:
-  enum class State { Building, Filling, LevelUp, Stats, Gained, Waiting, Popup, Page, Finished };
+  enum class State { Building, Filling, LevelUp, Stats, Gained, Lingering, Popup, Page, Finished };
 
   void _ShowCard();
   void _StartFilling();

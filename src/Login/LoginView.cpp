@@ -66,19 +66,21 @@ void LoginView::SendNet_SignUp(const std::string& address) {
   }
   SvNetAPI::Create().auth_signupfz(
       {.access_token = FZCore::GetAccessToken(), .planet_id = kPlanetId},
-      {this, &LoginView::OnSuccess_SignUp, &LoginView::OnFail});
+      requests_.Await(this, &LoginView::OnSuccess_SignUp, &LoginView::OnRefused,
+                      &LoginView::OnFail));
 }
 
-void LoginView::OnSuccess_SignUp(const ResponseContainer& response) {
-  if (response.IsOk()) {
-    SvNetAPI::Create().auth_login2({this, &LoginView::OnSuccess_Login});
-  } else {
-    result_ = Result::Failed;
-  }
+// A failed login is the request object's, back to the title; a refused one says whether the
+// account is barred.
+void LoginView::OnSuccess_SignUp(const MsgAuthSignupfzResponse& /*reply*/) {
+  SvNetAPI::Create().auth_login2(
+      requests_.Await(this, &LoginView::OnSuccess_Login, {.failure = OnFailure::Title}));
 }
+
+void LoginView::OnRefused() { result_ = Result::Failed; }
 
 // The server may have moved, so the next attempt asks for one again.
-void LoginView::OnFail() {
+void LoginView::OnFail(const ResponseContainer& /*response*/) {
   result_ = Result::Failed;
   RememberServer("");
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Common/Util/CallbackTarget.h"
+#include "Common/Windows/RequestLife.h"
 #include "Network/Response.h"
 
 namespace engine {
@@ -30,10 +31,12 @@ class LoginView : public CallbackTarget {
   void SignUp(int index);
 
   void SendNet_SignUp(const std::string& address);
-  void OnSuccess_SignUp(const ResponseContainer& response);
-  void OnFail();
+  void OnSuccess_SignUp(const MsgAuthSignupfzResponse& reply);
+  void OnRefused();
+  void OnFail(const ResponseContainer& response);
   void OnSuccess_Login(const Response<MsgAuthLogin2Response>& response);
 
+  RequestLife requests_;
   std::unique_ptr<ServerSelWindow> server_window_;
   std::optional<Result> result_;
 };

@@ -3,144 +3,37 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 
 #include "engine/input/InputEvent.h"
 #include "support/Layout.h"
+#include "walk/GameSources.h"
 #include "walk/WindowWalk.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using support::LayoutFault;
 
 // The phones that the game is laid out for: 2:3, 9:16 and 1:2.
 constexpr int kHeights[] = {1080, 1280, 1440};
 // A window takes its zoom and its dim's fade to close, and little more.
 constexpr int kClosingFrames = 90;
-// What every window, popup and building window derives from.
-const std::set<std::string> kWindowBases = {"WindowView", "CityWindow", "PopupWindow",
-                                            "SvInfoWindowBase", "SvTextWindowBase"};
-
-// ---- The classes of the game ----
-
-struct ClassInfo {
-  std::set<std::string> bases;
-  bool polled = false;  // It has a ProcLogic of its own.
-};
-
-std::string WithoutComments(std::string text) {
-  static const std::regex comment("//[^\n]*");
-  return std::regex_replace(text, comment, "");
-}
-
-std::string Read(const fs::path& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// From each class's definition: what it derives from, and whether it is polled.
-void ReadClasses(const std::string& source, std::map<std::string, ClassInfo>& classes) {
-  static const std::regex head(R"(\bclass\s+(\w+)\s*(final\s*)?(:\s*([^{;]*))?\{)");
-  for (auto match = std::sregex_iterator(source.begin(), source.end(), head);
-       match != std::sregex_iterator(); ++match) {
-    ClassInfo& info = classes[(*match)[1]];
-    std::stringstream bases((*match)[4].str());
-    for (std::string base; std::getline(bases, base, ',');) {
-      base = std::regex_replace(base,
-                                std::regex(R"(<.*|\b(public|protected|private|virtual)\b|\s)"), "");
-      if (const auto colons = base.rfind("::"); colons != std::string::npos) {
-        base = base.substr(colons + 2);
-      }
-      if (!base.empty()) info.bases.insert(base);
-    }
-    // The body, up to its closing brace.
-    const auto open = match->position() + match->length() - 1;
-    int depth = 0;
-    auto end = static_cast<size_t>(open);
-    for (; end < source.size(); ++end) {
-      if (source[end] == '{') ++depth;
-      if (source[end] == '}' && --depth == 0) break;
-    }
-    if (source.substr(open, end - open).find("int ProcLogic(") != std::string::npos) {
-      info.polled = true;
-    }
-  }
-}
-
-// The windows that src/unbuilt stands in for: they finish at once.
-std::set<std::string> UnbuiltWindows(const fs::path& folder) {
-  static const std::regex named(R"re(ReportUnbuilt\("(\w+)"\)|UNBUILT_\w+\((\w+))re");
-  std::set<std::string> unbuilt;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string source = Read(entry.path());
-    for (auto match = std::sregex_iterator(source.begin(), source.end(), named);
-         match != std::sregex_iterator(); ++match) {
-      unbuilt.insert((*match)[1].matched ? (*match)[1] : (*match)[2]);
-    }
-  }
-  return unbuilt;
-}
-
-// A window is whatever derives from a window base, and whatever is polled under a window's name;
-// a base that other windows derive from is not one, nor a screen that is not built yet.
-std::set<std::string> WindowsOfTheGame(std::set<std::string>& known) {
-  const fs::path root = SARVOTH_GAME_SOURCES;
-  std::map<std::string, ClassInfo> classes;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.path().extension() == ".h") ReadClasses(WithoutComments(Read(entry.path())), classes);
-  }
-  const auto derives = [&](const std::string& name) {
-    std::set<std::string> seen;
-    std::vector<std::string> open{name};
-    while (!open.empty()) {
-      const std::string each = open.back();
-      open.pop_back();
-      if (!seen.insert(each).second || !classes.contains(each)) continue;
-      for (const std::string& base : classes[each].bases) {
-        if (kWindowBases.contains(base)) return true;
-        open.push_back(base);
-      }
-    }
-    return false;
-  };
-  std::set<std::string> bases = kWindowBases;
-  for (const auto& [name, info] : classes) {
-    if (derives(name)) bases.insert(info.bases.begin(), info.bases.end());
-  }
-  static const std::regex window_name(".*(Window|View|Win|Popup)");
-  const std::set<std::string> unbuilt = UnbuiltWindows(root / "unbuilt");
-  std::set<std::string> windows;
-  for (const auto& [name, info] : classes) {
-    known.insert(name);
-    const bool is_window = derives(name) || (info.polled && std::regex_match(name, window_name));
-    if (is_window && !bases.contains(name) && !unbuilt.contains(name)) windows.insert(name);
-  }
-  return windows;
-}
 
 TEST(WindowTable, NamesEveryWindowOfTheGameOnce) {
-  std::set<std::string> known;
-  const std::set<std::string> windows = WindowsOfTheGame(known);
+  const game_sources::GameClasses& game = game_sources::ReadGameClasses();
   std::set<std::string> named;
   for (const WindowRow& row : WindowRows()) {
     EXPECT_TRUE(named.insert(std::string(row.name)).second) << row.name << " has two rows";
-    EXPECT_TRUE(known.contains(std::string(row.name)))
+    EXPECT_TRUE(game.classes.contains(std::string(row.name)))
         << row.name << " is in the table, but the game has no such class";
     EXPECT_TRUE(row.open || !row.unwalked.empty())
         << row.name << " says neither how it opens nor why not";
     EXPECT_EQ(row.keeps_back_key.empty(), !row.leave)
         << row.name << " must say both why the back key leaves it open and how it is left";
   }
-  for (const std::string& window : windows) {
+  for (const std::string& window : game.windows) {
     EXPECT_TRUE(named.contains(window))
         << window << " is a window that the table of tests/walk/WindowTable.cpp does not name";
   }

@@ -1,0 +1,63 @@
+// The windows keep to the request life: each request of a window is awaited through its base, whose
+// options name what a refusal and a failure do, so that no window writes that life by hand.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "walk/GameSources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_sources::ReadGameClasses;
+
+int LineOf(const std::string& source, std::ptrdiff_t position) {
+  return 1 + static_cast<int>(std::count(source.begin(), source.begin() + position, '\n'));
+}
+
+// A receiver built by hand, `{this, &X::OnReply}`, whose failure, without a member, goes wherever
+// the request object takes it, and whose refusal each member tests for itself.
+TEST(RequestLifeOfTheWindows, NoWindowBuildsAReceiverByHand) {
+  const auto& game = ReadGameClasses();
+  static const std::regex raw(R"(^\{\s*this\s*,\s*&\s*(\w+)::(\w+))");
+  for (const auto& entry : fs::recursive_directory_iterator(game_sources::Root())) {
+    const auto extension = entry.path().extension();
+    if (extension != ".cpp" && extension != ".h") continue;
+    const std::string source = game_sources::WithoutComments(game_sources::Read(entry.path()));
+    // The expression only where a brace opens, which is quicker than across the whole file.
+    for (auto brace = source.find('{'); brace != std::string::npos;
+         brace = source.find('{', brace + 1)) {
+      std::smatch match;
+      const std::string near = source.substr(brace, 160);
+      if (!std::regex_search(near, match, raw)) continue;
+      const std::string owner = match[1];
+      EXPECT_FALSE(game.window_classes.contains(owner))
+          << entry.path().lexically_relative(game_sources::Root()).string() << ":"
+          << LineOf(source, static_cast<std::ptrdiff_t>(brace)) << ": " << owner
+          << " sends a request to " << match[2] << " by a receiver of its own; Await(&" << owner
+          << "::" << match[2] << ", options) names its policy";
+    }
+  }
+}
+
+// A state in which a window waits for an answer, which the base's busy state already is.
+TEST(RequestLifeOfTheWindows, NoWindowKeepsAStateForWaiting) {
+  static const std::regex enumeration(R"(\benum\s+class\s+\w+[^{;]*\{([^}]*)\})");
+  static const std::regex waiting(R"(\bWaiting\w*)");
+  for (const auto& [name, info] : ReadGameClasses().classes) {
+    if (!ReadGameClasses().window_classes.contains(name)) continue;
+    for (auto match = std::sregex_iterator(info.body.begin(), info.body.end(), enumeration);
+         match != std::sregex_iterator(); ++match) {
+      const std::string values = (*match)[1];
+      std::smatch found;
+      EXPECT_FALSE(std::regex_search(values, found, waiting))
+          << name << " keeps a state " << found.str()
+          << "; while a request is awaited the window is busy by itself";
+    }
+  }
+}
+
+}  // namespace
