@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "legion/ActiveSkillUseWindow.h"
 #include "legion/LegionSkillRules.h"
 #include "legion/SealLogWindow.h"
 
@@ -95,6 +96,33 @@ TEST(RefreshCostsTest, ANewStockReachesEveryPriceThatNamesIt) {
   RefreshCostsFrom(active, passive, passive[0].next_costs);
   EXPECT_EQ(active[0].costs[0].have_count, 3);
   EXPECT_EQ(passive[1].next_costs[0].have_count, 1);
+}
+
+TEST(CanUseActiveSkillTest, EveryConditionMustHold) {
+  MsgLegionActiveSkill skill;
+  skill.need_boss_point = 300;
+  skill.daily_remains = 1;
+  skill.type_permission = "LEADER";
+  skill.costs = {Cost("BRONZE", 2, 2)};
+  EXPECT_TRUE(CanUseActiveSkill(skill, 300, /*officer=*/true));
+  EXPECT_FALSE(CanUseActiveSkill(skill, 300, /*officer=*/false));
+  EXPECT_FALSE(CanUseActiveSkill(skill, 299, true));
+  skill.type_permission = "ALL";
+  EXPECT_TRUE(CanUseActiveSkill(skill, 300, false));
+  skill.daily_remains = 0;
+  EXPECT_FALSE(CanUseActiveSkill(skill, 300, true));
+  skill.daily_remains = 1;
+  skill.costs[0].have_count = 1;
+  EXPECT_FALSE(CanUseActiveSkill(skill, 300, true));
+}
+
+TEST(IsLegionOfficerTest, TheLeaderOrAViceLeader) {
+  MsgLegion legion;
+  legion.vice_leader_ids = {"lord-2"};
+  legion.regular_member_ids = {"lord-2", "lord-3"};
+  EXPECT_TRUE(IsLegionOfficer(legion, true, "lord-1"));
+  EXPECT_TRUE(IsLegionOfficer(legion, false, "lord-2"));
+  EXPECT_FALSE(IsLegionOfficer(legion, false, "lord-3"));
 }
 
 TEST(CostColumnsTest, TheFirstColumnMovesLeftForMorePrices) {
