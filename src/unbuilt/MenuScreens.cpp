@@ -2,7 +2,6 @@
 
 #include "legion/LegionView.h"
 #include "menu/AppleTree.h"
-#include "menu/MasterBookWindow.h"
 #include "menu/PictureBookView.h"
 #include "unbuilt/Unbuilt.h"
 
@@ -13,5 +12,4 @@
 
 UNBUILT_WINDOW(AppleTree, int)
 UNBUILT_WINDOW(LegionView, int, int)
-UNBUILT_WINDOW(MasterBookWindow, int)
 UNBUILT_WINDOW(PictureBookView, int)

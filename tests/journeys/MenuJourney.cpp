@@ -127,7 +127,7 @@ TEST_F(MenuJourney, EverythingOnTheBarOpensAndLeavesTheGamePlayable) {
                {"Mail", "Reports are kept for seven days."},
                {"Storage", "Nothing selected"},
                {"Battlefield", "Lv.30 Devan Warband"},
-               {"Mastery", "MasterBookWindow"},
+               {"Mastery", "Hero Mastery"},
                {"Vault", "Legion Vault"},
                {"Boosters", "Boost of 50%"},
                {"Fever", "Festival 1"},

@@ -106,6 +106,7 @@
 #include "Login/WelcomeView.h"
 #include "Network/SvPacketAdapter.h"
 #include "SlotMachine/SlotMachineSelView.h"
+#include "Table/HeroBeadTable.h"
 #include "Table/HeroWikiTable.h"
 #include "Trigger/AchieveView.h"
 #include "animation/AniFileResourceManager.h"
@@ -141,6 +142,8 @@
 #include "menu/FriendSearchView.h"
 #include "menu/FriendView.h"
 #include "menu/LevelUpView.h"
+#include "menu/MasterBookSingleWindow.h"
+#include "menu/MasterBookWindow.h"
 #include "menu/NoticeDetailWindow.h"
 #include "menu/ProductView.h"
 #include "menu/RecommendView.h"
@@ -838,6 +841,16 @@ const std::vector<WindowRow> kRows = {
     {.name = "LoginView",
      .unwalked =
          "it signs in, and shows nothing of its own but the server choice, which has a row"},
+    {"MasterBookSingleWindow",
+     [](WindowWalk& walk) {
+       walk.Open<MasterBookSingleWindow>(&walk.scene(),
+                                         *HeroBeadTable::Get()->GetHeroBeadInfo("BEAD04"), kZ);
+     }},
+    {.name = "MasterBookWindow",
+     .open = [](WindowWalk& walk) { walk.Open<MasterBookWindow>(&walk.scene(), kZ); },
+     .states = {{"a bead under way", TapOn("20%")},
+                {"back on the book", PressBack()},
+                {"a bead reached", TapOn("100%")}}},
     {"MaxSearchWindow",
      [](WindowWalk& walk) {
        MsgSearchOption option;

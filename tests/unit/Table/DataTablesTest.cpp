@@ -184,7 +184,9 @@ TEST_F(DataTablesTest, EverythingThatThePacksTablesNameExists) {
   }
   for (const auto& bead : HeroBeadTable::Get()->rows()) {
     ExpectRows<HeroBeadTable>({bead.parents[0], bead.parents[1], bead.parents[2]});
-    ExpectRows<HeroWikiTable>({bead.card_id});
+    // The master book's cards carry their grade in their ids, and have pictures of their own.
+    EXPECT_NE(paths_.GetCardFileName_Thumb(bead.card_id, {}), kNotFoundImage) << bead.card_id;
+    EXPECT_NE(paths_.GetCardFileName_Mid(bead.card_id, {}), kNotFoundImage) << bead.card_id;
   }
   for (const std::string_view name : MusicNames()) expect_sound(name);
   for (const std::string_view name : EffectNames()) expect_sound(name);
