@@ -1,7 +1,6 @@
 // The screens behind the main menu bar and the sub menu. Whoever builds one removes its lines.
 
 #include "legion/LegionView.h"
-#include "menu/AppleTree.h"
 #include "menu/PictureBookView.h"
 #include "unbuilt/Unbuilt.h"
 
@@ -10,6 +9,5 @@
   Class::Class(engine::Node*, __VA_ARGS__) { ReportUnbuilt(#Class); } \
   int Class::ProcLogic() { return 1; }
 
-UNBUILT_WINDOW(AppleTree, int)
 UNBUILT_WINDOW(LegionView, int, int)
 UNBUILT_WINDOW(PictureBookView, int)

@@ -1,6 +1,7 @@
 // The hero books, from the menu bar and the sub menu: a master book's reward claimed and stamped.
 #include "Common/Models/GameController.h"
 #include "messages/HeroMessages.h"
+#include "messages/ItemMessages.h"
 #include "support/Journey.h"
 
 namespace {
@@ -50,6 +51,66 @@ TEST_F(BooksJourney, AMasterBeadIsClaimedAndStamped) {
   player.PressBack();
   player.WaitUntilGone("Hero Mastery");
   EXPECT_FALSE(Game().GetIsOpenWindow());
+}
+
+std::vector<engine::Vec2> ApplesSeenBy(const support::Player& player) {
+  std::vector<engine::Vec2> apples;
+  for (const char* name : {"Apple", "Golden apple"}) {
+    for (const auto& apple : player.FindAll(name)) apples.push_back(apple.bounds.Center());
+  }
+  std::ranges::sort(apples, {}, [](engine::Vec2 p) { return std::pair(p.x, p.y); });
+  return apples;
+}
+
+TEST_F(BooksJourney, AnAppleFallsFromTheTreeAndTheRestKeepTheirPlaces) {
+  EnterCity();
+  player.Tap("Menu");
+  player.Tap("Orchard");
+  player.WaitFor("Apple Tree");
+  player.Settle();
+  player.Screenshot("books-apple-tree");
+  const std::vector<engine::Vec2> before = ApplesSeenBy(player);
+  ASSERT_EQ(before.size(), 7u);
+
+  player.Tap("Shake (7)");
+  player.WaitFor("Shake the tree for one apple?");
+  player.Screenshot("books-apple-tree-question");
+  player.Tap("OK");
+  player.WaitFor("Gold +5000");
+  player.Screenshot("books-apple-tree-prize");
+  EXPECT_EQ(server.Count("item.appletreeshake"), 1);
+  EXPECT_EQ(ApplesSeenBy(player).size(), 6u);
+  player.WaitUntilGone("Gold +5000");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("6 apples left"));
+  const std::vector<engine::Vec2> after = ApplesSeenBy(player);
+
+  player.Tap("Prizes");
+  player.WaitFor("Lv.1 Old Orchard Tree Prizes");
+  player.Settle();
+  player.Screenshot("books-apple-tree-prizes");
+  EXPECT_EQ(player.FindAll(" gained!").size(), 2u);
+  player.PressBack();
+  player.Tap("Help");
+  player.Settle();
+  player.Screenshot("books-apple-tree-help");
+  player.PressBack();
+
+  phone.Quit();
+  EnterCity();
+  player.Tap("Menu");
+  player.Tap("Orchard");
+  player.WaitFor("Apple Tree");
+  player.Settle();
+  EXPECT_EQ(ApplesSeenBy(player), after);
+
+  player.Tap("Refresh");
+  player.WaitFor("Renew the tree with new apples?");
+  player.Tap("OK");
+  player.Settle();
+  EXPECT_EQ(server.Last<MsgItemAppletreechangeRequest>().is_free_change, true);
+  EXPECT_TRUE(player.Sees("8 apples left"));
+  player.Screenshot("books-apple-tree-renewed");
 }
 
 }  // namespace

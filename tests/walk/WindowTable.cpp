@@ -130,6 +130,9 @@
 #include "legion/RewardInfoWindow.h"
 #include "legion/SealLogWindow.h"
 #include "legion/SoulDonationWindow.h"
+#include "menu/AppleTree.h"
+#include "menu/AppleTreeHelp.h"
+#include "menu/AppleTreeRewardList.h"
 #include "menu/AttendancePrivateRewardWindow.h"
 #include "menu/AttendanceRewardWindow.h"
 #include "menu/AttendanceWindow.h"
@@ -350,6 +353,14 @@ const std::vector<WindowRow> kRows = {
        auto& skill = walk.Keep(account.State<standins::LegionSkills>().active[0]);
        walk.Open<ActiveSkillUseWindow>(&walk.scene(), skill, legion, kZ);
      }},
+    {.name = "AppleTree",
+     .open = [](WindowWalk& walk) { walk.Open<AppleTree>(&walk.scene(), kZ); },
+     .states = {{"the question", TapOn("Shake (7)")},
+                {"back on the tree", PressBack()},
+                {"the renewal's question", TapOn("Refresh")}}},
+    {"AppleTreeHelp", [](WindowWalk& walk) { walk.Open<AppleTreeHelp>(&walk.scene(), kZ); }},
+    {"AppleTreeRewardList",
+     [](WindowWalk& walk) { walk.Open<AppleTreeRewardList>(&walk.scene(), kZ); }},
     {.name = "ArenaSmallWindow",
      .open = [](WindowWalk& walk) { walk.Open<ArenaSmallWindow>(&walk.scene(), kZ); },
      .states = {{"another opponent, free", TapOn("Refresh")},
