@@ -12,7 +12,7 @@
 struct HeroWikiInfo {
   std::string key;
   std::string category;           // "HERO_WIKI_NORMAL" and so on.
-  std::string rating_hero_id;     // The id under which the server keeps its ratings.
+  std::string grade;              // For the card face.
   std::array<bool, 6> sources{};  // Tavern, city guards, Tolmero, thief guild, premium, prison.
 
   static HeroWikiInfo FromRow(const TableRow& row);

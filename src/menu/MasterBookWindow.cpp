@@ -42,7 +42,9 @@ constexpr int kTreeBelow = 53;  // The tree ends this far above the frame's bott
 constexpr Point kFace{-85, -36};
 constexpr float kFaceScale = 0.5f;
 constexpr Point kLevel{30, -25};
-constexpr Point kStampAt{35, 0};
+// Under the bead's number, which a stamp of its full size would half cover.
+constexpr Point kStampAt{35, 14};
+constexpr float kStampScale = 0.6f;
 constexpr Point kBar{-9, 22};
 constexpr int kBarHeight = 20;
 constexpr Point kPercent{35, 13};
@@ -158,7 +160,7 @@ void MasterBookWindow::_CreateBead(int index) {
   SpriteAddSprite(sprite, digits, kLevel, 2);
 
   if (rewarded) {
-    SpriteAddSprite(sprite, window_file(), kStamp, kStampAt, {.z = 3});
+    SpriteAddSprite(sprite, window_file(), kStamp, kStampAt, {.z = 3, .scale = kStampScale});
   } else if (proceed) {
     _CreateProgress(button, *proceed, {kBeadRow, look.active});
   } else if (Game().lord().level < bead.lord_level) {
@@ -233,7 +235,7 @@ void MasterBookWindow::CreateStamp(int index) {
   if (!button) return;
   engine::Sprite* stamp =
       SpriteAddSprite(BeadSprite(*button), window_file(), kStamp, kStampAt, {.z = 10});
-  SpriteSetScaleTo(stamp, 3.0f, 1.0f, {.duration = kStampSeconds}, true);
+  SpriteSetScaleTo(stamp, 3 * kStampScale, kStampScale, {.duration = kStampSeconds}, true);
   PlayEffectSound(EFFECT_SOUND_TYPE::CardGetImmediate, kStampSoundDelay);
   // The content outlives the beads, which the tree's redrawing replaces.
   content()->Run(engine::Sequence(engine::Delay(kStampWait),
@@ -267,10 +269,13 @@ void MasterBookWindow::CreateSingleBook(int index) {
     ReportTriggerClick(TriggerOBJId::HERO_MASTERY_BANSEE_BTN);
   }
   single_ = std::make_unique<MasterBookSingleWindow>(parent(), bead, z_order() + 1);
+  // The bead window is shorter than the book, which would show above it.
+  HideWindow();
   state_ = State::ShowingBead;
 }
 
 void MasterBookWindow::_AfterBead(const MasterBookSingleWindow& window) {
+  ShowWindow();
   state_ = State::Idle;
   if (!window.claimed()) return;
   rewarded_ids_ = window.rewarded_ids();

@@ -1,7 +1,6 @@
 // The screens behind the main menu bar and the sub menu. Whoever builds one removes its lines.
 
 #include "legion/LegionView.h"
-#include "menu/PictureBookView.h"
 #include "unbuilt/Unbuilt.h"
 
 // The constructor, which takes a parent and then the given types, and a ProcLogic that is done.
@@ -10,4 +9,3 @@
   int Class::ProcLogic() { return 1; }
 
 UNBUILT_WINDOW(LegionView, int, int)
-UNBUILT_WINDOW(PictureBookView, int)

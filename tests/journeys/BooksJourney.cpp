@@ -23,12 +23,12 @@ TEST_F(BooksJourney, AMasterBeadIsClaimedAndStamped) {
   player.WaitFor("Hero Mastery");
   player.Settle();
   player.Screenshot("books-master");
-  EXPECT_EQ(player.FindAll("Stamp").size(), 1u);
+  EXPECT_EQ(player.FindAll("Stamp").size(), 2u);
   EXPECT_FALSE(Game().lord().alert.has_completed_master_wiki);
 
   player.Tap("100%");
-  player.WaitFor("Master of Petra");
-  EXPECT_EQ(server.Last<MsgHeroMastersingleRequest>().master_id, "BEAD04");
+  player.WaitFor("Master of Varek");
+  EXPECT_EQ(server.Last<MsgHeroMastersingleRequest>().master_id, "BEAD03");
   player.Settle();
   player.Screenshot("books-master-bead");
 
@@ -37,20 +37,58 @@ TEST_F(BooksJourney, AMasterBeadIsClaimedAndStamped) {
   player.WaitFor("Sent to your gift box.");
   player.Screenshot("books-master-reward");
   player.WaitUntilGone("Sent to your gift box.");
-  player.WaitUntilGone("Master of Petra");
+  player.WaitUntilGone("Master of Varek");
   player.Wait(2s);
   EXPECT_EQ(server.Count("hero.masterreward"), 1);
   EXPECT_EQ(Items("EXP_TOME"), tomes + 3);
-  EXPECT_EQ(player.FindAll("Stamp").size(), 2u);
-  // The beads that the claim opened are under way, as far as their heroes have come.
-  EXPECT_FALSE(player.Sees("100%"));
-  EXPECT_TRUE(player.Sees("90%"));
-  EXPECT_TRUE(player.Sees("80%"));
+  EXPECT_EQ(player.FindAll("Stamp").size(), 3u);
+  // The bead that the claim opened is under way, and its hero is past its goal already.
+  EXPECT_EQ(player.FindAll("100%").size(), 1u);
   player.Screenshot("books-master-stamped");
 
   player.PressBack();
   player.WaitUntilGone("Hero Mastery");
   EXPECT_FALSE(Game().GetIsOpenWindow());
+}
+
+TEST_F(BooksJourney, ACompleteCollectionIsRewardedInThePictureBook) {
+  EnterCity();
+  player.Tap("Menu");
+  player.Tap("Album");
+  player.WaitFor("Picture Book");
+  player.Settle();
+  player.Screenshot("books-picture-book");
+
+  player.Tap("Rare");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Sworn Blades"));
+  EXPECT_TRUE(player.Sees("8"));
+  player.Screenshot("books-picture-book-rare");
+  const int gold = Game().lord().gold;
+  player.Tap("Rewards");
+  player.WaitFor("Gold +8000");
+  EXPECT_EQ(server.Last<MsgHeroWikirewardRequest>().wiki_id, "PICTORIAL_RARE");
+  player.Screenshot("books-picture-book-reward");
+  player.WaitUntilGone("Gold +8000");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Rewards"));
+  EXPECT_EQ(Game().lord().gold, gold + 8000);
+  EXPECT_EQ(player.FindAll("Stamp").size(), 1u);
+
+  player.Tap("Common");
+  player.Settle();
+  player.Tap("Explain");
+  player.WaitFor("Register every common hero of the realm to earn this collection's reward.");
+  player.Screenshot("books-picture-book-explained");
+  player.WaitUntilGone("Register every common hero of the realm to earn this collection's reward.");
+
+  // The open tab's button goes back to every card, and a card opens its hero's page.
+  player.Tap("Common");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Common Folk"));
+  player.Tap("👩‍🦱");  // Fenna.
+  player.WaitFor("Hero Ratings");
+  player.Screenshot("books-picture-book-hero");
 }
 
 std::vector<engine::Vec2> ApplesSeenBy(const support::Player& player) {

@@ -148,6 +148,7 @@
 #include "menu/MasterBookSingleWindow.h"
 #include "menu/MasterBookWindow.h"
 #include "menu/NoticeDetailWindow.h"
+#include "menu/PictureBookView.h"
 #include "menu/ProductView.h"
 #include "menu/RecommendView.h"
 #include "menu/ReportDetailWindow.h"
@@ -909,6 +910,13 @@ const std::vector<WindowRow> kRows = {
            &walk.scene(), walk.Keep(account.State<standins::Battlefield>().own), skills[8], skills,
            kZ);
      }},
+    {.name = "PictureBookView",
+     .open = [](WindowWalk& walk) { walk.Open<PictureBookView>(&walk.scene(), kZ); },
+     .states = {{"a complete collection", TapOn("Rare")},
+                {"one under way", TapOn("Common")},
+                {"a rewarded one", TapOn("Epic")},
+                {"an outlaw", TapOn("Outlaw II")},
+                {"every card again", TapOn("Outlaw II")}}},
     {.name = "PrepareJoinWindow",
      .open = [](WindowWalk& walk) {
        ChampsJoinData data{.last_hero_ids = {Game().heroes().front().id},

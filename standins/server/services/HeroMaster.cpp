@@ -25,24 +25,51 @@ struct Bead {
 const std::vector<Bead>& Beads() {
   static const std::vector<Bead> beads = {
       {"BEAD01", "NOR_XANDER", 5, 1, {}, 1},
-      {"BEAD02", "NOR_YARA", 10, 3, {"BEAD01"}, 2},
-      {"BEAD03", "NOR_ZORIN", 12, 5, {"BEAD02"}, 2},
-      {"BEAD04", "RAR_PETRA", 12, 8, {"BEAD01"}, 3},
-      {"BEAD05", "RAR_QUILL", 20, 10, {"BEAD04"}, 3},
-      {"BEAD06", "RAR_ROWAN", 22, 12, {"BEAD03", "BEAD05"}, 4},
-      {"BEAD07", "SPE_IVOR", 30, 15, {"BEAD04"}, 4},
-      {"BEAD08", "SPE_JORUN", 32, 18, {"BEAD07"}, 5},
-      {"BEAD09", "SPE_KAEL", 34, 21, {"BEAD06"}, 5},
-      {"BEAD10", "EPI_DAGNA", 40, 25, {"BEAD07"}, 6},
-      {"BEAD11", "EPI_FREYA", 45, 30, {"BEAD08", "BEAD10"}, 8},
-      {"BEAD12", "LEG_ALDRIC", 50, 35, {"BEAD09", "BEAD11"}, 10},
+      {"BEAD02", "NOR_ANSEL", 8, 4, {"BEAD01"}, 2},
+      {"BEAD03", "RAR_VAREK", 12, 8, {"BEAD02"}, 3},
+      {"BEAD04", "SPE_KAEL", 18, 14, {"BEAD03"}, 4},
+      {"BEAD05", "NOR_YARA", 6, 2, {}, 1},
+      {"BEAD06", "NOR_BRYN", 9, 5, {"BEAD05"}, 2},
+      {"BEAD07", "RAR_WREN", 13, 9, {"BEAD06", "BEAD02"}, 3},
+      {"BEAD08", "SPE_LIORA", 19, 15, {"BEAD07"}, 4},
+      {"BEAD09", "EPI_GARRICK", 25, 21, {"BEAD08"}, 5},
+      {"BEAD10", "NOR_ZORIN", 7, 3, {}, 1},
+      {"BEAD11", "NOR_CEDRIC", 10, 6, {"BEAD10"}, 2},
+      {"BEAD12", "RAR_PETRA", 14, 10, {"BEAD11", "BEAD06"}, 3},
+      {"BEAD13", "SPE_MAGNUS", 20, 16, {"BEAD12"}, 4},
+      {"BEAD14", "EPI_HILDE", 26, 22, {"BEAD13"}, 5},
+      {"BEAD15", "LEG_CORVIN", 32, 28, {"BEAD14"}, 6},
+      {"BEAD16", "NOR_ANSEL", 10, 4, {}, 1},
+      {"BEAD17", "NOR_DELIA", 11, 7, {"BEAD16"}, 2},
+      {"BEAD18", "RAR_QUILL", 15, 11, {"BEAD17", "BEAD11"}, 3},
+      {"BEAD19", "SPE_NERYS", 21, 17, {"BEAD18"}, 4},
+      {"BEAD20", "NOR_BRYN", 5, 5, {}, 1},
+      {"BEAD21", "NOR_EDWIN", 8, 8, {"BEAD20"}, 2},
+      {"BEAD22", "RAR_ROWAN", 12, 12, {"BEAD21", "BEAD17"}, 3},
+      {"BEAD23", "SPE_OSRIC", 18, 18, {"BEAD22"}, 4},
+      {"BEAD24", "EPI_EAMON", 24, 24, {"BEAD23"}, 5},
+      {"BEAD25", "NOR_CEDRIC", 6, 6, {}, 1},
+      {"BEAD26", "NOR_FENNA", 9, 9, {"BEAD25"}, 2},
+      {"BEAD27", "RAR_SIGRID", 13, 13, {"BEAD26", "BEAD21"}, 3},
+      {"BEAD28", "SPE_IVOR", 19, 19, {"BEAD27"}, 4},
+      {"BEAD29", "EPI_FREYA", 25, 25, {"BEAD28"}, 5},
+      {"BEAD30", "LEG_CORVIN", 31, 31, {"BEAD29"}, 6},
+      {"BEAD31", "NOR_DELIA", 9, 7, {}, 1},
+      {"BEAD32", "NOR_XANDER", 10, 10, {"BEAD31"}, 2},
+      {"BEAD33", "RAR_TORVALD", 14, 14, {"BEAD32", "BEAD26"}, 3},
+      {"BEAD34", "SPE_JORUN", 20, 20, {"BEAD33"}, 4},
+      {"BEAD35", "NOR_EDWIN", 12, 8, {}, 1},
+      {"BEAD36", "NOR_YARA", 11, 11, {"BEAD35"}, 2},
+      {"BEAD37", "RAR_UNA", 15, 15, {"BEAD36", "BEAD32"}, 3},
+      {"BEAD38", "SPE_KAEL", 21, 21, {"BEAD37"}, 4},
+      {"BEAD39", "EPI_HILDE", 27, 27, {"BEAD38"}, 5},
   };
   return beads;
 }
 
-// The demo has claimed the first goal.
+// The demo has claimed the first two goals.
 struct MasterBook {
-  std::set<std::string> rewarded{"BEAD01"};
+  std::set<std::string> rewarded{"BEAD01", "BEAD02"};
   std::set<std::string> seen;  // Goals under way that the list has shown.
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Table/HeroBeadTable.h"
+#include "Table/HeroWikiTable.h"
 #include "menu/BookRules.h"
 
 namespace {
@@ -75,6 +76,31 @@ TEST(BookRulesTest, ABeadStandsInTheMiddleOfItsCell) {
   bead.grid_column = 2;
   bead.grid_row = 1;
   EXPECT_EQ(BeadCentre(bead), Point(550, 170));
+}
+
+TEST(BookRulesTest, EveryCardsTabHoldsTheCardsThatItCountsInTableOrder) {
+  std::vector<HeroWikiInfo> rows(4);
+  rows[0] = {.key = "A", .category = "HERO_WIKI_RARE"};
+  rows[1] = {.key = "B", .category = "HERO_WIKI_MONSTER"};  // Of no collection.
+  rows[2] = {.key = "C", .category = "HERO_WIKI_OUTLAW2"};
+  rows[3] = {.key = "D", .category = "HERO_WIKI_RARE"};
+  const auto keys = [](const std::vector<const HeroWikiInfo*>& shown) {
+    std::string joined;
+    for (const HeroWikiInfo* row : shown) joined += row->key;
+    return joined;
+  };
+  EXPECT_EQ(keys(WikiRowsOf(rows, kAllCardsTab)), "ACD");
+  EXPECT_EQ(keys(WikiRowsOf(rows, 1)), "AD");
+  EXPECT_EQ(keys(WikiRowsOf(rows, 6)), "C");
+  EXPECT_EQ(keys(WikiRowsOf(rows, 0)), "");
+}
+
+TEST(BookRulesTest, TheOutlawTabsTakeTheStarsAndWordsOfTheGradeThreeBelow) {
+  EXPECT_EQ(WikiTabOf(6).stars, 4);
+  EXPECT_EQ(WikiTabOf(6).info, "PICTORIAL_EPIC");
+  EXPECT_EQ(WikiTabOf(6).id, "PICTORIAL_OUTLAW2");
+  EXPECT_EQ(WikiTabOf(2).stars, 3);
+  EXPECT_EQ(WikiTabOf(4).info, "PICTORIAL_LEGEND");
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ TEST_F(MasterBookWindowTest, ABeadOffersItsClaimOnlyOnceEverythingStands) {
     const char* seen;
   } cases[] = {
       {"BEAD01", 24, "Stamp"},       // Rewarded already, whatever the levels.
-      {"BEAD02", 24, "(now Lv.2)"},  // The hero is still short of the goal.
-      {"BEAD04", 5, "Lord Lv.8"},    // The hero reached it, but the lord is below the bead.
+      {"BEAD05", 24, "(now Lv.2)"},  // The hero is still short of the goal.
+      {"BEAD03", 5, "Lord Lv.8"},    // The hero reached it, but the lord is below the bead.
   };
   for (const auto& [bead, lord_level, seen] : cases) {
     SCOPED_TRACE(bead);
@@ -50,7 +50,7 @@ TEST_F(MasterBookWindowTest, ABeadOffersItsClaimOnlyOnceEverythingStands) {
 TEST_F(MasterBookWindowTest, ARefusedClaimEndsTheBeadWindowWithNothingClaimed) {
   Game().lord().level = 24;
   server.Break("hero.masterreward", Fault::Refuse("The masters are away."));
-  const auto& window = OpenAndKeep<MasterBookSingleWindow>(&scene(), Bead("BEAD04"), 10);
+  const auto& window = OpenAndKeep<MasterBookSingleWindow>(&scene(), Bead("BEAD03"), 10);
   player.Settle();
   player.Tap("Receive");
   player.WaitUntil("the window ends", [&] { return open_windows() == 0; });
