@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr Frame kBackground{11, 16};
+constexpr Frame kBackground{11, 19};
 constexpr int kLeft = 70;
 constexpr int kRight = 640;
 constexpr int kSummaryY = 222;

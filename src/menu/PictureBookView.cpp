@@ -56,7 +56,7 @@ constexpr int kGridLeft = 30;
 constexpr Point kFirstStar{60, 22};
 constexpr int kStarStep = 36;
 constexpr float kStarScale = 0.7f;
-constexpr Point kTitle{110, 32};
+constexpr Point kTitle{130, 32};  // Clear of the last star.
 constexpr Point kCount{610, 32};
 constexpr Point kTotal{626, 32};
 constexpr Point kCompleteReward{60, 100};
@@ -185,14 +185,13 @@ void PictureBookView::CreateCardList(int index) {
   const HeroWikiInfo& card = *cards_[index];
   const Point at{kCardStep * (index % kCardsInARow) + kCardMargin,
                  kCardStep * (index / kCardsInARow) + kCardMargin};
-  const auto face = CreateHeroCard_face(CardFace{.card_id = card.key, .grade = card.grade},
-                                        kCardScale);
+  const auto face =
+      CreateHeroCard_face(CardFace{.card_id = card.key, .grade = card.grade}, kCardScale);
   if (face && !_IsCollected(card)) SpriteChangeColor(face.get(), kNotCollected);
   SpriteAddSprite(grid_root_, face, at, 1, index);
-  auto button = std::make_unique<CommonBtnText>(grid_->GetScrollview(), nullptr, ButtonFrames{},
-                                                grid_->ContentPoint(at),
-                                                ButtonOptions{.pos = BTN_POS::TopLeft,
-                                                              .coords = Coords::Engine});
+  auto button = std::make_unique<CommonBtnText>(
+      grid_->GetScrollview(), nullptr, ButtonFrames{}, grid_->ContentPoint(at),
+      ButtonOptions{.pos = BTN_POS::TopLeft, .coords = Coords::Engine});
   button->SetTouchSize(kCardTouch);
   card_buttons_.AddBtn(std::move(button), index);
 }

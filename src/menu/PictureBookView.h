@@ -53,7 +53,7 @@ class PictureBookView : public WindowView {
   State state_ = State::Idle;
   int current_tab_;
   std::vector<MsgHeroWiki> collections_;
-  std::vector<MsgHeroWiki> achievements_;  // Kept, not shown.
+  std::vector<MsgHeroWiki> achievements_;   // Kept, not shown.
   std::vector<const HeroWikiInfo*> cards_;  // Of the current tab.
 
   std::vector<Button> tab_buttons_;

@@ -42,8 +42,11 @@ TEST_F(BooksJourney, AMasterBeadIsClaimedAndStamped) {
   EXPECT_EQ(server.Count("hero.masterreward"), 1);
   EXPECT_EQ(Items("EXP_TOME"), tomes + 3);
   EXPECT_EQ(player.FindAll("Stamp").size(), 3u);
-  // The bead that the claim opened is under way, and its hero is past its goal already.
-  EXPECT_EQ(player.FindAll("100%").size(), 1u);
+  EXPECT_FALSE(player.Sees("100%"));
+  // The bead that the claim opened lies further right, and its hero is past its goal already.
+  player.Drag({600, 500}, {150, 500});
+  player.Settle();
+  EXPECT_TRUE(player.Sees("100%"));
   player.Screenshot("books-master-stamped");
 
   player.PressBack();
@@ -66,10 +69,10 @@ TEST_F(BooksJourney, ACompleteCollectionIsRewardedInThePictureBook) {
   player.Screenshot("books-picture-book-rare");
   const int gold = Game().lord().gold;
   player.Tap("Rewards");
-  player.WaitFor("Gold +8000");
+  player.WaitFor("+8000 received");
   EXPECT_EQ(server.Last<MsgHeroWikirewardRequest>().wiki_id, "PICTORIAL_RARE");
   player.Screenshot("books-picture-book-reward");
-  player.WaitUntilGone("Gold +8000");
+  player.WaitUntilGone("+8000 received");
   player.Settle();
   EXPECT_FALSE(player.Sees("Rewards"));
   EXPECT_EQ(Game().lord().gold, gold + 8000);

@@ -166,23 +166,16 @@ TEST_F(MenuJourney, EverythingInTheSubMenuOpensAndComesBack) {
   player.Tap("Menu");
   player.Screenshot("menu-sub-menu");
 
-  const std::pair<const char*, const char*> screens[] = {{"Album", "PictureBookView"}};
-  for (const auto& [entry, screen] : screens) {
-    const int before = log.Count(screen);
+  const std::pair<const char*, const char*> windows[] = {{"Orchard", "Apple Tree"},
+                                                         {"Album", "Picture Book"},
+                                                         {"Friends", "Add a friend"},
+                                                         {"Points", "Friend points"}};
+  for (const auto& [entry, opens] : windows) {
     player.Tap(entry);
-    EXPECT_GT(log.Count(screen), before) << entry;
-  }
-  for (const auto& [entry, page] :
-       {std::pair("Friends", "Add a friend"), {"Points", "Friend points"}}) {
-    player.Tap(entry);
-    player.WaitFor(page);
+    player.WaitFor(opens);
     player.PressBack();
-    player.WaitUntilGone(page);
+    player.WaitUntilGone(opens);
   }
-  player.Tap("Orchard");
-  player.WaitFor("Apple Tree");
-  player.PressBack();
-  player.WaitUntilGone("Apple Tree");
   player.Tap("Highlights");
   player.WaitFor("Arena Highlights");
   player.PressBack();
