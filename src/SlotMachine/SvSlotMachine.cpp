@@ -215,15 +215,14 @@ void SvSlotMachine::SendNet_Run() {
   jackpot_.reset();
   SvNetAPI::Create().building_roulette(
       {.roulette_id = machine_.id, .is_free_use = SlotMachineDataManager::Get()->free_spin()},
-      {this, &SvSlotMachine::OnSuccess_Run});
+      life_.Await(this, &SvSlotMachine::OnSuccess_Run, &SvSlotMachine::OnRefused_Run,
+                  {.failure = OnFailure::Title}));
 }
 
-void SvSlotMachine::OnSuccess_Run(const Response<MsgBuildingRouletteResponse>& response) {
-  if (!response.reply) {
-    close_requested_ = true;
-    return;
-  }
-  const MsgBuildingRouletteResponse& reply = *response.reply;
+// A refused spin closes the machine before the reels start; a failed one goes back to the title.
+void SvSlotMachine::OnRefused_Run() { close_requested_ = true; }
+
+void SvSlotMachine::OnSuccess_Run(const MsgBuildingRouletteResponse& reply) {
   prize_ = reply.reward;
   lord_ = reply.lord;
   has_lord_ = reply.is_set.lord;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Common/Util/CallbackTarget.h"
+#include "Common/Windows/RequestLife.h"
 #include "Network/Response.h"
 #include "SlotMachine/PictureButton.h"
 #include "SlotMachine/SvSlotMachineSlotSet.h"
@@ -45,10 +46,12 @@ class SvSlotMachine : public CallbackTarget {
   void OnClick_RunRune();
   void OnClick_Slot(int reel);
   void SendNet_Run();
-  void OnSuccess_Run(const Response<MsgBuildingRouletteResponse>& response);
+  void OnSuccess_Run(const MsgBuildingRouletteResponse& reply);
+  void OnRefused_Run();
   void _RunSlots();
   void _Reward();
 
+  RequestLife life_;
   engine::Node* layer_;  // Where the buttons' taps are measured.
   MsgRoulette machine_;
   bool special_;

@@ -24,21 +24,24 @@ void FileUpdateManager::_SendPacket() {
       {.client_version = kClientVersion,
        .resource_version = InstalledVersion(),
        .type_resource = light_ ? "light" : "default"},
-      {this, &FileUpdateManager::OnRecivePacket, &FileUpdateManager::OnReciveFail});
+      life_.Await(this, &FileUpdateManager::OnRecivePacket, &FileUpdateManager::OnReciveFail,
+                  &FileUpdateManager::OnFail_Transfer));
 }
 
-void FileUpdateManager::OnRecivePacket(const Response<MsgPackageIndex2Response>& response) {
-  if (!response.reply) return OnReciveFail();
+void FileUpdateManager::OnRecivePacket(const MsgPackageIndex2Response& reply) {
   // A reply that names no version would pass for "up to date", even with nothing downloaded.
-  const auto& named = response.reply->is_set;
+  const auto& named = reply.is_set;
   if (!named.client_version && !named.resource_version) return OnReciveFail();
-  server_client_version_ = response.reply->client_version;
-  server_resource_version_ = response.reply->resource_version;
-  _CreateFileList(response.reply->resource_urls);
+  server_client_version_ = reply.client_version;
+  server_resource_version_ = reply.resource_version;
+  _CreateFileList(reply.resource_urls);
   _UpdateVersionState();
   if (const auto callback = on_success_) callback();  // A copy: it may replace itself.
 }
 
+void FileUpdateManager::OnFail_Transfer(const ResponseContainer& /*response*/) { OnReciveFail(); }
+
+// A refusal, a failed transfer or a reply without versions.
 void FileUpdateManager::OnReciveFail() {
   engine::Device::ShowMessageBox("파일업데이트 실패", "알림");
   if (const auto callback = on_fail_) callback();

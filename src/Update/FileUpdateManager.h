@@ -9,6 +9,7 @@
 
 #include "Common/Util/CallbackTarget.h"
 #include "Common/Util/Singleton.h"
+#include "Common/Windows/RequestLife.h"
 #include "Network/Response.h"
 #include "Update/UrlFileInfo.h"
 
@@ -37,11 +38,13 @@ class FileUpdateManager : public Sv::Singleton<FileUpdateManager>, public Callba
 
  private:
   void _SendPacket();
-  void OnRecivePacket(const Response<MsgPackageIndex2Response>& response);
+  void OnRecivePacket(const MsgPackageIndex2Response& reply);
+  void OnFail_Transfer(const ResponseContainer& response);
   void OnReciveFail();
   void _CreateFileList(const std::vector<std::string>& addresses);
   void _UpdateVersionState();
 
+  RequestLife life_;
   int server_client_version_ = 0;
   int server_resource_version_ = 0;
   VersionState version_state_ = VersionState::Unknown;

@@ -18,20 +18,23 @@ WorldMapScene::~WorldMapScene() {
 
 void WorldMapScene::Init() {
   SvNetAPI::Create({.show_loading_image = false})
-      .land_index({this, &WorldMapScene::OnSuccess_LandInfo});
+      .land_index(life_.Await(this, &WorldMapScene::OnSuccess_LandInfo,
+                              &WorldMapScene::OnRefused_LandInfo, {.failure = OnFailure::Title}));
   land_ = std::make_unique<WorldMapLand>(this, 0, EFFECT_SOUND_TYPE::Click);
   bar_ = std::make_unique<MenuBar>(this, MenuBarKind::WorldMap, 5, 4, 40);
 }
 
 void WorldMapScene::PlayBGM() { PlayMusic(BGM_TYPE::World); }
 
-void WorldMapScene::OnSuccess_LandInfo(const Response<MsgLandIndexResponse>& response) {
-  if (response.reply) {
-    SvPacketAdapter::ConvertPacket(*response.reply);
-    land_->InitView();
-  }
+// A refused list leaves the map without its lands, but running; a failed one goes back to the
+// title.
+void WorldMapScene::OnSuccess_LandInfo(const MsgLandIndexResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply);
+  land_->InitView();
   mode_ = Mode::Running;
 }
+
+void WorldMapScene::OnRefused_LandInfo() { mode_ = Mode::Running; }
 
 int WorldMapScene::gameLogic(float dt) {
   UpdateTriggers(dt);

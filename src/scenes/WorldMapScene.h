@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "Common/Windows/RequestLife.h"
 #include "Network/Response.h"
 #include "scenes/GameScene.h"
 
@@ -26,9 +27,11 @@ class WorldMapScene : public GameScene {
   void Init() override;
   int gameLogic(float dt) override;
 
-  void OnSuccess_LandInfo(const Response<MsgLandIndexResponse>& response);
+  void OnSuccess_LandInfo(const MsgLandIndexResponse& reply);
+  void OnRefused_LandInfo();
   void _AllowScrolling(bool allowed);
 
+  RequestLife life_;
   Mode mode_ = Mode::AwaitingLands;
   bool scrolling_allowed_ = true;
   std::unique_ptr<WorldMapLand> land_;
