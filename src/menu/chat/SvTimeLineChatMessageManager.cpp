@@ -22,7 +22,7 @@ void SvTimeLineChatMessageManager::PullNewMessage(bool show_failure) {
   if (post_pending_) return;
   SvNetAPI::Create(PullOptions(show_failure))
       .chat_tlrecent({.legion_id = _GetLegionId(), .tail = tail_, .size = kPageSize},
-                     {this, &Manager::OnSuccess_NewPullTimeline, &Manager::OnFail});
+                     life_.Await(this, &Manager::OnSuccess_NewPullTimeline, &Manager::OnFail));
 }
 
 void SvTimeLineChatMessageManager::PullPrevMessage(bool show_loading, bool show_failure) {
@@ -31,16 +31,17 @@ void SvTimeLineChatMessageManager::PullPrevMessage(bool show_loading, bool show_
   SvNetAPI::Create({.kind = NetApiType::Chat,
                     .show_loading_image = show_loading,
                     .show_failure_message = show_failure})
-      .chat_tlhistory(
-          {.legion_id = _GetLegionId(), .head = head_, .size = kPageSize},
-          {this, &Manager::OnSuccess_PrevPullTimeline, &Manager::OnFail_PrevPullTimeline});
+      .chat_tlhistory({.legion_id = _GetLegionId(), .head = head_, .size = kPageSize},
+                      life_.Await(this, &Manager::OnSuccess_PrevPullTimeline,
+                                  &Manager::OnRefused_PrevPull, &Manager::OnFail_PrevPullTimeline));
 }
 
 void SvTimeLineChatMessageManager::PushMessage(const std::string& text) {
   post_pending_ = true;
   SvNetAPI::Create(kPostOptions)
       .chat_tlpost({.legion_id = _GetLegionId(), .tail = tail_, .size = kPageSize, .message = text},
-                   {this, &Manager::OnSuccess_ChatPushTimeline, &Manager::OnFail});
+                   life_.Await(this, &Manager::OnSuccess_ChatPushTimeline, &Manager::_EndPost,
+                               &Manager::OnFail));
 }
 
 void SvTimeLineChatMessageManager::ClearPos() {
@@ -64,22 +65,19 @@ void SvTimeLineChatMessageManager::_TakeNewLines(const Reply& reply,
   if (head_.empty()) head_ = reply.head;
 }
 
-void SvTimeLineChatMessageManager::OnSuccess_NewPullTimeline(
-    const Response<MsgChatTlrecentResponse>& response) {
-  if (response.reply) _TakeNewLines(*response.reply, MESSAGE_CHAT_EVENT_PULL);
+// A refused pull changes nothing; a refused post lets the pulls go on.
+void SvTimeLineChatMessageManager::OnSuccess_NewPullTimeline(const MsgChatTlrecentResponse& reply) {
+  _TakeNewLines(reply, MESSAGE_CHAT_EVENT_PULL);
 }
 
-void SvTimeLineChatMessageManager::OnSuccess_ChatPushTimeline(
-    const Response<MsgChatTlpostResponse>& response) {
-  post_pending_ = false;
-  if (response.reply) _TakeNewLines(*response.reply, MESSAGE_CHAT_EVENT_POST);
+void SvTimeLineChatMessageManager::OnSuccess_ChatPushTimeline(const MsgChatTlpostResponse& reply) {
+  _EndPost();
+  _TakeNewLines(reply, MESSAGE_CHAT_EVENT_POST);
 }
 
 void SvTimeLineChatMessageManager::OnSuccess_PrevPullTimeline(
-    const Response<MsgChatTlhistoryResponse>& response) {
+    const MsgChatTlhistoryResponse& page) {
   --prev_pulls_;
-  if (!response.reply) return;
-  const MsgChatTlhistoryResponse& page = *response.reply;
   _ResetContainer(page.legion_id);
   for (auto line = page.payloads.rbegin(); line != page.payloads.rend(); ++line) {
     Store().PushPrevTimeLineChatMessage(*line);
@@ -89,9 +87,9 @@ void SvTimeLineChatMessageManager::OnSuccess_PrevPullTimeline(
   _BroadCastPrevPullUpdate(true);
 }
 
-void SvTimeLineChatMessageManager::OnFail_PrevPullTimeline() {
+void SvTimeLineChatMessageManager::OnFail_PrevPullTimeline(const ResponseContainer& response) {
   --prev_pulls_;
-  OnFail();
+  OnFail(response);
 }
 
 const std::string& SvTimeLineChatMessageManager::_GetLegionId() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Common/Util/Singleton.h"
+#include "Common/Windows/RequestLife.h"
 #include "Network/Response.h"
 #include "menu/chat/ChatPoller.h"
 
@@ -25,11 +26,13 @@ class SvTimeLineChatMessageManager : public ChatPoller,
  private:
   void _Poll() override { PullNewMessage(false); }
 
-  void OnSuccess_NewPullTimeline(const Response<MsgChatTlrecentResponse>& response);
-  void OnSuccess_PrevPullTimeline(const Response<MsgChatTlhistoryResponse>& response);
-  void OnSuccess_ChatPushTimeline(const Response<MsgChatTlpostResponse>& response);
-  void OnFail() { post_pending_ = false; }
-  void OnFail_PrevPullTimeline();
+  void OnSuccess_NewPullTimeline(const MsgChatTlrecentResponse& reply);
+  void OnSuccess_PrevPullTimeline(const MsgChatTlhistoryResponse& page);
+  void OnRefused_PrevPull() { --prev_pulls_; }
+  void OnSuccess_ChatPushTimeline(const MsgChatTlpostResponse& reply);
+  void _EndPost() { post_pending_ = false; }
+  void OnFail(const ResponseContainer& /*response*/) { _EndPost(); }
+  void OnFail_PrevPullTimeline(const ResponseContainer& response);
 
   template <typename Reply>
   void _TakeNewLines(const Reply& reply, MESSAGE_CHAT_EVENT_TYPE event);
@@ -39,6 +42,7 @@ class SvTimeLineChatMessageManager : public ChatPoller,
   void _BroadCastNewPullUpdate(bool has_new, MESSAGE_CHAT_EVENT_TYPE event);
   void _BroadCastPrevPullUpdate(bool has_new);
 
+  RequestLife life_;
   bool post_pending_ = false;
   int prev_pulls_ = 0;
   std::string legion_id_;  // Whose lines the store holds.
