@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/Version.h"
 #include "engine/platform/Log.h"
@@ -32,6 +33,12 @@ void GameCtrl::InitTouch() {
 void GameCtrl::Swallow() {
   for (Slot& slot : slots_) slot = {.position = kNowhere};
   swallowed_ = !fingers_.empty();
+}
+
+void TouchHold::Release() {
+  if (!std::exchange(held_, false)) return;
+  GameCtrl& ctrl = GameCtrl::sharedCtrl();
+  if (!ctrl.fingers_.empty()) ctrl.Swallow();
 }
 
 std::span<GameCtrl::Slot> GameCtrl::_Store(std::span<const engine::Touch> touches) {

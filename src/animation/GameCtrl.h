@@ -54,6 +54,8 @@ class GameCtrl {
   void Swallow();
 
  private:
+  friend class TouchHold;
+
   struct Slot {
     Point position;
     bool previous = false;
@@ -75,3 +77,21 @@ class GameCtrl {
 // The poller, for asking: PolledTouch().TouchPress().
 inline const GameCtrl& PolledTouch() { return GameCtrl::sharedCtrl(); }
 inline void SwallowTouch() { GameCtrl::sharedCtrl().Swallow(); }
+
+// Held by every popup and window for as long as it stands over what lies beneath it (PopupChrome
+// and WindowView hold one each). A touch that is still down when it goes began on the popup, or
+// lasted through it, however the popup looked at touches: it is swallowed, so that what lies
+// beneath, which takes input again in that frame, does not take it for its own press.
+class TouchHold {
+ public:
+  TouchHold() = default;
+  ~TouchHold() { Release(); }
+  TouchHold(const TouchHold&) = delete;
+  TouchHold& operator=(const TouchHold&) = delete;
+
+  // Once the popup has finished, if it lingers after that. Only the first call counts.
+  void Release();
+
+ private:
+  bool held_ = true;
+};

@@ -1,5 +1,5 @@
-// What one touch reaches: the popup that it closes and nothing beneath it; and a pinch, which the
-// city does not follow, taps nothing.
+// What one touch reaches: the popup that it closes and nothing beneath it, nor does a touch that
+// lands while the popup goes; and a pinch, which the city does not follow, taps nothing.
 #include "Common/Models/GameController.h"
 #include "support/CityJourney.h"
 
@@ -63,6 +63,32 @@ TEST_F(TouchJourney, APinchIsNoTapOnTheCityNorASwipeInABuilding) {
   // The finger that comes next is a tap again.
   player.Tap("Previous building");
   EXPECT_FALSE(player.Sees("Warehouse"));
+}
+
+TEST_F(TouchJourney, ATouchThatLandsWhileTheReceivedNoticeGoesOpensNothingBeneathIt) {
+  player.OpenBuilding("Laboratory");
+  player.Tap("Elixirs");
+  player.Tap("Extract");
+  player.Tap("OK");
+  player.WaitFor("The extractor is at work.");
+  player.Tap("Close");
+  player.Tap("Back");
+  clock.Advance(12000s);
+  player.Tap("Task finished");
+  player.WaitFor("received");
+  // The notice lies over the Knight Hall's name. A tap closes it and an impatient second one
+  // rests on the glass until the notice has gone.
+  const auto hall = player.Find("Knight Hall")->bounds.Center();
+  player.Wait(1s);
+  player.TouchDown(hall);
+  player.TouchUp(hall);
+  player.WaitFrames(4);
+  player.TouchDown(hall);
+  player.Wait(600ms);
+  player.TouchUp(hall);
+  player.Wait(1s);
+  EXPECT_FALSE(player.Sees("received"));
+  EXPECT_FALSE(player.Sees(kInBuildingMenu));
 }
 
 }  // namespace

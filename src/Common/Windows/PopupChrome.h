@@ -10,6 +10,7 @@
 #include "Common/Windows/WindowView.h"
 #include "animation/AniSprite.h"
 #include "animation/Attached.h"
+#include "animation/GameCtrl.h"
 #include "engine/scene/Layer.h"
 
 struct PopupLook {
@@ -38,14 +39,19 @@ class PopupChrome {
   bool IsShrunk() const;
   // The closing has ended: the dim has faded, or without one the layer has shrunk away.
   bool IsClosed() const;
-  // Once its popup has finished; see WindowKey::StandDown.
-  void StandDown() { open_key_.StandDown(); }
+  // Once its popup has finished; see WindowKey::StandDown and TouchHold, which the destructor
+  // releases otherwise.
+  void StandDown() {
+    open_key_.StandDown();
+    touch_hold_.Release();
+  }
 
  private:
   void _Zoom(float to);
 
   PopupLook look_;
   WindowKey open_key_;
+  TouchHold touch_hold_;
   std::unique_ptr<AniSprite> dim_;
   Attached<engine::Layer> content_;
 };

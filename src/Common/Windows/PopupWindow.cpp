@@ -80,9 +80,10 @@ void PopupWindow::_ShowOut() { _ZoomOutThen(&PopupWindow::OnComlpeteExit); }
 
 void PopupWindow::_ShowOutCloseCallBack() { _ZoomOutThen(&PopupWindow::OnCompleteClose); }
 
+// It goes on taking every touch while it shrinks, and its buttons no longer answer: a tap on a
+// notice that is still to be seen must not reach what lies beneath it.
 void PopupWindow::_ZoomOutThen(void (PopupWindow::*at_end)()) {
   closing_ = true;
-  DisableTouch();
   content_->Run(engine::Sequence(engine::Delay(kCloseDelay), engine::ScaleBy(kZoomSeconds, 0),
                                  engine::Call([this, at_end] { (this->*at_end)(); })));
 }

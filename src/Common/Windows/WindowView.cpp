@@ -164,6 +164,7 @@ bool WindowView::ProcTransition() {
       if (ProcOpenClose(false)) {
         phase_ = Phase::Closed;
         open_key_.StandDown();
+        touch_hold_.Release();
       }
       break;
     case Phase::Closed: break;

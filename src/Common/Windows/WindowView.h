@@ -17,6 +17,7 @@
 #include "Common/Windows/RequestLife.h"
 #include "Network/Receiver.h"
 #include "animation/AniSprite.h"
+#include "animation/GameCtrl.h"
 #include "engine/scene/Layer.h"
 
 // The picture that dims the screen behind a window, and how far it fades in.
@@ -214,6 +215,7 @@ class WindowView : public CallbackTarget {
   bool IsClosing() const { return phase_ == Phase::Closing || phase_ == Phase::Closed; }
 
   WindowKey open_key_;
+  TouchHold touch_hold_;
   Phase phase_ = Phase::Steady;
   bool opened_ = false;
   bool hidden_ = false;
