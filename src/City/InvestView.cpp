@@ -1,5 +1,7 @@
 #include "City/InvestView.h"
 
+#include <string>
+
 #include "City/CityWindowVisitorRules.h"
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
@@ -101,8 +103,8 @@ void InvestView::OnSuccess_SendInfo(const MsgLegionInvestResponse& reply) {
   SvPacketAdapter::ConvertPacket(reply, *visitor_);
   invested_ = true;
   result_ = std::make_unique<BonusWindow>(
-      "NONE", SZ_NumberChangeCommain(points) + XeLocalizedString("POINT_UP") + "\n" +
-                  XeLocalizedString("ALL2") + SZ_NumberChangeCommain(visitor_->my_dev) +
+      "NONE", std::to_string(points) + XeLocalizedString("POINT_UP") + "\n" +
+                  XeLocalizedString("ALL2") + std::to_string(visitor_->my_dev) +
                   XeLocalizedString("POINT_END"));
   state_ = State::ShowingResult;
   AnalysisUseRes(visitor_->visitor_id, gold_spent_, 0, 0);

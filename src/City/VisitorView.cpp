@@ -78,6 +78,9 @@ constexpr Point kMoreView{360, 700};
 }  // namespace layout
 
 constexpr int kRankingZ = 50;
+// The rank-up popup's letter and text, from its panel's top.
+constexpr int kRankUpLetterY = 100;
+constexpr int kRankUpTextY = 350;
 constexpr Size kRankUpText{580, 200};
 
 constexpr TextStyle kName{.size = 31, .color = palette::kSand};
@@ -361,6 +364,8 @@ void VisitorView::CreateRankUp() {
   rank_up_ = std::make_unique<BonusWindow>(
       BonusPicture{.file = visitor_file_,
                    .frame = {kRankLetterRow, RankLetterNumber(visitor_->dev_rank)},
+                   .y = kRankUpLetterY,
+                   .text_y = kRankUpTextY,
                    .fit = kRankUpText},
       XeLocalizedString("DEV_RANK_UP"));
   rank_ = visitor_->dev_rank;

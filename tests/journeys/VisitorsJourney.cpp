@@ -1,5 +1,8 @@
 // The tavern's visitors as a lord plays them: a ticket draws a hero, gold raises a visitor's rank,
 // and a visitor that leaves takes its offers along.
+#include <cmath>
+#include <optional>
+
 #include "Common/Models/GameController.h"
 #include "messages/LegionMessages.h"
 #include "support/CityJourney.h"
@@ -40,6 +43,16 @@ TEST_F(CityJourney, AnInvestmentRaisesAVisitorsRankAndATicketDrawsAHero) {
   player.PressBack();
   player.WaitFor("risen in rank");
   player.Screenshot("tavern-visitor-rank-up");
+  // The new letter stands 100 below the panel's top and the text 350, a line of it centred 90
+  // above that.
+  std::optional<float> letter_y;
+  for (const char* letter : {"A", "B", "C", "D", "E", "F"}) {
+    for (const auto& seen : player.FindAll(letter)) {
+      if (std::abs(seen.bounds.Center().x - 360) < 5) letter_y = seen.bounds.Center().y;
+    }
+  }
+  ASSERT_TRUE(letter_y);
+  EXPECT_NEAR(player.Find("risen in rank")->bounds.Center().y, *letter_y + 160, 2);
   player.TapAt({360, 640});
   EXPECT_TRUE(player.Sees("Ravenna"));
 

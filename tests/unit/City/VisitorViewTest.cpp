@@ -6,6 +6,7 @@
 #include "City/InvestorRankView.h"
 #include "City/VisitorView.h"
 #include "Common/Models/GameController.h"
+#include "Common/Util/StringFormat.h"
 #include "animation/AniFileResourceManager.h"
 #include "support/Stage.h"
 
@@ -69,6 +70,24 @@ TEST_F(VisitorViewTest, AnInvestmentShowsTheOffersThereAreAndAsksNothingOfAPoorL
   player.WaitFor("not have enough gold");
   player.Tap("Cancel");
   EXPECT_EQ(server.Count("legion.invest"), 0);
+  player.PressBack();
+  EXPECT_EQ(open_windows(), 0);
+}
+
+// Unlike the offers' figures, the result's are plain numbers.
+TEST_F(VisitorViewTest, TheResultOfAnInvestmentSaysItsPointsWithoutSeparators) {
+  SignIn();
+  Game().lord().gold = 100000;
+  MsgVisitor visitor = Visitor(1, 600);
+  visitor.inv_options[0].dev_point = 1500;
+  Open<InvestView>(&scene(), CityFile(), VisitorFile(), &visitor, 20);
+  EXPECT_TRUE(player.SeesExactly("+1,500"));
+  player.TapAt(player.FindAll("Invest").back().bounds.Center());
+  player.Tap("OK");
+  player.WaitFor("points invested");
+  EXPECT_TRUE(
+      player.Sees(StringFormat("1500 points invested.\nIn all: %d points", visitor.my_dev)));
+  player.TapAt({360, 640});
   player.PressBack();
   EXPECT_EQ(open_windows(), 0);
 }
