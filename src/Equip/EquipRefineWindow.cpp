@@ -23,8 +23,10 @@ constexpr Frame kSuccessPopup{35, 2};
 constexpr ButtonFrames kRowButton{equip_frames::kRow.row, equip_frames::kRow.frame,
                                   equip_frames::kRow.frame};
 
+// From the frame's top-left corner.
 constexpr Point kHelpAt{360, 120};
 constexpr Point kTargetHeadingAt{60, 180};
+constexpr int kRowX = 360;
 constexpr int kTargetRowY = 320;
 constexpr Point kCandidatesHeadingAt{60, 436};
 constexpr int kCandidateY[EquipRefineWindow::kCandidates] = {570, 800};
@@ -52,10 +54,11 @@ EquipRefineWindow::EquipRefineWindow(engine::Node* parent, const MsgEquip& equip
   _CreateText(XeLocalizedString("REFINEMENT_SEL", smithy), kHelpAt, kHelp);
   _CreateText(XeLocalizedString("REFINEMENT_TARGET", smithy), kTargetHeadingAt, kHeading);
   _CreateText(XeLocalizedString("REFINEMENT_RET_SEL", smithy), kCandidatesHeadingAt, kHeading);
-  const int y = frame_bottom() - kButtonsAbove;
-  cancel_ = MakeButton(content(), {kCancelX, y}, XeLocalizedString("CANCEL"),
+  const int y = frame().height - kButtonsAbove;
+  cancel_ = MakeButton(content(), InFrame({kCancelX, y}), XeLocalizedString("CANCEL"),
                        window_frames::kMediumButton);
-  ok_ = MakeButton(content(), {kOkX, y}, XeLocalizedString("OK"), window_frames::kMediumButton);
+  ok_ = MakeButton(content(), InFrame({kOkX, y}), XeLocalizedString("OK"),
+                   window_frames::kMediumButton);
   ok_->SetUnVisibleSprite(window_frames::kDisabledMediumButton);
   ok_->SetVisible(false);
   SendNet_Refine();
@@ -67,16 +70,16 @@ EquipRefineWindow::~EquipRefineWindow() = default;
 
 void EquipRefineWindow::_CreateRows() {
   const int shift = -frame().width / 2 + kRowShift;
-  engine::Sprite* row = sprites()
-                            .AddSprite(content(), window_file(), equip_frames::kRow,
-                                       {kScreenCenterX, frame_top() + kTargetRowY})
-                            .GetSprite();
+  engine::Sprite* row =
+      sprites()
+          .AddSprite(content(), window_file(), equip_frames::kRow, InFrame({kRowX, kTargetRowY}))
+          .GetSprite();
   CreateEquipList(equip_, row, nullptr, shift, EquipPrice::Hidden);
   for (const int y : kCandidateY) {
-    engine::Sprite* plate = sprites()
-                                .AddSprite(content(), window_file(), equip_frames::kRow,
-                                           {kScreenCenterX, frame_top() + y})
-                                .GetSprite();
+    engine::Sprite* plate =
+        sprites()
+            .AddSprite(content(), window_file(), equip_frames::kRow, InFrame({kRowX, y}))
+            .GetSprite();
     SpriteAddSprite(plate, window_file(), kPlaceholder, {});
   }
 }
@@ -85,19 +88,18 @@ void EquipRefineWindow::_CreateRows() {
 void EquipRefineWindow::_RevealNext() {
   if (shown_ >= std::min<int>(kCandidates, std::ssize(candidates_))) {
     for (int row = 0; row < shown_; ++row) {
-      engine::Sprite* marker = LayerAddSprite(content(), window_file(), equip_frames::kMarker,
-                                              {kScreenCenterX, frame_top() + kCandidateY[row] - 10},
-                                              {.z = 12, .scale = 0.9f});
+      engine::Sprite* marker =
+          LayerAddSprite(content(), window_file(), equip_frames::kMarker,
+                         InFrame({kRowX, kCandidateY[row]}), {.z = 12, .scale = 0.9f});
       if (marker) marker->SetVisible(false);
       markers_.push_back(marker);
     }
     state_ = State::Idle;
     return;
   }
-  auto& row = rows_.AddBtn(
-      std::make_unique<CommonBtnText>(content(), window_file(), kRowButton,
-                                      Point{kScreenCenterX, frame_top() + kCandidateY[shown_]}),
-      shown_);
+  auto& row = rows_.AddBtn(std::make_unique<CommonBtnText>(content(), window_file(), kRowButton,
+                                                           InFrame({kRowX, kCandidateY[shown_]})),
+                           shown_);
   row.SetTouchPosX(row.touch_rect().x + kTouchInset);
   CreateEquipList(candidates_[shown_], row.GetSprite(), nullptr, -frame().width / 2 + kRowShift,
                   EquipPrice::Hidden);

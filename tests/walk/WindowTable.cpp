@@ -70,6 +70,7 @@
 #include "Equip/EquipInfoWindow.h"
 #include "Equip/EquipOrder.h"
 #include "Equip/EquipPickView.h"
+#include "Equip/EquipRefineWindow.h"
 #include "Equip/EquipSimpleWindow.h"
 #include "Equip/EquipUpgradeWindow.h"
 #include "Equip/EquipView.h"
@@ -168,6 +169,7 @@
 #include "standins/server/services/Greetings.h"
 #include "standins/server/services/LegionSkills.h"
 #include "standins/server/services/Prison.h"
+#include "standins/server/services/Storage.h"
 #include "walk/WindowWalk.h"
 
 namespace {
@@ -654,9 +656,21 @@ const std::vector<WindowRow> kRows = {
      .keeps_back_key = "the won piece shows until a tap",
      .leave = TapAnywhere()},
     {.name = "EquipRefineWindow",
-     .unwalked =
-         "its exit, as its Cancel, first asks whether to give up both versions that wait on "
-         "the server, so no single tap or key closes it; its journey leaves it that way"},
+     .open =
+         [](WindowWalk& walk) {
+           MsgEquip axe;
+           walk.dev_server().Edit([&](standins::Account& account) {
+             axe = *std::ranges::find(standins::ArmouryPieces(account), "War Axe", &MsgEquip::name);
+           });
+           walk.Open<EquipRefineWindow>(&walk.scene(), axe, kZ);
+         },
+     .keeps_back_key = "the back key and its exit, as its Cancel, first ask whether to give up "
+                       "both versions that wait on the server",
+     .leave = Steps({PressBack(), TapOn("OK")}),
+     .answers_exit = TapOn("OK"),
+     .opening = 1500ms,  // The two versions, one after the other.
+     .states = {{"a version chosen", TapOn("Heals 3% on a hit")},
+                {"the question on cancelling", TapOn("Cancel")}}},
     {"EquipSimpleWindow",
      [](WindowWalk& walk) {
        MsgEquipData data;

@@ -75,6 +75,8 @@ struct WindowRow {
   // For a window that the back key leaves open, why; and how the player leaves it instead.
   std::string_view keeps_back_key{};
   Step leave{};
+  // For one whose exit button asks first, the answer that leaves it.
+  Step answers_exit{};
   // Why some of its buttons take no taps, for a window that shows them only as pictures.
   std::string_view unpolled_buttons{};
   // How long it takes to come to rest once it has nothing more to load.

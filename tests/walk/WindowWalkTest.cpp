@@ -169,6 +169,10 @@ TEST_P(WindowWalkTest, OpensInsideTheScreenAndLeaves) {
   ASSERT_TRUE(exit) << Name() << " lost its exit button when it opened again";
   player.TouchDown(exit->bounds.Center());
   player.TouchUp(exit->bounds.Center());
+  if (row.answers_exit) {
+    player.Settle();
+    row.answers_exit(*this);
+  }
   ExpectClosed("a tap on its exit button");
 }
 
