@@ -1,8 +1,7 @@
 // The reply adapter: copies what the game server said into the controller's models, and into the
-// lists and records of the view that asked. A success member calls it before it redraws:
+// lists and records of the view that asked. A reply's member calls it before it redraws:
 //
-//   if (!response.reply) return;
-//   SvPacketAdapter::ConvertPacket(*response.reply, missions_);
+//   SvPacketAdapter::ConvertPacket(reply, missions_);
 //
 // The login builds the client state and every other reply merges into it. A field that a reply did
 // not carry is copied as its default; only the lord and a few optional records are guarded by their

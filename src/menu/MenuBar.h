@@ -9,6 +9,7 @@
 
 #include "Common/Models/MenuBarPort.h"
 #include "Common/Util/CallbackTarget.h"
+#include "Common/Windows/RequestLife.h"
 #include "Item/ItemView.h"
 #include "Network/Response.h"
 #include "animation/Attached.h"
@@ -151,7 +152,8 @@ class MenuBar : public MenuBarPort, public CallbackTarget {
 
   // What greets the lord on entering the city.
   void SendNet_Alert();
-  void OnSuccess_Alert(const Response<MsgAuthAlertResponse>& response);
+  void OnSuccess_Alert(const MsgAuthAlertResponse& reply);
+  void _EndWait();
   void _GoNextGreeting(bool delay_offer);
   void GoDefenceMenu();
   void GoPrivateRewardWindow();
@@ -159,12 +161,14 @@ class MenuBar : public MenuBarPort, public CallbackTarget {
   static bool _CheckSpecialWindow();
 
   void SendNet_VIP();
-  void OnSuccess_VIP(const ResponseContainer& response);
+  void OnSuccess_VIP(const MsgAuthViprewardclaimResponse& reply);
+  void OnRefused_VIP();
   void GoVipReward();
 
   engine::Node* parent_;
   MenuBarKind kind_;
   int window_z_;
+  RequestLife life_;
   Step step_ = Step::Idle;
   std::string party_name_;  // Of the camp gauge.
 

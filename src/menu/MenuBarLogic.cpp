@@ -242,15 +242,18 @@ void MenuBar::_Start() {
 
 void MenuBar::SendNet_Alert() {
   step_ = Step::Waiting;
-  SvNetAPI::Create().auth_alert({this, &MenuBar::OnSuccess_Alert});
+  SvNetAPI::Create().auth_alert(life_.Await(this, &MenuBar::OnSuccess_Alert, &MenuBar::_EndWait,
+                                            {.failure = OnFailure::Title}));
 }
 
-void MenuBar::OnSuccess_Alert(const Response<MsgAuthAlertResponse>& response) {
-  // A window that the tutorial has opened meanwhile stays; the greetings wait for the next visit.
+// A window that the tutorial has opened meanwhile stays; the greetings wait for the next visit.
+void MenuBar::_EndWait() {
+  if (step_ == Step::Waiting) step_ = Step::Idle;
+}
+
+void MenuBar::OnSuccess_Alert(const MsgAuthAlertResponse& reply) {
   const bool waited = step_ == Step::Waiting;
-  if (waited) step_ = Step::Idle;
-  if (!response.reply) return;
-  const MsgAuthAlertResponse& reply = *response.reply;
+  _EndWait();
   Game().lord().SetAlert(reply);
   Game().ChangeTask_Fever(reply.alert);
   if (reply.is_set.lord) Game().ChangeLordModel(reply.lord);
@@ -295,13 +298,16 @@ void MenuBar::GoSpecialItemMenu(bool delayed) {
 
 void MenuBar::SendNet_VIP() {
   step_ = Step::Waiting;
-  SvNetAPI::Create().auth_viprewardclaim({this, &MenuBar::OnSuccess_VIP});
+  SvNetAPI::Create().auth_viprewardclaim(life_.Await(
+      this, &MenuBar::OnSuccess_VIP, &MenuBar::OnRefused_VIP, {.failure = OnFailure::Title}));
 }
 
-void MenuBar::OnSuccess_VIP(const ResponseContainer& response) {
+void MenuBar::OnSuccess_VIP(const MsgAuthViprewardclaimResponse& /*reply*/) {
   step_ = Step::Idle;
-  if (response.IsOk()) GoVipReward();
+  GoVipReward();
 }
+
+void MenuBar::OnRefused_VIP() { step_ = Step::Idle; }
 
 void MenuBar::GoVipReward() {
   Game().lord().alert.has_vip_reward = false;
