@@ -236,6 +236,10 @@ void DepositView::_ShowSaleMode() {
   expand_->SetVisible(!sell_mode_);
   bags_button_->SetVisible(!sell_mode_);
   if (sell_mode_) admin_->SetVisible(false);
+  // Select takes the place of Manage, which has nothing to manage in the sale, greyed or not.
+  if (engine::Sprite* greyed = admin_->GetSprite(CommonBtnText::Look::Disabled)) {
+    greyed->SetVisible(!sell_mode_);
+  }
   if (!sell_mode_) return;
   const int bottom = frame_bottom();
   sale_panel_.AddSprite(content(), window_file(), kGoldPlate,

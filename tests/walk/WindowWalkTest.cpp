@@ -62,7 +62,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kNotYetMended = 
     {"AttendanceWindow", {"text \"x1\""}},
     {"CityWindowPrison", {"dialog picture"}},
     {"CityWindowKnight", {"panel picture", "crosses the edge"}},
-    {"DepositView", {"button \"Manage\"", "text \"Manage\""}},
     {"HeroBattleSelView", {"outline picture"}},
     {"ItemView", {"icon \"🗡️\"", "text \"4/10\"", "panel picture", "text \"Evolves"}},
 };
