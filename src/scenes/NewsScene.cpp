@@ -65,7 +65,8 @@ void NewsScene::_ReportHiddenPages() {
   if (ids.empty()) return;
   SvNetAPI::Create().auth_bannerprevent(
       {.banner_ids = ids, .prevent_days = std::vector<int32_t>(ids.size(), kDaysHidden)},
-      {this, &NewsScene::OnCompleteCloseNotiView});
+      life_.Await(this, &NewsScene::OnSuccess_Hidden, &NewsScene::OnCompleteCloseNotiView,
+                  {.failure = OnFailure::Title}));
 }
 
 void ChangeToFirstGameScene() {

@@ -2,6 +2,7 @@
 // and goes on once the player has closed them all.
 #pragma once
 
+#include "Common/Windows/RequestLife.h"
 #include "scenes/GameScene.h"
 
 class NewsScene : public GameScene {
@@ -18,8 +19,11 @@ class NewsScene : public GameScene {
 
   static void _OpenPages();
   void _ReportHiddenPages();
+  // Refused or not, the game goes on; a failure goes back to the title.
+  void OnSuccess_Hidden(const messages::None& /*reply*/) { OnCompleteCloseNotiView(); }
   void OnCompleteCloseNotiView() { state_ = State::Leaving; }
 
+  RequestLife life_;
   State state_ = State::Entered;
 };
 

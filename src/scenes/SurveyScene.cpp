@@ -122,14 +122,14 @@ void SurveyScene::ProcBtn() {
 void SurveyScene::SendNet() {
   SvNetAPI::Create().question_cbt(
       {.type_sex = kSexes[*sex_.choice].answer, .type_age = kAges[*age_.choice].answer},
-      {this, &SurveyScene::OnSuccess_Send});
+      life_.Await(this, &SurveyScene::OnSuccess_Send, &SurveyScene::OnRefused_Send,
+                  {.failure = OnFailure::Title}));
 }
 
-void SurveyScene::OnSuccess_Send(const ResponseContainer& response) {
-  if (!response.IsOk()) {
-    state_ = State::Idle;
-    return;
-  }
+// A refusal lets the player answer again; a failure goes back to the title.
+void SurveyScene::OnRefused_Send() { state_ = State::Idle; }
+
+void SurveyScene::OnSuccess_Send(const messages::None& /*reply*/) {
   SvClientUserDataManager::Get()->Change([](SvClientUserData& data) { data.cbt = true; });
   SvProgressStamper::Get()->StampStep(PROGRESS_STEP::GAME_LOADING);
   Scenes().SceneChange(SCENE_CITY);

@@ -6,6 +6,7 @@
 
 #include "Common/Widgets/CommonBtnArr.h"
 #include "Common/Widgets/StandardButtons.h"
+#include "Common/Windows/RequestLife.h"
 #include "Network/Response.h"
 #include "scenes/GameScene.h"
 
@@ -33,8 +34,10 @@ class SurveyScene : public GameScene {
   void _CreateQuestion(Question& question, const QuestionLayout& layout);
   void ProcBtn();
   void SendNet();
-  void OnSuccess_Send(const ResponseContainer& response);
+  void OnSuccess_Send(const messages::None& reply);
+  void OnRefused_Send();
 
+  RequestLife life_;
   State state_ = State::Idle;
   Rect frame_;
   engine::Sprite* panel_ = nullptr;
