@@ -33,13 +33,14 @@ namespace {
 
 // Of the legion file.
 constexpr Frame kBase{18, 1};
-constexpr Frame kSearchPanel{18, 2};
+constexpr Frame kSearchFrame{18, 2};
 constexpr Frame kSharePanel{28, 0};
 constexpr Frame kStrip{25, 0};
-constexpr GaugeFrames kHpGauge{.row = 24, .back = 0, .fill = 1};
 constexpr GaugeFrames kRaidTime{.row = 31, .back = 0, .fill = 1};
 constexpr ButtonFrames kInfoButton{23, 0, 1};
 constexpr ButtonFrames kAttackButton{29, 0, 1};
+// Of the gauge file.
+constexpr GaugeFrames kHpGauge{.row = 0, .back = 0, .fill = 1};
 // Of the window file, the menu file and the card file.
 constexpr Frame kNameStrip{46, 2};
 constexpr Frame kHpIcon{25, 0};
@@ -47,7 +48,8 @@ constexpr Frame kHpDigits{27, 0};
 constexpr int kResultRow = 49;
 constexpr Frame kGradeStar{8, 0};
 
-constexpr int kBaseHeight = 420;
+constexpr int kBaseHeight = 400;
+constexpr int kRaidFlag = 2;
 constexpr int kSheetHeight = 1125;
 constexpr int kSearchHeight = 700;
 constexpr int kHpWidth = 444;
@@ -56,21 +58,25 @@ constexpr int kMaxHeroes = 5;
 // Measured from the sheet's top-left corner.
 constexpr Point kBaseAt{0, 0};
 constexpr Point kTitle{10, 10};
-constexpr Point kRemain{380, 14};
-constexpr Point kRaidBar{532, 28};
-constexpr Point kHpAt{20, 436};
+constexpr Point kRemain{330, 52};  // Its right end, before the time bar.
+constexpr Point kRaidBar{490, 66};
+constexpr Point kHpAt{20, 416};
 constexpr Point kAttackFirst{170, 515};
 constexpr Point kAttackAll{490, 515};
-constexpr Point kResultAt{320, 440};
-constexpr Point kResultCheck{330, 515};
-constexpr Point kShareAt{10, 565};
-constexpr Point kShareInfo{600, 630};
-constexpr Point kStripAt{0, 720};
-constexpr Point kMoreView{552, 748};
-constexpr int kFirstLine = 800;
+constexpr Point kAttackDetailAt{0, 12};  // From an attack button's middle, under its caption.
+constexpr Point kResultAt{320, 452};
+constexpr Point kResultCheck{320, 542};
+constexpr Point kShareAt{10, 590};
+constexpr Point kShareInfo{600, 655};
+constexpr Point kStripAt{0, 745};
+constexpr Point kMoreView{552, 773};
+constexpr int kFirstLine = 820;
+// The page without a raid, from the sheet's corner.
+constexpr Point kSearchPanel{0, 380};
+constexpr Point kSearchInfo{600, 420};
 constexpr int kLinePitch = 140;
 
-constexpr TextStyle kTitleStyle{.size = 31, .color = palette::kRed, .fit = {300, 40}};
+constexpr TextStyle kTitleStyle{.size = 31, .color = palette::kRed, .fit = {450, 40}};
 constexpr TextStyle kRemainStyle{.size = 21, .color = palette::kPurple, .align = Align::Right};
 constexpr TextStyle kEscape{.size = 31, .color = {255, 60, 60}, .align = Align::Center};
 constexpr TextStyle kNoRaid{.size = 36, .color = palette::kGrey, .align = Align::Center};
@@ -80,6 +86,8 @@ constexpr TextStyle kNoRaidText{.size = 25,
                                 .valign = VAlign::Center,
                                 .fit = {600, 100}};
 constexpr TextStyle kHeroLevel{.size = 21, .align = Align::Center};
+constexpr CaptionStyle kAttackCaption{.size = 31, .offset = {0, 18}};
+constexpr TextStyle kAttackDetail{.size = 21, .color = palette::kBlack, .align = Align::Center};
 constexpr TextStyle kStripTitle{.size = 31, .color = palette::kOrange};
 
 // Where each of up to five heroes stands, and how large, by their number.
@@ -154,12 +162,18 @@ void BattleFieldView::_StoreRaid(const MsgLegionRaidinfoResponse& reply) {
   rewards_ = reply.rewards;
   basic_rewards_ = reply.basic_rewards;
   SvPacketAdapter::ConvertPacket(reply);
+  _TakeElite();
+}
+
+// The elite that the adapter has just stored: its heroes, highest grade first, and while it is
+// fought, the countdown of its time.
+void BattleFieldView::_TakeElite() {
+  const auto& elite = Game().legion.raid_target;
   elite_heroes_.clear();
-  if (const auto& elite = Game().legion.raid_target) elite_heroes_ = elite->heroes;
+  if (elite) elite_heroes_ = elite->heroes;
   std::ranges::sort(elite_heroes_, hero_taget_sort_grade);
   raid_timer_.reset();
   raid_bar_.reset();
-  const auto& elite = Game().legion.raid_target;
   if (elite && IsStatus(status_raid_, g_api_constants.RAID_STATUS_BATTLE) &&
       elite->remaining_seconds > 0) {
     raid_timer_.emplace(static_cast<int>(elite->remaining_seconds));
@@ -170,6 +184,7 @@ void BattleFieldView::_StoreRaid(const MsgLegionRaidinfoResponse& reply) {
 
 void BattleFieldView::CreateViewRaid() {
   const bool none = IsStatus(status_raid_, g_api_constants.RAID_STATUS_NONE);
+  if (none) CreateLegionBg(kRaidFlag);
   list_ = std::make_unique<ScrollList>(content(), ListArea(100, 54),
                                        none ? kSearchHeight : kSheetHeight);
   // Without its elite, a raid that is not "NONE" leaves the page empty but for the tabs.
@@ -185,10 +200,11 @@ void BattleFieldView::_CreateRaidSheet(const ScrollList::Row& row) {
 }
 
 void BattleFieldView::CreateRaidSearch(const ScrollList::Row& row) {
-  engine::Sprite* panel = row.AddFrame(GetAniFile(AniFile::LegionCommon), kSearchPanel, {0, 300});
-  SpriteAddText(panel, XeLocalizedString("LEGION_RAID_NO"), {330, 30}, kNoRaid);
-  SpriteAddSvLabeTTF(panel, XeLocalizedString("LEGION_RAID_NO_TEXT"), {30, 110}, kNoRaidText);
-  row.AddButton(GetAniFile(AniFile::LegionCommon), kInfoButton, {600, 340}, kInfo);
+  engine::Sprite* panel =
+      row.AddFrame(GetAniFile(AniFile::LegionCommon), kSearchFrame, kSearchPanel);
+  SpriteAddText(panel, XeLocalizedString("LEGION_RAID_NO"), {320, 30}, kNoRaid);
+  SpriteAddSvLabeTTF(panel, XeLocalizedString("LEGION_RAID_NO_TEXT"), {320, 170}, kNoRaidText);
+  row.AddButton(GetAniFile(AniFile::LegionCommon), kInfoButton, kSearchInfo, kInfo);
 }
 
 void BattleFieldView::CreateRaidBase(const ScrollList::Row& row) {
@@ -208,20 +224,22 @@ void BattleFieldView::CreateRaidBase(const ScrollList::Row& row) {
                         {-120, -5});
 
   if (IsStatus(status_raid_, g_api_constants.RAID_STATUS_BATTLE)) {
-    row.AddFrame(legion_file, {kHpGauge.row, kHpGauge.back}, kHpAt);
-    engine::Sprite* fill = row.AddFrame(legion_file, {kHpGauge.row, kHpGauge.fill}, kHpAt);
+    row.AddFrame(gauge_file_.get(), {kHpGauge.row, kHpGauge.back}, kHpAt);
+    engine::Sprite* fill = row.AddFrame(gauge_file_.get(), {kHpGauge.row, kHpGauge.fill}, kHpAt);
     fill->SetScaleX(static_cast<float>(GaugeWidth(elite.hp, elite.hp_max, kHpWidth)) / kHpWidth);
     row.AddFrame(GetAniFile(AniFile::MenuCommon), kHpIcon, kHpAt + Point(kHpWidth + 24, 12));
     SprSimpleDrawNum(elite.hp, row.sprite, GetAniFile(AniFile::MenuCommon),
                      kHpAt + Point(kHpWidth + 64, 12), {.zero = kHpDigits, .step = 16});
 
-    row.AddButton(legion_file, kAttackButton, kAttackFirst, kAttackFirstAction)
-        .SetText(XeLocalizedString("ATTACK_FIRST") + "\n" + XeLocalizedString("ATTACK_FIRST_T"),
-                 {.size = 25});
-    row.AddButton(legion_file, kAttackButton, kAttackAll, kAttackAllAction)
-        .SetText(XeLocalizedString("ATTACK_ALL") + "\n" + XeLocalizedString("ATTACK_ALL_T") +
-                     std::to_string(all_out_factor_) + "%" + XeLocalizedString("UP"),
-                 {.size = 25});
+    const auto attack = [&](Point at, int action, std::string_view caption, std::string detail) {
+      CommonBtnText& button = row.AddButton(legion_file, kAttackButton, at, action);
+      button.SetText(XeLocalizedString(caption), kAttackCaption);
+      SpriteAddText(button.GetSprite(), detail, kAttackDetailAt, kAttackDetail);
+    };
+    attack(kAttackFirst, kAttackFirstAction, "ATTACK_FIRST", XeLocalizedString("ATTACK_FIRST_T"));
+    attack(kAttackAll, kAttackAllAction, "ATTACK_ALL",
+           XeLocalizedString("ATTACK_ALL_T") + std::to_string(all_out_factor_) + "%" +
+               XeLocalizedString("UP"));
     return;
   }
   raid_bar_->Stop();
@@ -229,7 +247,7 @@ void BattleFieldView::CreateRaidBase(const ScrollList::Row& row) {
     const bool won = type_raid_result_ == g_api_constants.RAID_RESULT_WIN;
     row.AddFrame(GetAniFile(AniFile::MenuCommon), {kResultRow, won ? 0 : 1}, kResultAt);
   } else {
-    SpriteAddText(row.sprite, XeLocalizedString("RAID_ESCAPE"), kResultAt - Point(0, 20), kEscape);
+    SpriteAddText(row.sprite, XeLocalizedString("RAID_ESCAPE"), kResultAt - Point(0, 16), kEscape);
   }
   row.AddButton(window_file(), window_frames::kButton, kResultCheck, kResultCheckAction)
       .SetText(XeLocalizedString("RESULT_CHECK"), {.size = 31});
@@ -325,11 +343,8 @@ void BattleFieldView::OnSuccess_Reward(const MsgLegionRaidrewardResponse& reply)
   const std::string elite_name = Game().legion.raid_target ? Game().legion.raid_target->name : "";
   status_raid_ = reply.status_raid;
   SvPacketAdapter::ConvertPacket(reply);
-  elite_heroes_.clear();
-  if (const auto& elite = Game().legion.raid_target) elite_heroes_ = elite->heroes;
-  std::ranges::sort(elite_heroes_, hero_taget_sort_grade);
-  raid_timer_.reset();
   ClearPage();
+  _TakeElite();
   reward_ = std::make_unique<RaidRewardWindow>(parent(), result, basic_rewards_, rewards_,
                                                elite_name, hit_count_, z_order());
   AnalysisReward(basic_rewards_, "RAID_REWARD");

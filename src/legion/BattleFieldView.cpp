@@ -45,6 +45,10 @@ constexpr Frame kWindowFrame{46, 0};
 
 // Of the legion file.
 constexpr Frame kBackground{18, 0};
+constexpr Point kBackgroundAt{10, 100};  // From the frame's corner.
+// Of the flag file, on the background.
+constexpr int kBattlefieldFlag = 1;
+constexpr Point kFlagAt{40, 100};
 constexpr Frame kOwnCard{19, 0};
 constexpr Frame kEnemyCard{19, 1};
 constexpr Frame kVersus{19, 2};
@@ -149,7 +153,10 @@ BattleFieldView::BattleFieldView(engine::Node* parent, int mode, int z)
   Init(parent, kWindowFrame, z);
   SetExitTutorialId(TriggerOBJId::MAINMENU_LEGION_WIN_CLOSE_BTN);
   first_raid_load_ = mode_ == Mode::Raid;
-  rank_file_ = AniFileResourceManager::Get()->GetAnifileData("Common/rank");
+  AniFileResourceManager& files = *AniFileResourceManager::Get();
+  rank_file_ = files.GetAnifileData("Common/rank");
+  flag_file_ = files.GetAnifileData("Common/flag");
+  gauge_file_ = files.GetAnifileData("Common/raid_gage");
   SendNet();
 }
 
@@ -228,10 +235,16 @@ void BattleFieldView::CreateTabInfo() {
   ReportTriggerClick(kTabTutorialIds[static_cast<int>(mode_)]);
 }
 
+// The page's picture, with a flag of the page's own in its corner.
+void BattleFieldView::CreateLegionBg(int flag) {
+  const AniSprite& background = sprites().AddSprite(content(), GetAniFile(AniFile::LegionCommon),
+                                                    kBackground, InFrame(kBackgroundAt));
+  SpriteAddSprite(background.GetSprite(), flag_file_.get(), {0, flag}, kFlagAt);
+}
+
 void BattleFieldView::CreateViewLegionInfo() {
   const Rect area = ListArea(100, 54);
-  sprites().AddSprite(content(), GetAniFile(AniFile::LegionCommon), kBackground,
-                      {frame_left() + 10, area.y});
+  CreateLegionBg(kBattlefieldFlag);
   rows_ = BattleFieldLayout(Game().setting(), Game().lord().alert, index_.legion_pair.opp_legion);
   row_kinds_ = {RowKind::OwnCard};
   std::vector<int> heights{kCardHeight};
@@ -345,11 +358,10 @@ void BattleFieldView::_CreateRowTimer(const ScrollList::Row& row, Bar bar, const
   row_timers_.AddTimer(std::move(timer), static_cast<int>(bar));
 }
 
-void BattleFieldView::_DisableAction(CommonBtnText& button, std::string_view need) {
+void BattleFieldView::_DisableAction(CommonBtnText& button) {
   button.SetUnVisibleSprite(window_frames::kDisabledMediumButton,
                             {.size = 25, .color = palette::kBlack});
   button.SetVisible(false);
-  (void)need;
 }
 
 void BattleFieldView::CreateBarPVP(const ScrollList::Row& row) {
@@ -387,7 +399,7 @@ void BattleFieldView::CreateBarConquest(const ScrollList::Row& row) {
     CommonBtnText& button = row.AddButton(window_file(), window_frames::kMediumButton, kAction);
     button.SetText(XeLocalizedString(caption, table), {.size = 25});
     const bool waiting = IsPhase(index_, constants.CTF_PHASE_WAITING) && !index_.has_ctf_reward;
-    if (battle || waiting) _DisableAction(button, {});
+    if (battle || waiting) _DisableAction(button);
   }
 
   // The phase and what lies under it.
@@ -461,7 +473,7 @@ void BattleFieldView::CreateBarArenaS(const ScrollList::Row& row) {
   button.SetText(XeLocalizedString("ENTRY_IN"), {.size = 25});
   const int limit = Game().setting().arena_level_limit;
   if (Game().lord().level < limit) {
-    _DisableAction(button, {});
+    _DisableAction(button);
     row.AddFrame(GetAniFile(AniFile::MenuCommon), kPadlock, {kCaption.x - 226, kCaption.y + 16});
     SpriteAddSvLabeTTF(row.sprite, StringFormat(XeLocalizedString("LORD_NEED_LV"), limit),
                        {kCaption.x - 200, kCaption.y}, kNeedLevel);
@@ -483,7 +495,7 @@ void BattleFieldView::CreateBarChamps(const ScrollList::Row& row) {
   button.SetText(XeLocalizedString("ENTRY_IN"), {.size = 25});
   const int limit = Game().setting().champs_level_limit;
   if (Game().lord().level < limit) {
-    _DisableAction(button, {});
+    _DisableAction(button);
     SpriteAddSvLabeTTF(row.sprite, StringFormat(XeLocalizedString("LORD_NEED_LV"), limit),
                        {kCaption.x - 200, kCaption.y + 40}, kNeedLevel);
   }

@@ -105,6 +105,7 @@ class BattleFieldView : public WindowView {
   void ClearPage();
   void InitView();
   void CreateTabInfo();
+  void CreateLegionBg(int flag);
   void CreateViewLegionInfo();
   void _CreateRow(const ScrollList::Row& row);
   void CreateLegionCard(const ScrollList::Row& row, bool own);
@@ -117,12 +118,13 @@ class BattleFieldView : public WindowView {
   void CreateBarChamps(const ScrollList::Row& row);
   void _CreateOverlay(const ScrollList::Row& row, std::string_view text, Color color);
   void _CreateRowTimer(const ScrollList::Row& row, BattleFieldBar bar, const Timer& source);
-  void _DisableAction(CommonBtnText& button, std::string_view need);
+  void _DisableAction(CommonBtnText& button);
   int _RowOf(BattleFieldBar bar) const;
 
   // The raid page.
   void OnSuccess_RaidInfo(const MsgLegionRaidinfoResponse& reply);
   void _StoreRaid(const MsgLegionRaidinfoResponse& reply);
+  void _TakeElite();
   void CreateViewRaid();
   void _CreateRaidSheet(const ScrollList::Row& row);
   void CreateRaidSearch(const ScrollList::Row& row);
@@ -208,6 +210,8 @@ class BattleFieldView : public WindowView {
   std::vector<MsgLegion> ranked_legions_;
   std::vector<MsgLegionMember> ranked_lords_;
   engine::RefPtr<AniFileData> rank_file_;
+  engine::RefPtr<AniFileData> flag_file_;
+  engine::RefPtr<AniFileData> gauge_file_;  // The raid's hit points.
   std::vector<Button> ranking_buttons_;
   Button reward_button_;
   Button toggle_button_;

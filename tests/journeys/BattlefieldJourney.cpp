@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using standins::Account;
 using standins::Battlefield;
 
@@ -19,6 +20,24 @@ class BattlefieldJourney : public support::CityJourney {
   void OpenBattlefield() {
     player.Tap("Battlefield");
     player.WaitFor("Running events");
+  }
+
+  // From the window before a battle through the party picker to the battle's result, and back to
+  // the city.
+  void FightFromTactics() {
+    player.WaitFor("Battle Tactics");
+    player.Tap("Attack");
+    FightFromPartyPicker();
+  }
+  void FightFromPartyPicker() {
+    player.WaitFor("Recommend");
+    player.Tap("Attack");
+    player.WaitFor("Battle Result", 7200);  // Outlasts the canned report at its speed.
+    player.WaitFrames(50);
+    player.Screenshot("battlefield-battle-result");
+    player.Tap("Close");
+    player.WaitFor("Battlefield");
+    player.Settle();
   }
 
   // The lowest on the screen of the things that show this name.
@@ -92,6 +111,7 @@ TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHa
   // The fortress stands for three hours; the reconnaissance needs none of that.
   player.TapBeside("Reconnoitre", "Skarn");
   player.WaitFor("29,350");
+  EXPECT_TRUE(player.Sees("20,420")) << "the food found beside the gold";
   EXPECT_EQ(server.Last<MsgLegionReconRequest>().target_id, "lord-skarn");
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
 
@@ -104,13 +124,6 @@ TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHa
   // Orm's attack would cost more morale than there are pictures for, and shows no button.
   EXPECT_EQ(player.FindAll("Attack").size(), 2u);
 
-  player.TapBeside("Attack", "Skarn");
-  player.WaitFor("Tactics");
-  EXPECT_EQ(server.Last<MsgLegionScoutRequest>().target_id, "lord-skarn");
-  player.Screenshot("battlefield-targets-tactics");
-  player.PressBack();
-  player.WaitUntilGone("Tactics");
-
   player.Tap("Practice");
   player.WaitFor("this is a practice battle");
   player.Tap("OK");
@@ -118,8 +131,52 @@ TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHa
   player.Screenshot("battlefield-targets-no-spoils");
   player.Tap("Cancel");
   player.WaitUntilGone("cannot take prisoners");
+
+  player.TapBeside("Attack", "Skarn");
+  player.WaitFor("Tactics");
+  EXPECT_EQ(server.Last<MsgLegionScoutRequest>().target_id, "lord-skarn");
+  player.Screenshot("battlefield-targets-tactics");
+  FightFromTactics();
+  EXPECT_EQ(server.Last<MsgLegionBattleRequest>().target_lord_id, "lord-skarn");
+}
+
+TEST_F(BattlefieldJourney, TheFortressIsAttackedThroughItsOwnWindowBeforeABattle) {
+  OpenBattlefield();
+  player.TapBeside("Enter", "Legion Battle");
+  player.WaitFor("Ashen Crows(5)");
+  player.TapBeside("Info", "Time left");
+  player.WaitFor("stands for 360 minutes");
+  player.Screenshot("battlefield-targets-fortress-info");
   player.PressBack();
+  player.WaitUntilGone("stands for 360 minutes");
+
+  // The fortress has been looked at already: the party is chosen at once.
+  player.Tap("Attack");
+  player.WaitFor("Enemy: Lv1 Ashen Crows");
+  EXPECT_EQ(server.Count("legion.fortress"), 1);
+  player.Screenshot("battlefield-targets-fortress-party");
+  FightFromPartyPicker();
+  EXPECT_EQ(server.Count("legion.fortressbattle"), 1);
+}
+
+// The conquest's countdown ends while the enemy's lords are listed over the hub: the list goes on
+// working, and the hub loads itself again only once it is back in front.
+TEST_F(BattlefieldJourney, AnEventThatEndsUnderAnOpenWindowReloadsTheHubOnlyOnceItIsClosed) {
+  OpenBattlefield();
+  player.TapBeside("Enter", "Legion Battle");
+  player.WaitFor("Ashen Crows(5)");
+  clock.Advance(std::chrono::hours(2) + 1s);
+  player.Settle();
+  EXPECT_EQ(server.Count("legion.index"), 1);
+  player.TapBeside("Reconnoitre", "Skarn");
+  player.WaitFor("29,350");
+  EXPECT_EQ(server.Last<MsgLegionReconRequest>().target_id, "lord-skarn");
+  EXPECT_EQ(server.Count("legion.index"), 1);
+  player.PressBack();
+  player.WaitUntil("the hub's reload", [&] { return server.Count("legion.index") == 2; });
   player.WaitFor("Running events");
+  player.TapBeside("Members", "Iron Oath");
+  player.WaitFor("Allies:Iron Oath(4)");
 }
 
 TEST_F(BattlefieldJourney, TheRaidIsAttackedWhenMoraleAllowsAndItsRewardCollectedAtItsEnd) {
@@ -135,8 +192,13 @@ TEST_F(BattlefieldJourney, TheRaidIsAttackedWhenMoraleAllowsAndItsRewardCollecte
   player.Tap("All-out");
   player.WaitFor("lack the morale");
   EXPECT_EQ(server.Count("legion.raidinfo"), 2);
-  player.Tap("Cancel");
-  player.WaitUntilGone("lack the morale");
+  player.Screenshot("battlefield-raid-morale");
+  player.Tap("OK");
+  player.WaitFor("Restore Morale");
+  player.Screenshot("battlefield-raid-recovery");
+  player.PressBack();
+  player.WaitUntilGone("Restore Morale");
+  EXPECT_TRUE(player.Sees("Lv.30 Devan Warband"));
 
   server.Edit([](Account& account) { account.lord.morale = 4; });
   player.Tap("Attack");
