@@ -42,7 +42,8 @@ constexpr Frame kNarrowDigits{0, 10};
 constexpr Frame kTopDigits{0, 19};
 
 // Measured from the frame's top-left corner.
-constexpr Point kInfo{350, 179};
+constexpr Point kInfo{350, 170};
+constexpr int kListBackY = 200;  // Under the line above.
 constexpr int kTabY = 140;
 constexpr Point kRewardButton{632, 142};  // Of 130 points.
 constexpr Point kToggleButton{496, 142};
@@ -53,7 +54,9 @@ constexpr int kValueX = 300;
 constexpr Point kEmblemAt{175, 65};
 constexpr Point kFace{80, 14};
 constexpr Point kRankAt{50, 60};
-constexpr Point kTopMedal{50, 30};
+// The top three's medal, with their rank under it.
+constexpr Point kTopMedal{50, 36};
+constexpr Point kTopRankAt{50, 96};
 
 constexpr TextStyle kInfoStyle{
     .size = 19, .color = palette::kBody, .align = Align::Center, .fit = {640, 30}};
@@ -138,7 +141,7 @@ void BattleFieldView::CreateRanking() {
 }
 
 void BattleFieldView::CreateRankBtn(int rows) {
-  sprites().AddSprite(content(), window_file(), kListBack, {frame_left(), frame_top() + 196});
+  sprites().AddSprite(content(), window_file(), kListBack, InFrame({0, kListBackY}));
   for (int tab = 0; tab < std::ssize(kRankingTabs); ++tab) {
     const bool current = tab == ranking_tab_;
     Button& button = ranking_buttons_.emplace_back(std::make_unique<CommonBtnText>(
@@ -178,13 +181,14 @@ void BattleFieldView::CreateRankBtn(int rows) {
 
 void BattleFieldView::CreateRankNumber(engine::Node* row, int rank) {
   AniFileData* file = rank_file_.get();
-  if (rank >= 1 && rank <= 3) {
+  const bool top = rank >= 1 && rank <= 3;
+  if (top) {
     engine::Sprite* medal = SpriteAddSprite(row, file, {rank, 0}, kTopMedal);
     EffectShineRepeatCreate2(medal, 180);
   }
-  const Frame digits = rank <= 3 ? kTopDigits : rank < 100 ? kBigDigits : kNarrowDigits;
+  const Frame digits = top ? kTopDigits : rank < 100 ? kBigDigits : kNarrowDigits;
   const int step = rank < 100 ? 39 : 16;
-  SprSimpleDrawNum(rank, row, file, kRankAt,
+  SprSimpleDrawNum(rank, row, file, top ? kTopRankAt : kRankAt,
                    {.zero = digits, .step = step, .align = Align::Center});
 }
 

@@ -395,7 +395,21 @@ const std::vector<WindowRow> kRows = {
      .opening = 2s},
     {.name = "BattleView",
      .unwalked = "the battle scene's own view, which the battle journeys play through"},
-    {"BattleFieldView", [](WindowWalk& walk) { walk.Open<BattleFieldView>(&walk.scene(), 0, kZ); }},
+    {.name = "BattleFieldView",
+     .open = [](WindowWalk& walk) { walk.Open<BattleFieldView>(&walk.scene(), 0, kZ); },
+     .states = {{"the enemy's lords", TapBeside("Enter", "Legion Battle")},
+                {"back on the battlefield", PressBack()},
+                {"an event's info", TapBeside("Info", "Arena Season")},
+                {"back from the info", PressBack()},
+                {"the raid", TapOn("Raid")},
+                {"the raid's whole log", TapOn("See all")},
+                {"back on the raid", PressBack()},
+                {"the rankings of legions", TapOn("Ranking")},
+                {"their second page", TapOn("Next")},
+                {"the rankings of lords", TapOn("Lords")},
+                {"the player's own rank", TapOn("My rank")},
+                {"the plans of the rewards", TapOn("Rewards")},
+                {"back on the rankings", PressBack()}}},
     {"BattleTextView",
      [](WindowWalk& walk) {
        LoadBattle(walk);
@@ -824,15 +838,19 @@ const std::vector<WindowRow> kRows = {
      .states = {{"the draws", TapOn("Draws")},
                 {"the runes", TapOn("Runes")},
                 {"the chaos pieces", TapOn("Chaos")}}},
-    {"LegionTargetView",
-     [](WindowWalk& walk) {
+    {.name = "LegionTargetView",
+     .open =
+         [](WindowWalk& walk) {
        standins::Account account = walk.dev_server().account();
        const auto& field = account.State<standins::Battlefield>();
        MsgLegionPair pair;
        pair.legion = field.own;
        pair.opp_legion = field.enemy;
        walk.Open<LegionTargetView>(&walk.scene(), nullptr, walk.Keep(std::move(pair)), kZ);
-     }},
+     },
+     .states = {{"the fortress's info", TapBeside("Info", "Time left")},
+                {"back on the lords", PressBack()},
+                {"a lord reconnoitred", TapBeside("Reconnoitre", "Skarn")}}},
     {.name = "LegionSkillWindow",
      .open =
          [](WindowWalk& walk) {
@@ -891,12 +909,14 @@ const std::vector<WindowRow> kRows = {
        option.grade_max_regular = "RARE";
        walk.Open<MaxSearchWindow>(&walk.scene(), CityFile(), walk.Keep(std::move(option)), 5, kZ);
      }},
-    {"MemberWindow",
-     [](WindowWalk& walk) {
+    {.name = "MemberWindow",
+     .open =
+         [](WindowWalk& walk) {
        const MsgLegion& legion =
            walk.Keep(walk.dev_server().account().State<standins::Battlefield>().own);
        walk.Open<MemberWindow>(&walk.scene(), nullptr, legion, true, kZ);
-     }},
+     },
+     .states = {{"a lord's heroes", TapOn("Aldwyn")}, {"back on the members", PressBack()}}},
     {.name = "MsgChatView",
      .open =
          [](WindowWalk& walk) {
@@ -995,7 +1015,9 @@ const std::vector<WindowRow> kRows = {
      .states = {{"the gifts", TapOn("Gifts")},
                 {"the friend points", TapOn("Friends")},
                 {"the notices", TapOn("Notices")}}},
-    {"RewardInfoWindow", [](WindowWalk& walk) { walk.Open<RewardInfoWindow>(&walk.scene(), kZ); }},
+    {.name = "RewardInfoWindow",
+     .open = [](WindowWalk& walk) { walk.Open<RewardInfoWindow>(&walk.scene(), kZ); },
+     .states = {{"the legions' plans", TapOn("Legions")}, {"the arena's plans", TapOn("Arena")}}},
     {"RuneBuyWindow", [](WindowWalk& walk) { walk.Open<RuneBuyWindow>(&walk.scene(), 35, kZ); }},
     {"SealLogWindow",
      [](WindowWalk& walk) {
