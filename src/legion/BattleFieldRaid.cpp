@@ -347,12 +347,14 @@ void BattleFieldView::OnSuccess_Reward(const MsgLegionRaidrewardResponse& reply)
   _TakeElite();
   reward_ = std::make_unique<RaidRewardWindow>(parent(), result, basic_rewards_, rewards_,
                                                elite_name, hit_count_, z_order());
+  HideWindow();  // The reward stands in its place.
   AnalysisReward(basic_rewards_, "RAID_REWARD");
   _SetState(State::RaidReward);
 }
 
 void BattleFieldView::ProcWindowReward() {
   if (!PollDialog(reward_)) return;
+  ShowWindow();
   InitView();
   if (Game().legion.raid_target) return _Notice("RAID_REFRESH");
   _Resume();

@@ -269,15 +269,15 @@ void BattleFieldView::ProcRanking() {
       return SendNet_Ranking();
     }
   }
-  for (const auto& [button, delta] :
-       {std::pair{&prev_, -kPageSize}, std::pair{&next_, kPageSize}}) {
-    if (Clicked(*button)) {
-      start_ranks_[ranking_tab_] = NextStartRank(start_ranks_[ranking_tab_], delta);
-      return SendNet_Ranking();
-    }
-  }
+  if (Clicked(prev_)) return SetBtnRank(-kPageSize);
+  if (Clicked(next_)) return SetBtnRank(kPageSize);
   const auto click = list_ ? list_->Poll() : std::nullopt;
   if (click) CreateLordHeroView(click->row);
+}
+
+void BattleFieldView::SetBtnRank(int delta) {
+  start_ranks_[ranking_tab_] = NextStartRank(start_ranks_[ranking_tab_], delta);
+  SendNet_Ranking();
 }
 
 void BattleFieldView::CreateLordHeroView(int row) {

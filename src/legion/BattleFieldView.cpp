@@ -466,6 +466,11 @@ void BattleFieldView::CreateBarWorldBoss(const ScrollList::Row& row) {
   CommonBtnText& button = row.AddButton(window_file(), window_frames::kMediumButton, kAction);
   button.SetText(XeLocalizedString(alert.has_world_boss_reward ? "REWARD" : "ENTRY_IN"),
                  {.size = 25});
+  // Without a reward the button keeps a disabled look under it, and stays enabled.
+  if (!alert.has_world_boss_reward) {
+    button.SetUnVisibleSprite(window_frames::kDisabledMediumButton,
+                              {.size = 25, .color = palette::kBlack});
+  }
 }
 
 void BattleFieldView::CreateBarArenaS(const ScrollList::Row& row) {

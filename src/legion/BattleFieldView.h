@@ -156,6 +156,7 @@ class BattleFieldView : public WindowView {
   void CreateRankLordList(const ScrollList::Row& row);
   void SetMyRankPos();
   void ProcRanking();
+  void SetBtnRank(int delta);
   void CreateLordHeroView(int row);
 
   // Input.

@@ -20,6 +20,7 @@
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "animation/CommonAniFiles.h"
+#include "animation/GameCtrl.h"
 #include "animation/SZ_Math.h"
 #include "animation/SpriteFunctions.h"
 #include "legion/BattleFieldView.h"
@@ -104,12 +105,14 @@ LegionTargetView::~LegionTargetView() {
 // --- Loading ---
 
 void LegionTargetView::SendNet() {
+  reload_when_idle_ = false;
   SvNetAPI::Create().legion_opplegionmember(
       Await(&LegionTargetView::OnSuccess_SendInfo, {.refusal = OnRefusal::Close}));
 }
 
 void LegionTargetView::OnSuccess_SendInfo(const MsgLegionOpplegionmemberResponse& reply) {
   ClearPage();
+  loaded_at_ = WallTimeNow();
   fortress_ = reply.fortress;
   has_fortress_ = reply.is_set.fortress;
   targets_ = reply.members;
@@ -206,10 +209,12 @@ void LegionTargetView::_CreateAttackControl(const ScrollList::Row& row,
     row.AddFrame(GetAniFile(AniFile::MenuLanguage), kShielded, kMarker);
     return;
   }
-  if (member.is_peace_mode && member.peace_expires_in > 1) {
+  // A row built after the fortress fell counts the shield from the reply, not from its own making.
+  const int peace_left = member.peace_expires_in + SecondsUntil(loaded_at_);
+  if (member.is_peace_mode && peace_left > 1) {
     row.AddFrame(GetAniFile(AniFile::MenuLanguage), kPeace, kPeaceMark);
-    auto timer = std::make_unique<Timer>(row.list.content(), StandardTimeDigits(),
-                                         member.peace_expires_in, row.ContentPoint(kPeaceTimer),
+    auto timer = std::make_unique<Timer>(row.list.content(), StandardTimeDigits(), peace_left,
+                                         row.ContentPoint(kPeaceTimer),
                                          TimerOptions{.coords = Coords::Engine});
     peace_timers_.DelTimer(row.index);
     peace_timers_.AddTimer(std::move(timer), row.index);
@@ -239,18 +244,21 @@ void LegionTargetView::CreateTargetList_Add(const ScrollList::Row& row,
 // --- Input ---
 
 int LegionTargetView::ProcLogic() {
-  const int peace_over = peace_timers_.ProcTimer();
+  // A lord whose peace has ended may be attacked: the list is loaded again, once it is in front.
+  if (peace_timers_.ProcTimer() != TimerArr::kNone) reload_when_idle_ = true;
   if (fort_timer_ && fort_timer_->Proc()) {
-    // The fortress has fallen to time: every member may now be attacked.
+    // The fortress has fallen to time: every member may now be attacked. A finger that is down
+    // pressed a button of the old page, and its release must not act on the new one.
     has_fortress_ = false;
     ClearPage();
     CreateLegionTarget();
     _SetState(state_);
+    SwallowTouch();
   }
   if (ProcTransition()) return IsClosed();
   switch (state_) {
     case State::Idle:
-      if (peace_over != TimerArr::kNone) return SendNet(), 0;
+      if (reload_when_idle_) return SendNet(), 0;
       _PollIdle();
       break;
     case State::Question: _PollQuestion(); break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Common/Models/LegionScout.h"
+#include "Common/Models/WallTime.h"
 #include "Common/Widgets/ScrollList.h"
 #include "Common/Widgets/TimeBar.h"
 #include "Common/Widgets/TimerArr.h"
@@ -72,6 +73,8 @@ class LegionTargetView : public WindowView {
   std::vector<MsgOppLegionMember> targets_;
   MsgLegionFortress fortress_;
   bool has_fortress_ = true;
+  bool reload_when_idle_ = false;       // A peace shield ended while a dialog stood.
+  WallTime loaded_at_ = WallTimeNow();  // The counts of the reply run from here.
   LegionScout scout_;
   int selected_ = 0;
 

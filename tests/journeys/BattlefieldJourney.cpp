@@ -99,7 +99,12 @@ TEST_F(BattlefieldJourney, BothLegionsAndTheirMembersAreShown) {
 }
 
 TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHasFallen) {
-  server.Edit([](Account& account) { account.State<Battlefield>().enemies[2].need_morale = 9; });
+  server.Edit([](Account& account) {
+    auto& enemies = account.State<Battlefield>().enemies;
+    enemies[2].need_morale = 9;
+    enemies[3].legion_member.peace_expires_in =
+        5 * 60 * 60;  // Kyra's shield outlasts the fortress.
+  });
   OpenBattlefield();
   player.TapBeside("Enter", "Legion Battle");
   player.WaitFor("Ashen Crows(5)");

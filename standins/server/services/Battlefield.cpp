@@ -91,7 +91,7 @@ MsgReward Ranked(const char* title, std::string_view kind, int amount) {
 
 }  // namespace
 
-Battlefield::Battlefield(Account& account) {
+Battlefield::Battlefield(Account& account) : started(account.now) {
   own = MakeLegion("legion-1", "Iron Oath", account.lord.name, 4);
   own.rank = 12;
   own.rank_delta = 3;
@@ -194,12 +194,27 @@ MsgLegionMylegionmemberResponse OwnMembers(Account& account) {
   return reply;
 }
 
+// How long the fortress stands yet; 0 once it has fallen.
+int FortressLeft(Account& account) {
+  const Battlefield& field = account.State<Battlefield>();
+  return static_cast<int>(
+      std::max<int64_t>(field.fortress.expires_in - (account.now - field.started), 0));
+}
+
 MsgLegionOpplegionmemberResponse EnemyMembers(Account& account) {
   const Battlefield& field = account.State<Battlefield>();
   MsgLegionOpplegionmemberResponse reply;
   reply.members = field.enemies;
-  if (field.fortress_stands) {
+  const int64_t elapsed = account.now - field.started;
+  for (MsgOppLegionMember& target : reply.members) {
+    MsgLegionMember& lord = target.legion_member;
+    if (!lord.is_peace_mode) continue;
+    lord.peace_expires_in = static_cast<int>(std::max<int64_t>(lord.peace_expires_in - elapsed, 0));
+    lord.is_peace_mode = lord.peace_expires_in > 0;
+  }
+  if (const int left = FortressLeft(account); left > 0) {
     reply.fortress = field.fortress;
+    reply.fortress.expires_in = left;
     reply.is_set.fortress = true;
   }
   return reply;
@@ -220,7 +235,7 @@ MsgLegionReconResponse Recon(Account& account, const MsgLegionReconRequest& requ
 }
 
 MsgLegionFortressResponse Fortress(Account& account) {
-  if (!account.State<Battlefield>().fortress_stands) throw Refusal{"The fortress has fallen."};
+  if (FortressLeft(account) == 0) throw Refusal{"The fortress has fallen."};
   MsgLegionFortressResponse reply;
   reply.lord = account.lord;
   for (const char* card : {"SIGRID", "TORVALD", "UNA"}) {

@@ -2,6 +2,7 @@
 // against with its fortress, the raid on an elite force, and the rankings.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct Battlefield {
   MsgLegion enemy;  // Without members, the player's legion has not been matched.
   std::vector<MsgLegionMember> members;
   std::vector<MsgOppLegionMember> enemies;
-  bool fortress_stands = true;
+  // The fortress and the enemies' peace shields run out by the game's clock from the match's start.
+  int64_t started = 0;
   MsgLegionFortress fortress;
 
   // "BATTLE", "REWARD", "FLEE" or "NONE".
