@@ -239,6 +239,27 @@ TEST_F(BattlefieldJourney, TheRaidIsAttackedWhenMoraleAllowsAndItsRewardCollecte
   EXPECT_FALSE(Game().legion.raid_target);
 }
 
+// The reward of one raid is collected as the next one begins: its page counts the new elite's time.
+TEST_F(BattlefieldJourney, ARaidThatFollowsTheRewardCountsItsTime) {
+  server.Edit([](Account& account) { account.State<Battlefield>().status_raid = "REWARD"; });
+  const MsgDevanElite next = server.account().State<Battlefield>().elite;
+  server.EditReply<MsgLegionRaidrewardResponse>([next](auto& reply) {
+    reply.status_raid = "BATTLE";
+    reply.active_elite = next;
+  });
+  OpenBattlefield();
+  player.Tap("Raid");
+  player.WaitFor("Collect");
+  player.Tap("Collect");
+  player.WaitFor("Your legion won the raid");
+  player.Tap("OK");
+  player.WaitFor("The raid has changed.");
+  player.Tap("OK");
+  player.WaitFor("All-out");
+  clock.Advance(2min);
+  player.WaitFor("3h5");
+}
+
 TEST_F(BattlefieldJourney, TheRankingsPageOnFromTheTopOrShowThePlayersOwnRank) {
   server.Edit([](Account& account) { account.lord.legion_id = "legion-1"; });
   Reenter();
