@@ -80,7 +80,11 @@ TEST_F(MenuJourney, AnEventSceneComesFirstAndADefenceReportPutsOffTheTribute) {
 }
 
 TEST_F(MenuJourney, AttendanceIsStampedAndRewarded) {
-  server.Edit([](Account& account) { account.State<Greetings>().tribute_day = 4; });
+  // The tribute is then the only news behind the menu's mark.
+  server.Edit([](Account& account) {
+    account.State<Greetings>().tribute_day = 4;
+    account.lord.alert.has_recommended_reward = false;
+  });
   EnterCity();
   player.WaitFor("Today's tribute");
   player.WaitUntilGone("Today's tribute");
