@@ -127,7 +127,7 @@ TEST_F(MenuJourney, EverythingOnTheBarOpensAndLeavesTheGamePlayable) {
     const char* control;
     const char* opens;  // A text of the window, or the name of one that is not built yet.
   } doors[] = {{"Shop", "Tavern Recruits"},
-               {"Legion", "LegionView"},
+               {"Legion", "Iron Oath"},
                {"Mail", "Reports are kept for seven days."},
                {"Storage", "Nothing selected"},
                {"Battlefield", "Lv.30 Devan Warband"},

@@ -124,6 +124,7 @@
 #include "legion/LegionTargetView.h"
 #include "legion/LegionVaultLogWindow.h"
 #include "legion/LegionVaultWindow.h"
+#include "legion/LegionView.h"
 #include "legion/MemberWindow.h"
 #include "legion/PassiveSkillUseWindow.h"
 #include "legion/RaidHistoryWindow.h"
@@ -869,6 +870,12 @@ const std::vector<WindowRow> kRows = {
      .states = {{"a row chosen", TapOn("Warden's Axe")},
                 {"the sort orders", TapOn("Arrival")},
                 {"the help", Steps({PressBack(), TapOn("Explain")})}}},
+    {.name = "LegionView",
+     .open = [](WindowWalk& walk) { walk.Open<LegionView>(&walk.scene(), 0, kZ); },
+     .states = {{"the legions to join", TapOn("Legions")},
+                {"the applicants", TapOn("Applicants")},
+                {"the own legion", TapOn("My Legion")},
+                {"its form", TapOn("Edit")}}},
     {.name = "LevelUpView",
      .open =
          [](WindowWalk& walk) {

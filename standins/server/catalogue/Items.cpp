@@ -36,6 +36,8 @@ constexpr ItemKind kItems[] = {
     {"COIN_1", "Knight Token", "The token trader takes these.", "", 0, 20, 7},
     {"SILK", "Bolt of Silk", "Fine cloth that traders ask for.", "", 0, 10, 6},
     {"ITEM013", "Herald's Scroll", "Proclaims a new name for the lord.", "", 0, 100, 1},
+    {"ITEM024", "Wayfarer's Pass", "Ends the wait after leaving a legion.", "", 0, 40, 1},
+    {"LEGION_NAME_TICKET", "Legion Charter", "Gives a legion a new name.", "", 0, 120, 1},
 };
 
 struct Currency {

@@ -64,9 +64,9 @@ void SetLimits(MsgSetting& setting) {
   setting.lord_hero_bonus_permil = 5;
   setting.lord_production_bonus_permil = 5;
   setting.legion_create_cost = 50000;
-  setting.legion_emblem.emblem1_max = 4;
-  setting.legion_emblem.emblem2_max = 4;
-  setting.legion_emblem.emblem3_max = 4;
+  setting.legion_emblem.emblem1_max = 12;
+  setting.legion_emblem.emblem2_max = 15;
+  setting.legion_emblem.emblem3_max = 23;
   setting.vip_tour_lv_min = 1;
   setting.vip_tour_lv_max = 10;
   setting.novice_lord_lv = 10;

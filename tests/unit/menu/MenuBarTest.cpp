@@ -114,7 +114,9 @@ TEST_F(MenuBarTest, LockedIconsWaitForTheTutorial) {
   player.Tap("Storage");
   EXPECT_FALSE(player.Sees("Nothing selected"));
   player.Tap("Legion");
-  EXPECT_TRUE(log.Has("LegionView"));
+  player.WaitFor("My Legion");
+  player.PressBack();
+  player.WaitUntilGone("My Legion");
   EXPECT_FALSE(player.Sees("Quests"));
 
   for (const int icon : {4, 2, 7, 8}) bar.UnLock(icon);

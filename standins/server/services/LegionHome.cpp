@@ -1,0 +1,377 @@
+// The player's legion at home: its page, the legions to join, founding and editing one, the
+// applicants, the ranks that its leader gives, leaving it and the cool-down that follows.
+
+#include "standins/server/services/LegionHome.h"
+
+#include <algorithm>
+
+#include "messages/LegionMessages.h"
+#include "standins/server/Account.h"
+#include "standins/server/Catalogue.h"
+#include "standins/server/Service.h"
+#include "standins/server/services/Battlefield.h"
+
+namespace standins {
+namespace {
+
+constexpr int kMoveCoolDown = 24 * 60 * 60;
+constexpr char kTrainingId[] = "legion-training";
+constexpr char kMoveTicket[] = "ITEM024";
+constexpr char kNameTicket[] = "LEGION_NAME_TICKET";
+
+MsgLegion MakeLegion(const char* id, const char* name, const char* leader, int members,
+                     bool auto_join, int rank) {
+  MsgLegion legion;
+  legion.id = id;
+  legion.name = name;
+  legion.leader_id = std::string("lord-") + leader;
+  legion.leader_name = leader;
+  legion.member_count = members;
+  legion.member_count_max = 30;
+  legion.might = 20000 + 3100 * members;
+  legion.rank = rank;
+  legion.medal_count = 40 + members;
+  legion.type_legion = "LEGION_USER";
+  legion.desc = std::string("The ") + name + " take lords of every level.";
+  legion.auto_join = auto_join;
+  legion.emblem1 = rank % 12;
+  legion.emblem2 = rank % 15;
+  legion.emblem3 = rank % 23;
+  return legion;
+}
+
+MsgLegionMember Applicant(const char* id, const char* name, const char* card, int level) {
+  MsgLegionMember lord;
+  lord.id = id;
+  lord.name = name;
+  lord.level = level;
+  lord.medal_remains = level;
+  lord.head_hero.card_id = card;
+  lord.head_hero.grade = "RARE";
+  lord.head_hero.level = level;
+  return lord;
+}
+
+Battlefield& Own(Account& account) { return account.State<Battlefield>(); }
+
+bool IsManager(Account& account) {
+  const MsgLegion& legion = Own(account).own;
+  return legion.leader_id == account.lord.id ||
+         std::ranges::count(legion.vice_leader_ids, account.lord.id) > 0;
+}
+
+void RequireManager(Account& account) {
+  if (!IsManager(account)) throw Refusal{"Only the leader and the vice leaders may do that."};
+}
+
+void RequireLeader(Account& account) {
+  if (Own(account).own.leader_id != account.lord.id)
+    throw Refusal{"Only the legion's leader may do that."};
+}
+
+void RequireNoCoolDown(Account& account) {
+  if (account.lord.legion_move_cool > 0)
+    throw Refusal{"You left a legion too recently to join another."};
+}
+
+// The lord's record follows the legion that the lord is in.
+void SyncLord(Account& account) {
+  Battlefield& field = Own(account);
+  field.own.member_count = static_cast<int>(field.members.size());
+  for (MsgLegionMember& member : field.members) {
+    member.legion_id = field.own.id;
+    member.family_name = field.own.name;
+    member.is_leader = member.id == field.own.leader_id;
+  }
+  field.own.leader_name.clear();
+  for (const MsgLegionMember& member : field.members) {
+    if (member.is_leader) field.own.leader_name = member.name;
+  }
+  account.lord.legion_id = field.own.id;
+  account.lord.family_name = field.own.name;
+  account.lord.is_leader = field.own.leader_id == account.lord.id;
+}
+
+MsgLegionMember PlayerAsMember(Account& account) {
+  const MsgLord& lord = account.lord;
+  MsgLegionMember member = Applicant("", lord.name.c_str(), "ALDRIC", lord.level);
+  member.id = lord.id;
+  return member;
+}
+
+MsgLegionSingle Single(Account& account) {
+  SyncLord(account);
+  MsgLegionSingle single;
+  single.legion = Own(account).own;
+  single.members = Own(account).members;
+  single.applicants_count = static_cast<int>(account.State<LegionHome>().applicants.size());
+  single.is_set.applicants_count = true;
+  return single;
+}
+
+MsgLegion& Other(Account& account, std::string_view id) {
+  return Find(account.State<LegionHome>().others, &MsgLegion::id, id, "legion");
+}
+
+MsgLegionMember& Member(Account& account, std::string_view id) {
+  return Find(Own(account).members, &MsgLegionMember::id, id, "member");
+}
+
+void Erase(std::vector<std::string>& ids, std::string_view id) { std::erase(ids, id); }
+
+// Into a legion of another lord, as its newest member.
+void MoveInto(Account& account, const MsgLegion& legion) {
+  Battlefield& field = Own(account);
+  field.own = legion;
+  field.own.vice_leader_ids.clear();
+  field.own.regular_member_ids.clear();
+  MsgLegionMember leader =
+      Applicant(legion.leader_id.c_str(), legion.leader_name.c_str(), "MAGNUS", 28);
+  field.members = {leader, PlayerAsMember(account)};
+}
+
+// ---- The page and the list ----
+
+MsgLegionMylegionResponse MyLegion(Account& account) {
+  LegionHome& home = account.State<LegionHome>();
+  MsgLegionMylegionResponse reply;
+  reply.legion_single = Single(account);
+  reply.has_allience_meeting = home.alliance_meeting;
+  reply.allience_meeting_expires_in = home.alliance_meeting ? home.alliance_meeting_ends_in : 0;
+  reply.is_vault_available = true;
+  return reply;
+}
+
+MsgLegionRecommendResponse Recommend(Account& account) {
+  MsgLegionRecommendResponse reply;
+  reply.legions = account.State<LegionHome>().others;
+  return reply;
+}
+
+MsgLegionSearchResponse Search(Account& account, const MsgLegionSearchRequest& request) {
+  MsgLegionSearchResponse reply;
+  for (const MsgLegion& legion : account.State<LegionHome>().others) {
+    if (legion.name.find(request.keyword) != std::string::npos) reply.legions.push_back(legion);
+  }
+  return reply;
+}
+
+MsgLegionApplyResponse Apply(Account& account, const MsgLegionApplyRequest& request) {
+  RequireNoCoolDown(account);
+  if (IsManager(account) && Own(account).own.id != kTrainingId)
+    throw Refusal{"Hand your legion over before you join another."};
+  const MsgLegion legion = Other(account, request.legion_id);
+  MsgLegionApplyResponse reply;
+  reply.auto_joined = legion.auto_join;
+  if (legion.auto_join) MoveInto(account, legion);
+  SyncLord(account);
+  reply.lord = account.lord;
+  return reply;
+}
+
+MsgLegionLeaveResponse Leave(Account& account, const MsgLegionLeaveRequest&) {
+  RequireNoCoolDown(account);
+  if (Own(account).own.id == kTrainingId) throw Refusal{"You are in no legion of your own."};
+  JoinTrainingLegion(account);
+  MsgLegionLeaveResponse reply;
+  reply.legion_single = Single(account);
+  reply.lord = account.lord;
+  return reply;
+}
+
+MsgLegionResetmovecoolResponse ResetMoveCool(Account& account) {
+  account.SpendItem(kMoveTicket, 1);
+  account.lord.legion_move_cool = 0;
+  account.lord.is_set.legion_move_cool = true;
+  MsgLegionResetmovecoolResponse reply;
+  reply.lord = account.lord;
+  return reply;
+}
+
+// ---- Founding and editing ----
+
+MsgLegionCreateResponse Create(Account& account, const MsgLegionCreateRequest& request) {
+  RequireNoCoolDown(account);
+  if (request.name.empty()) throw Refusal{"A legion needs a name."};
+  for (const MsgLegion& legion : account.State<LegionHome>().others) {
+    if (legion.name == request.name) throw Refusal{"That name is taken."};
+  }
+  account.Spend({.gold = account.setting.legion_create_cost});
+  Battlefield& field = Own(account);
+  field.own = MsgLegion{};
+  field.own.id = account.NewId("legion");
+  field.own.name = request.name;
+  field.own.desc = request.desc;
+  field.own.emblem1 = request.emblem1;
+  field.own.emblem2 = request.emblem2;
+  field.own.emblem3 = request.emblem3;
+  field.own.auto_join = request.auto_join;
+  field.own.leader_id = account.lord.id;
+  field.own.member_count_max = 30;
+  field.own.type_legion = "LEGION_USER";
+  field.members = {PlayerAsMember(account)};
+  account.State<LegionHome>().applicants.clear();
+  MsgLegionCreateResponse reply;
+  reply.legion_single = Single(account);
+  reply.lord = account.lord;
+  return reply;
+}
+
+MsgLegionEditResponse Edit(Account& account, const MsgLegionEditRequest& request) {
+  RequireManager(account);
+  MsgLegion& legion = Own(account).own;
+  if (request.name != legion.name) throw Refusal{"A legion is renamed with a charter."};
+  legion.desc = request.desc;
+  legion.emblem1 = request.emblem1;
+  legion.emblem2 = request.emblem2;
+  legion.emblem3 = request.emblem3;
+  legion.auto_join = request.auto_join;
+  legion.is_set.auto_join = true;
+  MsgLegionEditResponse reply;
+  reply.legion_single = Single(account);
+  return reply;
+}
+
+MsgLegionRenameResponse Rename(Account& account, const MsgLegionRenameRequest& request) {
+  RequireLeader(account);
+  if (request.name.empty()) throw Refusal{"A legion needs a name."};
+  account.SpendItem(kNameTicket, 1);
+  Own(account).own.name = request.name;
+  MsgLegionRenameResponse reply;
+  reply.legion_single = Single(account);
+  return reply;
+}
+
+// ---- The applicants ----
+
+MsgLegionApplylistResponse ApplyList(Account& account) {
+  RequireManager(account);
+  MsgLegionApplylistResponse reply;
+  reply.members = account.State<LegionHome>().applicants;
+  return reply;
+}
+
+template <class Reply, class Request>
+Reply Decide(Account& account, const Request& request, bool accepted) {
+  RequireManager(account);
+  auto& applicants = account.State<LegionHome>().applicants;
+  const MsgLegionMember lord =
+      Find(applicants, &MsgLegionMember::id, request.apply_lord_id, "applicant");
+  std::erase_if(applicants, [&](const MsgLegionMember& one) { return one.id == lord.id; });
+  if (accepted) Own(account).members.push_back(lord);
+  Reply reply;
+  reply.members = applicants;
+  return reply;
+}
+
+MsgLegionAcceptResponse Accept(Account& account, const MsgLegionAcceptRequest& request) {
+  return Decide<MsgLegionAcceptResponse>(account, request, true);
+}
+
+MsgLegionRejectResponse Reject(Account& account, const MsgLegionRejectRequest& request) {
+  return Decide<MsgLegionRejectResponse>(account, request, false);
+}
+
+// ---- Ranks ----
+
+template <class Reply>
+Reply WithLegion(Account& account) {
+  Reply reply;
+  reply.legion_single = Single(account);
+  return reply;
+}
+
+MsgLegionKickResponse Kick(Account& account, const MsgLegionKickRequest& request) {
+  RequireManager(account);
+  MsgLegion& legion = Own(account).own;
+  const MsgLegionMember& member = Member(account, request.kick_lord_id);
+  if (member.id == legion.leader_id) throw Refusal{"The leader cannot be expelled."};
+  Erase(legion.vice_leader_ids, request.kick_lord_id);
+  Erase(legion.regular_member_ids, request.kick_lord_id);
+  std::erase_if(Own(account).members,
+                [&](const MsgLegionMember& one) { return one.id == request.kick_lord_id; });
+  return WithLegion<MsgLegionKickResponse>(account);
+}
+
+MsgLegionAppointleaderResponse AppointLeader(Account& account,
+                                             const MsgLegionAppointleaderRequest& request) {
+  RequireLeader(account);
+  MsgLegion& legion = Own(account).own;
+  legion.leader_id = Member(account, request.appoint_lord_id).id;
+  Erase(legion.vice_leader_ids, request.appoint_lord_id);
+  return WithLegion<MsgLegionAppointleaderResponse>(account);
+}
+
+MsgLegionViceleaderResponse ViceLeader(Account& account,
+                                       const MsgLegionViceleaderRequest& request) {
+  RequireManager(account);
+  MsgLegion& legion = Own(account).own;
+  const std::string id = Member(account, request.appoint_lord_id).id;
+  if (request.is_vice_leader) {
+    RequireLeader(account);
+    Erase(legion.vice_leader_ids, id);
+    legion.vice_leader_ids.push_back(id);
+  } else {
+    Erase(legion.vice_leader_ids, id);
+  }
+  return WithLegion<MsgLegionViceleaderResponse>(account);
+}
+
+MsgLegionPromotememberResponse PromoteMember(Account& account,
+                                             const MsgLegionPromotememberRequest& request) {
+  RequireManager(account);
+  MsgLegion& legion = Own(account).own;
+  const std::string id = Member(account, request.appoint_lord_id).id;
+  Erase(legion.regular_member_ids, id);
+  if (request.is_promote) legion.regular_member_ids.push_back(id);
+  return WithLegion<MsgLegionPromotememberResponse>(account);
+}
+
+// ---- The allies ----
+
+MsgLegionAlliencemeetingResponse AllianceMeeting(Account& account) {
+  LegionHome& home = account.State<LegionHome>();
+  if (!home.alliance_meeting) throw Refusal{"The allies are not gathered."};
+  home.alliance_meeting = false;
+  MsgLegionAlliencemeetingResponse reply;
+  reply.rewards = {MakeReward("GOLD", 5000)};
+  for (const MsgReward& reward : reply.rewards) account.Give(reward);
+  reply.result_desc = "The allies feasted, and left 5,000 gold in the legion's hall.";
+  reply.lord = account.lord;
+  return reply;
+}
+
+const Service kLegionHome{
+    MyLegion, Recommend,     Search,     Apply,         Leave,           ResetMoveCool,
+    Create,   Edit,          Rename,     ApplyList,     Accept,          Reject,
+    Kick,     AppointLeader, ViceLeader, PromoteMember, AllianceMeeting,
+};
+
+}  // namespace
+
+LegionHome::LegionHome(Account& account) {
+  others = {MakeLegion("legion-3", "Silver Spears", "Halvard", 18, true, 4),
+            MakeLegion("legion-4", "Order of the Long Twilight Watch", "Ysolde", 27, false, 7),
+            MakeLegion("legion-5", "새벽의 기사단", "Seojun", 11, true, 15),
+            MakeLegion("legion-6", "Moss Wardens", "Brannoc", 6, false, 31)};
+  applicants = {Applicant("lord-edda", "Edda", "GARRICK", 14),
+                Applicant("lord-finn", "Finn", "HILDE", 9)};
+  MsgLegion& own = Own(account).own;
+  own.leader_id = account.lord.id;
+  own.type_legion = "LEGION_USER";
+  own.desc = "Sworn to hold the northern passes. We raid every evening; all levels welcome.";
+  SyncLord(account);
+}
+
+void JoinTrainingLegion(Account& account) {
+  account.State<LegionHome>();  // Its first use would make the lord the own legion's leader again.
+  Battlefield& field = Own(account);
+  field.own = MakeLegion(kTrainingId, "Recruits' Hall", "Marshal Oren", 2, true, 0);
+  field.own.type_legion = "LEGION_TRAIN";
+  field.own.leader_id = "lord-oren";
+  field.members = {Applicant("lord-oren", "Marshal Oren", "MAGNUS", 40), PlayerAsMember(account)};
+  account.lord.legion_move_cool = kMoveCoolDown;
+  SyncLord(account);
+}
+
+}  // namespace standins

@@ -1,0 +1,26 @@
+// The demo lord's place among the legions: the other legions to join or apply to, the lords who
+// have applied to the player's own, and the meeting of the allies. The own legion and its members
+// are the battlefield's, so that both screens show one legion.
+#pragma once
+
+#include <vector>
+
+#include "messages/Records.h"
+
+namespace standins {
+
+class Account;
+
+struct LegionHome {
+  explicit LegionHome(Account& account);
+
+  std::vector<MsgLegion> others;
+  std::vector<MsgLegionMember> applicants;
+  bool alliance_meeting = true;
+  int alliance_meeting_ends_in = 2 * 60 * 60;
+};
+
+// Moves the lord out of their legion into the training legion that every lord without one is in.
+void JoinTrainingLegion(Account& account);
+
+}  // namespace standins
