@@ -159,7 +159,8 @@ void LegionView::_PollForm() {
   if (Clicked(desc_field_)) return OpenEntry(Entry::Desc);
   if (Clicked(emblem_)) {
     ClearScreen();
-    emblem_view_ = std::make_unique<EmblemEditView>(content(), form_, frame().corner(), 20);
+    // Under the tabs and the exit, which stay in use.
+    emblem_view_ = std::make_unique<EmblemEditView>(content(), form_, frame().corner(), 1);
     state_ = State::PickingEmblem;
     return;
   }

@@ -6,6 +6,7 @@
 
 namespace {
 
+using standins::Account;
 using standins::Fault;
 
 class LegionJourney : public support::CityJourney {
@@ -14,6 +15,14 @@ class LegionJourney : public support::CityJourney {
     player.Tap("Legion");
     player.WaitFor("My Legion");
     player.Settle();
+  }
+
+  // The question's right button, level with its Cancel: the window under it has an OK too.
+  void Confirm() {
+    const auto cancel = player.Find("Cancel");
+    ASSERT_TRUE(cancel.has_value());
+    const auto center = cancel->bounds.Center();
+    player.TapAt({static_cast<int>(center.x) + 320, static_cast<int>(center.y)});
   }
 };
 
@@ -68,6 +77,141 @@ TEST_F(LegionJourney, LegionsAreFoundByName) {
   player.Screenshot("legion-search-korean");
   player.PressBack();
   player.WaitUntilGone("Legions");
+}
+
+// The leader expels a member, makes another a regular member and a vice leader a plain one.
+TEST_F(LegionJourney, TheLeaderManagesTheRanks) {
+  OpenLegion();
+  player.Drag({360, 1000}, {360, 500});
+  player.WaitFor("Tobin");
+  player.TapBeside("Manage", "Tobin");
+  player.WaitFor("Manage Member");
+  player.Screenshot("legion-admin");
+  player.Tap("OK");
+  player.WaitFor("Expel: are you sure?");
+  Confirm();
+  player.WaitFor("Tobin has been expelled from the legion.");
+  EXPECT_EQ(server.Last<MsgLegionKickRequest>().kick_lord_id, "lord-tobin");
+  player.Tap("OK");
+  player.WaitUntilGone("Manage Member");
+  EXPECT_FALSE(player.Sees("Tobin"));
+
+  player.TapBeside("Manage", "Aldwyn");
+  player.WaitFor("Dismiss vice leader");
+  player.Tap("Dismiss vice leader");
+  player.Tap("OK");
+  player.WaitFor("End vice leadership: are you sure?");
+  Confirm();
+  player.WaitFor("The vice leadership has ended.");
+  EXPECT_FALSE(server.Last<MsgLegionViceleaderRequest>().is_vice_leader);
+  player.Tap("OK");
+  player.WaitUntilGone("Manage Member");
+
+  player.TapBeside("Manage", "Aldwyn");
+  player.WaitFor("Make vice leader");
+  player.Tap("Make vice leader");
+  player.Tap("OK");
+  player.WaitFor("Make this lord a vice leader, who may manage members and applicants?");
+  Confirm();
+  player.WaitFor("Make vice leader is done.");
+  EXPECT_TRUE(server.Last<MsgLegionViceleaderRequest>().is_vice_leader);
+  player.Tap("OK");
+  player.WaitUntilGone("Manage Member");
+  EXPECT_TRUE(player.Sees("Vice leader"));
+}
+
+// A lord fresh out of a legion waits, or spends a pass, before moving into another.
+TEST_F(LegionJourney, APassLetsALordWhoJustLeftMoveIntoAnotherLegion) {
+  server.Edit([](Account& account) { standins::JoinTrainingLegion(account); });
+  Reenter();
+  OpenLegion();
+  EXPECT_TRUE(player.Sees("Recruits' Hall"));
+  player.Tap("Legions");
+  player.WaitFor("Silver Spears");
+  player.TapBeside("Move", "Silver Spears");
+  player.WaitFor("Use a pass");
+  EXPECT_EQ(server.Count("item.inventory"), 1);
+  player.Screenshot("legion-move-cool-down");
+  player.Tap("Use a pass");
+  player.WaitFor("The wait is over: you may join a legion.");
+  player.Settle();
+  player.TapAt({360, 200});
+  player.WaitFor("Move now?");
+  EXPECT_EQ(server.Count("legion.resetmovecool"), 1);
+  EXPECT_EQ(server.Count("legion.apply"), 0);
+  player.Screenshot("legion-move-confirm");
+  player.TapBeside("Move", "Cancel");
+  player.WaitFor("You have joined the legion.");
+  EXPECT_EQ(server.Last<MsgLegionApplyRequest>().legion_id, "legion-3");
+  player.Settle();
+  player.TapAt({360, 200});
+  player.WaitFor("Halvard");
+  EXPECT_EQ(server.Count("legion.mylegion"), 2);
+  EXPECT_TRUE(player.Sees("My Legion"));
+}
+
+// After the pass the form is tested as if it had been sent at once: no legion named after the
+// prompt, and no gold paid for one.
+TEST_F(LegionJourney, ALegionIsFoundedOnlyOnceItHasAName) {
+  server.Edit([](Account& account) { standins::JoinTrainingLegion(account); });
+  Reenter();
+  OpenLegion();
+  player.Tap("Found");
+  player.WaitFor("Found the legion?");
+  player.Tap("OK");
+  player.WaitFor("Use a pass");
+  player.Tap("Use a pass");
+  player.WaitFor("The wait is over: you may join a legion.");
+  player.Settle();
+  player.TapAt({360, 200});
+  player.WaitFor("Give the legion a name first.");
+  EXPECT_EQ(server.Count("legion.create"), 0);
+  player.WaitUntilGone("Give the legion a name first.");
+
+  const int gold = Game().lord().gold;
+  player.Tap("Name field");
+  player.Type("Ember Vow");
+  player.PressEnter();
+  player.Tap("Emblem field");
+  player.WaitFor("Legion Emblem");
+  player.Tap("🐺");
+  player.Settle();
+  player.Screenshot("legion-emblem-picker");
+  player.Tap("OK");
+  player.WaitFor("Found the legion?");
+  player.Tap("OK");
+  player.WaitFor("Ember Vow");
+  EXPECT_EQ(server.Last<MsgLegionCreateRequest>().name, "Ember Vow");
+  EXPECT_EQ(server.Last<MsgLegionCreateRequest>().emblem3, 1);
+  EXPECT_EQ(Game().lord().gold, gold - 50000);
+  EXPECT_TRUE(player.Sees("Edit"));
+  player.Screenshot("legion-founded");
+}
+
+// The new name is the legion's everywhere: on its page, and in the next edit.
+TEST_F(LegionJourney, ARenamedLegionKeepsItsNewName) {
+  OpenLegion();
+  player.Tap("Edit");
+  player.WaitFor("Rename");
+  player.Tap("Rename");
+  player.WaitFor("New name");
+  player.Tap("New name");
+  player.Type("Ashen Oath");
+  player.PressEnter();
+  player.Tap("Change");
+  player.WaitFor("Use");
+  player.Tap("Use");
+  player.WaitFor("The legion bears its new name.");
+  EXPECT_EQ(server.Last<MsgLegionRenameRequest>().name, "Ashen Oa");  // Eight letters at most.
+  player.Settle();
+  player.TapAt({360, 200});
+  player.WaitUntilGone("New name");
+  EXPECT_TRUE(player.Sees("Ashen Oa"));
+  player.Tap("OK");
+  player.WaitFor("Members");
+  EXPECT_EQ(server.Last<MsgLegionEditRequest>().name, "Ashen Oa");
+  EXPECT_TRUE(player.Sees("Ashen Oa"));
+  player.Screenshot("legion-renamed");
 }
 
 // Without its legion the view has nothing to show: it goes, and the bar takes taps again.

@@ -51,6 +51,7 @@
 #include "City/VenderInfoView.h"
 #include "City/VisitorView.h"
 #include "Common/Models/GameLookups.h"
+#include "Common/Models/LegionModel.h"
 #include "Common/Widgets/ToolTip.h"
 #include "Common/Windows/BonusSubWindow.h"
 #include "Common/Windows/BonusWindow.h"
@@ -120,6 +121,9 @@
 #include "arena/PrepareJoinWindow.h"
 #include "legion/ActiveSkillUseWindow.h"
 #include "legion/BattleFieldView.h"
+#include "legion/LegionAdminWindow.h"
+#include "legion/LegionChangeWindow.h"
+#include "legion/LegionNameWindow.h"
 #include "legion/LegionSkillWindow.h"
 #include "legion/LegionTargetView.h"
 #include "legion/LegionVaultLogWindow.h"
@@ -839,6 +843,29 @@ const std::vector<WindowRow> kRows = {
      .states = {{"the draws", TapOn("Draws")},
                 {"the runes", TapOn("Runes")},
                 {"the chaos pieces", TapOn("Chaos")}}},
+    {.name = "LegionAdminWindow",
+     .open =
+         [](WindowWalk& walk) {
+           standins::Account account = walk.dev_server().account();
+           const auto& field = account.State<standins::Battlefield>();
+           MsgLegionSingle single;
+           single.legion = field.own;
+           single.members = field.members;
+           LegionModel& legion = walk.Keep(LegionModel(single));
+           walk.Open<LegionAdminWindow>(&walk.scene(), legion, legion.members[1], kZ);
+         },
+     .states = {{"another choice", TapOn("Make leader")}, {"its question", TapOn("OK")}}},
+    {"LegionChangeWindow",
+     [](WindowWalk& walk) {
+       Game().lord().legion_move_cool = 20 * 60 * 60;  // As after leaving a legion.
+       walk.Open<LegionChangeWindow>(&walk.scene(), kZ);
+     }},
+    {.name = "LegionNameWindow",
+     .open = [](WindowWalk& walk) { walk.Open<LegionNameWindow>(&walk.scene(), kZ); },
+     .states = {{"the name typed", Steps({TapOn("New name"), [](WindowWalk& walk) {
+                                            walk.hand().Type("Ash");
+                                            walk.hand().PressEnter();
+                                          }})}}},
     {.name = "LegionTargetView",
      .open =
          [](WindowWalk& walk) {

@@ -8,6 +8,7 @@
 #include "messages/LegionMessages.h"
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
+#include "standins/server/DemoAccount.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Battlefield.h"
 
@@ -341,6 +342,9 @@ MsgLegionAlliencemeetingResponse AllianceMeeting(Account& account) {
   return reply;
 }
 
+// The lord leads the legion from the start, as the login tells the game.
+const DemoSeed kLeaderSeed{[](Account& account) { account.State<LegionHome>(); }};
+
 const Service kLegionHome{
     MyLegion, Recommend,     Search,     Apply,         Leave,           ResetMoveCool,
     Create,   Edit,          Rename,     ApplyList,     Accept,          Reject,
@@ -356,6 +360,11 @@ LegionHome::LegionHome(Account& account) {
             MakeLegion("legion-6", "Moss Wardens", "Brannoc", 6, false, 31)};
   applicants = {Applicant("lord-edda", "Edda", "GARRICK", 14),
                 Applicant("lord-finn", "Finn", "HILDE", 9)};
+  int seen_ago = 0;
+  for (MsgLegionMember& member : Own(account).members) {
+    member.last_login_ago = seen_ago;
+    seen_ago = seen_ago * 4 + 3 * 60 * 60;
+  }
   MsgLegion& own = Own(account).own;
   own.leader_id = account.lord.id;
   own.type_legion = "LEGION_USER";

@@ -1,5 +1,9 @@
 #include "Common/Models/GameController.h"
 #include "Common/Models/LegionEditApi.h"
+#include "legion/EmblemEditView.h"
+#include "legion/LegionAdminWindow.h"
+#include "legion/LegionChangeWindow.h"
+#include "legion/LegionNameWindow.h"
 #include "legion/LegionView.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/services/LegionHome.h"
@@ -23,6 +27,58 @@ TEST(LegionFormTest, ANewLegionNeedsATypedNameAndAnyIntroduction) {
   form.SetDesc("We raid at dusk.");
   form.name.clear();
   EXPECT_EQ(EditFormRefusal(form), std::nullopt);  // An edit keeps the legion's own name.
+}
+
+TEST(EmblemSlotTest, TheEmptyChoiceOfAPartComesFirst) {
+  const struct {
+    EmblemPart part;
+    int choice;
+    int slot;
+  } cases[] = {{EmblemPart::Background, 0, 0}, {EmblemPart::Background, 11, 11},
+               {EmblemPart::Pattern, 14, 0},   {EmblemPart::Pattern, 0, 1},
+               {EmblemPart::Pattern, 13, 14},  {EmblemPart::Pattern, 15, 15},
+               {EmblemPart::Symbol, 22, 0},    {EmblemPart::Symbol, 21, 22},
+               {EmblemPart::Symbol, 23, 23}};
+  for (const auto& one : cases) {
+    EXPECT_EQ(EmblemSlot(one.part, one.choice), one.slot)
+        << static_cast<int>(one.part) << " " << one.choice;
+  }
+}
+
+TEST(LegionAdminTest, AViceLeaderMayOnlyRankAndExpelOthersAndResignHimself) {
+  using enum LegionAdminAction;
+  const auto actions = [](const LegionAdminOffers& offered) {
+    std::vector<LegionAdminAction> listed;
+    for (const LegionAdminOffer& offer : offered.offers) listed.push_back(offer.action);
+    return listed;
+  };
+  EXPECT_EQ(actions(OfferedActions(true, true, true)),
+            (std::vector{Leader, EndViceLeader, Newbie, Expel}));
+  EXPECT_EQ(actions(OfferedActions(true, false, false)),
+            (std::vector{Leader, ViceLeader, Regular, Expel}));
+  EXPECT_EQ(actions(OfferedActions(false, false, true)), (std::vector{Newbie, Expel}));
+  EXPECT_EQ(actions(OfferedActions(false, true, true)), (std::vector{EndViceLeader}));
+  EXPECT_EQ(OfferedActions(false, true, true).initial, EndViceLeader);
+  EXPECT_EQ(OfferedActions(true, false, false).initial, Expel);
+}
+
+TEST(LegionTicketTest, TheFirstStackCountsAndAnEmptyOneIsNoTicket) {
+  std::vector<MsgItem> items(3);
+  items[0].type = "GOLD_POUCH";
+  items[0].count = 4;
+  items[1].type = "ITEM024";
+  items[1].count = 2;
+  items[2].type = "ITEM024";
+  items[2].count = 7;
+  EXPECT_EQ(MoveTicketCount(items), 2);
+  EXPECT_EQ(MoveTicketCount({}), 0);
+
+  items[1].type = items[2].type = "LEGION_NAME_TICKET";
+  items[1].count = 0;
+  ASSERT_NE(LegionNameTicket(items), nullptr);
+  EXPECT_EQ(LegionNameTicket(items)->count, 7);
+  items[2].count = 0;
+  EXPECT_EQ(LegionNameTicket(items), nullptr);
 }
 
 class LegionViewTest : public support::Stage {
@@ -72,6 +128,67 @@ TEST_F(LegionViewTest, TheTabCountsTheApplicantsLeft) {
   EXPECT_EQ(server.Last<MsgLegionRejectRequest>().apply_lord_id, "lord-finn");
   EXPECT_FALSE(player.Sees("Finn"));
   EXPECT_TRUE(player.SeesExactly("1"));
+}
+
+TEST_F(LegionViewTest, WithoutAPassTheMoveWindowOffersOnlyToCancel) {
+  server.Edit([](standins::Account& account) {
+    standins::JoinTrainingLegion(account);
+    account.Item("ITEM024").count = 0;
+  });
+  SignIn();
+  auto& window = OpenAndKeep<LegionChangeWindow>(&scene(), 10);
+  player.WaitFor("Cancel");
+  EXPECT_FALSE(player.Sees("Use a pass"));
+  EXPECT_TRUE(player.Sees("0"));
+  player.Screenshot("legion-move-no-pass");
+  player.Tap("Cancel");
+  player.WaitUntilGone("Cancel");
+  EXPECT_FALSE(window.changed());
+  EXPECT_EQ(server.Count("legion.resetmovecool"), 0);
+}
+
+TEST_F(LegionViewTest, APassEndsTheWaitAndTheWindowSaysSo) {
+  server.Edit([](standins::Account& account) { standins::JoinTrainingLegion(account); });
+  SignIn();
+  auto& window = OpenAndKeep<LegionChangeWindow>(&scene(), 10);
+  player.WaitFor("Use a pass");
+  player.Screenshot("legion-move");
+  player.Tap("Use a pass");
+  player.WaitFor("The wait is over: you may join a legion.");
+  EXPECT_EQ(Game().lord().legion_move_cool, 0);
+  player.Settle();
+  player.TapAt({360, 200});
+  player.WaitUntilGone("Use a pass");
+  EXPECT_TRUE(window.changed());
+}
+
+TEST_F(LegionViewTest, AFailedResetClosesTheMoveWindowUnchanged) {
+  server.Edit([](standins::Account& account) { standins::JoinTrainingLegion(account); });
+  server.Break("legion.resetmovecool", standins::Fault::Refuse("The clerk is out."));
+  SignIn();
+  auto& window = OpenAndKeep<LegionChangeWindow>(&scene(), 10);
+  player.WaitFor("Use a pass");
+  player.Tap("Use a pass");
+  player.WaitUntilGone("Use a pass");
+  EXPECT_FALSE(window.changed());
+  EXPECT_EQ(open_windows(), 0);
+}
+
+TEST_F(LegionViewTest, TheEmblemPickerKeepsTheFormsChoiceUntilAPartIsPicked) {
+  SignIn();
+  LegionEditApi form;
+  form.emblem_frame = 3;
+  form.emblem_background = 14;
+  form.emblem_mark = 5;
+  auto& view = OpenAndKeep<EmblemEditView>(&scene(), form, Point(10, 110), 10);
+  player.WaitFor("Legion Emblem");
+  EXPECT_EQ(player.FindAll("None").size(), 2u);
+  player.Screenshot("legion-emblem");
+  player.Tap("OK");
+  player.WaitUntil("the picker's end", [&] { return open_windows() == 0; });
+  EXPECT_EQ(view.choice().background, 3);
+  EXPECT_EQ(view.choice().pattern, 14);
+  EXPECT_EQ(view.choice().symbol, 5);
 }
 
 }  // namespace
