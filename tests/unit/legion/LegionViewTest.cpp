@@ -123,7 +123,7 @@ TEST_F(LegionViewTest, TheTabCountsTheApplicantsLeft) {
   player.Tap("Applicants");
   player.WaitFor("Edda");
   player.TapBeside("Decide", "Finn");
-  player.Tap("Refuse");
+  player.Tap("Decline");
   player.WaitFor("The application was refused.");
   EXPECT_EQ(server.Last<MsgLegionRejectRequest>().apply_lord_id, "lord-finn");
   EXPECT_FALSE(player.Sees("Finn"));
