@@ -40,7 +40,8 @@ constexpr Point kKindText{30, 186};
 constexpr Point kMedalIcon{60, 166};
 constexpr Point kMedalCount{84, 148};
 
-constexpr TextStyle kNameStyle{.size = 31, .color = palette::kTitle, .fit = {250, 50}};
+// A long name wraps onto a second line, where it stays as large as the card's figures.
+constexpr TextStyle kNameStyle{.size = 31, .color = palette::kTitle, .fit = {260, 64}};
 constexpr TextStyle kFigure{.size = 21, .color = palette::kBody};
 constexpr TextStyle kCaption{.size = 21, .align = Align::Right, .fit = {150, 30}};
 constexpr TextStyle kValue{.size = 21, .color = palette::kBody, .fit = {200, 30}};

@@ -124,6 +124,7 @@ class LegionView : public WindowView, private engine::EditBoxDelegate {
   // ---- The form (LegionViewForm.cpp) ----
   void InitLegionData();
   void CreateFamilyTypeNew(bool edit);
+  void CreateCost(int cost, bool affordable);
   void _PollForm();
   void _SubmitForm();
   void OpenEntry(Entry entry);

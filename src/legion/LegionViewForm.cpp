@@ -51,7 +51,9 @@ constexpr int kEditButtonsY = 880;
 constexpr int kOkX = 460;
 constexpr int kCancelX = 260;
 constexpr int kCostLineY = 700;
-constexpr int kCostY = 760;
+constexpr int kCostY = 760;  // The line's top.
+constexpr int kGoldIconSize = 44;
+constexpr int kIconGap = 8;
 constexpr int kCreateLineY = 820;
 constexpr int kCreateButtonY = 930;
 
@@ -140,16 +142,21 @@ void LegionView::CreateFamilyTypeNew(bool edit) {
   const bool affordable = Game().lord().gold >= cost;
   _CreateText(XeLocalizedString("LEGION_CREATE_GOLD", text_table::kLegion), {kCenterX, kCostLineY},
               kCentered);
-  const std::string price = SZ_NumberChangeCommain(cost);
-  sprites().AddSprite(content(), menu_file(), menu_frames::kGoldIcon,
-                      InFrame({kCenterX - 20 - 7 * static_cast<int>(price.size()), kCostY + 14}));
-  _CreateText(price, {kCenterX - 7 * static_cast<int>(price.size()), kCostY},
-              kCost.Colored(affordable ? palette::kGreen : palette::kRed));
+  CreateCost(cost, affordable);
   _CreateText(XeLocalizedString("LEGION_CREATE"), {kCenterX, kCreateLineY}, kCentered);
   ok_ = MakeButton(content(), {kScreenCenterX, frame_top() + kCreateButtonY},
                    XeLocalizedString("OK"), window_frames::kMediumButton);
   ok_->SetUnVisibleSprite(window_frames::kDisabledMediumButton);
   ok_->SetVisible(affordable);
+}
+
+// The icon and the price on one line, which begins a little left of the middle.
+void LegionView::CreateCost(int cost, bool affordable) {
+  const int left = kCenterX - kGoldIconSize - kIconGap;
+  sprites().AddSprite(content(), menu_file(), menu_frames::kGoldIcon,
+                      InFrame({left, kCostY + 12 - kGoldIconSize / 2}));
+  _CreateText(SZ_NumberChangeCommain(cost), {left + kGoldIconSize + kIconGap, kCostY},
+              kCost.Colored(affordable ? palette::kGreen : palette::kRed));
 }
 
 // ---- Input ----

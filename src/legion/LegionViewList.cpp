@@ -32,12 +32,12 @@ struct ListPlace {
   int search_y;
 };
 constexpr ListPlace kPlainList{.list_top = 300, .search_y = 280};
-constexpr ListPlace kTrainingList{.list_top = 160, .search_y = 140};
+constexpr ListPlace kTrainingList{.list_top = 204, .search_y = 172};
 constexpr Point kHeader{12, 98};
 constexpr Point kRegularTitle{40, 112};
 constexpr Point kRegularText{40, 148};
 constexpr Point kUserTitle{40, 206};
-constexpr Point kTrainingTitle{40, 106};
+constexpr Point kTrainingTitle{40, 104};
 constexpr int kMoveX = 600;
 constexpr int kMoveY = 138;
 constexpr int kSearchBoxX = 430;  // Across the screen.

@@ -172,6 +172,7 @@
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/ChaosCube.h"
 #include "standins/server/services/Greetings.h"
+#include "standins/server/services/LegionHome.h"
 #include "standins/server/services/LegionSkills.h"
 #include "standins/server/services/Prison.h"
 #include "standins/server/services/Storage.h"
@@ -902,7 +903,17 @@ const std::vector<WindowRow> kRows = {
      .states = {{"the legions to join", TapOn("Legions")},
                 {"the applicants", TapOn("Applicants")},
                 {"the own legion", TapOn("My Legion")},
-                {"its form", TapOn("Edit")}}},
+                {"its form", TapOn("Edit")},
+                {"the emblem picker", TapOn("Emblem field")},
+                {"a newcomer's legion",
+                 Steps({TapOn("OK"),
+                        [](WindowWalk& walk) {
+                          walk.dev_server().Edit(
+                              [](standins::Account& account) { standins::JoinTrainingLegion(account); });
+                        },
+                        TapOn("Legions"), TapOn("My Legion")})},
+                {"the founding form", TapOn("Found")},
+                {"a newcomer's legions to join", TapOn("Legions")}}},
     {.name = "LevelUpView",
      .open =
          [](WindowWalk& walk) {
