@@ -51,6 +51,7 @@
 #include "City/VenderInfoView.h"
 #include "City/VisitorView.h"
 #include "Common/Models/GameLookups.h"
+#include "Common/Models/LegionEditApi.h"
 #include "Common/Models/LegionModel.h"
 #include "Common/Widgets/ToolTip.h"
 #include "Common/Windows/BonusSubWindow.h"
@@ -121,6 +122,7 @@
 #include "arena/PrepareJoinWindow.h"
 #include "legion/ActiveSkillUseWindow.h"
 #include "legion/BattleFieldView.h"
+#include "legion/EmblemEditView.h"
 #include "legion/LegionAdminWindow.h"
 #include "legion/LegionChangeWindow.h"
 #include "legion/LegionNameWindow.h"
@@ -643,6 +645,16 @@ const std::vector<WindowRow> kRows = {
        option.need_food = 600;
        walk.Open<ElixirCountWindow>(&walk.scene(), kZ, option);
      }},
+    {.name = "EmblemEditView",
+     .open =
+         [](WindowWalk& walk) {
+           LegionEditApi& form = walk.Keep(LegionEditApi{});
+           walk.Open<EmblemEditView>(&walk.scene(), form, Point(10, (ScreenHeight() - 1060) / 2),
+                                     kZ);
+         },
+     .keeps_back_key = "it stands in the legion's form, whose tabs and exit take the way out",
+     .leave = TapOn("OK"),
+     .states = {{"a mark chosen", TapOn("🐺")}}},
     {"EscapeInfoView",
      [](WindowWalk& walk) {
        std::vector<MsgPrisonHistory> histories(2);
