@@ -8,7 +8,7 @@ namespace legion_view {
 // Of the common window file.
 inline constexpr Frame kWindowFrame{46, 0};
 inline constexpr ButtonFrames kWideButton{75, 13, 14};
-inline constexpr Frame kDisabledWideButton{75, 17};
+inline constexpr Frame kDisabledWideButton{75, 18};
 
 // Of the legion file.
 inline constexpr Frame kOwnCard{26, 0};
