@@ -10,7 +10,6 @@
 #include "Trigger/TriggerWindowCreator.h"
 #include "Update/FileStorer.h"
 #include "Update/FileUpdateManager.h"
-#include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
 #include "menu/chat/Chat.h"
 #include "menu/chat/SvChannelChatMessageManager.h"
@@ -30,11 +29,6 @@ void AppServices::DestroyManagers() {
   DestroyChat();
   FileStorer::DestroyInstance();
   FileUpdateManager::DestroyInstance();
-}
-
-void AppServices::LoadStartupAniFiles() {
-  if (auto* animations = AniFileResourceManager::Get()) animations->AddAniFileData("Common/battle");
-  GetAniFile(AniFile::WindowCommon);
 }
 
 void AppServices::LoadAniFile(int index) { GetAniFile(static_cast<AniFile>(index)); }

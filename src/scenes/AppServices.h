@@ -9,7 +9,6 @@ class AppServices final : public GameServices {
   void CreateManagers() override;
   void DestroyManagers() override;
 
-  void LoadStartupAniFiles() override;
   void LoadAniFile(int index) override;
   void UnloadAniFiles() override;
 

@@ -1,8 +1,11 @@
 #include "scenes/LogoScene.h"
 
+#include "Battle/BattleArt.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Widgets/Pictures.h"
+#include "animation/CommonAniFiles.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "platform-bridge/SvProgressStamper.h"
 #include "platform-library/FZCore.h"
 
@@ -29,6 +32,10 @@ int LogoScene::gameLogic(float dt) {
       state_ = State::Showing;
       break;
     case State::Showing:
+      if (splash_frame_ && engine::Director::Get().GetFrameCount() > *splash_frame_) {
+        splash_frame_.reset();
+        PreloadSharedAniFiles();
+      }
       seconds_shown_ += dt;
       if (seconds_shown_ > kSplashSeconds) state_ = State::Leaving;
       break;
@@ -41,7 +48,15 @@ int LogoScene::gameLogic(float dt) {
   return 0;
 }
 
+// Most windows draw with these, and each would load on first use. Once the splash has been drawn,
+// the title's first frame need not wait for them either.
+void LogoScene::PreloadSharedAniFiles() {
+  GetBattleAniFile();
+  GetAniFile(AniFile::WindowCommon);
+}
+
 void LogoScene::CreateFennoBramlyLogo() {
   AddFullScreenPicture(*this, kSplash);
+  splash_frame_ = engine::Director::Get().GetFrameCount();
   seconds_shown_ = 0;
 }

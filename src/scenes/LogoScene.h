@@ -2,6 +2,8 @@
 // shows the studio's splash for a second and goes on to the title.
 #pragma once
 
+#include <optional>
+
 #include "scenes/GameScene.h"
 
 class LogoScene : public GameScene {
@@ -14,7 +16,10 @@ class LogoScene : public GameScene {
   void Init() override;
   int gameLogic(float dt) override;
   void CreateFennoBramlyLogo();
+  static void PreloadSharedAniFiles();
 
   State state_ = State::Starting;
   float seconds_shown_ = 0;
+  std::optional<unsigned long>
+      splash_frame_;  // The step that put the splash up, until it is drawn.
 };

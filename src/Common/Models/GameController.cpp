@@ -66,7 +66,6 @@ void GameController::init() {
     screen_height_ = static_cast<int>(director.GetDesignSize().height);
     tick_ = director.GetScheduler().AddTimer([this](float dt) { ShowUpdate(dt); }, kTickSeconds);
   }
-  services_.LoadStartupAniFiles();
   _CreateManagers();
 }
 

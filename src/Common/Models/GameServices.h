@@ -22,7 +22,6 @@ class GameServices {
   virtual void CreateManagers() {}
   virtual void DestroyManagers() {}
 
-  virtual void LoadStartupAniFiles() {}
   virtual void LoadAniFile(int /*index*/) {}
   virtual void UnloadAniFiles() {}
 
