@@ -134,7 +134,7 @@ int FbFriendBookView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
     case State::FetchingPictures:
-      if (!pictures_->Proc()) break;
+      if (!pictures_->CreateFbFriend_down()) break;
       pictures_.reset();
       InitView();
       SvWaitWindowGlobal::Get()->Off();

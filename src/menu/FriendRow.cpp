@@ -44,8 +44,8 @@ void CreateSocialPicture(engine::Sprite* plate, const fbFriend& social) {
 
 }  // namespace
 
-engine::Sprite* CreateFriendRow(const ScrollList::Row& row, const MsgLegionMember& lord,
-                                const fbFriend* social) {
+engine::Sprite* CreateBaseList(const ScrollList::Row& row, const MsgLegionMember& lord,
+                               const fbFriend* social) {
   engine::Sprite* plate =
       row.AddFrame(GetAniFile(AniFile::WindowCommon), kFriendRowPlate, kFriendRowPlateAt);
   if (!plate) return nullptr;

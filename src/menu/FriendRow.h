@@ -14,5 +14,5 @@ inline constexpr Point kFriendRowPlateAt{10, 4};
 
 // Adds the plate, and the face on it. `social` is the lord's entry on the social network, or null;
 // its picture shows when it has one. Returns the plate.
-engine::Sprite* CreateFriendRow(const ScrollList::Row& row, const MsgLegionMember& lord,
-                                const fbFriend* social);
+engine::Sprite* CreateBaseList(const ScrollList::Row& row, const MsgLegionMember& lord,
+                               const fbFriend* social);

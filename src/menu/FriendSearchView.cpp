@@ -92,7 +92,7 @@ void FriendSearchView::CreateFriendSearch() {
 void FriendSearchView::_CreateRow(const ScrollList::Row& row) {
   if (row.index >= std::ssize(members_)) return;
   const MsgLegionMember& lord = members_[row.index];
-  if (!CreateFriendRow(row, lord, SocialFriendOf(links_, lord.id))) return;
+  if (!CreateBaseList(row, lord, SocialFriendOf(links_, lord.id))) return;
   CommonBtnText& apply = row.AddButton(window_file(), kApplyFrames, kApplyAt);
   if (!applied_.contains(lord.id)) {
     apply.SetText(XeLocalizedString("FRIEND_APPLY", text_table::kFriend), kApplyCaption);
@@ -110,9 +110,9 @@ void FriendSearchView::_CreateRow(const ScrollList::Row& row) {
 int FriendSearchView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
   switch (state_) {
-    case State::Idle: _PollIdle(); break;
+    case State::Idle: ProcBtnFriendSearch(); break;
     case State::FetchingPictures:
-      if (pictures_->Proc()) {
+      if (pictures_->CreateFbFriend_down()) {
         pictures_.reset();
         state_ = State::Idle;
         InitView();
@@ -127,7 +127,7 @@ int FriendSearchView::ProcLogic() {
   return 0;
 }
 
-void FriendSearchView::_PollIdle() {
+void FriendSearchView::ProcBtnFriendSearch() {
   if (TouchExit()) return;
   if (Clicked(search_)) {
     if (!entered_name_.empty()) SendNet_Search(entered_name_);

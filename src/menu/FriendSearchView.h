@@ -29,7 +29,7 @@ class FriendSearchView : public WindowView {
   void InitView();
   void CreateFriendSearch();
   void _CreateRow(const ScrollList::Row& row);
-  void _PollIdle();
+  void ProcBtnFriendSearch();
   void _PollTyping();
   void _PauseOwnLists(bool paused) override;
 

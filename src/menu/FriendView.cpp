@@ -166,7 +166,7 @@ void FriendView::SetDesc() {
   }
 }
 
-const fbFriend* FriendView::_SocialFriend(const std::string& lord_id) const {
+const fbFriend* FriendView::GetFbFriend(const std::string& lord_id) const {
   return SocialFriendOf(social_links_, lord_id);
 }
 
@@ -175,17 +175,17 @@ void FriendView::CreateFriendInfo() {
   list_->SetRows(
       std::ssize(friends_) + (full ? 0 : 1),
       [this](const ScrollList::Row& row) {
-        if (row.index < std::ssize(friends_)) return _CreateFriendRow(row);
+        if (row.index < std::ssize(friends_)) return CreateFriendList(row);
         _CreateAddRow(row);
       },
       ScrollList::Scroll::Keep);
 }
 
-void FriendView::_CreateFriendRow(const ScrollList::Row& row) {
+void FriendView::CreateFriendList(const ScrollList::Row& row) {
   const MsgFriend& entry = friends_[row.index];
   const MsgLegionMember& lord = entry.member;
-  const fbFriend* social = _SocialFriend(lord.id);
-  if (!CreateFriendRow(row, lord, social)) return;
+  const fbFriend* social = GetFbFriend(lord.id);
+  if (!CreateBaseList(row, lord, social)) return;
   if (const int wait = SecondsUntil(sendable_at_[row.index]); sendable_at_[row.index] && wait > 0) {
     row.AddFrame(window_file(), kRemainPlateFrame, kRemainPlate);
     SpriteAddSvLabeTTF(row.sprite, XeLocalizedString("REMAIN"), kRemainText, kRemainStyle);
@@ -224,7 +224,7 @@ void FriendView::CreateApplyList() {
 void FriendView::_CreateApplicantRow(const ScrollList::Row& row) {
   if (row.index >= std::ssize(applicants_)) return;
   const MsgLegionMember& lord = applicants_[row.index];
-  if (!CreateFriendRow(row, lord, _SocialFriend(lord.id))) return;
+  if (!CreateBaseList(row, lord, GetFbFriend(lord.id))) return;
   row.AddButton(window_file(), kAcceptFrames, kAcceptButton, kAccept)
       .SetText(XeLocalizedString("ACCEPT"), {.size = 27});
   row.AddButton(window_file(), kRejectFrames, kRejectButton, kReject)
@@ -281,16 +281,16 @@ bool FriendView::_CountdownEnded() {
 
 void FriendView::_PollIdle() {
   if (TouchExit()) return;
-  if (const auto tab = tabs_.Poll()) return _ChangeTab(static_cast<Tab>(*tab));
+  if (const auto tab = tabs_.Poll()) return ProcTab(static_cast<Tab>(*tab));
   switch (tab_) {
-    case Tab::Friends: return _PollFriends();
-    case Tab::Applicants: return _PollApplicants();
-    case Tab::Points: return _PollPoints();
-    case Tab::Referral: return _PollReferral();
+    case Tab::Friends: return ProcFriendInfo();
+    case Tab::Applicants: return ProcApplyList();
+    case Tab::Points: return ProcFriendBox();
+    case Tab::Referral: return ProcRefer();
   }
 }
 
-void FriendView::_PollFriends() {
+void FriendView::ProcFriendInfo() {
   const auto click = list_->Poll();
   if (!click) return;
   if (click->action == kAdd) {
@@ -310,7 +310,7 @@ void FriendView::_PollFriends() {
   const MsgLegionMember& lord = friends_[selected_].member;
   const bool away = lord.last_login_ago > Game().setting().friend_setting.fb_comeback_time;
   // A friend of the social network who has been away long is called back there first.
-  if (const fbFriend* social = _SocialFriend(lord.id); social && away) {
+  if (const fbFriend* social = GetFbFriend(lord.id); social && away) {
     const std::string ids[] = {social->id};
     FacebookManager::Get()->SendMessageFriend(
         XeLocalizedString("FRIEND_FB_MESSAGE_TITLE2", text_table::kFriend),
@@ -321,7 +321,7 @@ void FriendView::_PollFriends() {
   SendNet_QPSend();
 }
 
-void FriendView::_PollApplicants() {
+void FriendView::ProcApplyList() {
   const auto click = list_->Poll();
   if (!click || click->row >= std::ssize(applicants_)) return;
   selected_ = click->row;
@@ -335,7 +335,7 @@ void FriendView::_PollApplicants() {
   state_ = accept ? State::ConfirmingAccept : State::ConfirmingReject;
 }
 
-void FriendView::_ChangeTab(Tab tab) {
+void FriendView::ProcTab(Tab tab) {
   // The referral tab is shown once its steps have come.
   if (tab == Tab::Referral) return SendNet_RewardInfo();
   tab_ = tab;
@@ -374,7 +374,7 @@ void FriendView::_StartPictures() {
 }
 
 void FriendView::_PollPictures() {
-  if (!pictures_->Proc()) return;
+  if (!pictures_->CreateFbFriend_down()) return;
   pictures_.reset();
   state_ = State::Idle;
   _Open();

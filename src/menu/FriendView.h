@@ -62,7 +62,7 @@ class FriendView : public WindowView {
   void SetDesc();
   void CreateFriendInfo();
   void CreateApplyList();
-  void _CreateFriendRow(const ScrollList::Row& row);
+  void CreateFriendList(const ScrollList::Row& row);
   void _CreateAddRow(const ScrollList::Row& row);
   void _CreateApplicantRow(const ScrollList::Row& row);
   void CreateFriendBox();
@@ -70,16 +70,16 @@ class FriendView : public WindowView {
   void CreateFBRefer();
   void _CreateReferralStep(int index, const ReferralStep& step);
   void _ClearPage();
-  const fbFriend* _SocialFriend(const std::string& lord_id) const;
+  const fbFriend* GetFbFriend(const std::string& lord_id) const;
 
   // Input.
   void _PollIdle();
-  void _PollFriends();
-  void _PollApplicants();
-  void _PollPoints();
+  void ProcFriendInfo();
+  void ProcApplyList();
+  void ProcFriendBox();
   void _AfterBox();
-  void _PollReferral();
-  void _ChangeTab(Tab tab);
+  void ProcRefer();
+  void ProcTab(Tab tab);
   void _PollSocialFriends();
   void _PollPictures();
   void _PollComeback();

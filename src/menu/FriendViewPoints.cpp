@@ -72,7 +72,7 @@ void FriendView::CreateFriendRefreshInfo() {
   main_button_->SetVisible(points >= kPointsToOpen);
 }
 
-void FriendView::_PollPoints() {
+void FriendView::ProcFriendBox() {
   if (!Clicked(main_button_)) return;
   box_ = std::make_unique<FriendBoxPickView>(parent(), z_order() + 1);
   state_ = State::InBox;

@@ -117,7 +117,7 @@ void FriendView::_CreateReferralStep(int index, const ReferralStep& step) {
   redeem.SetVisible(step.can_redeem);
 }
 
-void FriendView::_PollReferral() {
+void FriendView::ProcRefer() {
   if (Clicked(second_button_)) {
     recommend_ = std::make_unique<RecommendView>(parent(), z_order() + 1);
     state_ = State::NamingRecommender;

@@ -23,17 +23,21 @@ SocialPictures::SocialPictures(std::vector<std::string> ids, bool invitable)
 
 SocialPictures::~SocialPictures() = default;
 
-bool SocialPictures::Proc() {
-  if (downloader_) {
-    if (!downloader_->IsDone()) return false;
-    // Every entry of that id shares it; a failed transfer leaves them without one.
-    if (auto* social = FacebookManager::Get()) {
-      for (fbFriend& entry : social->friends(invitable_)) {
-        if (entry.id == downloader_->name() && downloader_->texture()) {
-          entry.picture = engine::RefPtr(downloader_->texture());
-        }
+void SocialPictures::SetFriendTex() {
+  // Every entry of that id shares it; a failed transfer leaves them without one.
+  if (auto* social = FacebookManager::Get()) {
+    for (fbFriend& entry : social->friends(invitable_)) {
+      if (entry.id == downloader_->name() && downloader_->texture()) {
+        entry.picture = engine::RefPtr(downloader_->texture());
       }
     }
+  }
+}
+
+bool SocialPictures::CreateFbFriend_down() {
+  if (downloader_) {
+    if (!downloader_->IsDone()) return false;
+    SetFriendTex();
     downloader_.reset();
     return false;
   }

@@ -19,9 +19,12 @@ class SocialPictures {
 
   // Once a frame: starts the next download, or waits for the one under way. True once every
   // entry has its picture or has failed to get one.
-  bool Proc();
+  bool CreateFbFriend_down();
 
  private:
+  // Keeps the finished download's picture on every entry of its id.
+  void SetFriendTex();
+
   std::vector<std::string> ids_;
   bool invitable_;
   std::size_t cursor_ = 0;
