@@ -17,7 +17,6 @@ inline constexpr ButtonFrames kSoundOff{53, 2, 2};
 inline constexpr ButtonFrames kSwitch{53, 5, 5};
 inline constexpr Frame kCheckMark{53, 6};
 inline constexpr ButtonFrames kBlueButton{12, 4, 5};
-inline constexpr ButtonFrames kStoneButton{12, 9, 10};
 inline constexpr ButtonFrames kEntryField{52, 0, 1};
 inline constexpr ButtonFrames kDeviceLinkButton{62, 0, 1};
 inline constexpr Frame kFacebookIcon{62, 0};

@@ -102,7 +102,7 @@ void SettingView::CreateSettingAccountGlobal() {
   const bool guest = IsGuest();
   _AddAction(
       MakeButton(content(), InFrame(kSignOutAt), XeLocalizedString(guest ? "LOG_INIT" : "LOG_EDIT"),
-                 kStoneButton, {.size = 25}),
+                 window_frames::kRetreatButton, {.size = 25}),
       guest ? Action::GuestSignOut : Action::SignOut);
   _AddAction(std::make_unique<CommonBtnText>(
                  content(), Rect{frame_left() + kHiddenArea.x, frame_top() + kHiddenArea.y,
