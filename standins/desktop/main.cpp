@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
@@ -94,6 +95,9 @@ void RunFrames(engine::Window& window, Host& host,
 void Play(const LaunchOptions& options) {
   HostOptions host_options;
   if (!options.resources.empty()) host_options.packaged_root = CheckResources(options.resources);
+  // The Java machine sets the process's locale from the environment as it starts. Set here first,
+  // before another thread runs, the window never reads a locale that changes under it.
+  std::setlocale(LC_ALL, "");
   // The two slow steps of a start, the Java machine and the GL context, need nothing of each other.
   java_side::StartAhead(host_options.check_jni);
   const std::unique_ptr<engine::Window> window = OpenWindow(options);
