@@ -71,6 +71,10 @@ struct HandOver {
   bool level_up = false;
 
   std::vector<std::string> selected_hero_ids;  // The result of a hero picker.
+  // What an exploration of the world map sends besides its hero: the hero chosen to receive the
+  // gain, and the goblin peddler's choices.
+  std::string pioneer_target;
+  std::vector<std::string> pioneer_params;
 
   int gained_exp = 0;  // For the hero growth effect.
   std::vector<MsgEquip> equips;

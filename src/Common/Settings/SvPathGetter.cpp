@@ -156,6 +156,11 @@ std::string SvPathGetter::GetTacticsIcon(std::string_view name) const {
   return _FindIcon("TacticsIcon/", name, {".PNG", ".png"});
 }
 
+bool SvPathGetter::IsBareName(std::string_view name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos &&
+         name.find("..") == std::string_view::npos;
+}
+
 std::string SvPathGetter::GetImageName(std::string_view folder, std::string_view name) const {
   return OrNotFound(_FindPicture(StringFormat("%s/%s", folder, name)));
 }

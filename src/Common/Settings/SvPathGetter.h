@@ -52,6 +52,9 @@ class SvPathGetter : public Sv::Singleton<SvPathGetter> {
   std::string GetShopBanner(std::string_view name) const;
   std::string GetTacticsIcon(std::string_view name) const;
   std::string GetImageName(std::string_view folder, std::string_view name) const;
+  // Whether a name that the server sends may stand for one file of a folder: not empty, with no
+  // separator and no "..".
+  static bool IsBareName(std::string_view name);
 
   std::string GetCardFileName(std::string_view card, CardArtMarks marks = {}) const;
   std::string GetCardFileName_Thumb(std::string_view card, CardArtMarks marks = {}) const;

@@ -1,0 +1,39 @@
+#include "World/WorldAreaPositions.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/platform/PropertyList.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kKeys{"Beach", "Plain", "Desert", "Forest", "Mountain"};
+// The picture is drawn half as large again, and its points are counted down from a line 80 above
+// its bottom edge.
+constexpr float kPictureScale = 1.5f;
+constexpr float kBaseline = 944;
+
+const engine::PropertyList* Element(const engine::PropertyList& array, int index) {
+  const auto& items = array.GetItems();
+  if (array.GetKind() != engine::PropertyList::Kind::Array || index < 0 ||
+      index >= static_cast<int>(items.size()))
+    return nullptr;
+  return &items[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+std::string_view WorldAreaPositionKey(int land_index) {
+  return land_index >= 1 && land_index < static_cast<int>(kKeys.size()) ? kKeys[land_index]
+                                                                        : kKeys[0];
+}
+
+std::optional<Point> FindSpawnPosition(const engine::PropertyList& file, int land_index,
+                                       int field_index, int position) {
+  const engine::PropertyList* field = Element(file[WorldAreaPositionKey(land_index)], field_index);
+  const engine::PropertyList* spot = field ? Element(*field, position) : nullptr;
+  if (!spot || (*spot)["PosX"].IsNull() || (*spot)["PosY"].IsNull()) return std::nullopt;
+  const float x = (*spot)["PosX"].AsFloat();
+  const float y = (*spot)["PosY"].AsFloat();
+  return Point(std::trunc(x * kPictureScale), std::trunc((kBaseline - y) * kPictureScale));
+}
