@@ -6,10 +6,10 @@ namespace engine {
 class Node;
 }
 
-enum class EXPAND_TYPE { Heroes = 0, Bag = 1, HeroesThenBag = 2 };
-
 class ExpandCheckWindow {
  public:
+  enum class EXPAND_TYPE { Heroes = 0, Bag = 1, HeroesThenBag = 2 };
+
   ExpandCheckWindow(engine::Node* parent, EXPAND_TYPE kind, int z);
 
   int ProcLogic();

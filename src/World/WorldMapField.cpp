@@ -407,11 +407,13 @@ void WorldMapField::TouchFieldObject() {
     _SetMapTouch(true);
     state_ = State::Treasure;
   } else if (kind == spawn_kind::kFieldBoss) {
-    capacity_ = std::make_unique<ExpandCheckWindow>(parent_, EXPAND_TYPE::HeroesThenBag, kPopupZ);
+    capacity_ = std::make_unique<ExpandCheckWindow>(
+        parent_, ExpandCheckWindow::EXPAND_TYPE::HeroesThenBag, kPopupZ);
     ReportTriggerClick(TriggerOBJId::WORLD_AREA_BOSS_BTN);
     state_ = State::CapacityForFieldBoss;
   } else if (kind == spawn_kind::kFloorBoss) {
-    capacity_ = std::make_unique<ExpandCheckWindow>(parent_, EXPAND_TYPE::Bag, kPopupZ);
+    capacity_ =
+        std::make_unique<ExpandCheckWindow>(parent_, ExpandCheckWindow::EXPAND_TYPE::Bag, kPopupZ);
     state_ = State::CapacityForFloorBoss;
   } else if (kind == spawn_kind::kGatekeeper) {
     SetTacticsDungeon();
