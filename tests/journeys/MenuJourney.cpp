@@ -155,7 +155,7 @@ TEST_F(MenuJourney, EverythingOnTheBarOpensAndLeavesTheGamePlayable) {
 
   player.Tap("New World");
   player.WaitUntil("the way back", [&] { return server.Count("auth.alert") == 2 && IsBarIdle(); });
-  EXPECT_TRUE(log.Has("NewWorldScene"));
+  EXPECT_TRUE(log.Has("NewWorldTileLayer"));
 }
 
 TEST_F(MenuJourney, EverythingInTheSubMenuOpensAndComesBack) {

@@ -10,6 +10,7 @@
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Conquest.h"
 
 namespace standins {
 namespace {
@@ -172,10 +173,12 @@ MsgLegionIndexResponse Index(Account& account) {
   reply.legion_pair.legion = field.own;
   reply.legion_pair.opp_legion = field.enemy;
   if (field.enemies.empty()) reply.legion_pair.opp_legion.member_count = 0;
-  reply.ctf_phase = "SETUP";
+  const ConquestClock conquest = ConquestPhase(account);
+  reply.ctf_phase = conquest.phase;
   reply.ctf_win_count = 3;
   reply.ctf_lose_count = 1;
-  reply.ctf_starts_in = 2 * kHour;
+  reply.ctf_starts_in = conquest.ends_in;
+  reply.has_ctf_reward = conquest.phase == "RESULT";
   reply.world_boss_expires_in = 5 * kHour;
   reply.world_boss_life_time = 8 * kHour;
   reply.world_boss_hp = 7'500'000;

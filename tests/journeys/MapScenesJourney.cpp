@@ -1,0 +1,39 @@
+// The dungeon, conquest and new world scenes: each is reached with its menu bar and left the way
+// its view asks.
+#include "Common/Navigation/SceneController.h"
+#include "Common/Navigation/SceneTags.h"
+#include "support/CityJourney.h"
+
+namespace {
+
+class MapScenesJourney : public support::CityJourney {
+ protected:
+  void WaitForKind(SCENE_TYPE kind) {
+    player.WaitUntil("the scene's change", [kind] { return Scenes().current_kind() == kind; });
+  }
+};
+
+TEST_F(MapScenesJourney, TheDungeonsAskForTheLandsAndAreLeftForTheWorldMap) {
+  Scenes().SceneChange(SCENE_DUNGEON);
+  player.WaitUntil("the list of lands", [this] { return server.Count("land.index") == 1; });
+  WaitForKind(SCENE_WORLDMAP);
+  EXPECT_EQ(Scenes().previous_kind(), SCENE_DUNGEON);
+  player.WaitUntil("the world map's lands", [this] { return server.Count("land.index") == 2; });
+  WaitForScene(scene_tags::kCity.scene);
+}
+
+TEST_F(MapScenesJourney, TheNewWorldIsLeftForTheCityByItsMap) {
+  Scenes().SceneChange(SCENE_NEWWORLD, NewWorldMapSceneData{.target_lord_id = "lord-skarn"});
+  WaitForScene(scene_tags::kNewWorld.scene);
+  WaitForScene(scene_tags::kCity.scene);
+  EXPECT_EQ(Scenes().previous_kind(), SCENE_NEWWORLD);
+}
+
+TEST_F(MapScenesJourney, TheConquestGoesBackToTheSceneItCameFrom) {
+  Scenes().SceneChange(SCENE_CONQUEST);
+  WaitForKind(SCENE_CITY);
+  WaitForScene(scene_tags::kCity.scene);
+  EXPECT_EQ(Scenes().previous_kind(), SCENE_CONQUEST);
+}
+
+}  // namespace
