@@ -253,6 +253,8 @@ TEST_F(CityJourney, EveryTabAndTheWorldMapLeaveTheGamePlayable) {
 
   Scenes().SceneChange(SCENE_WORLDMAP);
   player.WaitUntil("the list of lands", [this] { return server.Count("land.index") == 1; });
+  player.Settle();
+  player.PressBack();
   WaitForScene(scene_tags::kCity.scene);
   player.OpenBuilding("Tavern");
 }

@@ -56,6 +56,9 @@ TEST_F(MenuJourney, TheDefenceReportAndTheOfferGreetTheLordOnce) {
   player.PressBack();
 
   player.Tap("World");
+  player.WaitUntil("the lands", [&] { return server.Count("land.index") == 1; });
+  player.Settle();
+  player.PressBack();
   player.WaitUntil("the next visit", [&] { return server.Count("auth.alert") == 2; });
   player.Wait(3s);
   EXPECT_TRUE(IsBarIdle());
