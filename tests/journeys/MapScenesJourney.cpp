@@ -19,6 +19,8 @@ TEST_F(MapScenesJourney, TheDungeonsAskForTheLandsAndAreLeftForTheWorldMap) {
   WaitForKind(SCENE_WORLDMAP);
   EXPECT_EQ(Scenes().previous_kind(), SCENE_DUNGEON);
   player.WaitUntil("the world map's lands", [this] { return server.Count("land.index") == 2; });
+  player.Settle();
+  player.PressBack();
   WaitForScene(scene_tags::kCity.scene);
 }
 
