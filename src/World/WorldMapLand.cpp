@@ -275,6 +275,7 @@ void WorldMapLand::_AfterAreaFailed() {
   Game().InitGameTargetData();
   container_->StopAllActions();
   container_->SetScale(1);
+  container_->SetPosition(ToEngine({0, 0}));
   if (base_) base_->SetVisible(true);
   if (overlay_) overlay_->SetVisible(true);
   if (MenuBar* bar = WorldMenuBar()) bar->SetBackButton(false);

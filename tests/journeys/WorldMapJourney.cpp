@@ -1,6 +1,8 @@
 // The world map from the city: a land opens its fields, a field without a party asks for heroes
 // first, and the party explores the field's encounters.
+#include "Common/Models/FieldReward.h"
 #include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "messages/LandMessages.h"
 #include "support/Journey.h"
@@ -61,6 +63,56 @@ TEST_F(WorldMapJourney, APartyCampsOnAFieldAndExploresItsTreasure) {
   player.Wait(1s);
   player.PressBack();
   WaitForScene(scene_tags::kCity.scene);
+}
+
+// As the battle scene leaves it after a won field boss: the map reopens the land without a tap.
+void AsAfterTheBossOfTheFirstField() {
+  GameController& game = Game();
+  game.SetGameTargetData(game_target::kBoss, 1, 0);
+  game.navigation.land_index = 0;
+  game.navigation.field_index = 0;
+  MsgField field;
+  field.field_id = "COAST_1";
+  field.name = "Tidewater Flats";
+  field.round = 1;
+  auto reward = std::make_shared<FieldReward>(field);
+  reward->round_clear_reward.type_reward = "GOLD";
+  reward->round_clear_reward.value = 12000;
+  reward->round_clear_reward.is_set.type_reward = true;
+  game.world.field_reward = reward;
+}
+
+TEST_F(WorldMapJourney, AfterABossTheLandReopensOnItsResult) {
+  EnterCity();
+  AsAfterTheBossOfTheFirstField();
+  Scenes().SceneChange(SCENE_WORLDMAP);
+  player.WaitFor("Tidewater Flats is cleared!");
+  player.Wait(500ms);
+  player.Screenshot("world-area-boss-won");
+  EXPECT_EQ(server.Count("land.area"), 1);
+  EXPECT_TRUE(Game().IsNowGameTargetType(game_target::kNone));
+  EXPECT_FALSE(Game().world.field_reward);
+  player.TapAt({360, 600});
+  player.WaitUntilGone("Tidewater Flats is cleared!");
+  EXPECT_TRUE(player.Sees("Saltmarsh Reach"));
+}
+
+// A refused list after the battle shows the lands, and does not ask again and again.
+TEST_F(WorldMapJourney, ARefusedListAfterABossLeavesTheLandsUsable) {
+  EnterCity();
+  AsAfterTheBossOfTheFirstField();
+  server.Break("land.area", standins::Fault::Refuse("The tide is in."));
+  Scenes().SceneChange(SCENE_WORLDMAP);
+  player.WaitUntil("the refusal", [&] { return server.Count("land.area") == 1; });
+  player.Wait(3s);
+  player.Settle();
+  EXPECT_EQ(server.Count("land.area"), 1);
+  EXPECT_TRUE(Game().IsNowGameTargetType(game_target::kNone));
+  // The server's word goes at a tap, which lands on the closed mountain.
+  player.TapAt({360, 600});
+  player.Tap("Coast");
+  player.WaitUntil("the list again", [&] { return server.Count("land.area") == 2; });
+  player.WaitFor("Saltmarsh Reach");
 }
 
 TEST_F(WorldMapJourney, AClosedLandTakesNoTap) {
