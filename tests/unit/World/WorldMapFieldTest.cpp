@@ -1,3 +1,4 @@
+#include "Common/Models/FieldReward.h"
 #include "Common/Models/GameController.h"
 #include "Common/Settings/SvPathGetter.h"
 #include "World/WorldAreaPositions.h"
@@ -37,6 +38,9 @@ class WorldMapFieldTest : public support::Stage {
 
   MsgField FieldOfServer() {
     return server.account().State<standins::WorldLands>().Field(std::string(kFieldId));
+  }
+  std::vector<MsgSpawn> FieldOfServerSpawns() {
+    return server.account().State<standins::WorldLands>().Spawns(std::string(kFieldId));
   }
   WorldMapField& OpenField() {
     auto& field = Open<WorldMapField>(0, 0, FieldOfServer(), world_ani_, &scene());
@@ -105,6 +109,83 @@ TEST_F(WorldMapFieldTest, ARefusedListEndsTheView) {
   Open<WorldMapField>(0, 0, FieldOfServer(), world_ani_, &scene());
   player.WaitUntil("the view to end", [&] { return open_windows() == 0; });
   EXPECT_TRUE(player.Sees("The field is flooded."));
+}
+
+TEST_F(WorldMapFieldTest, AFieldBossStandsAloneAndItsFieldProceedsToItOnEntry) {
+  MsgField field = FieldOfServer();
+  field.field_boss.name = "Drowned King";
+  field.is_set.field_boss = true;
+  server.Edit([](standins::Account& account) {
+    MsgField& mine = account.State<standins::WorldLands>().Field(std::string(kFieldId));
+    mine.pioneer_point = mine.pioneer_point_max;
+  });
+  auto& view = Open<WorldMapField>(0, 0, field, world_ani_, &scene());
+  player.WaitUntil("the boss", [&] { return !view.markers().empty(); });
+  EXPECT_EQ(server.Count("land.fieldproceed"), 1);
+  EXPECT_EQ(server.Count("land.spawns"), 0);
+  ASSERT_EQ(view.markers().size(), 1u);
+  EXPECT_TRUE(view.markers().front()->CheckTypeLoction(spawn_kind::kFieldBoss));
+  EXPECT_EQ(view.markers().front()->point(), Point(768, 900));
+  player.Wait(std::chrono::seconds(1));
+  player.Screenshot("world-field-boss");
+  EXPECT_TRUE(player.Sees("Field boss"));
+}
+
+// A full gauge with no boss to come: the field is cleared, and the area is to show its reward.
+TEST_F(WorldMapFieldTest, ProceedingWithAFullGaugeAndNoBossClearsTheField) {
+  MsgField field = FieldOfServer();
+  field.pioneer_point = field.pioneer_point_max;
+  field.is_set.field_boss = true;
+  MsgLandFieldproceedResponse reply;
+  reply.field = field;
+  reply.field.is_set.field_boss = false;
+  server.Reply(reply);
+  std::vector<FieldResult> results;
+  auto view = std::make_shared<WorldMapField>(0, 0, field, world_ani_, &scene());
+  Poll([&, view] {
+    FieldResult result = FieldResult::None;
+    const int finished = view->ProcLogic(&result);
+    if (result != FieldResult::None) results.push_back(result);
+    return finished != 0;
+  });
+  player.WaitUntil("the view to end",
+                   [&] { return !results.empty() && results.back() == FieldResult::Cleared; });
+  EXPECT_EQ(results, (std::vector{FieldResult::Shown, FieldResult::Leaving, FieldResult::Cleared}));
+  EXPECT_TRUE(Game().IsNowGameTargetType(game_target::kBoss));
+  ASSERT_TRUE(Game().world.field_reward);
+  EXPECT_EQ(Game().world.field_reward->place.id, kFieldId);
+  EXPECT_EQ(Game().world.field_reward->place.name, "Tidewater Flats");
+}
+
+TEST_F(WorldMapFieldTest, AFloorShowsItsGuardBesideItsEncountersOrItsBossAlone) {
+  MsgDungeon floor;
+  floor.dungeon_id = "CAVE";
+  floor.name = "Cave";
+  floor.floor = 12;
+  floor.boss.name = "Warden";
+  floor.is_set.boss = true;
+  floor.boss_position = 5;
+  floor.is_set.boss_position = true;
+  MsgLandDungeonspawnsResponse reply;
+  reply.dungeon = floor;
+  reply.spawns = FieldOfServerSpawns();
+  reply.spawns.resize(2);
+  server.Reply(reply);
+  auto& guarded = Open<WorldMapField>(0, 0, floor, world_ani_, &scene());
+  player.WaitUntil("the floor", [&] { return !guarded.markers().empty(); });
+  EXPECT_EQ(server.Last<MsgLandDungeonspawnsRequest>().dungeon_id, "CAVE");
+  ASSERT_EQ(guarded.markers().size(), 3u);
+  EXPECT_TRUE(guarded.markers().back()->CheckTypeLoction(spawn_kind::kGatekeeper));
+
+  // A boss with no place and no encounters left stands alone.
+  reply.dungeon.boss_position = 0;
+  reply.dungeon.is_set.boss_position = false;
+  reply.spawns.clear();
+  server.Reply(reply);
+  auto& alone = Open<WorldMapField>(0, 0, reply.dungeon, world_ani_, &scene());
+  player.WaitUntil("the floor", [&] { return !alone.markers().empty(); });
+  ASSERT_EQ(alone.markers().size(), 1u);
+  EXPECT_TRUE(alone.markers().front()->CheckTypeLoction(spawn_kind::kFloorBoss));
 }
 
 TEST(WorldAreaPositionsTest, PositionsComeFromTheLandsEntryScaledUpFromTheBaseline) {
