@@ -22,6 +22,16 @@ class MailJourney : public support::Journey {
     player.WaitFor("Reports are kept for seven days.");
   }
 
+  // From the push of a replay to the city again.
+  void WatchTheReplay() {
+    WaitForScene(scene_tags::kBattle.scene);
+    player.WaitFor("Battle Result", kBattleFrames);
+    player.Wait(1s);
+    player.Tap("Close");
+    WaitForScene(scene_tags::kCity.scene);
+    player.Settle();
+  }
+
   void WaitForScene(int tag, int frames = kBattleFrames) {
     player.WaitUntil(
         "the next scene",
@@ -97,12 +107,7 @@ TEST_F(MailJourney, ARaidOnTheCityIsReplayedAndAvenged) {
   EXPECT_EQ(server.Last<MsgReportBattleRequest>().link_id, standins::reports::kSiege);
 
   player.Tap("Replay");
-  WaitForScene(scene_tags::kBattle.scene);
-  player.WaitFor("Battle Result", kBattleFrames);
-  player.Wait(1s);
-  player.Tap("Close");
-  WaitForScene(scene_tags::kCity.scene);
-  player.Settle();
+  WatchTheReplay();
   EXPECT_TRUE(player.Sees("Revenge"));
 
   player.Tap("Revenge");
@@ -120,6 +125,53 @@ TEST_F(MailJourney, ARaidOnTheCityIsReplayedAndAvenged) {
   player.Tap("New heroes");
   player.WaitFor("Four new heroes wait in the tavern.");
   player.Screenshot("mail-notice");
+}
+
+// A stored conquest opens from its report: the rewards, the forts and the medallists, and a fort's
+// fights, one read as a report and one replayed; a stored window never claims.
+TEST_F(MailJourney, AStoredConquestShowsItsForts) {
+  OpenMail();
+  player.Drag({360, 1000}, {360, 500});
+  player.Tap("The fort of Greywatch");
+  player.WaitFor("Medallists");
+  player.Tap("Medallists");
+  player.WaitFor("Battle Result");
+  EXPECT_TRUE(player.Sees("Win Reward"));
+  EXPECT_TRUE(player.Sees("Taking part"));
+  EXPECT_FALSE(player.Sees("Receive"));
+  player.Screenshot("conquest-reward-stored");
+
+  player.Tap("Contributions");
+  player.WaitFor("Sieges");
+  EXPECT_TRUE(player.Sees("Double Kill"));
+  player.Screenshot("conquest-contributions");
+
+  player.Tap("Forts");
+  player.WaitFor("Thornkeep");
+  player.Screenshot("conquest-forts");
+  player.Tap("Greywatch");
+  player.WaitFor("Open a fight as");
+  EXPECT_EQ(server.Last<MsgReportCtffortRequest>().fort_id, "F01");
+  EXPECT_EQ(server.Last<MsgReportCtffortRequest>().ctf_id, "ctf-greywatch");
+  player.Screenshot("conquest-fort-report");
+
+  player.Tap("Skarn");
+  player.WaitFor("Battle Report");
+  EXPECT_EQ(server.Last<MsgReportReplaybattleRequest>().link_id, standins::reports::kField);
+  player.PressBack();
+  player.Settle();
+
+  player.Tap("Replay");
+  player.Settle();
+  player.Tap("Skarn");
+  WatchTheReplay();
+  EXPECT_TRUE(player.Sees("Open a fight as"));
+
+  player.Tap("OK");
+  player.WaitUntilGone("Open a fight as");
+  player.Tap("OK");
+  player.WaitUntilGone("Battle Result");
+  EXPECT_EQ(server.Count("legion.ctfreward"), 0);
 }
 
 }  // namespace

@@ -68,6 +68,9 @@
 #include "Common/Windows/StandardPopups.h"
 #include "Common/Windows/SvInfoWinText.h"
 #include "Common/Windows/SvInfoWinYESNO.h"
+#include "Conquest/ConquestFortReportWindow.h"
+#include "Conquest/ConquestResultWindow.h"
+#include "Conquest/ConquestRewardWindow.h"
 #include "Equip/EquipAdminWindow.h"
 #include "Equip/EquipInfoWindow.h"
 #include "Equip/EquipOrder.h"
@@ -173,6 +176,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/ChaosCube.h"
+#include "standins/server/services/ConquestWindows.h"
 #include "standins/server/services/Greetings.h"
 #include "standins/server/services/LegionHome.h"
 #include "standins/server/services/LegionSkills.h"
@@ -196,6 +200,12 @@ void LoadBattle(WindowWalk& walk) {
   BattleData& battle = Game().InitBattleData(std::string(standins::reports::kSiege));
   SvPacketAdapter::ConvertPacket(
       standins::CannedReport(walk.dev_server().account(), standins::reports::kSiege), battle);
+}
+
+// The demo's finished conquest, kept for the window that shows it.
+const MsgCtf& StoredConquest(WindowWalk& walk) {
+  standins::Account account = walk.dev_server().account();
+  return walk.Keep(standins::FinishedConquest(account, "ctf-greywatch"));
 }
 
 // The opponent of an arena match, and his heroes.
@@ -602,6 +612,30 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<CodeInputView>(&walk.scene(), kZ, "Seren", "SEREN2468", "31");
      }},
+    {.name = "ConquestFortReportWindow",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<ConquestFortReportWindow>("F01", StoredConquest(walk), &walk.scene(), false,
+                                               kZ);
+         },
+     .states = {{"its replays", TapOn("Replay")}}},
+    {.name = "ConquestResultWindow",
+     .open =
+         [](WindowWalk& walk) {
+           walk.OpenHeld(std::make_shared<ConquestResultWindow>(SiegeDevelopment{
+                             .before = {2, 80}, .after = {3, 20}, .siege_dp = 320, .need_siege_dp = 500}),
+                         [](ConquestResultWindow& result) { return result.ProcLogic() != 0; });
+         },
+     .keeps_back_key = "it closes at a tap anywhere, or by itself once the count has ended",
+     .leave = TapAnywhere()},
+    {.name = "ConquestRewardWindow",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<ConquestRewardWindow>(StoredConquest(walk), &walk.scene(), false, kZ);
+         },
+     .states = {{"the forts", TapOn("Forts")},
+                {"a fort's fights", TapOn("Greywatch")},
+                {"the medallists", Steps({PressBack(), TapOn("Contributions")})}}},
     {"CouponView", [](WindowWalk& walk) { walk.Open<CouponView>(&walk.scene(), kZ); }},
     {"CubeHelpView",
      [](WindowWalk& walk) { walk.Open<CubeHelpView>(&walk.scene(), Cube(walk), kZ); }},

@@ -13,6 +13,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/DemoAccount.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/ConquestWindows.h"
 #include "standins/server/services/Rival.h"
 
 namespace standins {
@@ -221,20 +222,7 @@ MsgReportCtfResponse Ctf(Account& account, const MsgReportCtfRequest& request) {
       true;
   MsgReportCtfResponse reply;
   reply.is_valid = true;
-  MsgCtf& ctf = reply.ctf;
-  ctf.id = request.ctf_id;
-  for (const auto& [id, name] :
-       {std::pair{"legion-ashen", "Ashen Crown"}, {"legion-iron", "Iron Pact"}}) {
-    MsgLegion& legion = ctf.legions.emplace_back();
-    legion.id = id;
-    legion.name = name;
-  }
-  ctf.winner_legion_id = "legion-ashen";
-  for (const char* winner : {"legion-ashen", "legion-ashen", "legion-iron"}) {
-    MsgFortSimple& fort = ctf.fort_simples.emplace_back();
-    fort.id = account.NewId("fort");
-    fort.winner_legion_id = winner;
-  }
+  reply.ctf = FinishedConquest(account, request.ctf_id);
   return reply;
 }
 

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "Common/Models/GameController.h"
+#include "Conquest/ConquestRewardWindow.h"
+#include "messages/LegionMessages.h"
+#include "standins/server/services/ConquestWindows.h"
+#include "support/Stage.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST(ConquestRewardRules, RewardsSpreadBy300FromWhereTheirCountPutsTheFirst) {
+  EXPECT_THAT(ConquestWinRewardXs(1), ElementsAre(320));
+  EXPECT_THAT(ConquestWinRewardXs(2), ElementsAre(180, 480));
+  EXPECT_THAT(ConquestWinRewardXs(3), ElementsAre(320, 620, 920));
+  EXPECT_THAT(ConquestJoinRewardXs(0), IsEmpty());
+  EXPECT_THAT(ConquestJoinRewardXs(1), ElementsAre(320));
+  EXPECT_THAT(ConquestJoinRewardXs(2), ElementsAre(180, 480));
+}
+
+TEST(ConquestRewardRules, FlagsCloseUpFromTheSixth) {
+  EXPECT_EQ(ConquestFlagStep(1), 45);
+  EXPECT_EQ(ConquestFlagStep(5), 45);
+  EXPECT_EQ(ConquestFlagStep(6), 33);
+  EXPECT_EQ(ConquestFlagStep(7), 28);
+}
+
+TEST(ConquestRewardRules, AnEmptyFieldGivesNoShare) {
+  EXPECT_EQ(ConquestUnitShare(0, 0), 0);
+  EXPECT_EQ(ConquestUnitShare(30, 10), 75);
+  EXPECT_EQ(ConquestUnitShare(0, 10), 0);
+}
+
+TEST(ConquestRewardRules, KillsHaveFixedNamesAndComeFirstFromTheRight) {
+  EXPECT_EQ(ConquestMedalTitleText("2"), "Double Kill");
+  EXPECT_EQ(ConquestMedalTitleText("3"), "Triple Kill");
+  EXPECT_EQ(ConquestMedalTitleText("4"), "ACE");
+  EXPECT_THAT(ConquestMedalTitleOrder(), ElementsAre("2", "3", "4", "MVP_SIEGE", "MVP_2", "MVP_1"));
+}
+
+class ConquestRewardWindowTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    SignIn();
+    standins::Account account = server.account();
+    ctf_ = standins::FinishedConquest(account, "ctf-last");
+  }
+
+  MsgCtf ctf_;
+};
+
+// The claim pays the rewards once, shows its popup and then closes the window as claimed.
+TEST_F(ConquestRewardWindowTest, AClaimFromTheLiveWindowClosesItAsReceived) {
+  const int gold = Game().lord().gold;
+  auto& window = OpenAndKeep<ConquestRewardWindow>(ctf_, &scene(), true, 10);
+  player.WaitFor("Win Reward");
+  player.Tap("Forts");
+  player.WaitFor("Greywatch");
+  EXPECT_FALSE(player.Sees("Receive"));
+  player.Tap("Reward");
+  player.WaitFor("Receive");
+  player.Tap("Receive");
+  player.WaitFor("The conquest's rewards are yours.");
+  player.Screenshot("conquest-reward-claimed");
+  player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
+  EXPECT_TRUE(window.received());
+  EXPECT_GT(Game().lord().gold, gold);
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+}
+
+// A refused claim leaves the window as it was, and the claim can be made again.
+TEST_F(ConquestRewardWindowTest, ARefusedClaimCanBeRepeated) {
+  auto& window = OpenAndKeep<ConquestRewardWindow>(ctf_, &scene(), true, 10);
+  player.WaitFor("Receive");
+  server.Break("legion.ctfreward", standins::Fault::Refuse("The treasurer is away."));
+  player.Tap("Receive");
+  player.WaitFor("The treasurer is away.");
+  player.WaitUntilGone("The treasurer is away.");
+  player.Settle();
+  player.Tap("Receive");
+  player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
+  EXPECT_TRUE(window.received());
+  EXPECT_EQ(server.Count("legion.ctfreward"), 2);
+}
+
+// A record without both legions has no head, but its tabs are still drawn.
+TEST_F(ConquestRewardWindowTest, ARecordWithOneLegionHasNoHead) {
+  ctf_.legions.pop_back();
+  Open<ConquestRewardWindow>(ctf_, &scene(), false, 10);
+  player.WaitFor("Taking part");
+  EXPECT_FALSE(player.Sees("Iron Oath"));
+  player.Tap("Forts");
+  player.WaitFor("Greywatch");
+  player.Tap("Contributions");
+  player.WaitFor("Double Kill");
+}
+
+}  // namespace
