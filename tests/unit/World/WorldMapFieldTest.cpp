@@ -104,6 +104,18 @@ TEST_F(WorldMapFieldTest, ARefusedExplorationLeavesTheEncounterToBeTriedAgain) {
   EXPECT_EQ(field.markers().front()->effect(), WorldMapSpwan::Effect::Waiting);
 }
 
+// A failed exploration asks for the encounters again, which puts every marker back at rest.
+TEST_F(WorldMapFieldTest, AFailedExplorationAsksForTheEncountersAgain) {
+  WorldMapField& field = OpenField();
+  server.Break("land.pioneer", standins::Fault::Fail(503));
+  player.TapAt(player.Find("Silver")->bounds.Center());
+  player.WaitUntil("the list again", [&] { return server.Count("land.spawns") == 2; });
+  player.WaitUntil("the markers", [&] { return !field.busy() && !field.markers().empty(); });
+  EXPECT_EQ(field.spawns().size(), 6u);
+  EXPECT_EQ(field.markers().front()->effect(), WorldMapSpwan::Effect::Waiting);
+  EXPECT_TRUE(HasScene());
+}
+
 TEST_F(WorldMapFieldTest, ARefusedListEndsTheView) {
   server.Break("land.spawns", standins::Fault::Refuse("The field is flooded."));
   Open<WorldMapField>(0, 0, FieldOfServer(), world_ani_, &scene());
