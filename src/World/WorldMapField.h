@@ -153,7 +153,8 @@ class WorldMapField : public CallbackTarget {
   void OnSuccess_Refresh(const MsgLandFieldproceedResponse& reply);
   void OnSuccess_Refresh_Dungeon(const MsgLandDungeonproceedResponse& reply);
   void OnSuccess_RefreshGold(const MsgLandRefreshResponse& reply);
-  void OnSuccess_Skip(const Response<MsgLandDungeonskipResponse>& response);
+  void OnSuccess_Skip(const MsgLandDungeonskipResponse& reply);
+  void OnRefused_Skip();
   void OnSuccess_Reward(const MsgLandPioneerResponse& reply);
   void OnSuccess_Reward_Dungeon(const MsgLandDungeonpioneerResponse& reply);
   void _OnExplored(const MsgHero* hero, const MsgPickResult* pick, const MsgDevan* invader,

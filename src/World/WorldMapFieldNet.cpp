@@ -69,7 +69,8 @@ void WorldMapField::SendNet_Skip() {
   state_ = State::Idle;
   SvNetAPI::Create().land_dungeonskip(
       {.dungeon_id = floor_.dungeon_id},
-      life_.Await(this, &WorldMapField::OnSuccess_Skip, {.failure = OnFailure::Title}));
+      life_.Await(this, &WorldMapField::OnSuccess_Skip, &WorldMapField::OnRefused_Skip,
+                  {.failure = OnFailure::Title}));
 }
 
 // The hero that explores: the one just picked, else the strongest of the party on this place.
@@ -176,11 +177,14 @@ void WorldMapField::OnSuccess_RefreshGold(const MsgLandRefreshResponse& reply) {
 }
 
 // Whatever the answer, the floor takes input again.
-void WorldMapField::OnSuccess_Skip(const Response<MsgLandDungeonskipResponse>& response) {
+void WorldMapField::OnRefused_Skip() {
   state_ = State::Idle;
   _SetMapTouch(true);
-  if (!response.reply) return;
-  const MsgLandDungeonskipResponse& reply = *response.reply;
+}
+
+void WorldMapField::OnSuccess_Skip(const MsgLandDungeonskipResponse& reply) {
+  state_ = State::Idle;
+  _SetMapTouch(true);
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   spawns_ = reply.spawns;
   floor_ = reply.dungeon;
