@@ -48,6 +48,7 @@ constexpr int kContentSide = 1536;
 constexpr int kMapTop = 148;
 constexpr int kMapBars = 228;
 constexpr float kFadeSeconds = 0.5f;
+constexpr engine::Color kBackdropTint{90, 90, 90};
 constexpr Point kBossAt{768, 900};
 constexpr engine::ScrollSpeeds kMapSpeeds{.deceleration_rate = 0.75f,
                                           .stop_distance = 5.0f,
@@ -149,7 +150,19 @@ std::string WorldMapField::_SetDungeonBgName() const {
 }
 
 void WorldMapField::LoadFieldView() {
-  background_ = engine::Sprite::FromFile(is_dungeon() ? _SetDungeonBgName() : _FieldPicture());
+  const std::string picture = is_dungeon() ? _SetDungeonBgName() : _FieldPicture();
+  // The same picture, dimmed, fills the screen behind the menu bar's strips around the map.
+  backdrop_ = engine::Sprite::FromFile(picture);
+  if (backdrop_) {
+    backdrop_->SetAnchor(engine::anchor::kCenter);
+    backdrop_->SetPosition(ToEngine(ScreenCenter()));
+    backdrop_->SetScale(static_cast<float>(ScreenHeight()) / backdrop_->GetContentSize().height);
+    backdrop_->SetColor(kBackdropTint);
+    backdrop_->SetOpacity(0);
+    backdrop_->Run(engine::FadeIn(kFadeSeconds));
+    base_->AddChild(backdrop_.get(), 0);
+  }
+  background_ = engine::Sprite::FromFile(picture);
   if (!background_) return;
   background_->SetAnchor(engine::anchor::kBottomLeft);
   background_->SetPosition({0, 0});
@@ -625,9 +638,10 @@ void WorldMapField::_ProcScenePushed() {
 }
 
 void WorldMapField::FadeOut() {
-  if (background_) {
-    background_->StopAllActions();
-    background_->Run(engine::FadeOut(kFadeSeconds));
+  for (engine::Sprite* picture : {background_.get(), backdrop_.get()}) {
+    if (!picture) continue;
+    picture->StopAllActions();
+    picture->Run(engine::FadeOut(kFadeSeconds));
   }
   for (auto& marker : markers_) marker->FadeOut();
   ExitSubLayer();

@@ -208,6 +208,7 @@ class WorldMapField : public CallbackTarget {
   Attached<engine::Layer> base_;
   Attached<engine::ScrollView> map_;
   Attached<engine::Sprite> background_;
+  Attached<engine::Sprite> backdrop_;
   // The controls' buttons and the popups' frames, which the controls load.
   AniFileData* popup_file_ = nullptr;
   AniFileData* button_file_ = nullptr;

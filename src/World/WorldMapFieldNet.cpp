@@ -191,6 +191,7 @@ void WorldMapField::OnSuccess_Skip(const MsgLandDungeonskipResponse& reply) {
   if (!reply.party_heroes.empty()) SvPacketAdapter::ChangePartyHeroModel(reply.party_heroes);
   SetRelese();
   background_.reset();
+  backdrop_.reset();
   LoadFieldView();
   BuildObject();
   CreateCampGauge();
