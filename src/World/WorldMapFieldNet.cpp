@@ -8,6 +8,7 @@
 #include "Network/SvPacketAdapter.h"
 #include "World/WorldMapField.h"
 #include "World/WorldMenuBar.h"
+#include "platform-bridge/Analytics.h"
 
 namespace {
 
@@ -170,7 +171,9 @@ void WorldMapField::OnSuccess_Refresh_Dungeon(const MsgLandDungeonproceedRespons
 }
 
 void WorldMapField::OnSuccess_RefreshGold(const MsgLandRefreshResponse& reply) {
+  const int spent = field_.refresh_cost;
   SvPacketAdapter::ConvertPacket(reply, field_, spawns_);
+  AnalysisUseRes("FIELD_REFRESH", 0, spent, 0);
   CreateNextBtn();
   BuildObject();
   state_ = State::Idle;
@@ -220,13 +223,17 @@ void WorldMapField::OnSuccess_Reward_Dungeon(const MsgLandDungeonpioneerResponse
 void WorldMapField::_OnExplored(const MsgHero* hero, const MsgPickResult* pick,
                                 const MsgDevan* invader, const MsgScene* scene) {
   if (scene) Game().SetEventSceneData(true, *scene);
-  if (pressed_ >= 0) markers_[pressed_]->ClearEffect();
+  if (pressed_ >= 0) {
+    markers_[pressed_]->ClearEffect();
+    AnalysisPioneer(markers_[pressed_]->GetSpwan());
+  }
   if (gain_.added_fame != 0 || gain_.added_pioneer_point != 0)
     banner_ = std::make_unique<BonusSubWindow>(gain_);
   if (pick) {
     pick_result_ = *pick;
     pending_hero_ = PendingHero::Picked;
     if (hero) hero_ = HeroModel(*hero);
+    if (gain_.type_spawn_gain == "HERO") AnalysisHero(pick->picked_hero, "INN");
   } else if (invader) {
     invader_appeared_ = true;
     if (is_dungeon()) {
@@ -246,6 +253,8 @@ void WorldMapField::_OnExplored(const MsgHero* hero, const MsgPickResult* pick,
     Game().ChangeHeroModel(*hero);
   }
   if (!gain_.party_heroes.empty()) SvPacketAdapter::ChangePartyHeroModel(gain_.party_heroes);
+  if (gain_.type_spawn_gain != "ITEM")
+    AnalysisReward(gain_.type_spawn_gain, "PIONEER", "", gain_.gain_amount);
   reward_ = std::make_unique<BonusWindow>(
       gain_, simple_mode_ ? BonusWindow::Stay::Short : BonusWindow::Stay::Normal);
   state_ = State::Reward;
