@@ -14,6 +14,7 @@
 //               {"a gift chosen", TapBeside("Open", "Flask of Ale")},
 //               {"its reward", TapOn("Open")},
 //               {"back on the list", PressBack()}}},
+#include <ranges>
 #include <vector>
 
 #include "Battle/Result/BattleResultView.h"
@@ -115,6 +116,11 @@
 #include "Table/HeroBeadTable.h"
 #include "Table/HeroWikiTable.h"
 #include "Trigger/AchieveView.h"
+#include "World/CampWindow.h"
+#include "World/ExpandCheckWindow.h"
+#include "World/ExploitationWindow.h"
+#include "World/RaidWindow.h"
+#include "World/VisitorFindWindow.h"
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
 #include "arena/ArenaSmallWindow.h"
@@ -452,6 +458,17 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<BoosterWindow>(&walk.scene(), BoosterWindow::TYPE::Boosters, kZ);
      }},
+    {.name = "CampWindow",
+     .open =
+         [](WindowWalk& walk) {
+           MsgParty& party = Game().realm.parties.emplace_back();
+           party.area_name = party.field_id = "ford";
+           for (const HeroModel& hero : Game().heroes() | std::views::take(5)) {
+             party.hero_ids.push_back(hero.id);
+           }
+           walk.Open<CampWindow>("ford", nullptr, &walk.scene(), kZ);
+         },
+     .states = {{"the escape question", TapOn("Break Camp")}}},
     {.name = "ChampsBanWindow",
      .open =
          [](WindowWalk& walk) {
@@ -764,6 +781,16 @@ const std::vector<WindowRow> kRows = {
        walk.Open<ExpandBagWindow>(&walk.scene(), walk.Keep(std::vector<MsgItem>{}), bags,
                                   walk.Keep(std::vector<MsgBagUnlock>{}), kZ);
      }},
+    {.name = "ExpandCheckWindow",
+     .open =
+         [](WindowWalk& walk) {
+           LordModel& lord = Game().lord();
+           lord.heroes_count_max = static_cast<int>(Game().heroes().size());
+           lord.equip_count = lord.equip_count_max;
+           walk.Open<ExpandCheckWindow>(&walk.scene(), ExpandCheckWindow::EXPAND_TYPE::HeroesThenBag,
+                                        kZ);
+         },
+     .states = {{"the bag's prompt", TapOn("Go ahead")}}},
     {"ExpandSelWindow",
      [](WindowWalk& walk) {
        walk.Open<ExpandSelWindow>(&walk.scene(), ExpandSelWindow::Kind::HeroesOrGoOn, kZ);
@@ -772,6 +799,24 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<ExpandWindow>(&walk.scene(), ExpandWindow::E_EXPAND_TYPE::Bag, kZ);
      }},
+    {.name = "ExploitationWindow",
+     .open =
+         [](WindowWalk& walk) {
+           MsgParty& party = Game().realm.parties.emplace_back();
+           party.area_name = party.field_id = "ford";
+           for (const HeroModel& hero : Game().heroes() | std::views::take(3)) {
+             party.hero_ids.push_back(hero.id);
+           }
+           MsgSpawn spawn;
+           spawn.type_location = "1904";
+           spawn.name = "The Standing Stones";
+           spawn.desc = "Old stones hum on the hill. A hero who listens long enough may learn from "
+                        "them.";
+           spawn.need_action_point = 3;
+           spawn.type_spawn_gain = "HERO_EXP";
+           walk.Open<ExploitationWindow>(&walk.scene(), "ford", spawn, false, kZ);
+         },
+     .states = {{"the hero picker", TapOn("Explore")}}},
     {.name = "FZAgreementWindow",
      .open = [](WindowWalk& walk) { walk.Open<FZAgreementWindow>(&walk.scene(), kZ); },
      .keeps_back_key = "only agreeing to the terms closes it",
@@ -1076,6 +1121,18 @@ const std::vector<WindowRow> kRows = {
        const auto& field = account.State<standins::Battlefield>();
        walk.Open<RaidHistoryWindow>(&walk.scene(), field.own.id, field.elite.histories, "GOOD", kZ);
      }},
+    {"RaidWindow",
+     [](WindowWalk& walk) {
+       MsgDevan devan;
+       devan.hp = devan.hp_max = 9000;
+       for (const char* card : {"GARRICK", "NERYS", "KAEL", "JORUN", "PETRA"}) {
+         devan.heroes.push_back(standins::MakeHero(card, 30));
+       }
+       MsgPioneerGain gain;
+       gain.gain_amount = 15;
+       gain.message = "Scouts report an elite band of invaders camped in the ruins to the east.";
+       walk.Open<RaidWindow>(&walk.scene(), devan, &walk.Keep(gain), kZ);
+     }},
     {"RaidRewardWindow",
      [](WindowWalk& walk) {
        standins::Account account = walk.dev_server().account();
@@ -1220,6 +1277,16 @@ const std::vector<WindowRow> kRows = {
     {"VisitorView",
      [](WindowWalk& walk) {
        walk.Open<VisitorView>(&walk.scene(), CityFile(), VisitorFile(), &Visitor(walk), kZ);
+     }},
+    {"VisitorFindWindow",
+     [](WindowWalk& walk) {
+       MsgPioneerGain gain;
+       gain.type_spawn_gain = "VISITOR_TOLMERO";
+       gain.message = "A trader's caravan has turned off the road towards your city.";
+       gain.visitor.dev_rank = "B";
+       gain.visitor.type_card_grade_max = "LEGEND";
+       gain.visitor.leaves_in = 5400;
+       walk.Open<VisitorFindWindow>(&walk.scene(), "1903", walk.Keep(gain), kZ);
      }},
     {.name = "WelcomeView",
      .open = [](WindowWalk& walk) { walk.Open<WelcomeView>(&walk.scene(), ""); },

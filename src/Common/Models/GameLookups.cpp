@@ -137,6 +137,8 @@ UnitNumber GetPartyOriginalUnitNumber(std::string_view area_name) {
 }
 
 MsgParty* GetParty(std::string_view area_name) {
+  if (MsgParty* camped = FindBy(Game().realm.parties, &MsgParty::field_id, area_name))
+    return camped;
   return FindBy(Game().realm.parties, &MsgParty::area_name, area_name);
 }
 

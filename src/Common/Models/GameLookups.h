@@ -46,6 +46,7 @@ UnitNumber GetPartyUnitNumber();
 UnitNumber GetPartyUnitNumber(std::string_view area_name);
 UnitNumber GetPartyOriginalUnitNumber(std::string_view area_name);
 
+// The party camped there: the id is a field's or a dungeon's, or else the name of an area.
 MsgParty* GetParty(std::string_view area_name);
 inline bool IsPartyId(std::string_view area_name) { return GetParty(area_name) != nullptr; }
 
