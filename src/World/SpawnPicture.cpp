@@ -4,16 +4,8 @@
 
 #include "Common/Settings/SvPathGetter.h"
 
-namespace {
-
-bool IsBareKey(std::string_view key) {
-  return !key.empty() && key.find_first_of("/\\") == key.npos && key.find("..") == key.npos;
-}
-
-}  // namespace
-
 std::string SpawnPictureName(std::string_view type_location) {
-  if (!IsBareKey(type_location)) return kNotFoundImage;
+  if (!SvPathGetter::IsBareName(type_location)) return kNotFoundImage;
   std::string name = "Spwan/" + std::string(type_location) + ".jpg";
   return SvPathGetter::Get()->IsFile(name) ? name : kNotFoundImage;
 }
