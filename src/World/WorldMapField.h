@@ -169,6 +169,9 @@ class WorldMapField : public CallbackTarget {
   void CreateButton();
   void CreateNextBtn();
   void ProcNextBtn();
+  void ProcNextBtn_Dungeon();
+  void _TapBoss();
+  void _BackToIdle();
   void ProcCampWindow();
   void ProcSideButton();
   void CreateCampGauge();
@@ -222,6 +225,8 @@ class WorldMapField : public CallbackTarget {
   std::unique_ptr<CommonBtnText> prison_button_;
   std::unique_ptr<CommonBtnText> mode_button_;
   engine::Label* spawn_counter_ = nullptr;
+  engine::Label* prison_count_ = nullptr;
+  engine::Label* prison_max_ = nullptr;
 
   std::unique_ptr<ExploitationWindow> exploration_;
   std::unique_ptr<CampWindow> camp_;

@@ -1,6 +1,7 @@
 #include "Common/Models/FieldReward.h"
 #include "Common/Models/GameController.h"
 #include "Common/Settings/SvPathGetter.h"
+#include "Common/Util/StringFormat.h"
 #include "World/WorldAreaPositions.h"
 #include "World/WorldMapField.h"
 #include "World/WorldNameBar.h"
@@ -198,6 +199,53 @@ TEST_F(WorldMapFieldTest, AFloorShowsItsGuardBesideItsEncountersOrItsBossAlone) 
   player.WaitUntil("the floor", [&] { return !alone.markers().empty(); });
   ASSERT_EQ(alone.markers().size(), 1u);
   EXPECT_TRUE(alone.markers().front()->CheckTypeLoction(spawn_kind::kFloorBoss));
+}
+
+TEST_F(WorldMapFieldTest, TheCampSendsThePartyHomeAndTheFieldViewEnds) {
+  WorldMapField& field = OpenField();
+  const MsgField record = FieldOfServer();
+  EXPECT_TRUE(player.Sees(
+      StringFormat("%d / %d", std::ssize(field.spawns()), record.original_spawn_count)));
+  player.Screenshot("world-field-controls");
+  player.Tap("Camp");
+  player.WaitFor("Break Camp");
+  player.Tap("Break Camp");
+  player.Tap("OK");
+  player.WaitUntil("the view to end", [&] { return open_windows() == 0; });
+  EXPECT_EQ(server.Last<MsgLandRecallRequest>().field_id, kFieldId);
+}
+
+TEST_F(WorldMapFieldTest, ARefreshAsksFirstAndWithoutFoodOnlyTellsWhy) {
+  const struct {
+    int free_refreshes;
+    int food;
+    const char* button;
+    const char* question;
+    bool sent;
+  } kCases[] = {
+      {1, 0, "Free refresh", "Use a free refresh?", true},
+      {0, 0, "Refresh", "food is needed to refresh", false},
+      {0, 1'000'000, "Refresh", "food to replace the encounters", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.question);
+    server.Edit([&](standins::Account& account) {
+      account.lord.free_land_refresh_count = c.free_refreshes;
+      account.lord.food = c.food;
+    });
+    SignIn();
+    server.ForgetCalls();
+    OpenField();
+    player.Tap(c.button);
+    player.WaitFor(c.question);
+    player.Tap("OK");
+    player.WaitUntilGone(c.question);
+    player.Settle();
+    EXPECT_EQ(server.Count("land.refresh"), c.sent ? 1 : 0);
+    ReturnToStage();
+    name_bar_ = std::make_unique<WorldNameBar>(&scene(), world_ani_, FIELD_KIND::World);
+    Game().views.world_name_bar = name_bar_.get();
+  }
 }
 
 TEST(WorldAreaPositionsTest, PositionsComeFromTheLandsEntryScaledUpFromTheBaseline) {
