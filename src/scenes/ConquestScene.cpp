@@ -17,8 +17,8 @@ ConquestScene::~ConquestScene() {
 }
 
 void ConquestScene::Init() {
-  map_ = std::make_unique<ConquestMapField>(this, 1);
   bar_ = std::make_unique<MenuBar>(this, MenuBarKind::Conquest, 2, 3, 40);
+  map_ = std::make_unique<ConquestMapField>(this, 1, *bar_);
   InitView();
 }
 

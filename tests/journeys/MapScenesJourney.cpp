@@ -1,5 +1,5 @@
-// The dungeon, conquest and new world scenes: each is reached with its menu bar and left the way
-// its view asks.
+// The dungeon and new world scenes: each is reached with its menu bar and left the way its view
+// asks. The conquest has journeys of its own.
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "support/CityJourney.h"
@@ -29,13 +29,6 @@ TEST_F(MapScenesJourney, TheNewWorldIsLeftForTheCityByItsMap) {
   WaitForScene(scene_tags::kNewWorld.scene);
   WaitForScene(scene_tags::kCity.scene);
   EXPECT_EQ(Scenes().previous_kind(), SCENE_NEWWORLD);
-}
-
-TEST_F(MapScenesJourney, TheConquestGoesBackToTheSceneItCameFrom) {
-  Scenes().SceneChange(SCENE_CONQUEST);
-  WaitForKind(SCENE_CITY);
-  WaitForScene(scene_tags::kCity.scene);
-  EXPECT_EQ(Scenes().previous_kind(), SCENE_CONQUEST);
 }
 
 }  // namespace

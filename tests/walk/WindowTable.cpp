@@ -70,6 +70,7 @@
 #include "Common/Windows/SvInfoWinText.h"
 #include "Common/Windows/SvInfoWinYESNO.h"
 #include "Conquest/ConquestFortReportWindow.h"
+#include "Conquest/ConquestFortWindow.h"
 #include "Conquest/ConquestResultWindow.h"
 #include "Conquest/ConquestRewardWindow.h"
 #include "Equip/EquipAdminWindow.h"
@@ -182,6 +183,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/ChaosCube.h"
+#include "standins/server/services/Conquest.h"
 #include "standins/server/services/ConquestWindows.h"
 #include "standins/server/services/Greetings.h"
 #include "standins/server/services/LegionHome.h"
@@ -636,6 +638,22 @@ const std::vector<WindowRow> kRows = {
                                                kZ);
          },
      .states = {{"its replays", TapOn("Replay")}}},
+    {.name = "ConquestFortWindow",
+     .open =
+         [](WindowWalk& walk) {
+       walk.dev_server().Edit([](standins::Account& account) {
+         if (account.State<standins::Conquest>().parties.empty()) {
+           standins::StationParty(account, standins::FindFort(account, "F05"), 1,
+                                  {account.heroes.front().id}, {0});
+         }
+       });
+       standins::Account account = walk.dev_server().account();
+       MsgCtf& ctf = walk.Keep(standins::ConquestRecord(account));
+       FortSetupHelpSeen() = true;  // Shown once a run; the journeys show it.
+       walk.Open<ConquestFortWindow>("F05", ctf, &walk.scene(), kZ);
+     },
+     .states = {{"the withdrawal's question", TapOn("Withdraw")},
+                {"back in the fort", PressBack()}}},
     {.name = "ConquestResultWindow",
      .open =
          [](WindowWalk& walk) {

@@ -1,0 +1,132 @@
+// The legions' conquest as a member plays it: the map in each phase, a fort's window with its
+// siege works and parties, and the way out of the map.
+#include "Common/Navigation/SceneController.h"
+#include "Common/Navigation/SceneTags.h"
+#include "messages/LegionMessages.h"
+#include "standins/server/services/Conquest.h"
+#include "support/CityJourney.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using standins::Account;
+using standins::Conquest;
+
+constexpr char kSetupHelp[] = "The conquest has begun!";
+
+class ConquestJourney : public support::CityJourney {
+ protected:
+  void EnterConquest() {
+    player.Tap("Battlefield");
+    player.WaitFor("Running events");
+    player.Drag({360, 900}, {360, 300});
+    player.Settle();
+    player.TapBeside("Enter", "Setting up");
+    WaitForMap(1);
+  }
+  void WaitForMap(int replies) {
+    player.WaitUntil("the event", [&] { return server.Count("legion.ctfinfo") == replies; });
+    player.WaitFor("Redwall");
+    player.Settle();
+    if (player.Sees(kSetupHelp)) {
+      player.Tap("OK");
+      player.WaitUntilGone(kSetupHelp);
+    }
+  }
+  // The fort's set-up help is shown once a run.
+  void OpenFort(std::string_view name) {
+    player.Tap(name);
+    player.WaitFor("Effects");
+    player.Settle();
+    if (player.Sees("Send a party into a free slot.")) {
+      player.Tap("OK");
+      player.WaitUntilGone("Send a party into a free slot.");
+    }
+  }
+  void StationParty(std::string_view fort_id, int slot) {
+    server.Edit([&](Account& account) {
+      standins::StationParty(account, standins::FindFort(account, fort_id), slot,
+                             {account.heroes.front().id}, {0});
+    });
+  }
+};
+
+TEST_F(ConquestJourney, TheMapFollowsThePhasesAndIsLeftWhenTheStandByEnds) {
+  EnterConquest();
+  player.Screenshot("conquest-setup");
+  EXPECT_TRUE(player.Sees("Iron Oath"));
+  EXPECT_TRUE(player.Sees("Ashen Crows"));
+  EXPECT_TRUE(player.Sees("0 / 3"));
+  player.Drag({600, 900}, {200, 500});
+  player.Settle();
+  player.Screenshot("conquest-setup-east");
+  EXPECT_TRUE(player.Sees("Wolfcrag"));
+
+  clock.Advance(30min + 1s);
+  player.WaitUntil("the new phase", [&] { return server.Count("legion.ctfinfo") == 2; });
+  player.WaitFor("Standing by");
+  player.Settle();
+  player.Screenshot("conquest-standby");
+
+  clock.Advance(5min + 1s);
+  WaitForScene(scene_tags::kCity.scene);
+  EXPECT_EQ(Scenes().current_kind(), SCENE_CITY);
+  EXPECT_EQ(server.Count("legion.ctfinfo"), 2);
+}
+
+TEST_F(ConquestJourney, TheBackKeyLeavesTheMapForTheCity) {
+  EnterConquest();
+  player.PressBack();
+  WaitForScene(scene_tags::kCity.scene);
+  EXPECT_EQ(Scenes().previous_kind(), SCENE_CONQUEST);
+}
+
+TEST_F(ConquestJourney, AFortIsDevelopedAndItsPartyWithdrawn) {
+  StationParty("F05", 1);
+  EnterConquest();
+  OpenFort("Highkeep");
+  player.Screenshot("conquest-fort-setup");
+  EXPECT_EQ(server.Last<MsgLegionCtffortRequest>().fort_id, "F05");
+
+  EXPECT_TRUE(player.SeesExactly("Lv.1"));
+  for (const int times : {1, 2}) {
+    player.Tap("Develop");
+    player.WaitUntil("the siege works", [&] { return server.Count("legion.devsiege") == times; });
+    player.WaitFrames(30);
+    player.Screenshot(times == 1 ? "conquest-siege-counting" : "conquest-siege-level");
+    player.TapAt({360, 640});  // The banner of the count goes at a tap.
+    player.WaitFrames(60);
+    player.Settle();
+  }
+  player.Screenshot("conquest-fort-developed");
+  EXPECT_TRUE(player.SeesExactly("Lv.2"));
+  EXPECT_TRUE(player.Sees("38/60"));
+
+  player.Tap("Withdraw");
+  player.WaitFor("Its heroes come home.");
+  player.Tap("OK");
+  player.WaitUntil("the retreat", [&] { return server.Count("legion.retreatctfparty") == 1; });
+  EXPECT_EQ(server.Last<MsgLegionRetreatctfpartyRequest>().slot_id, 1);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Withdraw"));
+  player.PressBack();
+  player.WaitUntilGone("Develop");
+  player.Screenshot("conquest-after-fort");
+}
+
+TEST_F(ConquestJourney, TheSetUpsEndClosesAnOpenFortAndAsksForTheEventAgain) {
+  EnterConquest();
+  OpenFort("Stonegate");
+  clock.Advance(30min + 1s);
+  player.WaitUntil("the new phase", [&] { return server.Count("legion.ctfinfo") == 2; });
+  player.WaitUntilGone("Effects");
+  player.WaitFor("Standing by");
+  OpenFort("Stonegate");
+  player.Screenshot("conquest-fort-standby");
+  EXPECT_FALSE(player.Sees("Withdraw"));
+  player.Tap("Develop");
+  player.Settle();
+  EXPECT_EQ(server.Count("legion.devsiege"), 0);
+}
+
+}  // namespace
