@@ -172,6 +172,8 @@ class WorldMapField : public CallbackTarget {
   void ProcNextBtn_Dungeon();
   void _TapBoss();
   void _BackToIdle();
+  void CreateModeBtn(bool slide);
+  void SetSimpleMode();
   void ProcCampWindow();
   void ProcSideButton();
   void CreateCampGauge();

@@ -5,6 +5,7 @@
 #include "City/CityWindowPrison.h"
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
+#include "Common/Settings/SvClientUserDataManager.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
@@ -13,6 +14,7 @@
 #include "Common/Windows/PollDialog.h"
 #include "Common/Windows/SelectWindow.h"
 #include "Common/Windows/StandardPopups.h"
+#include "Table/CommonTextTable.h"
 #include "World/CampWindow.h"
 #include "World/DungeonSkipWindow.h"
 #include "World/WorldMapField.h"
@@ -44,6 +46,12 @@ constexpr ButtonFrames kNextProceed{1, 4, 5};
 constexpr ButtonFrames kNextBoss{1, 6, 7};
 constexpr ButtonFrames kNextFloor{1, 12, 13};
 constexpr ButtonFrames kNextSkip{1, 14, 15};
+// The simple mode's switch, on and off: for a VIP grade that allows it, and for its trial.
+constexpr ButtonFrames kModeVipOn{0, 2, 3};
+constexpr ButtonFrames kModeVipOff{0, 0, 1};
+constexpr ButtonFrames kModeTrialOn{0, 6, 7};
+constexpr ButtonFrames kModeTrialOff{0, 4, 5};
+constexpr int kModeZ = 10;
 // Of the world map's file.
 constexpr Frame kCounterBox{0, 6};
 // Of the city's common file.
@@ -55,6 +63,9 @@ namespace layout {
 constexpr int kCampFromRight = 120;
 constexpr int kCampFromBottom = 250;
 constexpr int kNextFromBottom = 360;
+constexpr int kModeFromRight = 110;
+constexpr int kModeY = 290;
+constexpr int kModeOffScreen = 130;  // Beyond the right edge, to slide in with the side layers.
 constexpr Point kCounterBox{36, 180};
 constexpr Point kCounterText{48, 10};
 constexpr Point kPrison{170, 182};
@@ -127,6 +138,43 @@ void WorldMapField::CreateButton() {
       camp_layer_.get(), button_file_, kCampButton,
       Point(kScreenWidth - layout::kCampFromRight, ScreenHeight() - layout::kCampFromBottom));
   camp_button_->SetTutorialId(TriggerOBJId::WORLD_EXPEDITION_BTN);
+  CreateModeBtn(true);
+}
+
+// Only a VIP grade that allows the simple mode, or its trial, has the switch.
+void WorldMapField::CreateModeBtn(bool slide) {
+  mode_button_.reset();
+  const MsgVip* vip = Game().GetMyVipGrade();
+  const bool trial = Game().IsExperienceLandSkip();
+  if (!(vip && vip->can_land_skip) && !trial) return;
+  const ButtonFrames frames = trial ? (simple_mode_ ? kModeTrialOn : kModeTrialOff)
+                                    : (simple_mode_ ? kModeVipOn : kModeVipOff);
+  mode_button_ = std::make_unique<CommonBtnText>(
+      base_.get(), button_file_, frames,
+      Point(kScreenWidth - layout::kModeFromRight, layout::kModeY), ButtonOptions{.z = kModeZ});
+  if (slide && mode_button_->GetSprite()) {
+    engine::Sprite* sprite = mode_button_->GetSprite();
+    sprite->SetPosition(
+        {static_cast<float>(kScreenWidth + layout::kModeOffScreen), sprite->GetPosition().y});
+  }
+}
+
+// The trial's notice is shown once on the device; the mode itself is remembered there too.
+void WorldMapField::SetSimpleMode() {
+  SvClientUserDataManager& settings = *SvClientUserDataManager::Get();
+  const bool first_trial = Game().IsExperienceLandSkip() && !settings.data().experience_land_skip;
+  simple_mode_ = !simple_mode_;
+  settings.Change([this, first_trial](SvClientUserData& data) {
+    if (first_trial) data.experience_land_skip = true;
+    data.simple_mode = simple_mode_;
+  });
+  CreateModeBtn(false);
+  if (!first_trial) return _BackToIdle();
+  const char* notice = CommonTextTable::Get()->GetDesc("ExperienceVipNotice");
+  select_ =
+      CreateSysytemWindow(XeLocalizedString("NOTICE"),
+                          StringFormat(notice ? notice : "%d", Game().setting().vip_tour_lv_max));
+  state_ = State::Help;
 }
 
 // The button's look follows the records, and it is made anew after each change of them.
@@ -197,6 +245,10 @@ void WorldMapField::EntrySubLayer() {
   }
   if (info_layer_ && info_layer_->GetPosition().x == -kInfoSlide)
     info_layer_->Run(engine::MoveBy(kSlideSeconds, {kInfoSlide, 0}));
+  engine::Sprite* mode = mode_button_ ? mode_button_->GetSprite() : nullptr;
+  if (mode && mode->GetPosition().x == kScreenWidth + layout::kModeOffScreen)
+    mode->Run(
+        engine::MoveBy(kSlideSeconds, {-(layout::kModeFromRight + layout::kModeOffScreen), 0}));
 }
 
 void WorldMapField::ExitSubLayer() {
@@ -208,6 +260,9 @@ void WorldMapField::ExitSubLayer() {
   if (next_button_ && next_layer_) slide_out(next_layer_.get());
   if (camp_button_ && camp_layer_) slide_out(camp_layer_.get());
   if (info_layer_) info_layer_->Run(engine::MoveBy(kSlideSeconds, {-kInfoSlide, 0}));
+  if (mode_button_ && mode_button_->GetSprite())
+    mode_button_->GetSprite()->Run(
+        engine::MoveBy(kSlideSeconds, {layout::kModeFromRight + layout::kModeOffScreen, 0}));
 }
 
 // ---- Counters ----
@@ -271,6 +326,9 @@ void WorldMapField::ProcSideButton() {
       } else if (next_button_ && next_button_->TouchCheck()) {
         for (auto& marker : markers_) marker->TouchEnd();
         state_ = State::NextPressed;
+      } else if (mode_button_ && mode_button_->TouchCheck()) {
+        side_action_ = State::SidePressed;  // The mode's switch.
+        state_ = State::SidePressed;
       } else if (WorldNameBar* bar = Game().views.world_name_bar; bar && bar->TouchHelp()) {
         side_action_ = State::Help;
         state_ = State::SidePressed;
@@ -284,6 +342,8 @@ void WorldMapField::ProcSideButton() {
                                                                      .kind = CityWindowKind::Prison,
                                                                      .z = kPopupZ});
         state_ = State::Prison;
+      } else if (side_action_ == State::SidePressed && mode_button_->Proc()) {
+        SetSimpleMode();
       } else if (side_action_ == State::Help) {
         WorldNameBar* bar = Game().views.world_name_bar;
         if (!bar || bar->ProcBtnHelp()) {

@@ -1,5 +1,6 @@
 #include "Common/Models/FieldReward.h"
 #include "Common/Models/GameController.h"
+#include "Common/Settings/SvClientUserDataManager.h"
 #include "Common/Settings/SvPathGetter.h"
 #include "Common/Util/StringFormat.h"
 #include "World/WorldAreaPositions.h"
@@ -246,6 +247,30 @@ TEST_F(WorldMapFieldTest, ARefreshAsksFirstAndWithoutFoodOnlyTellsWhy) {
     name_bar_ = std::make_unique<WorldNameBar>(&scene(), world_ani_, FIELD_KIND::World);
     Game().views.world_name_bar = name_bar_.get();
   }
+}
+
+TEST_F(WorldMapFieldTest, TheModeSwitchIsRememberedAndItsTrialNoticeShownOnce) {
+  SvClientUserDataManager& settings = *SvClientUserDataManager::Get();
+  settings.Change([](SvClientUserData& data) {
+    data.simple_mode = false;
+    data.experience_land_skip = false;
+  });
+  GameController& game = Game();
+  MsgVip& grade = game.config.vips.emplace_back();
+  grade.id = game.lord().vip_id = "TRIAL_GRADE";
+  game.config.setting.vip_tour_lv_min = 1;
+  game.config.setting.vip_tour_lv_max = game.lord().level + 5;
+  OpenField();
+  player.Tap("Try");
+  player.WaitFor(StringFormat("up to lord level %d", game.lord().level + 5));
+  player.Tap("OK");
+  player.WaitUntilGone("up to lord level");
+  EXPECT_TRUE(settings.data().simple_mode);
+  EXPECT_TRUE(settings.data().experience_land_skip);
+  player.Tap("Try");
+  player.WaitUntil("the switch", [&] { return !settings.data().simple_mode; });
+  player.Settle();
+  EXPECT_FALSE(player.Sees("up to lord level"));
 }
 
 TEST(WorldAreaPositionsTest, PositionsComeFromTheLandsEntryScaledUpFromTheBaseline) {
