@@ -24,10 +24,12 @@ constexpr float kCountedDimSeconds = 0.3f;
 
 // Measured from the screen's centre.
 constexpr Point kLettering{0, -100};
-constexpr Point kFortAt{-100, 0};
-constexpr Point kLevelAt{66, -50};
-constexpr Point kPercentAt{66, 20};
+constexpr Point kFortAt{-265, -10};
+constexpr Point kLevelAt{66, -60};
+constexpr Point kPercentAt{66, -15};
+constexpr Point kGaugeAt{0, 45};
 constexpr Point kSummaryAt{0, 90};
+constexpr int kBannerHalfHeight = 170;
 constexpr Timing kLetteringPop{.delay = 0.2f, .duration = 0.2f};
 constexpr Timing kSummaryFade{.duration = 0.1f};
 
@@ -67,7 +69,7 @@ ConquestResultWindow::~ConquestResultWindow() = default;
 
 void ConquestResultWindow::ViewInit() {
   LayerAddSprite(chrome_.content(), GetAniFile(AniFile::RewardPopup), kBanner,
-                 {0, ScreenHeight() / 2});
+                 {0, ScreenHeight() / 2 - kBannerHalfHeight});
   CreateCompleteEft();
 }
 
@@ -84,7 +86,7 @@ void ConquestResultWindow::SetBuildingData() {
   level_label_ = CreateSvLabelEx(chrome_.content(), "", FromCenter(kLevelAt), kLevel);
   percent_label_ = CreateSvLabelEx(chrome_.content(), "", FromCenter(kPercentAt), kPercent);
   gauge_ = std::make_unique<PercentBar>(chrome_.content(), GetAniFile(AniFile::RewardPopup),
-                                        kSiegeGauge, ScreenCenter());
+                                        kSiegeGauge, FromCenter(kGaugeAt));
   _ShowProgress();
 }
 

@@ -69,6 +69,7 @@
 #include "Common/Windows/StandardPopups.h"
 #include "Common/Windows/SvInfoWinText.h"
 #include "Common/Windows/SvInfoWinYESNO.h"
+#include "Conquest/ConquestCampWindow.h"
 #include "Conquest/ConquestFortReportWindow.h"
 #include "Conquest/ConquestFortWindow.h"
 #include "Conquest/ConquestResultWindow.h"
@@ -214,6 +215,19 @@ void LoadBattle(WindowWalk& walk) {
 const MsgCtf& StoredConquest(WindowWalk& walk) {
   standins::Account account = walk.dev_server().account();
   return walk.Keep(standins::FinishedConquest(account, "ctf-greywatch"));
+}
+
+// The running conquest, with a party of the player's in its second fort when `stationed`.
+MsgCtf& LiveConquest(WindowWalk& walk, bool stationed) {
+  if (stationed) {
+    walk.dev_server().Edit([](standins::Account& account) {
+      if (!account.State<standins::Conquest>().parties.empty()) return;  // Opened before.
+      standins::StationParty(account, standins::FindFort(account, "F02"), 1,
+                             {account.heroes[0].id, account.heroes[1].id}, {0, 1});
+    });
+  }
+  standins::Account account = walk.dev_server().account();
+  return walk.Keep(standins::ConquestRecord(account));
 }
 
 // The opponent of an arena match, and his heroes.
@@ -631,6 +645,12 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<CodeInputView>(&walk.scene(), kZ, "Seren", "SEREN2468", "31");
      }},
+    {.name = "ConquestCampWindow",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<ConquestCampWindow>(LiveConquest(walk, true), &walk.scene(), kZ);
+         },
+     .states = {{"a withdrawal asked", TapOn("Withdraw")}}},
     {.name = "ConquestFortReportWindow",
      .open =
          [](WindowWalk& walk) {

@@ -1,7 +1,9 @@
-// The end of a conquest: its record, a fort's fights, and the claim of the player's rewards.
+// The conquest as the player's own windows ask for it: his parties, a party in a fort's slot and
+// the sending of a new one; and its end: the record, a fort's fights and the claim of the rewards.
 
 #include "standins/server/services/ConquestWindows.h"
 
+#include <algorithm>
 #include <array>
 
 #include "messages/LegionMessages.h"
@@ -12,6 +14,7 @@
 #include "standins/server/Refusal.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Battlefield.h"
+#include "standins/server/services/Conquest.h"
 
 namespace standins {
 namespace {
@@ -114,7 +117,69 @@ MsgLegionCtfrewardResponse ClaimReward(Account& account) {
   return reply;
 }
 
-const Service kConquestWindows{ReportFort, ClaimReward};
+MsgLegionCtfmypartyResponse MyParties(Account& account) {
+  MsgLegionCtfmypartyResponse reply;
+  reply.my_parties = account.State<Conquest>().parties;
+  return reply;
+}
+
+// A party in a fort's slot, of either side, with the fort's slots as they stand now.
+MsgLegionCtffortpartyResponse FortParty(Account& account,
+                                        const MsgLegionCtffortpartyRequest& request) {
+  Conquest& conquest = account.State<Conquest>();
+  const MsgFort& fort = FindFort(account, request.fort_id);
+  const bool ours = request.legion_id == account.State<Battlefield>().own.id;
+  const auto& side = ours ? fort.ally_members : fort.enemy_members;
+  const auto manned = std::ranges::find(side, request.slot_id, &MsgCtfFortMember::slot_id);
+  if (manned == side.end()) throw Refusal{"Nobody holds that slot."};
+  MsgLegionCtffortpartyResponse reply;
+  const auto own = std::ranges::find_if(conquest.parties, [&](const MsgCtfParty& party) {
+    return party.fort_id == fort.id && party.fort_slot_id == request.slot_id &&
+           manned->member.id == account.lord.id;
+  });
+  if (own != conquest.parties.end()) {
+    reply.target_party = *own;
+  } else {
+    MsgCtfParty& party = reply.target_party;
+    party.legion_id = request.legion_id;
+    party.lord = manned->member;
+    party.fort_id = fort.id;
+    party.fort_slot_id = request.slot_id;
+    party.dev_siege_count = 1;
+    for (const char* card : {"GARRICK", "NERYS", "KAEL"}) {
+      MsgHero hero = MakeHero(card, manned->member.level);
+      hero.id = manned->member.id + "-" + card;
+      party.heroes.push_back(std::move(hero));
+    }
+    party.party_slot_ids = {0, 1, 3};
+  }
+  reply.ally_members = fort.ally_members;
+  reply.enemy_members = fort.enemy_members;
+  reply.fort_simples = ConquestRecord(account).fort_simples;
+  return reply;
+}
+
+MsgLegionSetctfpartyResponse SetParty(Account& account,
+                                      const MsgLegionSetctfpartyRequest& request) {
+  RequireSetup(account);
+  Conquest& conquest = account.State<Conquest>();
+  if (request.hero_ids.empty()) throw Refusal{"A party needs a hero."};
+  if (static_cast<int>(conquest.parties.size()) >= account.setting.ctf_party_limit) {
+    throw Refusal{"All your parties are out."};
+  }
+  account.Spend({.morale = conquest.morale_cost});
+  MsgFort& fort = FindFort(account, request.fort_id);
+  MsgCtfParty& party =
+      StationParty(account, fort, request.slot_id, request.hero_ids, request.party_slot_ids);
+  MsgLegionSetctfpartyResponse reply;
+  reply.party_heroes = party.heroes;
+  reply.fort = fort;
+  reply.ctf = ConquestRecord(account);
+  reply.lord = account.lord;
+  return reply;
+}
+
+const Service kConquestWindows{ReportFort, ClaimReward, MyParties, FortParty, SetParty};
 
 }  // namespace
 
