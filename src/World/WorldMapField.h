@@ -174,6 +174,7 @@ class WorldMapField : public CallbackTarget {
   void _BackToIdle();
   void CreateModeBtn(bool slide);
   void SetSimpleMode();
+  void _CheckPersuadeBadge();
   void ProcCampWindow();
   void ProcSideButton();
   void CreateCampGauge();
@@ -229,6 +230,7 @@ class WorldMapField : public CallbackTarget {
   engine::Label* spawn_counter_ = nullptr;
   engine::Label* prison_count_ = nullptr;
   engine::Label* prison_max_ = nullptr;
+  engine::Sprite* persuade_badge_ = nullptr;  // On the prison button, while a persuasion is done.
 
   std::unique_ptr<ExploitationWindow> exploration_;
   std::unique_ptr<CampWindow> camp_;

@@ -8,6 +8,7 @@
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
+#include "Common/Widgets/AlertBadge.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/BonusWindow.h"
@@ -26,6 +27,7 @@
 #include "animation/SpriteFunctions.h"
 #include "engine/actions/Actions.h"
 #include "menu/MenuBar.h"
+#include "messages/Constants.h"
 
 namespace {
 
@@ -70,6 +72,8 @@ constexpr Point kCounterBox{36, 180};
 constexpr Point kCounterText{48, 10};
 constexpr Point kPrison{170, 182};
 constexpr Point kPrisonCount{56, 12};
+constexpr Point kPersuadeBadge{20, -20};
+constexpr int kBadgeZ = 10;
 // On the next button, from its middle: below its picture.
 constexpr Point kRefreshCount{0, 32};
 constexpr Point kRefreshCost{0, 22};
@@ -292,6 +296,18 @@ void WorldMapField::SetPrisonInfo() {
   prison_max_ = max.get();
   SpriteAddLabel(button, count, layout::kPrisonCount);
   SpriteAddLabel(button, max, layout::kPrisonCount);
+  if (persuade_badge_) persuade_badge_->RemoveFromParent();
+  persuade_badge_ = nullptr;
+  _CheckPersuadeBadge();
+}
+
+// A persuasion that has run its time waits in the prison for its answer.
+void WorldMapField::_CheckPersuadeBadge() {
+  if (!prison_button_ || persuade_badge_ || !prison_button_->GetSprite()) return;
+  const auto soonest = Game().GetSoonestTask(g_api_constants.TASK_PERSUADE);
+  if (soonest.count == 0 || soonest.remaining >= 1) return;
+  persuade_badge_ =
+      CreateAlertComplete(prison_button_->GetSprite(), layout::kPersuadeBadge, layout::kBadgeZ);
 }
 
 void WorldMapField::UpdateNameBar(int added_points, bool slide) {
@@ -318,6 +334,7 @@ void WorldMapField::UpdateNameBar(int added_points, bool slide) {
 void WorldMapField::ProcSideButton() {
   switch (state_) {
     case State::Idle:
+      _CheckPersuadeBadge();
       if (camp_button_ && camp_button_->TouchCheck()) {
         state_ = State::CampPressed;
       } else if (prison_button_ && prison_button_->TouchCheck()) {

@@ -273,6 +273,15 @@ TEST_F(WorldMapFieldTest, TheModeSwitchIsRememberedAndItsTrialNoticeShownOnce) {
   EXPECT_FALSE(player.Sees("up to lord level"));
 }
 
+TEST_F(WorldMapFieldTest, APersuasionThatHasRunItsTimeMarksThePrison) {
+  server.Edit([](standins::Account& account) {
+    account.StartTask("PERSUADE", "captive-1", account.heroes.at(2).id, 0);
+  });
+  SignIn();
+  OpenField();
+  EXPECT_FALSE(player.FindAll("Menu_Common:26:3").empty());
+}
+
 TEST(WorldAreaPositionsTest, PositionsComeFromTheLandsEntryScaledUpFromTheBaseline) {
   const auto file = engine::PropertyList::Parse(R"(<plist><dict>
       <key>Beach</key><array><array>
