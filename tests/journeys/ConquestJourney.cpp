@@ -129,4 +129,37 @@ TEST_F(ConquestJourney, TheSetUpsEndClosesAnOpenFortAndAsksForTheEventAgain) {
   EXPECT_EQ(server.Count("legion.devsiege"), 0);
 }
 
+// The event has ended when the player comes: the result's banner, the forts' reports, and the
+// reward, whose claim leaves the map.
+TEST_F(ConquestJourney, AFinishedEventShowsItsResultItsFortsAndItsReward) {
+  server.Edit([](Account& account) { account.State<Conquest>().setup_started -= 3600; });
+  player.Tap("Battlefield");
+  player.WaitFor("Running events");
+  player.Drag({360, 900}, {360, 300});
+  player.Settle();
+  player.TapBeside("Results", "Next conquest");
+  player.WaitUntil("the event", [&] { return server.Count("legion.ctfinfo") == 1; });
+  player.WaitFrames(40);
+  player.Screenshot("conquest-result-banner");
+  player.TapAt({360, 640});
+  player.WaitFrames(60);
+  player.Settle();
+  player.Screenshot("conquest-result");
+  EXPECT_FALSE(player.Sees("0 / 3"));
+
+  player.Tap("Stonegate");
+  player.WaitUntil("the fort's fights", [&] { return server.Count("legion.ctffort") == 1; });
+  player.Settle();
+  player.Screenshot("conquest-result-fort");
+  player.PressBack();
+  player.Settle();
+
+  player.Tap("Reward");
+  player.WaitFor("Receive");
+  player.Tap("Receive");
+  player.WaitFor("The conquest's rewards are yours.");
+  WaitForScene(scene_tags::kCity.scene);
+  EXPECT_EQ(server.Count("legion.ctfreward"), 1);
+}
+
 }  // namespace

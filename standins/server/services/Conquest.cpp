@@ -11,6 +11,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Battlefield.h"
+#include "standins/server/services/ConquestWindows.h"
 
 namespace standins {
 namespace {
@@ -78,6 +79,12 @@ MsgLegionCtfinfoResponse Info(Account& account) {
 MsgLegionCtffortResponse Fort(Account& account, const MsgLegionCtffortRequest& request) {
   MsgLegionCtffortResponse reply;
   reply.fort = FindFort(account, request.fort_id);
+  // Once the battle is over, the fort's fights are the finished event's.
+  if (!FortWinner(account, reply.fort).empty()) {
+    if (const auto finished = FinishedFort(account, reply.fort.id)) {
+      reply.fort.fort_battle = finished->fort_battle;
+    }
+  }
   for (const MsgFort& fort : account.State<Conquest>().forts) {
     reply.fort_simple.push_back(FortSimple(account, fort));
   }
@@ -196,7 +203,6 @@ Conquest::Conquest(Account& account) : setup_started(account.now) {
     fort.enemy_siege_level = 1 + static_cast<int>(i % 3);
     SetSiegeFigures(fort, siege_max_level);
   }
-  rewards = {MakeReward("GOLD", 20000), MakeReward("RUNE", 30)};
   consolation = {MakeReward("GOLD", 5000)};
 }
 
@@ -278,7 +284,7 @@ MsgCtf ConquestRecord(Account& account) {
   if (clock.phase == "RESULT" || clock.phase == "WAITING") {
     const bool won = own_forts >= enemy_forts;
     ctf.winner_legion_id = won ? field.own.id : field.enemy.id;
-    ctf.rewards = won ? conquest.rewards : conquest.consolation;
+    ctf.rewards = won ? FinishedConquest(account, conquest.id).rewards : conquest.consolation;
     std::vector<MsgLegionMember> enemies;
     for (const MsgOppLegionMember& enemy : field.enemies) enemies.push_back(enemy.legion_member);
     ctf.winner_medalers = Medallists(won ? field.members : enemies, true);

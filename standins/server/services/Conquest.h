@@ -21,10 +21,10 @@ struct Conquest {
   // The set-up began then; the stand-by and the battle follow it by the settings' lengths, and the
   // result stands until its reward is taken.
   int64_t setup_started = 0;
-  std::vector<MsgFort> forts;          // With the lords in their slots.
-  std::vector<MsgCtfParty> parties;    // The player's own, one per slot that he mans.
-  std::vector<MsgReward> rewards;      // For the winners.
-  std::vector<MsgReward> consolation;  // For the others.
+  std::vector<MsgFort> forts;        // With the lords in their slots.
+  std::vector<MsgCtfParty> parties;  // The player's own, one per slot that he mans.
+  // The winners' rewards are the finished event's (ConquestWindows.h); the others get these.
+  std::vector<MsgReward> consolation;
   bool reward_taken = false;
   int morale_cost = 1;
   int ap_cost_for_siege = 5;

@@ -107,11 +107,11 @@ MsgReportCtffortResponse ReportFort(Account& account, const MsgReportCtffortRequ
 }
 
 MsgLegionCtfrewardResponse ClaimReward(Account& account) {
-  ConquestRewards& rewards = account.State<ConquestRewards>();
-  if (rewards.claimed) throw Refusal{"The conquest's rewards have been claimed already."};
-  rewards.claimed = true;
+  Conquest& conquest = account.State<Conquest>();
+  if (conquest.reward_taken) throw Refusal{"The conquest's rewards have been claimed already."};
+  conquest.reward_taken = true;
   MsgLegionCtfrewardResponse reply;
-  reply.rewards = FinishedConquest(account, "ctf-last").rewards;
+  reply.rewards = FinishedConquest(account, conquest.id).rewards;
   for (const MsgReward& reward : reply.rewards) account.Give(reward);
   reply.lord = account.lord;
   return reply;

@@ -13,11 +13,6 @@ namespace standins {
 
 class Account;
 
-// Which of the player's rewards have been claimed, once the running event has ended.
-struct ConquestRewards {
-  bool claimed = false;
-};
-
 MsgCtf FinishedConquest(Account& account, std::string id);
 // A fort of it with its fights, or null for an id it does not have.
 std::optional<MsgFort> FinishedFort(Account& account, std::string_view fort_id);
