@@ -39,6 +39,7 @@ constexpr int kPopupZ = 6;
 constexpr int kSlide = 240;      // The next and camp layers, from off the right edge.
 constexpr int kInfoSlide = 340;  // The info layer, from off the left edge.
 constexpr float kSlideSeconds = 0.1f;
+constexpr float kBelowManaGauge = 40;
 
 // Of the button file.
 constexpr ButtonFrames kCampButton{1, 0, 1};
@@ -120,6 +121,10 @@ void WorldMapField::CreateLayer() {
   next_layer_ = SideLayer(parent_, kSlide);
   camp_layer_ = SideLayer(parent_, kSlide);
   info_layer_ = SideLayer(parent_, -kInfoSlide);
+  // Below the menu bar's mana stone gauge, once the laboratory shows it.
+  const MsgBuilding* laboratory = GetBuildingModel(GetInfoId(CitySlot::Lab));
+  if (laboratory && laboratory->level >= Game().setting().elixir_lab_level_limit)
+    info_layer_->SetPosition({-kInfoSlide, -kBelowManaGauge});
 
   engine::Sprite* box =
       LayerAddSprite(info_layer_.get(), world_ani_, kCounterBox, layout::kCounterBox);
