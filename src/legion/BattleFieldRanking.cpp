@@ -18,6 +18,7 @@
 #include "animation/SZ_Math.h"
 #include "animation/SpriteFunctions.h"
 #include "legion/BattleFieldView.h"
+#include "legion/RankBadge.h"
 #include "legion/RewardInfoWindow.h"
 #include "messages/RankingMessages.h"
 
@@ -37,9 +38,6 @@ constexpr Frame kRow{21, 1};
 constexpr Frame kOwnRowShine{21, 2};
 constexpr Frame kMedal{46, 0};
 constexpr Frame kArenaMedal{53, 1};
-constexpr Frame kBigDigits{0, 0};
-constexpr Frame kNarrowDigits{0, 10};
-constexpr Frame kTopDigits{0, 19};
 
 // Measured from the frame's top-left corner.
 constexpr Point kInfo{350, 170};
@@ -53,10 +51,6 @@ constexpr int kLabelX = 283;
 constexpr int kValueX = 300;
 constexpr Point kEmblemAt{175, 65};
 constexpr Point kFace{80, 14};
-constexpr Point kRankAt{50, 60};
-// The top three's medal, with their rank under it.
-constexpr Point kTopMedal{50, 36};
-constexpr Point kTopRankAt{50, 96};
 
 constexpr TextStyle kInfoStyle{
     .size = 19, .color = palette::kBody, .align = Align::Center, .fit = {640, 30}};
@@ -179,19 +173,6 @@ void BattleFieldView::CreateRankBtn(int rows) {
   }
 }
 
-void BattleFieldView::CreateRankNumber(engine::Node* row, int rank) {
-  AniFileData* file = rank_file_.get();
-  const bool top = rank >= 1 && rank <= 3;
-  if (top) {
-    engine::Sprite* medal = SpriteAddSprite(row, file, {rank, 0}, kTopMedal);
-    EffectShineRepeatCreate2(medal, 180);
-  }
-  const Frame digits = top ? kTopDigits : rank < 100 ? kBigDigits : kNarrowDigits;
-  const int step = rank < 100 ? 39 : 16;
-  SprSimpleDrawNum(rank, row, file, top ? kTopRankAt : kRankAt,
-                   {.zero = digits, .step = step, .align = Align::Center});
-}
-
 void BattleFieldView::CreateRankLegionList(const ScrollList::Row& row) {
   if (row.index >= std::ssize(ranked_legions_)) return;
   const MsgLegion& legion = ranked_legions_[row.index];
@@ -209,7 +190,7 @@ void BattleFieldView::CreateRankLegionList(const ScrollList::Row& row) {
                   {.scale = 0.6f});
   SpriteAddText(plate, SZ_NumberChangeCommain(legion.medal_count), {kValueX + 34, 84}, kValue);
   CreateEmblem(plate, EmblemOf(legion), kEmblemAt, 0.8f);
-  CreateRankNumber(plate, legion.rank);
+  CreateRankNumber(plate, rank_file_.get(), legion.rank);
   if (legion.id == Game().lord().legion_id) {
     EffectShineRepeatCreate(plate, GetAniFile(AniFile::LegionCommon), kOwnRowShine);
     own_row_ = row.index;
@@ -234,7 +215,7 @@ void BattleFieldView::CreateRankLordList(const ScrollList::Row& row) {
                   {kValueX + 14, 98}, {.scale = champs ? 0.45f : 0.6f});
   SpriteAddText(plate, SZ_NumberChangeCommain(champs ? lord.medal_champs : lord.medal_remains),
                 {kValueX + 34, 84}, kValue);
-  CreateRankNumber(plate, lord.rank);
+  CreateRankNumber(plate, rank_file_.get(), lord.rank);
   if (lord.id == Game().lord().id) {
     EffectShineRepeatCreate(plate, GetAniFile(AniFile::LegionCommon), kOwnRowShine);
     own_row_ = row.index;

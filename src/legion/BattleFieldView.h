@@ -151,7 +151,6 @@ class BattleFieldView : public WindowView {
   void OnSuccess_Ranking();
   void CreateRanking();
   void CreateRankBtn(int rows);
-  void CreateRankNumber(engine::Node* row, int rank);
   void CreateRankLegionList(const ScrollList::Row& row);
   void CreateRankLordList(const ScrollList::Row& row);
   void SetMyRankPos();

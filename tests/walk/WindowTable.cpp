@@ -123,6 +123,10 @@
 #include "World/ExploitationWindow.h"
 #include "World/RaidWindow.h"
 #include "World/VisitorFindWindow.h"
+#include "World/WorldBossLegionRankWindow.h"
+#include "World/WorldBossRecieveWindow.h"
+#include "World/WorldBossRewardWindow.h"
+#include "World/WorldBossWindow.h"
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
 #include "arena/ArenaSmallWindow.h"
@@ -191,6 +195,7 @@
 #include "standins/server/services/LegionSkills.h"
 #include "standins/server/services/Prison.h"
 #include "standins/server/services/Storage.h"
+#include "standins/server/services/WorldBoss.h"
 #include "walk/WindowWalk.h"
 
 namespace {
@@ -278,6 +283,10 @@ template <class Window>
 bool ReleasedOnceChosen(std::unique_ptr<Window>& window) {
   if (window && window->ProcLogic()) window.reset();
   return !window;
+}
+
+const standins::WorldBossLair& Lair(WindowWalk& walk) {
+  return walk.Keep(walk.dev_server().account().State<standins::WorldBossLair>());
 }
 
 const MsgPrisoner& Prisoner(WindowWalk& walk) {
@@ -1330,6 +1339,37 @@ const std::vector<WindowRow> kRows = {
      .open = [](WindowWalk& walk) { walk.Open<WelcomeView>(&walk.scene(), ""); },
      .keeps_back_key = "only a way of signing in closes it",
      .leave = TapOn("Common/welcome/icon_googleplus_normal.png")},
+    {.name = "WorldBossLegionRankWindow",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<WorldBossLegionRankWindow>(
+               &walk.scene(), AniFileResourceManager::Get()->GetAnifileData("Common/rank"), kZ);
+         },
+     .states = {{"by attacks", TapOn("Attacks")}, {"the player's own place", TapOn("My rank")}}},
+    {"WorldBossRecieveWindow",
+     [](WindowWalk& walk) {
+       const standins::WorldBossLair& lair = Lair(walk);
+       walk.Open<WorldBossRecieveWindow>(&walk.scene(), lair.rewards, lair.damage_rewards,
+                                         lair.count_rewards, kZ);
+     }},
+    {.name = "WorldBossRewardWindow",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<WorldBossRewardWindow>(&walk.scene(), Lair(walk).boss, 37, 12, kZ);
+         },
+     .states = {{"the damage ranking", TapOn("Damage")},
+                {"its next page", TapOn("Next")},
+                {"the player's own place", TapOn("My rank")},
+                {"the attack ranking", TapOn("Attacks")},
+                {"the legion's ranking", Steps({TapOn("Rewards"), TapOn("My Legion")})},
+                {"back on the rewards", PressBack()}}},
+    {.name = "WorldBossWindow",
+     .open = [](WindowWalk& walk) { walk.Open<WorldBossWindow>(&walk.scene(), kZ); },
+     .states = {{"another part", TapOn("Wings")},
+                {"the morale asked for", TapOn("All-out")},
+                {"back on the boss", PressBack()},
+                {"the rankings", TapOn("Rankings & Rewards")},
+                {"back from them", PressBack()}}},
 };
 
 }  // namespace

@@ -44,6 +44,18 @@ std::vector<MsgRewardPlan> RewardPlans() {
   return plans;
 }
 
+// The world boss also rewards those beyond the first hundred, by their share of its hunters.
+std::vector<MsgRewardPlan> WorldBossPlans() {
+  std::vector<MsgRewardPlan> plans = RewardPlans();
+  for (const auto& [share, gold] : {std::pair{20, 3000}, {50, 1000}}) {
+    MsgRewardPlan& plan = plans.emplace_back();
+    plan.rank_top = share;
+    plan.is_set.rank_top = true;
+    plan.rewards = {MakeReward("GOLD", gold)};
+  }
+  return plans;
+}
+
 void SetTimes(MsgSetting& setting) {
   setting.turn_time = kHour;
   setting.morale_refresh = 30 * kMinute;
@@ -169,8 +181,8 @@ MsgSetting DemoSetting() {
   setting.pvp_tactics = setting.pve_tactics = setting.raid_tactics = setting.defend_tactics =
       setting.ctf_tactics = setting.arena_tactics = Tactics();
   setting.reward_plans = setting.raid_reward_plans = setting.champs_reward_plans =
-      setting.world_boss_dmg_reward_plans = setting.world_boss_cnt_reward_plans =
-          setting.worldmap_lord_reward_plans = setting.worldmap_legion_reward_plans = RewardPlans();
+      setting.worldmap_lord_reward_plans = setting.worldmap_legion_reward_plans = RewardPlans();
+  setting.world_boss_dmg_reward_plans = setting.world_boss_cnt_reward_plans = WorldBossPlans();
   setting.friend_setting = FriendSetting();
   setting.url_setting = Links();
   setting.event_switch = Switches();

@@ -10,6 +10,7 @@
 #include "standins/server/BattleReports.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Arena.h"
+#include "standins/server/services/WorldBoss.h"
 
 namespace standins {
 namespace {
@@ -98,12 +99,19 @@ MsgWorldmapInvaderattackResponse Invader(Account& account,
 }
 
 MsgWorldbossBattleResponse WorldBoss(Account& account, const MsgWorldbossBattleRequest& request) {
-  if (request.boss_id.empty()) throw Refusal{"No such boss."};
+  if (request.boss_id != account.State<WorldBossLair>().boss.boss_id) {
+    throw Refusal{"No such boss."};
+  }
   MsgWorldbossBattleResponse reply;
   reply.heroes = PartyOf(account, request);
+  // The second tactic is the all-out attack.
+  const auto& tactics = account.setting.raid_tactics;
+  AfterWorldBossFight(account, request.part_id,
+                      tactics.size() > 1 && request.type_tactic == tactics[1].type_tactic);
   reply.battle_report = CannedReport(account, reports::kWorldBoss);
   reply.report_id = account.NewId("report");
   reply.lord = account.lord;
+  reply.world_boss = account.State<WorldBossLair>().boss;
   return reply;
 }
 

@@ -185,8 +185,8 @@ TEST_F(TacticsWindowTest, ARaidAWorldBossAndAFortressGoStraightToTheParty) {
   elite.name = "Iron Host";
   elite.heroes = {Enemy("KAEL")};
   MsgWorldBoss boss;
-  boss.boss_id = "boss-1";
-  boss.parts.emplace_back().part_id = "head";
+  boss.boss_id = "boss-argoth";  // The development server's boss, and its part.
+  boss.parts.emplace_back().part_id = "HEAD";
   boss.parts.back().heroes = {Enemy("DAGNA", 90000)};
   MsgLegion legion;
   legion.name = "Ashen Crows";
@@ -219,16 +219,16 @@ TEST_F(TacticsWindowTest, ARaidAWorldBossAndAFortressGoStraightToTheParty) {
 
 TEST_F(TacticsWindowTest, TheWorldBossIsFoughtWithTheRaidTacticAndItsBattleIsPushed) {
   MsgWorldBoss boss;
-  boss.boss_id = "boss-1";
-  boss.parts.emplace_back().part_id = "head";
+  boss.boss_id = "boss-argoth";  // The development server's boss, and its part.
+  boss.parts.emplace_back().part_id = "HEAD";
   boss.parts.back().heroes = {Enemy("DAGNA", 90000)};
   Show([&] {
     return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_WORLD_BOSS, boss, 0, kZ);
   });
   player.Tap("Attack");
   const auto& request = server.Last<MsgWorldbossBattleRequest>();
-  EXPECT_EQ(request.boss_id, "boss-1");
-  EXPECT_EQ(request.part_id, "head");
+  EXPECT_EQ(request.boss_id, "boss-argoth");
+  EXPECT_EQ(request.part_id, "HEAD");
   EXPECT_EQ(request.type_tactic, Game().setting().raid_tactics[0].type_tactic);
   player.WaitUntil("the battlefield", [this] { return IsFighting(); });
   ChooseTopSpeed();
@@ -584,8 +584,8 @@ TEST_F(TacticsWindowTest, EmptyListsGiveNoTacticAndNoHero) {
   player.WaitUntil("the window to finish", [&] { return finished_; });
 
   MsgWorldBoss boss;
-  boss.boss_id = "boss-1";
-  boss.parts.emplace_back().part_id = "head";
+  boss.boss_id = "boss-argoth";  // The development server's boss, and its part.
+  boss.parts.emplace_back().part_id = "HEAD";
   EXPECT_EQ(TargetApi(boss, 0).GetHero(0), nullptr);
   EXPECT_EQ(TargetApi(boss, 7).GetHeroMax(), 0);
   finished_ = false;

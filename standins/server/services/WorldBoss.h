@@ -1,0 +1,46 @@
+// The legion's world boss as the demo account meets it: a dragon of three parts whose hit points
+// pass 32 bits, the player's cool time between attacks, the rankings of its hunters, and the
+// rewards of the boss before it. Tests edit it through Account::State<WorldBossLair>().
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "messages/Records.h"
+
+namespace standins {
+
+class Account;
+
+struct WorldBossLair {
+  static constexpr int kCoolSeconds = 10 * 60;
+  static constexpr int kRewindRunes = 30;
+  static constexpr int64_t kBlow = 420'000'000;  // What one attack takes off a part.
+
+  explicit WorldBossLair(Account& account);
+
+  bool awake = true;  // Without it, the boss before it is shown, if there was one.
+  MsgWorldBoss boss;
+  int64_t woke_at = 0;
+  int64_t cool_until = 0;
+  int rewinds = 0;
+  int damage_rank = 37;
+  int count_rank = 12;
+  int attacks = 0;
+  int64_t damage = 0;
+  // The boss before it: how long ago it was summoned, and how many lords fought it.
+  bool had_previous = true;
+  int previous_summoned_ago = 3 * 24 * 60 * 60;
+  int previous_headcount = 212;
+  // The rewards of a finished boss, handed out by the next look at it.
+  bool reward_waiting = false;
+  std::vector<MsgReward> rewards;
+  std::vector<MsgReward> damage_rewards;
+  std::vector<MsgReward> count_rewards;
+};
+
+// A battle against a part has been fought: the part's hit points, the player's morale, the
+// all-out attacks and the cool time follow. Refuses an attack that the boss does not allow.
+void AfterWorldBossFight(Account& account, std::string_view part_id, bool all_out);
+
+}  // namespace standins

@@ -1,0 +1,86 @@
+// The world boss as a member hunts it from the battlefield: a part chosen and attacked, the cool
+// time after the battle bought off with runes, and the rankings paged.
+#include "messages/RankingMessages.h"
+#include "messages/WorldbossMessages.h"
+#include "standins/server/services/WorldBoss.h"
+#include "support/CityJourney.h"
+
+namespace {
+
+using standins::Account;
+using standins::WorldBossLair;
+
+class WorldBossJourney : public support::CityJourney {
+ protected:
+  void OpenWorldBoss() {
+    player.Tap("Battlefield");
+    player.WaitFor("Running events");
+    player.Drag({360, 900}, {360, 300});
+    player.Settle();
+    player.TapBeside("Enter", "World Boss");
+    player.WaitFor("Choose a part to attack");
+    player.Settle();
+  }
+};
+
+TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
+  OpenWorldBoss();
+  player.Screenshot("worldboss-boss");
+  EXPECT_TRUE(player.Sees("Lv.45 Head"));
+  EXPECT_TRUE(player.Sees("4350000000")) << "hit points beyond 32 bits";
+  player.Tap("Wings");
+  player.WaitFor("Lv.45 Wings");
+  EXPECT_EQ(server.Count("worldboss.info"), 1) << "a part is chosen without asking";
+
+  player.Tap("Attack");
+  player.WaitFor("Recommend");
+  player.Tap("Attack");
+  player.WaitFor("Battle Result", 7200);
+  EXPECT_EQ(server.Last<MsgWorldbossBattleRequest>().part_id, "WING");
+  player.WaitFrames(50);
+  player.Tap("Close");
+  player.WaitFor("Next attack in");
+  player.Settle();
+  player.Screenshot("worldboss-cool-time");
+  EXPECT_EQ(server.Count("worldboss.info"), 2);
+  EXPECT_TRUE(player.Sees("Lv.45 Wings")) << "the chosen part stays chosen";
+  EXPECT_FALSE(player.SeesExactly("All-out"));
+
+  const int runes = server.account().lord.rune;
+  player.Tap("Speed Up");
+  player.WaitFor("Spend 30 runes to finish at once?");
+  player.Screenshot("worldboss-rewind");
+  player.Tap("OK");
+  player.WaitFor("All-out");
+  EXPECT_EQ(server.Count("worldboss.attackrewind"), 1);
+  EXPECT_EQ(server.account().lord.rune, runes - WorldBossLair::kRewindRunes);
+  EXPECT_FALSE(player.Sees("Next attack in"));
+  player.Tap("Close");
+  player.WaitFor("Running events");
+}
+
+TEST_F(WorldBossJourney, TheRankingsPageOnAndShowThePlayersOwnPlace) {
+  OpenWorldBoss();
+  player.Tap("Rankings & Rewards");
+  player.WaitFor("Damage rank");
+  player.Settle();
+  player.Screenshot("worldboss-rewards");
+  EXPECT_TRUE(player.Sees("Top 20%"));
+  player.Tap("Damage");
+  player.WaitFor("Lv.60 Brisa1");
+  player.Settle();
+  player.Screenshot("worldboss-ranking");
+  EXPECT_EQ(server.Last<MsgRankingWorldbossRequest>().rank, 1);
+  player.Tap("Next");
+  player.WaitFor("Corr11");
+  EXPECT_EQ(server.Last<MsgRankingWorldbossRequest>().rank, 11);
+  player.Tap("My rank");
+  player.WaitFor(server.account().lord.name);
+  EXPECT_EQ(server.Last<MsgRankingWorldbossRequest>().rank, 0);
+  EXPECT_FALSE(player.SeesExactly("Next")) << "no pages around the player's own place";
+  player.Screenshot("worldboss-own-place");
+  player.PressBack();
+  player.WaitFor("Choose a part to attack");
+}
+
+}  // namespace
