@@ -68,9 +68,7 @@ class CityWindowTradingShop : public CityWindow {
   void _CreateTalk();
   void _Talk();
   void _CreateTradeView();
-  void _CreateTradeRow(const ScrollList::Row& row);
   void _CreateDismantleView();
-  void _CreateDismantleRow(const ScrollList::Row& row);
   void _CreateTaxView();
   void RefreshTimeBar();
   void _CreateList(int above, int rows, ScrollList::RowBuilder build);

@@ -3,6 +3,7 @@
 
 #include "City/CityFrames.h"
 #include "City/CityWindowTradingShop.h"
+#include "City/TradeRows.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Util/StringUtil.h"
@@ -19,8 +20,6 @@ constexpr Frame kDismantlePage{98, 1};
 constexpr Frame kTaxPage{98, 2};
 constexpr Frame kChosenRate{98, 3};
 constexpr Frame kCurrentRate{98, 4};
-constexpr Frame kRow{36, 1};
-constexpr Frame kArrow{44, 1};
 constexpr Frame kBalloon{24, 12};   // Of the city's file.
 constexpr Frame kHourglass{22, 5};  // Of the city's file.
 constexpr ButtonFrames kSortButton{22, 2, 3};
@@ -55,36 +54,15 @@ constexpr Rect kRateArea{-25, -30, 50, 120};  // From the rate's place: its mark
 constexpr Point kRateDescAt{355, 762};
 
 // In a row, from its top-left corner.
-constexpr Point kRowFrameAt{330, 120};
-constexpr Point kCostAt{80, 90};
-constexpr Point kCostNameAt{80, 150};
-constexpr Point kTitleAt{140, 20};
-constexpr Point kNeedAt{140, 75};
-constexpr Point kHoldAt{140, 110};
-constexpr Point kArrowAt{290, 100};
-constexpr Point kRewardAt{360, 90};
-constexpr Point kRewardNameAt{360, 150};
-constexpr Point kRewardValueAt{140, 145};
-constexpr Point kRowButtonAt{550, 185};
-constexpr Point kEquipAt{70, 110};
-constexpr Point kEquipNameAt{150, 60};
-constexpr Point kEquipLevelAt{150, 110};
-constexpr float kIconScale = 0.8f;
 
 constexpr TextStyle kTalk{.size = 25, .fit = {300, 200}};
 constexpr TextStyle kCount{.size = 25, .fit = {420, 50}};
 constexpr TextStyle kNote{.size = 25, .color = palette::kBody};
 constexpr TextStyle kNoteCentred{.size = 25, .color = palette::kBody, .align = Align::Center};
-constexpr TextStyle kRowTitle{.size = 25, .color = palette::kOrange, .fit = {420, 40}};
-constexpr TextStyle kRowText{.size = 21, .color = palette::kBody};
-// Under an icon, as wide as the room beside it allows.
-constexpr TextStyle kIconName{
-    .size = 21, .color = palette::kBody, .align = Align::Center, .fit = {116, 32}};
 constexpr TextStyle kRateTitle{.size = 20, .align = Align::Center, .fit = {50, 40}};
 constexpr TextStyle kRateDesc{.size = 31, .align = Align::Center, .fit = {600, 200}};
 constexpr TextStyle kAdjust{.size = 25, .color = palette::kBody, .fit = {160, 70}};
 constexpr TextStyle kWaitToAdjust{.size = 21, .color = palette::kBody, .fit = {160, 40}};
-constexpr CaptionStyle kRowCaption{.size = 25};
 constexpr const char* kSortNames[] = {"SORTNAME_00", "SORTNAME_02", "SORTNAME_10"};
 
 }  // namespace
@@ -189,35 +167,9 @@ void CityWindowTradingShop::_CreateTradeView() {
                       kNoteCentred);
     return;
   }
-  _CreateList(kTradeListTop, std::ssize(trades_),
-              [this](const ScrollList::Row& row) { _CreateTradeRow(row); });
-}
-
-void CityWindowTradingShop::_CreateTradeRow(const ScrollList::Row& row) {
-  const MsgTrade& trade = trades_[row.index];
-  const MsgCost& cost = trade.need_item;
-  engine::Sprite* plate = row.AddFrame(window_file(), kRow, kRowFrameAt);
-  const Point corner = Point() - kRowFrameAt;
-  if (const auto icon = CreateCostIcon(cost, kIconScale))
-    SpriteAddSprite(plate, icon, corner + kCostAt);
-  SpriteAddSvLabeTTF(plate, cost.cost_name, corner + kCostNameAt, kIconName);
-  SpriteAddSvLabeTTF(plate, trade.trade_title, corner + kTitleAt, kRowTitle);
-  SpriteAddText(plate, XeLocalizedString("NEED") + ":" + std::to_string(cost.need_count),
-                corner + kNeedAt, kRowText);
-  const bool held = cost.have_count >= cost.need_count;
-  SpriteAddText(plate, XeLocalizedString("HOLD") + ":" + std::to_string(cost.have_count),
-                corner + kHoldAt, kRowText.Colored(held ? palette::kBody : palette::kRed));
-  SpriteAddSprite(plate, window_file(), kArrow, corner + kArrowAt);
-  const MsgReward& reward = trade.reward_item;
-  CreateRewardIcon_Spr(plate, reward.type_reward, reward.id, corner + kRewardAt, kIconScale);
-  SpriteAddSvLabeTTF(plate, reward.name, corner + kRewardNameAt, kIconName);
-  SpriteAddText(plate, XeLocalizedString("REWARD") + ":" + SZ_NumberChangeCommain(reward.value),
-                corner + kRewardValueAt, kRowText);
-  CommonBtnText& button = row.AddButton(window_file(), window_frames::kRowButton, kRowButtonAt);
-  button.SetText(XeLocalizedString("GOBLIN_OK", text_table::kGoblin), kRowCaption);
-  button.SetUnVisibleSprite(window_frames::kDisabledMediumButton,
-                            {.size = 25, .color = palette::kBlack});
-  button.SetVisible(held);
+  _CreateList(kTradeListTop, std::ssize(trades_), [this](const ScrollList::Row& row) {
+    CreateTradeRow(row, window_file(), trades_[row.index]);
+  });
 }
 
 void CityWindowTradingShop::_CreateDismantleView() {
@@ -232,19 +184,9 @@ void CityWindowTradingShop::_CreateDismantleView() {
                       kNoteCentred);
     return;
   }
-  _CreateList(kDismantleListTop, std::ssize(dismantles_),
-              [this](const ScrollList::Row& row) { _CreateDismantleRow(row); });
-}
-
-void CityWindowTradingShop::_CreateDismantleRow(const ScrollList::Row& row) {
-  const MsgEquip& equip = dismantles_[row.index].need_item;
-  engine::Sprite* plate = row.AddFrame(window_file(), kRow, kRowFrameAt);
-  const Point corner = Point() - kRowFrameAt;
-  if (const auto icon = CreateEquipIcon(equip)) SpriteAddSprite(plate, icon, corner + kEquipAt);
-  SpriteAddSvLabeTTF(plate, equip.name, corner + kEquipNameAt, kRowTitle);
-  SpriteAddText(plate, StringFormat("Lv.%d", equip.level_limit), corner + kEquipLevelAt, kRowText);
-  row.AddButton(window_file(), window_frames::kRowButton, kRowButtonAt)
-      .SetText(XeLocalizedString("GOBLIN_TAB2", text_table::kGoblin), kRowCaption);
+  _CreateList(kDismantleListTop, std::ssize(dismantles_), [this](const ScrollList::Row& row) {
+    CreateDismantleRow(row, window_file(), dismantles_[row.index]);
+  });
 }
 
 void CityWindowTradingShop::_CreateTaxView() {

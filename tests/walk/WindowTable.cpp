@@ -119,8 +119,10 @@
 #include "Table/HeroWikiTable.h"
 #include "Trigger/AchieveView.h"
 #include "World/CampWindow.h"
+#include "World/DungeonSkipWindow.h"
 #include "World/ExpandCheckWindow.h"
 #include "World/ExploitationWindow.h"
+#include "World/GoblinWindow.h"
 #include "World/RaidWindow.h"
 #include "World/VisitorFindWindow.h"
 #include "World/WorldBossLegionRankWindow.h"
@@ -733,6 +735,16 @@ const std::vector<WindowRow> kRows = {
                 {"a piece touched", TapOn("EquipIcon/SWORD_LEG.PNG")},
                 {"selling", TapOn("Sell")},
                 {"a piece to sell", TapOn("EquipIcon/SWORD_NOR.PNG")}}},
+    {.name = "DungeonSkipWindow",
+     .open =
+         [](WindowWalk& walk) {
+           MsgDungeon dungeon;
+           dungeon.dungeon_id = "CRYPT";
+           dungeon.skip_dest_floor = 7;
+           dungeon.skip_unit_factor = 15;
+           dungeon.skip_food_amount = 500'000'000;
+           walk.Open<DungeonSkipWindow>(&walk.scene(), walk.Keep(dungeon), kZ);
+         }},
     {"ElixirCountWindow",
      [](WindowWalk& walk) {
        MsgElixirOption option;
@@ -892,6 +904,14 @@ const std::vector<WindowRow> kRows = {
                 {"a request answered", TapBeside("Accept", "Tomas")},
                 {"the box", Steps({PressBack(), TapOn("Box 40/100")})},
                 {"the referrals", TapOn("Referrals")}}},
+    {.name = "GoblinWindow",
+     .open = [](WindowWalk& walk) { walk.Open<GoblinWindow>(&walk.scene(), "DUNGEON_1", 4, kZ); },
+     .states = {{"an exchange asked about", TapBeside("Trade", "Silk for Tomes")},
+                {"back on the exchanges", TapOn("Cancel")},
+                {"the equipment", TapOn("Dismantle")},
+                {"the orders", TapOn("Grade")},
+                {"back on the equipment", PressBack()},
+                {"the supplies", TapOn("Supply")}}},
     {"HeroBattleSelView",
      [](WindowWalk& walk) {
        walk.Open<HeroBattleSelView>(&walk.scene(), HERO_BATTLE_VIEW_ALL, false, TargetApi(Scout()),

@@ -1,0 +1,76 @@
+#include "City/TradeRows.h"
+
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/StringFormat.h"
+#include "Common/Widgets/Icons.h"
+#include "Common/Widgets/Labels.h"
+#include "Common/Widgets/RewardIcons.h"
+#include "Common/Widgets/StandardButtons.h"
+#include "animation/SZ_Math.h"
+#include "animation/SpriteFunctions.h"
+
+namespace {
+
+constexpr Frame kRow{36, 1};
+constexpr Frame kArrow{44, 1};
+constexpr Point kRowFrameAt{330, 120};
+constexpr Point kCostAt{80, 90};
+constexpr Point kCostNameAt{80, 150};
+constexpr Point kTitleAt{140, 20};
+constexpr Point kNeedAt{140, 75};
+constexpr Point kHoldAt{140, 110};
+constexpr Point kArrowAt{290, 100};
+constexpr Point kRewardAt{360, 90};
+constexpr Point kRewardNameAt{360, 150};
+constexpr Point kRewardValueAt{140, 145};
+constexpr Point kRowButtonAt{550, 185};
+constexpr Point kEquipAt{70, 110};
+constexpr Point kEquipNameAt{150, 60};
+constexpr Point kEquipLevelAt{150, 110};
+constexpr float kIconScale = 0.8f;
+constexpr TextStyle kRowTitle{.size = 25, .color = palette::kOrange, .fit = {420, 40}};
+constexpr TextStyle kRowText{.size = 21, .color = palette::kBody};
+// Under an icon, as wide as the room beside it allows.
+constexpr TextStyle kIconName{
+    .size = 21, .color = palette::kBody, .align = Align::Center, .fit = {116, 32}};
+constexpr CaptionStyle kRowCaption{.size = 25};
+
+}  // namespace
+
+void CreateTradeRow(const ScrollList::Row& row, AniFileData* window_file, const MsgTrade& trade) {
+  const MsgCost& cost = trade.need_item;
+  engine::Sprite* plate = row.AddFrame(window_file, kRow, kRowFrameAt);
+  const Point corner = Point() - kRowFrameAt;
+  if (const auto icon = CreateCostIcon(cost, kIconScale))
+    SpriteAddSprite(plate, icon, corner + kCostAt);
+  SpriteAddSvLabeTTF(plate, cost.cost_name, corner + kCostNameAt, kIconName);
+  SpriteAddSvLabeTTF(plate, trade.trade_title, corner + kTitleAt, kRowTitle);
+  SpriteAddText(plate, XeLocalizedString("NEED") + ":" + std::to_string(cost.need_count),
+                corner + kNeedAt, kRowText);
+  const bool held = cost.have_count >= cost.need_count;
+  SpriteAddText(plate, XeLocalizedString("HOLD") + ":" + std::to_string(cost.have_count),
+                corner + kHoldAt, kRowText.Colored(held ? palette::kBody : palette::kRed));
+  SpriteAddSprite(plate, window_file, kArrow, corner + kArrowAt);
+  const MsgReward& reward = trade.reward_item;
+  CreateRewardIcon_Spr(plate, reward.type_reward, reward.id, corner + kRewardAt, kIconScale);
+  SpriteAddSvLabeTTF(plate, reward.name, corner + kRewardNameAt, kIconName);
+  SpriteAddText(plate, XeLocalizedString("REWARD") + ":" + SZ_NumberChangeCommain(reward.value),
+                corner + kRewardValueAt, kRowText);
+  CommonBtnText& button = row.AddButton(window_file, window_frames::kRowButton, kRowButtonAt);
+  button.SetText(XeLocalizedString("GOBLIN_OK", text_table::kGoblin), kRowCaption);
+  button.SetUnVisibleSprite(window_frames::kDisabledMediumButton,
+                            {.size = 25, .color = palette::kBlack});
+  button.SetVisible(held);
+}
+
+void CreateDismantleRow(const ScrollList::Row& row, AniFileData* window_file,
+                        const MsgDismantle& entry) {
+  const MsgEquip& equip = entry.need_item;
+  engine::Sprite* plate = row.AddFrame(window_file, kRow, kRowFrameAt);
+  const Point corner = Point() - kRowFrameAt;
+  if (const auto icon = CreateEquipIcon(equip)) SpriteAddSprite(plate, icon, corner + kEquipAt);
+  SpriteAddSvLabeTTF(plate, equip.name, corner + kEquipNameAt, kRowTitle);
+  SpriteAddText(plate, StringFormat("Lv.%d", equip.level_limit), corner + kEquipLevelAt, kRowText);
+  row.AddButton(window_file, window_frames::kRowButton, kRowButtonAt)
+      .SetText(XeLocalizedString("GOBLIN_TAB2", text_table::kGoblin), kRowCaption);
+}
