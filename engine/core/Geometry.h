@@ -99,6 +99,9 @@ Rect MapRect(const Rect& rect, Map map) {
       .Union(corner(rect.MaxX(), rect.MaxY()));
 }
 
+// Whether segment a-b and segment c-d have a point in common; touching ends count.
+bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d);
+
 // Exactly `from` at 0 and exactly `to` at 1; overshoots outside that range.
 template <class T>
 constexpr T Lerp(T from, T to, float t) {

@@ -80,6 +80,7 @@ class Builder {
     _PlanAnimations();
     _PlanPictures();
     _PlanOtherFiles();
+    _PlanMaps();
     files_["captions.tsv"] = Ready(captions_);
     _PlanArchives();
 
@@ -146,6 +147,14 @@ class Builder {
     for (const auto& [resource, texts] : sources_.texts) _Add(resource, Ready(EncodeTexts(texts)));
     for (const auto& [language, tables] : sources_.translations)
       _PlanTranslations(language, tables);
+  }
+
+  void _PlanMaps() {
+    for (const auto& [resource, recipe] : sources_.maps) {
+      for (auto& [path, file] : PlanMap(resource, recipe).files) {
+        _Add(path, {Hash(path + " " + file.recipe), std::move(file.make)});
+      }
+    }
   }
 
   // A language's table is the whole table, with the keys it translates in that language. It lies

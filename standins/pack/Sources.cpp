@@ -103,6 +103,13 @@ class Loader {
         AddTableLine(sources_.tables["Table/" + name], std::exchange(is_header, false),
                      std::string(line), where);
       });
+    } else if (kind == "maps" && file.extension() == ".txt") {
+      // maps/WorldMap/world.tmx.txt is the recipe of WorldMap/world.tmx.
+      const std::string resource = name.substr(0, name.size() - 4);
+      _Try(file, [&] { sources_.Claim(resource, file); });
+      MapRecipe& recipe = sources_.maps[resource];
+      recipe.where = file;
+      _ReadLines(file, [&](auto line, auto&) { ReadMapLine(recipe, line); });
     } else if (file.extension() == ".pack") {
       _ReadManifest(file, Manifest::Pass::Entries);
     } else if (kind != "art") {

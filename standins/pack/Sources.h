@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Color.h"
+#include "TileMaps.h"
 
 namespace pack {
 
@@ -89,6 +90,7 @@ struct Sources {
   // By language folder ("KR"), then by the resource of the table they translate.
   std::map<std::string, std::map<std::string, std::map<std::string, Text>>> translations;
   std::map<std::string, Table> tables;
+  std::map<std::string, MapRecipe> maps;
   std::vector<std::string> packaged_patterns;
 
   // Records that the entry at `where` makes a whole resource; throws if another one does.

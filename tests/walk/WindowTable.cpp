@@ -114,6 +114,9 @@
 #include "Login/ServerSelWindow.h"
 #include "Login/WelcomeView.h"
 #include "Network/SvPacketAdapter.h"
+#include "NewWorld/MapJumpWindow.h"
+#include "NewWorld/NewWorldMiniMap.h"
+#include "NewWorld/SvTileMap.h"
 #include "SlotMachine/SlotMachineSelView.h"
 #include "Table/HeroBeadTable.h"
 #include "Table/HeroWikiTable.h"
@@ -208,6 +211,11 @@ constexpr int kZ = 10;
 
 HeroModel& Aldric() { return *Game().GetHeroCard("ALDRIC"); }
 HeroModel& FirstHero() { return Game().heroes().front(); }
+
+// The new world's map, hung in the walk's scene, as its windows borrow it.
+std::unique_ptr<SvTileMap> NewWorldMap(WindowWalk& walk) {
+  return std::make_unique<SvTileMap>("WorldMap/worldmap_new.tmx", &walk.scene(), nullptr, nullptr);
+}
 
 const MsgBuilding& SiteBuilding(CitySlot slot) { return GetSiteBuilding(slot); }
 
@@ -1101,6 +1109,13 @@ const std::vector<WindowRow> kRows = {
      .states = {{"a bead under way", TapOn("20%")},
                 {"back on the book", PressBack()},
                 {"a bead reached", TapOn("100%")}}},
+    {.name = "MapJumpWindow",
+     .open =
+         [](WindowWalk& walk) {
+           const SvTileMap& map = *walk.Keep(NewWorldMap(walk));
+           walk.Open<MapJumpWindow>(&walk.scene(), nullptr, map, 64, 70, kZ);
+         },
+     .states = {{"typing a column", TapOn("64")}, {"the column typed", PressBack()}}},
     {"MaxSearchWindow",
      [](WindowWalk& walk) {
        MsgSearchOption option;
@@ -1139,6 +1154,18 @@ const std::vector<WindowRow> kRows = {
          },
      .unpolled_buttons =
          "Send takes taps only while a message is written, and is greyed until then"},
+    {.name = "NewWorldMiniMap",
+     .open =
+         [](WindowWalk& walk) {
+           const SvTileMap& map = *walk.Keep(NewWorldMap(walk));
+           MsgWorldMapObject& home = walk.Keep(MsgWorldMapObject());
+           home.type_object = "LORD";
+           home.x = 64;
+           home.y = 70;
+           walk.Open<NewWorldMiniMap>(walk.Keep(AniFileData::AniLoad("Common/world_Battlefield")).get(),
+                                      &walk.scene(), map, home, kZ);
+         },
+     .states = {{"a tile chosen", TapAtPoint({360, 500})}}},
     {"NoticeDetailWindow",
      [](WindowWalk& walk) { walk.Open<NoticeDetailWindow>(&walk.scene(), "Castle News", kZ); }},
     {"PassiveSkillUseWindow",

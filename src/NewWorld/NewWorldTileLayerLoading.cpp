@@ -1,0 +1,180 @@
+// The new world's map: its index, the scans around the centre, the search for a lord and the
+// opening of the wonder event's phase.
+#include "Common/Models/WonderEventModel.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Widgets/Labels.h"
+#include "Common/Widgets/PanZoomLayer.h"
+#include "Common/Widgets/TimeDigits.h"
+#include "Network/SvNetAPI.h"
+#include "Network/SvPacketAdapter.h"
+#include "NewWorld/NewWorldTileLayer.h"
+#include "NewWorld/SvTileMap.h"
+#include "NewWorld/WorkWaitingBarController.h"
+#include "animation/SpriteFunctions.h"
+#include "engine/actions/Actions.h"
+#include "engine/platform/Log.h"
+#include "messages/Constants.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kBanner = "Common/legion_raid.png";
+constexpr Frame kPhaseLine{7, 0};  // Of the battlefield art.
+constexpr Frame kDevanPanel{2, 7};
+constexpr const char* kDevanIcon = "SpwanIcon/S_1905.png";
+constexpr int kPhaseLineFromTop = 90;
+constexpr int kBannerApart = 291;
+constexpr int kBannerAboveMiddle = 100;
+constexpr Point kPhaseTimerFromTopRight{185, 185};
+constexpr int kDevanPanelFromTop = 350;
+constexpr float kDevanIconScale = 0.3f;
+constexpr TextStyle kPhaseText{.size = 45,
+                               .color = {221, 207, 172},
+                               .align = Align::Center,
+                               .valign = VAlign::Center,
+                               .fit = {600, 160}};
+constexpr TextStyle kDevanText{.size = 25, .align = Align::Center, .fit = {200, 32}, .z = 3};
+constexpr float kFadeSeconds = 1;
+constexpr float kBannerSeconds = 2;
+constexpr float kTextSeconds = 2.5f;
+// Replies that the request object answers for when they fail: back to the title.
+constexpr AwaitOptions kStandard{.failure = OnFailure::Title};
+
+}  // namespace
+
+void NewWorldTileLayer::SendNetIndex() {
+  SvNetAPI::Create().worldmap_index(life_.Await(this, &NewWorldTileLayer::OnSuccessIndex,
+                                                &NewWorldTileLayer::OnRefusedIndex, kStandard));
+}
+
+void NewWorldTileLayer::OnSuccessIndex(const MsgWorldmapIndexResponse& reply) {
+  map_->setOptions(reply.options);
+  objects_ = reply.objects;
+  taken_place_ids_ = reply.taked_place_ids;
+  home_ = reply.home;
+  _SetActor(reply.actors);
+  marches_->SetMaxCount(reply.max_action_count);
+  move_rune_cost_ = reply.move_need_rune;
+  map_->SetObjectTile(home_);
+  FocusTileMap(home_);
+  time_rune_table_ = reply.map_time_rune_table;
+  last_scan_tile_ = {home_.x, home_.y};
+  MsgWorldmapIndexResponse rewards = reply;
+  wonder_event_ = std::make_unique<WonderEventModel>(rewards);
+  mode_ = Mode::Idle;
+  for (const MsgWorldMapObject& object : objects_) map_->SetObjectTile(object);
+  _CreateEyeButton();
+  if (wonder_event_->IsPhase()) {
+    mode_ = Mode::Waiting;
+    _Hold();
+    _PlayPhaseIntro();
+  } else if (find_target_) {
+    SendNetFind();
+  }
+}
+
+// The server would not show the map: the player goes back to the city.
+void NewWorldTileLayer::OnRefusedIndex() { mode_ = Mode::Leave; }
+
+void NewWorldTileLayer::SendNetScan(Vec2 tile) {
+  SvNetAPI::Create({.show_loading_image = false})
+      .worldmap_scan(
+          {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
+          life_.Await(this, &NewWorldTileLayer::OnSuccessScan, &NewWorldTileLayer::OnRefusedScan,
+                      &NewWorldTileLayer::OnFailNormal));
+}
+
+// The map keeps what it has drawn: the objects of the new area are drawn over it.
+void NewWorldTileLayer::OnSuccessScan(const MsgWorldmapScanResponse& reply) {
+  objects_ = reply.objects;
+  for (const MsgWorldMapObject& object : objects_) map_->SetObjectTile(object);
+}
+
+void NewWorldTileLayer::SendNetFind() {
+  mode_ = Mode::Waiting;
+  SvNetAPI::Create().worldmap_find({.target_lord_id = *find_target_},
+                                   life_.Await(this, &NewWorldTileLayer::OnSuccessFind, kStandard));
+}
+
+void NewWorldTileLayer::OnSuccessFind(const Response<MsgWorldmapFindResponse>& response) {
+  mode_ = Mode::Idle;
+  if (!response.reply) return _Release();
+  const Vec2 tile(response.reply->x, response.reply->y);
+  SendNetScan(tile);
+  FocusTileMapPos(tile);
+  _Release();
+}
+
+void NewWorldTileLayer::OnFailNormal(const ResponseContainer& /*response*/) {
+  _ClearBtnMenu();
+  _ToIdle();
+}
+
+void NewWorldTileLayer::_PlayPhaseIntro() {
+  map_->CullTileMap(_Centre());
+  const int height = ScreenHeight();
+  if (battlefield_art_) {
+    phase_line_ = battlefield_art_->CreateSprite(kPhaseLine);
+    if (phase_line_) {
+      parent_->AddChild(phase_line_.get(), z_ + 1);
+      phase_line_->SetPosition(kScreenCenterX, static_cast<float>(height - kPhaseLineFromTop));
+    }
+  }
+  const bool second = wonder_event_->IsPhase(g_api_constants.WONDER_PHASE_PHASE2);
+  for (const int side : {-1, 1}) {
+    const engine::RefPtr<engine::Sprite> banner = engine::Sprite::FromFile(kBanner);
+    if (!banner) continue;
+    banner->SetFlippedX(side < 0);
+    banner->SetPosition(static_cast<float>(kScreenCenterX + side * kBannerApart),
+                        static_cast<float>(height / 2 + kBannerAboveMiddle));
+    banner->SetOpacity(0);
+    parent_->AddChild(banner, z_ + 2);
+    banner->Run(engine::Sequence(engine::FadeIn(kFadeSeconds), engine::Delay(kBannerSeconds),
+                                 engine::FadeOut(kFadeSeconds)));
+    phase_banners_.emplace_back(banner.get());
+  }
+  const std::string text = XeLocalizedString(second ? "PHASE_2_MAIN_TXT" : "PHASE_1_MAIN_TXT");
+  SvLabelTTF* label = CreateSvLabelEx(
+      parent_, text, {kScreenCenterX + kBannerApart / 2, height / 2 - kBannerAboveMiddle - 80},
+      kPhaseText);
+  label->SetOpacity(0);
+  label->Run(engine::Sequence(engine::FadeIn(kFadeSeconds), engine::Delay(kTextSeconds),
+                              engine::FadeOut(kFadeSeconds),
+                              engine::Call([this, alive = lifetime()] {
+                                if (!alive.expired()) _OnPhaseIntroEnded();
+                              })));
+  phase_banners_.emplace_back(label);
+}
+
+void NewWorldTileLayer::_OnPhaseIntroEnded() {
+  phase_banners_.clear();
+  phase_timer_ = std::make_unique<Timer>(
+      root_.get(), StandardTimeDigits(), wonder_event_->expires_in(),
+      Point(kScreenWidth - kPhaseTimerFromTopRight.x, kPhaseTimerFromTopRight.y));
+  phase_timer_->Start();
+  if (wonder_event_->IsPhase(g_api_constants.WONDER_PHASE_PHASE2) && battlefield_art_) {
+    devan_panel_ = battlefield_art_->CreateSprite(kDevanPanel);
+    if (devan_panel_) {
+      root_->AddChild(devan_panel_.get(), 12);
+      devan_panel_->SetPosition(kScreenCenterX,
+                                static_cast<float>(ScreenHeight() - kDevanPanelFromTop));
+      if (const auto icon = engine::Sprite::FromFile(kDevanIcon)) {
+        icon->SetScale(kDevanIconScale);
+        icon->SetPosition(-120, 0);
+        devan_panel_->AddChild(icon, 2);
+      }
+      devan_label_ =
+          CreateSvLabelEx(root_.get(), "", {kScreenCenterX, kDevanPanelFromTop - 16}, kDevanText);
+      _ResetDevanNum();
+    }
+  }
+  if (find_target_) return SendNetFind();
+  _ToIdle();
+}
+
+void NewWorldTileLayer::_ResetDevanNum() {
+  if (!devan_label_ || !wonder_event_) return;
+  devan_label_->SetText(
+      engine::Printf(XeLocalizedString("DEVAN_NUM"), wonder_event_->devan_count()));
+}

@@ -1,0 +1,145 @@
+// The new world's map: the marches that the replies report, their lines, their arrivals and the
+// speed-ups and recalls of the march window.
+#include <algorithm>
+
+#include "Common/Models/WonderEventModel.h"
+#include "Network/SvNetAPI.h"
+#include "Network/SvPacketAdapter.h"
+#include "NewWorld/MoveDetailWindow.h"
+#include "NewWorld/NewWorldTileLayer.h"
+#include "NewWorld/SvTileMap.h"
+#include "NewWorld/WorkWaitingBarController.h"
+#include "messages/Constants.h"
+
+namespace {
+
+constexpr AwaitOptions kStandard{.failure = OnFailure::Title};
+
+bool IsAt(const MsgWorldMapObject& object, const MsgWorldMapObject& home) {
+  return object.x == home.x && object.y == home.y;
+}
+
+}  // namespace
+
+int GetActionSortNo(std::string_view action_id) {
+  if (action_id == g_api_constants.ACTION_BATTLE) return 1;
+  if (action_id == g_api_constants.ACTION_TAKE_GOLD) return 2;
+  if (action_id == g_api_constants.ACTION_TAKE_FOOD) return 3;
+  if (action_id == g_api_constants.ACTION_HOME) return 4;
+  return 0;  // CHECK_RES, and whatever the table does not know.
+}
+
+void SortMarches(std::vector<MsgWorldMapActor>& marches) {
+  std::ranges::sort(marches, {},
+                    [](const MsgWorldMapActor& march) { return GetActionSortNo(march.action_id); });
+}
+
+MarchSides SidesOf(const MsgWorldMapActor& march, const MsgWorldMapObject& home,
+                   const std::vector<std::string>& taken_place_ids) {
+  const bool from_home = IsAt(march.home, home);
+  const bool returning = march.action_id == g_api_constants.ACTION_HOME;
+  const bool allied = returning ? march.dest.is_ally : march.home.is_ally;
+  const bool to_taken =
+      std::ranges::find(taken_place_ids, march.dest.place_id) != taken_place_ids.end();
+  return {.has_bar = from_home || (!allied && to_taken) || IsAt(march.dest, home),
+          .ally = allied || from_home};
+}
+
+void NewWorldTileLayer::_SetActor(std::vector<MsgWorldMapActor> marches) {
+  marches_->Clear();
+  SortMarches(marches);
+  for (const MsgWorldMapActor& march : marches) {
+    if (marches_->IsEntryAction(march.task_id) || march.due_to < 0) continue;
+    const MarchSides sides = SidesOf(march, home_, taken_place_ids_);
+    marches_->Add(march, {.start = map_->getObjectCenterPosition(march.home),
+                          .end = map_->getObjectCenterPosition(march.dest),
+                          .total_seconds = march.time_total,
+                          .remaining_seconds = march.due_to,
+                          .has_bar = sides.has_bar,
+                          .ally = sides.ally});
+  }
+}
+
+void NewWorldTileLayer::CallbackWaitBarArrive() { SendNetRecent(); }
+
+void NewWorldTileLayer::CallbackWaitBarDetail(WorkWaitingBar& bar) {
+  if (mode_ != Mode::Idle) return;
+  if (bar.march().action_id == g_api_constants.ACTION_CHECK_RES) {
+    return SendNetDetailRes({bar.march().dest.x, bar.march().dest.y});
+  }
+  if (move_detail_) return;
+  move_detail_ = std::make_unique<MoveDetailWindow>(parent_, battlefield_art_.get(), bar, home_,
+                                                    *map_, z_ + 5);
+  move_detail_->SetRuneTbl(time_rune_table_);
+  mode_ = Mode::MoveDetail;
+  _Hold();
+}
+
+void NewWorldTileLayer::SendNetRecent() {
+  const engine::Vec2 tile = map_->last_cull_tile();
+  SvNetAPI::Create().worldmap_recent(
+      {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
+      life_.Await(this, &NewWorldTileLayer::OnSuccessReset, kStandard));
+}
+
+void NewWorldTileLayer::OnSuccessReset(const Response<MsgWorldmapRecentResponse>& response) {
+  if (!response.reply) return;
+  const MsgWorldmapRecentResponse& reply = *response.reply;
+  taken_place_ids_ = reply.taked_place_ids;
+  for (const MsgWorldMapObject& object : reply.objects) {
+    // A pot's owner may have changed: its label is built again.
+    if (object.type_object == g_api_constants.MAP_OBJECT_RES_FOOD ||
+        object.type_object == g_api_constants.MAP_OBJECT_RES_GOLD) {
+      map_->RemoveObjectTile(object);
+    }
+    map_->SetObjectTile(object);
+  }
+  _SetActor(reply.actors);
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+}
+
+void NewWorldTileLayer::SendNetBattleIndex() {
+  const engine::Vec2 tile = map_->last_cull_tile();
+  SvNetAPI::Create().worldmap_recent(
+      {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
+      life_.Await(this, &NewWorldTileLayer::OnSuccesBattleReset, kStandard));
+}
+
+void NewWorldTileLayer::OnSuccesBattleReset(const Response<MsgWorldmapRecentResponse>& response) {
+  if (!response.reply) return;
+  const MsgWorldmapRecentResponse& reply = *response.reply;
+  taken_place_ids_ = reply.taked_place_ids;
+  for (const MsgWorldMapObject& object : objects_) map_->RemoveObjectTile(object);
+  for (const MsgWorldMapObject& object : reply.objects) map_->SetObjectTile(object);
+  objects_ = reply.objects;
+  _SetActor(reply.actors);
+  if (wonder_event_) wonder_event_->set_devan_count(reply.map_event_devan_count);
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  _ResetDevanNum();
+}
+
+void NewWorldTileLayer::SendNetQuickSpeed(const std::string& task_id) {
+  mode_ = Mode::Waiting;
+  SvNetAPI::Create().worldmap_quicken(
+      {.task_id = task_id}, life_.Await(this, &NewWorldTileLayer::OnSuccessQuickSpeed, kStandard));
+}
+
+void NewWorldTileLayer::OnSuccessQuickSpeed(const Response<MsgWorldmapQuickenResponse>& response) {
+  mode_ = Mode::Idle;
+  if (!response.reply) return;
+  _SetActor(response.reply->actors);
+  SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord, response.reply->lord);
+}
+
+void NewWorldTileLayer::SendNetBackHome(const std::string& task_id) {
+  mode_ = Mode::Waiting;
+  SvNetAPI::Create().worldmap_recall(
+      {.task_id = task_id}, life_.Await(this, &NewWorldTileLayer::OnSuccessBackHome, kStandard));
+}
+
+void NewWorldTileLayer::OnSuccessBackHome(const Response<MsgWorldmapRecallResponse>& response) {
+  mode_ = Mode::Idle;
+  if (!response.reply) return;
+  _SetActor(response.reply->actors);
+  SendNetRecent();
+}

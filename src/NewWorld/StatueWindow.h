@@ -1,0 +1,23 @@
+// A statue of the new world, with the inscription its legion wrote.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "messages/Fwd.h"
+
+namespace engine {
+class Node;
+}
+class AniFileData;
+class SvTileMap;
+class WonderEventModel;
+class WorkWaitingBar;
+
+class StatueWindow {
+ public:
+  StatueWindow(engine::Node* parent, const MsgWorldMapObject& statue, int z);
+
+  // Non-zero once it has closed.
+  int ProcLogic();
+};

@@ -1,0 +1,477 @@
+// The new world's season map: lords' castles, gold and food pots, invaders, statues, the central
+// castle and six wonders on a map of 128 x 128 tiles. Marches travel on the game's clock; a march
+// on a pot takes it when it arrives, and an attack comes back home. Scans show what lies around a
+// tile; the castle moves for runes to free ground.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "messages/WorldmapMessages.h"
+#include "standins/server/Catalogue.h"
+#include "standins/server/Service.h"
+
+namespace standins {
+namespace {
+
+constexpr int kMapSize = 128;
+constexpr int kScanReach = 45;  // Tiles, along both axes together.
+constexpr int kMaxMarches = 3;
+constexpr int kMoveRunes = 100;
+constexpr int kSecondsPerTile = 2;
+constexpr int kShortestMarch = 10;
+constexpr int kQuickenRunes = 20;
+constexpr int kPeaceSeconds = 3 * 60 * 60;
+constexpr const char* kEventId = "SEASON-1";
+
+struct Footprint {
+  const char* kind;
+  int size;
+};
+constexpr Footprint kFootprints[] = {
+    {"LORD", 2},      {"RES_GOLD", 1},  {"RES_FOOD", 1},  {"INVADER", 1},
+    {"STATUE", 2},    {"CASTLE", 3},    {"WONDER_01", 3}, {"WONDER_02", 3},
+    {"WONDER_03", 3}, {"WONDER_04", 3}, {"WONDER_05", 3}, {"WONDER_06", 3},
+};
+
+struct LordData {
+  const char* name;
+  int x, y, level;
+  bool ally;
+  bool peace;
+};
+constexpr LordData kLords[] = {
+    {"Morcant", 72, 66, 24, false, false},  {"Isolde", 58, 74, 19, true, false},
+    {"Gwalchmai", 80, 52, 31, false, true}, {"Rhiannon", 40, 60, 17, true, false},
+    {"Cadoc", 96, 90, 22, false, false},    {"Elowen", 30, 100, 15, false, false},
+    {"Brannoc", 100, 30, 27, false, false}, {"Tegwen", 20, 24, 12, true, false},
+};
+
+struct March {
+  MsgWorldMapActor actor;
+  int64_t started = 0;
+  int64_t arrives = 0;
+  std::vector<std::string> hero_ids;
+};
+
+bool Contains(const std::vector<std::string>& list, std::string_view value) {
+  return std::ranges::find(list, value) != list.end();
+}
+
+int SizeOf(std::string_view kind) {
+  for (const Footprint& footprint : kFootprints) {
+    if (footprint.kind == kind) return footprint.size;
+  }
+  return 1;
+}
+
+bool Covers(const MsgWorldMapObject& object, int x, int y) {
+  const int size = SizeOf(object.type_object);
+  return object.x <= x && x < object.x + size && object.y <= y && y < object.y + size;
+}
+
+uint32_t Mix(uint32_t value) {
+  value = (value ^ 61) ^ (value >> 16);
+  value *= 9;
+  value ^= value >> 4;
+  value *= 0x27d4eb2d;
+  return value ^ (value >> 15);
+}
+
+struct SeasonMap {
+  explicit SeasonMap(Account& account) {
+    home = Object(account.lord.name, "LORD", 64, 70, account.lord.level, true);
+    home.place_id = "lord-" + account.lord.id;
+    objects.push_back(home);
+    for (const LordData& lord : kLords) {
+      MsgWorldMapObject& object =
+          objects.emplace_back(Object(lord.name, "LORD", lord.x, lord.y, lord.level, lord.ally));
+      object.place_id = fmt::format("lord-{}", lord.name);
+      if (lord.peace) peaceful.push_back(object.place_id);
+    }
+    objects.push_back(Object("", "CASTLE", 62, 60, 1, false));
+    const int wonders[6][2] = {{40, 40}, {86, 40}, {100, 64}, {86, 88}, {40, 88}, {26, 64}};
+    for (int i = 0; i < 6; ++i) {
+      objects.push_back(
+          Object("", fmt::format("WONDER_0{}", i + 1), wonders[i][0], wonders[i][1], 1, false));
+    }
+    objects.push_back(Object("Stormhold", "STATUE", 66, 56, 1, false));
+    objects.push_back(Object("Ashen Vow", "STATUE", 56, 66, 2, false));
+    // Pots and invaders wherever the ground is free, the same ones in every run.
+    for (uint32_t i = 0; objects.size() < 260 && i < 5000; ++i) {
+      const uint32_t h = Mix(i * 7919 + 17);
+      const int x = 2 + static_cast<int>(h % (kMapSize - 4));
+      const int y = 2 + static_cast<int>((h >> 8) % (kMapSize - 4));
+      if (!IsFree(x, y, 1)) continue;
+      const int kind = static_cast<int>((h >> 16) % 5);
+      const int level = 1 + static_cast<int>((h >> 20) % 5);
+      const char* type = kind < 2 ? "RES_GOLD" : kind < 4 ? "RES_FOOD" : "INVADER";
+      MsgWorldMapObject& object = objects.emplace_back(Object("", type, x, y, level, false));
+      object.place_id = fmt::format("{}-{}", kind < 4 ? "pot" : "invader", i);
+    }
+  }
+
+  static MsgWorldMapObject Object(std::string name, std::string kind, int x, int y, int level,
+                                  bool ally) {
+    MsgWorldMapObject object;
+    object.x = x;
+    object.y = y;
+    object.type_object = std::move(kind);
+    object.name = std::move(name);
+    object.is_ally = ally;
+    object.is_set.is_ally = true;
+    object.building_level = level;
+    if (object.place_id.empty())
+      object.place_id = fmt::format("{}-{}-{}", object.type_object, x, y);
+    return object;
+  }
+
+  bool IsFree(int x, int y, int size, const MsgWorldMapObject* except = nullptr) const {
+    if (x < 1 || y < 1 || x + size > kMapSize || y + size > kMapSize) return false;
+    return std::ranges::none_of(objects, [&](const MsgWorldMapObject& object) {
+      if (except && object.place_id == except->place_id) return false;
+      const int other = SizeOf(object.type_object);
+      return x < object.x + other && object.x < x + size && y < object.y + other &&
+             object.y < y + size;
+    });
+  }
+
+  MsgWorldMapObject& At(int x, int y) {
+    for (MsgWorldMapObject& object : objects) {
+      if (Covers(object, x, y)) return object;
+    }
+    throw Refusal{"There is nothing there."};
+  }
+
+  MsgWorldMapObject home;
+  std::vector<MsgWorldMapObject> objects;
+  std::vector<std::string> peaceful;
+  std::vector<std::string> taken;  // The pots that the player holds.
+  std::vector<March> marches;
+};
+
+SeasonMap& MapOf(Account& account) { return account.State<SeasonMap>(); }
+
+bool IsPot(const MsgWorldMapObject& object) {
+  return object.type_object == "RES_GOLD" || object.type_object == "RES_FOOD";
+}
+
+// A march that has arrived does what it went for; an attack then comes back home.
+void Arrive(Account& account, SeasonMap& map) {
+  std::vector<March> arrived;
+  std::erase_if(map.marches, [&](const March& march) {
+    if (march.arrives > account.now) return false;
+    arrived.push_back(march);
+    return true;
+  });
+  for (const March& march : arrived) {
+    const MsgWorldMapActor& actor = march.actor;
+    if (actor.action_id == "TAKE_GOLD" || actor.action_id == "TAKE_FOOD") {
+      for (MsgWorldMapObject& object : map.objects) {
+        if (object.place_id != actor.dest.place_id) continue;
+        object.name = account.lord.name;
+        object.is_ally = true;
+        if (!Contains(map.taken, object.place_id)) map.taken.push_back(object.place_id);
+      }
+    } else if (actor.action_id == "BATTLE") {
+      March back = march;
+      back.actor.action_id = "HOME";
+      std::swap(back.actor.home, back.actor.dest);
+      back.actor.task_id = account.NewId("march");
+      back.started = march.arrives;
+      back.arrives = march.arrives + (march.arrives - march.started);
+      map.marches.push_back(back);
+    }
+  }
+}
+
+SeasonMap& Current(Account& account) {
+  SeasonMap& map = MapOf(account);
+  Arrive(account, map);
+  return map;
+}
+
+std::vector<MsgWorldMapActor> Actors(const Account& account, const SeasonMap& map) {
+  std::vector<MsgWorldMapActor> actors;
+  for (const March& march : map.marches) {
+    MsgWorldMapActor& actor = actors.emplace_back(march.actor);
+    actor.due_to = static_cast<int>(std::max<int64_t>(march.arrives - account.now, 0));
+    actor.is_set.due_to = true;
+    actor.time_total = static_cast<int>(march.arrives - march.started);
+  }
+  return actors;
+}
+
+std::vector<MsgWorldMapObject> Around(const SeasonMap& map, int x, int y) {
+  std::vector<MsgWorldMapObject> near;
+  for (const MsgWorldMapObject& object : map.objects) {
+    if (std::abs(object.x - x) + std::abs(object.y - y) <= kScanReach) near.push_back(object);
+  }
+  return near;
+}
+
+std::vector<MsgWorldMapOption> Options() {
+  std::vector<MsgWorldMapOption> options;
+  for (const Footprint& footprint : kFootprints) {
+    MsgWorldMapOption& option = options.emplace_back();
+    option.width = footprint.size;
+    option.height = footprint.size;
+    option.type = footprint.kind;
+  }
+  return options;
+}
+
+MsgWorldmapIndexResponse Index(Account& account) {
+  SeasonMap& map = Current(account);
+  MsgWorldmapIndexResponse reply;
+  reply.objects = Around(map, map.home.x, map.home.y);
+  reply.options = Options();
+  reply.home = map.home;
+  reply.actors = Actors(account, map);
+  reply.max_action_count = kMaxMarches;
+  reply.move_need_rune = kMoveRunes;
+  reply.taked_place_ids = map.taken;
+  for (const auto& [seconds, runes] : {std::pair(60, 5), {600, 20}, {3600, 60}}) {
+    MsgTimeRuneTable& row = reply.map_time_rune_table.emplace_back();
+    row.time = seconds;
+    row.need_rune = runes;
+  }
+  reply.wonder_event.event_id = kEventId;
+  reply.wonder_event.type_phase = "NONE";
+  reply.wonder_event.expires_in = 2 * 24 * 60 * 60;
+  reply.wonder_event.progress_permil = 350;
+  return reply;
+}
+
+MsgWorldmapScanResponse Scan(Account& account, const MsgWorldmapScanRequest& request) {
+  MsgWorldmapScanResponse reply;
+  reply.objects = Around(Current(account), request.x, request.y);
+  return reply;
+}
+
+MsgWorldmapRecentResponse Recent(Account& account, const MsgWorldmapRecentRequest& request) {
+  SeasonMap& map = Current(account);
+  MsgWorldmapRecentResponse reply;
+  reply.objects = Around(map, request.x, request.y);
+  reply.actors = Actors(account, map);
+  reply.taked_place_ids = map.taken;
+  reply.lord = account.lord;
+  return reply;
+}
+
+MsgWorldMapAction Offer(std::string id, int available_in) {
+  MsgWorldMapAction action;
+  action.name = id;
+  action.id = std::move(id);
+  action.available_in = available_in;
+  action.need_time = kShortestMarch;
+  return action;
+}
+
+MsgWorldmapDetailResponse Detail(Account& account, const MsgWorldmapDetailRequest& request) {
+  SeasonMap& map = Current(account);
+  const MsgWorldMapObject& object = map.At(request.x, request.y);
+  MsgWorldmapDetailResponse reply;
+  reply.object = object;
+  if (IsPot(object)) {
+    const bool mine = Contains(map.taken, object.place_id);
+    if (!mine) {
+      reply.actions.push_back(
+          Offer(object.type_object == "RES_GOLD" ? "TAKE_GOLD" : "TAKE_FOOD", 0));
+    }
+    MsgWorldMapResourcePotInfo& pot = reply.pot_info;
+    if (mine) pot.taker = account.lord;
+    pot.mine_speed = 120 * object.building_level;
+    pot.total_amount = 20000 * object.building_level;
+    pot.mined_amount = mine ? 1500 : 0;
+    pot.max_carry_amount = 5000;
+    reply.is_set.pot_info = true;
+  } else if (object.type_object == "LORD") {
+    const bool peace = Contains(map.peaceful, object.place_id);
+    if (object.place_id != map.home.place_id) {
+      reply.actions.push_back(Offer("BATTLE", peace ? kPeaceSeconds : 0));
+    }
+    MsgLord& lord = reply.lord_info.target_lord;
+    lord.name = object.name;
+    lord.level = object.building_level;
+    reply.lord_info.recon_cost.type_cost = "GOLD";
+    reply.lord_info.recon_cost.need_count = 500;
+    reply.is_set.lord_info = true;
+  }
+  return reply;
+}
+
+MsgWorldmapScoutResponse Scout(Account& account, const MsgWorldmapScoutRequest& request) {
+  const MsgWorldMapObject& object = Current(account).At(request.x, request.y);
+  if (object.type_object != "LORD") throw Refusal{"There is nobody there to scout."};
+  MsgWorldmapScoutResponse reply;
+  reply.name = object.name;
+  reply.level = object.building_level;
+  reply.family_name = object.is_ally ? "Dawnguard" : "Crimson Veil";
+  reply.wall_level = 3;
+  reply.total_might = 4000 * object.building_level;
+  reply.heroes = {MakeHero("KAEL", object.building_level),
+                  MakeHero("OSRIC", object.building_level)};
+  reply.slot_ids = {0, 1};
+  return reply;
+}
+
+MsgWorldmapActionResponse Action(Account& account, const MsgWorldmapActionRequest& request) {
+  SeasonMap& map = Current(account);
+  const MsgWorldMapObject target = map.At(request.x, request.y);
+  const bool take = request.action_id == "TAKE_GOLD" || request.action_id == "TAKE_FOOD";
+  if (!(take && IsPot(target)) &&
+      !(request.action_id == "BATTLE" && target.type_object == "LORD")) {
+    throw Refusal{"That cannot be done there."};
+  }
+  if (target.place_id == map.home.place_id) throw Refusal{"That is your own castle."};
+  if (std::ssize(map.marches) >= kMaxMarches) throw Refusal{"All your parties are on the march."};
+  if (request.hero_ids.empty() || request.hero_ids.size() != request.slot_ids.size()) {
+    throw Refusal{"Nobody is sent."};
+  }
+  for (const std::string& hero_id : request.hero_ids) {
+    account.Hero(hero_id);
+    for (const March& march : map.marches) {
+      if (Contains(march.hero_ids, hero_id)) throw Refusal{"A hero is already away."};
+    }
+  }
+  const int tiles = std::abs(target.x - map.home.x) + std::abs(target.y - map.home.y);
+  March& march = map.marches.emplace_back();
+  march.actor.home = map.home;
+  march.actor.dest = target;
+  march.actor.action_id = request.action_id;
+  march.actor.task_id = account.NewId("march");
+  march.started = account.now;
+  march.arrives = account.now + std::max(kShortestMarch, tiles * kSecondsPerTile);
+  march.hero_ids = request.hero_ids;
+
+  MsgWorldmapActionResponse reply;
+  reply.object = target;
+  reply.actors = Actors(account, map);
+  reply.lord = account.lord;
+  reply.taked_place_ids = map.taken;
+  return reply;
+}
+
+March& MarchOf(SeasonMap& map, std::string_view task_id) {
+  for (March& march : map.marches) {
+    if (march.actor.task_id == task_id) return march;
+  }
+  throw Refusal{"That march has ended."};
+}
+
+MsgWorldmapQuickenResponse Quicken(Account& account, const MsgWorldmapQuickenRequest& request) {
+  SeasonMap& map = Current(account);
+  March& march = MarchOf(map, request.task_id);
+  account.Spend({.runes = kQuickenRunes});
+  march.arrives = account.now + (march.arrives - account.now) / 2;
+  MsgWorldmapQuickenResponse reply;
+  reply.actors = Actors(account, map);
+  reply.lord = account.lord;
+  return reply;
+}
+
+// The party turns round, and takes as long to come back as it has been away.
+MsgWorldmapRecallResponse Recall(Account& account, const MsgWorldmapRecallRequest& request) {
+  SeasonMap& map = Current(account);
+  March& march = MarchOf(map, request.task_id);
+  if (march.actor.action_id == "HOME") throw Refusal{"The party is already coming home."};
+  const int64_t away = std::max<int64_t>(account.now - march.started, 1);
+  march.actor.action_id = "HOME";
+  std::swap(march.actor.home, march.actor.dest);
+  march.started = account.now;
+  march.arrives = account.now + away;
+  MsgWorldmapRecallResponse reply;
+  reply.actors = Actors(account, map);
+  return reply;
+}
+
+MsgWorldmapRetreatResponse Retreat(Account& account, const MsgWorldmapRetreatRequest& request) {
+  SeasonMap& map = Current(account);
+  MsgWorldMapObject& pot = map.At(request.x, request.y);
+  if (!Contains(map.taken, pot.place_id)) throw Refusal{"Your party is not there."};
+  std::erase(map.taken, pot.place_id);
+  pot.name.clear();
+  pot.is_ally = false;
+  MsgWorldmapRetreatResponse reply;
+  reply.object = pot;
+  reply.actors = Actors(account, map);
+  reply.lord = account.lord;
+  reply.taked_place_ids = map.taken;
+  return reply;
+}
+
+MsgWorldmapMoveResponse Move(Account& account, const MsgWorldmapMoveRequest& request) {
+  SeasonMap& map = Current(account);
+  if (std::ranges::any_of(map.marches, [&](const March& march) {
+        return march.actor.home.place_id == map.home.place_id ||
+               march.actor.dest.place_id == map.home.place_id;
+      })) {
+    throw Refusal{"Your parties are on the march."};
+  }
+  if (!map.IsFree(request.x, request.y, SizeOf("LORD"), &map.home)) {
+    throw Refusal{"The castle cannot stand there."};
+  }
+  account.Spend({.runes = kMoveRunes});
+  for (MsgWorldMapObject& object : map.objects) {
+    if (object.place_id != map.home.place_id) continue;
+    object.x = request.x;
+    object.y = request.y;
+    map.home = object;
+  }
+  MsgWorldmapMoveResponse reply;
+  reply.objects = Around(map, request.x, request.y);
+  reply.home = map.home;
+  reply.lord = account.lord;
+  return reply;
+}
+
+MsgWorldmapFindResponse Find(Account& account, const MsgWorldmapFindRequest& request) {
+  const SeasonMap& map = Current(account);
+  for (const MsgWorldMapObject& object : map.objects) {
+    if (object.type_object == "LORD" && (object.place_id == "lord-" + request.target_lord_id ||
+                                         object.name == request.target_lord_id)) {
+      MsgWorldmapFindResponse reply;
+      reply.x = object.x;
+      reply.y = object.y;
+      return reply;
+    }
+  }
+  throw Refusal{"That lord has no castle in the new world."};
+}
+
+MsgWorldmapMinimapResponse Minimap(Account& account) {
+  const SeasonMap& map = Current(account);
+  MsgWorldmapMinimapResponse reply;
+  for (const MsgWorldMapObject& object : map.objects) {
+    if (object.type_object == "LORD" && object.is_ally) reply.allys.push_back(object);
+    if (object.type_object == "CASTLE" || object.type_object.starts_with("WONDER")) {
+      reply.special_buildings.push_back(object);
+    }
+  }
+  return reply;
+}
+
+MsgWorldmapInvaderdetailResponse InvaderDetail(Account& account,
+                                               const MsgWorldmapInvaderdetailRequest& request) {
+  const SeasonMap& map = Current(account);
+  for (const MsgWorldMapObject& object : map.objects) {
+    if (object.place_id != request.invader_id || object.type_object != "INVADER") continue;
+    MsgWorldmapInvaderdetailResponse reply;
+    reply.name = "Ravager";
+    reply.level = object.building_level;
+    reply.heroes = {MakeHero("MAGNUS", 5 * object.building_level)};
+    reply.slot_ids = {2};
+    reply.need_morale = object.building_level;
+    return reply;
+  }
+  throw Refusal{"The invader has gone."};
+}
+
+const Service kNewWorld{Index,  Scan,    Recent, Detail, Scout,   Action,       Quicken,
+                        Recall, Retreat, Move,   Find,   Minimap, InvaderDetail};
+
+}  // namespace
+}  // namespace standins

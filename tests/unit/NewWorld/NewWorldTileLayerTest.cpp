@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "Common/Models/GameController.h"
+#include "Common/Widgets/PanZoomLayer.h"
+#include "NewWorld/NewWorldTileLayer.h"
+#include "NewWorld/SvTileMap.h"
+#include "NewWorld/WorkWaitingBarController.h"
+#include "messages/WorldmapMessages.h"
+#include "support/Stage.h"
+
+namespace {
+
+using engine::Vec2;
+using standins::Fault;
+
+class NewWorldTileLayerTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    SignIn();
+  }
+  void TearDown() override {
+    layer_.reset();
+    Stage::TearDown();
+  }
+
+  void OpenMap(std::string target = {}) {
+    layer_ = std::make_shared<NewWorldTileLayer>(&scene(), target, 1);
+    EveryFrame([layer = std::weak_ptr(layer_)] {
+      if (const auto held = layer.lock()) held->ProcLogic();
+    });
+    player.WaitUntil("the map's objects", [this] { return !layer_->objects().empty(); });
+    player.Settle();
+  }
+
+  // Where a tile's middle is on the screen, from the top-left corner.
+  Vec2 ScreenOf(Vec2 tile) const {
+    const SvTileMap& map = layer_->map();
+    const engine::Size size = map.getTileSize();
+    const PanZoomLayer& pan = layer_->pan_layer();
+    const Vec2 at =
+        pan.GetPosition() +
+        (map.getPositionAt(tile) + Vec2(size.width / 2, size.height / 2)) * pan.GetScale();
+    return {at.x, static_cast<float>(ScreenHeight()) - at.y};
+  }
+  Vec2 Centre() const { return layer_->map().last_cull_tile(); }
+  void TapTile(Vec2 tile) { player.TapAt(ScreenOf(tile)); }
+
+  std::shared_ptr<NewWorldTileLayer> layer_;
+};
+
+TEST_F(NewWorldTileLayerTest, TheIndexCentresTheHomeCastleAndALongPanScans) {
+  OpenMap();
+  // The castle covers 2 x 2 tiles, and its middle is the corner of the lower two.
+  EXPECT_EQ(Centre(), Vec2(65, 71));
+  EXPECT_TRUE(player.Sees("X:65 Y:71"));
+  player.Screenshot("newworld-map");
+  const int scans = server.Count("worldmap.scan");
+  player.Drag({600, 300}, {100, 900}, 20);
+  player.Settle();
+  EXPECT_GT(server.Count("worldmap.scan"), scans);
+  const MsgWorldmapScanRequest scan = server.Last<MsgWorldmapScanRequest>();
+  EXPECT_GT(std::abs(scan.x - 65) + std::abs(scan.y - 71), kScanDistance);
+  EXPECT_LE(std::abs(scan.x - Centre().x) + std::abs(scan.y - Centre().y), kScanDistance);
+}
+
+// The nearest pot to the home castle that the player does not hold.
+MsgWorldMapObject NearestPot(const std::vector<MsgWorldMapObject>& objects) {
+  MsgWorldMapObject nearest;
+  int best = 1000;
+  for (const MsgWorldMapObject& object : objects) {
+    const int distance = std::abs(object.x - 65) + std::abs(object.y - 71);
+    if (object.type_object == "RES_GOLD" && !object.is_ally && distance < best) {
+      best = distance;
+      nearest = object;
+    }
+  }
+  return nearest;
+}
+
+TEST_F(NewWorldTileLayerTest, APotIsGatheredByAMarchThatArrivesOnTheClock) {
+  OpenMap();
+  const MsgWorldMapObject pot = NearestPot(layer_->objects());
+  ASSERT_FALSE(pot.place_id.empty());
+  TapTile({pot.x, pot.y});
+  player.WaitFor("Gather");
+  EXPECT_EQ(server.Last<MsgWorldmapDetailRequest>().x, pot.x);
+  EXPECT_TRUE(player.Sees("Info"));
+  player.Screenshot("newworld-pot-menu");
+  player.Tap("Gather");
+  player.WaitFor("Recommend");
+  player.Tap("Recommend");
+  player.Screenshot("newworld-party");
+  player.Tap("Attack");
+  player.WaitUntil("the march", [this] { return !layer_->marches().bars().empty(); });
+  const MsgWorldmapActionRequest action = server.Last<MsgWorldmapActionRequest>();
+  EXPECT_EQ(action.action_id, "TAKE_GOLD");
+  EXPECT_FALSE(action.hero_ids.empty());
+  EXPECT_EQ(action.hero_ids.size(), action.slot_ids.size());
+  const WorkWaitingBar& bar = *layer_->marches().bars().front();
+  EXPECT_TRUE(bar.has_bar());
+  EXPECT_GT(bar.line_node()->GetDots().size(), 0u);
+  player.Settle();
+  player.Screenshot("newworld-march");
+
+  const int recents = server.Count("worldmap.recent");
+  clock.Advance(std::chrono::seconds(bar.march().due_to + 2));
+  player.WaitUntil("the arrival", [&] { return server.Count("worldmap.recent") > recents; });
+  player.WaitUntil("the line to go", [this] { return layer_->marches().bars().empty(); });
+  player.Settle();
+  EXPECT_TRUE(player.Sees(Game().lord().name));
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "NewWorld/SvTileMap.h"
+#include "animation/CommonAniFiles.h"
+#include "engine/platform/Log.h"
+#include "support/Stage.h"
+
+namespace {
+
+using engine::Vec2;
+
+MsgWorldMapObject Object(std::string kind, int x, int y, int level = 1, std::string name = {}) {
+  MsgWorldMapObject object;
+  object.type_object = std::move(kind);
+  object.x = x;
+  object.y = y;
+  object.building_level = level;
+  object.name = std::move(name);
+  return object;
+}
+
+MsgWorldMapOption Option(std::string kind, int size) {
+  MsgWorldMapOption option;
+  option.type = std::move(kind);
+  option.width = size;
+  option.height = size;
+  return option;
+}
+
+class SvTileMapTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    map_ = std::make_unique<SvTileMap>("WorldMap/worldmap_new.tmx", &scene(),
+                                       GetAniFile(AniFile::WorldLanguage), nullptr);
+    map_->setOptions({Option("LORD", 2), Option("RES_GOLD", 1), Option("STATUE", 2),
+                      Option("CASTLE", 3), Option("WONDER_01", 3)});
+  }
+  void TearDown() override {
+    map_.reset();
+    Stage::TearDown();
+  }
+
+  engine::TileLayer& Layer(std::string_view name) const {
+    return *map_->tiled_map()->GetLayer(name);
+  }
+  int Labels() const { return static_cast<int>(map_->objects_node()->GetChildren().size()); }
+  int LabelTag(int x, int y) const { return x + y * static_cast<int>(map_->getMapSize().width); }
+
+  std::unique_ptr<SvTileMap> map_;
+};
+
+TEST_F(SvTileMapTest, EveryTileIsFoundAgainFromItsOwnDiamondAndOffTheMapIsNoTile) {
+  ASSERT_TRUE(map_->IsLoaded());
+  const engine::Size size = map_->getMapSize();
+  EXPECT_GE(size.width, 128);
+  const engine::Size tile = map_->getTileSize();
+  for (const Vec2 cell :
+       {Vec2(0, 0), Vec2(5, 0), Vec2(0, 9), Vec2(64, 70), Vec2(size.width - 1, size.height - 1)}) {
+    const Vec2 middle = map_->getPositionAt(cell) + Vec2(tile.width / 2, tile.height / 2);
+    EXPECT_EQ(map_->GetCoordOfPosition(middle), cell) << cell.x << "," << cell.y;
+  }
+  // The point of fractional tile coordinates (x, y).
+  const auto point = [&](float x, float y) {
+    return Vec2(tile.width * (size.width + x - y) / 2, tile.height * (size.height - (x + y) / 2));
+  };
+  EXPECT_EQ(map_->GetCoordOfPosition(point(7.5f, 3.5f)), Vec2(7, 3));
+  // Less than a tile beyond the two upper edges still counts as their tiles.
+  EXPECT_EQ(map_->GetCoordOfPosition(point(-0.3f, 5.5f)), Vec2(0, 5));
+  EXPECT_EQ(map_->GetCoordOfPosition(point(5.5f, -0.3f)), Vec2(5, 0));
+  EXPECT_EQ(map_->GetCoordOfPosition(point(5.5f, size.height + 0.3f)), SvTileMap::kNoTile);
+  EXPECT_EQ(map_->GetCoordOfPosition({-500, -500}), SvTileMap::kNoTile);
+  EXPECT_EQ(map_->GetCoordOfPosition(map_->getContentSize().Center() * 3), SvTileMap::kNoTile);
+}
+
+TEST_F(SvTileMapTest, AnObjectIsOneTileWithItsFootprintAndOneLabel) {
+  const MsgWorldMapObject lord = Object("LORD", 10, 10, 1, "Morcant");
+  map_->SetObjectTile(lord);
+  map_->SetObjectTile(lord);
+  engine::TileLayer& objects = Layer("ObjectLayer1");
+  EXPECT_NE(objects.GetGid(10, 10), engine::kEmptyCell);
+  for (const auto& [x, y] : {std::pair(11, 10), {10, 11}, {11, 11}}) {
+    EXPECT_EQ(objects.GetGid(x, y), engine::kCoveredCell);
+  }
+  EXPECT_EQ(Labels(), 1);
+  const engine::Size tile = map_->getTileSize();
+  const Vec2 covered = map_->getPositionAt({11, 11}) + Vec2(tile.width / 2, tile.height / 2);
+  EXPECT_EQ(map_->FindObjecCoordAt(covered), Vec2(11, 11));
+  EXPECT_TRUE(map_->IsTouchedPosition(lord, {12, 12}));
+  EXPECT_FALSE(map_->IsTouchedPosition(lord, {13, 12}));
+  const Vec2 bare = map_->getPositionAt({30, 30}) + Vec2(tile.width / 2, tile.height / 2);
+  EXPECT_EQ(map_->FindObjecCoordAt(bare), SvTileMap::kNoTile);
+
+  map_->RemoveObjectTile(lord);
+  EXPECT_EQ(objects.GetGid(10, 10), engine::kEmptyCell);
+  EXPECT_EQ(objects.GetGid(11, 11), engine::kEmptyCell);
+  EXPECT_EQ(Labels(), 0);
+}
+
+TEST_F(SvTileMapTest, ALevelPicksItsTileAndANewLevelTakesTheOldLabelsPlace) {
+  engine::TileLayer& objects = Layer("ObjectLayer1");
+  map_->SetObjectTile(Object("RES_GOLD", 20, 20, 2));
+  const engine::Gid second = objects.GetGid(20, 20);
+  map_->SetObjectTile(Object("RES_GOLD", 20, 20, 4, "Isolde"));
+  EXPECT_NE(objects.GetGid(20, 20), second);
+  EXPECT_EQ(Labels(), 1);
+  EXPECT_TRUE(map_->objects_node()->GetChildByTag(LabelTag(20, 20)));
+
+  // A statue's tiles stop at level 2, and it has no label.
+  map_->SetObjectTile(Object("STATUE", 30, 30, 5));
+  map_->SetObjectTile(Object("STATUE", 40, 40, 2));
+  EXPECT_EQ(objects.GetGid(30, 30), objects.GetGid(40, 40));
+  EXPECT_EQ(Labels(), 1);
+}
+
+TEST_F(SvTileMapTest, CastlesAndWondersStandOnTheirOwnLayersWithoutLabels) {
+  map_->SetObjectTile(Object("CASTLE", 60, 60));
+  map_->SetObjectTile(Object("WONDER_01", 40, 40));
+  EXPECT_NE(Layer("castle").GetGid(60, 60), engine::kEmptyCell);
+  EXPECT_EQ(Layer("castle").GetGid(62, 62), engine::kCoveredCell);
+  EXPECT_NE(Layer("wonder").GetGid(40, 40), engine::kEmptyCell);
+  EXPECT_EQ(Layer("ObjectLayer1").GetGid(60, 60), engine::kEmptyCell);
+  EXPECT_EQ(Layer("ObjectLayer1").GetGid(40, 40), engine::kEmptyCell);
+  EXPECT_EQ(Labels(), 0);
+}
+
+TEST_F(SvTileMapTest, WhatWouldRunOffTheMapOrHasNoTileIsNotDrawn) {
+  const int edge = static_cast<int>(map_->getMapSize().width) - 1;
+  map_->SetObjectTile(Object("LORD", edge, 5));
+  map_->SetObjectTile(Object("LORD", -1, 5));
+  map_->SetObjectTile(Object("MARKET", 5, 5));
+  EXPECT_EQ(Layer("ObjectLayer1").GetGid(edge, 5), engine::kEmptyCell);
+  EXPECT_EQ(Layer("ObjectLayer1").GetGid(5, 5), engine::kEmptyCell);
+  EXPECT_EQ(Labels(), 0);
+  EXPECT_FALSE(map_->GetMapObjSprite("MARKET", 0));
+}
+
+TEST_F(SvTileMapTest, AKindWithoutAFootprintTakesTheFirstOneOrOneTile) {
+  EXPECT_EQ(map_->getObjectOption(Object("INVADER", 0, 0)).width, 2);
+  map_->setOptions({});
+  const MsgWorldMapOption none = map_->getObjectOption(Object("INVADER", 0, 0));
+  EXPECT_EQ(none.width, 1);
+  EXPECT_EQ(none.height, 1);
+}
+
+TEST_F(SvTileMapTest, AnObjectsPictureIsCutFromItsTileset) {
+  const engine::RefPtr<engine::Sprite> wonder = map_->GetMapObjSprite("WONDER_01", 0);
+  ASSERT_TRUE(wonder);
+  EXPECT_EQ(wonder->GetContentSize(), engine::Size(192, 128));
+  const engine::RefPtr<engine::Sprite> first = map_->GetMapObjSprite("RES_GOLD", 1);
+  const engine::RefPtr<engine::Sprite> third = map_->GetMapObjSprite("RES_GOLD", 3);
+  ASSERT_TRUE(first && third);
+  EXPECT_EQ(third->GetTextureRect().x - first->GetTextureRect().x,
+            2 * first->GetContentSize().width);
+}
+
+TEST_F(SvTileMapTest, ACullBuildsOnlyTheChunksAroundTheCentre) {
+  engine::TileLayer& ground = Layer("background");
+  EXPECT_EQ(ground.GetQuadCount(), 0);
+  const engine::Size tile = map_->getTileSize();
+  map_->CullTileMap(map_->getPositionAt({64, 70}) + Vec2(tile.width / 2, tile.height / 2));
+  EXPECT_EQ(map_->last_cull_tile(), Vec2(64, 70));
+  EXPECT_EQ(ground.GetQuadCount(), 9 * 400);
+  EXPECT_EQ(map_->last_cull_position(), map_->getPositionAt({64, 70}));
+}
+
+}  // namespace
