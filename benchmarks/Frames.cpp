@@ -5,9 +5,13 @@
 
 #include <cstdlib>
 
+#include "Common/Widgets/PanZoomLayer.h"
 #include "Measure.h"
+#include "NewWorld/NewWorldTileLayer.h"
+#include "NewWorld/SvTileMap.h"
 #include "support/BattleStage.h"
 #include "support/CityJourney.h"
+#include "support/Stage.h"
 
 namespace benchmarks {
 namespace {
@@ -113,6 +117,32 @@ TEST_F(PickerFrames, frame_picker) {
     Swipe();
     NoteNames();
   }
+  ReportFrames();
+}
+
+class NewWorldFrames : protected FrameTimes, public support::Stage {};
+
+// Across the season map and back, as a finger drags it, with its objects drawn and scanned for.
+TEST_F(NewWorldFrames, frame_newworld) {
+  SignIn();
+  auto layer = std::make_shared<NewWorldTileLayer>(&scene(), std::string(), 1);
+  EveryFrame([layer] { layer->ProcLogic(); });
+  player.WaitUntil("the map's objects", [&] { return !layer->objects().empty(); });
+  player.Settle();
+  CatchUp();
+  constexpr int kStrokes = 12;
+  constexpr int kMoves = 24;
+  for (int stroke = 0; stroke < kStrokes; ++stroke) {
+    const engine::Vec2 step = stroke % 4 < 2 ? engine::Vec2(-18, 22) : engine::Vec2(18, -22);
+    engine::Vec2 finger{360, 540};
+    TimeFrame([&] { player.TouchDown(finger); });
+    for (int move = 0; move < kMoves; ++move) {
+      TimeFrame([&] { player.TouchMove(finger += step); });
+    }
+    TimeFrame([&] { player.TouchUp(finger); });
+    for (int rest = 0; rest < 10; ++rest) TimeFrame([this] { phone.Step(); });
+  }
+  EXPECT_GT(server.Count("worldmap.scan"), 0);
   ReportFrames();
 }
 

@@ -49,7 +49,6 @@ constexpr int kMyCastleFromRight = 100;
 constexpr Point kJumpFromTop{kScreenCenterX, 150};
 constexpr int kEyeFromRight = 60;
 constexpr int kEyeY = 420;
-constexpr Vec2 kCursorShift{32, 16};
 constexpr CaptionStyle kMyCastleCaption{.size = 30, .fit = {160, 55}};
 constexpr TextStyle kCoordinates{.size = 31, .align = Align::Center, .z = 12};
 constexpr int kCoordinatesUp = 20;  // The label's top, above the button's middle.
@@ -212,7 +211,10 @@ void NewWorldTileLayer::_ProcMode() {
 void NewWorldTileLayer::_ProcIdle() {
   map_->CullTileMap(_Centre());
   const Vec2 tile = map_->last_cull_tile();
-  if (move_cursor_) move_cursor_->SetPosition(map_->last_cull_position() + kCursorShift);
+  // On the middle of the tile.
+  if (move_cursor_) {
+    move_cursor_->SetPosition(map_->last_cull_position() + map_->getTileSize().Center());
+  }
   coordinates_->SetText(
       fmt::format("X:{} Y:{}", static_cast<int>(tile.x), static_cast<int>(tile.y)));
   if (IsBackKeyPressed()) return _LeaveForCity();

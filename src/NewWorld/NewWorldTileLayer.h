@@ -169,6 +169,7 @@ class NewWorldTileLayer : public CallbackTarget {
   void _ObjectAddBtnMove(int layout, int index);
   void _ClearBtnMenu();
   void _ShowMarker(const MsgWorldMapObject& object);
+  void _KeepMenuOnScreen();
   void SendTargetAction(const MenuEntry& entry);
   void _AddMenuButton(ButtonFrames frames, engine::Vec2 at, MenuEntry entry,
                       std::string_view caption);

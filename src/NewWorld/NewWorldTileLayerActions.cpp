@@ -39,6 +39,7 @@ constexpr int kMenuZ = 20;
 constexpr CaptionStyle kMenuCaption{.size = 24, .fit = {92, 40}, .bold = true};
 constexpr int kPeaceMarkZ = 15;
 constexpr int kHomeLayout = 2;
+constexpr float kMenuMargin = 70;  // From a button's middle to the screen's edge, at least.
 constexpr int kMoveButtonAbove = 100;
 constexpr int kPartyPlaces = 5;
 constexpr int kHighestWindow = 30;
@@ -126,7 +127,28 @@ void NewWorldTileLayer::OnSuccessDetail(const MsgWorldmapDetailResponse& reply) 
     action_id_ = action.id;
     if (!reply.object.is_ally) _ObjectAddBtnAction(reply.object, layout, index++, action);
   }
+  _KeepMenuOnScreen();
   mode_ = Mode::Idle;
+}
+
+// A menu near the screen's edge brings the map along, so that all its buttons can be tapped.
+void NewWorldTileLayer::_KeepMenuOnScreen() {
+  const float scale = pan_->GetScale();
+  const Vec2 position = pan_->GetPosition();
+  float left = 0, right = 0, bottom = 0, top = 0;
+  for (int id = 0; id < menu_.size(); ++id) {
+    const CommonBtnText* button = menu_.GetBtn(id);
+    const engine::Sprite* look = button ? button->GetSprite() : nullptr;
+    if (!look || !look->GetParent()) continue;
+    const Vec2 at = position + look->GetPosition() * scale;
+    left = std::min(left, at.x - kMenuMargin);
+    right = std::max(right, at.x + kMenuMargin - window_size_.width);
+    bottom = std::min(bottom, at.y - kMenuMargin);
+    top = std::max(top, at.y + kMenuMargin - window_size_.height);
+  }
+  const Vec2 shift(left < 0 ? -left : -right, bottom < 0 ? -bottom : -top);
+  if (shift == Vec2() || !pan_->IsPossibleMove(position + shift)) return;
+  pan_->SetPosition(position + shift);
 }
 
 void NewWorldTileLayer::_ShowMarker(const MsgWorldMapObject& object) {
@@ -193,6 +215,7 @@ void NewWorldTileLayer::_AddBtnHome() {
   _ShowMarker(home_);
   _ObjectAddBtnInfo(home_, kHomeLayout, nullptr);
   _ObjectAddBtnMove(kHomeLayout, 1);
+  _KeepMenuOnScreen();
 }
 
 void NewWorldTileLayer::_ClearBtnMenu() {

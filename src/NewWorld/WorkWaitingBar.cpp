@@ -27,6 +27,9 @@ constexpr Point kGaugeAt{80, 140};
 constexpr Point kDetailAt{180, 140};
 constexpr Point kNameAt{80, 110};
 constexpr TextStyle kName{.size = 20, .z = 12};
+constexpr Point kShadeAt{8, 104};
+constexpr engine::Size kShadeSize{212, 66};
+constexpr std::uint8_t kShadeOpacity = 150;
 constexpr int kTimeSize = 16;
 constexpr Point kTimeOffset{0, 0};
 
@@ -68,6 +71,10 @@ void WorkWaitingBar::_CreateBar() {
                      : _IsCheck()                                    ? kCheckIcon
                      : line_.ally                                    ? kOwnMarchIcon
                                                                      : kEnemyMarchIcon;
+  // A shade under the bar, so that it reads over any ground.
+  const engine::RefPtr<engine::Sprite> shade = engine::Sprite::Box(kShadeSize, palette::kBlack);
+  shade->SetOpacity(kShadeOpacity);
+  LayerAddSprite(bar_layer_.get(), shade, kShadeAt, 1);
   LayerAddSprite(bar_layer_.get(), art_.get(), icon, kIconAt);
   time_bar_ = std::make_unique<TimeBar>(bar_layer_.get(), art_.get(), kGauge, kGaugeAt);
   time_bar_->SetTimeFont(kTimeSize, {line_.total_seconds, remaining}, kTimeOffset);

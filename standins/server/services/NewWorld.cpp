@@ -100,7 +100,7 @@ struct SeasonMap {
     objects.push_back(Object("Stormhold", "STATUE", 66, 56, 1, false));
     objects.push_back(Object("Ashen Vow", "STATUE", 56, 66, 2, false));
     // Pots and invaders wherever the ground is free, the same ones in every run.
-    for (uint32_t i = 0; objects.size() < 260 && i < 5000; ++i) {
+    for (uint32_t i = 0; objects.size() < 420 && i < 8000; ++i) {
       const uint32_t h = Mix(i * 7919 + 17);
       const int x = 2 + static_cast<int>(h % (kMapSize - 4));
       const int y = 2 + static_cast<int>((h >> 8) % (kMapSize - 4));

@@ -5,6 +5,7 @@
 #include "NewWorld/NewWorldTileLayer.h"
 #include "NewWorld/SvTileMap.h"
 #include "NewWorld/WorkWaitingBarController.h"
+#include "animation/AniFileData.h"
 #include "messages/WorldmapMessages.h"
 #include "support/Stage.h"
 
@@ -56,7 +57,7 @@ TEST_F(NewWorldTileLayerTest, TheIndexCentresTheHomeCastleAndALongPanScans) {
   EXPECT_TRUE(player.Sees("X:65 Y:71"));
   player.Screenshot("newworld-map");
   const int scans = server.Count("worldmap.scan");
-  player.Drag({600, 300}, {100, 900}, 20);
+  for (int drag = 0; drag < 4; ++drag) player.Drag({600, 300}, {100, 1000}, 20);
   player.Settle();
   EXPECT_GT(server.Count("worldmap.scan"), scans);
   const MsgWorldmapScanRequest scan = server.Last<MsgWorldmapScanRequest>();
@@ -109,6 +110,56 @@ TEST_F(NewWorldTileLayerTest, APotIsGatheredByAMarchThatArrivesOnTheClock) {
   player.WaitUntil("the line to go", [this] { return layer_->marches().bars().empty(); });
   player.Settle();
   EXPECT_TRUE(player.Sees(Game().lord().name));
+}
+
+MsgWorldMapActor Actor(std::string action, std::string task, int due) {
+  MsgWorldMapActor march;
+  march.action_id = std::move(action);
+  march.task_id = std::move(task);
+  march.due_to = due;
+  march.time_total = 60;
+  march.dest.type_object = "RES_GOLD";
+  return march;
+}
+
+TEST_F(NewWorldTileLayerTest, MarchBarsStackAndCloseUpAsTheirMarchesArrive) {
+  const engine::RefPtr<AniFileData> art = AniFileData::AniLoad("Common/world_Battlefield");
+  int arrivals = 0;
+  WorkWaitingBarController marches(&scene(), &scene(), art.get(), {.arrived = [&] { ++arrivals; }});
+  const MarchLine barred{.start = {0, 0}, .end = {300, 0}, .total_seconds = 60, .has_bar = true};
+  marches.Add(Actor("TAKE_GOLD", "a", 30), {.start = {0, 0},
+                                            .end = {300, 0},
+                                            .total_seconds = 60,
+                                            .remaining_seconds = 30,
+                                            .has_bar = true});
+  marches.Add(Actor("BATTLE", "b", 0), barred);
+  marches.Add(Actor("TAKE_FOOD", "c", 30), {.start = {0, 0},
+                                            .end = {300, 0},
+                                            .total_seconds = 60,
+                                            .remaining_seconds = 30,
+                                            .has_bar = true});
+  marches.Add(Actor("CHECK_RES", "d", 30), {.start = {0, 0},
+                                            .end = {10, 0},
+                                            .total_seconds = 60,
+                                            .remaining_seconds = 30,
+                                            .has_bar = true});
+  EXPECT_EQ(marches.bar_count(), 4);
+  EXPECT_TRUE(marches.IsEntryAction("c"));
+  const WorkWaitingBar& check = *marches.bars()[3];
+  EXPECT_FALSE(check.marker());
+  EXPECT_FALSE(check.line_node());
+  EXPECT_EQ(marches.bars()[0]->dot_count(), 15);
+
+  // The march due now still has its last second.
+  marches.ProcLogic();
+  EXPECT_EQ(marches.bars().size(), 4u);
+  clock.Advance(2s);
+  marches.ProcLogic();
+  EXPECT_EQ(arrivals, 1);
+  ASSERT_EQ(marches.bars().size(), 3u);
+  EXPECT_EQ(marches.bar_count(), 3);
+  EXPECT_EQ(marches.TagOf(*marches.bars()[1]), 2);
+  EXPECT_EQ(marches.bars()[1]->task_id(), "c");
 }
 
 }  // namespace

@@ -146,7 +146,9 @@ TEST_F(SvTileMapTest, AKindWithoutAFootprintTakesTheFirstOneOrOneTile) {
 TEST_F(SvTileMapTest, AnObjectsPictureIsCutFromItsTileset) {
   const engine::RefPtr<engine::Sprite> wonder = map_->GetMapObjSprite("WONDER_01", 0);
   ASSERT_TRUE(wonder);
-  EXPECT_EQ(wonder->GetContentSize(), engine::Size(192, 128));
+  // Three cells wide, and one cell higher than its footprint.
+  const engine::Size tile = map_->getTileSize();
+  EXPECT_EQ(wonder->GetContentSize(), engine::Size(3 * tile.width, 4 * tile.height));
   const engine::RefPtr<engine::Sprite> first = map_->GetMapObjSprite("RES_GOLD", 1);
   const engine::RefPtr<engine::Sprite> third = map_->GetMapObjSprite("RES_GOLD", 3);
   ASSERT_TRUE(first && third);
