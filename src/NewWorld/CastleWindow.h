@@ -1,9 +1,6 @@
 // The new world's central castle: the season's rankings, its legions and their policies.
 #pragma once
 
-#include <string>
-
-#include "engine/core/Geometry.h"
 #include "messages/Fwd.h"
 
 namespace engine {
@@ -11,8 +8,6 @@ class Node;
 }
 class AniFileData;
 class SvTileMap;
-class WonderEventModel;
-class WorkWaitingBar;
 
 class CastleWindow {
  public:

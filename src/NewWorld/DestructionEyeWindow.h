@@ -2,8 +2,6 @@
 // Its owner reads the chosen tile once it has closed.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Geometry.h"
 #include "messages/Fwd.h"
 
@@ -13,7 +11,6 @@ class Node;
 class AniFileData;
 class SvTileMap;
 class WonderEventModel;
-class WorkWaitingBar;
 
 class DestructionEyeWindow {
  public:

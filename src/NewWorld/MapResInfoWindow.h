@@ -2,9 +2,6 @@
 // retreat. Its owner reads what was chosen once it has closed.
 #pragma once
 
-#include <string>
-
-#include "engine/core/Geometry.h"
 #include "messages/Fwd.h"
 
 namespace engine {
@@ -12,8 +9,6 @@ class Node;
 }
 class AniFileData;
 class SvTileMap;
-class WonderEventModel;
-class WorkWaitingBar;
 
 class MapResInfoWindow {
  public:

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Geometry.h"
 #include "messages/Fwd.h"
 
 namespace engine {
@@ -13,7 +12,6 @@ class Node;
 }
 class AniFileData;
 class SvTileMap;
-class WonderEventModel;
 class WorkWaitingBar;
 
 class MoveDetailWindow {

@@ -173,15 +173,21 @@ void NewWorldTileLayer::FocusTileMap(const MsgWorldMapObject& object) {
   ProcLogic();
 }
 
+// The middle of the tile comes to the middle of the screen, so that the centre is the tile asked for.
+void NewWorldTileLayer::_CentreOn(Vec2 tile) {
+  const Vec2 middle = map_->getPositionAt(tile) + map_->getTileSize().Center();
+  pan_->SetPosition(-middle * pan_->GetScale() + window_size_.Center());
+}
+
 void NewWorldTileLayer::FocusTileMapPos(Vec2 tile) {
-  pan_->SetPosition(-map_->getPositionAt(tile) * pan_->GetScale() + window_size_.Center());
+  _CentreOn(tile);
   ProcLogic();
 }
 
 void NewWorldTileLayer::_JumpTo(Vec2 tile) {
   if (tile == SvTileMap::kNoTile) return;
   SendNetScan(tile);
-  pan_->SetPosition(-map_->getPositionAt(tile) * pan_->GetScale() + window_size_.Center());
+  _CentreOn(tile);
 }
 
 void NewWorldTileLayer::_LeaveForCity() {

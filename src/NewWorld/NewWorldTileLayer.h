@@ -140,6 +140,7 @@ class NewWorldTileLayer : public CallbackTarget {
   void _Release();
   void _ToIdle();
   void _JumpTo(engine::Vec2 tile);
+  void _CentreOn(engine::Vec2 tile);
   engine::Vec2 _Centre() const;
 
   // The index, scans, the find and the phase (NewWorldTileLayerLoading.cpp).

@@ -1,18 +1,11 @@
 // A statue of the new world, with the inscription its legion wrote.
 #pragma once
 
-#include <string>
-
-#include "engine/core/Geometry.h"
 #include "messages/Fwd.h"
 
 namespace engine {
 class Node;
 }
-class AniFileData;
-class SvTileMap;
-class WonderEventModel;
-class WorkWaitingBar;
 
 class StatueWindow {
  public:

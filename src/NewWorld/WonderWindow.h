@@ -2,18 +2,13 @@
 // Its owner reads attack_chosen() once it has closed.
 #pragma once
 
-#include <string>
-
-#include "engine/core/Geometry.h"
 #include "messages/Fwd.h"
 
 namespace engine {
 class Node;
 }
 class AniFileData;
-class SvTileMap;
 class WonderEventModel;
-class WorkWaitingBar;
 
 class WonderWindow {
  public:
