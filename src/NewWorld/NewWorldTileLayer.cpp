@@ -173,7 +173,8 @@ void NewWorldTileLayer::FocusTileMap(const MsgWorldMapObject& object) {
   ProcLogic();
 }
 
-// The middle of the tile comes to the middle of the screen, so that the centre is the tile asked for.
+// The middle of the tile comes to the middle of the screen, so that the centre is the tile asked
+// for.
 void NewWorldTileLayer::_CentreOn(Vec2 tile) {
   const Vec2 middle = map_->getPositionAt(tile) + map_->getTileSize().Center();
   pan_->SetPosition(-middle * pan_->GetScale() + window_size_.Center());

@@ -24,9 +24,14 @@ TEST_F(MapScenesJourney, TheDungeonsAskForTheLandsAndAreLeftForTheWorldMap) {
   WaitForScene(scene_tags::kCity.scene);
 }
 
-TEST_F(MapScenesJourney, TheNewWorldIsLeftForTheCityByItsMap) {
-  Scenes().SceneChange(SCENE_NEWWORLD, NewWorldMapSceneData{.target_lord_id = "lord-skarn"});
+// A lord's castle is looked for and shown; the back key leaves the map for the city.
+TEST_F(MapScenesJourney, TheNewWorldFindsALordAndIsLeftForTheCityByItsMap) {
+  Scenes().SceneChange(SCENE_NEWWORLD, NewWorldMapSceneData{.target_lord_id = "Morcant"});
   WaitForScene(scene_tags::kNewWorld.scene);
+  player.WaitUntil("the lord's place", [this] { return server.Count("worldmap.find") == 1; });
+  player.WaitFor("X:72 Y:66");
+  player.Settle();
+  player.PressBack();
   WaitForScene(scene_tags::kCity.scene);
   EXPECT_EQ(Scenes().previous_kind(), SCENE_NEWWORLD);
 }

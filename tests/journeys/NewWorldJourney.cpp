@@ -2,6 +2,7 @@
 // the march that gathers it, the castle's move that the server refuses, and the mini map's jump.
 #include <cstdlib>
 
+#include "animation/DesignSpace.h"
 #include "messages/WorldmapMessages.h"
 #include "support/Journey.h"
 
@@ -102,7 +103,7 @@ TEST_F(NewWorldJourney, ARefusedMoveLeavesTheMapToPanAndTheMiniMapJumps) {
   player.WaitFor("Move the castle");
   player.Tap("OK");
   player.WaitFor("The castle cannot stand there.");
-  player.Tap("OK");
+  player.WaitUntilGone("The castle cannot stand there.");
   player.Settle();
   EXPECT_EQ(server.Count("worldmap.move"), 1);
   const auto before = player.Find("X:");
