@@ -26,7 +26,7 @@ constexpr Point kIconAt{40, 140};
 constexpr Point kGaugeAt{80, 140};
 constexpr Point kDetailAt{180, 140};
 constexpr Point kNameAt{80, 110};
-constexpr TextStyle kName{.size = 20, .z = 12};
+constexpr TextStyle kName{.size = 20, .fit = {70, 0}, .z = 12};  // Clear of the button.
 constexpr Point kShadeAt{8, 104};
 constexpr engine::Size kShadeSize{212, 66};
 constexpr std::uint8_t kShadeOpacity = 150;
