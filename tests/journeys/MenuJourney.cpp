@@ -157,8 +157,10 @@ TEST_F(MenuJourney, EverythingOnTheBarOpensAndLeavesTheGamePlayable) {
   }
 
   player.Tap("New World");
+  player.WaitFor("My castle");
+  EXPECT_EQ(server.Count("worldmap.index"), 1);
+  player.PressBack();
   player.WaitUntil("the way back", [&] { return server.Count("auth.alert") == 2 && IsBarIdle(); });
-  EXPECT_TRUE(log.Has("NewWorldTileLayer"));
 }
 
 TEST_F(MenuJourney, EverythingInTheSubMenuOpensAndComesBack) {
