@@ -72,6 +72,7 @@
 #include "Conquest/ConquestCampWindow.h"
 #include "Conquest/ConquestFortReportWindow.h"
 #include "Conquest/ConquestFortWindow.h"
+#include "Conquest/ConquestHeroSelView.h"
 #include "Conquest/ConquestResultWindow.h"
 #include "Conquest/ConquestRewardWindow.h"
 #include "Equip/EquipAdminWindow.h"
@@ -693,6 +694,16 @@ const std::vector<WindowRow> kRows = {
      },
      .states = {{"the withdrawal's question", TapOn("Withdraw")},
                 {"back in the fort", PressBack()}}},
+    {.name = "ConquestHeroSelView",
+     .open =
+         [](WindowWalk& walk) {
+           MsgCtf& ctf = LiveConquest(walk, false);
+           standins::Account account = walk.dev_server().account();
+           MsgFort& fort = walk.Keep(standins::FindFort(account, "F06"));
+           walk.Open<ConquestHeroSelView>(&walk.scene(), kZ, ConquestPartyView::Empty, ctf, nullptr,
+                                          fort, 0);
+         },
+     .states = {{"by hit points", TapOn("HP")}}},
     {.name = "ConquestResultWindow",
      .open =
          [](WindowWalk& walk) {

@@ -1,0 +1,372 @@
+#include "Conquest/ConquestHeroSelView.h"
+
+#include <algorithm>
+
+#include "Common/Models/GameController.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Sound/SoundTypes.h"
+#include "Common/Util/LevelText.h"
+#include "Common/Util/StringFormat.h"
+#include "Common/Widgets/Labels.h"
+#include "Common/Windows/StandardPopups.h"
+#include "Conquest/ConquestPartyRules.h"
+#include "Hero/PartyFace.h"
+#include "Network/SvNetAPI.h"
+#include "Network/SvPacketAdapter.h"
+#include "animation/CommonAniFiles.h"
+#include "animation/SZ_Math.h"
+#include "messages/Constants.h"
+#include "messages/HeroMessages.h"
+#include "messages/LegionMessages.h"
+
+namespace {
+
+constexpr int kWindowRow = 68;  // Its frame is the view's number.
+constexpr Frame kCursor{34, 1};
+constexpr Frame kEmptySlot{34, 5};
+constexpr Frame kStatusBox{13, 1};  // Of the card file: a busy hero's.
+
+// From the frame's top-left corner: the middle of each place, a little below and right of the
+// point that the places are laid out by.
+constexpr Point kSlots[kPartySlots] = {{231, 218}, {483, 218}, {105, 268}, {357, 268}, {609, 268}};
+constexpr Point kEnemySlots[kPartySlots] = {
+    {231, 302}, {483, 302}, {105, 252}, {357, 252}, {609, 252}};
+constexpr Point kSlotNumber{-8, -76};
+constexpr Point kCursorAt{6, 5};
+constexpr Point kHeader{40, 100};
+constexpr Point kSiegeCount{660, 100};
+constexpr Point kTotals{40, 318};
+constexpr int kTotalsPitch = 320;
+constexpr int kSortY = 385;
+constexpr int kSortButtonsX[] = {170, 340, 530};
+constexpr int kStripTop = 417;
+constexpr Point kInfoCorner{20, 600};
+constexpr Point kViewInfoCorner{20, 400};
+constexpr int kPairOffset = 160;  // Of OK and the withdrawal, either side of the middle.
+
+constexpr TextStyle kHeaderText{.size = 25, .color = palette::kOrange, .fit = {360, 32}};
+constexpr TextStyle kSiegeText{
+    .size = 23, .color = {0, 150, 255}, .align = Align::Right, .fit = {260, 30}};
+constexpr TextStyle kSlotNumberText{.size = 23, .color = {108, 88, 69}, .align = Align::Center};
+constexpr TextStyle kTotalsText{.size = 23, .fit = {300, 32}};
+constexpr TextStyle kLevel{.size = 25, .align = Align::Center};
+constexpr TextStyle kUnder{.size = 21, .align = Align::Center, .fit = {124, 34}};
+constexpr CaptionStyle kSortCaption{.size = 23};
+
+// What the picker's requests do when refused or lost: the heroes' list and the party's own
+// close the window, as does a party refused on sending; a withdrawal refused leaves it as it was.
+constexpr AwaitOptions kOpening{.refusal = OnRefusal::Close, .failure = OnFailure::Close};
+
+const char* TitleOf(ConquestPartyView type) {
+  switch (type) {
+    case ConquestPartyView::Empty: return "BATTLE_SEL_VIEW";
+    case ConquestPartyView::Own:
+    case ConquestPartyView::Ally: return "BATTLE_SEL_VIEW_CONFIRM";
+    case ConquestPartyView::Enemy: return "BATTLE_SEL_VIEW_CONFIRM_ENEMY";
+  }
+  return "BATTLE_SEL_VIEW";
+}
+
+}  // namespace
+
+ConquestHeroSelView::ConquestHeroSelView(engine::Node* parent, int z, ConquestPartyView type,
+                                         MsgCtf& ctf, const MsgCtfFortMember* member, MsgFort& fort,
+                                         int slot)
+    : type_(type), ctf_(ctf), fort_(fort), fort_id_(fort.id), slot_(slot) {
+  Init(parent, {kWindowRow, static_cast<int>(type)}, z);
+  DeleteOutsideBtn(true);
+  DeleteOutsideBtn(false);
+  Game().handover.selected_hero_ids.clear();
+  CreateTitle(XeLocalizedString(TitleOf(type)));
+  if (picks() || !member) {
+    SendNet_Heroes();
+  } else {
+    SendNet_Party(*member);
+  }
+}
+
+ConquestHeroSelView::~ConquestHeroSelView() = default;
+
+// ---- Loading ----
+
+void ConquestHeroSelView::SendNet_Heroes() {
+  SvNetAPI::Create().hero_index({}, Await(&ConquestHeroSelView::OnSuccess_Heroes, kOpening));
+}
+
+void ConquestHeroSelView::OnSuccess_Heroes(const MsgHeroIndexResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply, false);
+  for (HeroModel& hero : Game().heroes()) candidates_.push_back(&hero);
+  CreateViewBase();
+  strip_ = std::make_unique<PartyStrip>(
+      content(), frame(),
+      PartyStrip::Layout{.band_top = kStripTop, .places = kSlots, .builds_all_at_once = true},
+      candidates_, places_.slots(),
+      [this](engine::Sprite& holder, Point under, const HeroModel& hero) {
+        _WriteUnderCard(holder, under, hero);
+      },
+      [](const HeroModel& hero) { return IsConquestUsable(hero); });
+  SortConquestHeroes(candidates_, false);
+  strip_->Build();
+  SetRecommend();
+  OpenWindow();
+}
+
+void ConquestHeroSelView::SendNet_Party(const MsgCtfFortMember& member) {
+  SvNetAPI::Create().legion_ctffortparty(
+      {.fort_id = fort_id_, .legion_id = member.member.legion_id, .slot_id = member.slot_id},
+      Await(&ConquestHeroSelView::OnSuccess_Party, kOpening));
+}
+
+// A party that is only looked at keeps its own places: nothing is chosen for it.
+void ConquestHeroSelView::OnSuccess_Party(const MsgLegionCtffortpartyResponse& reply) {
+  party_ = reply.target_party;
+  fort_.ally_members = reply.ally_members;
+  fort_.enemy_members = reply.enemy_members;
+  ctf_.fort_simples = reply.fort_simples;
+  for (const MsgHero& hero : party_.heroes) party_heroes_.emplace_back(hero);
+  for (HeroModel& hero : party_heroes_) candidates_.push_back(&hero);
+  CreateViewBase();
+  const PartySlots placed = PlaceConquestParty(party_heroes_, party_.party_slot_ids);
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    if (placed[slot]) places_.Put(slot, *placed[slot]);
+  }
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    if (!places_.at(slot)) continue;
+    MoveCursor(slot);
+    _ShowInfo(*places_.at(slot));
+    break;
+  }
+  _ShowSlots();
+  OpenWindow();
+}
+
+// ---- The picture ----
+
+void ConquestHeroSelView::CreateViewBase() {
+  CreateViewPartyInfo();
+  const bool enemy = type_ == ConquestPartyView::Enemy;
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    _CreateText(std::to_string(slot + 1), (enemy ? kEnemySlots : kSlots)[slot] + kSlotNumber,
+                kSlotNumberText);
+  }
+  cursor_sprite_ = LayerAddSprite(content(), window_file(), kCursor, {}, {.z = 25});
+  const bool own_in_setup =
+      type_ == ConquestPartyView::Own && ctf_.battle_phase == g_api_constants.CTF_PHASE_SETUP;
+  ok_ = MakeButton(content(), ButtonSpot(kScreenCenterX + (own_in_setup ? kPairOffset : 0)),
+                   XeLocalizedString("OK"),
+                   picks() ? ButtonFrames{12, 4, 5} : window_frames::kPlainButton);
+  if (own_in_setup) {
+    retreat_ = MakeButton(content(), ButtonSpot(kScreenCenterX - kPairOffset),
+                          XeLocalizedString("RETREAT", text_table::kConquest),
+                          window_frames::kRetreatButton);
+  }
+  if (!picks()) return;
+  const int y = frame_top() + kSortY;
+  sort_attack_ = MakeButton(content(), {kSortButtonsX[0], y}, XeLocalizedString("ATK"),
+                            window_frames::kSmallButton, kSortCaption);
+  sort_hp_ = MakeButton(content(), {kSortButtonsX[1], y}, XeLocalizedString("HP"),
+                        window_frames::kSmallButton, kSortCaption);
+  auto_sort_ = MakeButton(content(), {kSortButtonsX[2], y}, XeLocalizedString("AUTO_SORT"),
+                          window_frames::kSmallButton, kSortCaption);
+}
+
+void ConquestHeroSelView::CreateViewPartyInfo() {
+  if (picks()) {
+    const LordModel& lord = Game().lord();
+    _CreateText(LevelAndName(lord.level, lord.name), kHeader, kHeaderText);
+    return;
+  }
+  _CreateText(LevelAndName(party_.lord.level, party_.lord.name), kHeader, kHeaderText);
+  _CreateText(StringFormat(XeLocalizedString("SIEGE_DEVELOP_CNT", text_table::kConquest),
+                           party_.dev_siege_count),
+              kSiegeCount, kSiegeText);
+}
+
+void ConquestHeroSelView::_WriteUnderCard(engine::Sprite& holder, Point under,
+                                          const HeroModel& hero) const {
+  if (!IsConquestBusy(hero)) {
+    SpriteAddText(&holder, LevelText(hero.level), under - Point(0, 14), kLevel);
+    return;
+  }
+  SpriteAddSprite(&holder, GetAniFile(AniFile::CardCommon), kStatusBox, under, {.z = 2});
+  const std::string why =
+      hero.is_map_party && !hero.is_ctf_party
+          ? XeLocalizedString("MAP_PARTY")
+          : XeLocalizedString(hero.is_ctf_party ? "CONQUEST" : "BUSY", text_table::kConquest);
+  SpriteAddSvLabeTTF(&holder, why, under - Point(0, 12), kUnder);
+}
+
+void ConquestHeroSelView::_ShowSlots(std::optional<int> entering) {
+  const auto& places = type_ == ConquestPartyView::Enemy ? kEnemySlots : kSlots;
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    slot_cards_[slot].reset();
+    const Point corner =
+        frame().corner() + places[slot] - Point(kPartyFaceSize / 2, kPartyFaceSize / 2);
+    if (const HeroModel* hero = places_.at(slot)) {
+      auto face = CreatePartyFace(*hero);
+      LayerAddSprite(content(), face, corner, 20);
+      if (slot == entering) PlayPartyFaceEntry(*face, *hero);
+      slot_cards_[slot] = face;
+    } else {
+      slot_cards_[slot] = LayerAddSprite(content(), window_file(), kEmptySlot, corner, {.z = 19});
+    }
+  }
+  SetBattleInfo();
+}
+
+// The totals of the party as it stands; OK only once it has a hero.
+void ConquestHeroSelView::SetBattleInfo() {
+  if (!picks()) return;
+  const PartyTotals totals = TotalsOf(places_.slots());
+  totals_ = content()->AddChild(engine::MakeRef<engine::Node>(), 6);
+  CreateSvLabelEx(totals_.get(),
+                  XeLocalizedString("ALL_ATK") + " " + SZ_NumberChangeCommain64(totals.attack),
+                  frame().corner() + kTotals, kTotalsText);
+  CreateSvLabelEx(totals_.get(),
+                  XeLocalizedString("ALL_HP") + " " + SZ_NumberChangeCommain64(totals.hp),
+                  frame().corner() + kTotals + Point(kTotalsPitch, 0), kTotalsText);
+  ok_->SetVisible(totals.placed > 0);
+}
+
+void ConquestHeroSelView::_ShowInfo(const HeroModel& hero) {
+  auto panel = CreatePartyInfo(hero);
+  LayerAddSprite(content(), panel, frame().corner() + (picks() ? kInfoCorner : kViewInfoCorner), 6);
+  info_ = panel;
+}
+
+void ConquestHeroSelView::SetRecommend() {
+  places_.TakeOutAll();
+  for (const HeroSlot& chosen : RecommendConquestParty(candidates_)) {
+    if (HeroModel* hero = Game().GetHero(chosen.hero_id)) places_.Put(chosen.slot, *hero);
+  }
+  strip_->Build();
+  MoveCursor(NextCursor(places_.slots(), kPartySlots - 1, max_count()));
+  _ShowSlots();
+}
+
+void ConquestHeroSelView::_Sort(bool by_hp) {
+  SortConquestHeroes(candidates_, by_hp);
+  strip_->Build();
+}
+
+// ---- Input ----
+
+int ConquestHeroSelView::ProcLogic() {
+  if (ProcTransition()) return IsClosed();
+  if (result_ == 0) result_ = 1;
+  switch (state_) {
+    case State::Idle: picks() ? _PollIdle() : _PollView(); break;
+    case State::DetailPage:
+      if (page_.Poll()) state_ = State::Idle;
+      break;
+    case State::ConfirmingRetreat:
+      if (const auto answer = PollDialog(confirm_)) {
+        state_ = State::Idle;
+        if (answer->confirmed()) SendNet_Retreat();
+      }
+      break;
+  }
+  if (picks() && strip_) {
+    if (const auto focused = strip_->Update()) _ShowInfo(*candidates_[*focused]);
+  }
+  return 0;
+}
+
+void ConquestHeroSelView::_PollIdle() {
+  if (Clicked(sort_attack_)) return _Sort(false);
+  if (Clicked(sort_hp_)) return _Sort(true);
+  if (Clicked(auto_sort_)) return SetRecommend();
+  if (TouchExit(kNoOutsideTaps)) return _Close();
+  if (places_.slots() != PartySlots{} && ok_->Clicked()) return SendNet_Set();
+  strip_->PollTouch(*this);
+}
+
+// A tap on the place of the cursor opens its hero; on another, the cursor goes there.
+void ConquestHeroSelView::_PollView() {
+  if (TouchExit(kNoOutsideTaps) || Clicked(ok_)) return _Close();
+  if (Clicked(retreat_)) {
+    confirm_ = CreateSelectWindow(XeLocalizedString("RETREAT", text_table::kConquest),
+                                  XeLocalizedString("RETREAT_TEXT", text_table::kConquest),
+                                  {.text_size = 27});
+    state_ = State::ConfirmingRetreat;
+    return;
+  }
+  const auto& places = type_ == ConquestPartyView::Enemy ? kEnemySlots : kSlots;
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    HeroModel* hero = places_.at(slot);
+    const Point middle = frame().corner() + places[slot];
+    const Rect box{middle.x - 62, middle.y - 62, 125, 125};
+    if (!hero || !PolledTouch().TouchHit(box, TOUCH_TYPE::Released)) continue;
+    if (slot == places_.cursor()) return _OpenDetail(*hero);
+    MoveCursor(slot);
+    return _ShowInfo(*hero);
+  }
+}
+
+void ConquestHeroSelView::MoveCursor(int slot) {
+  places_.SetCursor(slot);
+  const auto& places = type_ == ConquestPartyView::Enemy ? kEnemySlots : kSlots;
+  if (cursor_sprite_) {
+    cursor_sprite_->SetPosition(ToEngine(frame().corner() + places[slot] + kCursorAt));
+  }
+}
+
+void ConquestHeroSelView::SelectCard(int index, bool tapped) {
+  HeroModel* hero = candidates_[index];
+  if (!IsConquestUsable(*hero)) return;
+  PlayEffectSound(EFFECT_SOUND_TYPE::Click);
+  const std::optional<int> slot = places_.Toggle(*hero, tapped, max_count());
+  if (slot) strip_->Rebuild(*hero, true);
+  MoveCursor(places_.cursor());
+  _ShowSlots(slot);
+}
+
+void ConquestHeroSelView::RemoveFromSlot(int slot) {
+  places_.TakeOut(slot);
+  MoveCursor(slot);
+  _ShowSlots();
+}
+
+void ConquestHeroSelView::_OpenDetail(HeroModel& hero) {
+  page_.Open(content(), parent(), z_order(), hero,
+             {.buttons = picks() ? VIEW_BTN_OWNER : VIEW_BTN_READONLY});
+  state_ = State::DetailPage;
+}
+
+void ConquestHeroSelView::_Close() {
+  result_ = 2;
+  CloseWindow();
+}
+
+// ---- Sending ----
+
+void ConquestHeroSelView::SendNet_Set() {
+  MsgLegionSetctfpartyRequest request{.fort_id = fort_id_, .slot_id = slot_};
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    if (!places_.at(slot)) continue;
+    request.hero_ids.push_back(places_.at(slot)->id);
+    request.party_slot_ids.push_back(slot);
+  }
+  SvNetAPI::Create().legion_setctfparty(request,
+                                        Await(&ConquestHeroSelView::OnSuccess_Set, kOpening));
+}
+
+void ConquestHeroSelView::OnSuccess_Set(const MsgLegionSetctfpartyResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply.fort, fort_);
+  SvPacketAdapter::ConvertPacket(reply.ctf, ctf_);
+  SvPacketAdapter::ConvertPacket(reply);
+  _Close();
+}
+
+void ConquestHeroSelView::SendNet_Retreat() {
+  SvNetAPI::Create().legion_retreatctfparty({.fort_id = fort_id_, .slot_id = slot_},
+                                            Await(&ConquestHeroSelView::OnSuccess_Retreat));
+}
+
+// The lord of this reply is not taken: the fort window takes it from its own.
+void ConquestHeroSelView::OnSuccess_Retreat(const MsgLegionRetreatctfpartyResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply.fort, fort_);
+  SvPacketAdapter::ConvertPacket(reply.ctf, ctf_);
+  SvPacketAdapter::ConvertPacket(reply);
+  _Close();
+}
