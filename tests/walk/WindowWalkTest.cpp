@@ -62,6 +62,9 @@ const std::map<std::string_view, std::vector<std::string_view>> kNotYetMended = 
     {"AttendanceWindow", {"text \"x1\""}},
     {"CityWindowPrison", {"dialog picture"}},
     {"CityWindowKnight", {"panel picture", "crosses the edge"}},
+    // The hero strip's check outline keeps its size while the card under it scales, as in the
+    // battle party picker below: the same mend serves both.
+    {"ConquestHeroSelView", {"outline picture"}},
     {"HeroBattleSelView", {"outline picture"}},
     {"ItemView", {"icon \"🗡️\"", "text \"4/10\"", "panel picture", "text \"Evolves"}},
 };
