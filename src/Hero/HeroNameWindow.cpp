@@ -5,7 +5,6 @@
 #include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Windows/BonusWindow.h"
-#include "Common/Windows/InputBoxWindow.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "animation/AniFileResourceManager.h"
@@ -42,11 +41,13 @@ HeroNameWindow::HeroNameWindow(engine::Node* parent, const HeroModel& hero, int 
   _CreateText(hero.nick, kTextAt + Point(0, 44), kNick);
   _CreateText(XeLocalizedString("HERO_NAME_WINDOW_TEXT2"), kSecondTextAt, kText);
 
-  field_ = std::make_unique<CommonBtnText>(content(), page_file_.get(), kFieldFrames,
-                                           frame().corner() + kFieldAt, ButtonOptions{.z = 2});
-  field_label_ =
+  SvLabelTTF* label =
       CreateSvLabelEx(content(), XeLocalizedString("NICK_INPUT"),
                       frame().corner() + kFieldAt - Point(0, 14), kField.Fitted({440, 40}));
+  field_ = TypedField(
+      std::make_unique<CommonBtnText>(content(), page_file_.get(), kFieldFrames,
+                                      frame().corner() + kFieldAt, ButtonOptions{.z = 2}),
+      label, XeLocalizedString("NICK_INPUT"), kMaxNickLength);
   LayerAddSprite(content(), CreateItemIcon(kStone, {}, 0.7f),
                  frame().corner() + kStoneAt - Point(34, 34), 3);
   _CreateText(XeLocalizedString(kStone), kStoneNameAt,
@@ -77,24 +78,17 @@ int HeroNameWindow::ProcLogic() {
 void HeroNameWindow::_PollIdle() {
   if (TouchExit()) return;
   if (change_->Clicked()) return SendNet_Rename();
-  if (!field_->Clicked()) return;
-  input_ = std::make_unique<InputBoxWindow>(
-      content(), InputOptions{.max_length = kMaxNickLength, .z = z_order() + 10});
-  state_ = State::Typing;
+  if (field_.Opened(content(), z_order() + 10)) state_ = State::Typing;
 }
 
 void HeroNameWindow::_PollTyping() {
-  field_label_->SetText(input_->text());
-  const auto done = PollDialog(input_);
-  if (!done) return;
-  typed_ = done->text();
-  change_->SetVisible(!typed_.empty());
-  if (typed_.empty()) field_label_->SetText(XeLocalizedString("NICK_INPUT"));
+  if (!field_.PollTyping()) return;
+  change_->SetVisible(!field_.text().empty());
   state_ = State::Idle;
 }
 
 void HeroNameWindow::SendNet_Rename() {
-  SvNetAPI::Create().hero_rename({.hero_id = hero_id_, .new_nick = typed_},
+  SvNetAPI::Create().hero_rename({.hero_id = hero_id_, .new_nick = field_.text()},
                                  Await(&HeroNameWindow::OnSuccess_Rename));
 }
 

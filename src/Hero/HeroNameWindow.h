@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "Common/Windows/TypedField.h"
 #include "Common/Windows/WindowView.h"
 #include "Network/Response.h"
 #include "messages/Fwd.h"
 
 class BonusWindow;
-class InputBoxWindow;
 struct HeroModel;
 
 class HeroNameWindow : public WindowView {
@@ -35,12 +35,9 @@ class HeroNameWindow : public WindowView {
   std::string hero_id_;
   engine::RefPtr<AniFileData> page_file_;
   State state_ = State::Idle;
-  std::string typed_;
   std::string new_nick_;
   bool nick_changed_ = false;
-  Button field_;
+  TypedField field_;
   Button change_;
-  SvLabelTTF* field_label_ = nullptr;
-  std::unique_ptr<InputBoxWindow> input_;
   std::unique_ptr<BonusWindow> success_;
 };

@@ -91,8 +91,11 @@ void LegionChangeWindow::SendNet_Reset() {
   SvNetAPI::Create().legion_resetmovecool(Await(&LegionChangeWindow::OnSuccess_Reset, kEnds));
 }
 
+// The wait is over even when the reply leaves the lord out: what the wait stood in the way of
+// must not find it again and ask for another pass.
 void LegionChangeWindow::OnSuccess_Reset(const MsgLegionResetmovecoolResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  Game().lord().legion_move_cool = 0;
   changed_ = true;
   result_ = std::make_unique<BonusWindow>("ITEM", XeLocalizedString("COOL_RESET_SUCCESS"), kTicket);
   state_ = State::ShowingResult;

@@ -120,7 +120,7 @@ std::string Legion(std::string_view key) { return XeLocalizedString(key, text_ta
 
 }  // namespace
 
-LegionSkillWindow::LegionSkillWindow(engine::Node* parent, const MsgLegion& legion, int z)
+LegionSkillWindow::LegionSkillWindow(engine::Node* parent, MsgLegion& legion, int z)
     : legion_(legion) {
   Init(parent, kWindowFrame, z);
   CreateTitle(Legion("LEGION_SKILL"));

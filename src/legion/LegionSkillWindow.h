@@ -22,8 +22,9 @@ class ToolTip;
 
 class LegionSkillWindow : public WindowView {
  public:
-  // A copy of the legion is kept, which a used skill updates.
-  LegionSkillWindow(engine::Node* parent, const MsgLegion& legion, int z);
+  // The opener's legion, which outlives the window: a used skill updates it in place, so that the
+  // opener and the book's next opening show the boss points that are left.
+  LegionSkillWindow(engine::Node* parent, MsgLegion& legion, int z);
   ~LegionSkillWindow() override;
 
   int ProcLogic();
@@ -64,7 +65,7 @@ class LegionSkillWindow : public WindowView {
   void SendNet_Ranking();
   void OnSuccess_Ranking(const MsgLegionSealdonaterankingResponse& reply);
 
-  MsgLegion legion_;
+  MsgLegion& legion_;
   Tab tab_ = Tab::Active;
   int page_ = 0;  // Of the passive tree.
   State state_ = State::Idle;

@@ -3,7 +3,6 @@
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Widgets/Labels.h"
-#include "Common/Windows/InputBoxWindow.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
@@ -48,10 +47,11 @@ CouponView::CouponView(engine::Node* parent, int z) {
   Init(parent, kWindow, z);
   CreateTitle(XeLocalizedString("COUPON_INPUT"));
   _CreateText(XeLocalizedString("COUPON_WINDOW_TEXT"), kText, kTextStyle);
-  input_ = MakeButton(content(), InFrame(kInput), {}, kEntryField);
-  input_label_ =
+  SvLabelTTF* label =
       CreateSvLabelEx(content(), XeLocalizedString("COUPON_INPUT"), InFrame(kInput), kInputStyle);
-  labels().AddLabel(input_label_);
+  labels().AddLabel(label);
+  field_ = TypedField(MakeButton(content(), InFrame(kInput), {}, kEntryField), label,
+                      XeLocalizedString("COUPON_INPUT"), kMaxLength);
   ok_ = MakeOkButton(content(), ButtonSpot());
   ok_->SetUnVisibleSprite(window_frames::kDisabledButton);
   ok_->SetVisible(false);
@@ -77,9 +77,7 @@ int CouponView::ProcLogic() {
 
 void CouponView::_PollIdle() {
   if (TouchExit()) return;
-  if (input_->Clicked()) {
-    entry_ = std::make_unique<InputBoxWindow>(
-        parent(), InputOptions{.max_length = kMaxLength, .z = z_order() + 1});
+  if (field_.Opened(parent(), z_order() + 1)) {
     state_ = State::Typing;
   } else if (ok_->Clicked()) {
     SendNet_Coupon();
@@ -87,18 +85,15 @@ void CouponView::_PollIdle() {
 }
 
 void CouponView::_PollTyping() {
-  input_label_->SetText(entry_->text());
-  if (!entry_->ProcLogic()) return;
-  number_ = entry_->text();
-  entry_.reset();
-  if (number_.empty()) input_label_->SetText(XeLocalizedString("COUPON_INPUT"));
+  if (!field_.PollTyping()) return;
   // An empty number cannot be sent.
-  ok_->SetVisible(!number_.empty());
+  ok_->SetVisible(!field_.text().empty());
   state_ = State::Idle;
 }
 
 void CouponView::SendNet_Coupon() {
-  SvNetAPI::Create().auth_coupon({.coupon_number = number_}, Await(&CouponView::OnSuccess_Coupon));
+  SvNetAPI::Create().auth_coupon({.coupon_number = field_.text()},
+                                 Await(&CouponView::OnSuccess_Coupon));
 }
 
 void CouponView::OnSuccess_Coupon(const MsgAuthCouponResponse& reply) {

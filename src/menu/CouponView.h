@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "Common/Windows/TypedField.h"
 #include "Common/Windows/WindowView.h"
 #include "messages/Fwd.h"
 
-class InputBoxWindow;
 class SelectWindow;
 
 class CouponView : public WindowView {
@@ -27,11 +27,8 @@ class CouponView : public WindowView {
   void OnSuccess_Coupon(const MsgAuthCouponResponse& reply);
 
   State state_ = State::Idle;
-  std::string number_;
   bool closes_after_result_ = false;
   Button ok_;
-  Button input_;
-  SvLabelTTF* input_label_ = nullptr;
-  std::unique_ptr<InputBoxWindow> entry_;
+  TypedField field_;
   std::unique_ptr<SelectWindow> result_;
 };

@@ -4,7 +4,6 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
-#include "Common/Windows/InputBoxWindow.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
@@ -44,10 +43,11 @@ RecommendView::RecommendView(engine::Node* parent, int z) {
       StringFormat(XeLocalizedString("RECOMMEND_WINDOW_TEXT1"), Game().lord().recommend_get_count),
       kCount, kCountStyle);
   _CreateText(XeLocalizedString("RECOMMEND_WINDOW_TEXT2"), kText, kTextStyle);
-  input_ = MakeButton(content(), InFrame(kInput), {}, kEntryField);
-  input_label_ = CreateSvLabelEx(content(), XeLocalizedString("RECOMMEND_INPUT"), InFrame(kInput),
-                                 kInputStyle);
-  labels().AddLabel(input_label_);
+  SvLabelTTF* label = CreateSvLabelEx(content(), XeLocalizedString("RECOMMEND_INPUT"),
+                                      InFrame(kInput), kInputStyle);
+  labels().AddLabel(label);
+  field_ = TypedField(MakeButton(content(), InFrame(kInput), {}, kEntryField), label,
+                      XeLocalizedString("RECOMMEND_INPUT"), kMaxLength);
   ok_ = MakeOkButton(content(), ButtonSpot());
   ok_->SetUnVisibleSprite(window_frames::kDisabledButton);
   ok_->SetVisible(false);
@@ -70,9 +70,7 @@ int RecommendView::ProcLogic() {
 
 void RecommendView::_PollIdle() {
   if (TouchExit()) return;
-  if (input_->Clicked()) {
-    entry_ = std::make_unique<InputBoxWindow>(
-        parent(), InputOptions{.max_length = kMaxLength, .z = z_order() + 1});
+  if (field_.Opened(parent(), z_order() + 1)) {
     state_ = State::Typing;
   } else if (ok_->Clicked()) {
     SendNet_Recommend();
@@ -80,18 +78,14 @@ void RecommendView::_PollIdle() {
 }
 
 void RecommendView::_PollTyping() {
-  input_label_->SetText(entry_->text());
-  if (!entry_->ProcLogic()) return;
-  name_ = entry_->text();
-  entry_.reset();
-  if (name_.empty()) input_label_->SetText(XeLocalizedString("RECOMMEND_INPUT"));
+  if (!field_.PollTyping()) return;
   // An empty name cannot be sent.
-  ok_->SetVisible(!name_.empty());
+  ok_->SetVisible(!field_.text().empty());
   state_ = State::Idle;
 }
 
 void RecommendView::SendNet_Recommend() {
-  SvNetAPI::Create().auth_recommender({.lord_name = name_},
+  SvNetAPI::Create().auth_recommender({.lord_name = field_.text()},
                                       Await(&RecommendView::OnSuccess_Recommend));
 }
 

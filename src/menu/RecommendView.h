@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "Common/Windows/TypedField.h"
 #include "Common/Windows/WindowView.h"
 #include "messages/Fwd.h"
 
-class InputBoxWindow;
 class SelectWindow;
 
 class RecommendView : public WindowView {
@@ -27,10 +27,7 @@ class RecommendView : public WindowView {
   void OnSuccess_Recommend(const MsgAuthRecommenderResponse& reply);
 
   State state_ = State::Idle;
-  std::string name_;
   Button ok_;
-  Button input_;
-  SvLabelTTF* input_label_ = nullptr;
-  std::unique_ptr<InputBoxWindow> entry_;
+  TypedField field_;
   std::unique_ptr<SelectWindow> result_;
 };

@@ -2,7 +2,10 @@
 // skill's price affordable, the skill is raised, and an active skill is used.
 #include <algorithm>
 
+#include "Common/Navigation/SceneTags.h"
+#include "engine/core/Director.h"
 #include "messages/LegionMessages.h"
+#include "standins/server/services/LegionSkills.h"
 #include "support/CityJourney.h"
 
 namespace {
@@ -64,6 +67,42 @@ TEST_F(LegionSkillsJourney, ADonationPaysForAPassiveSkillAndAnActiveSkillIsUsed)
   player.WaitUntilGone("Boss points spent");
   player.Tap("Close");
   player.WaitUntilGone("Rally");
+}
+
+// The skill that summons the world boss plays its battle, and the book is there again after it,
+// with the boss points that the summons cost.
+TEST_F(LegionSkillsJourney, TheSummonedWorldBossIsFoughtAndTheBookComesBack) {
+  server.Edit([](standins::Account& account) {
+    account.State<standins::LegionSkills>().seals["LEGION_SEAL_2"] = 2;
+  });
+  OpenSkills();
+  EXPECT_TRUE(player.SeesExactly("1800 / 3000"));
+  player.TapBeside("Select", "Summon the World Boss");
+  player.WaitFor("Calls the dragon to the legion's lands.");
+  player.Tap("Use");
+  player.WaitUntil(
+      "the battle",
+      [&] {
+        return SceneTag() == scene_tags::kBattle.scene && !engine::Director::Get().IsInTransition();
+      },
+      600);
+  EXPECT_EQ(server.Last<MsgLegionActiveskillRequest>().skill_id, "SUMMON_WORLD_BOSS");
+  player.WaitFor("Battle Result", 7200);  // Outlasts the canned report at its speed.
+  player.WaitFrames(50);
+  player.Tap("Close");
+  player.WaitFor("Summon the World Boss");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Calls the dragon to the legion's lands."));
+  EXPECT_TRUE(player.SeesExactly("800 / 3000"));
+  player.Screenshot("legion-skills-after-the-boss");
+  player.Tap("Close");
+  player.WaitUntilGone("Rally");
+
+  // The legion's page keeps what the summons cost for the book's next opening.
+  player.Tap("Skills");
+  player.WaitFor("Rally");
+  EXPECT_TRUE(player.SeesExactly("800 / 3000"));
+  EXPECT_EQ(server.Count("legion.mylegion"), 1);
 }
 
 }  // namespace

@@ -409,13 +409,15 @@ namespace {
 
 const std::vector<WindowRow> kRows = {
     {"AchieveView", [](WindowWalk& walk) { walk.Open<AchieveView>(&walk.scene(), kZ); }},
-    {"ActiveSkillUseWindow",
-     [](WindowWalk& walk) {
-       standins::Account account = walk.dev_server().account();
-       auto& legion = walk.Keep(account.State<standins::Battlefield>().own);
-       auto& skill = walk.Keep(account.State<standins::LegionSkills>().active[0]);
-       walk.Open<ActiveSkillUseWindow>(&walk.scene(), skill, legion, kZ);
-     }},
+    {.name = "ActiveSkillUseWindow",
+     .open =
+         [](WindowWalk& walk) {
+           standins::Account account = walk.dev_server().account();
+           auto& legion = walk.Keep(account.State<standins::Battlefield>().own);
+           auto& skill = walk.Keep(account.State<standins::LegionSkills>().active[0]);
+           walk.Open<ActiveSkillUseWindow>(&walk.scene(), skill, legion, kZ);
+         },
+     .states = {{"the skill in force", TapOn("Use")}}},
     {.name = "AppleTree",
      .open = [](WindowWalk& walk) { walk.Open<AppleTree>(&walk.scene(), kZ); },
      .states = {{"the question", TapOn("Shake (7)")},
@@ -721,7 +723,12 @@ const std::vector<WindowRow> kRows = {
      .states = {{"the forts", TapOn("Forts")},
                 {"a fort's fights", TapOn("Greywatch")},
                 {"the medallists", Steps({PressBack(), TapOn("Contributions")})}}},
-    {"CouponView", [](WindowWalk& walk) { walk.Open<CouponView>(&walk.scene(), kZ); }},
+    {.name = "CouponView",
+     .open = [](WindowWalk& walk) { walk.Open<CouponView>(&walk.scene(), kZ); },
+     .states = {{"the number typed", Steps({TapOn("Name field"), [](WindowWalk& walk) {
+                                              walk.hand().Type("SPRING");
+                                              walk.hand().PressEnter();
+                                            }})}}},
     {"CubeHelpView",
      [](WindowWalk& walk) { walk.Open<CubeHelpView>(&walk.scene(), Cube(walk), kZ); }},
     {"CubeHistoryView",
@@ -1043,7 +1050,8 @@ const std::vector<WindowRow> kRows = {
      .states = {{"the name typed", Steps({TapOn("New name"), [](WindowWalk& walk) {
                                             walk.hand().Type("Ash");
                                             walk.hand().PressEnter();
-                                          }})}}},
+                                          }})},
+                {"the charter's question", TapOn("Change")}}},
     {.name = "LegionTargetView",
      .open =
          [](WindowWalk& walk) {
@@ -1064,7 +1072,9 @@ const std::vector<WindowRow> kRows = {
            walk.Open<LegionSkillWindow>(
                &walk.scene(), walk.Keep(account.State<standins::Battlefield>().own), kZ);
          },
-     .states = {{"the passive skills", TapOn("Passive")},
+     .states = {{"an active skill", TapBeside("Select", "Rally")},
+                {"back on the active skills", PressBack()},
+                {"the passive skills", TapOn("Passive")},
                 {"the battle page", TapOn("Battle")},
                 {"the soul shop", TapOn("Soul Shop")},
                 {"the donors' ranking", TapOn("Ranking")}}},
@@ -1074,13 +1084,23 @@ const std::vector<WindowRow> kRows = {
      .open = [](WindowWalk& walk) { walk.Open<LegionVaultWindow>(&walk.scene(), kZ); },
      .states = {{"a row chosen", TapOn("Warden's Axe")},
                 {"the sort orders", TapOn("Arrival")},
-                {"the help", Steps({PressBack(), TapOn("Explain")})}}},
+                {"the help", Steps({PressBack(), TapOn("Explain")})},
+                {"the log", Steps({PressBack(), TapOn("Log")})},
+                {"the storage to store from", Steps({PressBack(), TapOn("Store")})}}},
     {.name = "LegionView",
      .open = [](WindowWalk& walk) { walk.Open<LegionView>(&walk.scene(), 0, kZ); },
      .states = {{"the legions to join", TapOn("Legions")},
+                {"the question of leaving", TapOn("Move")},
+                {"back on the legions", PressBack()},
                 {"the applicants", TapOn("Applicants")},
+                {"an applicant's question", TapBeside("Decide", "Edda")},
+                {"back on the applicants", PressBack()},
                 {"the own legion", TapOn("My Legion")},
+                {"a member's management", TapBeside("Manage", "Aldwyn")},
+                {"back on the own legion", PressBack()},
                 {"its form", TapOn("Edit")},
+                {"the renaming", TapOn("Rename")},
+                {"back on the form", PressBack()},
                 {"the emblem picker", TapOn("Emblem field")},
                 {"a newcomer's legion",
                  Steps({TapOn("OK"),
@@ -1100,7 +1120,13 @@ const std::vector<WindowRow> kRows = {
          },
      .keeps_back_key = "the presentation ends at a tap",
      .leave = TapAnywhere()},
-    {"LordNameWindow", [](WindowWalk& walk) { walk.Open<LordNameWindow>(&walk.scene(), kZ); }},
+    {.name = "LordNameWindow",
+     .open = [](WindowWalk& walk) { walk.Open<LordNameWindow>(&walk.scene(), kZ); },
+     .states = {{"the name typed", Steps({TapOn("Tap to write a name"), [](WindowWalk& walk) {
+                                            walk.hand().Type("Bram");
+                                            walk.hand().PressEnter();
+                                          }})},
+                {"the scroll's question", TapOn("Change")}}},
     {"ListWindow",
      [](WindowWalk& walk) {
        auto window = std::make_shared<ListWindow>(3, "Sort Order", 0);
@@ -1324,12 +1350,17 @@ const std::vector<WindowRow> kRows = {
          }},
     {.name = "SlotMachineView",
      .unwalked = "the machine itself, which only its choice opens with the machine chosen"},
-    {"SoulDonationWindow",
-     [](WindowWalk& walk) {
-       standins::Account account = walk.dev_server().account();
-       walk.Open<SoulDonationWindow>(
-           &walk.scene(), walk.Keep(account.State<standins::LegionSkills>().offers[0]), kZ);
-     }},
+    {.name = "SoulDonationWindow",
+     .open =
+         [](WindowWalk& walk) {
+           standins::Account account = walk.dev_server().account();
+           MsgSoulshopItem offer = account.State<standins::LegionSkills>().offers[0];
+           for (MsgCost& cost : offer.costs) cost.have_count = cost.need_count;  // Affordable.
+           walk.Open<SoulDonationWindow>(&walk.scene(), walk.Keep(std::move(offer)), kZ);
+         },
+     .states = {{"the quantities", TapOn("Donate")},
+                {"back on the offer", PressBack()},
+                {"the storage", TapOn("Storage")}}},
     {"SpecialItemWindow",
      [](WindowWalk& walk) { walk.Open<SpecialItemWindow>(&walk.scene(), false, kZ); }},
     {"StuffView",

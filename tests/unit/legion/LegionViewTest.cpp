@@ -162,6 +162,23 @@ TEST_F(LegionViewTest, APassEndsTheWaitAndTheWindowSaysSo) {
   EXPECT_TRUE(window.changed());
 }
 
+// A wait that stayed in the lord's record would send the founding form back to the move window,
+// for a second pass.
+TEST_F(LegionViewTest, AResetWhoseReplyLeavesOutTheLordStillEndsTheWait) {
+  server.Edit([](standins::Account& account) { standins::JoinTrainingLegion(account); });
+  server.EditReply<MsgLegionResetmovecoolResponse>([](auto& reply) {
+    reply.lord = {};
+    reply.is_set.lord = false;
+  });
+  SignIn();
+  ASSERT_GT(Game().lord().legion_move_cool, 0);
+  auto& window = OpenAndKeep<LegionChangeWindow>(&scene(), 10);
+  player.Tap("Use a pass");
+  player.WaitFor("The wait is over: you may join a legion.");
+  EXPECT_EQ(Game().lord().legion_move_cool, 0);
+  EXPECT_TRUE(window.changed());
+}
+
 TEST_F(LegionViewTest, AFailedResetClosesTheMoveWindowUnchanged) {
   server.Edit([](standins::Account& account) { standins::JoinTrainingLegion(account); });
   server.Break("legion.resetmovecool", standins::Fault::Refuse("The clerk is out."));
