@@ -226,10 +226,10 @@ void LegionView::CreateTabInfo() {
   if (PlayerManages() && applicant_count_ > 0) CreateAlert(third.GetSprite(), applicant_count_);
 }
 
-// Every tab asks the server for what it shows, but the form of a player who founds a legion.
+// Every tab asks the server for what it shows, but the form of a player who founds a legion. The
+// tab changes with its page, when the reply comes: a refused or failed one leaves the page that is
+// shown, and the buttons that are polled, those of its own tab.
 void LegionView::SendNet(Tab tab) {
-  tab_ = tab;
-  editing_ = false;
   switch (tab) {
     case Tab::MyLegion:
       return SvNetAPI::Create().legion_mylegion(Await(&LegionView::OnSuccess_SendInfo));
@@ -238,12 +238,19 @@ void LegionView::SendNet(Tab tab) {
       if (PlayerManages()) {
         return SvNetAPI::Create().legion_applylist(Await(&LegionView::OnSuccess_SendApplyList));
       }
+      ShowTab(tab);
       form_.Clear();
       return InitView();
   }
 }
 
+void LegionView::ShowTab(Tab tab) {
+  tab_ = tab;
+  editing_ = false;
+}
+
 void LegionView::OnSuccess_SendInfo(const MsgLegionMylegionResponse& reply) {
+  ShowTab(Tab::MyLegion);
   legion_ = LegionModel(reply.legion_single);
   alliance_meeting_ = reply.has_allience_meeting;
   alliance_countdown_.reset();
@@ -399,8 +406,8 @@ void LegionView::CreateApplicant(const ScrollList::Row& row) {
 }
 
 void LegionView::_PollApplicants() {
-  if (auto_join_->Clicked()) return SendNet_AutoJoin();
-  if (const auto click = list_->Poll()) OpenDecision(click->row);
+  if (Clicked(auto_join_)) return SendNet_AutoJoin();
+  if (const auto click = list_ ? list_->Poll() : std::nullopt) OpenDecision(click->row);
 }
 
 void LegionView::OpenDecision(int applicant) {
@@ -445,6 +452,7 @@ void LegionView::OnSuccess_SendAutoJoin(const MsgLegionEditResponse& reply) {
 }
 
 void LegionView::OnSuccess_SendApplyList(const MsgLegionApplylistResponse& reply) {
+  ShowTab(Tab::Applicants);
   applicants_ = reply.members;
   InitView();
 }

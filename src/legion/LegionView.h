@@ -68,6 +68,7 @@ class LegionView : public WindowView, private engine::EditBoxDelegate {
   void InitView();
   void CreateTabInfo();
   void SendNet(Tab tab);
+  void ShowTab(Tab tab);
   void _PollIdle();
   void _PollResult();
   void _PollOwnPage();

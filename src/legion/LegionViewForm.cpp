@@ -171,7 +171,7 @@ void LegionView::_PollForm() {
     state_ = State::PickingEmblem;
     return;
   }
-  if (auto_join_->Clicked()) {
+  if (Clicked(auto_join_)) {
     form_.auto_join = !form_.auto_join;
     check_mark_->setVisible(form_.auto_join);
     return;
@@ -236,8 +236,10 @@ void LegionView::_PollNameWindow() {
 void LegionView::_PollEmblem() {
   if (TouchExit()) return;
   if (const auto tab = tabs_.Poll()) {
+    // The form comes back under the tab's request, and stays should the request be refused.
     emblem_view_.reset();
     state_ = State::Idle;
+    InitView();
     return SendNet(static_cast<Tab>(*tab));
   }
   const auto view = PollDialog(emblem_view_);

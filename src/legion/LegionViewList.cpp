@@ -24,7 +24,7 @@ namespace {
 constexpr int kRowHeight = 340;
 constexpr Point kRowCard{6, 10};
 constexpr int kRowCardTop = 60;
-constexpr Point kRowButton{570, 72};
+constexpr Point kRowButton{570, 125};  // Beside the figures, clear of a long rank.
 
 // From the frame's top-left corner; a training legion's list has no header of its own.
 struct ListPlace {
@@ -127,7 +127,7 @@ void LegionView::_PollList() {
   if (Clicked(move_)) return StartJoin(Pending::Leave, -1);
   if (Clicked(search_)) return SendNetSearchFamily(search_box_->GetText());
   if (Clicked(refresh_)) return SendNet_Recommend();
-  if (const auto click = list_->Poll()) StartJoin(Pending::Join, click->row);
+  if (const auto click = list_ ? list_->Poll() : std::nullopt) StartJoin(Pending::Join, click->row);
 }
 
 // ---- Joining and leaving ----
@@ -231,6 +231,7 @@ void LegionView::SetLegionList(const std::vector<MsgLegion>& legions) {
 }
 
 void LegionView::OnSuccess_SendRecommend(const MsgLegionRecommendResponse& reply) {
+  ShowTab(Tab::List);
   SetLegionList(reply.legions);
   InitView();
 }

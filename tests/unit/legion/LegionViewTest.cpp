@@ -103,6 +103,27 @@ TEST_F(LegionViewTest, AMeetingThatEndsTurnsItsButtonOffAndThePageStaysUsable) {
   player.WaitFor("Save these changes to the legion?");
 }
 
+// A tab whose page the server refuses leaves the page that is shown, and its buttons, in use.
+TEST_F(LegionViewTest, ARefusedTabLeavesTheShownPageInUse) {
+  server.Break("legion.recommend", standins::Fault::Refuse("The heralds are away."));
+  server.Break("legion.applylist", standins::Fault::Refuse("The roll is being copied."));
+  SignIn();
+  OpenLegion();
+  player.Tap("Legions");
+  player.WaitUntilGone("The heralds are away.");
+  player.TapBeside("Manage", "Aldwyn");
+  player.WaitFor("Manage Member");
+  player.PressBack();
+  player.WaitUntilGone("Manage Member");
+
+  player.Tap("Applicants");
+  player.WaitUntilGone("The roll is being copied.");
+  player.Tap("Edit");
+  player.WaitFor("Save these changes to the legion?");
+  EXPECT_EQ(server.Count("legion.recommend"), 1);
+  EXPECT_EQ(server.Count("legion.applylist"), 1);
+}
+
 TEST_F(LegionViewTest, AMemberWithoutRankFindsTheFoundingFormOnTheThirdTab) {
   server.Edit([](standins::Account& account) { standins::JoinTrainingLegion(account); });
   SignIn();
