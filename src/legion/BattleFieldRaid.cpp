@@ -301,7 +301,7 @@ void BattleFieldView::ProcBtnRaid(const ScrollList::Click& click) {
 void BattleFieldView::SendNet_RaidRefresh(bool all_out) {
   all_out_ = all_out;
   previous_status_ = status_raid_;
-  SvNetAPI::Create().legion_raidinfo(Await(&BattleFieldView::OnSuccess_RaidRefresh));
+  SvNetAPI::Create().legion_raidinfo(Await(&BattleFieldView::OnSuccess_RaidRefresh, kOnPage));
 }
 
 void BattleFieldView::OnSuccess_RaidRefresh(const MsgLegionRaidinfoResponse& reply) {
@@ -331,7 +331,7 @@ void BattleFieldView::SendNet_Raid(int need_morale) {
 }
 
 void BattleFieldView::SendNet_RaidComplete() {
-  SvNetAPI::Create().legion_raidreward(Await(&BattleFieldView::OnSuccess_Reward));
+  SvNetAPI::Create().legion_raidreward(Await(&BattleFieldView::OnSuccess_Reward, kOnPage));
 }
 
 void BattleFieldView::OnSuccess_Reward(const MsgLegionRaidrewardResponse& reply) {

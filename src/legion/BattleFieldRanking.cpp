@@ -81,17 +81,14 @@ void BattleFieldView::SendNet_Ranking() {
   auto& api = SvNetAPI::Create();
   switch (ranking_tab_) {
     case 0:
-      return api.ranking_legion(
-          {.rank = rank, .page_size = kPageSize},
-          Await(&BattleFieldView::OnSuccess_RankingLegions, {.refusal = OnRefusal::Close}));
+      return api.ranking_legion({.rank = rank, .page_size = kPageSize},
+                                Await(&BattleFieldView::OnSuccess_RankingLegions, kLoading));
     case 1:
-      return api.ranking_lord(
-          {.rank = rank, .page_size = kPageSize},
-          Await(&BattleFieldView::OnSuccess_RankingLords, {.refusal = OnRefusal::Close}));
+      return api.ranking_lord({.rank = rank, .page_size = kPageSize},
+                              Await(&BattleFieldView::OnSuccess_RankingLords, kLoading));
     default:
-      return api.ranking_champs(
-          {.rank = rank, .page_size = kPageSize},
-          Await(&BattleFieldView::OnSuccess_RankingChamps, {.refusal = OnRefusal::Close}));
+      return api.ranking_champs({.rank = rank, .page_size = kPageSize},
+                                Await(&BattleFieldView::OnSuccess_RankingChamps, kLoading));
   }
 }
 

@@ -170,11 +170,10 @@ void BattleFieldView::SendNet() {
   reload_when_idle_ = false;
   switch (mode_) {
     case Mode::Battlefield:
-      return SvNetAPI::Create().legion_index(
-          Await(&BattleFieldView::OnSuccess_SendInfo, {.refusal = OnRefusal::Close}));
+      return SvNetAPI::Create().legion_index(Await(&BattleFieldView::OnSuccess_SendInfo, kLoading));
     case Mode::Raid:
       return SvNetAPI::Create().legion_raidinfo(
-          Await(&BattleFieldView::OnSuccess_RaidInfo, {.refusal = OnRefusal::Close}));
+          Await(&BattleFieldView::OnSuccess_RaidInfo, kLoading));
     case Mode::Rankings: return SendNet_Ranking();
   }
 }
@@ -188,6 +187,7 @@ void BattleFieldView::OnSuccess_SendInfo(const MsgLegionIndexResponse& reply) {
   boss_timer_.reset();
   boss_cool_timer_.reset();
   arena_timer_.reset();
+  arena_reset_timer_.reset();
   if (index_.ctf_starts_in != 0) conquest_timer_.emplace(index_.ctf_starts_in);
   if (index_.world_boss_expires_in > 0) boss_timer_.emplace(index_.world_boss_expires_in);
   if (index_.world_boss_cool_time >= 1) boss_cool_timer_.emplace(index_.world_boss_cool_time);
@@ -204,6 +204,8 @@ void BattleFieldView::OnSuccess_SendInfo(const MsgLegionIndexResponse& reply) {
 void BattleFieldView::ClearPage() {
   row_timers_.Clear();
   boss_bar_.reset();
+  // The raid's countdown goes with its page: its end reloads the raid, not another page.
+  raid_timer_.reset();
   raid_bar_.reset();
   ranking_buttons_.clear();
   reward_button_.reset();

@@ -97,6 +97,11 @@ class BattleFieldView : public WindowView {
   // The pieces of the page that buttons, lists and countdowns belong to.
   enum class RowKind { OwnCard, EnemyCard, Strip, Bar };
 
+  // A failed transfer of any of the hub's requests is the request object's, back to the title.
+  // A refused loading of a page closes the hub; any other refusal leaves it as it was.
+  static constexpr AwaitOptions kLoading{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+  static constexpr AwaitOptions kOnPage{.failure = OnFailure::Title};
+
   // Loading a mode.
   void SendNet();
   void OnSuccess_SendInfo(const MsgLegionIndexResponse& reply);

@@ -80,6 +80,11 @@ constexpr TextStyle kRowNumberStyle{.size = 18, .color = {108, 88, 69}, .align =
 constexpr TextStyle kFound{.size = 21, .color = palette::kBody};
 constexpr TextStyle kRemain{.size = 21, .color = palette::kPurple, .align = Align::Right};
 
+// A failed transfer is the request object's, back to the title. A refused list closes the window;
+// a refused attack or reconnaissance leaves it as it was.
+constexpr AwaitOptions kList{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kAct{.failure = OnFailure::Title};
+
 const MsgLegionMember& MemberOf(const MsgOppLegionMember& target) { return target.legion_member; }
 
 }  // namespace
@@ -106,8 +111,7 @@ LegionTargetView::~LegionTargetView() {
 
 void LegionTargetView::SendNet() {
   reload_when_idle_ = false;
-  SvNetAPI::Create().legion_opplegionmember(
-      Await(&LegionTargetView::OnSuccess_SendInfo, {.refusal = OnRefusal::Close}));
+  SvNetAPI::Create().legion_opplegionmember(Await(&LegionTargetView::OnSuccess_SendInfo, kList));
 }
 
 void LegionTargetView::OnSuccess_SendInfo(const MsgLegionOpplegionmemberResponse& reply) {
@@ -357,7 +361,7 @@ void LegionTargetView::_OnRecon(int row) {
 
 void LegionTargetView::SendNet_fortress() {
   if (_AskForMorale(fortress_.need_morale)) return;
-  SvNetAPI::Create().legion_fortress(Await(&LegionTargetView::OnSuccess_fortress));
+  SvNetAPI::Create().legion_fortress(Await(&LegionTargetView::OnSuccess_fortress, kAct));
 }
 
 void LegionTargetView::OnSuccess_fortress(const MsgLegionFortressResponse& reply) {
@@ -370,7 +374,7 @@ void LegionTargetView::OnSuccess_fortress(const MsgLegionFortressResponse& reply
 void LegionTargetView::SendNet_pvp(int row) {
   selected_ = row;
   SvNetAPI::Create().legion_scout({.target_id = MemberOf(targets_[row]).id},
-                                  Await(&LegionTargetView::OnSuccess_pvp));
+                                  Await(&LegionTargetView::OnSuccess_pvp, kAct));
 }
 
 void LegionTargetView::OnSuccess_pvp(const MsgLegionScoutResponse& reply) {
@@ -390,7 +394,7 @@ void LegionTargetView::_OpenPvpTactics(const MsgLegionScoutResponse& scout) {
 void LegionTargetView::SendNet_scout(int row) {
   selected_ = row;
   SvNetAPI::Create().legion_recon({.target_id = MemberOf(targets_[row]).id},
-                                  Await(&LegionTargetView::OnSuccess_scout));
+                                  Await(&LegionTargetView::OnSuccess_scout, kAct));
 }
 
 void LegionTargetView::OnSuccess_scout(const MsgLegionReconResponse& reply) {

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr Frame kWindowFrame{11, 15};
+constexpr Frame kWindowFrame{11, 14};
 // Of the legion file.
 constexpr Frame kStrip{25, 0};
 constexpr Frame kOwnLine{25, 1};
@@ -36,6 +36,10 @@ constexpr Frame kNormalAttack{0, 9};
 constexpr Frame kAllOutAttack{0, 10};
 constexpr Frame kDigits{27, 0};
 constexpr int kResultRow = 49;  // Won, lost, any other end.
+
+// A refused replay leaves the log as it was; a failed transfer is the request object's, back to
+// the title.
+constexpr AwaitOptions kReplay{.failure = OnFailure::Title};
 
 constexpr int kHeadHeight = 280;
 constexpr int kLineHeight = 140;
@@ -207,7 +211,7 @@ void RaidHistoryWindow::SendNet_Replay(int line) {
   Game().handover.replay_viewpoint = entry.name;
   if (entry.link_id.empty()) return CreateWarningWindow(XeLocalizedString("NO_HISTORY"));
   SvNetAPI::Create().report_replaybattle({.link_id = entry.link_id},
-                                         Await(&RaidHistoryWindow::OnSuccess_Replay));
+                                         Await(&RaidHistoryWindow::OnSuccess_Replay, kReplay));
 }
 
 void RaidHistoryWindow::OnSuccess_Replay(const MsgReportReplaybattleResponse& reply) {

@@ -217,6 +217,11 @@ TEST_F(BattlefieldJourney, TheRaidIsAttackedWhenMoraleAllowsAndItsRewardCollecte
   player.Settle();
   player.Screenshot("battlefield-raid-log");
   EXPECT_TRUE(player.Sees("Found it"));
+  // Finding the elite fought no battle: there is nothing to replay.
+  player.Tap("Found it");
+  player.WaitFor("That battle was not recorded.");
+  EXPECT_EQ(server.Count("report.replaybattle"), 0);
+  player.WaitUntilGone("That battle was not recorded.");
   player.PressBack();
   player.WaitUntilGone("Tap a line to watch its battle");
 

@@ -444,6 +444,23 @@ std::vector<LaidOutButton> LayoutWatch::Buttons() const {
   return buttons;
 }
 
+namespace {
+
+// Where the first dialog that came since `began` is drawn: what is drawn before it lies behind it.
+// -1 without one.
+int CoveredBelow(const std::vector<LaidOutPicture>& pictures,
+                 const std::unordered_map<const Node*, int>& drawn, const LayoutWatch& began) {
+  int covered_below = -1;
+  for (const LaidOutPicture& each : pictures) {
+    if (each.role != "dialog" || !began.IsNew(*each.node)) continue;
+    const int at = drawn.at(each.frame);
+    covered_below = covered_below < 0 ? at : std::min(covered_below, at);
+  }
+  return covered_below;
+}
+
+}  // namespace
+
 std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   std::vector<LayoutFault> faults;
   const Rect canvas = Canvas();
@@ -451,14 +468,8 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   // the panel's frame is left out.
   const std::unordered_map<const Node*, int> drawn = DrawOrder();
   std::vector<LaidOutPicture> pictures = Pictures();
-  int covered_below = -1;
-  if (rules.state_began) {
-    for (const LaidOutPicture& each : pictures) {
-      if (each.role != "dialog" || !rules.state_began->IsNew(*each.node)) continue;
-      const int at = drawn.at(each.frame);
-      covered_below = covered_below < 0 ? at : std::min(covered_below, at);
-    }
-  }
+  const int covered_below =
+      rules.state_began ? CoveredBelow(pictures, drawn, *rules.state_began) : -1;
   const auto is_covered = [&](const Node* node) {
     return node && covered_below >= 0 && drawn.at(node) < covered_below;
   };
@@ -654,9 +665,19 @@ std::vector<LayoutFault> LayoutWatch::CheckTapsSince(Player& player,
                                                      const LayoutWatch& earlier) const {
   std::vector<LayoutFault> faults;
   const Rect canvas = Canvas();
+  // A window that builds its page again and then asks a question over it: the new page lies behind
+  // the question, which takes the taps there.
+  const std::unordered_map<const Node*, int> drawn = DrawOrder();
+  const int covered_below = CoveredBelow(Pictures(), drawn, earlier);
+  const auto is_covered = [&](const Node* node) {
+    return node && covered_below >= 0 && drawn.contains(node) && drawn.at(node) < covered_below;
+  };
   for (const LaidOutButton& target : Buttons()) {
     if (target.button && !earlier.IsNewButton(*target.button)) continue;
     if (target.item && !earlier.IsNew(*target.item)) continue;
+    const Node* look =
+        target.item ? static_cast<const Node*>(target.item) : target.button->GetSprite();
+    if (is_covered(look)) continue;
     const Vec2 middle = target.seen.rect.Center();
     if (!canvas.Contains(middle)) continue;
     player.TouchDown(middle);

@@ -4,6 +4,7 @@
 #include "standins/server/services/Battlefield.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "messages/LegionMessages.h"
 #include "messages/RankingMessages.h"
@@ -56,7 +57,8 @@ MsgRaidHistory Attack(const MsgLegion& legion, const char* name, const char* typ
   line.damage = damage;
   line.morale = morale;
   line.created_ago = ago;
-  line.link_id = "field";
+  // Finding the elite fights no battle, so there is nothing to replay.
+  if (std::string_view(type) != "DISCOVER") line.link_id = "field";
   return line;
 }
 

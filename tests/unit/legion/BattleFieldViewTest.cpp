@@ -85,3 +85,47 @@ TEST(BattleFieldRankingTest, TheOwnRowShowsThirdFromTheTopWhereTheListAllows) {
 }
 
 }  // namespace
+
+#include <chrono>
+
+#include "messages/LegionMessages.h"
+#include "standins/server/services/Battlefield.h"
+#include "support/Stage.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class BattleFieldViewTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    SignIn();
+    // No conquest countdown, whose end reloads the battlefield by rights.
+    server.EditReply<MsgLegionIndexResponse>([](auto& reply) { reply.ctf_starts_in = 0; });
+  }
+};
+
+// The raid's countdown belongs to the raid's page: once the player has gone on to another page,
+// its end loads nothing; on its own page the same end brings the raid again.
+TEST_F(BattleFieldViewTest, TheRaidsEndReloadsOnlyTheRaidsOwnPage) {
+  server.Edit([](standins::Account& account) {
+    account.State<standins::Battlefield>().elite.expires_in = 60;
+  });
+  Open<BattleFieldView>(&scene(), 1, 10);
+  player.WaitFor("All-out");
+  player.Tap("Battlefield");
+  player.WaitFor("Running events");
+  clock.Advance(61s);
+  player.Settle();
+  EXPECT_EQ(server.Count("legion.index"), 1);
+  EXPECT_EQ(server.Count("legion.raidinfo"), 1);
+
+  player.Tap("Raid");
+  player.WaitFor("All-out");
+  clock.Advance(61s);
+  player.WaitUntil("the raid again", [&] { return server.Count("legion.raidinfo") == 3; });
+  EXPECT_EQ(server.Count("legion.index"), 1);
+}
+
+}  // namespace
