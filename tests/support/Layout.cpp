@@ -672,12 +672,17 @@ std::vector<LayoutFault> LayoutWatch::CheckTapsSince(Player& player,
   const auto is_covered = [&](const Node* node) {
     return node && covered_below >= 0 && drawn.contains(node) && drawn.at(node) < covered_below;
   };
+  // Which targets lie behind the question is read before the first tap, since a tap can build a
+  // window's buttons anew and free the ones listed here.
+  std::vector<LaidOutButton> targets;
   for (const LaidOutButton& target : Buttons()) {
     if (target.button && !earlier.IsNewButton(*target.button)) continue;
     if (target.item && !earlier.IsNew(*target.item)) continue;
     const Node* look =
         target.item ? static_cast<const Node*>(target.item) : target.button->GetSprite();
-    if (is_covered(look)) continue;
+    if (!is_covered(look)) targets.push_back(target);
+  }
+  for (const LaidOutButton& target : targets) {
     const Vec2 middle = target.seen.rect.Center();
     if (!canvas.Contains(middle)) continue;
     player.TouchDown(middle);
