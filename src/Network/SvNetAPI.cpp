@@ -84,6 +84,7 @@ void SvNetAPI::_ReleaseChilds() {
 
 void SvNetAPI::_send(std::string_view service, std::string_view method, const std::string& params,
                      ReplyHandler handler, bool secure) {
+  sent_ = true;
   _LockTouch();
   _ShowLodingImage();
   APIClient::_send(service, method, params, handler, secure);

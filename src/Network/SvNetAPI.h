@@ -33,6 +33,7 @@ class SvNetAPI : public APIClient {
 
   NET_API_TYPE kind() const { return options_.kind; }
   bool IsFinished() const { return finished_; }
+  bool IsSent() const { return sent_; }
 
  private:
   void _send(std::string_view service, std::string_view method, const std::string& params,
@@ -57,6 +58,7 @@ class SvNetAPI : public APIClient {
 
   NetOptions options_;
   bool finished_ = false;
+  bool sent_ = false;
   engine::WeakPtr<engine::Node> loading_image_;
   std::vector<engine::RefPtr<engine::Ref>> children_;
 };

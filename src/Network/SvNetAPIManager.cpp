@@ -14,7 +14,11 @@ bool SvNetAPIManager::IsIn(NetApiType kind) const {
 }
 
 void SvNetAPIManager::_DelNetAPI() {
-  const auto is_finished = [](const auto& request) { return request->IsFinished(); };
+  // A request is sent in the statement that makes it; one still unsent by the frame's end never
+  // will be, and would keep the game busy for good.
+  const auto is_finished = [](const auto& request) {
+    return request->IsFinished() || !request->IsSent();
+  };
   // Held until the list is whole again: a request's children may start a new call as they go.
   std::vector<engine::RefPtr<SvNetAPI>> finished;
   std::ranges::copy_if(requests_, std::back_inserter(finished), is_finished);

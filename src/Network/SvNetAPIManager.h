@@ -16,7 +16,7 @@ class SvNetAPIManager : public Sv::Singleton<SvNetAPIManager> {
   void Add(engine::RefPtr<SvNetAPI> request);
   // Whether a request of this kind is listed, answered or not.
   bool IsIn(NetApiType kind) const;
-  // Releases the finished requests. Called every frame.
+  // Releases the finished requests, and those that were never sent. Called every frame.
   void Update() { _DelNetAPI(); }
 
  private:

@@ -388,8 +388,14 @@ void ReportDetailWindow::_AfterScene() {
 
 void ReportDetailWindow::SendNet_Load() {
   const MsgReport& report = *report_;
+  const ReportLoad load = ReportLoadOf(report, report.is_set.link_id);
+  if (load == ReportLoad::None) {
+    _CreateReportButtons();
+    OpenWindow();
+    return;
+  }
   auto& api = SvNetAPI::Create();
-  switch (ReportLoadOf(report, report.is_set.link_id)) {
+  switch (load) {
     case ReportLoad::Battle:
       return api.report_battle({.report_id = report.id, .link_id = report.link_id},
                                Await(&ReportDetailWindow::OnSuccess_Battle));
@@ -398,10 +404,7 @@ void ReportDetailWindow::SendNet_Load() {
                                     Await(&ReportDetailWindow::OnSuccess_RaidHistory));
     case ReportLoad::Ctf:
       return api.report_ctf({.ctf_id = report.link_id}, Await(&ReportDetailWindow::OnSuccess_Ctf));
-    case ReportLoad::None:
-      _CreateReportButtons();
-      OpenWindow();
-      return;
+    case ReportLoad::None: return;
   }
 }
 

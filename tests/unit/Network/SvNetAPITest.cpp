@@ -120,6 +120,16 @@ TEST_F(SvNetAPITest, AChildLivesUntilTheFrameAfterItsReply) {
   EXPECT_FALSE(IsPending(NetApiType::Game));
 }
 
+// A window that made a request and then found nothing to ask kept the menu bar busy for good.
+TEST_F(SvNetAPITest, ARequestNeverSentIsReleasedAtTheFramesEnd) {
+  SvNetAPI::Create();
+  EXPECT_TRUE(IsPending(NetApiType::Game));
+  phone.Step();
+  EXPECT_FALSE(IsPending(NetApiType::Game));
+  EXPECT_EQ(log.Count("Network release"), 1);
+  EXPECT_TRUE(TapGetsThrough());
+}
+
 TEST_F(SvNetAPITest, QuittingWithACallInFlightLeavesNothingBehind) {
   SendStalled({});
   Restart();
