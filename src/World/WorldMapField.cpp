@@ -611,7 +611,7 @@ bool WorldMapField::CheckPushScene() {
     const MsgVip* vip = game.GetMyVipGrade();
     if (vip && vip->can_land_skip) {
       mode_button_shown_ = true;
-      CreateButton();
+      CreateModeBtn(false);  // In its place at once: the side layers slid in long ago.
     }
   }
   return false;

@@ -72,6 +72,7 @@ constexpr int kModeOffScreen = 130;  // Beyond the right edge, to slide in with 
 constexpr Point kCounterBox{36, 180};
 constexpr Point kCounterText{48, 10};
 constexpr Point kPrison{170, 182};
+constexpr Point kPrisonTouch{170, 200};  // Its picture's lower part, with the counter, takes taps.
 constexpr Point kPrisonCount{56, 12};
 constexpr Point kPersuadeBadge{20, -20};
 constexpr int kBadgeZ = 10;
@@ -123,8 +124,9 @@ void WorldMapField::CreateLayer() {
   info_layer_ = SideLayer(parent_, -kInfoSlide);
   // Below the menu bar's mana stone gauge, once the laboratory shows it.
   const MsgBuilding* laboratory = GetBuildingModel(GetInfoId(CitySlot::Lab));
-  if (laboratory && laboratory->level >= Game().setting().elixir_lab_level_limit)
-    info_layer_->SetPosition({-kInfoSlide, -kBelowManaGauge});
+  const bool below_gauge =
+      laboratory && laboratory->level >= Game().setting().elixir_lab_level_limit;
+  if (below_gauge) info_layer_->SetPosition({-kInfoSlide, -kBelowManaGauge});
 
   engine::Sprite* box =
       LayerAddSprite(info_layer_.get(), world_ani_, kCounterBox, layout::kCounterBox);
@@ -137,6 +139,9 @@ void WorldMapField::CreateLayer() {
   if (prison && !prison->is_locked) {
     prison_button_ = std::make_unique<CommonBtnText>(
         info_layer_.get(), GetAniFile(AniFile::CityCommon), kPrisonButton, layout::kPrison);
+    // The touch stays on the screen where the layer has come to stand.
+    const int lowered = below_gauge ? static_cast<int>(kBelowManaGauge) : 0;
+    prison_button_->SetTouchPos(layout::kPrisonTouch + Point(0, lowered));
     SetPrisonInfo();
   }
 }

@@ -273,6 +273,19 @@ TEST_F(WorldMapFieldTest, TheModeSwitchIsRememberedAndItsTrialNoticeShownOnce) {
   EXPECT_FALSE(player.Sees("up to lord level"));
 }
 
+TEST_F(WorldMapFieldTest, AGradeThatAllowsTheSimpleModeLaterBringsItsSwitchAtOnce) {
+  SvClientUserDataManager::Get()->Change([](SvClientUserData& data) { data.simple_mode = false; });
+  OpenField();
+  EXPECT_FALSE(player.Sees("Auto"));
+  GameController& game = Game();
+  MsgVip& grade = game.config.vips.emplace_back();
+  grade.id = game.lord().vip_id = "GOLD_GRADE";
+  grade.can_land_skip = true;
+  player.Settle();
+  player.Tap("Auto");
+  player.WaitUntil("the switch", [] { return SvClientUserDataManager::Get()->data().simple_mode; });
+}
+
 TEST_F(WorldMapFieldTest, APersuasionThatHasRunItsTimeMarksThePrison) {
   server.Edit([](standins::Account& account) {
     account.StartTask("PERSUADE", "captive-1", account.heroes.at(2).id, 0);
@@ -280,6 +293,26 @@ TEST_F(WorldMapFieldTest, APersuasionThatHasRunItsTimeMarksThePrison) {
   SignIn();
   OpenField();
   EXPECT_FALSE(player.FindAll("Menu_Common:26:3").empty());
+}
+
+// The prison takes taps a little below its picture, and lower still with the info layer when the
+// laboratory puts the mana stone gauge above it.
+TEST_F(WorldMapFieldTest, ThePrisonTakesTapsWhereItsLayerStands) {
+  const struct {
+    int lab_level_limit;
+    engine::Vec2 tap;
+  } kCases[] = {{99, {170, 230}}, {1, {170, 270}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.lab_level_limit);
+    Game().config.setting.elixir_lab_level_limit = c.lab_level_limit;
+    server.ForgetCalls();
+    OpenField();
+    player.TapAt(c.tap);
+    player.WaitUntil("the prison", [&] { return server.Count("prison.list") == 1; });
+    ReturnToStage();
+    name_bar_ = std::make_unique<WorldNameBar>(&scene(), world_ani_, FIELD_KIND::World);
+    Game().views.world_name_bar = name_bar_.get();
+  }
 }
 
 TEST(WorldAreaPositionsTest, PositionsComeFromTheLandsEntryScaledUpFromTheBaseline) {
