@@ -187,6 +187,7 @@ void TileLayer::SetChunkUnVisible(int index) {
     return;
   }
   const auto at = found - indices_.begin();
+  ENGINE_ASSERT(at + count <= std::ssize(indices_), "Invalid index. Out of bounds");
   const auto end = std::min<std::ptrdiff_t>(at + count, std::ssize(indices_));
   quads_.erase(quads_.begin() + at, quads_.begin() + end);
   sheet_of_quad_.erase(sheet_of_quad_.begin() + at, sheet_of_quad_.begin() + end);
@@ -211,7 +212,8 @@ void TileLayer::CullTileVisibility(Vec2 cell) {
 }
 
 void TileLayer::CullTileVisibility(int x, int y, int w, int h) {
-  if (w <= 0 || h <= 0) return;
+  ENGINE_ASSERT(w > 0 && h > 0, "size should bigger than 0");
+  if (w <= 0 || h <= 0) return;  // A block of no chunks has none to build or drop.
   const int n = kChunkTiles;
   const bool seen = IsChunkVisible({n * x, n * y}, {n * (x + w) - 1, n * y},
                                    {n * x, n * (y + h) - 1}, {n * (x + w) - 1, n * (y + h) - 1});

@@ -149,12 +149,14 @@ class NewWorldTileLayer : public CallbackTarget {
   void SendNetScan(engine::Vec2 tile);
   void OnSuccessScan(const MsgWorldmapScanResponse& reply);
   void SendNetFind();
-  void OnSuccessFind(const Response<MsgWorldmapFindResponse>& response);
+  void OnSuccessFind(const MsgWorldmapFindResponse& reply);
   void OnFailNormal(const ResponseContainer& response);
+  // What a refusal does, once the server's message is shown: to the city, nothing, back to idle
+  // with the map free to pan, and that with the object's menu cleared.
   void OnRefusedIndex();
-  void OnRefusedScan() {}
+  void OnRefusedUnchanged() {}
   void OnRefusedIdle() { _ToIdle(); }
-  void OnRefusedMove();
+  void OnRefusedClear();
   void _PlayPhaseIntro();
   void _OnPhaseIntroEnded();
   void _ResetDevanNum();
@@ -177,37 +179,37 @@ class NewWorldTileLayer : public CallbackTarget {
   void _OpenInfo(const std::string& kind);
   void _ShowMessage(std::string_view title, std::string_view text);
   void SendNetScout();
-  void OnSuccessScout(const Response<MsgWorldmapScoutResponse>& response);
+  void OnSuccessScout(const MsgWorldmapScoutResponse& reply);
   void _SetBattle();
   void _SetBattleRes();
   void _SetBattleInvader(int morale);
   void SendTargetBattle(const HeroBattleSelView& picker);
-  void OnSuccessBattle(const Response<MsgWorldmapActionResponse>& response);
+  void OnSuccessBattle(const MsgWorldmapActionResponse& reply);
   void SendTargetWonderBattle(const HeroBattleSelView& picker);
-  void OnSuccessWonderBattle(const Response<MsgWorldmapWonderattackResponse>& response);
+  void OnSuccessWonderBattle(const MsgWorldmapWonderattackResponse& reply);
   void SendEscape();
-  void OnSuccessEscape(const Response<MsgWorldmapRetreatResponse>& response);
+  void OnSuccessEscape(const MsgWorldmapRetreatResponse& reply);
   void SendNetMove(engine::Vec2 tile);
   void OnSuccessMove(const MsgWorldmapMoveResponse& reply);
   void SendNetIndexWonder();
-  void OnSuccessIndexWonder(const Response<MsgWorldmapWonderdetailResponse>& response);
+  void OnSuccessIndexWonder(const MsgWorldmapWonderdetailResponse& reply);
   void SendNetInvaderDetail();
-  void OnSuccessInvaderDetail(const Response<MsgWorldmapInvaderdetailResponse>& response);
+  void OnSuccessInvaderDetail(const MsgWorldmapInvaderdetailResponse& reply);
   void SendNetDetailRes(engine::Vec2 tile);
-  void OnSuccessDetailRes(const Response<MsgWorldmapDetailResponse>& response);
+  void OnSuccessDetailRes(const MsgWorldmapDetailResponse& reply);
 
   // Marches (NewWorldTileLayerMarches.cpp).
   void _SetActor(std::vector<MsgWorldMapActor> marches);
   void CallbackWaitBarArrive();
   void CallbackWaitBarDetail(WorkWaitingBar& bar);
   void SendNetRecent();
-  void OnSuccessReset(const Response<MsgWorldmapRecentResponse>& response);
+  void OnSuccessReset(const MsgWorldmapRecentResponse& reply);
   void SendNetBattleIndex();
-  void OnSuccesBattleReset(const Response<MsgWorldmapRecentResponse>& response);
+  void OnSuccesBattleReset(const MsgWorldmapRecentResponse& reply);
   void SendNetQuickSpeed(const std::string& task_id);
-  void OnSuccessQuickSpeed(const Response<MsgWorldmapQuickenResponse>& response);
+  void OnSuccessQuickSpeed(const MsgWorldmapQuickenResponse& reply);
   void SendNetBackHome(const std::string& task_id);
-  void OnSuccessBackHome(const Response<MsgWorldmapRecallResponse>& response);
+  void OnSuccessBackHome(const MsgWorldmapRecallResponse& reply);
 
   engine::Node* parent_;
   int z_;

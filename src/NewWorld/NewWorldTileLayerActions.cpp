@@ -290,17 +290,12 @@ void NewWorldTileLayer::_OpenInfo(const std::string& kind) {
 
 void NewWorldTileLayer::SendNetScout() {
   mode_ = Mode::Waiting;
-  SvNetAPI::Create().worldmap_scout(
-      {.x = target_object_.x, .y = target_object_.y},
-      life_.Await(this, &NewWorldTileLayer::OnSuccessScout, kStandard));
+  SvNetAPI::Create().worldmap_scout({.x = target_object_.x, .y = target_object_.y},
+                                    life_.Await(this, &NewWorldTileLayer::OnSuccessScout,
+                                                &NewWorldTileLayer::OnRefusedClear, kStandard));
 }
 
-void NewWorldTileLayer::OnSuccessScout(const Response<MsgWorldmapScoutResponse>& response) {
-  if (!response.reply) {
-    _ClearBtnMenu();
-    return _ToIdle();
-  }
-  const MsgWorldmapScoutResponse& reply = *response.reply;
+void NewWorldTileLayer::OnSuccessScout(const MsgWorldmapScoutResponse& reply) {
   target_ = TargetApi(reply);
   _Hold();
   if (reply.pillage_penalty) {
@@ -339,19 +334,17 @@ void NewWorldTileLayer::SendTargetBattle(const HeroBattleSelView& picker) {
   _ClearBtnMenu();
   ChosenParty party = PartyOf(picker);
   mode_ = Mode::Waiting;
-  SvNetAPI::Create().worldmap_action(
-      {.x = target_object_.x,
-       .y = target_object_.y,
-       .action_id = action_id_,
-       .hero_ids = std::move(party.hero_ids),
-       .slot_ids = std::move(party.slot_ids)},
-      life_.Await(this, &NewWorldTileLayer::OnSuccessBattle, kStandard));
+  SvNetAPI::Create().worldmap_action({.x = target_object_.x,
+                                      .y = target_object_.y,
+                                      .action_id = action_id_,
+                                      .hero_ids = std::move(party.hero_ids),
+                                      .slot_ids = std::move(party.slot_ids)},
+                                     life_.Await(this, &NewWorldTileLayer::OnSuccessBattle,
+                                                 &NewWorldTileLayer::OnRefusedIdle, kStandard));
 }
 
-void NewWorldTileLayer::OnSuccessBattle(const Response<MsgWorldmapActionResponse>& response) {
+void NewWorldTileLayer::OnSuccessBattle(const MsgWorldmapActionResponse& reply) {
   mode_ = Mode::Idle;
-  if (!response.reply) return;
-  const MsgWorldmapActionResponse& reply = *response.reply;
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   taken_place_ids_ = reply.taked_place_ids;
   _SetActor(reply.actors);
@@ -366,27 +359,24 @@ void NewWorldTileLayer::SendTargetWonderBattle(const HeroBattleSelView& picker) 
        .wonder_id = target_object_.type_object,
        .hero_ids = std::move(party.hero_ids),
        .slot_ids = std::move(party.slot_ids)},
-      life_.Await(this, &NewWorldTileLayer::OnSuccessWonderBattle, kStandard));
+      life_.Await(this, &NewWorldTileLayer::OnSuccessWonderBattle,
+                  &NewWorldTileLayer::OnRefusedIdle, kStandard));
 }
 
-void NewWorldTileLayer::OnSuccessWonderBattle(
-    const Response<MsgWorldmapWonderattackResponse>& response) {
+void NewWorldTileLayer::OnSuccessWonderBattle(const MsgWorldmapWonderattackResponse& reply) {
   mode_ = Mode::Idle;
-  if (!response.reply) return;
-  SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord, response.reply->lord);
-  _SetActor(response.reply->actors);
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  _SetActor(reply.actors);
 }
 
 void NewWorldTileLayer::SendEscape() {
   mode_ = Mode::Waiting;
-  SvNetAPI::Create().worldmap_retreat(
-      {.x = target_object_.x, .y = target_object_.y},
-      life_.Await(this, &NewWorldTileLayer::OnSuccessEscape, kStandard));
+  SvNetAPI::Create().worldmap_retreat({.x = target_object_.x, .y = target_object_.y},
+                                      life_.Await(this, &NewWorldTileLayer::OnSuccessEscape,
+                                                  &NewWorldTileLayer::OnRefusedIdle, kStandard));
 }
 
-void NewWorldTileLayer::OnSuccessEscape(const Response<MsgWorldmapRetreatResponse>& response) {
-  if (!response.reply) return _ToIdle();
-  const MsgWorldmapRetreatResponse& reply = *response.reply;
+void NewWorldTileLayer::OnSuccessEscape(const MsgWorldmapRetreatResponse& reply) {
   taken_place_ids_ = reply.taked_place_ids;
   map_->RemoveObjectTile(target_object_);
   map_->SetObjectTile(reply.object);
@@ -401,7 +391,7 @@ void NewWorldTileLayer::SendNetMove(Vec2 tile) {
   mode_ = Mode::ConfirmMove;
   SvNetAPI::Create().worldmap_move(
       {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
-      life_.Await(this, &NewWorldTileLayer::OnSuccessMove, &NewWorldTileLayer::OnRefusedMove,
+      life_.Await(this, &NewWorldTileLayer::OnSuccessMove, &NewWorldTileLayer::OnRefusedClear,
                   &NewWorldTileLayer::OnFailNormal));
 }
 
@@ -415,7 +405,7 @@ void NewWorldTileLayer::OnSuccessMove(const MsgWorldmapMoveResponse& reply) {
   FocusTileMap(home_);
 }
 
-void NewWorldTileLayer::OnRefusedMove() {
+void NewWorldTileLayer::OnRefusedClear() {
   _ClearBtnMenu();
   _ToIdle();
 }
@@ -424,13 +414,12 @@ void NewWorldTileLayer::SendNetIndexWonder() {
   mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_wonderdetail(
       {.event_id = wonder_event_->event_id(), .wonder_id = target_object_.type_object},
-      life_.Await(this, &NewWorldTileLayer::OnSuccessIndexWonder, kStandard));
+      life_.Await(this, &NewWorldTileLayer::OnSuccessIndexWonder, &NewWorldTileLayer::OnRefusedIdle,
+                  kStandard));
 }
 
-void NewWorldTileLayer::OnSuccessIndexWonder(
-    const Response<MsgWorldmapWonderdetailResponse>& response) {
-  if (!response.reply) return _ToIdle();
-  MsgWorldmapWonderdetailResponse detail = *response.reply;
+void NewWorldTileLayer::OnSuccessIndexWonder(const MsgWorldmapWonderdetailResponse& reply) {
+  MsgWorldmapWonderdetailResponse detail = reply;  // The window takes what it keeps.
   target_ = TargetApi(detail);
   wonder_ = std::make_unique<WonderWindow>(parent_, target_object_, battlefield_art_.get(),
                                            *wonder_event_, detail, z_ + 10);
@@ -443,27 +432,25 @@ void NewWorldTileLayer::SendNetInvaderDetail() {
   SvNetAPI::Create().worldmap_invaderdetail(
       {.event_id = wonder_event_ ? wonder_event_->event_id() : std::string(),
        .invader_id = target_object_.place_id},
-      life_.Await(this, &NewWorldTileLayer::OnSuccessInvaderDetail, kStandard));
+      life_.Await(this, &NewWorldTileLayer::OnSuccessInvaderDetail,
+                  &NewWorldTileLayer::OnRefusedIdle, kStandard));
 }
 
-void NewWorldTileLayer::OnSuccessInvaderDetail(
-    const Response<MsgWorldmapInvaderdetailResponse>& response) {
-  if (!response.reply) return _ToIdle();
-  target_ = TargetApi(*response.reply, wonder_event_ ? wonder_event_->event_id() : std::string(),
+void NewWorldTileLayer::OnSuccessInvaderDetail(const MsgWorldmapInvaderdetailResponse& reply) {
+  target_ = TargetApi(reply, wonder_event_ ? wonder_event_->event_id() : std::string(),
                       target_object_.place_id);
-  _SetBattleInvader(response.reply->need_morale);
+  _SetBattleInvader(reply.need_morale);
 }
 
 void NewWorldTileLayer::SendNetDetailRes(Vec2 tile) {
   mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_detail(
       {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
-      life_.Await(this, &NewWorldTileLayer::OnSuccessDetailRes, kStandard));
+      life_.Await(this, &NewWorldTileLayer::OnSuccessDetailRes, &NewWorldTileLayer::OnRefusedIdle,
+                  &NewWorldTileLayer::OnFailNormal));
 }
 
-void NewWorldTileLayer::OnSuccessDetailRes(const Response<MsgWorldmapDetailResponse>& response) {
-  if (!response.reply) return _ToIdle();
-  const MsgWorldmapDetailResponse& reply = *response.reply;
+void NewWorldTileLayer::OnSuccessDetailRes(const MsgWorldmapDetailResponse& reply) {
   target_ = TargetApi(reply);
   target_object_ = reply.object;
   pot_info_ = reply.pot_info;

@@ -5,6 +5,7 @@
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/PanZoomLayer.h"
 #include "Common/Widgets/TimeDigits.h"
+#include "Fx/ShineEffects.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "NewWorld/NewWorldTileLayer.h"
@@ -24,6 +25,7 @@ constexpr Frame kPhaseLine{7, 0};  // Of the battlefield art.
 constexpr Frame kDevanPanel{2, 7};
 constexpr const char* kDevanIcon = "SpwanIcon/S_1905.png";
 constexpr int kPhaseLineFromTop = 90;
+constexpr int kPhaseLineDimmest = 110;
 constexpr int kBannerApart = 291;
 constexpr int kBannerAboveMiddle = 100;
 constexpr Point kPhaseTimerFromTopRight{185, 185};
@@ -33,7 +35,8 @@ constexpr TextStyle kPhaseText{.size = 45,
                                .color = {221, 207, 172},
                                .align = Align::Center,
                                .valign = VAlign::Center,
-                               .fit = {600, 160}};
+                               .fit = {600, 160},
+                               .outline = 2};  // Read over any ground.
 constexpr TextStyle kDevanText{.size = 25, .align = Align::Center, .fit = {200, 32}, .z = 3};
 constexpr float kFadeSeconds = 1;
 constexpr float kBannerSeconds = 2;
@@ -81,8 +84,8 @@ void NewWorldTileLayer::SendNetScan(Vec2 tile) {
   SvNetAPI::Create({.show_loading_image = false})
       .worldmap_scan(
           {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
-          life_.Await(this, &NewWorldTileLayer::OnSuccessScan, &NewWorldTileLayer::OnRefusedScan,
-                      &NewWorldTileLayer::OnFailNormal));
+          life_.Await(this, &NewWorldTileLayer::OnSuccessScan,
+                      &NewWorldTileLayer::OnRefusedUnchanged, &NewWorldTileLayer::OnFailNormal));
 }
 
 // The map keeps what it has drawn: the objects of the new area are drawn over it.
@@ -94,13 +97,13 @@ void NewWorldTileLayer::OnSuccessScan(const MsgWorldmapScanResponse& reply) {
 void NewWorldTileLayer::SendNetFind() {
   mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_find({.target_lord_id = *find_target_},
-                                   life_.Await(this, &NewWorldTileLayer::OnSuccessFind, kStandard));
+                                   life_.Await(this, &NewWorldTileLayer::OnSuccessFind,
+                                               &NewWorldTileLayer::OnRefusedIdle, kStandard));
 }
 
-void NewWorldTileLayer::OnSuccessFind(const Response<MsgWorldmapFindResponse>& response) {
+void NewWorldTileLayer::OnSuccessFind(const MsgWorldmapFindResponse& reply) {
   mode_ = Mode::Idle;
-  if (!response.reply) return _Release();
-  const Vec2 tile(response.reply->x, response.reply->y);
+  const Vec2 tile(reply.x, reply.y);
   SendNetScan(tile);
   FocusTileMapPos(tile);
   _Release();
@@ -119,6 +122,7 @@ void NewWorldTileLayer::_PlayPhaseIntro() {
     if (phase_line_) {
       parent_->AddChild(phase_line_.get(), z_ + 1);
       phase_line_->SetPosition(kScreenCenterX, static_cast<float>(height - kPhaseLineFromTop));
+      EffectShineRepeatCreate2(phase_line_.get(), kPhaseLineDimmest);  // For as long as the phase.
     }
   }
   const bool second = wonder_event_->IsPhase(g_api_constants.WONDER_PHASE_PHASE2);
@@ -135,9 +139,9 @@ void NewWorldTileLayer::_PlayPhaseIntro() {
     phase_banners_.emplace_back(banner.get());
   }
   const std::string text = XeLocalizedString(second ? "PHASE_2_MAIN_TXT" : "PHASE_1_MAIN_TXT");
-  SvLabelTTF* label = CreateSvLabelEx(
-      parent_, text, {kScreenCenterX + kBannerApart / 2, height / 2 - kBannerAboveMiddle - 80},
-      kPhaseText);
+  // Between the banners, whose outer halves lie off the screen, so that the whole text is read.
+  SvLabelTTF* label =
+      CreateSvLabelEx(parent_, text, {kScreenCenterX, height / 2 - kBannerAboveMiddle}, kPhaseText);
   label->SetOpacity(0);
   label->Run(engine::Sequence(engine::FadeIn(kFadeSeconds), engine::Delay(kTextSeconds),
                               engine::FadeOut(kFadeSeconds),

@@ -79,12 +79,11 @@ void NewWorldTileLayer::SendNetRecent() {
   const engine::Vec2 tile = map_->last_cull_tile();
   SvNetAPI::Create().worldmap_recent(
       {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
-      life_.Await(this, &NewWorldTileLayer::OnSuccessReset, kStandard));
+      life_.Await(this, &NewWorldTileLayer::OnSuccessReset, &NewWorldTileLayer::OnRefusedUnchanged,
+                  kStandard));
 }
 
-void NewWorldTileLayer::OnSuccessReset(const Response<MsgWorldmapRecentResponse>& response) {
-  if (!response.reply) return;
-  const MsgWorldmapRecentResponse& reply = *response.reply;
+void NewWorldTileLayer::OnSuccessReset(const MsgWorldmapRecentResponse& reply) {
   taken_place_ids_ = reply.taked_place_ids;
   for (const MsgWorldMapObject& object : reply.objects) {
     // A pot's owner may have changed: its label is built again.
@@ -102,12 +101,11 @@ void NewWorldTileLayer::SendNetBattleIndex() {
   const engine::Vec2 tile = map_->last_cull_tile();
   SvNetAPI::Create().worldmap_recent(
       {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
-      life_.Await(this, &NewWorldTileLayer::OnSuccesBattleReset, kStandard));
+      life_.Await(this, &NewWorldTileLayer::OnSuccesBattleReset,
+                  &NewWorldTileLayer::OnRefusedUnchanged, kStandard));
 }
 
-void NewWorldTileLayer::OnSuccesBattleReset(const Response<MsgWorldmapRecentResponse>& response) {
-  if (!response.reply) return;
-  const MsgWorldmapRecentResponse& reply = *response.reply;
+void NewWorldTileLayer::OnSuccesBattleReset(const MsgWorldmapRecentResponse& reply) {
   taken_place_ids_ = reply.taked_place_ids;
   for (const MsgWorldMapObject& object : objects_) map_->RemoveObjectTile(object);
   for (const MsgWorldMapObject& object : reply.objects) map_->SetObjectTile(object);
@@ -120,26 +118,26 @@ void NewWorldTileLayer::OnSuccesBattleReset(const Response<MsgWorldmapRecentResp
 
 void NewWorldTileLayer::SendNetQuickSpeed(const std::string& task_id) {
   mode_ = Mode::Waiting;
-  SvNetAPI::Create().worldmap_quicken(
-      {.task_id = task_id}, life_.Await(this, &NewWorldTileLayer::OnSuccessQuickSpeed, kStandard));
+  SvNetAPI::Create().worldmap_quicken({.task_id = task_id},
+                                      life_.Await(this, &NewWorldTileLayer::OnSuccessQuickSpeed,
+                                                  &NewWorldTileLayer::OnRefusedIdle, kStandard));
 }
 
-void NewWorldTileLayer::OnSuccessQuickSpeed(const Response<MsgWorldmapQuickenResponse>& response) {
+void NewWorldTileLayer::OnSuccessQuickSpeed(const MsgWorldmapQuickenResponse& reply) {
   mode_ = Mode::Idle;
-  if (!response.reply) return;
-  _SetActor(response.reply->actors);
-  SvPacketAdapter::ChangeLordModel(response.reply->is_set.lord, response.reply->lord);
+  _SetActor(reply.actors);
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
 }
 
 void NewWorldTileLayer::SendNetBackHome(const std::string& task_id) {
   mode_ = Mode::Waiting;
-  SvNetAPI::Create().worldmap_recall(
-      {.task_id = task_id}, life_.Await(this, &NewWorldTileLayer::OnSuccessBackHome, kStandard));
+  SvNetAPI::Create().worldmap_recall({.task_id = task_id},
+                                     life_.Await(this, &NewWorldTileLayer::OnSuccessBackHome,
+                                                 &NewWorldTileLayer::OnRefusedIdle, kStandard));
 }
 
-void NewWorldTileLayer::OnSuccessBackHome(const Response<MsgWorldmapRecallResponse>& response) {
+void NewWorldTileLayer::OnSuccessBackHome(const MsgWorldmapRecallResponse& reply) {
   mode_ = Mode::Idle;
-  if (!response.reply) return;
-  _SetActor(response.reply->actors);
+  _SetActor(reply.actors);
   SendNetRecent();
 }

@@ -1,5 +1,6 @@
 // The new world from the city: its season map around the home castle, a typed jump to a gold mine,
-// the march that gathers it, the castle's move that the server refuses, and the mini map's jump.
+// the march that gathers it, the castle's move that the server refuses, the mini map's jump, and
+// the wonder event's phase, with an invader fought through the window before a battle.
 #include <cstdlib>
 
 #include "animation/DesignSpace.h"
@@ -23,13 +24,13 @@ class NewWorldJourney : public support::Journey {
     player.Settle();
   }
 
-  // The nearest gold mine to the home castle that nobody holds.
-  MsgWorldMapObject NearestMine() const {
+  // The nearest object of a kind to the home castle that nobody holds.
+  MsgWorldMapObject Nearest(std::string_view kind) const {
     MsgWorldMapObject nearest;
     int best = 1000;
     for (const MsgWorldMapObject& object : objects_) {
       const int distance = std::abs(object.x - 65) + std::abs(object.y - 71);
-      if (object.type_object == "RES_GOLD" && object.name.empty() && distance < best) {
+      if (object.type_object == kind && object.name.empty() && distance < best) {
         best = distance;
         nearest = object;
       }
@@ -44,6 +45,17 @@ class NewWorldJourney : public support::Journey {
     player.WaitFor(std::to_string(value));
   }
 
+  // Types the tile's coordinates into the jump window, and goes there.
+  void JumpTo(const MsgWorldMapObject& object) {
+    player.Tap("X:65 Y:71");
+    player.WaitFor("Go to a place");
+    TypeInto("65", object.x);
+    TypeInto("71", object.y);
+    player.Tap("Find him");
+    player.WaitUntilGone("Go to a place");
+    player.Settle();
+  }
+
   void TapMiddle() { player.TapAt({360, static_cast<float>(ScreenHeight()) / 2}); }
 
   std::vector<MsgWorldMapObject> objects_;
@@ -53,7 +65,7 @@ TEST_F(NewWorldJourney, AGoldMineIsFoundByItsCoordinatesAndGatheredByAMarch) {
   EnterNewWorld();
   EXPECT_EQ(server.Count("worldmap.index"), 1);
   player.Screenshot("newworld-scene");
-  const MsgWorldMapObject mine = NearestMine();
+  const MsgWorldMapObject mine = Nearest("RES_GOLD");
   ASSERT_FALSE(mine.place_id.empty());
 
   player.Tap("X:65 Y:71");
@@ -120,6 +132,56 @@ TEST_F(NewWorldJourney, ARefusedMoveLeavesTheMapToPanAndTheMiniMapJumps) {
   player.TapAt({305, 505});
   player.WaitUntil("the jump", [&] { return server.Count("worldmap.scan") > scans; });
   player.Settle();
+}
+
+// The season's event opens its first phase two hours after the map was first shown: the map
+// then plays the phase's opening, an invader is fought from the window before a battle, and the
+// end of the phase sends the player back to the city.
+TEST_F(NewWorldJourney, AnInvaderIsFoughtThroughTheTacticsWindowWhileThePhaseRuns) {
+  EnterNewWorld();
+  EXPECT_FALSE(player.Sees("The wonders must be cleaned!"));
+  player.PressBack();
+  player.WaitUntilGone("My castle");
+  clock.Advance(2h);
+  player.Tap("New World");
+  player.WaitFor("The wonders must be cleaned!");
+  player.Screenshot("newworld-phase");
+  player.WaitUntilGone("The wonders must be cleaned!");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("X:65 Y:71")) << "the map is free once the opening has played";
+
+  const MsgWorldMapObject invader = Nearest("INVADER");
+  ASSERT_FALSE(invader.place_id.empty());
+  JumpTo(invader);
+  TapMiddle();
+  player.WaitFor("Battle Tactics");
+  EXPECT_EQ(server.Last<MsgWorldmapInvaderdetailRequest>().invader_id, invader.place_id);
+  EXPECT_EQ(server.Count("worldmap.detail"), 0) << "an invader is fought, not asked about";
+  player.Screenshot("newworld-invader-tactics");
+  player.Tap("Attack");
+  player.WaitFor("Recommend");
+  player.Tap("Recommend");
+  const int refreshes = server.Count("worldmap.recent");
+  player.Tap("Attack");
+  player.WaitFor("Battle Result", 7200);
+  const MsgWorldmapInvaderattackRequest attack = server.Last<MsgWorldmapInvaderattackRequest>();
+  EXPECT_EQ(attack.invader_id, invader.place_id);
+  EXPECT_EQ(attack.event_id, "SEASON-1");
+  EXPECT_FALSE(attack.hero_ids.empty());
+  player.WaitFrames(50);
+  player.Tap("Close");
+  player.WaitUntil("the map's refresh",
+                   [&] { return server.Count("worldmap.recent") > refreshes; });
+  player.WaitFor("My castle");
+  player.Settle();
+  // The beaten invader has left its tile: a tap there finds nothing.
+  TapMiddle();
+  player.Settle();
+  EXPECT_EQ(server.Count("worldmap.invaderdetail"), 1);
+
+  clock.Advance(1h);
+  player.WaitUntilGone("My castle");
+  player.WaitFor("New World");  // The end of the phase leaves for the city.
 }
 
 }  // namespace

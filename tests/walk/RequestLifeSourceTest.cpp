@@ -60,4 +60,34 @@ TEST(RequestLifeOfTheWindows, NoWindowKeepsAStateForWaiting) {
   }
 }
 
+// A member that takes the whole response only to test it for a refusal, and reads nothing else
+// of it, does by hand what a refusal member names: the refusal's way is then lost in its body.
+TEST(RequestLifeOfTheWindows, NoMemberTestsForARefusalByHand) {
+  static const std::regex member(
+      R"(\bvoid\s+(\w+)::(\w+)\(\s*const\s+Response<[\w:]+>\s*&\s*(\w+)\s*\)\s*\{)");
+  for (const auto& entry : fs::recursive_directory_iterator(game_sources::Root())) {
+    if (entry.path().extension() != ".cpp") continue;
+    const std::string source = game_sources::WithoutComments(game_sources::Read(entry.path()));
+    for (auto match = std::sregex_iterator(source.begin(), source.end(), member);
+         match != std::sregex_iterator(); ++match) {
+      const auto open = static_cast<size_t>(match->position() + match->length());
+      size_t close = open;
+      for (int depth = 1; close < source.size() && depth > 0; ++close) {
+        if (source[close] == '{') ++depth;
+        if (source[close] == '}') --depth;
+      }
+      const std::string body = source.substr(open, close - open);
+      const std::string name = (*match)[3];
+      const std::regex tested(R"(if\s*\(\s*!\s*)" + name + R"(\.reply\s*\))");
+      const std::regex read_otherwise(R"(\b)" + name + R"(\.(?!reply\b)\w+)");
+      if (!std::regex_search(body, tested) || std::regex_search(body, read_otherwise)) continue;
+      ADD_FAILURE() << entry.path().lexically_relative(game_sources::Root()).string() << ":"
+                    << LineOf(source, match->position()) << ": " << (*match)[1]
+                    << "::" << (*match)[2]
+                    << " tests its response for a refusal by hand; Await with a refusal member "
+                       "and a member of the plain reply says what a refusal does";
+    }
+  }
+}
+
 }  // namespace

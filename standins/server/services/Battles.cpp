@@ -10,6 +10,7 @@
 #include "standins/server/BattleReports.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Arena.h"
+#include "standins/server/services/NewWorld.h"
 #include "standins/server/services/WorldBoss.h"
 
 namespace standins {
@@ -95,7 +96,9 @@ MsgArenaBattleResponse Arena(Account& account, const MsgArenaBattleRequest& requ
 MsgWorldmapInvaderattackResponse Invader(Account& account,
                                          const MsgWorldmapInvaderattackRequest& request) {
   if (request.event_id.empty() || request.invader_id.empty()) throw Refusal{"No such invader."};
-  return Fight<MsgWorldmapInvaderattackResponse>(account, request, reports::kField);
+  auto reply = Fight<MsgWorldmapInvaderattackResponse>(account, request, reports::kField);
+  AfterInvaderFight(account, request.invader_id);
+  return reply;
 }
 
 MsgWorldbossBattleResponse WorldBoss(Account& account, const MsgWorldbossBattleRequest& request) {

@@ -1,7 +1,11 @@
 // The new world's season map: lords' castles, gold and food pots, invaders, statues, the central
 // castle and six wonders on a map of 128 x 128 tiles. Marches travel on the game's clock; a march
 // on a pot takes it when it arrives, and an attack comes back home. Scans show what lies around a
-// tile; the castle moves for runes to free ground.
+// tile; the castle moves for runes to free ground. The season's wonder event is quiet for two
+// hours after the map is first shown, then runs its first and its second phase for an hour each,
+// and is over: a test steps the game's clock to reach a phase.
+
+#include "standins/server/services/NewWorld.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +29,8 @@ constexpr int kShortestMarch = 10;
 constexpr int kQuickenRunes = 20;
 constexpr int kPeaceSeconds = 3 * 60 * 60;
 constexpr const char* kEventId = "SEASON-1";
+constexpr int64_t kQuietSeconds = 2 * 60 * 60;
+constexpr int64_t kPhaseSeconds = 60 * 60;
 
 struct Footprint {
   const char* kind;
@@ -81,7 +87,7 @@ uint32_t Mix(uint32_t value) {
 }
 
 struct SeasonMap {
-  explicit SeasonMap(Account& account) {
+  explicit SeasonMap(Account& account) : opened(account.now) {
     home = Object(account.lord.name, "LORD", 64, 70, account.lord.level, true);
     home.place_id = "lord-" + account.lord.id;
     objects.push_back(home);
@@ -145,6 +151,8 @@ struct SeasonMap {
     throw Refusal{"There is nothing there."};
   }
 
+  int64_t opened = 0;   // When the season's map was first shown: its event's clock.
+  int devan_count = 0;  // Invaders slain during the event's phases.
   MsgWorldMapObject home;
   std::vector<MsgWorldMapObject> objects;
   std::vector<std::string> peaceful;
@@ -212,6 +220,22 @@ std::vector<MsgWorldMapObject> Around(const SeasonMap& map, int x, int y) {
   return near;
 }
 
+struct EventClock {
+  const char* phase;
+  int ends_in;
+};
+
+EventClock EventOf(const Account& account, const SeasonMap& map) {
+  const int64_t passed = account.now - map.opened;
+  const auto left = [&](int64_t end) { return static_cast<int>(end - passed); };
+  if (passed < kQuietSeconds) return {"NONE", left(kQuietSeconds)};
+  if (passed < kQuietSeconds + kPhaseSeconds)
+    return {"PHASE1", left(kQuietSeconds + kPhaseSeconds)};
+  const int64_t over = kQuietSeconds + 2 * kPhaseSeconds;
+  if (passed < over) return {"PHASE2", left(over)};
+  return {"NONE", 0};
+}
+
 std::vector<MsgWorldMapOption> Options() {
   std::vector<MsgWorldMapOption> options;
   for (const Footprint& footprint : kFootprints) {
@@ -238,10 +262,12 @@ MsgWorldmapIndexResponse Index(Account& account) {
     row.time = seconds;
     row.need_rune = runes;
   }
+  const EventClock event = EventOf(account, map);
   reply.wonder_event.event_id = kEventId;
-  reply.wonder_event.type_phase = "NONE";
-  reply.wonder_event.expires_in = 2 * 24 * 60 * 60;
+  reply.wonder_event.type_phase = event.phase;
+  reply.wonder_event.expires_in = event.ends_in;
   reply.wonder_event.progress_permil = 350;
+  reply.map_event_devan_count = map.devan_count;
   return reply;
 }
 
@@ -258,6 +284,7 @@ MsgWorldmapRecentResponse Recent(Account& account, const MsgWorldmapRecentReques
   reply.actors = Actors(account, map);
   reply.taked_place_ids = map.taken;
   reply.lord = account.lord;
+  reply.map_event_devan_count = map.devan_count;
   return reply;
 }
 
@@ -469,6 +496,18 @@ MsgWorldmapInvaderdetailResponse InvaderDetail(Account& account,
   }
   throw Refusal{"The invader has gone."};
 }
+
+}  // namespace
+
+void AfterInvaderFight(Account& account, std::string_view invader_id) {
+  SeasonMap& map = Current(account);
+  const auto gone = std::erase_if(map.objects, [&](const MsgWorldMapObject& object) {
+    return object.place_id == invader_id && object.type_object == "INVADER";
+  });
+  if (gone > 0 && std::string_view(EventOf(account, map).phase) != "NONE") ++map.devan_count;
+}
+
+namespace {
 
 const Service kNewWorld{Index,  Scan,    Recent, Detail, Scout,   Action,       Quicken,
                         Recall, Retreat, Move,   Find,   Minimap, InvaderDetail};

@@ -47,6 +47,29 @@ class NewWorldTileLayerTest : public support::Stage {
   Vec2 Centre() const { return layer_->map().last_cull_tile(); }
   void TapTile(Vec2 tile) { player.TapAt(ScreenOf(tile)); }
 
+  // The map follows a drag only while it is idle and nothing holds it.
+  bool Pans() {
+    player.Settle();
+    const Vec2 before = Centre();
+    player.Drag({500, 700}, {300, 500}, 12);
+    player.Settle();
+    return Centre() != before;
+  }
+
+  const MsgWorldMapObject& Nearest(std::string_view kind) const {
+    const MsgWorldMapObject* nearest = nullptr;
+    int best = 1000;
+    for (const MsgWorldMapObject& object : layer_->objects()) {
+      const int distance = std::abs(object.x - 65) + std::abs(object.y - 71);
+      if (object.type_object == kind && !object.is_ally && distance < best) {
+        best = distance;
+        nearest = &object;
+      }
+    }
+    EXPECT_NE(nearest, nullptr) << kind;
+    return *nearest;
+  }
+
   std::shared_ptr<NewWorldTileLayer> layer_;
 };
 
@@ -110,6 +133,82 @@ TEST_F(NewWorldTileLayerTest, APotIsGatheredByAMarchThatArrivesOnTheClock) {
   player.WaitUntil("the line to go", [this] { return layer_->marches().bars().empty(); });
   player.Settle();
   EXPECT_TRUE(player.Sees(Game().lord().name));
+}
+
+// Whatever the server refuses, its message is shown and the map goes back to idle, free to pan.
+TEST_F(NewWorldTileLayerTest, EveryRefusalLeavesTheMapIdleAndFreeToPan) {
+  const struct {
+    const char* method;
+    std::function<void()> send;
+  } kRefusals[] = {
+      {"worldmap.scout",
+       [&] {
+         layer_->FocusTileMapPos({72, 66});  // Morcant's castle, under no truce.
+         TapTile({72, 66});
+         player.WaitFor("Attack");
+         player.Tap("Attack");
+       }},
+      {"worldmap.action",
+       [&] {
+         const MsgWorldMapObject& pot = Nearest("RES_GOLD");
+         layer_->FocusTileMapPos({pot.x, pot.y});
+         TapTile({pot.x, pot.y});
+         player.WaitFor("Gather");
+         player.Tap("Gather");
+         player.WaitFor("Recommend");
+         player.Tap("Recommend");
+         player.Tap("Attack");
+       }},
+      {"worldmap.invaderdetail",
+       [&] {
+         const MsgWorldMapObject& invader = Nearest("INVADER");
+         layer_->FocusTileMapPos({invader.x, invader.y});
+         TapTile({invader.x, invader.y});
+       }},
+  };
+  OpenMap();
+  for (const auto& refusal : kRefusals) {
+    SCOPED_TRACE(refusal.method);
+    server.Break(refusal.method, Fault::Refuse("Not now."));
+    refusal.send();
+    player.WaitFor("Not now.");
+    player.WaitUntilGone("Not now.");
+    EXPECT_EQ(server.Count(refusal.method), 1);
+    EXPECT_TRUE(Pans());
+  }
+
+  // The search for a lord, sent before the map is first shown.
+  layer_.reset();
+  server.Break("worldmap.find", Fault::Refuse("Not now."));
+  OpenMap("Morcant");
+  player.WaitFor("Not now.");
+  player.WaitUntilGone("Not now.");
+  EXPECT_TRUE(Pans());
+}
+
+// A party looking at a pot shows the pot from its bar's button. When that look fails on the way,
+// the map goes back to idle with its menu closed, as a failed tap does, rather than to the title.
+TEST_F(NewWorldTileLayerTest, AFailedLookAtAPotFromItsMarchLeavesTheMapIdle) {
+  server.EditReply<MsgWorldmapIndexResponse>([](MsgWorldmapIndexResponse& reply) {
+    for (const MsgWorldMapObject& object : reply.objects) {
+      if (object.type_object != "RES_FOOD") continue;
+      MsgWorldMapActor& look = reply.actors.emplace_back();
+      look.home = reply.home;
+      look.dest = object;
+      look.action_id = "CHECK_RES";
+      look.task_id = "look-1";
+      look.due_to = 600;
+      look.time_total = 600;
+      return;
+    }
+  });
+  OpenMap();
+  ASSERT_EQ(layer_->marches().bar_count(), 1);
+  server.Break("worldmap.detail", Fault::Fail());
+  player.Tap("March details");
+  player.WaitUntil("the look", [this] { return server.Count("worldmap.detail") == 1; });
+  player.Settle();
+  EXPECT_TRUE(Pans());
 }
 
 MsgWorldMapActor Actor(std::string action, std::string task, int due) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/platform/Log.h"
 #include "engine/scene/DotNode.h"
 #include "engine/tilemap/TileMap.h"
 #include "support/EngineTest.h"
@@ -208,6 +209,29 @@ TEST_F(TileLayerTest, ATileIsDrawnFromItsPictureOnItsCell) {
   EXPECT_EQ(PixelAt({64, 48}), kRed);
   EXPECT_EQ(PixelAt({64, 16}), kGreen);
   EXPECT_EQ(PixelAt({10, 32}), kBlack);
+}
+
+// The cull by the screen builds what the screen crosses and drops the rest; a block with a side of
+// no chunks is a caller's slip, logged, and changes nothing.
+TEST_F(TileLayerTest, TheScreenCullKeepsTheChunksWhoseOutlineCrossesTheScreen) {
+  const RefPtr<TileMap> map = Load(100, FullLayer("background", 100, 1));
+  TileLayer& layer = *map->GetLayer("background");
+  scene().AddChild(map);
+  // The map's top corner, the highest point of cell (0, 0), in the middle of the screen: only the
+  // outline of the first chunk, and of the blocks that hold it, crosses the screen.
+  map->SetPosition(Vec2(100, 100) - layer.PositionAt({0, 0}) - Vec2(32, 32));
+  layer.SetChunkVisible(4 * 6 + 4);
+  layer.CullTileVisibility(0, 0, layer.GetChunkColumns(), layer.GetChunkRows());
+  EXPECT_THAT(BuiltChunks(layer), ElementsAre(0));
+  EXPECT_EQ(layer.GetQuadCount(), 400);
+
+  std::vector<std::string> lines;
+  const Log::Sink before =
+      Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  layer.CullTileVisibility(0, 0, 0, 3);
+  Log::SetSink(before);
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("size should bigger than 0")));
+  EXPECT_EQ(layer.GetQuadCount(), 400);
 }
 
 TEST_F(TileLayerTest, OnlyAnEdgeThatCrossesTheGrownScreenIsInView) {
