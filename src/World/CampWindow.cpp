@@ -204,8 +204,8 @@ void CampWindow::_PollIdle() {
 void CampWindow::_CreateConfirmation() {
   const DialogOptions options{.origin = E_SELECTVIEW_WHERE::Retreat};
   if (!is_dungeon()) {
-    confirmation_ = CreateSelectWindow(XeLocalizedString("CAMP_ESCAPE"),
-                                       XeLocalizedString("CAMP_ESCAPE_MSG"), options);
+    confirmation_ = CreateSelectWindow(XeLocalizedString("CAMP_ESCAPE"), {}, options);
+    confirmation_->SetContents(XeLocalizedString("CAMP_ESCAPE_MSG"), {}, Align::Center, {});
   } else {
     confirmation_ = CreateSelectWindow(XeLocalizedString("CAMP_ESCAPE"), {}, options);
     confirmation_->AddLabel2(XeLocalizedString("DUNGEON_ESCAPE_MSG"), layout::kDungeonText,

@@ -67,6 +67,9 @@ TEST_F(CampWindowTest, EscapingRecallsTheFieldsPartyAndSendsTheLentHeroHome) {
   player.Screenshot("camp-field");
   player.Tap("Break Camp");
   player.WaitFor("The party will leave the field");
+  player.Settle();
+  const engine::Rect question = player.Find("The party will leave the field")->bounds;
+  EXPECT_NEAR(question.x + question.width / 2, kScreenWidth / 2, 1);  // Centred.
   player.Screenshot("camp-escape-question");
   player.Tap("OK");
   player.WaitUntil("the camp closed", [this] { return open_windows() == 0; });
