@@ -16,6 +16,7 @@
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/BonusWindow.h"
 #include "Common/Windows/PollDialog.h"
+#include "Fx/ShineEffects.h"
 #include "Hero/HeroView.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
@@ -61,7 +62,9 @@ constexpr Point kNameAt{30, 22};
 constexpr Point kClearAt{400, 30};
 constexpr Point kRoundAt{410, 30};
 constexpr Point kRemainAt{300, 96};
-constexpr Point kInvaderCardAt{30, 70};
+constexpr Point kInvaderCardAt{30, 60};
+// Small enough to leave the line of the invader's name below it.
+constexpr float kInvaderCardScale = 0.7f;
 constexpr Point kInvaderMarkAt{26, 175};
 constexpr Point kInvaderNameAt{70, 176};
 constexpr Point kPartyIconAt{30, 76};
@@ -229,7 +232,8 @@ void WorldMapArea::CreateFieldList(int index, bool with_gauge) {
   if (field.is_locked) {
     SpriteAddSprite(e, world_ani_, kLockCover, {0, 0});
   } else if (field.is_set.devan_invader) {
-    SpriteAddSprite(e, world_ani_, kInvaderCover, {0, 0});
+    engine::Sprite* cover = SpriteAddSprite(e, world_ani_, kInvaderCover, {0, 0});
+    EffectShineRepeatCreate(cover, world_ani_, kInvaderCover);
     SpriteAddSvLabeTTF(e, XeLocalizedString("REMAIN_TIME"), kRemainAt, kRemain);
     const int seconds = Game().GetTaskRemainTime("INVADER", field.field_id);
     auto timer = std::make_unique<Timer>(
@@ -239,7 +243,8 @@ void WorldMapArea::CreateFieldList(int index, bool with_gauge) {
     timer->Start();
     countdowns_.emplace_back(index, std::move(timer));
     if (!field.devan_invader.heroes.empty())
-      CreateHeroCard_face(e, &field.devan_invader.heroes.front(), kInvaderCardAt);
+      CreateHeroCard_face(e, &field.devan_invader.heroes.front(), kInvaderCardAt,
+                          {.scale = kInvaderCardScale});
     SpriteAddSprite(e, world_ani_, kInvaderMark, kInvaderMarkAt);
     SpriteAddSvLabeTTF(
         e, StringFormat("%s Lv.%d", field.devan_invader.name, field.devan_invader.level),
@@ -347,7 +352,7 @@ int WorldMapArea::ProcLogic() {
       if (!picker) break;
       state_ = State::Idle;
       list_.SetTouchEnabled(true);
-      if (picker->TouchedSelBtn()) NetInit_Party();
+      if (picker->TouchedSelBtn()) NetInit_Party(picker->supporter_lord_id());
       break;
     }
     case State::Tactics:
@@ -426,11 +431,13 @@ void WorldMapArea::CreateTacticsWindow() {
                                              field.devan_invader, kPopupZ);
 }
 
-// A refused or failed party ends the view, and the lands come back.
-void WorldMapArea::NetInit_Party() {
+// A refused or failed party ends the view, and the lands come back. A hero lent by another lord
+// joins the party when the picker was given one.
+void WorldMapArea::NetInit_Party(const std::string& supporter_lord_id) {
   MsgLandSetpartyRequest request;
   request.field_id = fields_[static_cast<size_t>(selected_)].field_id;
   request.hero_ids = Game().handover.selected_hero_ids;
+  request.support_lord_id = supporter_lord_id;
   SvNetAPI::Create().land_setparty(
       request, life_.Await(this, &WorldMapArea::OnSuccess_Party, &WorldMapArea::OnRefused,
                            {.failure = OnFailure::Title}));

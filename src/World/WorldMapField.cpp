@@ -233,11 +233,17 @@ void WorldMapField::BuildObject_Field() {
     return;
   }
   // The file is read again for each build, so that an update takes effect at once.
-  const engine::PropertyList positions = engine::PropertyList::Load(kWorldAreaPositionsFile);
-  for (const MsgSpawn& spawn : spawns_) {
+  _AddSpawnMarkers(engine::PropertyList::Load(kWorldAreaPositionsFile));
+}
+
+// A marker keeps its spawn's place in the list, which picks its frame, even where a spawn before
+// it has no place on the map. The first marker built decides where the map scrolls.
+void WorldMapField::_AddSpawnMarkers(const engine::PropertyList& positions) {
+  for (size_t i = 0; i < spawns_.size(); ++i) {
+    const MsgSpawn& spawn = spawns_[i];
     const auto at = FindSpawnPosition(positions, land_index_, field_index_, spawn.position);
     if (!at) continue;
-    _AddMarker(spawn, static_cast<int>(markers_.size()), *at);
+    _AddMarker(spawn, static_cast<int>(i), *at);
     if (markers_.size() == 1) _ScrollToMarker(*at);
   }
 }
@@ -250,12 +256,7 @@ void WorldMapField::BuildObject_Dungeon() {
     return;
   }
   const engine::PropertyList positions = engine::PropertyList::Load(kWorldAreaPositionsFile);
-  for (const MsgSpawn& spawn : spawns_) {
-    const auto at = FindSpawnPosition(positions, land_index_, field_index_, spawn.position);
-    if (!at) continue;
-    _AddMarker(spawn, static_cast<int>(markers_.size()), *at);
-    if (markers_.size() == 1) _ScrollToMarker(*at);
-  }
+  _AddSpawnMarkers(positions);
   if (!boss_placed) return;
   const auto at = FindSpawnPosition(positions, land_index_, field_index_, floor_.boss_position);
   if (!at) return;

@@ -20,6 +20,9 @@
 #include "engine/ui/ScrollView.h"
 #include "messages/LandMessages.h"
 
+namespace engine {
+class PropertyList;
+}
 class BonusSubWindow;
 class BonusWindow;
 class CampWindow;
@@ -116,6 +119,7 @@ class WorldMapField : public CallbackTarget {
   void BuildObject_Field();
   void BuildObject_Dungeon();
   void _AddMarker(const MsgSpawn& spawn, int index, Point at);
+  void _AddSpawnMarkers(const engine::PropertyList& positions);
   void _AddBossMarker(std::string_view kind);
   void _ScrollToMarker(Point at);
   void _ScrollToBoss();

@@ -35,6 +35,9 @@ constexpr float kFadeSeconds = 0.2f;
 constexpr float kBossDropSeconds = 0.2f;
 constexpr float kBossScaleFrom = 5;
 constexpr float kGatekeeperScale = 0.8f;
+// A boss stands larger than its box of ground: the whole of it takes the tap.
+constexpr Size kBossTouch{300, 340};
+constexpr Point kBossTouchCorner{-80, -200};
 // Half the side of a marker's icon, which the ground's first part moves about.
 constexpr float kIconHalf = 74;
 
@@ -103,6 +106,7 @@ WorldMapSpwan::WorldMapSpwan(engine::Node* content, AniFileData* world_ani, int 
   marker_->SpriteChangeAlphaTo(true, kFadeStep);
 
   if (!_IsBoss()) return;
+  button_.SetTouchPos(Rect(OnMap(x, y) + kBossTouchCorner, kBossTouch), TOUCH_TYPE::Pressed);
   icon_->SetScaleTo(kBossScaleFrom, 1, {.duration = kBossDropSeconds}, true);
   flash_ = file_->SpriteAdd({base_group_, 0}, OnMap(x, y));
   if (flash_) {

@@ -63,6 +63,7 @@ class WorldMapSpwan {
   bool collected() const { return collected_; }
   int base_group() const { return base_group_; }
   Point point() const { return {x_, y_}; }
+  int index() const { return index_; }
   AniSprite* icon() const { return icon_.get(); }
   const AniCtrl* marker() const { return marker_.get(); }
 

@@ -12,6 +12,7 @@
 #include "standins/server/services/Arena.h"
 #include "standins/server/services/NewWorld.h"
 #include "standins/server/services/WorldBoss.h"
+#include "standins/server/services/WorldMap.h"
 
 namespace standins {
 namespace {
@@ -118,8 +119,17 @@ MsgWorldbossBattleResponse WorldBoss(Account& account, const MsgWorldbossBattleR
   return reply;
 }
 
+// The field battle is won: the raiders leave the field, and their time with them.
 MsgLandInvaderResponse LandInvader(Account& account, const MsgLandInvaderRequest& request) {
-  return FightOnLand<MsgLandInvaderResponse>(account, request, reports::kField);
+  auto reply = FightOnLand<MsgLandInvaderResponse>(account, request, reports::kField);
+  if (MsgField* field = account.State<WorldLands>().FindField(request.field_id)) {
+    field->devan_invader = {};
+    field->is_set.devan_invader = false;
+  }
+  std::erase_if(account.tasks, [&](const MsgTask& task) {
+    return task.type_task == "INVADER" && task.target_id == request.field_id;
+  });
+  return reply;
 }
 
 MsgLandDungeoninvaderResponse DungeonInvader(Account& account,

@@ -17,6 +17,7 @@ namespace {
 constexpr int kPioneerMax = 100;
 constexpr int kSpawnsPerRound = 6;
 constexpr int kRefreshCost = 1200;
+constexpr int kInvaderSeconds = 30 * 60;  // Until the raiders move on by themselves.
 
 struct FieldData {
   const char* id;
@@ -64,6 +65,7 @@ struct SpawnData {
   const char* gain;
   int amount;
   int pioneer_points;
+  bool wakes_invader = false;  // Raiders follow its gold back, and camp on the field.
 };
 
 constexpr SpawnData kSpawns[] = {
@@ -71,7 +73,7 @@ constexpr SpawnData kSpawns[] = {
     {"1901", "Wolf den", "A pack prowls the dunes.", 3, "UNIT", 30, 15},
     {"GOLD", "Buried gold", "", 0, "GOLD", 2500, 10},
     {"1903", "Nomad camp", "Travellers trade their tales.", 2, "FOOD", 1500, 15},
-    {"1905", "Old oak", "Something glints among the roots.", 2, "GOLD", 1200, 15},
+    {"1905", "Old oak", "Something glints among the roots.", 2, "GOLD", 1200, 15, true},
     {"1906", "Bone field", "The dead keep their secrets.", 4, "STAT_POW", 1, 20},
 };
 
@@ -108,6 +110,18 @@ MsgDevan MakeBoss(const MsgField& field) {
   boss.hp = boss.hp_max = 5000;
   boss.heroes = {MakeHero("KAEL", boss.level)};
   return boss;
+}
+
+MsgDevan MakeInvader(const MsgField& field) {
+  MsgDevan invader;
+  invader.field_id = field.field_id;
+  invader.type_devan = "DEVAN";
+  invader.name = "Grave Robbers";
+  invader.level = 8 + field.round;
+  invader.hp = invader.hp_max = 3000;
+  invader.expires_in = kInvaderSeconds;
+  invader.heroes = {MakeHero("GARRICK", invader.level)};
+  return invader;
 }
 
 MsgLandIndexResponse Index(Account& account) {
@@ -196,6 +210,14 @@ MsgLandPioneerResponse Pioneer(Account& account, const MsgLandPioneerRequest& re
     account.Give(reward);
     gain.after_gain = stock;
   }
+  if (data.wakes_invader && !field.is_set.devan_invader) {
+    field.devan_invader = MakeInvader(field);
+    field.is_set.devan_invader = true;
+    reply.devan_invader = field.devan_invader;
+    reply.is_set.devan_invader = true;
+    reply.invader_task = account.StartTask("INVADER", field.field_id, "", kInvaderSeconds);
+    reply.is_set.invader_task = true;
+  }
   spawns.erase(spawn);
   field.spawn_count = static_cast<int>(spawns.size());
   field.is_set.spawn_count = true;
@@ -273,12 +295,17 @@ WorldLands::WorldLands(Account& /*account*/) {
   }
 }
 
-MsgField& WorldLands::Field(const std::string& field_id) {
+MsgField* WorldLands::FindField(const std::string& field_id) {
   for (Land& land : lands) {
     for (MsgField& field : land.fields) {
-      if (field.field_id == field_id) return field;
+      if (field.field_id == field_id) return &field;
     }
   }
+  return nullptr;
+}
+
+MsgField& WorldLands::Field(const std::string& field_id) {
+  if (MsgField* field = FindField(field_id)) return *field;
   throw Refusal{"There is no field \"" + field_id + "\"."};
 }
 

@@ -28,6 +28,7 @@ struct WorldLands {
   // Each refuses the call when there is no such field.
   MsgField& Field(const std::string& field_id);
   std::vector<MsgSpawn>& Spawns(const std::string& field_id);
+  MsgField* FindField(const std::string& field_id);  // Null when there is none.
 };
 
 }  // namespace standins

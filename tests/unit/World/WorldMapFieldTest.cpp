@@ -58,7 +58,7 @@ class WorldMapFieldTest : public support::Stage {
 TEST_F(WorldMapFieldTest, AFieldShowsAMarkerForEachEncounterThatHasAPlace) {
   server.Edit([](standins::Account& account) {
     // A position that the positions file does not know places nothing.
-    account.State<standins::WorldLands>().Spawns(std::string(kFieldId)).back().position = 40;
+    account.State<standins::WorldLands>().Spawns(std::string(kFieldId)).at(2).position = 40;
   });
   WorldMapField& field = OpenField();
   player.Screenshot("world-field");
@@ -69,6 +69,9 @@ TEST_F(WorldMapFieldTest, AFieldShowsAMarkerForEachEncounterThatHasAPlace) {
   EXPECT_TRUE(player.Sees("Wolf den"));
   EXPECT_TRUE(player.Sees("Tidewater Flats"));
   EXPECT_TRUE(player.Sees("40%"));
+  // The markers after the unplaced one keep their spawns' places in the list.
+  EXPECT_EQ(field.markers()[1]->index(), 1);
+  EXPECT_EQ(field.markers()[2]->index(), 3);
   // The map pans but never zooms.
   EXPECT_FLOAT_EQ(field.map()->GetZoomScale(), field.zoom());
 }
@@ -143,6 +146,11 @@ TEST_F(WorldMapFieldTest, AFieldBossStandsAloneAndItsFieldProceedsToItOnEntry) {
   player.Wait(std::chrono::seconds(1));
   player.Screenshot("world-field-boss");
   EXPECT_TRUE(player.Sees("Field boss"));
+
+  // The boss takes a tap beyond the ground's box, anywhere on its larger figure.
+  const Point centre = ToDesign(view.map()->GetContainer().ToWorld({768, 900}));
+  player.TapAt({static_cast<float>(centre.x) + 125 * view.zoom(), static_cast<float>(centre.y)});
+  player.WaitFor("Attack");
 }
 
 // A full gauge with no boss to come: the field is cleared, and the area is to show its reward.

@@ -1,0 +1,99 @@
+// The list of a land's fields, as the land layer opens it.
+#include "Common/Models/GameController.h"
+#include "Network/SvPacketAdapter.h"
+#include "World/WorldMapArea.h"
+#include "World/WorldNameBar.h"
+#include "animation/AniFileResourceManager.h"
+#include "messages/LandMessages.h"
+#include "standins/server/Account.h"
+#include "standins/server/services/WorldMap.h"
+#include "support/Stage.h"
+
+namespace {
+
+class WorldMapAreaListTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    SignIn();
+    world_ani_ = AniFileResourceManager::Get()->GetAnifileData("Common/world_ani");
+  }
+
+  // The coast, slid in as after the land layer's zoom.
+  WorldMapArea& OpenCoast() {
+    MsgLandIndexResponse lands;
+    const std::vector<standins::Land> of_server =
+        server.account().State<standins::WorldLands>().lands;
+    for (const standins::Land& land : of_server) lands.area_simples.push_back(land.area);
+    SvPacketAdapter::ConvertPacket(lands);
+    auto& area = Open<WorldMapArea>(0, world_ani_, nullptr, &scene(), EFFECT_SOUND_TYPE::TabSelect);
+    player.WaitUntil("the fields", [&] { return area.GetNetOk(); });
+    area.EntryView();
+    player.Wait(std::chrono::seconds(1));
+    player.Settle();
+    return area;
+  }
+
+  AniFileData* world_ani_ = nullptr;
+};
+
+TEST_F(WorldMapAreaListTest, AHeroLentByTheLegionJoinsThePartyThatCampsOnAField) {
+  OpenCoast();
+  player.Tap("Tidewater Flats");
+  player.PickHero("Aldric");
+  player.WaitFor("Heroes lent by your legion");
+  player.TapHeroCard("Thorne");
+  player.Tap("Select");
+  player.WaitUntil("the party", [&] { return server.Count("land.setparty") == 1; });
+  const auto& request = server.Last<MsgLandSetpartyRequest>();
+  EXPECT_EQ(request.field_id, "COAST_1");
+  EXPECT_EQ(request.support_lord_id, "lord-Thorne");
+}
+
+// A target left by a battle of another kind has no result here: it is dropped, and the list is
+// idle at once.
+TEST_F(WorldMapAreaListTest, AResultOfAnotherKindLeavesTheListIdle) {
+  Game().SetGameTargetData(game_target::kPvp, 1, 0);
+  OpenCoast();
+  EXPECT_TRUE(Game().IsNowGameTargetType(game_target::kNone));
+  player.Tap("Tidewater Flats");
+  player.PickHero("Aldric");
+}
+
+// Raiders that follow an exploration end the field view, and camp on the field in the list until
+// they are fought.
+TEST_F(WorldMapAreaListTest, RaidersThatFollowAnExplorationCampOnTheFieldInTheList) {
+  server.Edit([](standins::Account& account) {
+    MsgParty& party = account.parties.emplace_back();
+    party.field_id = "COAST_1";
+    party.hero_ids = {account.heroes.front().id};
+    account.lord.action_point = 10;
+  });
+  SignIn();
+  WorldNameBar name_bar(&scene(), world_ani_, FIELD_KIND::World);
+  name_bar.SetName("Realm of Sarvoth", "The Five Lands");
+  Game().views.world_name_bar = &name_bar;
+  WorldMapArea& area = OpenCoast();
+  player.Tap("Tidewater Flats");
+  player.WaitFor("Old oak");
+  player.Wait(std::chrono::seconds(1));
+  player.Settle();
+  player.Tap("Old oak");
+  player.Tap("Explore");
+  player.WaitUntil("the exploration", [&] { return server.Count("land.pioneer") == 1; });
+  player.WaitUntil("the field view to end", [&] { return !area.field_view(); });
+  player.Wait(std::chrono::seconds(1));
+  player.Settle();
+  player.Screenshot("world-area-invader");
+  EXPECT_TRUE(area.fields().front().is_set.devan_invader);
+  EXPECT_TRUE(player.Sees("Grave Robbers Lv.9"));
+  EXPECT_TRUE(player.Sees("Time left"));
+  EXPECT_GT(Game().GetTaskRemainTime("INVADER", "COAST_1"), 0);
+
+  // The party stands there already: a tap goes to the battle.
+  player.Tap("Tidewater Flats");
+  player.WaitFor("Attack");
+  Game().views.world_name_bar = nullptr;
+}
+
+}  // namespace
