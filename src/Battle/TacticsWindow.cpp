@@ -1,6 +1,7 @@
 #include "Battle/TacticsWindow.h"
 
 #include "Battle/Result/BattleResultView.h"
+#include "Battle/TacticRow.h"
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
 #include "Common/Models/LegionEliteApi.h"

@@ -23,6 +23,7 @@ class HeroView;
 class RecoveryWindow;
 class RuneBuyWindow;
 class SelectWindow;
+class TacticRow;
 struct LegionEliteApi;
 enum class HERO_BATTLE_VIEW_TYPE;
 
@@ -176,8 +177,7 @@ class TacticsWindow : public WindowView {
   Button camp_;
   Button quick_;
   Button buy_;
-  Attached<engine::Sprite> cursor_;
-  std::array<Attached<engine::Sprite>, 4> tactic_icons_;
+  std::unique_ptr<TacticRow> tactic_row_;
   Attached<engine::Sprite> big_card_;
   SvLabelTTF* price_ = nullptr;
   SvLabelTTF* tactic_name_ = nullptr;

@@ -1,4 +1,5 @@
 // The window before a battle: the enemy above, the tactics below, the buttons at the foot.
+#include "Battle/TacticRow.h"
 #include "Battle/TacticsWindow.h"
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
@@ -43,9 +44,7 @@ constexpr Point kHpBarAt{100, 470};  // Left of the fifth enemy, below the big c
 constexpr int kHpBarWidth = 444;
 constexpr Point kHpNumberInBar{kHpBarWidth / 2, 1};
 constexpr int kTacticsY = 570;
-constexpr int kTacticIconsCentre = 425;
-constexpr int kTacticPitch = 130;
-constexpr Size kTacticTouch{106, 106};
+constexpr int kTacticIcons = 4;  // The most that the row offers.
 constexpr Point kBuyAt{590, 700};
 constexpr int kFloorCampX = 130;
 // From the middle of the floor's camp button: the icon on its left, its caption moved aside.
@@ -64,7 +63,6 @@ constexpr TextStyle kPractice{.size = 27, .align = Align::Center, .fit = {600, 9
 constexpr TextStyle kTacticName{.size = 27, .color = palette::kGold, .fit = {380, 50}};
 constexpr TextStyle kTacticText{.size = 21, .color = palette::kBody, .fit = {380, 80}};
 constexpr TextStyle kTacticEffect{.size = 21, .color = palette::kGreen, .fit = {380, 50}};
-constexpr TextStyle kCount{.size = 23, .align = Align::Right};
 constexpr TextStyle kHpNumber{.size = 23, .align = Align::Center};
 
 std::string OrUnknown(bool known, std::string text) { return known ? std::move(text) : "?"; }
@@ -76,13 +74,13 @@ void TacticsWindow::InitView() {
   Game().SetGameTargetData(game_target::kNone, 0, 0);
   CreateTitle(XeLocalizedString("BATTLE_TACTICS_SEL"));
   report_id_.clear();
-  for (auto& icon : tactic_icons_) icon.reset();
+  tactic_row_.reset();
   if (is_practice()) {
     _CreateText(XeLocalizedString("PRACTICE_TEXT"), {kScreenCenterX - frame_left(), kPracticeY},
                 kPractice);
   } else if (kind_ != BATTLE_VIEW_FORTRESS) {
-    cursor_ = LayerAddSprite(content(), window_file(), kCursor, {}, {.z = 4});
-    EffectShineRepeatCreate(cursor_.get());
+    tactic_row_ = std::make_unique<TacticRow>(content(), frame_top() + kTacticsY, window_file(),
+                                              kCursor, 3, kTacticIcons);
     buy_ = MakeButton(content(), frame().corner() + kBuyAt, XeLocalizedString("BUY"),
                       window_frames::kBuyButton, {.size = 25});
   }
@@ -275,19 +273,7 @@ void TacticsWindow::CreateTactics() {
 
 void TacticsWindow::CreateTacticsIcon() {
   const std::vector<MsgTactic>* tactics = _Tactics();
-  if (!tactics) return;
-  const int count = std::min<int>(tactics->size(), tactic_icons_.size());
-  for (int index = 0; index < count; ++index) {
-    const MsgTactic& tactic = (*tactics)[index];
-    const Point centre{kTacticIconsCentre - 65 * count + kTacticPitch * index,
-                       frame_top() + kTacticsY};
-    auto icon = CreateIconPicture(SvPathGetter::Get()->GetTacticsIcon(tactic.type_tactic));
-    LayerAddSprite(content(), icon, centre - Point(kIconSize / 2, kIconSize / 2), 3);
-    tactic_icons_[index] = icon;
-    const int boosters = Game().GetBoostAmount(tactic.type_tactic);
-    SpriteAddText(icon.get(), StringFormat("%d", boosters), {90, 62}, kCount);
-    if (boosters > 0) EffectShineRepeatCreate(icon.get());
-  }
+  if (tactics && tactic_row_) tactic_row_->Build(*tactics);
 }
 
 void TacticsWindow::SelectTactics(int index) {
@@ -302,24 +288,11 @@ void TacticsWindow::SelectTactics(int index) {
   tactic_desc_->FitRect({380, 80}, 21);
   tactic_effect_->SetText(tactic.effect);
   tactic_effect_->FitRect({380, 50}, 21);
-  // Only the first four have an icon for the cursor to stand on.
-  if (cursor_ && index < std::ssize(tactic_icons_) && tactic_icons_[index]) {
-    cursor_->SetPosition(tactic_icons_[index]->GetPosition() +
-                         engine::Vec2(kIconSize / 2.0f, -kIconSize / 2.0f));
-  }
+  if (tactic_row_) tactic_row_->Select(index);
 }
 
 bool TacticsWindow::TouchTactics() {
-  const std::vector<MsgTactic>* tactics = _Tactics();
-  if (!tactics || !PolledTouch().TouchPress()) return false;
-  const int count = std::min<int>(tactics->size(), tactic_icons_.size());
-  const Point touch = PolledTouch().TouchPos();
-  for (int index = 0; index < count; ++index) {
-    const Point centre{kTacticIconsCentre - 65 * count + kTacticPitch * index,
-                       frame_top() + kTacticsY};
-    if (!Rect::Around(centre, kTacticTouch).Contains(touch)) continue;
-    SelectTactics(index);
-    return true;
-  }
-  return false;
+  const std::optional<int> pressed = tactic_row_ ? tactic_row_->Pressed() : std::nullopt;
+  if (pressed) SelectTactics(*pressed);
+  return pressed.has_value();
 }

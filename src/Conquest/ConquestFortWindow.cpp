@@ -346,9 +346,9 @@ void ConquestFortWindow::SetArrangement(int slot) {
     state_ = State::Recovery;
     return;
   }
-  const ConquestPartyView view = !member           ? ConquestPartyView::Empty
-                                 : IsMine(*member) ? ConquestPartyView::Own
-                                                   : ConquestPartyView::Ally;
+  const HERO_CONQUEST_VIEW_TYPE view = !member           ? HERO_CONQUEST_VIEW_TYPE::Empty
+                                       : IsMine(*member) ? HERO_CONQUEST_VIEW_TYPE::Own
+                                                         : HERO_CONQUEST_VIEW_TYPE::Ally;
   party_ = std::make_unique<ConquestHeroSelView>(parent(), z_order() + 1, view, ctf_, member, fort_,
                                                  slot);
   state_ = State::PartyView;
@@ -361,9 +361,9 @@ void ConquestFortWindow::SetArrangementEnemy(int slot) {
     CreateWarningWindow(ConquestText("PARTY_ENEMY_NO"), [this] { state_ = State::Idle; });
     return;
   }
-  party_ =
-      std::make_unique<ConquestHeroSelView>(parent(), z_order() + 1, ConquestPartyView::Enemy, ctf_,
-                                            MemberInSlot(fort_.enemy_members, slot), fort_, slot);
+  party_ = std::make_unique<ConquestHeroSelView>(
+      parent(), z_order() + 1, HERO_CONQUEST_VIEW_TYPE::Enemy, ctf_,
+      MemberInSlot(fort_.enemy_members, slot), fort_, slot);
   state_ = State::PartyView;
 }
 

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "Battle/TacticRow.h"
 #include "Common/Models/GameController.h"
+#include "Common/Settings/SvPathGetter.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Sound/SoundTypes.h"
 #include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
+#include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Labels.h"
+#include "Common/Windows/RuneBuyWindow.h"
+#include "Common/Windows/SelectWindow.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Conquest/ConquestPartyRules.h"
 #include "Hero/PartyFace.h"
@@ -17,14 +22,16 @@
 #include "animation/SZ_Math.h"
 #include "messages/Constants.h"
 #include "messages/HeroMessages.h"
+#include "messages/ItemMessages.h"
 #include "messages/LegionMessages.h"
+#include "platform-bridge/Analytics.h"
 
 namespace {
 
 constexpr int kWindowRow = 68;  // Its frame is the view's number.
 constexpr Frame kCursor{34, 1};
 constexpr Frame kEmptySlot{34, 5};
-constexpr Frame kStatusBox{13, 1};  // Of the card file: a busy hero's.
+constexpr Frame kTacticMarker{16, 6};
 
 // From the frame's top-left corner: the middle of each place, a little below and right of the
 // point that the places are laid out by.
@@ -43,33 +50,50 @@ constexpr int kStripTop = 417;
 constexpr Point kInfoCorner{20, 600};
 constexpr Point kViewInfoCorner{20, 400};
 constexpr int kPairOffset = 160;  // Of OK and the withdrawal, either side of the middle.
+// The tactics on offer, and what the chosen one is and costs.
+constexpr int kTacticsMiddleY = 726;
+constexpr Point kTacticName{40, 792};
+constexpr Point kTacticEffect{40, 836};
+constexpr Point kTacticDesc{40, 872};
+constexpr Point kRuneIcon{548, 776};
+constexpr Point kTacticPrice{594, 792};
+constexpr Point kBuyAt{572, 885};
+// A party's own tactics, in a row.
+constexpr Point kHeldTactics{40, 502};
+constexpr int kHeldPitch = 220;
+constexpr Point kHeldName{104, 48};
+
+constexpr TextStyle kTacticNameText{.size = 31, .fit = {490, 40}};
+constexpr TextStyle kTacticEffectText{.size = 23, .color = palette::kYellow, .fit = {490, 30}};
+constexpr TextStyle kTacticDescText{.size = 21, .color = {217, 198, 173}, .fit = {490, 62}};
+constexpr TextStyle kPriceText{.size = 25, .fit = {90, 32}};
+constexpr TextStyle kHeldNameText{.size = 23, .fit = {110, 60}};
+constexpr TextStyle kNoTacticsText{.size = 23, .color = {217, 198, 173}};
 
 constexpr TextStyle kHeaderText{.size = 25, .color = palette::kOrange, .fit = {360, 32}};
 constexpr TextStyle kSiegeText{
     .size = 23, .color = {0, 150, 255}, .align = Align::Right, .fit = {260, 30}};
 constexpr TextStyle kSlotNumberText{.size = 23, .color = {108, 88, 69}, .align = Align::Center};
 constexpr TextStyle kTotalsText{.size = 23, .fit = {300, 32}};
-constexpr TextStyle kLevel{.size = 25, .align = Align::Center};
-constexpr TextStyle kUnder{.size = 21, .align = Align::Center, .fit = {124, 34}};
 constexpr CaptionStyle kSortCaption{.size = 23};
 
 // What the picker's requests do when refused or lost: the heroes' list and the party's own
 // close the window, as does a party refused on sending; a withdrawal refused leaves it as it was.
 constexpr AwaitOptions kOpening{.refusal = OnRefusal::Close, .failure = OnFailure::Close};
 
-const char* TitleOf(ConquestPartyView type) {
+const char* TitleOf(HERO_CONQUEST_VIEW_TYPE type) {
   switch (type) {
-    case ConquestPartyView::Empty: return "BATTLE_SEL_VIEW";
-    case ConquestPartyView::Own:
-    case ConquestPartyView::Ally: return "BATTLE_SEL_VIEW_CONFIRM";
-    case ConquestPartyView::Enemy: return "BATTLE_SEL_VIEW_CONFIRM_ENEMY";
+    case HERO_CONQUEST_VIEW_TYPE::Empty: return "BATTLE_SEL_VIEW";
+    case HERO_CONQUEST_VIEW_TYPE::Own:
+    case HERO_CONQUEST_VIEW_TYPE::Ally: return "BATTLE_SEL_VIEW_CONFIRM";
+    case HERO_CONQUEST_VIEW_TYPE::Enemy: return "BATTLE_SEL_VIEW_CONFIRM_ENEMY";
   }
   return "BATTLE_SEL_VIEW";
 }
 
 }  // namespace
 
-ConquestHeroSelView::ConquestHeroSelView(engine::Node* parent, int z, ConquestPartyView type,
+ConquestHeroSelView::ConquestHeroSelView(engine::Node* parent, int z, HERO_CONQUEST_VIEW_TYPE type,
                                          MsgCtf& ctf, const MsgCtfFortMember* member, MsgFort& fort,
                                          int slot)
     : type_(type), ctf_(ctf), fort_(fort), fort_id_(fort.id), slot_(slot) {
@@ -108,6 +132,7 @@ void ConquestHeroSelView::OnSuccess_Heroes(const MsgHeroIndexResponse& reply) {
   SortConquestHeroes(candidates_, false);
   strip_->Build();
   SetRecommend();
+  CreateTactics();
   OpenWindow();
 }
 
@@ -137,6 +162,7 @@ void ConquestHeroSelView::OnSuccess_Party(const MsgLegionCtffortpartyResponse& r
     break;
   }
   _ShowSlots();
+  if (type_ == HERO_CONQUEST_VIEW_TYPE::Own) CreateTacticsHave();
   OpenWindow();
 }
 
@@ -144,14 +170,14 @@ void ConquestHeroSelView::OnSuccess_Party(const MsgLegionCtffortpartyResponse& r
 
 void ConquestHeroSelView::CreateViewBase() {
   CreateViewPartyInfo();
-  const bool enemy = type_ == ConquestPartyView::Enemy;
+  const bool enemy = type_ == HERO_CONQUEST_VIEW_TYPE::Enemy;
   for (int slot = 0; slot < kPartySlots; ++slot) {
     _CreateText(std::to_string(slot + 1), (enemy ? kEnemySlots : kSlots)[slot] + kSlotNumber,
                 kSlotNumberText);
   }
   cursor_sprite_ = LayerAddSprite(content(), window_file(), kCursor, {}, {.z = 25});
   const bool own_in_setup =
-      type_ == ConquestPartyView::Own && ctf_.battle_phase == g_api_constants.CTF_PHASE_SETUP;
+      type_ == HERO_CONQUEST_VIEW_TYPE::Own && ctf_.battle_phase == g_api_constants.CTF_PHASE_SETUP;
   ok_ = MakeButton(content(), ButtonSpot(kScreenCenterX + (own_in_setup ? kPairOffset : 0)),
                    XeLocalizedString("OK"),
                    picks() ? ButtonFrames{12, 4, 5} : window_frames::kPlainButton);
@@ -168,6 +194,8 @@ void ConquestHeroSelView::CreateViewBase() {
                         window_frames::kSmallButton, kSortCaption);
   auto_sort_ = MakeButton(content(), {kSortButtonsX[2], y}, XeLocalizedString("AUTO_SORT"),
                           window_frames::kSmallButton, kSortCaption);
+  buy_ = MakeButton(content(), frame().corner() + kBuyAt, XeLocalizedString("BUY"),
+                    window_frames::kBuyButton, {.size = 25});
 }
 
 void ConquestHeroSelView::CreateViewPartyInfo() {
@@ -184,20 +212,11 @@ void ConquestHeroSelView::CreateViewPartyInfo() {
 
 void ConquestHeroSelView::_WriteUnderCard(engine::Sprite& holder, Point under,
                                           const HeroModel& hero) const {
-  if (!IsConquestBusy(hero)) {
-    SpriteAddText(&holder, LevelText(hero.level), under - Point(0, 14), kLevel);
-    return;
-  }
-  SpriteAddSprite(&holder, GetAniFile(AniFile::CardCommon), kStatusBox, under, {.z = 2});
-  const std::string why =
-      hero.is_map_party && !hero.is_ctf_party
-          ? XeLocalizedString("MAP_PARTY")
-          : XeLocalizedString(hero.is_ctf_party ? "CONQUEST" : "BUSY", text_table::kConquest);
-  SpriteAddSvLabeTTF(&holder, why, under - Point(0, 12), kUnder);
+  WriteHeroStanding(holder, under, hero, IsConquestBusy(hero));
 }
 
 void ConquestHeroSelView::_ShowSlots(std::optional<int> entering) {
-  const auto& places = type_ == ConquestPartyView::Enemy ? kEnemySlots : kSlots;
+  const auto& places = type_ == HERO_CONQUEST_VIEW_TYPE::Enemy ? kEnemySlots : kSlots;
   for (int slot = 0; slot < kPartySlots; ++slot) {
     slot_cards_[slot].reset();
     const Point corner =
@@ -249,6 +268,84 @@ void ConquestHeroSelView::_Sort(bool by_hp) {
   strip_->Build();
 }
 
+// ---- The tactics ----
+
+void ConquestHeroSelView::CreateTactics() {
+  const std::vector<MsgTactic>& tactics = Game().setting().ctf_tactics;
+  tactic_row_ = std::make_unique<TacticRow>(content(), frame_top() + kTacticsMiddleY, window_file(),
+                                            kTacticMarker, 10);
+  tactic_row_->Build(tactics);
+  buy_->SetVisible(!tactics.empty());
+  if (tactics.empty()) return;
+  LayerAddSprite(content(), menu_file(), menu_frames::kRuneIcon, frame().corner() + kRuneIcon,
+                 {.z = 6});
+  SelectTactics(0);
+}
+
+void ConquestHeroSelView::SelectTactics(int index) {
+  const std::vector<MsgTactic>& tactics = Game().setting().ctf_tactics;
+  if (index < 0 || index >= std::ssize(tactics)) return;
+  tactic_ = index;
+  tactic_row_->Select(index);
+  const MsgTactic& tactic = tactics[index];
+  tactic_info_ = content()->AddChild(engine::MakeRef<engine::Node>(), 6);
+  engine::Node* info = tactic_info_.get();
+  CreateSvLabelEx(info, tactic.name, frame().corner() + kTacticName, kTacticNameText);
+  CreateSvLabelEx(info, tactic.effect, frame().corner() + kTacticEffect, kTacticEffectText);
+  CreateSvLabelEx(info, tactic.desc, frame().corner() + kTacticDesc, kTacticDescText);
+  CreateSvLabelEx(info, SZ_NumberChangeCommain(tactic.need_rune), frame().corner() + kTacticPrice,
+                  kPriceText);
+}
+
+// The party's own tactics that are the conquest's; the others are not shown.
+void ConquestHeroSelView::CreateTacticsHave() {
+  tactics_held_ = content()->AddChild(engine::MakeRef<engine::Node>(), 6);
+  engine::Node* held = tactics_held_.get();
+  int shown = 0;
+  for (const std::string& id : party_.tactic_ids) {
+    const auto& tactics = Game().setting().ctf_tactics;
+    const auto tactic = std::ranges::find(tactics, id, &MsgTactic::type_tactic);
+    if (tactic == tactics.end()) continue;
+    const Point at = frame().corner() + kHeldTactics + Point(kHeldPitch * shown++, 0);
+    LayerAddSprite(held, CreateIconPicture(SvPathGetter::Get()->GetTacticsIcon(id)), at);
+    CreateSvLabelEx(held, tactic->name, at + kHeldName, kHeldNameText);
+  }
+  if (shown == 0) {
+    CreateSvLabelEx(held, XeLocalizedString("NO_TACTICS", text_table::kConquest),
+                    frame().corner() + kHeldTactics, kNoTacticsText);
+  }
+}
+
+void ConquestHeroSelView::CreateBoosterBuyWindow() {
+  confirm_ = CreateSelectWindow(XeLocalizedString("BUY"),
+                                XeLocalizedString("CONQUEST_BOOSTER_BUY", text_table::kConquest));
+  confirm_->SetBtnText(XeLocalizedString("BUY"), SelectResult::Right);
+  state_ = State::AskingToBuy;
+}
+
+// Without the runes, the way to them instead.
+void ConquestHeroSelView::SendNet_Booster() {
+  const std::vector<MsgTactic>& tactics = Game().setting().ctf_tactics;
+  if (tactic_ >= std::ssize(tactics)) return;
+  const MsgTactic& tactic = tactics[tactic_];
+  const int runes = Game().lord().rune;
+  if (runes < tactic.need_rune) {
+    rune_shop_ = std::make_unique<RuneBuyWindow>(parent(), tactic.need_rune - runes, z_order() + 1);
+    state_ = State::ShortOfRunes;
+    return;
+  }
+  paid_runes_ = tactic.need_rune;
+  SvNetAPI::Create().item_buytactic({.type_tactic = tactic.type_tactic, .amount = 1},
+                                    Await(&ConquestHeroSelView::OnSuccess_Booster));
+}
+
+void ConquestHeroSelView::OnSuccess_Booster(const MsgItemBuytacticResponse& reply) {
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord_simple, reply.lord_simple);
+  tactic_row_->Build(Game().setting().ctf_tactics);
+  tactic_row_->Select(tactic_);
+  AnalysisUseRune("TACTICS", paid_runes_);
+}
+
 // ---- Input ----
 
 int ConquestHeroSelView::ProcLogic() {
@@ -265,6 +362,15 @@ int ConquestHeroSelView::ProcLogic() {
         if (answer->confirmed()) SendNet_Retreat();
       }
       break;
+    case State::AskingToBuy:
+      if (const auto answer = PollDialog(confirm_)) {
+        state_ = State::Idle;
+        if (answer->confirmed()) SendNet_Booster();
+      }
+      break;
+    case State::ShortOfRunes:
+      if (PollDialog(rune_shop_)) state_ = State::Idle;
+      break;
   }
   if (picks() && strip_) {
     if (const auto focused = strip_->Update()) _ShowInfo(*candidates_[*focused]);
@@ -276,6 +382,8 @@ void ConquestHeroSelView::_PollIdle() {
   if (Clicked(sort_attack_)) return _Sort(false);
   if (Clicked(sort_hp_)) return _Sort(true);
   if (Clicked(auto_sort_)) return SetRecommend();
+  if (Clicked(buy_)) return CreateBoosterBuyWindow();
+  if (const auto tactic = tactic_row_->Pressed()) return SelectTactics(*tactic);
   if (TouchExit(kNoOutsideTaps)) return _Close();
   if (places_.slots() != PartySlots{} && ok_->Clicked()) return SendNet_Set();
   strip_->PollTouch(*this);
@@ -291,7 +399,7 @@ void ConquestHeroSelView::_PollView() {
     state_ = State::ConfirmingRetreat;
     return;
   }
-  const auto& places = type_ == ConquestPartyView::Enemy ? kEnemySlots : kSlots;
+  const auto& places = type_ == HERO_CONQUEST_VIEW_TYPE::Enemy ? kEnemySlots : kSlots;
   for (int slot = 0; slot < kPartySlots; ++slot) {
     HeroModel* hero = places_.at(slot);
     const Point middle = frame().corner() + places[slot];
@@ -305,7 +413,7 @@ void ConquestHeroSelView::_PollView() {
 
 void ConquestHeroSelView::MoveCursor(int slot) {
   places_.SetCursor(slot);
-  const auto& places = type_ == ConquestPartyView::Enemy ? kEnemySlots : kSlots;
+  const auto& places = type_ == HERO_CONQUEST_VIEW_TYPE::Enemy ? kEnemySlots : kSlots;
   if (cursor_sprite_) {
     cursor_sprite_->SetPosition(ToEngine(frame().corner() + places[slot] + kCursorAt));
   }

@@ -16,15 +16,19 @@
 #include "Hero/PartyStrip.h"
 #include "messages/Records.h"
 
+class RuneBuyWindow;
 class SelectWindow;
+class TacticRow;
 
-enum class ConquestPartyView { Empty = 0, Own = 1, Ally = 2, Enemy = 3 };
+// What the window shows, by number: a party to choose, the player's own, another of his legion's,
+// an enemy's.
+enum class HERO_CONQUEST_VIEW_TYPE { Empty = 0, Own = 1, Ally = 2, Enemy = 3 };
 
 class ConquestHeroSelView : public WindowView, private PartyStrip::Owner {
  public:
   // `member` mans the slot, and is null for a free one. `ctf` and `fort` are the fort window's,
   // which the replies bring up to date.
-  ConquestHeroSelView(engine::Node* parent, int z, ConquestPartyView type, MsgCtf& ctf,
+  ConquestHeroSelView(engine::Node* parent, int z, HERO_CONQUEST_VIEW_TYPE type, MsgCtf& ctf,
                       const MsgCtfFortMember* member, MsgFort& fort, int slot);
   ~ConquestHeroSelView() override;
 
@@ -33,9 +37,9 @@ class ConquestHeroSelView : public WindowView, private PartyStrip::Owner {
   int result() const { return result_; }
 
  private:
-  enum class State { Idle, DetailPage, ConfirmingRetreat };
+  enum class State { Idle, DetailPage, ConfirmingRetreat, AskingToBuy, ShortOfRunes };
 
-  bool picks() const { return type_ == ConquestPartyView::Empty; }
+  bool picks() const { return type_ == HERO_CONQUEST_VIEW_TYPE::Empty; }
   int max_count() const { return std::min<int>(candidates_.size(), kPartySlots); }
 
   // Loading and sending.
@@ -47,6 +51,9 @@ class ConquestHeroSelView : public WindowView, private PartyStrip::Owner {
   void OnSuccess_Set(const MsgLegionSetctfpartyResponse& reply);
   void SendNet_Retreat();
   void OnSuccess_Retreat(const MsgLegionRetreatctfpartyResponse& reply);
+  void CreateBoosterBuyWindow();
+  void SendNet_Booster();
+  void OnSuccess_Booster(const MsgItemBuytacticResponse& reply);
 
   // The picture.
   void CreateViewBase();
@@ -57,6 +64,9 @@ class ConquestHeroSelView : public WindowView, private PartyStrip::Owner {
   void _ShowInfo(const HeroModel& hero);
   void SetRecommend();
   void _Sort(bool by_hp);
+  void CreateTactics();
+  void SelectTactics(int index);
+  void CreateTacticsHave();
 
   // Input.
   void _PollIdle();
@@ -68,7 +78,7 @@ class ConquestHeroSelView : public WindowView, private PartyStrip::Owner {
   void _OpenDetail(HeroModel& hero);
   void _Close();
 
-  ConquestPartyView type_;
+  HERO_CONQUEST_VIEW_TYPE type_;
   MsgCtf& ctf_;
   MsgFort& fort_;
   std::string fort_id_;
@@ -93,6 +103,13 @@ class ConquestHeroSelView : public WindowView, private PartyStrip::Owner {
   Button sort_attack_;
   Button sort_hp_;
   Button auto_sort_;
+  Button buy_;
+  std::unique_ptr<TacticRow> tactic_row_;
+  int tactic_ = 0;
+  int paid_runes_ = 0;
+  Attached<engine::Node> tactic_info_;
+  Attached<engine::Node> tactics_held_;
+  std::unique_ptr<RuneBuyWindow> rune_shop_;
   PartyHeroPage page_;
   std::unique_ptr<SelectWindow> confirm_;
 };

@@ -2,7 +2,6 @@
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
 #include "Common/Settings/XeLocalizedString.h"
-#include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/TriggerObjects.h"
@@ -44,15 +43,9 @@ constexpr Frame kCursor{34, 6};
 // The card file.
 constexpr Frame kBeats{28, 0};
 constexpr Frame kBeaten{28, 1};
-constexpr int kStatusRow = 13;
 
-constexpr Color kAgony{255, 0, 255};
 constexpr TextStyle kHeading{.size = 27, .color = palette::kGold, .fit = {640, 36}};
 constexpr TextStyle kTotal{.size = 23, .fit = {290, 32}};
-constexpr TextStyle kLevel{.size = 25, .align = Align::Center};
-constexpr TextStyle kUnder{.size = 21, .align = Align::Center, .fit = {120, 36}};
-constexpr TextStyle kAgonyUnder{
-    .size = 25, .color = kAgony, .align = Align::Center, .fit = {120, 36}};
 constexpr CaptionStyle kSortCaption{.size = 23};
 
 }  // namespace
@@ -165,27 +158,7 @@ void HeroBattleSelView::_CreateStrip() {
 // Why a hero cannot join, or else its level.
 void HeroBattleSelView::_WriteUnderCard(engine::Sprite& holder, Point under,
                                         const HeroModel& hero) const {
-  const auto status = [&](int frame, std::string_view text, TextStyle style) {
-    SpriteAddSprite(&holder, GetAniFile(AniFile::CardCommon), {kStatusRow, frame}, under, {.z = 2});
-    SpriteAddSvLabeTTF(&holder, text, under - Point(0, 12), style);
-  };
-  if (!party_mode() && hero.is_locked) {
-    const MsgParty* party = Game().GetPartyHero(hero.id);
-    const std::string task = Game().GetTaskType(hero.id);
-    const std::string why = hero.is_ctf_party       ? XeLocalizedString("CONQUEST", "conquest")
-                            : hero.is_map_party     ? XeLocalizedString("MAP_PARTY")
-                            : party && task.empty() ? XeLocalizedString(party->area_name)
-                                                    : XeLocalizedString("TASK_" + task);
-    status(1, why, kUnder);
-  } else if (hero.status_hero == g_api_constants.HERO_STATUS_INJURY) {
-    status(0, XeLocalizedString("HERO_INJURY"), kUnder.Colored(palette::kRed));
-  } else if (hero.status_hero == g_api_constants.HERO_STATUS_AGONY) {
-    status(2, XeLocalizedString("HERO_AGONY"), kAgonyUnder);
-  } else if (hero.unit_count == 0) {
-    status(3, XeLocalizedString("UNIT_ZERO"), kUnder);
-  } else {
-    SpriteAddText(&holder, LevelText(hero.level), under - Point(0, 14), kLevel);
-  }
+  WriteHeroStanding(holder, under, hero, !party_mode() && hero.is_locked);
 }
 
 void HeroBattleSelView::_UpdateFocus() {

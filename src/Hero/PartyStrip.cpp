@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "Common/Models/GameController.h"
+#include "Common/Settings/XeLocalizedString.h"
 #include "Common/Sound/SoundTypes.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Widgets/HeroCardFace.h"
+#include "Common/Widgets/Labels.h"
 #include "Common/Widgets/ScrollViewEx.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/GameCtrl.h"
 #include "animation/SpriteFunctions.h"
+#include "messages/Constants.h"
 
 namespace {
 
@@ -37,6 +41,11 @@ constexpr int kLentAlpha = 170;
 constexpr float kBigCheckScale = 0.5f;
 constexpr float kBigCheckGrowth = 3.0f;
 constexpr float kBigCheckTime = 0.2f;
+constexpr int kStatusRow = 13;
+constexpr TextStyle kLevel{.size = 25, .align = Align::Center};
+constexpr TextStyle kUnder{.size = 21, .align = Align::Center, .fit = {120, 36}};
+constexpr TextStyle kAgonyUnder{
+    .size = 25, .color = {255, 0, 255}, .align = Align::Center, .fit = {120, 36}};
 
 // A press longer than this many frames is held; one let go after more than kLongTapFrames asks
 // for the hero's page instead of taking the hero out.
@@ -302,4 +311,28 @@ std::optional<int> PartyStrip::_EnemyAt(Point at) const {
     if (box.Contains(at)) return enemy;
   }
   return std::nullopt;
+}
+
+void WriteHeroStanding(engine::Sprite& holder, Point under, const HeroModel& hero, bool busy) {
+  const auto status = [&](int frame, std::string_view text, TextStyle style) {
+    SpriteAddSprite(&holder, GetAniFile(AniFile::CardCommon), {kStatusRow, frame}, under, {.z = 2});
+    SpriteAddSvLabeTTF(&holder, text, under - Point(0, 12), style);
+  };
+  if (busy) {
+    const MsgParty* party = Game().GetPartyHero(hero.id);
+    const std::string task = Game().GetTaskType(hero.id);
+    const std::string why = hero.is_ctf_party ? XeLocalizedString("CONQUEST", text_table::kConquest)
+                            : hero.is_map_party     ? XeLocalizedString("MAP_PARTY")
+                            : party && task.empty() ? XeLocalizedString(party->area_name)
+                                                    : XeLocalizedString("TASK_" + task);
+    status(1, why, kUnder);
+  } else if (hero.status_hero == g_api_constants.HERO_STATUS_INJURY) {
+    status(0, XeLocalizedString("HERO_INJURY"), kUnder.Colored(palette::kRed));
+  } else if (hero.status_hero == g_api_constants.HERO_STATUS_AGONY) {
+    status(2, XeLocalizedString("HERO_AGONY"), kAgonyUnder);
+  } else if (hero.unit_count == 0) {
+    status(3, XeLocalizedString("UNIT_ZERO"), kUnder);
+  } else {
+    SpriteAddText(&holder, LevelText(hero.level), under - Point(0, 14), kLevel);
+  }
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 
 class ScrollViewEx;
+struct HeroModel;
 
 class PartyStrip {
  public:
@@ -116,3 +117,8 @@ class PartyStrip {
   std::optional<Touch> touch_;
   Attached<engine::Sprite> carried_;
 };
+
+// What a card of the strip says under it: why a hero `busy` elsewhere stays (a conquest, a party of
+// the map, his task or else his party's place), that he is injured, in agony or without troops,
+// or else his level.
+void WriteHeroStanding(engine::Sprite& holder, Point under, const HeroModel& hero, bool busy);

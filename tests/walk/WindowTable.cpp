@@ -712,10 +712,12 @@ const std::vector<WindowRow> kRows = {
            MsgCtf& ctf = LiveConquest(walk, false);
            standins::Account account = walk.dev_server().account();
            MsgFort& fort = walk.Keep(standins::FindFort(account, "F06"));
-           walk.Open<ConquestHeroSelView>(&walk.scene(), kZ, ConquestPartyView::Empty, ctf, nullptr,
+           walk.Open<ConquestHeroSelView>(&walk.scene(), kZ, HERO_CONQUEST_VIEW_TYPE::Empty, ctf, nullptr,
                                           fort, 0);
          },
-     .states = {{"by hit points", TapOn("HP")}}},
+     .states = {{"by hit points", TapOn("HP")},
+                {"another tactic", TapOn("TacticsIcon/ALL_OUT.PNG")},
+                {"the booster's question", TapOn("Buy")}}},
     {.name = "ConquestResultWindow",
      .open =
          [](WindowWalk& walk) {

@@ -311,6 +311,15 @@ MsgCtfParty& StationParty(Account& account, MsgFort& fort, int slot,
   party.fort_id = fort.id;
   party.fort_slot_id = slot_id;
   party.party_slot_ids = party_slot_ids;
+  // The party goes with the conquest's tactics that the lord holds boosters of.
+  for (const MsgTacticBooster& held : account.lord.tactics) {
+    const auto& offered = account.setting.ctf_tactics;
+    if (held.amount > 0 &&
+        std::ranges::find(offered, held.type_tactic, &MsgTactic::type_tactic) != offered.end() &&
+        std::ranges::find(party.tactic_ids, held.type_tactic) == party.tactic_ids.end()) {
+      party.tactic_ids.push_back(held.type_tactic);
+    }
+  }
   for (const std::string& id : hero_ids) {
     MsgHero& hero = account.Hero(id);
     hero.is_ctf_party = true;

@@ -1,5 +1,6 @@
 #include "Common/Models/GameController.h"
 #include "Conquest/ConquestHeroSelView.h"
+#include "messages/ItemMessages.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/Account.h"
 #include "standins/server/services/Conquest.h"
@@ -25,7 +26,7 @@ class ConquestHeroSelViewTest : public support::Stage {
 
 // A free slot opens with the line-up already made, and OK sends the filled places in their order.
 TEST_F(ConquestHeroSelViewTest, AFreeSlotSendsTheLineUpWithItsPlaces) {
-  auto& view = OpenAndKeep<ConquestHeroSelView>(&scene(), 10, ConquestPartyView::Empty, ctf_,
+  auto& view = OpenAndKeep<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_,
                                                 nullptr, fort_, 2);
   player.WaitFor("Recommend");
   player.Screenshot("conquest-party-pick");
@@ -48,12 +49,117 @@ TEST_F(ConquestHeroSelViewTest, AFreeSlotSendsTheLineUpWithItsPlaces) {
 // A refused party closes the window, and nothing is changed.
 TEST_F(ConquestHeroSelViewTest, ARefusedPartyClosesTheWindow) {
   server.Break("legion.setctfparty", standins::Fault::Refuse("The fort's gates are shut."));
-  Open<ConquestHeroSelView>(&scene(), 10, ConquestPartyView::Empty, ctf_, nullptr, fort_, 2);
+  Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_, nullptr, fort_, 2);
   player.WaitFor("Recommend");
   player.Tap("OK");
   player.WaitFor("The fort's gates are shut.");
   player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
   EXPECT_EQ(ctf_.my_party_count, 0);
+}
+
+// A tactic is chosen by its icon, and its booster bought with the runes or, short of them, the
+// shop is offered for what is missing; the row counts the boosters held.
+TEST_F(ConquestHeroSelViewTest, ATacticsBoosterIsBoughtOrTheMissingRunesOffered) {
+  const std::vector<MsgTactic>& tactics = Game().setting().ctf_tactics;
+  ASSERT_GE(tactics.size(), 2u);
+  const MsgTactic& second = tactics[1];
+  ASSERT_GT(second.need_rune, 0);
+  const int held = Game().GetBoostAmount(second.type_tactic);
+  Game().lord().rune = second.need_rune;
+  server.Edit([&](Account& account) { account.lord.rune = second.need_rune; });
+  Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_, nullptr, fort_, 0);
+  player.WaitFor("Recommend");
+  EXPECT_TRUE(player.Sees(tactics[0].name));
+  player.Tap("TacticsIcon/" + second.type_tactic + ".PNG");
+  EXPECT_TRUE(player.Sees(second.name) && player.Sees(second.effect));
+  EXPECT_FALSE(player.Sees(tactics[0].name));
+  player.Tap("Buy");
+  player.TapBeside("Buy", "Cancel");
+  player.Settle();
+  ASSERT_EQ(server.Count<MsgItemBuytacticRequest>(), 1);
+  EXPECT_EQ(server.Last<MsgItemBuytacticRequest>().type_tactic, second.type_tactic);
+  EXPECT_EQ(server.Last<MsgItemBuytacticRequest>().amount, 1);
+  EXPECT_EQ(Game().GetBoostAmount(second.type_tactic), held + 1);
+  EXPECT_EQ(Game().lord().rune, 0);
+  const engine::Rect icon = player.Find("TacticsIcon/" + second.type_tactic + ".PNG")->bounds;
+  const auto counts = player.FindAll(std::to_string(held + 1));
+  EXPECT_TRUE(std::ranges::any_of(counts, [&](const support::Seen& count) {
+    return icon.Contains(count.bounds.Center());
+  })) << "the icon counts the booster";
+  player.Screenshot("conquest-party-booster");
+
+  Game().lord().rune = second.need_rune - 3;
+  player.Tap("Buy");
+  player.TapBeside("Buy", "Cancel");
+  EXPECT_TRUE(player.Sees("You need 3 more runes."));
+  EXPECT_EQ(server.Count<MsgItemBuytacticRequest>(), 1);
+  player.Screenshot("conquest-party-rune-shortage");
+}
+
+// Why a hero stays, under his card: the strip writes each reason, and the line-up passes him by.
+TEST_F(ConquestHeroSelViewTest, TheStripSaysWhyAHeroStays) {
+  struct Case {
+    const char* shown;
+    std::function<void(MsgHero&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"Conquest", [](MsgHero& hero) { hero.is_ctf_party = true; }},
+      {"Marching", [](MsgHero& hero) { hero.is_map_party = true; }},
+      {"Injured", [](MsgHero& hero) { hero.status_hero = "INJURY"; }},
+      {"In agony", [](MsgHero& hero) { hero.status_hero = "AGONY"; }},
+      {"No troops", [](MsgHero& hero) { hero.unit_count = 0; }},
+  };
+  std::vector<std::string> stayed;
+  size_t may_go = 0;
+  server.Edit([&](Account& account) {
+    account.heroes.resize(std::min<size_t>(account.heroes.size(), 6));
+    may_go = account.heroes.size() - cases.size() + 1;
+    for (size_t i = 0; i < cases.size(); ++i) {
+      cases[i].make(account.heroes[i]);
+      if (i != 2) stayed.push_back(account.heroes[i].id);  // The injured may go.
+    }
+  });
+  Game().heroes().clear();  // The strip shows the heroes of the reply: few enough to be in view.
+  Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_, nullptr, fort_, 0);
+  player.WaitFor("Recommend");
+  for (const Case& each : cases) EXPECT_TRUE(player.SeesExactly(each.shown)) << each.shown;
+  player.Screenshot("conquest-party-busy");
+  player.Tap("OK");
+  player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
+  const auto& sent = server.Last<MsgLegionSetctfpartyRequest>().hero_ids;
+  EXPECT_EQ(sent.size(), may_go);  // The injured hero and those left untouched.
+  for (const std::string& id : stayed) EXPECT_EQ(std::ranges::count(sent, id), 0) << id;
+}
+
+// The player's own party shows the tactics it went with, and says so when it has none.
+TEST_F(ConquestHeroSelViewTest, AnOwnPartyShowsItsTactics) {
+  server.Edit([](Account& account) {
+    account.lord.tactics.clear();
+    MsgTacticBooster& booster = account.lord.tactics.emplace_back();
+    booster.type_tactic = account.setting.ctf_tactics[2].type_tactic;
+    booster.amount = 1;
+    standins::StationParty(account, standins::FindFort(account, "F06"), 1,
+                           {account.heroes.front().id}, {0});
+  });
+  Account account = server.account();
+  fort_ = standins::FindFort(account, "F06");
+  ASSERT_EQ(fort_.ally_members.size(), 1u);
+  Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Own, ctf_,
+                            &fort_.ally_members[0], fort_, 1);
+  player.WaitFor("OK");
+  EXPECT_TRUE(player.Sees(Game().setting().ctf_tactics[2].name));
+  EXPECT_FALSE(player.Sees("No tactic"));
+  player.Screenshot("conquest-party-own-tactics");
+  player.Tap("OK");
+  player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
+
+  server.Edit([](Account& account) {
+    account.State<standins::Conquest>().parties[0].tactic_ids = {"NOT_OURS"};
+  });
+  Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Own, ctf_,
+                            &fort_.ally_members[0], fort_, 1);
+  player.WaitFor("OK");
+  EXPECT_TRUE(player.Sees("No tactic"));
 }
 
 }  // namespace
