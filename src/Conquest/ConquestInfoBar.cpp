@@ -63,8 +63,11 @@ void ConquestInfoBar::CreateInfoBar(const MsgCtf& ctf) {
   const int left = (kScreenWidth - GetFrameWidth(file, kBackground)) / 2;
   background_ = LayerAddSprite(layer_.get(), file, kBackground, {left, kBackgroundTop});
   AniFileData* menu = GetAniFile(AniFile::MenuCommon);
-  SpriteAddSprite(background_, menu, kTroops, kAllyTroops);
-  SpriteAddSprite(background_, menu, kTroops, kEnemyTroops);
+  // The swords begin at their points, right of where the other side's count ends; their frame
+  // may stand about its middle.
+  const Point begins{-GetFrameLeft(menu, kTroops), 0};
+  SpriteAddSprite(background_, menu, kTroops, kAllyTroops + begins);
+  SpriteAddSprite(background_, menu, kTroops, kEnemyTroops + begins);
   if (!ctf.legions.empty()) CreateConquestLegionEmblem(layer_.get(), ctf.legions[0], kOwnBanner);
   if (ctf.legions.size() > 1)
     CreateConquestLegionEmblem(layer_.get(), ctf.legions[1], kOtherBanner);
