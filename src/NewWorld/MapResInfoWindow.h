@@ -1,20 +1,24 @@
 // A gold or food pot of the new world: who holds it, what it yields, and the attack or the
-// retreat. Its owner reads what was chosen once it has closed.
+// retreat. It sends nothing; its owner reads what was chosen once it has closed.
 #pragma once
 
-#include "messages/Fwd.h"
+#include <memory>
 
-namespace engine {
-class Node;
-}
-class AniFileData;
+#include "Common/Widgets/StandardButtons.h"
+#include "Common/Windows/WindowView.h"
+#include "animation/AniCtrl.h"
+#include "messages/Records.h"
+
+class NewWorldCampWindow;
 class SvTileMap;
 
-class MapResInfoWindow {
+class MapResInfoWindow : public WindowView {
  public:
+  // The pot's information is copied: the window outlives nothing of its owner's.
   MapResInfoWindow(engine::Node* parent, AniFileData* battlefield_art, AniFileData* button_art,
                    const MsgWorldMapObject& target, const MsgWorldMapResourcePotInfo& pot,
                    const SvTileMap& map, int z);
+  ~MapResInfoWindow() override;
 
   // Non-zero once it has closed.
   int ProcLogic();
@@ -22,6 +26,24 @@ class MapResInfoWindow {
   bool escape_chosen() const { return escape_chosen_; }
 
  private:
+  void _CreateFreePot(const std::string& title);
+  void _CreateForeignPot(const std::string& title);
+  void _CreateOwnPot(const std::string& title);
+  void _CreateLord(const std::string& name);
+  void _CreatePot(int x, int y);
+  void _CreateRemain();
+  void _CreateRemainMyPort();
+  void _PollButtons();
+  void _PollCamp();
+
+  const SvTileMap& map_;
+  MsgWorldMapObject target_;
+  MsgWorldMapResourcePotInfo pot_;
+  std::unique_ptr<AniCtrl> animation_;
+  Button attack_;
+  Button ok_;
+  Button camp_;
+  std::unique_ptr<NewWorldCampWindow> camp_window_;
   bool attack_chosen_ = false;
   bool escape_chosen_ = false;
 };

@@ -58,6 +58,30 @@ class NewWorldJourney : public support::Journey {
 
   void TapMiddle() { player.TapAt({360, static_cast<float>(ScreenHeight()) / 2}); }
 
+  // By typed coordinates, from the home castle.
+  void GoTo(const MsgWorldMapObject& object) {
+    player.Tap("X:65 Y:71");
+    player.WaitFor("Go to a place");
+    TypeInto("65", object.x);
+    TypeInto("71", object.y);
+    player.Screenshot("newworld-jump");
+    player.Tap("Find him");
+    player.WaitUntilGone("Go to a place");
+    player.Settle();
+  }
+
+  // The pot in the middle of the screen, by a recommended party.
+  void Gather() {
+    TapMiddle();
+    player.WaitFor("Gather");
+    player.Screenshot("newworld-menu");
+    player.Tap("Gather");
+    player.WaitFor("Recommend");
+    player.Tap("Recommend");
+    player.Tap("Attack");
+    player.WaitFor("Gold mine");
+  }
+
   std::vector<MsgWorldMapObject> objects_;
 };
 
@@ -68,28 +92,14 @@ TEST_F(NewWorldJourney, AGoldMineIsFoundByItsCoordinatesAndGatheredByAMarch) {
   const MsgWorldMapObject mine = Nearest("RES_GOLD");
   ASSERT_FALSE(mine.place_id.empty());
 
-  player.Tap("X:65 Y:71");
-  player.WaitFor("Go to a place");
-  TypeInto("65", mine.x);
-  TypeInto("71", mine.y);
-  player.Screenshot("newworld-jump");
-  player.Tap("Find him");
-  player.WaitUntilGone("Go to a place");
-  player.Settle();
+  GoTo(mine);
   const MsgWorldmapScanRequest scan = server.Last<MsgWorldmapScanRequest>();
   EXPECT_EQ(scan.x, mine.x);
   EXPECT_EQ(scan.y, mine.y);
   EXPECT_TRUE(player.Sees(fmt::format("X:{} Y:{}", mine.x, mine.y)));
 
-  TapMiddle();
-  player.WaitFor("Gather");
+  Gather();
   EXPECT_EQ(server.Last<MsgWorldmapDetailRequest>().x, mine.x);
-  player.Screenshot("newworld-menu");
-  player.Tap("Gather");
-  player.WaitFor("Recommend");
-  player.Tap("Recommend");
-  player.Tap("Attack");
-  player.WaitFor("Gold mine");
   const MsgWorldmapActionRequest march = server.Last<MsgWorldmapActionRequest>();
   EXPECT_EQ(march.action_id, "TAKE_GOLD");
   EXPECT_FALSE(march.hero_ids.empty());
@@ -100,6 +110,48 @@ TEST_F(NewWorldJourney, AGoldMineIsFoundByItsCoordinatesAndGatheredByAMarch) {
   player.WaitUntilGone("Gold mine");
   player.Settle();
   EXPECT_TRUE(player.Sees(server.account().lord.name));
+}
+
+TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
+  EnterNewWorld();
+  const MsgWorldMapObject mine = NearestMine();
+  ASSERT_FALSE(mine.place_id.empty());
+  GoTo(mine);
+  Gather();
+
+  player.Tap("March details");
+  player.WaitFor("On the attack");
+  EXPECT_TRUE(player.Sees(fmt::format("Your party marches on Gold mine({}, {}).", mine.x, mine.y)));
+  player.Screenshot("newworld-march-detail");
+  player.Tap("Speed up");
+  player.WaitFor("Finish this march now");
+  player.Tap("Speed up");
+  player.WaitUntil("the speed-up", [this] { return server.Count("worldmap.quicken") == 1; });
+  EXPECT_FALSE(server.Last<MsgWorldmapQuickenRequest>().task_id.empty());
+  player.WaitUntilGone("On the attack");
+
+  clock.Advance(2min);
+  player.WaitUntil("the arrival", [this] { return server.Count("worldmap.recent") > 0; });
+  player.WaitUntilGone("Gold mine");
+  player.Settle();
+  TapMiddle();
+  player.WaitFor("Info");
+  player.Tap("Info");
+  player.WaitFor(fmt::format("Your party gathers at Gold mine({},{}).", mine.x, mine.y));
+  player.Screenshot("newworld-own-pot");
+  player.Tap("Camp");
+  player.WaitFor("Break Camp");
+  player.Screenshot("newworld-pot-camp");
+  player.Tap("Break Camp");
+  player.WaitFor("Leave this pot?");
+  player.Tap("OK");
+  player.WaitUntil("the retreat", [this] { return server.Count("worldmap.retreat") == 1; });
+  const MsgWorldmapRetreatRequest retreat = server.Last<MsgWorldmapRetreatRequest>();
+  EXPECT_EQ(retreat.x, mine.x);
+  EXPECT_EQ(retreat.y, mine.y);
+  player.WaitUntilGone("In camps");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Resource"));
 }
 
 TEST_F(NewWorldJourney, ARefusedMoveLeavesTheMapToPanAndTheMiniMapJumps) {

@@ -116,8 +116,12 @@
 #include "Login/WelcomeView.h"
 #include "Network/SvPacketAdapter.h"
 #include "NewWorld/MapJumpWindow.h"
+#include "NewWorld/MapResInfoWindow.h"
+#include "NewWorld/MoveDetailWindow.h"
+#include "NewWorld/NewWorldCampWindow.h"
 #include "NewWorld/NewWorldMiniMap.h"
 #include "NewWorld/SvTileMap.h"
+#include "NewWorld/WorkWaitingBar.h"
 #include "SlotMachine/SlotMachineSelView.h"
 #include "Table/HeroBeadTable.h"
 #include "Table/HeroWikiTable.h"
@@ -216,6 +220,37 @@ HeroModel& FirstHero() { return Game().heroes().front(); }
 // The new world's map, hung in the walk's scene, as its windows borrow it.
 std::unique_ptr<SvTileMap> NewWorldMap(WindowWalk& walk) {
   return std::make_unique<SvTileMap>("WorldMap/worldmap_new.tmx", &walk.scene(), nullptr, nullptr);
+}
+
+MsgWorldMapObject NewWorldPot() {
+  MsgWorldMapObject pot;
+  pot.type_object = "RES_GOLD";
+  pot.x = 70;
+  pot.y = 72;
+  pot.building_level = 3;
+  return pot;
+}
+
+MsgWorldMapObject NewWorldHome(WindowWalk& walk) {
+  MsgWorldMapObject home;
+  home.type_object = "LORD";
+  home.name = walk.dev_server().account().lord.name;
+  home.x = 64;
+  home.y = 70;
+  return home;
+}
+
+// A pot that the player holds, with a party of five camped on it.
+MsgWorldMapResourcePotInfo HeldPot() {
+  MsgWorldMapResourcePotInfo pot;
+  pot.taker = Game().lord();
+  pot.is_set.taker = true;
+  for (const HeroModel& hero : Game().heroes() | std::views::take(5)) pot.heroes.push_back(hero);
+  pot.mine_speed = 360;
+  pot.mined_amount = 1500;
+  pot.total_amount = 60000;
+  pot.max_carry_amount = 5000;
+  return pot;
 }
 
 const MsgBuilding& SiteBuilding(CitySlot slot) { return GetSiteBuilding(slot); }
@@ -1165,6 +1200,18 @@ const std::vector<WindowRow> kRows = {
            walk.Open<MapJumpWindow>(&walk.scene(), nullptr, map, 64, 70, kZ);
          },
      .states = {{"typing a column", TapOn("64")}, {"the column typed", PressBack()}}},
+    {.name = "MapResInfoWindow",
+     .open =
+         [](WindowWalk& walk) {
+           const SvTileMap& map = *walk.Keep(NewWorldMap(walk));
+           walk.Open<MapResInfoWindow>(&walk.scene(),
+                                       walk.Keep(AniFileData::AniLoad("Common/world_Battlefield")).get(),
+                                       walk.Keep(AniFileData::AniLoad("Common/world_button")).get(),
+                                       NewWorldPot(), HeldPot(), map, kZ);
+         },
+     .states = {{"its camp", TapOn("Camp")},
+                {"the escape asked", TapOn("Break Camp")},
+                {"back in the camp", TapOn("Cancel")}}},
     {"MaxSearchWindow",
      [](WindowWalk& walk) {
        MsgSearchOption option;
@@ -1184,6 +1231,37 @@ const std::vector<WindowRow> kRows = {
        walk.Open<MemberWindow>(&walk.scene(), nullptr, legion, true, kZ);
      },
      .states = {{"a lord's heroes", TapOn("Aldwyn")}, {"back on the members", PressBack()}}},
+    {.name = "MoveDetailWindow",
+     .open =
+         [](WindowWalk& walk) {
+           const SvTileMap& map = *walk.Keep(NewWorldMap(walk));
+           AniFileData* art = walk.Keep(AniFileData::AniLoad("Common/world_Battlefield")).get();
+           MsgWorldMapActor march;
+           march.action_id = "TAKE_GOLD";
+           march.task_id = "march-1";
+           march.home = NewWorldHome(walk);
+           march.dest = NewWorldPot();
+           march.due_to = 240;
+           march.time_total = 300;
+           // The map's own bar stands behind the window, out of the walk's sight.
+           engine::Node* behind = walk.scene().AddChild(engine::MakeRef<engine::Node>());
+           behind->SetVisible(false);
+           WorkWaitingBar& bar =
+               *walk.Keep(std::make_unique<WorkWaitingBar>(behind, behind, art, march));
+           bar.Set({.total_seconds = 300, .remaining_seconds = 240, .has_bar = true});
+           auto window =
+               std::make_shared<MoveDetailWindow>(&walk.scene(), art, bar, march.home, map, kZ);
+           std::vector<MsgTimeRuneTable> table(2);
+           table[0].time = 60;
+           table[0].need_rune = 5;
+           table[1].time = 600;
+           table[1].need_rune = 20;
+           window->SetRuneTbl(table);
+           walk.OpenHeld(window, [](MoveDetailWindow& held) { return held.ProcLogic() != 0; });
+         },
+     .states = {{"the speed-up asked", TapOn("Speed up")},
+                {"back on the march", TapOn("Cancel")},
+                {"the recall asked", TapOn("Call back")}}},
     {.name = "MsgChatView",
      .open =
          [](WindowWalk& walk) {
@@ -1203,6 +1281,9 @@ const std::vector<WindowRow> kRows = {
          },
      .unpolled_buttons =
          "Send takes taps only while a message is written, and is greyed until then"},
+    {.name = "NewWorldCampWindow",
+     .open = [](WindowWalk& walk) { walk.Open<NewWorldCampWindow>(&walk.scene(), HeldPot(), kZ); },
+     .states = {{"the escape asked", TapOn("Break Camp")}}},
     {.name = "NewWorldMiniMap",
      .open =
          [](WindowWalk& walk) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "messages/WorldmapMessages.h"
 #include "standins/server/Catalogue.h"
@@ -156,7 +157,8 @@ struct SeasonMap {
   MsgWorldMapObject home;
   std::vector<MsgWorldMapObject> objects;
   std::vector<std::string> peaceful;
-  std::vector<std::string> taken;  // The pots that the player holds.
+  std::vector<std::string> taken;                           // The pots that the player holds.
+  std::map<std::string, std::vector<std::string>> campers;  // Their parties' heroes, by pot.
   std::vector<March> marches;
 };
 
@@ -182,6 +184,7 @@ void Arrive(Account& account, SeasonMap& map) {
         object.name = account.lord.name;
         object.is_ally = true;
         if (!Contains(map.taken, object.place_id)) map.taken.push_back(object.place_id);
+        map.campers[object.place_id] = march.hero_ids;
       }
     } else if (actor.action_id == "BATTLE") {
       March back = march;
@@ -309,7 +312,15 @@ MsgWorldmapDetailResponse Detail(Account& account, const MsgWorldmapDetailReques
           Offer(object.type_object == "RES_GOLD" ? "TAKE_GOLD" : "TAKE_FOOD", 0));
     }
     MsgWorldMapResourcePotInfo& pot = reply.pot_info;
-    if (mine) pot.taker = account.lord;
+    if (mine) {
+      pot.taker = account.lord;
+      pot.is_set.taker = true;
+      pot.hero_ids = map.campers[object.place_id];
+      for (int slot = 0; slot < std::ssize(pot.hero_ids); ++slot) {
+        pot.heroes.push_back(account.Hero(pot.hero_ids[slot]));
+        pot.slot_ids.push_back(slot);
+      }
+    }
     pot.mine_speed = 120 * object.building_level;
     pot.total_amount = 20000 * object.building_level;
     pot.mined_amount = mine ? 1500 : 0;
@@ -420,6 +431,7 @@ MsgWorldmapRetreatResponse Retreat(Account& account, const MsgWorldmapRetreatReq
   MsgWorldMapObject& pot = map.At(request.x, request.y);
   if (!Contains(map.taken, pot.place_id)) throw Refusal{"Your party is not there."};
   std::erase(map.taken, pot.place_id);
+  map.campers.erase(pot.place_id);
   pot.name.clear();
   pot.is_ally = false;
   MsgWorldmapRetreatResponse reply;

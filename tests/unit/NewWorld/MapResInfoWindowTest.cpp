@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "Common/Models/GameController.h"
+#include "NewWorld/MapResInfoWindow.h"
+#include "NewWorld/NewWorldCampWindow.h"
+#include "NewWorld/SvTileMap.h"
+#include "animation/AniFileData.h"
+#include "messages/WorldmapMessages.h"
+#include "standins/server/Catalogue.h"
+#include "support/Stage.h"
+
+namespace {
+
+constexpr int kZ = 10;
+
+class MapResInfoWindowTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    SignIn();
+    map_ = std::make_unique<SvTileMap>("WorldMap/worldmap_new.tmx", &scene(), nullptr, nullptr);
+    battlefield_ = AniFileData::AniLoad("Common/world_Battlefield");
+    buttons_ = AniFileData::AniLoad("Common/world_button");
+    mine_.type_object = "RES_GOLD";
+    mine_.x = 70;
+    mine_.y = 72;
+    mine_.building_level = 3;
+  }
+  void TearDown() override {
+    map_.reset();
+    Stage::TearDown();
+  }
+
+  static MsgWorldMapResourcePotInfo Pot(const MsgLord* taker, int mined = 1500) {
+    MsgWorldMapResourcePotInfo pot;
+    if (taker) {
+      pot.taker = *taker;
+      pot.is_set.taker = true;
+    }
+    pot.mine_speed = 360;
+    pot.mined_amount = mined;
+    pot.total_amount = 60000;
+    pot.max_carry_amount = 5000;
+    return pot;
+  }
+
+  MapResInfoWindow& Open(const MsgWorldMapResourcePotInfo& pot) {
+    // A copy of its own: the owner's record may go while it is open.
+    auto held = std::make_unique<MsgWorldMapResourcePotInfo>(pot);
+    MapResInfoWindow& window = OpenAndKeep<MapResInfoWindow>(
+        &scene(), battlefield_.get(), buttons_.get(), mine_, *held, *map_, kZ);
+    held.reset();
+    player.WaitFor("Resource");
+    return window;
+  }
+
+  std::unique_ptr<SvTileMap> map_;
+  engine::RefPtr<AniFileData> battlefield_;
+  engine::RefPtr<AniFileData> buttons_;
+  MsgWorldMapObject mine_;
+};
+
+TEST_F(MapResInfoWindowTest, AFreeOrForeignPotIsAttackedAndTheOwnOneOffersItsCamp) {
+  Open(Pot(nullptr, 60000));
+  EXPECT_TRUE(player.Sees("Gold mine(70,72)"));
+  EXPECT_TRUE(player.SeesExactly("0")) << "nothing is left of a mined-out pot";
+  EXPECT_TRUE(player.Sees("Attack"));
+  EXPECT_FALSE(player.Sees("Camp"));
+  player.Screenshot("res-info-free");
+  player.PressBack();
+  player.WaitUntilGone("Resource");
+
+  MsgLord cadoc;
+  cadoc.id = "lord-cadoc";
+  cadoc.name = "Cadoc";
+  MapResInfoWindow& foreign = Open(Pot(&cadoc));
+  EXPECT_TRUE(player.Sees("Cadoc holds Gold mine(70,72)."));
+  EXPECT_TRUE(player.SeesExactly("58500"));
+  player.Screenshot("res-info-foreign");
+  player.Tap("Attack");
+  player.WaitUntilGone("Resource");
+  EXPECT_TRUE(foreign.attack_chosen());
+
+  const MsgLord& own = Game().lord();
+  Open(Pot(&own));
+  EXPECT_TRUE(player.Sees("Your party gathers at Gold mine(70,72)."));
+  EXPECT_TRUE(player.Sees("360/m"));
+  EXPECT_TRUE(player.Sees("1500/"));
+  EXPECT_TRUE(player.Sees("Carry limit:5000"));
+  EXPECT_FALSE(player.Sees("Attack"));
+  player.Screenshot("res-info-own");
+  player.Tap("OK");
+  player.WaitUntilGone("Resource");
+}
+
+TEST_F(MapResInfoWindowTest, TheCampIsLeftOnlyWhenTheEscapeIsConfirmed) {
+  MsgWorldMapResourcePotInfo pot = Pot(&Game().lord());
+  const std::vector<MsgHero>& heroes = server.account().heroes;
+  ASSERT_GE(heroes.size(), 2u);
+  pot.heroes = {heroes[0], heroes[1]};
+  pot.heroes[0].unit_count = pot.heroes[0].unit_max / 2;
+  MapResInfoWindow& window = Open(pot);
+  player.Tap("Camp");
+  player.WaitFor("Break Camp");
+  EXPECT_TRUE(player.Sees(heroes[1].name));
+  player.Screenshot("newworld-camp");
+  player.Tap("Carry On");
+  player.WaitUntilGone("Break Camp");
+  EXPECT_TRUE(player.Sees("Resource")) << "back on the pot";
+
+  player.Tap("Camp");
+  player.Tap("Break Camp");
+  player.WaitFor("Leave this pot?");
+  player.Tap("Cancel");
+  player.WaitUntilGone("Leave this pot?");
+  EXPECT_TRUE(player.Sees("Break Camp"));
+  player.Tap("Break Camp");
+  player.Tap("OK");
+  player.WaitUntilGone("Resource");
+  EXPECT_TRUE(window.escape_chosen());
+  EXPECT_FALSE(window.attack_chosen());
+}
+
+TEST_F(MapResInfoWindowTest, TheCampShowsAFullPartyAndNoMore) {
+  MsgWorldMapResourcePotInfo pot = Pot(&Game().lord());
+  for (int i = 0; i < 7; ++i) {
+    MsgHero& hero = pot.heroes.emplace_back(standins::MakeHero("KAEL", 10 + i));
+    hero.name = "Camper " + std::to_string(i + 1);
+  }
+  OpenAndKeep<NewWorldCampWindow>(&scene(), pot, kZ);
+  player.WaitFor("Break Camp");
+  EXPECT_TRUE(player.Sees("Camper 5"));
+  EXPECT_FALSE(player.Sees("Camper 6"));
+  EXPECT_TRUE(player.Sees("Carry limit:5000"));
+  player.PressBack();
+  player.WaitUntilGone("Break Camp");
+}
+
+}  // namespace
