@@ -120,6 +120,7 @@
 #include "NewWorld/MoveDetailWindow.h"
 #include "NewWorld/NewWorldCampWindow.h"
 #include "NewWorld/NewWorldMiniMap.h"
+#include "NewWorld/NewWorldRewardInfoWindow.h"
 #include "NewWorld/SvTileMap.h"
 #include "NewWorld/WorkWaitingBar.h"
 #include "SlotMachine/SlotMachineSelView.h"
@@ -1284,6 +1285,15 @@ const std::vector<WindowRow> kRows = {
     {.name = "NewWorldCampWindow",
      .open = [](WindowWalk& walk) { walk.Open<NewWorldCampWindow>(&walk.scene(), HeldPot(), kZ); },
      .states = {{"the escape asked", TapOn("Break Camp")}}},
+    {.name = "NewWorldRewardInfoWindow",
+     .open =
+         [](WindowWalk& walk) {
+           const SvTileMap& map = *walk.Keep(NewWorldMap(walk));
+           walk.Open<NewWorldRewardInfoWindow>(
+               &walk.scene(), walk.Keep(AniFileData::AniLoad("Common/world_Battlefield")).get(),
+               map, kZ);
+         },
+     .states = {{"the lords' rewards", TapOn("Legions")}}},
     {.name = "NewWorldMiniMap",
      .open =
          [](WindowWalk& walk) {

@@ -44,6 +44,18 @@ std::vector<MsgRewardPlan> RewardPlans() {
   return plans;
 }
 
+// The season of the new world adds its own prizes: a castle's frame, and a statue for the first.
+std::vector<MsgRewardPlan> SeasonPlans() {
+  std::vector<MsgRewardPlan> plans = RewardPlans();
+  MsgReward frame = MakeReward("MAP_FRAME", 1);
+  frame.name = "Castle frame";
+  MsgReward statue = MakeReward("MAP_STATUE", 1);
+  statue.name = "Statue";
+  plans[0].rewards.insert(plans[0].rewards.begin(), {frame, statue});
+  plans[1].rewards.insert(plans[1].rewards.begin(), frame);
+  return plans;
+}
+
 // The world boss also rewards those beyond the first hundred, by their share of its hunters.
 std::vector<MsgRewardPlan> WorldBossPlans() {
   std::vector<MsgRewardPlan> plans = RewardPlans();
@@ -180,8 +192,8 @@ MsgSetting DemoSetting() {
   setting.world_units = Units();
   setting.pvp_tactics = setting.pve_tactics = setting.raid_tactics = setting.defend_tactics =
       setting.ctf_tactics = setting.arena_tactics = Tactics();
-  setting.reward_plans = setting.raid_reward_plans = setting.champs_reward_plans =
-      setting.worldmap_lord_reward_plans = setting.worldmap_legion_reward_plans = RewardPlans();
+  setting.reward_plans = setting.raid_reward_plans = setting.champs_reward_plans = RewardPlans();
+  setting.worldmap_lord_reward_plans = setting.worldmap_legion_reward_plans = SeasonPlans();
   setting.world_boss_dmg_reward_plans = setting.world_boss_cnt_reward_plans = WorldBossPlans();
   setting.friend_setting = FriendSetting();
   setting.url_setting = Links();
