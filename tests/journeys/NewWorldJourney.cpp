@@ -154,6 +154,35 @@ TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
   EXPECT_FALSE(player.Sees("Resource"));
 }
 
+TEST_F(NewWorldJourney, TheCastleShowsTheSeasonOnceAndItsRankingsAndRewards) {
+  EnterNewWorld();
+  MsgWorldMapObject castle;
+  castle.x = 63;
+  castle.y = 61;
+  GoTo(castle);
+  TapMiddle();
+  player.WaitFor("Central Castle");
+  player.WaitFor("Season of Ash at the Central Castle");
+  player.Screenshot("newworld-castle");
+  player.Tap("Contribution Ranking");
+  player.WaitFor("Season of Ash Contribution Ranking");
+  player.Tap("Lords");
+  player.WaitUntil("the lords' ranking",
+                   [this] { return server.Count("ranking.worldmaplord") == 1; });
+  player.Tap("Rewards");
+  player.WaitFor("When the season ends");
+  player.Screenshot("newworld-castle-rewards");
+  player.PressBack();
+  player.WaitUntilGone("When the season ends");
+  player.Tap("Audience");
+  player.WaitFor("Season of Ash at the Central Castle");
+  EXPECT_EQ(server.Count("worldmap.score"), 1);
+  player.PressBack();
+  player.WaitUntilGone("Central Castle");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("My castle"));
+}
+
 TEST_F(NewWorldJourney, ARefusedMoveLeavesTheMapToPanAndTheMiniMapJumps) {
   EnterNewWorld();
   TapMiddle();

@@ -115,6 +115,7 @@
 #include "Login/ServerSelWindow.h"
 #include "Login/WelcomeView.h"
 #include "Network/SvPacketAdapter.h"
+#include "NewWorld/CastleWindow.h"
 #include "NewWorld/MapJumpWindow.h"
 #include "NewWorld/MapResInfoWindow.h"
 #include "NewWorld/MoveDetailWindow.h"
@@ -553,6 +554,22 @@ const std::vector<WindowRow> kRows = {
            walk.Open<CampWindow>("ford", nullptr, &walk.scene(), kZ);
          },
      .states = {{"the escape question", TapOn("Break Camp")}}},
+    {.name = "CastleWindow",
+     .open =
+         [](WindowWalk& walk) {
+           const SvTileMap& map = *walk.Keep(NewWorldMap(walk));
+           walk.Open<CastleWindow>(&walk.scene(), 0,
+                                   walk.Keep(AniFileData::AniLoad("Common/world_Battlefield")).get(),
+                                   map, kZ);
+         },
+     .states = {{"the season's help", TapOn("Help")},
+                {"back on the season", PressBack()},
+                {"the ranking", TapOn("Contribution Ranking")},
+                {"the lords", TapOn("Lords")},
+                {"the own rank", TapOn("My rank")},
+                {"the rewards", TapOn("Rewards")},
+                {"back on the ranking", PressBack()},
+                {"the season again", TapOn("Audience")}}},
     {.name = "ChampsBanWindow",
      .open =
          [](WindowWalk& walk) {
