@@ -38,14 +38,15 @@ constexpr int kPicturesY = 200;
 constexpr int kLeftX = 200;
 constexpr int kRightX = 500;
 constexpr int kAnimationY = 370;
-constexpr int kTextY = 460;
-constexpr int kTimeBarY = 600;
+constexpr int kTextY = 452;
+constexpr int kTimeBarY = 588;
 constexpr int kTextMargin = 100;
 constexpr int kLoneButtonX = kScreenCenterX;
 constexpr int kBackHomeX = 200;
 constexpr int kSpeedUpX = 520;
 // From the time bar's position.
-constexpr Point kTimeCaption{120, -58};
+constexpr Point kTimeCaption{120, -66};
+constexpr Point kTimeDigits{0, -16};
 // On the question's OK button.
 constexpr Point kRuneSignAt{-96, -14};
 constexpr Point kSpeedUpCaption{20, 0};
@@ -193,7 +194,9 @@ void MoveDetailWindow::_CreateContents(const MsgWorldMapActor& march,
 void MoveDetailWindow::_CreateTimeBar(const MsgWorldMapActor& march, int remaining) {
   const Point at{kScreenCenterX - 120, frame_top() + layout::kTimeBarY};
   time_bar_ = std::make_unique<TimeBar>(content(), GetAniFile(AniFile::CityCommon), kTimeGauge, at);
-  time_bar_->SetTime(StandardTimeDigits(), {.total = march.time_total, .remaining = remaining});
+  // The digits stand wholly above the bar, under its caption.
+  time_bar_->SetTimePos(StandardTimeDigits(), {.total = march.time_total, .remaining = remaining},
+                        layout::kTimeDigits);
   const bool gathering = march.action_id == g_api_constants.ACTION_CHECK_RES;
   time_bar_->SetText(XeLocalizedString(gathering ? "TAKE_RES_REMAIN_TIME" : "MOVE_TIME"),
                      layout::kTimeCaption, kTimeCaption);

@@ -1,5 +1,6 @@
 // The new world from the city: its season map around the home castle, a typed jump to a gold mine,
-// the march that gathers it, the castle's move that the server refuses, the mini map's jump, and
+// the march that gathers it, sped up from its details and left from the pot's camp, the central
+// castle's season and rankings, the castle's move that the server refuses, the mini map's jump, and
 // the wonder event's phase, with an invader fought through the window before a battle.
 #include <cstdlib>
 
@@ -58,18 +59,6 @@ class NewWorldJourney : public support::Journey {
 
   void TapMiddle() { player.TapAt({360, static_cast<float>(ScreenHeight()) / 2}); }
 
-  // By typed coordinates, from the home castle.
-  void GoTo(const MsgWorldMapObject& object) {
-    player.Tap("X:65 Y:71");
-    player.WaitFor("Go to a place");
-    TypeInto("65", object.x);
-    TypeInto("71", object.y);
-    player.Screenshot("newworld-jump");
-    player.Tap("Find him");
-    player.WaitUntilGone("Go to a place");
-    player.Settle();
-  }
-
   // The pot in the middle of the screen, by a recommended party.
   void Gather() {
     TapMiddle();
@@ -92,7 +81,7 @@ TEST_F(NewWorldJourney, AGoldMineIsFoundByItsCoordinatesAndGatheredByAMarch) {
   const MsgWorldMapObject mine = Nearest("RES_GOLD");
   ASSERT_FALSE(mine.place_id.empty());
 
-  GoTo(mine);
+  JumpTo(mine);
   const MsgWorldmapScanRequest scan = server.Last<MsgWorldmapScanRequest>();
   EXPECT_EQ(scan.x, mine.x);
   EXPECT_EQ(scan.y, mine.y);
@@ -114,9 +103,9 @@ TEST_F(NewWorldJourney, AGoldMineIsFoundByItsCoordinatesAndGatheredByAMarch) {
 
 TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
   EnterNewWorld();
-  const MsgWorldMapObject mine = NearestMine();
+  const MsgWorldMapObject mine = Nearest("RES_GOLD");
   ASSERT_FALSE(mine.place_id.empty());
-  GoTo(mine);
+  JumpTo(mine);
   Gather();
 
   player.Tap("March details");
@@ -159,7 +148,7 @@ TEST_F(NewWorldJourney, TheCastleShowsTheSeasonOnceAndItsRankingsAndRewards) {
   MsgWorldMapObject castle;
   castle.x = 63;
   castle.y = 61;
-  GoTo(castle);
+  JumpTo(castle);
   TapMiddle();
   player.WaitFor("Central Castle");
   player.WaitFor("Season of Ash at the Central Castle");
