@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "NewWorld/CastleWindow.h"
-#include "NewWorld/SvTileMap.h"
-#include "animation/AniFileData.h"
 #include "messages/RankingMessages.h"
 #include "messages/WorldmapMessages.h"
-#include "support/Stage.h"
+#include "unit/NewWorld/NewWorldWindowStage.h"
 
 namespace {
 
@@ -28,27 +26,13 @@ TEST(CastleRankPager, RanksOneToAHundredAreReachedTenAtATime) {
   EXPECT_EQ(PagedStartRank(81, true), 91);
 }
 
-class CastleWindowTest : public support::Stage {
+class CastleWindowTest : public NewWorldWindowStage {
  protected:
-  void SetUp() override {
-    Stage::SetUp();
-    SignIn();
-    map_ = std::make_unique<SvTileMap>("WorldMap/worldmap_new.tmx", &scene(), nullptr, nullptr);
-    art_ = AniFileData::AniLoad("Common/world_Battlefield");
-  }
-  void TearDown() override {
-    map_.reset();
-    Stage::TearDown();
-  }
-
   void Open() {
     OpenAndKeep<CastleWindow>(&scene(), 0, art_.get(), *map_, kZ);
     player.WaitFor("Central Castle");
     player.Settle();
   }
-
-  std::unique_ptr<SvTileMap> map_;
-  engine::RefPtr<AniFileData> art_;
 };
 
 TEST_F(CastleWindowTest, TheSeasonIsFetchedOnceAcrossThePages) {

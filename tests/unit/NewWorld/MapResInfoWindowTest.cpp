@@ -3,34 +3,24 @@
 #include "Common/Models/GameController.h"
 #include "NewWorld/MapResInfoWindow.h"
 #include "NewWorld/NewWorldCampWindow.h"
-#include "NewWorld/SvTileMap.h"
-#include "animation/AniFileData.h"
 #include "messages/WorldmapMessages.h"
 #include "standins/server/Catalogue.h"
-#include "support/Stage.h"
+#include "unit/NewWorld/NewWorldWindowStage.h"
 
 namespace {
 
 constexpr int kZ = 10;
 
-class MapResInfoWindowTest : public support::Stage {
+class MapResInfoWindowTest : public NewWorldWindowStage {
  protected:
   void SetUp() override {
-    Stage::SetUp();
-    SignIn();
-    map_ = std::make_unique<SvTileMap>("WorldMap/worldmap_new.tmx", &scene(), nullptr, nullptr);
-    battlefield_ = AniFileData::AniLoad("Common/world_Battlefield");
+    NewWorldWindowStage::SetUp();
     buttons_ = AniFileData::AniLoad("Common/world_button");
     mine_.type_object = "RES_GOLD";
     mine_.x = 70;
     mine_.y = 72;
     mine_.building_level = 3;
   }
-  void TearDown() override {
-    map_.reset();
-    Stage::TearDown();
-  }
-
   static MsgWorldMapResourcePotInfo Pot(const MsgLord* taker, int mined = 1500) {
     MsgWorldMapResourcePotInfo pot;
     if (taker) {
@@ -47,15 +37,13 @@ class MapResInfoWindowTest : public support::Stage {
   MapResInfoWindow& Open(const MsgWorldMapResourcePotInfo& pot) {
     // A copy of its own: the owner's record may go while it is open.
     auto held = std::make_unique<MsgWorldMapResourcePotInfo>(pot);
-    MapResInfoWindow& window = OpenAndKeep<MapResInfoWindow>(
-        &scene(), battlefield_.get(), buttons_.get(), mine_, *held, *map_, kZ);
+    MapResInfoWindow& window = OpenAndKeep<MapResInfoWindow>(&scene(), art_.get(), buttons_.get(),
+                                                             mine_, *held, *map_, kZ);
     held.reset();
     player.WaitFor("Resource");
     return window;
   }
 
-  std::unique_ptr<SvTileMap> map_;
-  engine::RefPtr<AniFileData> battlefield_;
   engine::RefPtr<AniFileData> buttons_;
   MsgWorldMapObject mine_;
 };

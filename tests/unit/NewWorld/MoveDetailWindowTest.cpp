@@ -3,11 +3,9 @@
 #include <chrono>
 
 #include "NewWorld/MoveDetailWindow.h"
-#include "NewWorld/SvTileMap.h"
 #include "NewWorld/WorkWaitingBar.h"
-#include "animation/AniFileData.h"
 #include "messages/WorldmapMessages.h"
-#include "support/Stage.h"
+#include "unit/NewWorld/NewWorldWindowStage.h"
 
 namespace {
 
@@ -39,19 +37,15 @@ TEST(MoveDetailRunes, AFlatOrRepeatedRowOfTheTableDividesByNothing) {
   EXPECT_EQ(GetFastTime(Table({{0, 3}}), 50), 3);
 }
 
-class MoveDetailWindowTest : public support::Stage {
+class MoveDetailWindowTest : public NewWorldWindowStage {
  protected:
   void SetUp() override {
-    Stage::SetUp();
-    SignIn();
-    map_ = std::make_unique<SvTileMap>("WorldMap/worldmap_new.tmx", &scene(), nullptr, nullptr);
-    art_ = AniFileData::AniLoad("Common/world_Battlefield");
+    NewWorldWindowStage::SetUp();
     home_ = Object("LORD", server.account().lord.name, 64, 70);
   }
   void TearDown() override {
     bar_.reset();
-    map_.reset();
-    Stage::TearDown();
+    NewWorldWindowStage::TearDown();
   }
 
   static MsgWorldMapObject Object(std::string kind, std::string name, int x, int y) {
@@ -82,8 +76,6 @@ class MoveDetailWindowTest : public support::Stage {
     return window;
   }
 
-  std::unique_ptr<SvTileMap> map_;
-  engine::RefPtr<AniFileData> art_;
   MsgWorldMapObject home_;
   std::unique_ptr<WorkWaitingBar> bar_;
 };

@@ -2,9 +2,7 @@
 
 #include "Common/Models/GameController.h"
 #include "NewWorld/NewWorldRewardInfoWindow.h"
-#include "NewWorld/SvTileMap.h"
-#include "animation/AniFileData.h"
-#include "support/Stage.h"
+#include "unit/NewWorld/NewWorldWindowStage.h"
 
 namespace {
 
@@ -26,26 +24,12 @@ MsgRewardPlan Plan(int first, int last, std::vector<MsgReward> rewards) {
   return plan;
 }
 
-class NewWorldRewardInfoWindowTest : public support::Stage {
+class NewWorldRewardInfoWindowTest : public NewWorldWindowStage {
  protected:
-  void SetUp() override {
-    Stage::SetUp();
-    SignIn();
-    map_ = std::make_unique<SvTileMap>("WorldMap/worldmap_new.tmx", &scene(), nullptr, nullptr);
-    art_ = AniFileData::AniLoad("Common/world_Battlefield");
-  }
-  void TearDown() override {
-    map_.reset();
-    Stage::TearDown();
-  }
-
   void Open() {
     OpenAndKeep<NewWorldRewardInfoWindow>(&scene(), art_.get(), *map_, kZ);
     player.WaitFor("Reward");
   }
-
-  std::unique_ptr<SvTileMap> map_;
-  engine::RefPtr<AniFileData> art_;
 };
 
 TEST_F(NewWorldRewardInfoWindowTest, EachTabListsItsBandsAndAnEmptyOneSaysSo) {
