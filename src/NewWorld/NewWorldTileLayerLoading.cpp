@@ -37,7 +37,9 @@ constexpr TextStyle kPhaseText{.size = 45,
                                .valign = VAlign::Center,
                                .fit = {600, 160},
                                .outline = 2};  // Read over any ground.
-constexpr TextStyle kDevanText{.size = 25, .align = Align::Center, .fit = {200, 32}, .z = 3};
+constexpr int kDevanPanelZ = 12;
+constexpr TextStyle kDevanText{
+    .size = 25, .align = Align::Center, .fit = {200, 32}, .z = kDevanPanelZ + 1};
 constexpr float kFadeSeconds = 1;
 constexpr float kBannerSeconds = 2;
 constexpr float kTextSeconds = 2.5f;
@@ -160,7 +162,7 @@ void NewWorldTileLayer::_OnPhaseIntroEnded() {
   if (wonder_event_->IsPhase(g_api_constants.WONDER_PHASE_PHASE2) && battlefield_art_) {
     devan_panel_ = battlefield_art_->CreateSprite(kDevanPanel);
     if (devan_panel_) {
-      root_->AddChild(devan_panel_.get(), 12);
+      root_->AddChild(devan_panel_.get(), kDevanPanelZ);
       devan_panel_->SetPosition(kScreenCenterX,
                                 static_cast<float>(ScreenHeight() - kDevanPanelFromTop));
       if (const auto icon = engine::Sprite::FromFile(kDevanIcon)) {

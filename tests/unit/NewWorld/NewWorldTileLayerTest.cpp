@@ -7,6 +7,7 @@
 #include "NewWorld/WorkWaitingBarController.h"
 #include "animation/AniFileData.h"
 #include "messages/WorldmapMessages.h"
+#include "support/Sight.h"
 #include "support/Stage.h"
 
 namespace {
@@ -184,6 +185,33 @@ TEST_F(NewWorldTileLayerTest, EveryRefusalLeavesTheMapIdleAndFreeToPan) {
   player.WaitFor("Not now.");
   player.WaitUntilGone("Not now.");
   EXPECT_TRUE(Pans());
+}
+
+// In the event's second phase the map opens with that phase's banners before anything else: the
+// search for a lord waits for them, and the count of invaders slain stays on the screen after.
+TEST_F(NewWorldTileLayerTest, ThePhasesOpeningPlaysBeforeTheSearchForALord) {
+  OpenMap();  // The season's event starts its clock when the map is first shown.
+  layer_.reset();
+  clock.Advance(std::chrono::hours(3));
+  layer_ = std::make_shared<NewWorldTileLayer>(&scene(), "Morcant", 1);
+  EveryFrame([layer = std::weak_ptr(layer_)] {
+    if (const auto held = layer.lock()) held->ProcLogic();
+  });
+  player.WaitFor("The invaders march on the wonders!");
+  EXPECT_EQ(server.Count("worldmap.find"), 0);
+  EXPECT_FALSE(player.Sees("Invaders slain"));
+  player.WaitUntil("the search", [this] { return server.Count("worldmap.find") == 1; });
+  EXPECT_FALSE(player.Sees("The invaders march on the wonders!"));
+  player.Settle();
+  // The count is read on its panel, in front of it.
+  const std::vector<support::Seen> seen = support::Look();
+  const auto panel = std::ranges::find(seen, "world_Battlefield:2:7", &support::Seen::source);
+  const auto count = std::ranges::find(seen, "Invaders slain: 0", &support::Seen::text);
+  ASSERT_NE(panel, seen.end());
+  ASSERT_NE(count, seen.end());
+  EXPECT_GT(count, panel);
+  EXPECT_EQ(Centre(), Vec2(72, 66)) << "the search goes to the lord once the opening is over";
+  player.Screenshot("newworld-phase-2");
 }
 
 // A party looking at a pot shows the pot from its bar's button. When that look fails on the way,
