@@ -16,6 +16,10 @@ class MapScenesJourney : public support::CityJourney {
 TEST_F(MapScenesJourney, TheDungeonsAskForTheLandsAndAreLeftForTheWorldMap) {
   Scenes().SceneChange(SCENE_DUNGEON);
   player.WaitUntil("the list of lands", [this] { return server.Count("land.index") == 1; });
+  player.WaitUntil("the dungeons", [this] { return server.Count("land.dungeon") == 1; });
+  player.WaitFor("Cave of Echoes");
+  player.Settle();
+  player.PressBack();
   WaitForKind(SCENE_WORLDMAP);
   EXPECT_EQ(Scenes().previous_kind(), SCENE_DUNGEON);
   player.WaitUntil("the world map's lands", [this] { return server.Count("land.index") == 2; });

@@ -129,6 +129,8 @@
 #include "Table/HeroWikiTable.h"
 #include "Trigger/AchieveView.h"
 #include "World/CampWindow.h"
+#include "World/DungeonBonusWindow.h"
+#include "World/DungeonRankingView.h"
 #include "World/DungeonSkipWindow.h"
 #include "World/ExpandCheckWindow.h"
 #include "World/ExploitationWindow.h"
@@ -202,6 +204,7 @@
 #include "standins/server/services/ChaosCube.h"
 #include "standins/server/services/Conquest.h"
 #include "standins/server/services/ConquestWindows.h"
+#include "standins/server/services/Dungeon.h"
 #include "standins/server/services/Greetings.h"
 #include "standins/server/services/LegionHome.h"
 #include "standins/server/services/LegionSkills.h"
@@ -826,6 +829,42 @@ const std::vector<WindowRow> kRows = {
                 {"a piece touched", TapOn("EquipIcon/SWORD_LEG.PNG")},
                 {"selling", TapOn("Sell")},
                 {"a piece to sell", TapOn("EquipIcon/SWORD_NOR.PNG")}}},
+    {.name = "DungeonBonusWindow",
+     .open =
+         [](WindowWalk& walk) {
+           walk.dev_server().Edit([](standins::Account& account) {
+             MsgParty& party = account.parties.emplace_back();
+             party.field_id = party.area_name = "CAVE";
+             party.hero_ids = {account.heroes.front().id};
+             standins::AfterDungeonBossFight(account, "CAVE");
+           });
+           walk.SignIn();
+           MsgDungeon& cave = walk.Keep(
+               walk.dev_server().account().State<standins::DungeonHalls>().Dungeon("CAVE"));
+           walk.Open<DungeonBonusWindow>(
+               AniFileResourceManager::Get()->GetAnifileData("Common/dungeon"), cave);
+         },
+     .keeps_back_key = "it has no way out but taking the chosen chest's reward",
+     .leave = Steps({TapOn("Chest"), TapOn("OK")}),
+     .states = {{"the boxes opened", TapOn("Chest")}, {"the chests again", TapOn("30")}}},
+    {.name = "DungeonRankingView",
+     .open =
+         [](WindowWalk& walk) {
+           std::vector<MsgDungeon> dungeons(4);
+           const char* ids[] = {"CAVE", "TOWER", "HEART", "ABYSS"};
+           const char* names[] = {"Cave of Echoes", "Sunken Tower", "Heart of Cinders",
+                                  "Whispering Abyss"};
+           for (size_t i = 0; i < dungeons.size(); ++i) {
+             dungeons[i].dungeon_id = ids[i];
+             dungeons[i].name = names[i];
+           }
+           walk.Open<DungeonRankingView>(&walk.scene(), walk.Keep(dungeons), 0, kZ);
+         },
+     .states = {{"the next page", TapOn("Next")},
+                {"back on the first", TapOn("Back")},
+                {"another dungeon", TapOn("Sunken Tower")},
+                {"around the player", TapOn("My rank")},
+                {"a top lord's heroes", Steps({TapOn("Top 100"), TapOn("Morcant")})}}},
     {.name = "DungeonSkipWindow",
      .open =
          [](WindowWalk& walk) {

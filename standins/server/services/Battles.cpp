@@ -10,6 +10,7 @@
 #include "standins/server/BattleReports.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Arena.h"
+#include "standins/server/services/Dungeon.h"
 #include "standins/server/services/NewWorld.h"
 #include "standins/server/services/WorldBoss.h"
 #include "standins/server/services/WorldMap.h"
@@ -142,7 +143,10 @@ MsgLandBossResponse Boss(Account& account, const MsgLandBossRequest& request) {
 }
 
 MsgLandDungeonbossResponse DungeonBoss(Account& account, const MsgLandDungeonbossRequest& request) {
-  return FightOnLand<MsgLandDungeonbossResponse>(account, request, reports::kField);
+  auto reply = FightOnLand<MsgLandDungeonbossResponse>(account, request, reports::kField);
+  AfterDungeonBossFight(account, request.dungeon_id);
+  reply.dungeon = account.State<DungeonHalls>().Dungeon(request.dungeon_id);
+  return reply;
 }
 
 const Service kBattles{Battle,    Revenge,     Fortress,       Raid, Arena,      Invader,

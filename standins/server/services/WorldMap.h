@@ -23,7 +23,7 @@ struct WorldLands {
 
   std::vector<Land> lands;
   std::map<std::string, std::vector<MsgSpawn>> spawns;  // By field id.
-  bool dungeon_locked = true;
+  bool dungeon_locked = false;
 
   // Each refuses the call when there is no such field.
   MsgField& Field(const std::string& field_id);

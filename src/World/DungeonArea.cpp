@@ -1,0 +1,908 @@
+#include "World/DungeonArea.h"
+
+#include <algorithm>
+
+#include "Battle/TacticsWindow.h"
+#include "Common/Models/FieldReward.h"
+#include "Common/Models/GameController.h"
+#include "Common/Models/GameLookups.h"
+#include "Common/Navigation/BackBtnManager.h"
+#include "Common/Settings/SvPathGetter.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Sound/SvSoundManager.h"
+#include "Common/Util/StringFormat.h"
+#include "Common/Widgets/CommonFrames.h"
+#include "Common/Widgets/HeroCardFace.h"
+#include "Common/Widgets/Labels.h"
+#include "Common/Widgets/TimeBar.h"
+#include "Common/Windows/BonusWindow.h"
+#include "Common/Windows/PollDialog.h"
+#include "Common/Windows/RecoveryWindow.h"
+#include "Common/Windows/SelectWindow.h"
+#include "Common/Windows/StandardPopups.h"
+#include "Hero/HeroView.h"
+#include "Network/SvNetAPI.h"
+#include "Network/SvPacketAdapter.h"
+#include "World/DungeonBonusWindow.h"
+#include "World/WorldMapField.h"
+#include "World/WorldMenuBar.h"
+#include "World/WorldNameBar.h"
+#include "animation/AniFileData.h"
+#include "animation/CommonAniFiles.h"
+#include "animation/GameCtrl.h"
+#include "engine/actions/Actions.h"
+#include "engine/platform/Log.h"
+#include "menu/MenuBar.h"
+#include "messages/Constants.h"
+#include "platform-bridge/Analytics.h"
+
+namespace {
+
+constexpr std::string_view kChestFile = "Common/dungeon";
+constexpr std::string_view kBackground = "Dungeon/dungeon_bg.jpg";
+constexpr Point kBackgroundAt{0, 100};
+
+// The list: rows 240 apart, each drawn 270 high, between the tabs and the menu bar's strip.
+constexpr int kPitch = 240;
+constexpr int kRowHeight = 270;
+constexpr int kContentExtra = 60;
+constexpr int kListTop = 180;
+constexpr int kBarsBelow = 328;
+constexpr int kTouchTop = 179;
+constexpr int kTouchBottomMargin = 187;
+constexpr int kLongestTap = 10;
+constexpr int kLowestScrollTouch = 360;
+constexpr int kMenuBarStrip = 177;
+constexpr float kSlideSeconds = 0.5f;
+
+constexpr int kPickerZ = 30;
+constexpr int kPopupZ = 6;
+
+// In a row, from the banner's top-left corner.
+constexpr Point kBannerAt{20, 0};
+constexpr Point kEntryAt{600, 125};
+constexpr Point kBuyAt{596, 125};  // Clear of the banner's name.
+constexpr Point kMarkerOffset{-110, 0};
+constexpr Point kInvaderCardAt{30, 40};
+constexpr Point kInvaderNameAt{170, 150};
+constexpr Point kUnitAt{600, 35};
+constexpr Point kUnitTouchAt{635, 35};
+constexpr Size kUnitTouch{160, 100};
+constexpr Point kLimitAt{670, 195};
+constexpr float kUnitScale = 0.5f;
+
+// On the entry button, from its middle.
+constexpr Point kApIconAt{-22, -14};
+constexpr Point kApCostAt{-6, -18};
+constexpr Point kRuneIconAt{-44, 0};
+constexpr Point kRunePriceAt{-18, 0};
+
+constexpr ButtonFrames kEntryButton{75, 0, 1};
+constexpr Frame kEntryMarker{75, 2};
+constexpr Frame kEntryDisabled{75, 3};
+constexpr ButtonFrames kBuyButton{12, 27, 28};
+constexpr ButtonFrames kCurrentTab{47, 0, 1};
+constexpr ButtonFrames kOtherTab{47, 2, 3};
+constexpr Frame kApIcon{0, 11};
+constexpr GaugeFrames kRefillGauge{.row = 5, .back = 6, .fill = 7};
+
+constexpr Point kTabAt[] = {{120, 140}, {280, 140}};
+constexpr std::string_view kTabText[] = {"REGULAR", "SPECIAL"};
+constexpr Point kRefillAt{480, 140};
+constexpr Point kRefillTextAt{480, 153};
+constexpr Point kFreeLabelAt{570, 112};
+
+constexpr Color kLimitColor{255, 168, 73};
+constexpr CaptionStyle kEntryInEntered{.size = 32};
+constexpr CaptionStyle kEntryInClosed{.size = 25, .offset = {0, -20}};
+constexpr TextStyle kCost{.size = 23, .align = Align::Left};
+constexpr TextStyle kInvaderName{.size = 23, .fit = {300, 34}};
+constexpr TextStyle kLimit{
+    .size = 21, .color = kLimitColor, .align = Align::Right, .fit = {260, 32}};
+constexpr TextStyle kFree{.size = 21, .align = Align::Center};
+constexpr TextStyle kLoseText{.size = 25, .color = palette::kRed, .fit = {600, 120}};
+constexpr TextStyle kEffectText{.size = 25, .color = {217, 198, 173}};
+
+constexpr BonusPicture kWon{.frame = {49, 0}, .panel = BonusPicture::Panel::Standard};
+constexpr BonusPicture kLost{.frame = {49, 1}, .panel = BonusPicture::Panel::Tall};
+constexpr BonusPicture kBossWon{.frame = {49, 0}, .panel = BonusPicture::Panel::Standard};
+constexpr BonusPicture kBossWonTwice{.frame = {49, 0}, .panel = BonusPicture::Panel::Tallest};
+constexpr BonusPicture kBossLost{.frame = {49, 1}, .panel = BonusPicture::Panel::Standard};
+
+BonusPicture InMenuFile(BonusPicture picture) {
+  picture.file = GetAniFile(AniFile::MenuCommon);
+  return picture;
+}
+
+std::string_view UnitPicture(std::string_view unit) {
+  if (unit == "MELEE") return "Dungeon/UNIT_BUFF_PIKEMAN.png";
+  if (unit == "RANGE") return "Dungeon/UNIT_BUFF_ARCHER.png";
+  return "Dungeon/UNIT_BUFF_MONK.png";
+}
+
+bool HasChest(const MsgDungeon& dungeon) {
+  const auto& api = g_api_constants;
+  return dungeon.status_dungeon == api.DUNGEON_STATUS_REWARD ||
+         dungeon.status_dungeon == api.DUNGEON_STATUS_RECEIVE;
+}
+
+int SavedRow() { return Game().navigation.dungeon_position % 100; }
+
+}  // namespace
+
+std::optional<int> HitDungeonRow(const std::vector<int>& tops, Point at, int down_y,
+                                 int screen_height) {
+  if (at.y <= kTouchTop || at.y >= screen_height - kTouchBottomMargin || at.x > kScreenWidth ||
+      std::abs(down_y - at.y) > kLongestTap)
+    return std::nullopt;
+  for (size_t i = 0; i < tops.size(); ++i) {
+    if (tops[i] <= at.y && at.y < tops[i] + kPitch) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+std::string DungeonBanner(const std::vector<MsgDungeon>& all, const MsgDungeon& dungeon) {
+  const auto found = std::ranges::find(all, dungeon.dungeon_id, &MsgDungeon::dungeon_id);
+  const long number = found == all.end() ? 1 : found - all.begin() + 1;
+  return StringFormat("Dungeon/banner_dungeon%d%s.png", static_cast<int>(number),
+                      dungeon.is_set.devan_invader ? "_no" : "");
+}
+
+int DungeonTabOf(int saved_position) {
+  const int tab = saved_position / 100;
+  return tab == 0 || tab == 1 ? tab : 0;
+}
+
+DungeonArea::DungeonArea(int first_tab, AniFileData* world_file, engine::Node* parent,
+                         EFFECT_SOUND_TYPE click_sound)
+    : first_arg_(first_tab),
+      world_file_(world_file),
+      parent_(parent),
+      click_sound_(click_sound),
+      list_(parent, 1) {
+  engine::Log::Info("Dungeon Start");
+  background_ = engine::Sprite::FromFile(kBackground);
+  if (background_) {
+    background_->SetAnchor(engine::anchor::kTopLeft);
+    background_->SetPosition(ToEngine(kBackgroundAt));
+    parent_->AddChild(background_.get(), 0);
+  }
+  chest_file_ = AniFileData::AniLoad(kChestFile);
+  list_.SetScrollSpeeds({.deceleration_rate = 0.8f,
+                         .stop_distance = 1.0f,
+                         .bounce_duration = 0.15f,
+                         .inset_ratio = 0.05f});
+  list_.SetTouchEnabled(false);
+  name_bar_ = std::make_unique<WorldNameBar>(parent_, world_file_, FIELD_KIND::Dungeon);
+  name_bar_->SetName(XeLocalizedString("WORLDNAME_01"), " ");
+  name_bar_->SetOutMove_ToEnd();
+  Game().views.world_name_bar = name_bar_.get();
+  NetInit_Area();
+}
+
+DungeonArea::~DungeonArea() {
+  DelFieldList();
+  if (Game().views.world_name_bar == name_bar_.get()) Game().views.world_name_bar = nullptr;
+  engine::Log::Info("Dungeon End");
+}
+
+// ---- Requests ----
+
+// A refused or failed list ends the dungeons, as a refused purchase does; a failed party is the
+// request object's, back to the title.
+void DungeonArea::NetInit_Area() {
+  state_ = State::Waiting;
+  SvNetAPI::Create().land_dungeon(life_.Await(this, &DungeonArea::OnSuccess_Area,
+                                              &DungeonArea::OnRefused_Leave,
+                                              {.failure = OnFailure::Title}));
+}
+
+void DungeonArea::OnRefused_Leave() { state_ = State::Failed; }
+
+void DungeonArea::OnSuccess_Area(const MsgLandDungeonResponse& reply) {
+  regular_.clear();
+  special_.clear();
+  for (const MsgDungeon& dungeon : reply.dungeons) {
+    (dungeon.type_dungeon == g_api_constants.DUNGEON_TYPE_NORMAL ? regular_ : special_)
+        .push_back(dungeon);
+  }
+  all_ = reply.dungeons;
+  special_entries_ = {.known = reply.is_set.special_play_remain,
+                      .remain = reply.special_play_remain,
+                      .max = reply.special_play_max,
+                      .updates_in = reply.special_play_updates_in,
+                      .turntime = reply.special_play_turntime,
+                      .add_runes = reply.special_play_add_need_rune};
+  tab_ = 0;
+  DelFieldList();
+  InitView();
+}
+
+void DungeonArea::NetInit_Party() {
+  const MsgDungeon* dungeon = _Selected();
+  if (!dungeon) return _BackToIdle();
+  state_ = State::Idle;
+  SvNetAPI::Create().land_dungeonparty(
+      {.dungeon_id = dungeon->dungeon_id, .hero_ids = Game().handover.selected_hero_ids},
+      life_.Await(this, &DungeonArea::OnSuccess_Party, &DungeonArea::OnRefused_Party,
+                  {.failure = OnFailure::Title}));
+}
+
+void DungeonArea::OnRefused_Party() { _BackToIdle(); }
+
+void DungeonArea::OnSuccess_Party(const MsgLandDungeonpartyResponse& reply) {
+  MsgDungeon* dungeon = _Selected();
+  const bool was_entered = dungeon && _Entered(*dungeon);
+  if (!was_entered && tab_ == 1) {
+    --special_entries_.remain;
+    RefreshTimeBar(false);
+  }
+  SvPacketAdapter::ConvertPacket(reply);
+  if (reply.is_set.dungeon) {
+    const auto found =
+        std::ranges::find(_List(), reply.dungeon.dungeon_id, &MsgDungeon::dungeon_id);
+    if (found != _List().end()) *found = reply.dungeon;
+  }
+  if (tab_ == 1 && special_entries_.remain < 1) {
+    RefreshFieldList();
+  } else {
+    _RebuildRow(selected_);
+  }
+  dungeon = _Selected();
+  if (dungeon) Game().InitLabyrinthHero(dungeon->dungeon_id);
+  if (dungeon && dungeon->is_set.devan_invader) {
+    CreateTacticsWindow();
+    state_ = State::Tactics;
+  } else {
+    state_ = State::OpenFloor;
+  }
+}
+
+void DungeonArea::NetInit_DungeonEntryPay() {
+  const MsgDungeon* dungeon = _Selected();
+  if (!dungeon) return _BackToIdle();
+  state_ = State::Waiting;
+  SvNetAPI::Create().land_dungeonplayadd(
+      {.dungeon_id = dungeon->dungeon_id},
+      life_.Await(this, &DungeonArea::OnSuccess_DungeonEntryPay, &DungeonArea::OnRefused_Leave,
+                  {.failure = OnFailure::Title}));
+}
+
+void DungeonArea::OnSuccess_DungeonEntryPay(const MsgLandDungeonplayaddResponse& reply) {
+  SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  if (reply.is_set.dungeon) SetFieldRefresh(reply.dungeon);
+  if (tab_ == 1) {
+    ++special_entries_.remain;
+    RefreshTimeBar(false);
+    if (special_entries_.remain <= 1) RefreshFieldList();
+  }
+  _BackToIdle();
+}
+
+// ---- Building ----
+
+MsgDungeon* DungeonArea::_Selected() {
+  std::vector<MsgDungeon>& list = _List();
+  if (selected_ < 0 || selected_ >= std::ssize(list)) {
+    engine::Log::Error("Vector indexing Err");
+    return nullptr;
+  }
+  return &list[static_cast<size_t>(selected_)];
+}
+
+bool DungeonArea::_Entered(const MsgDungeon& dungeon) const {
+  return IsPartyId(dungeon.dungeon_id);
+}
+
+bool DungeonArea::_MustBuyEntry(const MsgDungeon& dungeon) const {
+  return !_Entered(dungeon) && tab_ == 1 && special_entries_.known && special_entries_.remain < 1;
+}
+
+void DungeonArea::InitView() {
+  tab_ = DungeonTabOf(Game().navigation.dungeon_position);
+  if (Game().navigation.dungeon_position / 100 != tab_) Game().navigation.dungeon_position = 0;
+  RefreshTimeBar(true);
+  RefreshTabs();
+  _BuildList(kScreenWidth);
+  const std::vector<MsgDungeon>& list = _List();
+  const auto scroll_to = [&](int row) { list_.SetContentOffset(0, std::max(row, 0) * kPitch); };
+  if (!Game().IsNowGameTargetType(game_target::kNone)) {
+    scroll_to(SavedRow() - 2);
+    state_ = State::BattleReturn;
+    return_step_ = 0;
+  } else {
+    for (int k = std::ssize(list) - 1; k >= 0; --k) {
+      if (!_Entered(list[static_cast<size_t>(k)])) continue;
+      scroll_to(k - 1);
+      break;
+    }
+    state_ = State::Entering;
+  }
+  EntryView();
+}
+
+void DungeonArea::_BuildList(int x) {
+  const int n = std::ssize(_List());
+  invader_music_ = false;
+  affordable_.assign(static_cast<size_t>(n), true);
+  list_.SetView({x, kListTop, kScreenWidth, ScreenHeight() - kBarsBelow},
+                kContentExtra + kRowHeight * n);
+  for (int i = 0; i < n; ++i) CreateFieldList_renewal(i);
+}
+
+void DungeonArea::RefreshTimeBar(bool first_call) {
+  const int previous = refill_ ? std::max(refill_->GetTime(), 0) : 0;
+  const SpecialEntries& entries = special_entries_;
+  refill_ =
+      std::make_unique<TimeBar>(parent_, GetAniFile(AniFile::MenuCommon), kRefillGauge, kRefillAt);
+  if (entries.remain >= entries.max) {
+    refill_->SetTime({}, {entries.turntime, 0});
+    refill_->Stop();
+    refill_->SetText(XeLocalizedString("FULL"), {90, 0});
+  } else {
+    const int remaining = previous > 0 ? previous
+                          : first_call ? entries.updates_in
+                                       : entries.turntime;
+    refill_->SetTime(StandardTimeDigits(), {entries.turntime, remaining}, kRefillTextAt);
+  }
+  free_label_ = CreateSvLabelEx(parent_,
+                                StringFormat("%s(%d/%d)", XeLocalizedString("FREE_ENTER_CHANCE"),
+                                             entries.remain, entries.max),
+                                kFreeLabelAt, kFree);
+  const bool shown = tab_ == 1;
+  if (engine::Sprite* back = refill_->GetBackSprite()) back->GetParent()->SetVisible(shown);
+  if (free_label_) free_label_->SetVisible(shown);
+}
+
+void DungeonArea::RefreshTabs() {
+  tab_buttons_.Clear();
+  AniFileData* file = GetAniFile(AniFile::WindowCommon);
+  for (int i = 0; i < 2; ++i) {
+    auto button = std::make_unique<CommonBtnText>(
+        parent_, file, i == tab_ ? kCurrentTab : kOtherTab, kTabAt[i], ButtonOptions{.z = 5});
+    button->SetText(XeLocalizedString(kTabText[i]), {.size = 32});
+    tab_buttons_.AddBtn(std::move(button), i);
+  }
+  const bool special = tab_ == 1;
+  if (refill_) {
+    if (engine::Sprite* back = refill_->GetBackSprite()) back->GetParent()->SetVisible(special);
+  }
+  if (free_label_) free_label_->SetVisible(special);
+}
+
+void DungeonArea::EntryView() {
+  engine::ScrollView* view = list_.GetScrollview();
+  view->StopAllActions();
+  view->Run(engine::EaseBounceOut(engine::MoveTo(kSlideSeconds, {0.0f, view->GetPosition().y})));
+}
+
+void DungeonArea::RefreshFieldList() {
+  const int x = static_cast<int>(list_.GetScrollview()->GetPosition().x);
+  DelFieldList();
+  _BuildList(x);
+}
+
+void DungeonArea::CreateFieldList_renewal(int row) {
+  const std::vector<MsgDungeon>& list = _List();
+  if (row < 0 || row >= std::ssize(list)) return;
+  const MsgDungeon& dungeon = list[static_cast<size_t>(row)];
+  const engine::RefPtr<engine::Sprite> banner =
+      engine::Sprite::FromFile(DungeonBanner(all_, dungeon));
+  if (!banner) return;
+  engine::Sprite* b = banner.get();
+  const int top = row * kPitch;
+  list_.AddSprite(banner, kBannerAt + Point(0, top), 1, row);
+  AniFileData* window = GetAniFile(AniFile::WindowCommon);
+  AniFileData* menu = GetAniFile(AniFile::MenuCommon);
+  const MsgLord& lord = Game().lord();
+
+  const bool entered = _Entered(dungeon);
+  const bool buy = _MustBuyEntry(dungeon);
+  auto button = std::make_unique<CommonBtnText>(
+      list_.GetScrollview(), window, buy ? kBuyButton : kEntryButton,
+      list_.ContentPoint((buy ? kBuyAt : kEntryAt) + Point(0, top)),
+      ButtonOptions{.coords = Coords::Engine});
+  engine::Sprite* face = button->GetSprite();
+  if (buy) {
+    if (face) {
+      SpriteAddSprite(face, menu, menu_frames::kRuneIcon, kRuneIconAt, {.scale = 0.8f});
+      SpriteAddText(face, StringFormat("%d", special_entries_.add_runes), kRunePriceAt, kCost);
+    }
+  } else if (entered) {
+    button->SetText(XeLocalizedString("ENTRY_IN"), kEntryInEntered);
+    if (engine::Sprite* marker =
+            SpriteAddSprite(b, window, kEntryMarker, kEntryAt + kMarkerOffset, {.z = 3})) {
+      marker->Run(engine::RepeatForever(
+          engine::Sequence(engine::FadeTo(0.6f, 90), engine::FadeTo(0.6f, 255))));
+    }
+  } else {
+    button->SetText(XeLocalizedString("ENTRY_IN"), kEntryInClosed);
+    button->SetUnVisibleSprite(kEntryDisabled, kEntryInClosed);
+    const bool can_pay = lord.action_point >= dungeon.need_ap;
+    affordable_[static_cast<size_t>(row)] = can_pay;
+    if (face) {
+      SpriteAddSprite(face, menu, kApIcon, kApIconAt, {.scale = 0.6f});
+      SpriteAddText(face, StringFormat("%d", dungeon.need_ap), kApCostAt,
+                    TextStyle{.size = kCost.size,
+                              .color = can_pay ? palette::kWhite : palette::kRed,
+                              .align = Align::Left});
+    }
+  }
+
+  if (dungeon.is_set.devan_invader) {
+    const engine::RefPtr<engine::Sprite> glow =
+        engine::Sprite::FromFile(DungeonBanner(all_, dungeon));
+    if (glow) {
+      glow->SetColor(engine::Color{255, 0, 0});
+      glow->SetAnchor(engine::anchor::kTopLeft);
+      glow->SetPosition({0, b->GetContentSize().height});
+      glow->Run(engine::RepeatForever(
+          engine::Sequence(engine::FadeTo(0.8f, 60), engine::FadeTo(0.8f, 200))));
+      b->AddChild(glow.get(), 2);
+    }
+    button->SetText(XeLocalizedString("ATTACK"), {.size = 32, .color = palette::kRed});
+    const MsgDevan& invader = dungeon.devan_invader;
+    if (!invader.heroes.empty())
+      CreateHeroCard_face(b, &invader.heroes.front(), kInvaderCardAt, {.scale = 0.9f});
+    SpriteAddSvLabeTTF(b, StringFormat("%s Lv.%d", invader.name, invader.level), kInvaderNameAt,
+                       kInvaderName);
+    if (auto* sound = SvSoundManager::Get()) sound->PlayBGM(BGM_TYPE::Devan);
+    invader_music_ = true;
+  } else if (dungeon.need_ap > lord.action_point_max) {
+    button->SetVisible(false);
+    if (engine::Sprite* off = button->GetSprite(CommonBtnText::Look::Disabled))
+      off->SetVisible(false);
+  }
+  entry_buttons_.AddBtn(std::move(button), row);
+  if (!dungeon.type_unit.empty()) CreateCondition(b, dungeon, row);
+  if (dungeon.is_set.play_limit) CreateEntryLimit(b, dungeon);
+}
+
+void DungeonArea::CreateCondition(engine::Sprite* banner, const MsgDungeon& dungeon, int row) {
+  const engine::RefPtr<engine::Sprite> unit =
+      engine::Sprite::FromFile(UnitPicture(dungeon.type_unit));
+  if (unit) {
+    unit->SetScale(kUnitScale);
+    SpriteAddSprite(banner, unit, kUnitAt, 3);
+  }
+  auto area = std::make_unique<CommonBtnText>(
+      list_.GetScrollview(), nullptr, ButtonFrames{},
+      list_.ContentPoint(kBannerAt + kUnitTouchAt + Point(0, row * kPitch)),
+      ButtonOptions{.coords = Coords::Engine});
+  unit_buttons_.AddBtn(std::move(area), row).SetTouchSize(kUnitTouch);
+}
+
+void DungeonArea::CreateEntryLimit(engine::Sprite* banner, const MsgDungeon& dungeon) {
+  const std::string text =
+      dungeon.play_count == dungeon.play_limit
+          ? XeLocalizedString("DUNGEON_FREE_USE_COM", "goblin")
+          : StringFormat(XeLocalizedString("DUNGEON_FREE_USE", "goblin"), dungeon.base_play_limit);
+  SpriteAddSvLabeTTF(banner, text, kLimitAt, kLimit);
+}
+
+void DungeonArea::DelFieldList() {
+  list_.DelSprite();
+  entry_buttons_.Clear();
+  unit_buttons_.Clear();
+}
+
+void DungeonArea::DeleteFieldList(int row) {
+  list_.DelSprite(row);
+  entry_buttons_.DelBtn(row);
+  unit_buttons_.DelBtn(row);
+}
+
+void DungeonArea::_RebuildRow(int row) {
+  DeleteFieldList(row);
+  CreateFieldList_renewal(row);
+}
+
+// The floor's and the fights' news of a dungeon, kept in its row.
+void DungeonArea::SetFieldRefresh(const MsgDungeon& source) {
+  std::vector<MsgDungeon>& list = _List();
+  const auto found = std::ranges::find(list, source.dungeon_id, &MsgDungeon::dungeon_id);
+  if (found == list.end()) return;
+  MsgDungeon& mine = *found;
+  mine.floor = source.floor;
+  mine.devan_invader = source.devan_invader;
+  mine.boss = source.boss;
+  mine.original_spawn_count = source.original_spawn_count;
+  mine.play_rune_amount = source.play_rune_amount;
+  mine.play_limit = source.play_limit;
+  mine.play_count = source.play_count;
+  mine.status_dungeon = source.status_dungeon;
+  mine.boss_rewards = source.boss_rewards;
+  mine.reward_index = source.reward_index;
+  mine.reward_refresh_rune = source.reward_refresh_rune;
+  mine.is_set = source.is_set;
+  _RebuildRow(static_cast<int>(found - list.begin()));
+}
+
+void DungeonArea::UpdateBtnAp() {
+  const MsgLord& lord = Game().lord();
+  const std::vector<MsgDungeon>& list = _List();
+  for (int i = 0; i < std::ssize(list) && i < std::ssize(affordable_); ++i) {
+    const MsgDungeon& dungeon = list[static_cast<size_t>(i)];
+    if (_Entered(dungeon) || _MustBuyEntry(dungeon) || dungeon.need_ap > lord.action_point_max)
+      continue;
+    const bool can_pay = lord.action_point >= dungeon.need_ap;
+    if (can_pay != affordable_[static_cast<size_t>(i)]) _RebuildRow(i);
+  }
+}
+
+void DungeonArea::PlayBGM() {
+  if (auto* sound = SvSoundManager::Get())
+    sound->PlayBGM(invader_music_ ? BGM_TYPE::Devan : BGM_TYPE::World);
+}
+
+// ---- Each frame ----
+
+bool DungeonArea::SetScrollEnabled(bool enabled) {
+  const GameCtrl& touch = PolledTouch();
+  if (touch.TouchOn()) {
+    const int y = touch.TouchPos().y;
+    if (y < kLowestScrollTouch || y >= ScreenHeight() - kMenuBarStrip) return false;
+  }
+  if (state_ == State::Idle && !life_.busy()) {
+    list_.SetTouchEnabled(enabled);
+    return true;
+  }
+  if (state_ == State::Floor && floor_) {
+    floor_->SetTouchEnabled(enabled);
+    return true;
+  }
+  return false;
+}
+
+int DungeonArea::ProcLogic() {
+  _ProcRefill();
+  if (life_.busy()) return 0;
+  switch (state_) {
+    case State::Waiting: break;
+    case State::Entering:
+      if (list_.GetScrollview()->GetPosition().x != 0) break;
+      _BackToIdle();
+      break;
+    case State::Idle: _PollIdle(); break;
+    case State::OpenFloor:
+      CreateFieldMap();
+      state_ = State::Floor;
+      break;
+    case State::Floor: ProcField(); break;
+    case State::Picker: {
+      const auto picker = PollDialog(picker_);
+      if (!picker) break;
+      if (picker->TouchedSelBtn()) {
+        NetInit_Party();
+      } else {
+        _BackToIdle();
+      }
+      break;
+    }
+    case State::Tactics: ProcTacticsWindow(); break;
+    case State::BattleReturn: ProcBattleRet(); break;
+    case State::UnitEffect: {
+      SelectResult result{};
+      if (!ProcWindowSelect(select_.get(), result)) break;
+      select_.reset();
+      _BackToIdle();
+      break;
+    }
+    case State::Chest: _ProcChest(); break;
+    case State::Recovery:
+      if (!PollDialog(recovery_)) break;
+      _BackToIdle();
+      _RebuildRow(selected_);
+      break;
+    case State::Rewards:
+      if (!PollDialog(reward_)) break;
+      NetInit_Area();
+      break;
+    case State::EntryMore: {
+      SelectResult result{};
+      if (!ProcWindowSelect(select_.get(), result)) break;
+      select_.reset();
+      if (result == SelectResult::Right) {
+        NetInit_DungeonEntryPay();
+      } else {
+        _BackToIdle();
+      }
+      break;
+    }
+    case State::Leaving:
+      if (MenuBar* bar = WorldMenuBar(); bar && !bar->ProcBackButton()) break;
+      return 1;
+    case State::Failed: return 1;
+  }
+  return 0;
+}
+
+void DungeonArea::_BackToIdle() {
+  state_ = State::Idle;
+  list_.SetTouchEnabled(true);
+}
+
+// The refill runs on whichever tab is shown; its end adds a free entry.
+void DungeonArea::_ProcRefill() {
+  if (!refill_ || !refill_->Proc()) return;
+  ++special_entries_.remain;
+  RefreshTimeBar(false);
+  if (tab_ == 1 && special_entries_.remain <= 1 && state_ == State::Idle) RefreshFieldList();
+}
+
+void DungeonArea::_PollIdle() {
+  PlayBGM();
+  MenuBar* bar = WorldMenuBar();
+  if (bar && bar->TouchBackButton(0)) {
+    state_ = State::Leaving;
+    return;
+  }
+  if (IsBackKeyPressed()) {
+    if (bar) bar->ForceTrouchBackBtn();
+    state_ = State::Leaving;
+    return;
+  }
+  const ScrollBand band = list_.Band();
+  if (const auto unit = unit_buttons_.Clicked(band)) {
+    list_.SetTouchEnabled(false);
+    CreateWindowUnitInfo(*unit);
+    return;
+  }
+  if (const auto entry = entry_buttons_.Clicked(band)) {
+    list_.SetTouchEnabled(false);
+    SelectDungeon(*entry);
+    return;
+  }
+  if (const auto tab = tab_buttons_.Clicked()) {
+    _SwitchTab(*tab);
+    return;
+  }
+  TouchFieldList();
+  if (state_ == State::Idle) UpdateBtnAp();
+}
+
+void DungeonArea::TouchFieldList() {
+  const GameCtrl& touch = PolledTouch();
+  if (touch.TouchOn()) {
+    if (!touch_down_) down_y_ = touch.TouchPos().y;
+    touch_down_ = true;
+    return;
+  }
+  if (!touch_down_) return;
+  touch_down_ = false;
+  std::vector<int> tops;
+  for (int i = 0; i < std::ssize(_List()); ++i)
+    tops.push_back(list_.GetOffsetScroll(kListTop, i * kPitch));
+  const std::optional<int> hit = HitDungeonRow(tops, touch.TouchPos(), down_y_, ScreenHeight());
+  if (hit) SelectDungeon(*hit);
+}
+
+void DungeonArea::SelectDungeon(int row) {
+  selected_ = row;
+  Game().navigation.dungeon_position = tab_ * 100 + row;
+  if (auto* sound = SvSoundManager::Get()) sound->PlayEffect(click_sound_);
+  engine::Log::Info("Touch field: %d", row);
+  const MsgDungeon* dungeon = _Selected();
+  if (!dungeon) return _BackToIdle();
+  const MsgLord& lord = Game().lord();
+  if (_MustBuyEntry(*dungeon)) {
+    select_ =
+        CreateSelectWindow(XeLocalizedString("DUNGEON_ENTRY_MORE", "goblin"),
+                           StringFormat(XeLocalizedString("DUNGEON_ENTRY_MORE_TEXT", "goblin"),
+                                        special_entries_.add_runes));
+    state_ = State::EntryMore;
+    return;
+  }
+  list_.SetTouchEnabled(false);
+  if (_Entered(*dungeon)) {
+    if (dungeon->is_set.devan_invader) {
+      CreateTacticsWindow();
+      state_ = State::Tactics;
+    } else if (HasChest(*dungeon)) {
+      CreateRewardWindow();
+    } else {
+      state_ = State::OpenFloor;
+    }
+  } else if (lord.action_point >= dungeon->need_ap) {
+    CreateSelHeroView();
+    state_ = State::Picker;
+  } else if (lord.action_point_max < dungeon->need_ap) {
+    CreateWarningMsgWindow(XeLocalizedString("AP_MAX_LACK"));
+    _BackToIdle();
+  } else {
+    recovery_ = std::make_unique<RecoveryWindow>(parent_, RecoveryKind::ActionPoints, kPopupZ);
+    state_ = State::Recovery;
+  }
+}
+
+void DungeonArea::_SwitchTab(int tab) {
+  if (tab != tab_) {
+    tab_ = tab;
+    RefreshTabs();
+    DelFieldList();
+    _BuildList(0);
+  }
+  state_ = State::Idle;
+}
+
+void DungeonArea::CreateSelHeroView() {
+  picker_ = std::make_unique<HeroView>(
+      parent_, kPickerZ,
+      HeroViewOptions{.mode = HEROVIEW_DUNGEON, .opener = HEROVIEW_WHERE_DUNGEON});
+  if (const MsgDungeon* dungeon = _Selected()) picker_->SetGrade(dungeon->need_grade);
+}
+
+void DungeonArea::CreateTacticsWindow() {
+  const MsgDungeon* dungeon = _Selected();
+  if (!dungeon) return;
+  const PlaceData place{.id = dungeon->dungeon_id,
+                        .name = dungeon->name,
+                        .is_dungeon = true,
+                        .round = dungeon->floor,
+                        .dungeon = dungeon};
+  tactics_ = std::make_unique<TacticsWindow>(parent_, BATTLE_VIEW_FIELD_INVADER, place,
+                                             dungeon->devan_invader, kPopupZ);
+}
+
+void DungeonArea::CreateFieldMap() {
+  const MsgDungeon* dungeon = _Selected();
+  if (!dungeon) return _BackToIdle();
+  list_.SetTouchEnabled(false);
+  floor_ = std::make_unique<WorldMapField>(first_arg_, selected_, *dungeon, world_file_, parent_);
+  for (int i = 0; i < 2; ++i) tab_buttons_.SetVisible(i, false);
+}
+
+void DungeonArea::CreateRewardWindow() {
+  MsgDungeon* dungeon = _Selected();
+  if (!dungeon || !chest_file_) return _BackToIdle();
+  chest_ = std::make_unique<DungeonBonusWindow>(chest_file_.get(), *dungeon);
+  state_ = State::Chest;
+}
+
+void DungeonArea::_ProcChest() {
+  if (!chest_ || !chest_->ProcLogic()) return;
+  chest_.reset();
+  const MsgDungeon* dungeon = _Selected();
+  if (dungeon && dungeon->floor != 0) {
+    state_ = State::OpenFloor;
+    return;
+  }
+  _BackToIdle();
+  _RebuildRow(selected_);
+}
+
+void DungeonArea::CreateWindowUnitInfo(int row) {
+  const std::vector<MsgDungeon>& list = _List();
+  if (row < 0 || row >= std::ssize(list)) return _BackToIdle();
+  const MsgDungeon& dungeon = list[static_cast<size_t>(row)];
+  select_ = CreateSysytemWindow(XeLocalizedString("DUNGEON_EFFECT"), "");
+  const std::string unit = XeLocalizedString(dungeon.type_unit);
+  select_->AddLabel2(XeLocalizedString("DUNGEON_EFFECT_DESC"), {68, 140},
+                     {.size = 25, .color = kEffectText.color, .fit = {580, 78}});
+  select_->AddLabel2(XeLocalizedString("DUNGEON_EFFECT_NOW"), {68, 220},
+                     {.size = 25, .color = kEffectText.color, .fit = {580, 30}});
+  select_->AddLabel2(StringFormat("%s %s", unit, XeLocalizedString("UPGRADE")), {200, 260},
+                     {.size = 25, .fit = {440, 40}});
+  select_->AddLabel2(
+      StringFormat(XeLocalizedString("DUNGEON_EFFECT_UP"), unit, dungeon.unit_bonus_factor),
+      {200, 296}, {.size = 25, .fit = {440, 60}});
+  const std::string_view picture = UnitPicture(dungeon.type_unit);
+  const bool found = SvPathGetter::Get() && SvPathGetter::Get()->IsFile(picture);
+  if (const engine::RefPtr<engine::Sprite> image =
+          engine::Sprite::FromFile(found ? picture : "Common/NotFound.png")) {
+    select_->AddSprite(image, {90, 276}, 3);
+  }
+  state_ = State::UnitEffect;
+}
+
+void DungeonArea::ProcField() {
+  FieldResult result = FieldResult::None;
+  const int finished = floor_->ProcLogic(&result);
+  if (result == FieldResult::Shown) {
+    list_.SetVisible(false);
+    if (background_) background_->SetVisible(false);
+  } else if (result == FieldResult::Leaving) {
+    list_.SetVisible(true);
+    if (background_) background_->SetVisible(true);
+  }
+  if (!finished) return;
+  _BackToIdle();
+  if (result == FieldResult::Cleared) {
+    SetClear();
+  } else {
+    SetFieldRefresh(*floor_->GetDungeon());
+  }
+  floor_.reset();
+  for (int i = 0; i < 2; ++i) tab_buttons_.SetVisible(i, true);
+}
+
+void DungeonArea::SetClear() {
+  state_ = State::BattleReturn;
+  return_step_ = 0;
+}
+
+void DungeonArea::ProcTacticsWindow() {
+  TacticsOutcome outcome = TacticsOutcome::Closed;
+  if (!tactics_ || !tactics_->ProcLogic(&outcome)) return;
+  tactics_.reset();
+  _BackToIdle();
+  switch (outcome) {
+    case TacticsOutcome::Escaped:
+      if (const MsgDungeon* dungeon = _Selected()) {
+        reward_ = std::make_unique<BonusWindow>(dungeon->resource_rewards);
+        state_ = State::Rewards;
+      }
+      break;
+    case TacticsOutcome::QuickWon: state_ = State::OpenFloor; break;
+    default: break;
+  }
+}
+
+// After a battle the scene is made anew, and the game's target tells which result to show.
+void DungeonArea::ProcBattleRet() {
+  switch (return_step_) {
+    case 0: {
+      if (list_.GetScrollview()->GetPosition().x != 0) return;
+      return_step_ = 1;
+      GameController& game = Game();
+      const bool won = game.navigation.target.index != 0;
+      if (game.IsNowGameTargetType(game_target::kDungeonDevan)) {
+        if (won) {
+          reward_ = std::make_unique<BonusWindow>(InMenuFile(kWon), XeLocalizedString("DEVAN_WIN"));
+          selected_ = SavedRow();
+          _RebuildRow(selected_);
+          return_step_ = 2;
+        } else {
+          reward_ =
+              std::make_unique<BonusWindow>(InMenuFile(kLost), XeLocalizedString("DEVAN_LOSE"));
+          reward_->AddLabel(XeLocalizedString("DEVAN_LOSE_TEXT"), {360, 90}, kLoseText);
+        }
+      } else if (game.IsNowGameTargetType(game_target::kDungeonBoss)) {
+        const FieldReward* reward = game.world.field_reward.get();
+        selected_ = SavedRow();
+        if (won && reward) {
+          const bool two = reward->boss_kill_reward.is_set.type_reward;
+          reward_ = std::make_unique<BonusWindow>(
+              InMenuFile(two ? kBossWonTwice : kBossWon),
+              StringFormat("%s %d%s %s", reward->place.name, reward->place.round,
+                           XeLocalizedString("FLOOR"), XeLocalizedString("DUNGEON_BOSS_WIN")));
+          reward_->AddReward(reward->round_clear_reward, two ? 330 : 230);
+          if (two) reward_->AddReward(reward->boss_kill_reward, 440);
+          AnalysisFieldClear(reward->place);
+          return_step_ = 3;
+        } else {
+          reward_ =
+              std::make_unique<BonusWindow>(InMenuFile(kBossLost), XeLocalizedString("BOSS_LOSE"));
+        }
+      } else {
+        // Any other target has no result here: the area is idle.
+        return_step_ = 0;
+        _BackToIdle();
+      }
+      game.InitGameTargetData();
+      game.world.field_reward.reset();
+      return;
+    }
+    case 1:
+    case 2:
+    case 3: {
+      if (!PollDialog(reward_)) return;
+      const int step = std::exchange(return_step_, 0);
+      _BackToIdle();
+      if (step == 2) {
+        list_.SetTouchEnabled(false);
+        state_ = State::OpenFloor;
+      } else if (step == 3) {
+        list_.SetTouchEnabled(false);
+        const MsgDungeon* dungeon = _Selected();
+        if (dungeon && HasChest(*dungeon)) {
+          CreateRewardWindow();
+        } else {
+          state_ = State::OpenFloor;
+        }
+      }
+      return;
+    }
+    default: return_step_ = 0;
+  }
+}

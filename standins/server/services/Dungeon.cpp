@@ -1,0 +1,370 @@
+// The dungeons: the list with the free special entries, a party sent in for action points, an entry
+// bought with runes, a floor's encounters and the way to the next floor or past several, the boss's
+// chests chosen, chosen again for runes and taken, and the ranking of those who got furthest.
+
+#include "standins/server/services/Dungeon.h"
+
+#include <algorithm>
+
+#include "messages/Constants.h"
+#include "messages/LandMessages.h"
+#include "messages/RankingMessages.h"
+#include "standins/server/Account.h"
+#include "standins/server/Catalogue.h"
+#include "standins/server/Service.h"
+
+namespace standins {
+namespace {
+
+constexpr int kBossFloorEvery = 3;
+constexpr int kSkipFloors = 5;
+constexpr int kRetryRunes = 30;
+
+struct DungeonData {
+  const char* id;
+  const char* name;
+  const char* kind;
+  int action_points;
+  const char* unit;
+  int floor;
+  int play_limit;
+};
+
+constexpr DungeonData kDungeons[] = {
+    {"CAVE", "Cave of Echoes", "NORMAL", 5, "MELEE", 0, 0},
+    {"TOWER", "Sunken Tower", "NORMAL", 8, "RANGE", 0, 0},
+    {"HEART", "Heart of Cinders", "NORMAL", 900, "", 0, 0},
+    {"ABYSS", "Whispering Abyss", "SPECIAL", 10, "MAGIC", 0, 3},
+    {"DEN", "Wyrm's Den", "SPECIAL", 12, "", 0, 0},
+};
+
+struct SpawnData {
+  const char* location;
+  const char* name;
+  const char* desc;
+  int action_points;
+  const char* gain;
+  int amount;
+};
+
+constexpr SpawnData kFloorSpawns[] = {
+    {"GOLD", "Buried gold", "", 0, "GOLD", 1500},
+    {"1901", "Bat roost", "Wings stir in the dark above.", 2, "FOOD", 1200},
+    {"1906", "Old bones", "Someone fell here long ago.", 3, "GOLD", 2000},
+};
+constexpr SpawnData kGoblin{"GOBLIN", "Goblin Peddler", "He grins and rattles his pack.",
+                            0,        "MARKET_GOBLIN",  0};
+
+std::vector<MsgSpawn> NewFloor(int floor) {
+  std::vector<MsgSpawn> spawns;
+  auto add = [&](const SpawnData& data) {
+    MsgSpawn& spawn = spawns.emplace_back();
+    spawn.position = static_cast<int>(spawns.size()) - 1;
+    spawn.type_location = data.location;
+    spawn.name = data.name;
+    spawn.desc = data.desc;
+    spawn.need_action_point = data.action_points;
+    spawn.type_spawn_gain = data.gain;
+  };
+  for (const SpawnData& data : kFloorSpawns) add(data);
+  if (floor % kBossFloorEvery == 2) add(kGoblin);
+  return spawns;
+}
+
+MsgDevan MakeBoss(const MsgDungeon& dungeon);
+
+// Every third floor is a boss's, who waits until its encounters are gone; the way past him costs
+// food and troops.
+void SetFloor(DungeonHalls& halls, MsgDungeon& dungeon, int floor) {
+  dungeon.floor = floor;
+  dungeon.is_set.floor = true;
+  dungeon.is_boss_floor = floor % kBossFloorEvery == 0;
+  dungeon.is_set.is_boss_floor = true;
+  dungeon.is_set.boss_position = false;
+  dungeon.is_set.boss = dungeon.is_boss_floor;
+  dungeon.boss = dungeon.is_boss_floor ? MakeBoss(dungeon) : MsgDevan{};
+  dungeon.skip_dest_floor = dungeon.is_boss_floor ? floor + kSkipFloors : 0;
+  dungeon.skip_food_amount = 4000;
+  dungeon.skip_unit_factor = 20;
+  halls.spawns[dungeon.dungeon_id] = NewFloor(floor);
+  dungeon.original_spawn_count = static_cast<int>(halls.spawns[dungeon.dungeon_id].size());
+}
+
+MsgDevan MakeBoss(const MsgDungeon& dungeon) {
+  MsgDevan boss;
+  boss.field_id = dungeon.dungeon_id;
+  boss.type_devan = "BOSS";
+  boss.name = "Bone Warden";
+  boss.level = 10 + dungeon.floor;
+  boss.hp = boss.hp_max = 8000;
+  boss.heroes = {MakeHero("KAEL", boss.level)};
+  return boss;
+}
+
+bool Camped(const Account& account, const std::string& dungeon_id) {
+  return std::ranges::any_of(account.parties,
+                             [&](const MsgParty& party) { return party.field_id == dungeon_id; });
+}
+
+MsgDungeon& CampedDungeon(Account& account, const std::string& dungeon_id) {
+  MsgDungeon& dungeon = account.State<DungeonHalls>().Dungeon(dungeon_id);
+  if (!Camped(account, dungeon_id)) throw Refusal{"No party is in that dungeon."};
+  return dungeon;
+}
+
+bool IsSpecial(const MsgDungeon& dungeon) {
+  return dungeon.type_dungeon != g_api_constants.DUNGEON_TYPE_NORMAL;
+}
+
+MsgLandDungeonResponse List(Account& account) {
+  const DungeonHalls& halls = account.State<DungeonHalls>();
+  MsgLandDungeonResponse reply;
+  reply.dungeons = halls.dungeons;
+  reply.special_play_remain = halls.special_remain;
+  reply.special_play_max = halls.special_max;
+  reply.special_play_updates_in = halls.special_updates_in;
+  reply.special_play_turntime = halls.special_turntime;
+  reply.special_play_add_need_rune = halls.special_add_runes;
+  reply.is_set.special_play_remain = reply.is_set.special_play_max = true;
+  return reply;
+}
+
+// A special dungeon takes one of the shared free entries, and counts against its own limit.
+MsgLandDungeonpartyResponse Party(Account& account, const MsgLandDungeonpartyRequest& request) {
+  DungeonHalls& halls = account.State<DungeonHalls>();
+  MsgDungeon& dungeon = halls.Dungeon(request.dungeon_id);
+  if (request.hero_ids.empty()) throw Refusal{"A party needs a hero."};
+  if (Camped(account, dungeon.dungeon_id)) throw Refusal{"A party is already in that dungeon."};
+  const bool special = IsSpecial(dungeon);
+  if (special && halls.special_remain < 1) throw Refusal{"No free entry is left today."};
+  if (dungeon.is_set.play_limit && dungeon.play_count >= dungeon.play_limit)
+    throw Refusal{"That dungeon has been entered as often as it may be today."};
+  account.Spend({.action_points = dungeon.need_ap});
+  if (special) --halls.special_remain;
+  if (dungeon.is_set.play_limit) {
+    ++dungeon.play_count;
+    dungeon.is_set.play_count = true;
+  }
+  MsgLandDungeonpartyResponse reply;
+  for (const std::string& id : request.hero_ids) {
+    MsgHero& hero = account.Hero(id);
+    hero.is_pioneering = true;
+    reply.party_heroes.push_back(hero);
+  }
+  MsgParty& party = account.parties.emplace_back();
+  party.field_id = party.area_name = dungeon.dungeon_id;
+  party.hero_ids = request.hero_ids;
+  SetFloor(halls, dungeon, std::max(dungeon.floor, 1));
+  reply.parties = account.parties;
+  reply.is_set.parties = true;
+  reply.lord = account.lord;
+  reply.dungeon = dungeon;
+  return reply;
+}
+
+MsgLandDungeonplayaddResponse PlayAdd(Account& account,
+                                      const MsgLandDungeonplayaddRequest& request) {
+  DungeonHalls& halls = account.State<DungeonHalls>();
+  MsgDungeon& dungeon = halls.Dungeon(request.dungeon_id);
+  if (!IsSpecial(dungeon)) throw Refusal{"Regular dungeons need no bought entry."};
+  account.Spend({.runes = halls.special_add_runes});
+  ++halls.special_remain;
+  MsgLandDungeonplayaddResponse reply;
+  reply.lord = account.lord;
+  reply.dungeon = dungeon;
+  return reply;
+}
+
+MsgLandDungeonspawnsResponse Spawns(Account& account, const MsgLandDungeonspawnsRequest& request) {
+  MsgDungeon& dungeon = CampedDungeon(account, request.dungeon_id);
+  MsgLandDungeonspawnsResponse reply;
+  reply.dungeon = dungeon;
+  reply.spawns = account.State<DungeonHalls>().spawns[dungeon.dungeon_id];
+  reply.prison_info.prisoner_count = 3;
+  reply.prison_info.prisoner_max = 5;
+  return reply;
+}
+
+MsgLandDungeonpioneerResponse Pioneer(Account& account,
+                                      const MsgLandDungeonpioneerRequest& request) {
+  MsgDungeon& dungeon = CampedDungeon(account, request.dungeon_id);
+  std::vector<MsgSpawn>& spawns = account.State<DungeonHalls>().spawns[dungeon.dungeon_id];
+  const auto spawn = std::ranges::find(spawns, request.position, &MsgSpawn::position);
+  if (spawn == spawns.end()) throw Refusal{"Nothing is left to explore there."};
+  const SpawnData* data = &kGoblin;
+  for (const SpawnData& each : kFloorSpawns) {
+    if (spawn->type_location == each.location) data = &each;
+  }
+  MsgLandDungeonpioneerResponse reply;
+  MsgPioneerGain& gain = reply.gain;
+  gain.type_spawn_gain = data->gain;
+  if (data == &kGoblin) {
+    if (request.param_ids.empty()) throw Refusal{"The goblin waits for a deal."};
+    gain.message = "The goblin made the deal: " + request.param_ids.front() + ".";
+    gain.type_spawn_gain = "GOLD";
+  } else {
+    account.Spend({.action_points = data->action_points});
+    gain.gain_amount = data->amount;
+    gain.message = std::string("The party explored the ") + data->name + ".";
+    int& stock = std::string_view(data->gain) == "GOLD" ? account.lord.gold : account.lord.food;
+    gain.before_gain = stock;
+    account.Give(MakeReward(data->gain, data->amount));
+    gain.after_gain = stock;
+  }
+  spawns.erase(spawn);
+  if (!request.hero_id.empty()) reply.hero = account.Hero(request.hero_id);
+  reply.lord = account.lord;
+  return reply;
+}
+
+// Down to the next floor, leaving what is not explored behind; a boss bars the way.
+MsgLandDungeonproceedResponse Proceed(Account& account,
+                                      const MsgLandDungeonproceedRequest& request) {
+  DungeonHalls& halls = account.State<DungeonHalls>();
+  MsgDungeon& dungeon = CampedDungeon(account, request.dungeon_id);
+  if (dungeon.is_set.boss) throw Refusal{"The floor's boss bars the way."};
+  SetFloor(halls, dungeon, dungeon.floor + 1);
+  MsgLandDungeonproceedResponse reply;
+  reply.dungeon = dungeon;
+  reply.spawns = halls.spawns[dungeon.dungeon_id];
+  return reply;
+}
+
+MsgLandDungeonskipResponse Skip(Account& account, const MsgLandDungeonskipRequest& request) {
+  DungeonHalls& halls = account.State<DungeonHalls>();
+  MsgDungeon& dungeon = CampedDungeon(account, request.dungeon_id);
+  if (dungeon.skip_dest_floor == 0) throw Refusal{"This floor cannot be passed by."};
+  account.Spend({.food = dungeon.skip_food_amount});
+  SetFloor(halls, dungeon, dungeon.skip_dest_floor);
+  MsgLandDungeonskipResponse reply;
+  reply.lord = account.lord;
+  reply.dungeon = dungeon;
+  reply.spawns = halls.spawns[dungeon.dungeon_id];
+  return reply;
+}
+
+MsgDungeon& ChestDungeon(Account& account, const std::string& dungeon_id, std::string_view status) {
+  MsgDungeon& dungeon = CampedDungeon(account, dungeon_id);
+  if (dungeon.status_dungeon != status) throw Refusal{"There is no chest to open here."};
+  return dungeon;
+}
+
+MsgLandDungeonchoiceResponse Choice(Account& account, const MsgLandDungeonchoiceRequest& request) {
+  MsgDungeon& dungeon =
+      ChestDungeon(account, request.dungeon_id, g_api_constants.DUNGEON_STATUS_REWARD);
+  if (request.reward_index < 0 || request.reward_index >= std::ssize(dungeon.boss_rewards))
+    throw Refusal{"There is no such chest."};
+  dungeon.reward_index = request.reward_index;
+  dungeon.is_set.reward_index = true;
+  dungeon.status_dungeon = g_api_constants.DUNGEON_STATUS_RECEIVE;
+  MsgLandDungeonchoiceResponse reply;
+  reply.dungeon = dungeon;
+  return reply;
+}
+
+MsgLandDungeonretryResponse Retry(Account& account, const MsgLandDungeonretryRequest& request) {
+  MsgDungeon& dungeon =
+      ChestDungeon(account, request.dungeon_id, g_api_constants.DUNGEON_STATUS_RECEIVE);
+  account.Spend({.runes = dungeon.reward_refresh_rune});
+  dungeon.status_dungeon = g_api_constants.DUNGEON_STATUS_REWARD;
+  std::ranges::rotate(dungeon.boss_rewards, dungeon.boss_rewards.begin() + 1);
+  dungeon.reward_refresh_rune += kRetryRunes;
+  MsgLandDungeonretryResponse reply;
+  reply.lord = account.lord;
+  reply.dungeon = dungeon;
+  return reply;
+}
+
+// The chosen chest's reward is booked, and the party goes on to the next floor.
+MsgLandDungeonreceiveResponse Receive(Account& account,
+                                      const MsgLandDungeonreceiveRequest& request) {
+  DungeonHalls& halls = account.State<DungeonHalls>();
+  MsgDungeon& dungeon =
+      ChestDungeon(account, request.dungeon_id, g_api_constants.DUNGEON_STATUS_RECEIVE);
+  account.Give(dungeon.boss_rewards.at(static_cast<size_t>(dungeon.reward_index)));
+  dungeon.status_dungeon = g_api_constants.DUNGEON_STATUS_NORMAL;
+  dungeon.boss_rewards.clear();
+  dungeon.is_set.reward_index = false;
+  SetFloor(halls, dungeon, dungeon.floor + 1);
+  MsgLandDungeonreceiveResponse reply;
+  reply.lord = account.lord;
+  reply.dungeon = dungeon;
+  reply.parties = account.parties;
+  reply.is_set.parties = true;
+  reply.spawns = halls.spawns[dungeon.dungeon_id];
+  return reply;
+}
+
+MsgRankingDungeonResponse Ranking(Account& account, const MsgRankingDungeonRequest& request) {
+  account.State<DungeonHalls>().Dungeon(request.dungeon_id);
+  static constexpr const char* kNames[] = {"Morcant", "Ysolde",   "Brannoc", "Elowen",
+                                           "Tavish",  "Maelis",   "Cadoc",   "Seren",
+                                           "Gwilym",  "Rhiannon", "Osric",   "Isolt"};
+  constexpr int kRankers = 23;
+  const int page = std::clamp(request.page_size, 1, 10);
+  int first = request.rank;
+  if (first == 0) first = std::max(1, kRankers - page + 1);  // The player ranks last.
+  MsgRankingDungeonResponse reply;
+  for (int rank = first; rank < first + page && rank <= kRankers; ++rank) {
+    MsgDungeonRanker& ranker = reply.rankers.emplace_back();
+    MsgLegionMember& member = ranker.legion_member;
+    const bool mine = rank == kRankers;
+    member.id = mine ? account.lord.id : "lord-" + std::to_string(rank);
+    member.name = mine ? account.lord.name : kNames[(rank - 1) % std::size(kNames)];
+    member.rank = rank;
+    member.level = 60 - rank;
+    member.head_hero.card_id = "ALDRIC";
+    ranker.last_floor = 90 - rank * 3;
+    ranker.cleared_ago = rank * 3700;
+    ranker.is_winner = rank <= 3;
+  }
+  return reply;
+}
+
+const Service kDungeon{List, Party,  PlayAdd, Spawns,  Pioneer, Proceed,
+                       Skip, Choice, Retry,   Receive, Ranking};
+
+}  // namespace
+
+DungeonHalls::DungeonHalls(Account& /*account*/) {
+  for (const DungeonData& data : kDungeons) {
+    MsgDungeon& dungeon = dungeons.emplace_back();
+    dungeon.dungeon_id = data.id;
+    dungeon.name = data.name;
+    dungeon.type_dungeon = data.kind;
+    dungeon.need_ap = data.action_points;
+    dungeon.is_set.need_ap = true;
+    dungeon.type_unit = data.unit;
+    dungeon.unit_bonus_factor = 20;
+    dungeon.floor = data.floor;
+    dungeon.is_set.floor = true;
+    dungeon.need_grade = "NORMAL";
+    dungeon.status_dungeon = g_api_constants.DUNGEON_STATUS_NORMAL;
+    dungeon.resource_rewards = {MakeReward("GOLD", 3000), MakeReward("FOOD", 2000)};
+    if (data.play_limit > 0) {
+      dungeon.play_limit = dungeon.base_play_limit = data.play_limit;
+      dungeon.is_set.play_limit = dungeon.is_set.play_count = true;
+    }
+  }
+}
+
+MsgDungeon& DungeonHalls::Dungeon(const std::string& dungeon_id) {
+  return Find(dungeons, &MsgDungeon::dungeon_id, dungeon_id, "dungeon");
+}
+
+void AfterDungeonBossFight(Account& account, const std::string& dungeon_id) {
+  DungeonHalls& halls = account.State<DungeonHalls>();
+  MsgDungeon& dungeon = halls.Dungeon(dungeon_id);
+  dungeon.boss = {};
+  dungeon.is_set.boss = false;
+  dungeon.status_dungeon = g_api_constants.DUNGEON_STATUS_REWARD;
+  dungeon.boss_rewards = {MakeReward("GOLD", 20000), MakeReward("RUNE", 40),
+                          MakeReward("FOOD", 15000)};
+  dungeon.boss_rewards[0].name = "Gold";
+  dungeon.boss_rewards[1].name = "Runes";
+  dungeon.boss_rewards[2].name = "Food";
+  dungeon.reward_refresh_rune = kRetryRunes;
+  dungeon.is_set.reward_index = false;
+}
+
+}  // namespace standins

@@ -1,0 +1,34 @@
+// The dungeons of the demo account: the regular and special ones with their floors, the parties
+// sent in, the shared count of free special entries, and each floor's encounters and boss. Tests
+// and the battles edit it through Account::State<DungeonHalls>().
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "messages/Records.h"
+
+namespace standins {
+
+class Account;
+
+struct DungeonHalls {
+  explicit DungeonHalls(Account& account);
+
+  std::vector<MsgDungeon> dungeons;                     // In the order of their banners.
+  std::map<std::string, std::vector<MsgSpawn>> spawns;  // By dungeon id.
+  int special_remain = 2;
+  int special_max = 3;
+  int special_updates_in = 1800;
+  int special_turntime = 3600;
+  int special_add_runes = 50;
+
+  // Refuses the call when there is no such dungeon.
+  MsgDungeon& Dungeon(const std::string& dungeon_id);
+};
+
+// After a won fight with a floor's boss: the chests are set out.
+void AfterDungeonBossFight(Account& account, const std::string& dungeon_id);
+
+}  // namespace standins
