@@ -19,10 +19,10 @@ constexpr Frame kFoodIcon{0, 3};
 // Measured from the frame's top, across the screen.
 constexpr Point kDestination{360, 200};
 constexpr Point kShare{360, 280};
-constexpr Point kUnitIconAt{140, 440};
-constexpr Point kUnitsAt{200, 430};
-constexpr Point kFoodIconAt{440, 420};
-constexpr Point kFoodAt{500, 430};
+constexpr Point kUnitIconAt{140, 370};
+constexpr Point kUnitsAt{200, 360};
+constexpr Point kFoodIconAt{440, 350};
+constexpr Point kFoodAt{500, 360};
 constexpr int kOkX = 520;
 constexpr int kCancelX = 200;
 

@@ -24,6 +24,23 @@ class DungeonJourney : public support::Journey {
     player.WaitFor("Cave of Echoes");
     player.Wait(1s);
   }
+  // Sends Aldric alone into the cave, and waits for its first floor.
+  void EnterTheCave() {
+    player.Tap("Cave of Echoes");
+    player.PickHero("Aldric");
+    player.WaitFor("There is room for more heroes.\nEnter the dungeon anyway?");
+    player.Tap("OK");
+    player.WaitUntil("the floor", [&] { return server.Count("land.dungeonspawns") == 1; });
+    player.WaitFor("Bat roost");
+    player.Wait(1s);
+  }
+  void NextFloor(int proceeded) {
+    player.Tap("Next floor");
+    player.WaitUntil("the next floor",
+                     [&] { return server.Count("land.dungeonproceed") == proceeded; });
+    player.Wait(1s);
+    player.Settle();
+  }
 };
 
 TEST_F(DungeonJourney, APartyEntersADungeonAndExploresItsFirstFloor) {
@@ -33,17 +50,10 @@ TEST_F(DungeonJourney, APartyEntersADungeonAndExploresItsFirstFloor) {
   EXPECT_FALSE(player.Sees("Whispering Abyss"));  // On the special tab.
   const int action_points = server.account().lord.action_point;
 
-  player.Tap("Cave of Echoes");
-  player.PickHero("Aldric");
-  player.WaitFor("There is room for more heroes.\nEnter the dungeon anyway?");
-  player.Tap("OK");
-  player.WaitUntil("the party", [&] { return server.Count("land.dungeonparty") == 1; });
+  EnterTheCave();
   const auto& party = server.Last<MsgLandDungeonpartyRequest>();
   EXPECT_EQ(party.dungeon_id, "CAVE");
   EXPECT_EQ(party.hero_ids.size(), 1u);
-  player.WaitUntil("the floor", [&] { return server.Count("land.dungeonspawns") == 1; });
-  player.WaitFor("Bat roost");
-  player.Wait(1s);
   player.Screenshot("dungeon-floor");
   EXPECT_EQ(server.account().lord.action_point, action_points - 5);
   EXPECT_EQ(Game().lord().action_point, server.account().lord.action_point);
@@ -62,6 +72,76 @@ TEST_F(DungeonJourney, APartyEntersADungeonAndExploresItsFirstFloor) {
   player.Screenshot("dungeon-area-entered");
   player.PressBack();
   player.WaitFor("Mountain");
+}
+
+// The second floor's goblin makes an exchange, which the exploration of his place sends; the boss
+// of the third floor is passed by for food.
+TEST_F(DungeonJourney, TheGoblinTradesOnTheSecondFloorAndTheThirdFloorsBossIsSkipped) {
+  EnterDungeons();
+  EnterTheCave();
+  NextFloor(1);
+  player.WaitFor("Goblin Peddler");
+  player.Tap("Goblin Peddler");
+  player.Tap("Explore");
+  player.WaitFor("Silk for Tomes");
+  player.Settle();
+  player.Screenshot("dungeon-floor-goblin");
+  player.TapBeside("Trade", "Silk for Tomes");
+  player.WaitFor("Make this exchange?");
+  player.Tap("OK");
+  player.WaitUntil("the deal", [&] { return server.Count("land.dungeonpioneer") == 1; });
+  const auto& deal = server.Last<MsgLandDungeonpioneerRequest>();
+  EXPECT_EQ(deal.dungeon_id, "CAVE");
+  EXPECT_EQ(deal.param_ids, (std::vector<std::string>{"TRADE", "GOBLIN_TRADE_1"}));
+  EXPECT_TRUE(deal.hero_id.empty());
+  player.Wait(4s);
+  player.Settle();
+
+  NextFloor(2);
+  const int food = server.account().lord.food;
+  player.Tap("8F");
+  player.WaitFor("Go straight to floor 8?");
+  player.Screenshot("dungeon-floor-skip");
+  player.Tap("OK");
+  player.WaitUntil("the skip", [&] { return server.Count("land.dungeonskip") == 1; });
+  player.WaitFor("Cave of Echoes 8F");
+  EXPECT_EQ(server.account().lord.food, food - 4000);
+  EXPECT_EQ(Game().lord().food, server.account().lord.food);
+}
+
+// As a won fight with the third floor's boss leaves the cave: its chests wait in the list, and the
+// reward taken leads to the fourth floor.
+TEST_F(DungeonJourney, ABeatenBossLeavesItsChestsAndTheRewardLeadsToTheNextFloor) {
+  server.Edit([](standins::Account& account) {
+    MsgParty& party = account.parties.emplace_back();
+    party.field_id = party.area_name = "CAVE";
+    party.hero_ids = {account.heroes.front().id};
+    account.State<standins::DungeonHalls>().Dungeon("CAVE").floor = 3;
+    standins::AfterDungeonBossFight(account, "CAVE");
+  });
+  EnterDungeons();
+  player.Tap("Cave of Echoes");
+  player.WaitFor("Choose a chest");
+  player.Settle();
+  player.Screenshot("dungeon-area-chests");
+  player.Tap("Chest");
+  player.WaitUntil("the choice", [&] { return server.Count("land.dungeonchoice") == 1; });
+  player.WaitFor("OK");
+  const int runes = server.account().lord.rune;
+  player.Tap("30");
+  player.WaitUntil("the retry", [&] { return server.Count("land.dungeonretry") == 1; });
+  player.WaitFor("Choose a chest");
+  player.Tap("Chest");
+  player.WaitUntil("the choice", [&] { return server.Count("land.dungeonchoice") == 2; });
+  player.WaitFor("OK");
+  player.Tap("OK");
+  player.WaitUntil("the reward", [&] { return server.Count("land.dungeonreceive") == 1; });
+  player.WaitFor("Cave of Echoes 4F");
+  EXPECT_EQ(server.account().lord.rune, runes - 30);
+  EXPECT_EQ(Game().lord().rune, server.account().lord.rune);
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+  player.WaitUntil("the fourth floor", [&] { return server.Count("land.dungeonspawns") == 1; });
+  player.WaitFor("Bat roost");
 }
 
 TEST_F(DungeonJourney, TheSpecialTabCountsItsFreeEntriesAndSellsOneMore) {
