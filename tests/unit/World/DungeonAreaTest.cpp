@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Common/Models/FieldReward.h"
 #include "Common/Models/GameController.h"
 #include "World/DungeonArea.h"
 #include "World/WorldMapField.h"
@@ -10,6 +11,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using standins::DungeonHalls;
 
 TEST(DungeonRules, ARowIsHitByATapInsideTheBandThatHardlyMoved) {
@@ -107,6 +109,41 @@ TEST_F(DungeonAreaTest, WithNoFreeEntryLeftTheSpecialDungeonsSellOne) {
   player.WaitUntil("the refusal", [&] { return server.Count("land.dungeonparty") == 1; });
   player.WaitUntil("idle again", [&] { return area.idle(); });
   EXPECT_EQ(area.special_entries().remain, 1) << "a refused party takes no entry";
+}
+
+// As the battle scene leaves the game after the cave's third floor: the result, then the chests.
+// Another target shows nothing and leaves the list idle.
+TEST_F(DungeonAreaTest, AfterABossTheAreaShowsTheResultAndThenTheChests) {
+  server.Edit([](standins::Account& account) {
+    MsgParty& party = account.parties.emplace_back();
+    party.field_id = party.area_name = "CAVE";
+    party.hero_ids = {account.heroes.front().id};
+    account.State<DungeonHalls>().Dungeon("CAVE").floor = 3;
+    standins::AfterDungeonBossFight(account, "CAVE");
+  });
+  GameController& game = Game();
+  game.realm.parties = server.account().parties;  // As the sign-in after them would have it.
+  game.SetGameTargetData(game_target::kDungeonBoss, 1, 0);
+  game.navigation.dungeon_position = 0;
+  auto reward = std::make_shared<FieldReward>(
+      PlaceData{.id = "CAVE", .name = "Cave of Echoes", .is_dungeon = true, .round = 3});
+  reward->round_clear_reward.type_reward = "GOLD";
+  reward->round_clear_reward.value = 5000;
+  reward->round_clear_reward.is_set.type_reward = true;
+  game.world.field_reward = reward;
+  OpenAndKeep<DungeonArea>(0, world_ani_, &scene(), EFFECT_SOUND_TYPE::TabSelect);
+  player.WaitFor("Cave of Echoes 3F cleared!");
+  EXPECT_TRUE(game.IsNowGameTargetType(game_target::kNone));
+  EXPECT_FALSE(game.world.field_reward);
+  player.Wait(1s);
+  player.TapAt({360, 600});
+  player.WaitFor("Choose a chest");
+
+  game.SetGameTargetData(game_target::kPvp, 1, 0);
+  DungeonArea& other =
+      OpenAndKeep<DungeonArea>(0, world_ani_, &scene(), EFFECT_SOUND_TYPE::TabSelect);
+  player.WaitUntil("idle", [&] { return other.idle(); });
+  EXPECT_TRUE(game.IsNowGameTargetType(game_target::kNone));
 }
 
 TEST_F(DungeonAreaTest, ARefusedListEndsTheDungeons) {
