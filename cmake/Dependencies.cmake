@@ -11,7 +11,9 @@ pkg_check_modules(minizip REQUIRED IMPORTED_TARGET minizip zlib)
 pkg_check_modules(openssl REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+# Loaded with the sound device, not linked: its header sits beside SDL's.
+pkg_check_modules(mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(thrift REQUIRED IMPORTED_TARGET thrift)
 pkg_check_modules(tinyxml2 REQUIRED IMPORTED_TARGET tinyxml2)
 

@@ -1,6 +1,9 @@
 #include "engine/net/CurlHandle.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 
 #include "engine/net/HttpClient.h"
@@ -11,14 +14,37 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 1000;
+constexpr char kCurlLibrary[] = "libcurl.so.4";
+
+CurlCalls LoadCurl() {
+  void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    Log::Error("%s cannot be loaded: %s", kCurlLibrary, dlerror());
+    std::abort();
+  }
+  CurlCalls calls;
+#define SARVOTH_CURL_FIND(name)                                                           \
+  calls.name = reinterpret_cast<decltype(&::curl_##name)>(dlsym(library, "curl_" #name)); \
+  if (!calls.name) {                                                                      \
+    Log::Error("%s has no curl_%s", kCurlLibrary, #name);                                 \
+    std::abort();                                                                         \
+  }
+  SARVOTH_CURL_CALLS(SARVOTH_CURL_FIND)
+#undef SARVOTH_CURL_FIND
+  calls.global_init(CURL_GLOBAL_DEFAULT);
+  return calls;
+}
 
 }  // namespace
 
+const CurlCalls& Curl() {
+  static const CurlCalls calls = LoadCurl();
+  return calls;
+}
+
 CurlHandle::CurlHandle() {
-  static std::once_flag initialised;
-  std::call_once(initialised, curl_global_init, CURL_GLOBAL_DEFAULT);
-  multi_.reset(curl_multi_init());
-  easy_.reset(curl_easy_init());
+  multi_.reset(Curl().multi_init());
+  easy_.reset(Curl().easy_init());
   Reset();
 }
 
@@ -39,7 +65,7 @@ void CurlHandle::WriteTo(std::string& body, size_t limit) {
 }
 
 void CurlHandle::Reset() {
-  curl_easy_reset(easy_.get());
+  Curl().easy_reset(easy_.get());
   sink_ = {};
   error_.fill('\0');
   Set(CURLOPT_ERRORBUFFER, error_.data());
@@ -61,17 +87,18 @@ void CurlHandle::Reset() {
 
 CURLcode CurlHandle::Perform(const std::stop_token& stop) {
   CURLM* multi = multi_.get();
-  if (curl_multi_add_handle(multi, easy_.get()) != CURLM_OK) return CURLE_FAILED_INIT;
-  const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
+  if (Curl().multi_add_handle(multi, easy_.get()) != CURLM_OK) return CURLE_FAILED_INIT;
+  const std::stop_callback wake(stop, [multi] { Curl().multi_wakeup(multi); });
 
   int running = 0;
-  while (!stop.stop_requested() && curl_multi_perform(multi, &running) == CURLM_OK && running > 0) {
-    curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+  while (!stop.stop_requested() && Curl().multi_perform(multi, &running) == CURLM_OK &&
+         running > 0) {
+    Curl().multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
   }
   int queued = 0;
-  const CURLMsg* done = curl_multi_info_read(multi, &queued);
+  const CURLMsg* done = Curl().multi_info_read(multi, &queued);
   const CURLcode result = done ? done->data.result : CURLE_ABORTED_BY_CALLBACK;
-  curl_multi_remove_handle(multi, easy_.get());
+  Curl().multi_remove_handle(multi, easy_.get());
   return result;
 }
 
@@ -79,8 +106,27 @@ std::string CurlHandle::GetErrorText() const { return error_.data(); }
 
 int CurlHandle::GetStatus() const {
   long status = 0;
-  curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+  Curl().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
   return static_cast<int>(status);
+}
+
+double CurlHandle::GetContentLength() const {
+  curl_off_t length = 0;
+  Curl().easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  return static_cast<double>(std::max<curl_off_t>(length, 0));
+}
+
+std::string CurlErrorText(CURLcode result) { return Curl().easy_strerror(result); }
+
+std::string CurlEscape(std::string_view value) {
+  if (value.empty()) return {};  // libcurl takes a length of 0 to mean "measure it".
+  const std::unique_ptr<char, decltype(Curl().free)> escaped(
+      Curl().easy_escape(nullptr, value.data(), static_cast<int>(value.size())), Curl().free);
+  return escaped ? escaped.get() : "";
+}
+
+CurlHeaders::CurlHeaders(std::span<const char* const> lines) {
+  for (const char* line : lines) list_.reset(Curl().slist_append(list_.release(), line));
 }
 
 }  // namespace engine

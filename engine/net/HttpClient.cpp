@@ -52,7 +52,7 @@ HttpResponse Transfer(CurlHandle& curl, const HttpRequest& request, const std::s
   if (curl.WasTooLarge()) return {.error = "the reply is too large"};
   // Which of the three limits ran out, and how far the transfer had come.
   if (result == CURLE_OPERATION_TIMEDOUT) return {.error = curl.GetErrorText()};
-  if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
+  if (result != CURLE_OK) return {.error = CurlErrorText(result)};
   response.status = curl.GetStatus();
   return response;
 }

@@ -1,6 +1,5 @@
 #include "Network/Wire.h"
 
-#include <curl/curl.h>
 #include <thrift/protocol/TJSONProtocol.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 #include "Common/Util/JsonMembers.h"
 #include "Network/StringTransport.h"
+#include "engine/net/CurlHandle.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Log.h"
 #include "messages/Codec.h"
@@ -19,12 +19,7 @@ std::string Base(std::string_view scheme, const std::string& host, const std::st
   return std::string(scheme) + host + ":" + port;
 }
 
-std::string Escape(std::string_view value) {
-  if (value.empty()) return {};  // libcurl takes a length of 0 to mean "measure it".
-  const std::unique_ptr<char, decltype(&curl_free)> escaped(
-      curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size())), &curl_free);
-  return escaped ? escaped.get() : "";
-}
+std::string Escape(std::string_view value) { return engine::CurlEscape(value); }
 
 bool ReadRefusal(const std::string& body, ResponseContainer& response) {
   const rapidjson::Document document = ParseJsonDocument(body);

@@ -114,11 +114,7 @@ void DownloadRun::_PrepareTransfer(const std::string& address) {
             static_cast<long>(engine::HttpClient::GetReadTimeout().count()));
 }
 
-double DownloadRun::_ContentLength() const {
-  curl_off_t length = 0;
-  curl_easy_getinfo(curl_.Get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-  return static_cast<double>(std::max<curl_off_t>(length, 0));
-}
+double DownloadRun::_ContentLength() const { return curl_.GetContentLength(); }
 
 std::optional<double> DownloadRun::_CheckFileSize(const std::string& address) {
   _PrepareTransfer(address);

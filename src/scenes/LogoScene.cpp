@@ -4,7 +4,6 @@
 #include "Common/Navigation/SceneController.h"
 #include "Common/Widgets/Pictures.h"
 #include "animation/CommonAniFiles.h"
-#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "platform-bridge/SvProgressStamper.h"
 #include "platform-library/FZCore.h"
@@ -19,22 +18,20 @@ constexpr float kSplashSeconds = 1;
 
 GameScene::ScenePtr LogoScene::scene() { return Create<LogoScene>(scene_tags::kPlain); }
 
-// The splash is made on the next action step: meanwhile its picture is decoded.
+// The splash's picture is decoded while the first frame's logic runs.
 void LogoScene::Init() { PreloadPicture(kSplash); }
 
 int LogoScene::gameLogic(float dt) {
   if (GameScene::gameLogic(dt)) return 1;
   switch (state_) {
     case State::Starting:
-      FZCore::Initialize(kPlatformConfig, {});  // The title waits for it.
-      Run(engine::Call([this] { CreateFennoBramlyLogo(); }));
-      SvProgressStamper::Get()->StampStep(PROGRESS_STEP::LOGO);
+      CreateFennoBramlyLogo();  // Drawn in this frame, as soon as its picture is decoded.
       state_ = State::Showing;
       break;
     case State::Showing:
       if (splash_frame_ && engine::Director::Get().GetFrameCount() > *splash_frame_) {
         splash_frame_.reset();
-        PreloadSharedAniFiles();
+        AfterTheSplashIsDrawn();
       }
       seconds_shown_ += dt;
       if (seconds_shown_ > kSplashSeconds) state_ = State::Leaving;
@@ -48,9 +45,12 @@ int LogoScene::gameLogic(float dt) {
   return 0;
 }
 
-// Most windows draw with these, and each would load on first use. Once the splash has been drawn,
-// the title's first frame need not wait for them either.
-void LogoScene::PreloadSharedAniFiles() {
+// What the first picture need not wait for: the account platform, which the title needs, the
+// progress report, which calls Java, and the animation files that most windows draw with, which
+// each would otherwise load on first use.
+void LogoScene::AfterTheSplashIsDrawn() {
+  FZCore::Initialize(kPlatformConfig, {});
+  SvProgressStamper::Get()->StampStep(PROGRESS_STEP::LOGO);
   GetBattleAniFile();
   GetAniFile(AniFile::WindowCommon);
 }

@@ -16,7 +16,7 @@ class LogoScene : public GameScene {
   void Init() override;
   int gameLogic(float dt) override;
   void CreateFennoBramlyLogo();
-  static void PreloadSharedAniFiles();
+  static void AfterTheSplashIsDrawn();
 
   State state_ = State::Starting;
   float seconds_shown_ = 0;

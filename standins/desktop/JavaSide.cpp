@@ -14,7 +14,7 @@ namespace standins::java_side {
 namespace {
 
 JavaVM* StartVm(bool check_jni) {
-  std::vector<std::string> flags = {"-Djava.class.path=" + LibraryDirectory() + "/sarvoth.jar",
+  std::vector<std::string> flags = {"-Djava.class.path=" + LibraryDirectory() + "/java",
                                     "-Djava.library.path=" + LibraryDirectory()};
   if (check_jni) flags.emplace_back("-Xcheck:jni");
   JavaVM* vm = CreateVm(flags);

@@ -115,6 +115,19 @@ TEST_F(FirstStartJourney, ANewProfileWalksTheWholeRoadAndThenTheShortOne) {
   EXPECT_EQ(Settings().server_addr, "");
 }
 
+// Nothing waits for the splash's frame: it is up in the first, and the title follows its second in
+// the frame it always has, the 93rd.
+TEST_F(StartUpJourney, TheSplashIsInTheFirstFrameAndTheTitleFollowsItsSecond) {
+  phone.Launch();
+  player.WaitFrames(1);
+  EXPECT_TRUE(player.Sees("Common/splash_bramly_white.jpg"));
+  int frames = 1;
+  for (; SceneTag() != scene_tags::kTitle.scene && frames < support::Player::kPatience; ++frames) {
+    player.WaitFrames(1);
+  }
+  EXPECT_LE(frames, 93);
+}
+
 class UpdateJourney : public StartUpJourney {
  protected:
   void SignUp() {

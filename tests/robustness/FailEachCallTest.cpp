@@ -66,6 +66,8 @@ const Road kRoads[] = {
     {"CityJourney.TheDefenceBuysABoosterAndShowsItsGuards", kAfterStartUp, "item.buytactic"},
     {"StartUpJourney.ALostContextRedrawsTheSamePicture", kAfterStartUp, "", kTitleOnly},
     {"StartUpJourney.BackAndOkShowTheClosingSplashAndEndTheGame", kAfterStartUp, "", kTitleOnly},
+    {"StartUpJourney.TheSplashIsInTheFirstFrameAndTheTitleFollowsItsSecond", kAfterStartUp, "",
+     kTitleOnly},
     {"DriverJourney.ATapByCaptionReachesTheButtonOnAnyScreen", kAfterStartUp, "", kDriverOnly},
     {"DriverJourney.AMissingFrameFailsTheTest", kAfterStartUp, "", kDriverOnly},
     {"KnightHallJourney.TheTokenTraderSellsBuysBackAndShowsHisTiers", "building.knighthall",

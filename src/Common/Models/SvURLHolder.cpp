@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/CPtr.h"
 #include "engine/net/CurlHandle.h"
 #include "engine/platform/Log.h"
 #include "messages/Codec.h"
@@ -15,19 +14,18 @@ constexpr const char* kHeaders[] = {"Accept: application/json", "Content-Type: a
                                     "charsets: utf-8"};
 
 std::optional<std::string> Download(const std::string& address) {
-  engine::CPtr<curl_slist, curl_slist_free_all> headers;
-  for (const char* line : kHeaders) headers.reset(curl_slist_append(headers.release(), line));
+  const engine::CurlHeaders headers(kHeaders);
 
   std::string body;
   engine::CurlHandle curl;
   curl.Set(CURLOPT_URL, address.c_str());
-  curl.Set(CURLOPT_HTTPHEADER, headers.get());
+  curl.Set(CURLOPT_HTTPHEADER, headers.Get());
   curl.Set(CURLOPT_TIMEOUT, kTimeoutSeconds);
   curl.WriteTo(body);
   const CURLcode result = curl.Perform({});
   if (result != CURLE_OK || !curl.HasSuccessStatus()) {
     engine::Log::Warning("The server list did not arrive: %s, status %d",
-                         curl_easy_strerror(result), curl.GetStatus());
+                         engine::CurlErrorText(result), curl.GetStatus());
     return std::nullopt;
   }
   engine::Log::Info("CURLE_OK");

@@ -113,8 +113,11 @@ TEST_F(LabelTest, SurvivesBadInput) {
   Add<Label>(std::string(3000, 'W'), kRegularFont, 40)->SetPosition(200, 100);
   Add<Label>("tiny", kRegularFont, -2);
   Add<Label>("H", "fonts/Absent.ttf", 80)->SetPosition(200, 400);
-  EXPECT_GT(FindInk(kWhite).MaxY(), 400);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Absent.ttf")));
+  WriteFile("fonts/Broken.ttf", "not a font");
+  Add<Label>("H", "fonts/Broken.ttf", 80)->SetPosition(200, 500);
+  EXPECT_GT(FindInk(kWhite).MaxY(), 500);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Absent.ttf"),
+                                                 testing::HasSubstr("Broken.ttf")));
 }
 
 TEST_F(LabelTest, AnEndlessTextIsCutToWhatItsBoxCouldShowBeforeItIsLaidOut) {
