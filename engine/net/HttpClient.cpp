@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -61,13 +62,16 @@ HttpResponse Transfer(CurlHandle& curl, const HttpRequest& request, const std::s
 
 struct HttpClient::State {
   void Work(const std::stop_token& stop) {
-    CurlHandle curl;
+    // Made for the first request, and not as the game launches: making the first handle loads
+    // libcurl, and while the loader works no other thread can start.
+    std::optional<CurlHandle> curl;
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return !requests.empty(); }) &&
            !stop.stop_requested()) {
       const HttpRequest& request = requests.front();
       lock.unlock();
-      HttpResponse response = Transfer(curl, request, stop);
+      if (!curl) curl.emplace();
+      HttpResponse response = Transfer(*curl, request, stop);
       lock.lock();
       requests.pop_front();
       responses.push_back(std::move(response));
