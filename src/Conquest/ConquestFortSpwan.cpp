@@ -13,7 +13,7 @@ namespace {
 // The fort's pictures are the row after its place; each is drawn about its middle.
 constexpr int kHighlightFrame = 1;
 constexpr ColorWord kClosedTint = 0x555555FF;
-constexpr Frame kLock{0, 1};  // Of the map's file.
+constexpr Frame kLock{7, 1};  // Of the menu's file.
 constexpr int kLockBelowTop = 60;
 
 constexpr Frame kPlate{32, 5};  // Of the legion's file, as are the flags.
@@ -57,7 +57,8 @@ ConquestFortSpwan::ConquestFortSpwan(ScrollViewEx& map, AniFileData* file, int p
   if (!fort.is_open) {
     engine::Sprite* sprite = button_->GetSprite();
     SpriteChangeColor(sprite, kClosedTint);
-    SpriteAddSprite(sprite, file, kLock, {0, -picture.height / 2 + kLockBelowTop}, {.z = 2});
+    SpriteAddSprite(sprite, GetAniFile(AniFile::MenuCommon), kLock,
+                    {0, -picture.height / 2 + kLockBelowTop}, {.z = 2});
   }
   _CreatePlate(picture.height);
   CreateFlag(fort);

@@ -120,9 +120,13 @@ void ConquestInfoBar::Update(const MsgCtf& ctf, bool restart) {
 void ConquestInfoBar::_RestartCountdown(const MsgCtf& ctf) {
   if (ctf.phase_ends_in <= 0) {
     countdown_.reset();
+    // One label, in the colour of the phase it now stands for.
+    const Color color = PhaseLookOf(PhaseOf(ctf)).color;
     if (!no_countdown_) {
       no_countdown_ = CreateSvLabelEx(layer_.get(), XeLocalizedString("STAND_BY"), kNoCountdownAt,
-                                      kNoCountdown.Colored(PhaseLookOf(PhaseOf(ctf)).color));
+                                      kNoCountdown.Colored(color));
+    } else {
+      no_countdown_->SetColor(color);
     }
     return;
   }

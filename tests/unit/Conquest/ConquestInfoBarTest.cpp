@@ -1,4 +1,6 @@
+#include "Common/Widgets/Palette.h"
 #include "Conquest/ConquestInfoBar.h"
+#include "engine/text/Label.h"
 #include "messages/Records.h"
 #include "support/Stage.h"
 
@@ -23,6 +25,37 @@ TEST_F(ConquestInfoBarTest, TheCountsStandClearOfTheSwords) {
       EXPECT_TRUE(text.Intersection(sword.bounds).IsEmpty()) << count;
     }
   }
+}
+
+const engine::Label* FindLabel(const engine::Node& node, std::string_view text) {
+  if (const auto* label = dynamic_cast<const engine::Label*>(&node);
+      label && label->GetText() == text)
+    return label;
+  for (const auto& child : node.GetChildren()) {
+    if (const engine::Label* found = FindLabel(*child, text)) return found;
+  }
+  return nullptr;
+}
+
+// A phase without an end says so in its own colour, also when the one before had no end either.
+TEST_F(ConquestInfoBarTest, AnEndlessPhaseIsWrittenInItsOwnColour) {
+  MsgCtf ctf;
+  ctf.battle_phase = "STANDBY";
+  ctf.phase_ends_in = 0;
+  ConquestInfoBar bar(&scene(), ctf, 2);
+  const engine::Label* closed = FindLabel(scene(), "Closed");
+  ASSERT_NE(closed, nullptr);
+  EXPECT_EQ(closed->GetColor(), palette::kAmber);
+
+  ctf.battle_phase = "BATTLE";
+  bar.Update(ctf, true);
+  closed = FindLabel(scene(), "Closed");
+  ASSERT_NE(closed, nullptr);
+  EXPECT_EQ(closed->GetColor(), palette::kRed);
+
+  ctf.phase_ends_in = 60;  // A phase with an end shows its countdown instead.
+  bar.Update(ctf, true);
+  EXPECT_EQ(FindLabel(scene(), "Closed"), nullptr);
 }
 
 }  // namespace
