@@ -70,6 +70,8 @@ class CityWindow : public WindowView {
   void CreateRewardInfo(std::string_view text, std::string_view warning);
   void CreatePlayInfo(std::string_view text, int icon = kNoFrame);
   void CreateCondition(int needed, int owned, Point at);
+  // The same, with the coin or the sheaf of what is paid to its left.
+  void CreateCondition(int needed, int owned, Point at, Resource paid);
   void CreateWorkInfo(std::string_view status, Point at, std::string_view in_progress_key,
                       std::string_view can_complete_key);
   void CreateHeroInfo(std::string_view hero_id, engine::Node* page, Point at, float scale);

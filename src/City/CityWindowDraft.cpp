@@ -283,7 +283,7 @@ void CityWindowDraft::CreateSelSupply(int index) {
 // Without the food, the button is only its grey plate.
 void CityWindowDraft::_CreateConditions(const MsgRecruitSlot& slot) {
   const int food = Game().lord().food;
-  CreateCondition(slot.need_food, food, _At(layout::kFood));
+  CreateCondition(slot.need_food, food, _At(layout::kFood), Resource::Food);
   flow_.CreateTimeBar(g_api_constants.TASK_STATUS_NORMAL, slot.need_time, _At(layout::kTime));
   if (food < slot.need_food) {
     flow_.CreateDisabledButton(_At(layout::kMainButton), "DRAFT", layout::kDisabledCaptionRise, {});

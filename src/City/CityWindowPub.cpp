@@ -109,7 +109,7 @@ int TavernLevel() {
 std::string NeededLevel(int level) { return LevelText(level) + XeLocalizedString("NEED"); }
 
 std::string ManySearchCaption(int picks) {
-  return std::to_string(picks) + XeLocalizedString("ROUND") + " " +
+  return CountFollowedBy(picks, XeLocalizedString("ROUND")) + " " +
          XeLocalizedString("CARD_SEARCH");
 }
 
@@ -296,7 +296,7 @@ void CityWindowPub::_CreateIdlePage(const MsgSearchOption& option) {
   _AddSprite(kIdlePage, _PageAt());
   labels().AddLabel(XeLocalizedString("CONDITION"), _At(layout::kCondition), kCaption);
   labels().AddLabel(XeLocalizedString("NEED_TIME"), _At(layout::kNeedTime), kCaption);
-  CreateCondition(option.need_gold, Game().lord().gold, _At(layout::kGold));
+  CreateCondition(option.need_gold, Game().lord().gold, _At(layout::kGold), Resource::Gold);
   flow_.CreateTimeBar(search_->status_task, option.need_time, _At(layout::kTime));
 }
 

@@ -140,6 +140,14 @@ void CityWindow::CreateCondition(int needed, int owned, Point at) {
                     kAmount.Colored(color).Aligned(Align::Right));
 }
 
+void CityWindow::CreateCondition(int needed, int owned, Point at, Resource paid) {
+  const Color color = owned >= needed ? palette::kGreen : palette::kRed;
+  const int width = labels().AddLabel(SZ_NumberChangeCommain(needed), at + kConditionDrop,
+                                      kAmount.Colored(color).Aligned(Align::Right));
+  _AddSprite(paid == Resource::Food ? kFoodIcon : kGoldIcon,
+             at + kConditionDrop - Point(width + kIconRoom, 0));
+}
+
 void CityWindow::CreateWorkInfo(std::string_view status, Point at, std::string_view in_progress_key,
                                 std::string_view can_complete_key) {
   std::string_view key = "NONE";

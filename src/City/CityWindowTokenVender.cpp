@@ -279,7 +279,8 @@ void CityWindowTokenVender::_CreateDrawCosts() {
     if (cost.type_cost == api.COST_GOLD) {
       labels().AddLabel(XeLocalizedString("CONDITION"), {kGoldHeading.x, top + kGoldHeading.y},
                         kHeading);
-      CreateCondition(cost.need_count, cost.have_count, {kGoldCondition.x, top + kGoldCondition.y});
+      CreateCondition(cost.need_count, cost.have_count, {kGoldCondition.x, top + kGoldCondition.y},
+                      Resource::Gold);
     } else if (cost.type_cost == api.COST_ITEM) {
       labels().AddLabel(cost.cost_name, {kItemName.x, top + kItemName.y}, kHeading);
       CreateCondition(cost.need_count, cost.have_count, {kItemCondition.x, top + kItemCondition.y});

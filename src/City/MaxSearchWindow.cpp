@@ -41,7 +41,7 @@ void MaxSearchWindow::InitView(const MsgSearchOption& option) {
   labels().AddSvLabelTTF(StringFormat(XeLocalizedString("MAX_HERO_SEARCH_DESC"), pick_count_),
                          layout::kText + Point(0, top), kText);
   confirm_ = MakeButton(content(), ButtonSpot(layout::kConfirmX),
-                        std::to_string(pick_count_) + XeLocalizedString("ROUND") + " " +
+                        CountFollowedBy(pick_count_, XeLocalizedString("ROUND")) + " " +
                             XeLocalizedString("CARD_SEARCH"));
   cancel_ = MakeCancelButton(content(), ButtonSpot(layout::kCancelX));
   labels().AddLabel(XeLocalizedString("CONDITION"), layout::kCondition + Point(0, top), kCaption);

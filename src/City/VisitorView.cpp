@@ -263,7 +263,7 @@ void VisitorView::CreateBtn() {
   const bool enabled = tickets_ > 0 && present_ && picks > 0;
   pick_one_ = PickButton(content(), _At(layout::kPickOne), XeLocalizedString("PICK_ONE"), enabled);
   pick_many_ = PickButton(content(), _At(layout::kPickMany),
-                          std::to_string(picks) + XeLocalizedString("PIECES_PICK"), enabled);
+                          CountFollowedBy(picks, XeLocalizedString("PIECES_PICK")), enabled);
   if (IsCityGuards(*visitor_)) {
     pick_one_->SetTutorialId(TriggerOBJId::BUILDING_TAVERN_VISITOR_CITYGUARDS_ONE_BTN);
   }

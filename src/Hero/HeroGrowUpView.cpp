@@ -132,7 +132,9 @@ HeroGrowUpView::HeroGrowUpView(E_GROW_UP_STYLE style, engine::Node* parent, cons
   shown_.intel = before_.intel;
   shown_.lds = before_.lds;
   gained_exp_ = std::exchange(Game().handover.gained_exp, 0);
-  target_percent_ = ExpPercent(after_.exp, after_.exp_max);
+  // A bar fills to its end at most: more experience than that, at the same level, stops there
+  // rather than counting levels the hero did not reach.
+  target_percent_ = std::min(100, ExpPercent(after_.exp, after_.exp_max));
   percent_ = ExpPercent(before_.exp, before_.exp_max);
   if (style_ == E_GROW_UP_STYLE::Scene) {
     LayerAddSprite(layer_.get(), common_.get(), kBackground, ScreenCenter());

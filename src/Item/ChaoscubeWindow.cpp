@@ -160,8 +160,8 @@ void ChaoscubeWindow::_CreateOpenButton(const ScrollList::Row& row, const MsgCha
   if (cube.vip_count > 0) {
     open.SetText(XeLocalizedString("USE", kChaos), {.size = 27});
     SpriteAddSvLabeTTF(row.sprite,
-                       XeLocalizedString("FREE_PICK", kChaos) + std::to_string(cube.vip_count) +
-                           XeLocalizedString("ROUND"),
+                       XeLocalizedString("FREE_PICK", kChaos) +
+                           CountFollowedBy(cube.vip_count, XeLocalizedString("ROUND")),
                        kBesideOpenAt, kBeside);
     return;
   }

@@ -29,6 +29,7 @@
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "animation/AniFileResourceManager.h"
+#include "animation/CommonAniFiles.h"
 #include "animation/SpriteFunctions.h"
 #include "menu/SettingView.h"
 #include "messages/Constants.h"
@@ -260,9 +261,16 @@ void ItemView::_CreatePickButton(const ScrollList::Row& row, const MsgPick& pick
   CommonBtnText& button = row.AddButton(shop_file_.get(), frames, at, kBuy);
   const MsgPick* sale = FindEventPick(shop_.event_picks, pick.type_pick);
   if (!sale) {
-    button.SetText(std::to_string(pick.need_cost) +
-                       (full ? " " + XeLocalizedString("CONFIRMATION") : std::string()),
-                   kPriceCaption);
+    if (full) {
+      button.SetText(std::to_string(pick.need_cost) + " " + XeLocalizedString("CONFIRMATION"),
+                     kPriceCaption);
+      return;
+    }
+    // What the draw is paid in, before its price.
+    SpriteAddSprite(button.GetSprite(), GetAniFile(AniFile::MenuCommon),
+                    pick.type_cost == "FOOD" ? menu_frames::kFoodIcon : menu_frames::kRuneIcon,
+                    kPickPriceIconAt, {.z = 1, .scale = kPickPriceIconScale});
+    button.SetText(std::to_string(pick.need_cost), kPickPriceCaption);
     return;
   }
   // The old price, struck through, beside the sale's.
@@ -286,8 +294,9 @@ void ItemView::CreatePackageList(const ScrollList::Row& row, const MsgPackItem& 
   SpriteAddSvLabeTTF(card, package.name, kPackageNameAt, kName);
   std::string schedule = package.desc_schedule;
   if (combined) {
-    schedule += "(" + std::to_string(package.buy_limit - package.buy_count) +
-                XeLocalizedString("ROUND") + " " + XeLocalizedString("BUY_POSSIBLE") + ")";
+    schedule += "(" +
+                CountFollowedBy(package.buy_limit - package.buy_count, XeLocalizedString("ROUND")) +
+                " " + XeLocalizedString("BUY_POSSIBLE") + ")";
   }
   SpriteAddSvLabeTTF(card, schedule, kScheduleAt, kSchedule);
   SpriteAddSvLabeTTF(card, package.desc, kPackageDescAt, kDesc);

@@ -133,6 +133,9 @@ inline constexpr TextStyle kCenterNote{.size = 31,
                                        .valign = VAlign::Center,
                                        .fit = {500, 80}};
 inline constexpr CaptionStyle kPriceCaption{.size = 27};
+inline constexpr CaptionStyle kPickPriceCaption{.size = 27, .offset = {18, 0}};
+inline constexpr Point kPickPriceIconAt{-74, -17};
+inline constexpr float kPickPriceIconScale = 0.7f;
 inline constexpr CaptionStyle kSalePriceCaption{
     .size = 27, .color = palette::kAmber, .offset = {16, 0}};
 inline constexpr CaptionStyle kTicketCaption{.size = 19, .offset = {24, 0}, .fit = {120, 60}};

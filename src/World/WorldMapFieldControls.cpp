@@ -210,7 +210,7 @@ void WorldMapField::CreateNextBtn() {
       const int free = Game().lord().free_land_refresh_count;
       if (free > 0) {
         CommonBtnText* button = make(kNextFreeRefresh);
-        SpriteAddText(button->GetSprite(), StringFormat("%d", free) + XeLocalizedString("ROUND"),
+        SpriteAddText(button->GetSprite(), CountFollowedBy(free, XeLocalizedString("ROUND")),
                       layout::kRefreshCount, kRefreshCount);
         PopIn(*button);
       } else {

@@ -230,8 +230,8 @@ void ArenaSmallWindow::_CreateRefreshButton() {
   engine::Sprite* face = refresh_->GetSprite();
   if (arena_.free_refresh_count > 0) {
     SpriteAddText(face,
-                  StringFormat("%s%d%s", XeLocalizedString("FREE_PICK", "chaos"),
-                               arena_.free_refresh_count, XeLocalizedString("ROUND")),
+                  XeLocalizedString("FREE_PICK", "chaos") +
+                      CountFollowedBy(arena_.free_refresh_count, XeLocalizedString("ROUND")),
                   layout::kFreeCalls, kPrice);
     return;
   }

@@ -117,7 +117,7 @@ void RaidRewardWindow::InitViewBasicReward(engine::Node* sheet, int top) {
   engine::Sprite* row = SpriteAddSprite(sheet, window_file(), kBasicRow, {kRowX, top});
   SpriteAddSvLabeTTF(row,
                      Game().lord().name + XeLocalizedString("ATTACK_ROUND") +
-                         std::to_string(hit_count_) + XeLocalizedString("ROUND"),
+                         CountFollowedBy(hit_count_, XeLocalizedString("ROUND")),
                      kHits, kTitle);
   AniFileData* menu = GetAniFile(AniFile::MenuCommon);
   if (const MsgReward* gold = GetReward(basic_, g_api_constants.REWARD_GOLD)) {

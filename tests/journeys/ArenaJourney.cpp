@@ -34,7 +34,7 @@ TEST_F(ArenaJourney, TheOpponentIsCalledOffFoughtAndTheRestBoughtOff) {
   OpenArena();
   EXPECT_TRUE(player.Sees("Lv.31 Morcant"));
   EXPECT_TRUE(player.Sees("Fights left today: 5 / 5"));
-  EXPECT_TRUE(player.Sees("Free: 1 times"));
+  EXPECT_TRUE(player.Sees("Free: 1 time"));
   player.Screenshot("arena-target");
 
   player.Tap("Refresh");  // The free call asks nothing.

@@ -34,7 +34,7 @@ TEST_F(PrisonJourney, ARepeatedPersuasionEndsInAnEscapeAndATermIsExtended) {
   EXPECT_TRUE(player.Sees("Prisoners 3/5"));
   TapCell(1);
   EXPECT_TRUE(player.Sees("Grey Magnus Lv25") || player.Sees("Magnus Lv25"));
-  player.Tap("Persuade Often");
+  player.Tap("Keep Persuading");
   player.Tap("Plus");
   EXPECT_TRUE(player.SeesExactly("3,600(+600)"));
   player.Tap("OK");

@@ -72,6 +72,12 @@ TEST_F(ShopJourney, RunesAreBoughtInTheStoreAndCreditedByTheDelivery) {
 TEST_F(ShopJourney, AHeroIsDrawnAndAPackageBought) {
   OpenShop();
   const int heroes = static_cast<int>(Game().heroes().size());
+  // Each price says what it is paid in: food for the tavern's recruits, runes for the rest.
+  const int price_y = player.Find("5000")->bounds.Center().y;
+  EXPECT_TRUE(std::ranges::any_of(player.FindAll("Food"), [&](const auto& icon) {
+    return std::abs(icon.bounds.Center().y - price_y) < 20;
+  }));
+  player.Screenshot("shop-draws");
   player.TapBeside("5000", "Tavern Recruits");
   player.WaitUntil("the draw", [&] { return server.Count("hero.pick") == 1; });
   EXPECT_EQ(server.Last<MsgHeroPickRequest>().type_pick, "NORMAL");

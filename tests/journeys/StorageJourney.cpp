@@ -4,6 +4,8 @@
 #include "Common/Models/GameController.h"
 #include "messages/HeroMessages.h"
 #include "messages/ItemMessages.h"
+#include "standins/server/Account.h"
+#include "standins/server/Catalogue.h"
 #include "support/Journey.h"
 
 namespace {
@@ -99,6 +101,43 @@ TEST_F(StorageJourney, AnExperienceItemGrowsTheChosenHero) {
     player.Sees("Base Stats") ? player.Tap("Close") : player.TapAt({360, 300});
   }
   player.WaitFor("held : 11");  // Back in the storage, which counts one less.
+}
+
+// Three tomes of 500 take a hero from level 1 through bars of 100 to 500 to level 6, and the
+// count's preview, the growth and the hero's page all say so.
+TEST_F(StorageJourney, ExperienceBecomesLevelsEverywhereItIsShown) {
+  std::string id;
+  int pow = 0;
+  server.Edit([&](standins::Account& account) {
+    MsgHero& hero = *std::ranges::find(account.heroes, "Aldric", &MsgHero::name);
+    MsgHero fresh = standins::MakeHero(hero.card_id, 1);
+    fresh.id = id = hero.id;
+    fresh.lord_name = hero.lord_name;
+    fresh.exp = 0;
+    pow = fresh.pow;
+    hero = fresh;
+  });
+  OpenStorage();
+  player.Tap("Item/EXP_TOME.png");
+  player.Tap("Use");
+  player.PickHero("Aldric");
+  player.WaitFor("OK");
+  player.Tap("Plus");
+  player.Tap("Plus");
+  player.WaitFor("Lv.6  0% reached");
+  player.Screenshot("storage-three-tomes");
+  player.Tap("OK");
+  player.WaitFor("Growth");
+  player.Screenshot("storage-three-tomes-grown");
+  for (int taps = 0; taps < 20 && !player.Sees("Base Stats"); ++taps) player.TapAt({360, 300});
+  player.WaitFor("0/600 (0%)");
+  player.Screenshot("storage-three-tomes-page");
+  const HeroModel& grown = *Game().GetHero(id);
+  EXPECT_EQ(grown.level, 6);
+  EXPECT_EQ(grown.exp, 0);
+  EXPECT_EQ(grown.exp_max, 600);
+  EXPECT_EQ(grown.pow, pow + 10);
+  EXPECT_EQ(grown.levelup_event_count, 5);
 }
 
 TEST_F(StorageJourney, ItemsAreSoldByTheCountAndUsedAfterAQuestion) {

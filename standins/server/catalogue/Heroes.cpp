@@ -164,18 +164,31 @@ MsgHero MakeHero(std::string_view card_id, int level) {
   return hero;
 }
 
+// The hero keeps what is its own (equipment, stat bonuses, protection); its level, its bar and
+// what its card gives at each level move on.
 void AddExperience(MsgHero& hero, int exp) {
   hero.exp += exp;
   while (hero.level < hero.level_max && hero.exp >= hero.exp_max) {
-    MsgHero grown = MakeHero(hero.card_id, hero.level + 1);
-    grown.id = hero.id;
-    grown.lord_name = hero.lord_name;
-    grown.created_at = hero.created_at;
-    grown.level_max = hero.level_max;
-    grown.levelup_event_count = hero.levelup_event_count + 1;  // A skill point for each level.
-    grown.exp = hero.exp - hero.exp_max;
-    hero = std::move(grown);
+    const MsgHero was = MakeHero(hero.card_id, hero.level);
+    const MsgHero grown = MakeHero(hero.card_id, hero.level + 1);
+    hero.exp -= hero.exp_max;
+    hero.level = grown.level;
+    hero.exp_max = grown.exp_max;
+    ++hero.levelup_event_count;  // A skill point for each level.
+    for (int MsgHero::* stat :
+         {&MsgHero::pow, &MsgHero::original_pow, &MsgHero::intel, &MsgHero::original_intel,
+          &MsgHero::lds, &MsgHero::original_lds, &MsgHero::unit_count, &MsgHero::unit_max,
+          &MsgHero::original_unit_max, &MsgHero::atk, &MsgHero::atk_max, &MsgHero::original_atk}) {
+      hero.*stat += grown.*stat - was.*stat;
+    }
+    for (int64_t MsgHero::* stat :
+         {&MsgHero::hp_64, &MsgHero::hp_max_64, &MsgHero::original_hp_64}) {
+      hero.*stat += grown.*stat - was.*stat;
+    }
+    for (MsgTrait& trait : hero.traits) trait.is_unlocked |= hero.level >= trait.unlock_level;
   }
+  // A hero at its highest level fills its bar and no more.
+  if (hero.level >= hero.level_max) hero.exp = std::min(hero.exp, hero.exp_max);
 }
 
 }  // namespace standins

@@ -77,9 +77,18 @@ MsgHeroTraitResponse Trait(Account& account, const MsgHeroTraitRequest& request)
   return reply;
 }
 
+// Only a trait raised above its first level has skill points to give back.
+void RefuseAnEmptyReset(const MsgHero& hero) {
+  if (std::ranges::none_of(hero.traits, [](const MsgTrait& trait) {
+        return !trait.name.empty() && trait.level > 1;
+      })) {
+    throw Refusal{"No trait has been raised, so there is nothing to reset."};
+  }
+}
+
 MsgHeroResettraitinfoResponse ResetInfo(Account& account,
                                         const MsgHeroResettraitinfoRequest& request) {
-  account.Hero(request.hero_id);
+  RefuseAnEmptyReset(account.Hero(request.hero_id));
   MsgHeroResettraitinfoResponse reply;
   reply.need_rune = kResetRunes;
   return reply;
@@ -88,6 +97,7 @@ MsgHeroResettraitinfoResponse ResetInfo(Account& account,
 MsgHeroResettraitpointResponse ResetTraits(Account& account,
                                            const MsgHeroResettraitpointRequest& request) {
   MsgHero& hero = account.Hero(request.hero_id);
+  RefuseAnEmptyReset(hero);
   account.Spend({.runes = kResetRunes});
   for (MsgTrait& trait : hero.traits) {
     if (trait.name.empty()) continue;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "messages/ItemMessages.h"
+#include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
 
 namespace standins {
@@ -83,7 +84,8 @@ MsgItemSellResponse Sell(Account& account, const MsgItemSellRequest& request) {
   return reply;
 }
 
-// Stat items raise the stat's bonus by one each; experience items give their value each.
+// Stat items raise the stat's bonus by one each; experience items give their value each, which
+// becomes levels.
 MsgItemUseheroResponse UseOnHero(Account& account, const MsgItemUseheroRequest& request) {
   const MsgItem& item = account.Item(request.type);
   if (request.amount < 1) throw Refusal{"That amount is not possible."};
@@ -96,7 +98,7 @@ MsgItemUseheroResponse UseOnHero(Account& account, const MsgItemUseheroRequest& 
   if (item.type_effect == "STAT_POW") hero.pow_stat_bonus += reply.gain_value;
   if (item.type_effect == "STAT_INT") hero.intel_stat_bonus += reply.gain_value;
   if (item.type_effect == "STAT_LDS") hero.lds_stat_bonus += reply.gain_value;
-  if (item.type_effect == "HERO_EXP") hero.exp += reply.gain_value;
+  if (item.type_effect == "HERO_EXP") AddExperience(hero, reply.gain_value);
   reply.item = item;
   reply.hero = hero;
   reply.lord = account.lord;

@@ -41,9 +41,9 @@ TEST_F(VisitorViewTest, AFullRosterDrawsNothingAndADepartureLeavesTheRankingReac
   Game().lord().heroes_count_max = static_cast<int>(Game().heroes().size()) - 1;  // Over the cap.
   MsgVisitor visitor = Visitor(3, 5);
   auto& view = Open<VisitorView>(&scene(), CityFile(), VisitorFile(), &visitor, 20);
-  EXPECT_TRUE(player.Sees("0 at once"));
+  EXPECT_TRUE(player.Sees("0 heroes at once"));
   player.Tap("Recruit 1");
-  player.Tap("0 at once");
+  player.Tap("0 heroes at once");
   EXPECT_EQ(server.Count("legion.useticket"), 0);
   EXPECT_TRUE(player.Sees("Lord 4"));
   EXPECT_FALSE(player.Sees("Lord 5"));

@@ -130,6 +130,41 @@ TEST_F(HeroDetailViewTest, WithoutABookOrWithAnotherOfferTheSlotOnlyTells) {
   EXPECT_EQ(server.Count("item.inventory"), 1);
 }
 
+// Runes buy a reset only of traits that were raised; with none, the hero page says so and nothing
+// is spent.
+TEST_F(HeroDetailViewTest, TheTraitResetTakesRunesOnlyForRaisedTraits) {
+  const struct {
+    int level;
+    bool asked;
+  } cases[] = {{1, false}, {3, true}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.level);
+    SignInWith([&](MsgHero& hero) {
+      for (MsgTrait& trait : hero.traits) trait.level = 1;
+      hero.traits.front().level = test.level;
+      hero.levelup_event_count = 0;
+    });
+    const int runes = Game().lord().rune;
+    const int resets = server.Count<MsgHeroResettraitpointRequest>();
+    Show();
+    ScrollToTraits();
+    player.Tap("Reset");
+    if (!test.asked) {
+      player.WaitFor("No trait has been raised, so there is nothing to reset.");
+      player.Screenshot("hero-trait-reset-nothing");
+      player.WaitUntilGone("No trait has been raised, so there is nothing to reset.");
+    } else {
+      player.WaitFor("Reset for runes?");
+      player.Tap("50");
+      player.WaitFor("The traits have been reset.");
+      EXPECT_EQ(Aldric().levelup_event_count, test.level - 1);
+    }
+    EXPECT_EQ(server.Count<MsgHeroResettraitpointRequest>(), resets + (test.asked ? 1 : 0));
+    EXPECT_EQ(Game().lord().rune, runes - (test.asked ? 50 : 0));
+    Restart();
+  }
+}
+
 TEST_F(HeroDetailViewTest, TheThirdSlotOfAHeroWithOneArmourSlotIsLocked) {
   SignInWith([](MsgHero& hero) { hero.slot_count_armor = 1; });
   Show();

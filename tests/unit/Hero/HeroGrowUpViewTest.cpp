@@ -87,6 +87,19 @@ TEST_F(HeroGrowUpViewTest, TheNumbersThatPlayEndBeforeThePopup) {
   EXPECT_EQ(player.FindAll(std::to_string(grown.pow)).size(), 1u);  // The rise has gone.
 }
 
+// More experience than the bar holds at the same level fills it once and ends there.
+TEST_F(HeroGrowUpViewTest, ABarOverfullAtTheSameLevelStopsAtItsEnd) {
+  SignIn();
+  HeroModel grown = *Game().GetHeroCard("ALDRIC");
+  const int level = grown.level;
+  grown.exp = grown.exp_max * 15;
+  Game().handover.gained_exp = grown.exp;
+  Open<HeroGrowUpView>(E_GROW_UP_STYLE::Overlay, &scene(), grown, 6);
+  player.WaitFor("100%", 120);
+  player.WaitUntil("the growth to end", [&] { return open_windows() == 0; }, 1200);
+  EXPECT_EQ(Game().GetHeroCard("ALDRIC")->level, level);
+}
+
 TEST_F(HeroGrowUpViewTest, TheBackKeyEndsTheGrowthAndStillStoresTheHero) {
   SignIn();
   HeroModel grown = *Game().GetHeroCard("ALDRIC");

@@ -20,6 +20,29 @@ TEST_F(StringUtilTest, FormatsLikePrintf) {
   EXPECT_EQ(ToString(1.5f), "1.500000");
 }
 
+// The word after a number takes the form for that number; braces without a number before them,
+// or without a bar, stay as they are.
+TEST_F(StringUtilTest, ANumberChoosesTheFormOfItsWord) {
+  const struct {
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {StringFormat("%d {time|times}", 1), "1 time"},
+      {StringFormat("%d {time|times}", 0), "0 times"},
+      {StringFormat("%d {time|times}", INT64_C(5000000000)), "5000000000 times"},
+      {StringFormat("Sell for %d friend {point|points}?", 25), "Sell for 25 friend points?"},
+      {StringFormat("%s has %d {hero|heroes}, %d {rune|runes}", "Ravena", 1, 2),
+       "Ravena has 1 hero, 2 runes"},
+      {StringFormat("%2$d {day|days} %1$s", "left", 1), "1 day left"},
+      {StringFormat("100%% {a|b} %d", 1), "100% {a|b} 1"},
+      {StringFormat("%d {kept}", 1), "1 {kept}"},
+      {StringFormat("%.1f {time|times}", 1.0), "1.0 times"},
+      {CountFollowedBy(1, " {time|times}"), "1 time"},
+      {CountFollowedBy(19, "% {time|times}"), "19% times"},
+  };
+  for (const auto& test : cases) EXPECT_EQ(test.text, test.expected);
+}
+
 TEST_F(StringUtilTest, ShowsAndLogsAFormatThatDoesNotFit) {
   for (const char* format : {"%s", "%f", "%n", "%d %n", "%d %d", "%d %s %s", "%d%", "%0$d", "%9$d",
                              "%2000000000d", "%.99999999999999999999d", "%1$-9999d", "%*s"}) {
