@@ -61,7 +61,7 @@ constexpr int kPopupZ = 6;
 // In a row, from the banner's top-left corner.
 constexpr Point kBannerAt{20, 0};
 constexpr Point kEntryAt{600, 125};
-constexpr Point kBuyAt{596, 125};  // Clear of the banner's name.
+constexpr Point kBuyAt{580, 125};  // Inside the banner, and clear of its name.
 constexpr Point kMarkerOffset{-110, 0};
 constexpr Point kInvaderCardAt{30, 40};
 constexpr Point kInvaderNameAt{170, 150};

@@ -22,15 +22,14 @@ namespace {
 
 constexpr Frame kFrame{0, 3};  // Of the reward popup's file.
 constexpr ButtonFrames kChest{0, 0, 1};
-constexpr Frame kStrip{17, 3};  // Of the city's common file.
 constexpr int kChestSpacing = 236;
 constexpr int kPanelAAbove = 220;
-constexpr int kInfoY = 45;
-constexpr int kOkBelow = 270;
+constexpr int kInfoY = -30;  // Below the frame's top, in its head.
+constexpr int kOkBelow = 272;
 constexpr int kRetryTextAbove = 370;
 constexpr int kRetryBelow = 420;
-constexpr Point kRuneOnRetry{-30, 0};
-constexpr Point kPriceOnRetry{-8, 0};
+constexpr Point kRuneOnRetry{-40, 0};
+constexpr Point kPriceOnRetry{-6, 0};
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kPanelSeconds = 0.1f;
 constexpr float kButtonsAfter = 1.5f;
@@ -41,7 +40,7 @@ constexpr int kEffectNode = 1;
 constexpr int kRewardNode = 2;
 constexpr float kEffectScale = 0.8f;
 constexpr float kIconScale = 1.5f;
-constexpr int kNameBelowIcon = 150;
+constexpr int kNameBelowIcon = 125;
 
 constexpr std::string_view kOpenChosen = "Effect/ui_treasurechest_open/ui_treasurechest_open.tln";
 constexpr std::string_view kOpenEmit = "Effect/ui_treasurechest_open/ui_treasurechest_emit.tln";
@@ -127,8 +126,6 @@ void DungeonBonusWindow::ViewInit() {
           body_.get(), chest_file_, kChest, Point{ChestX(i), middle},
           ButtonOptions{.z = 10, .sound = EFFECT_SOUND_TYPE::Click});
     }
-    LayerAddSprite(body_.get(), GetAniFile(AniFile::CityCommon), kStrip,
-                   {0, middle - kPanelAAbove + kInfoY - 35});
     CreateSvLabelEx(body_.get(), XeLocalizedString("DUNGEON_REWARD_INFO"),
                     {kScreenWidth / 2, middle - kPanelAAbove + kInfoY}, kInfo);
     return;
@@ -173,8 +170,6 @@ void DungeonBonusWindow::CreateBtns() {
   const int middle = ScreenHeight() / 2;
   AniFileData* window = GetAniFile(AniFile::WindowCommon);
   if (!ok_) {
-    LayerAddSprite(body_.get(), GetAniFile(AniFile::CityCommon), kStrip,
-                   {0, middle - kPanelAAbove + kInfoY - 35});
     ok_ = std::make_unique<CommonBtnText>(body_.get(), window, window_frames::kRewardButton,
                                           Point{kScreenWidth / 2, middle + kOkBelow},
                                           ButtonOptions{.z = 20});

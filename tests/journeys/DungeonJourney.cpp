@@ -55,6 +55,7 @@ TEST_F(DungeonJourney, APartyEntersADungeonAndExploresItsFirstFloor) {
   EXPECT_EQ(party.dungeon_id, "CAVE");
   EXPECT_EQ(party.hero_ids.size(), 1u);
   player.Screenshot("dungeon-floor");
+  EXPECT_FALSE(player.FindAll("Dungeon_bg/CAVE/CAVE_01.jpg").empty()) << "the floor's own picture";
   EXPECT_EQ(server.account().lord.action_point, action_points - 5);
   EXPECT_EQ(Game().lord().action_point, server.account().lord.action_point);
 
