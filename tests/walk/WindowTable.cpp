@@ -54,6 +54,7 @@
 #include "Common/Models/GameLookups.h"
 #include "Common/Models/LegionEditApi.h"
 #include "Common/Models/LegionModel.h"
+#include "Common/Models/WonderEventModel.h"
 #include "Common/Widgets/ToolTip.h"
 #include "Common/Windows/BonusSubWindow.h"
 #include "Common/Windows/BonusWindow.h"
@@ -116,14 +117,20 @@
 #include "Login/WelcomeView.h"
 #include "Network/SvPacketAdapter.h"
 #include "NewWorld/CastleWindow.h"
+#include "NewWorld/DestructionEyeWindow.h"
+#include "NewWorld/LordInfoWindow.h"
 #include "NewWorld/MapJumpWindow.h"
 #include "NewWorld/MapResInfoWindow.h"
 #include "NewWorld/MoveDetailWindow.h"
 #include "NewWorld/NewWorldCampWindow.h"
 #include "NewWorld/NewWorldMiniMap.h"
 #include "NewWorld/NewWorldRewardInfoWindow.h"
+#include "NewWorld/StatueWindow.h"
 #include "NewWorld/SvTileMap.h"
+#include "NewWorld/WonderRewardInfoWindow.h"
+#include "NewWorld/WonderWindow.h"
 #include "NewWorld/WorkWaitingBar.h"
+#include "NewWorld/WorldMapSkillWindow.h"
 #include "SlotMachine/SlotMachineSelView.h"
 #include "Table/HeroBeadTable.h"
 #include "Table/HeroWikiTable.h"
@@ -205,6 +212,8 @@
 #include "standins/server/services/Conquest.h"
 #include "standins/server/services/ConquestWindows.h"
 #include "standins/server/services/Dungeon.h"
+#include "standins/server/services/NewWorld.h"
+#include "standins/server/services/Wonders.h"
 #include "standins/server/services/Greetings.h"
 #include "standins/server/services/LegionHome.h"
 #include "standins/server/services/LegionSkills.h"
@@ -256,6 +265,17 @@ MsgWorldMapResourcePotInfo HeldPot() {
   pot.total_amount = 60000;
   pot.max_carry_amount = 5000;
   return pot;
+}
+
+// The wonder event in a phase, as the map's index reply brings it.
+const WonderEventModel& WonderEvent(WindowWalk& walk, std::string phase) {
+  walk.dev_server().Edit(
+      [phase](standins::Account& account) { standins::StartNewWorldPhase(account, phase); });
+  standins::Account account = walk.dev_server().account();
+  MsgWorldmapIndexResponse reply;
+  reply.wonder_event = standins::NewWorldEvent(account);
+  standins::FillWonderPrizes(account, reply);
+  return *walk.Keep(std::make_unique<WonderEventModel>(reply));
 }
 
 const MsgBuilding& SiteBuilding(CitySlot slot) { return GetSiteBuilding(slot); }
@@ -865,6 +885,20 @@ const std::vector<WindowRow> kRows = {
                 {"another dungeon", TapOn("Sunken Tower")},
                 {"around the player", TapOn("My rank")},
                 {"a top lord's heroes", Steps({TapOn("Top 100"), TapOn("Morcant")})}}},
+    {.name = "DestructionEyeWindow",
+     .open =
+         [](WindowWalk& walk) {
+           const WonderEventModel& event = WonderEvent(walk, "PHASE1");
+           const SvTileMap& map = *walk.Keep(NewWorldMap(walk));
+           walk.Open<DestructionEyeWindow>(
+               &walk.scene(), event, map,
+               walk.Keep(AniFileData::AniLoad("Common/world_Battlefield")).get(), kZ);
+         },
+     .states = {{"a lost wonder", TapOn("Lost")},
+                {"the help", TapOn("Explain")},
+                {"back on the wonders", PressBack()},
+                {"the rewards", TapOn("Rewards")},
+                {"back from the rewards", PressBack()}}},
     {.name = "DungeonSkipWindow",
      .open =
          [](WindowWalk& walk) {
@@ -1224,6 +1258,22 @@ const std::vector<WindowRow> kRows = {
          },
      .keeps_back_key = "the presentation ends at a tap",
      .leave = TapAnywhere()},
+    {.name = "LordInfoWindow",
+     .open =
+         [](WindowWalk& walk) {
+           standins::Account account = walk.dev_server().account();
+           const std::optional<standins::NewWorldLordPlace> place =
+               standins::FindNewWorldLord(account, "lord-Morcant");
+           MsgWorldMapLordInfo& info = walk.Keep(MsgWorldMapLordInfo());
+           info.target_lord = standins::NewWorldLordSheet(*place, false);
+           info.recon_cost.type_cost = "GOLD";
+           info.recon_cost.need_count = 500;
+           walk.Open<LordInfoWindow>(&walk.scene(), false, false, &info, kZ);
+         },
+     .states = {{"the reconnaissance asked", TapOn("Reconnoitre")},
+                {"reconnoitred", TapOn("OK")},
+                {"his heroes", TapOn("Heroes")},
+                {"back on his sheet", PressBack()}}},
     {.name = "LordNameWindow",
      .open = [](WindowWalk& walk) { walk.Open<LordNameWindow>(&walk.scene(), kZ); },
      .states = {{"the name typed", Steps({TapOn("Tap to write a name"), [](WindowWalk& walk) {
@@ -1522,6 +1572,18 @@ const std::vector<WindowRow> kRows = {
                 {"the storage", TapOn("Storage")}}},
     {"SpecialItemWindow",
      [](WindowWalk& walk) { walk.Open<SpecialItemWindow>(&walk.scene(), false, kZ); }},
+    {.name = "StatueWindow",
+     .open =
+         [](WindowWalk& walk) {
+           MsgWorldMapObject& statue = walk.Keep(MsgWorldMapObject());
+           statue.type_object = "STATUE";
+           statue.x = 66;
+           statue.y = 56;
+           statue.building_level = 1;
+           walk.Open<StatueWindow>(&walk.scene(), statue, kZ);
+         },
+     .states = {{"the inscription being written", TapOn("Hold fast, and the north is ours.")},
+                {"the inscription written", PressBack()}}},
     {"StuffView",
      [](WindowWalk& walk) { walk.Open<StuffView>(&walk.scene(), StuffCrystals{}, kZ); }},
     {"SubMenuWindow", [](WindowWalk& walk) { walk.Open<SubMenuWindow>(&walk.scene(), kZ); }},
@@ -1587,6 +1649,36 @@ const std::vector<WindowRow> kRows = {
      .open = [](WindowWalk& walk) { walk.Open<WelcomeView>(&walk.scene(), ""); },
      .keeps_back_key = "only a way of signing in closes it",
      .leave = TapOn("Common/welcome/icon_googleplus_normal.png")},
+    {.name = "WonderRewardInfoWindow",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<WonderRewardInfoWindow>(&walk.scene(), WonderEvent(walk, "PHASE1"), kZ);
+         },
+     .states = {{"the event's end", TapOn("Event end")},
+                {"its help", TapOn("Explain")},
+                {"back on the end", PressBack()},
+                {"the cleaning again", TapOn("Cleaning")}}},
+    {.name = "WonderWindow",
+     .open =
+         [](WindowWalk& walk) {
+           const WonderEventModel& event = WonderEvent(walk, "PHASE1");
+           standins::Account account = walk.dev_server().account();
+           auto& season = account.State<standins::WonderSeason>();
+           MsgWorldMapObject& wonder = walk.Keep(MsgWorldMapObject());
+           wonder.type_object = "WONDER_01";
+           wonder.x = 40;
+           wonder.y = 40;
+           MsgWorldmapWonderdetailResponse& detail = walk.Keep(MsgWorldmapWonderdetailResponse());
+           detail.wonder = season.Wonder("WONDER_01");
+           detail.histories = season.histories["WONDER_01"];
+           detail.need_morale = 1;
+           detail.devan_attacks_in = 600;
+           Game().lord().morale = 0;
+           walk.Open<WonderWindow>(&walk.scene(), wonder,
+                                   walk.Keep(AniFileData::AniLoad("Common/world_Battlefield")).get(),
+                                   event, detail, kZ);
+         },
+     .states = {{"the morale's recovery", TapOn("Attack")}}},
     {.name = "WorldBossLegionRankWindow",
      .open =
          [](WindowWalk& walk) {
@@ -1618,6 +1710,24 @@ const std::vector<WindowRow> kRows = {
                 {"back on the boss", PressBack()},
                 {"the rankings", TapOn("Rankings & Rewards")},
                 {"back from them", PressBack()}}},
+    {"WorldMapSkillWindow",
+     [](WindowWalk& walk) {
+       MsgWorldmapScoreResponse& score = walk.Keep(MsgWorldmapScoreResponse());
+       score.benefit_level = 2;
+       score.currnet_gold = 1'234'567;
+       score.next_need_gold = 5'000'000;
+       score.current_food = 80'250;
+       score.next_need_food = 3'000'000;
+       MsgWorldMapSkill& skill = walk.Keep(MsgWorldMapSkill());
+       skill.id = "SKILL0003";
+       skill.name = "Harvest Tithe";
+       skill.desc = "Farms yield 5% more food.";
+       skill.desc_next = "Farms yield 10% more food.";
+       skill.next_need_level = 3;
+       skill.level = 1;
+       skill.level_max = 5;
+       walk.Open<WorldMapSkillWindow>(&walk.scene(), score, skill, kZ);
+     }},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "messages/WorldmapMessages.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Wonders.h"
 
 namespace standins {
 namespace {
@@ -29,7 +30,6 @@ constexpr int kSecondsPerTile = 2;
 constexpr int kShortestMarch = 10;
 constexpr int kQuickenRunes = 20;
 constexpr int kPeaceSeconds = 3 * 60 * 60;
-constexpr const char* kEventId = "SEASON-1";
 constexpr int64_t kQuietSeconds = 2 * 60 * 60;
 constexpr int64_t kPhaseSeconds = 60 * 60;
 
@@ -266,11 +266,12 @@ MsgWorldmapIndexResponse Index(Account& account) {
     row.need_rune = runes;
   }
   const EventClock event = EventOf(account, map);
-  reply.wonder_event.event_id = kEventId;
+  reply.wonder_event.event_id = kWonderEventId;
   reply.wonder_event.type_phase = event.phase;
   reply.wonder_event.expires_in = event.ends_in;
   reply.wonder_event.progress_permil = 350;
   reply.map_event_devan_count = map.devan_count;
+  FillWonderPrizes(account, reply);
   return reply;
 }
 
@@ -331,9 +332,7 @@ MsgWorldmapDetailResponse Detail(Account& account, const MsgWorldmapDetailReques
     if (object.place_id != map.home.place_id) {
       reply.actions.push_back(Offer("BATTLE", peace ? kPeaceSeconds : 0));
     }
-    MsgLord& lord = reply.lord_info.target_lord;
-    lord.name = object.name;
-    lord.level = object.building_level;
+    reply.lord_info.target_lord = NewWorldLordSheet({.castle = object, .at_peace = peace}, false);
     reply.lord_info.recon_cost.type_cost = "GOLD";
     reply.lord_info.recon_cost.need_count = 500;
     reply.is_set.lord_info = true;
@@ -525,4 +524,39 @@ const Service kNewWorld{Index,  Scan,    Recent, Detail, Scout,   Action,       
                         Recall, Retreat, Move,   Find,   Minimap, InvaderDetail};
 
 }  // namespace
+
+MsgWonderEvent NewWorldEvent(Account& account) {
+  const EventClock event = EventOf(account, Current(account));
+  MsgWonderEvent shown;
+  shown.event_id = kWonderEventId;
+  shown.type_phase = event.phase;
+  shown.expires_in = event.ends_in;
+  shown.progress_permil = 350;
+  return shown;
+}
+
+void StartNewWorldPhase(Account& account, std::string_view phase) {
+  const int64_t into = phase == "PHASE1"   ? kQuietSeconds
+                       : phase == "PHASE2" ? kQuietSeconds + kPhaseSeconds
+                                           : 0;
+  MapOf(account).opened = account.now - into;
+}
+
+std::vector<MsgWorldMapActor> NewWorldMarches(Account& account) {
+  return Actors(account, Current(account));
+}
+
+MsgWorldMapObject NewWorldObjectAt(Account& account, int x, int y) {
+  return Current(account).At(x, y);
+}
+
+std::optional<NewWorldLordPlace> FindNewWorldLord(Account& account, std::string_view lord_id) {
+  const SeasonMap& map = Current(account);
+  for (const MsgWorldMapObject& object : map.objects) {
+    if (object.type_object != "LORD" || object.place_id != lord_id) continue;
+    return NewWorldLordPlace{.castle = object, .at_peace = Contains(map.peaceful, object.place_id)};
+  }
+  return std::nullopt;
+}
+
 }  // namespace standins

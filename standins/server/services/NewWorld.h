@@ -1,13 +1,39 @@
-// What the battles of the new world leave on its season map: an invader beaten in battle leaves
-// the map, and during the wonder event's phases it counts among the invaders slain.
+// What the season map tells the other services of the new world: what the battles leave on it (an
+// invader beaten in battle leaves the map, and during the wonder event's phases it counts among the
+// invaders slain), its marches, its lords, and the wonder event's clock.
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
+
+#include "messages/WorldmapMessages.h"
+#include "standins/server/Account.h"
 
 namespace standins {
 
-class Account;
+inline constexpr const char* kWonderEventId = "SEASON-1";
 
 void AfterInvaderFight(Account& account, std::string_view invader_id);
+
+// The wonder event as it stands: "NONE", "PHASE1" or "PHASE2", and the seconds that it has left.
+MsgWonderEvent NewWorldEvent(Account& account);
+// Moves the event's clock to the start of a phase, for a test that begins there.
+void StartNewWorldPhase(Account& account, std::string_view phase);
+
+// The player's marches as they stand now.
+std::vector<MsgWorldMapActor> NewWorldMarches(Account& account);
+
+// What stands on a tile; a refusal when nothing does.
+MsgWorldMapObject NewWorldObjectAt(Account& account, int x, int y);
+
+// A lord's castle on the season map, by the lord's id, and whether a truce guards him.
+struct NewWorldLordPlace {
+  MsgWorldMapObject castle;
+  bool at_peace = false;
+};
+std::optional<NewWorldLordPlace> FindNewWorldLord(Account& account, std::string_view lord_id);
+// What the map tells of a lord: his stores and troops only once he has been reconnoitred.
+MsgLord NewWorldLordSheet(const NewWorldLordPlace& place, bool reconnoitred);
 
 }  // namespace standins

@@ -1,0 +1,319 @@
+#include "NewWorld/WonderWindow.h"
+
+#include <cstdlib>
+
+#include "Common/Models/GameController.h"
+#include "Common/Models/WonderEventModel.h"
+#include "Common/Settings/XeLocalizedString.h"
+#include "Common/Widgets/Labels.h"
+#include "Common/Widgets/TimeDigits.h"
+#include "Common/Windows/RecoveryWindow.h"
+#include "Network/SvNetAPI.h"
+#include "NewWorld/WonderRules.h"
+#include "animation/CommonAniFiles.h"
+#include "animation/SZ_Math.h"
+#include "engine/platform/Printf.h"
+#include "messages/Constants.h"
+
+namespace {
+
+// Of the common window file.
+constexpr Frame kWindowFrame{114, 10};
+constexpr Frame kStatusBar{114, 3};
+constexpr Frame kColumnHeader{114, 15};
+constexpr Frame kCleanRow{114, 16};
+constexpr Frame kPollutionRow{114, 17};
+constexpr int kAttackButtonRow = 50;
+constexpr int kAttackPressed = 7;
+constexpr int kMoraleFrameOffset = 3;
+constexpr Frame kHeaderPlate{25, 0};   // Of the legion file.
+constexpr Frame kCleanIcon{28, 0};     // Of the menu file.
+constexpr GaugeFrames kGauge{1, 3, 4};  // Of the battlefield art.
+constexpr Frame kEventIcon{13, 0};
+// Of the world language file.
+constexpr Frame kWonStamp{1, 0};
+constexpr Frame kLostStamp{1, 1};
+constexpr int kWonderBadgeRow = 2;
+constexpr const char* kPollutionIcon = "SpwanIcon/S_1905.png";
+
+constexpr float kBossScale = 0.6f;
+constexpr float kEventIconScale = 0.6f;
+constexpr float kPollutionScale = 0.3f;
+constexpr float kCleanIconScale = 0.7f;
+constexpr float kStatusBarWidth = 0.8f;
+constexpr int kGaugeWidth = 390;
+constexpr int kHeaderRowHeight = 60;
+constexpr int kRowHeight = 56;
+
+// Measured from the frame's top-left corner.
+constexpr Point kEventTimer{70, 112};
+constexpr Point kBossPlate{20, 130};
+constexpr Point kPlateText{30, 14};  // On its plate.
+constexpr int kBossY = 300;
+constexpr Point kGaugeAt{155, 418};
+constexpr Point kStatusBarAt{70, 470};
+constexpr int kDevanY = 494;
+constexpr int kAttackY = 545;
+constexpr Point kLogPlate{20, 595};
+constexpr int kLogTop = 665;
+// Measured from a log row's top-left corner.
+constexpr Point kNameAt{130, 12};
+constexpr Point kIconAt{25, 27};
+constexpr Point kDamageAt{360, 14};
+constexpr Point kShareAt{550, 14};
+
+constexpr TextStyle kPlateStyle{.size = 31, .color = palette::kCream, .fit = {560, 36}};
+constexpr TextStyle kPercent{.size = 21};
+constexpr TextStyle kDevan{.size = 29,
+                           .color = palette::kCream,
+                           .align = Align::Center,
+                           .valign = VAlign::Center,
+                           .fit = {460, 36}};
+constexpr TextStyle kColumn{.size = 25, .color = palette::kCream, .align = Align::Center};
+constexpr TextStyle kLordName{.size = 25, .fit = {150, 32}};
+constexpr TextStyle kDamage{.size = 25, .align = Align::Center, .fit = {230, 30}};
+constexpr TextStyle kShare{.size = 21, .color = palette::kBody, .align = Align::Center};
+constexpr CaptionStyle kAttackCaption{.size = 31};
+
+// A refused refresh ends the window; a failed one is the request object's.
+constexpr AwaitOptions kRefresh{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+
+}  // namespace
+
+WonderWindow::WonderWindow(engine::Node* parent, const MsgWorldMapObject& wonder,
+                           AniFileData* battlefield_art, const WonderEventModel& event,
+                           MsgWorldmapWonderdetailResponse& detail, int z)
+    : object_(wonder), event_(event), battlefield_art_(battlefield_art) {
+  Init(parent, kWindowFrame, z);
+  boss_labels_ = XeLabelArr(content());
+  CreateTitle(XeLocalizedString(object_.type_object));
+  _TakeDetail(detail);
+  _CreatePhaseView();
+  _CreateBattleStatus();
+  OpenWindow();
+}
+
+WonderWindow::~WonderWindow() = default;
+
+bool WonderWindow::_InBattle() const {
+  return wonder_.type_status == g_api_constants.WONDER_STATUS_BATTLE;
+}
+
+void WonderWindow::_PauseOwnLists(bool paused) {
+  if (history_list_) history_list_->SetTouchEnabled(!paused);
+}
+
+// The next invaders' attack is only counted down while they can come: a time of 0 or less would
+// ask for the wonder again on every frame.
+void WonderWindow::_TakeDetail(MsgWorldmapWonderdetailResponse& detail) {
+  history_ = std::exchange(detail.histories, {});
+  need_morale_ = detail.need_morale;
+  wonder_ = detail.wonder;
+  devan_attacks_in_ = detail.devan_attacks_in;
+  devan_countdown_.reset();
+  if (_InBattle() && devan_attacks_in_ > 0) {
+    devan_countdown_ = std::make_unique<Timer>(devan_attacks_in_);
+    devan_countdown_->Start();
+  }
+}
+
+void WonderWindow::SendNetDetail() {
+  SvNetAPI::Create().worldmap_wonderdetail(
+      {.event_id = event_.event_id(), .wonder_id = object_.type_object},
+      Await(&WonderWindow::OnSuccessDetail, kRefresh));
+}
+
+void WonderWindow::OnSuccessDetail(const MsgWorldmapWonderdetailResponse& reply) {
+  MsgWorldmapWonderdetailResponse detail = reply;
+  _TakeDetail(detail);
+  _CreateBoss();
+  _CreateAttackButton();
+  _CreateBattleStatus();
+  _CreateHistory();
+}
+
+// ---- Building ----
+
+void WonderWindow::_CreatePhaseView() {
+  LayerAddSprite(content(), GetAniFile(AniFile::LegionCommon), kHeaderPlate, InFrame(kBossPlate),
+                 {.z = 2});
+  _CreateText(XeLocalizedString("WONDER_BOSS_ATK"),
+              {kBossPlate.x + kPlateText.x, kBossPlate.y + kPlateText.y}, kPlateStyle);
+  LayerAddSprite(content(), battlefield_art_.get(), kEventIcon, InFrame(kEventTimer),
+                 {.z = 2, .scale = kEventIconScale});
+  event_countdown_ = std::make_unique<Timer>(content(), StandardTimeDigits(), event_.expires_in(),
+                                             InFrame(kEventTimer));
+  event_countdown_->Start();
+  _CreateBoss();
+  _CreateAttackButton();
+  _CreateHistory();
+}
+
+// The boss, and a gauge of how much of the wonder is cleaned and how much still polluted.
+void WonderWindow::_CreateBoss() {
+  boss_.Clear();
+  boss_labels_.Clear();
+  const Point centre{kScreenCenterX, frame_top() + kBossY};
+  const std::string picture = WonderBossPicture(object_.type_object);
+  if (!picture.empty()) {
+    AniSprite& boss =
+        boss_.AddSprite(content(), picture, centre, {.z = 2, .scale = kBossScale, .centered = true});
+    const int number = WonderNumber(object_.type_object);
+    AniFileData* marks = GetAniFile(AniFile::WorldLanguage);
+    if (number > 0 && marks && marks->FindFrame({kWonderBadgeRow, number - 1})) {
+      SpriteAddSprite(boss.GetSprite(), marks, {kWonderBadgeRow, number - 1}, {290, 40});
+    }
+  }
+  const int cleaned = WonderCleanPercent(wonder_);
+  const bool won = wonder_.type_status == g_api_constants.WONDER_STATUS_WIN;
+  if (won || wonder_.type_status == g_api_constants.WONDER_STATUS_LOSE) {
+    boss_.AddSprite(content(), GetAniFile(AniFile::WorldLanguage), won ? kWonStamp : kLostStamp,
+                    {centre.x + 100, centre.y - 60}, {.z = 5});
+  }
+  const Point gauge = InFrame(kGaugeAt);
+  boss_.AddSprite(content(), battlefield_art_.get(), {kGauge.row, kGauge.back}, gauge, {.z = 2});
+  boss_.AddSprite(content(), battlefield_art_.get(), {kGauge.row, kGauge.fill}, gauge,
+                  Clip{.width = kGaugeWidth * cleaned / 100}, 3);
+  boss_labels_.AddSvLabelTTF(engine::Printf("%d%%", cleaned), {gauge.x + 10, gauge.y + 3},
+                             kPercent);
+  boss_labels_.AddSvLabelTTF(engine::Printf("%d%%", 100 - cleaned),
+                             {gauge.x + kGaugeWidth - 10, gauge.y + 3},
+                             kPercent.Aligned(Align::Right));
+  boss_.AddSprite(content(), GetAniFile(AniFile::MenuCommon), kCleanIcon,
+                  {gauge.x - 35, gauge.y + 15}, {.z = 4, .scale = kCleanIconScale});
+  boss_.AddSprite(content(), kPollutionIcon, {gauge.x + kGaugeWidth + 35, gauge.y + 15},
+                  {.z = 4, .scale = kPollutionScale, .centered = true});
+}
+
+// Its look tells the morale that an attack costs; a cost that has no picture shows none.
+void WonderWindow::_CreateAttackButton() {
+  attack_.reset();
+  if (!_InBattle()) return;
+  const Point at{kScreenCenterX, frame_top() + kAttackY};
+  const Frame normal{kAttackButtonRow, need_morale_ + kMoraleFrameOffset};
+  if (window_file() && window_file()->FindFrame(normal)) {
+    attack_ = std::make_unique<CommonBtnText>(
+        content(), window_file(), ButtonFrames{kAttackButtonRow, normal.frame, kAttackPressed}, at);
+  } else {
+    attack_ = std::make_unique<CommonBtnText>(content(), Rect(at.x - 120, at.y - 40, 240, 80));
+  }
+  attack_->SetText(XeLocalizedString("ATTACK"), kAttackCaption);
+}
+
+// The bar under the next invaders' attack, while the wonder can still be fought for.
+void WonderWindow::_CreateBattleStatus() {
+  if (!_InBattle()) {
+    status_bar_ = nullptr;
+    if (devan_label_) devan_label_->SetVisible(false);
+    return;
+  }
+  if (!status_bar_) {
+    status_bar_ = LayerAddSprite(content(), window_file(), kStatusBar, InFrame(kStatusBarAt),
+                                 {.z = 20, .scale = Scale(kStatusBarWidth, 1)});
+  }
+  if (!devan_label_) {
+    devan_label_ = CreateSvLabelEx(content(), "", {kScreenCenterX, frame_top() + kDevanY},
+                                   kDevan.Fitted({}));
+  }
+  devan_label_->SetVisible(true);
+}
+
+void WonderWindow::_CreateHistory() {
+  LayerAddSprite(content(), GetAniFile(AniFile::LegionCommon), kHeaderPlate, InFrame(kLogPlate),
+                 {.z = 2});
+  _CreateText(XeLocalizedString("WONDER_ATK"),
+              {kLogPlate.x + kPlateText.x, kLogPlate.y + kPlateText.y}, kPlateStyle);
+  std::vector<int> heights{kHeaderRowHeight};
+  heights.insert(heights.end(), history_.size(), kRowHeight);
+  if (!history_list_) {
+    history_list_ = std::make_unique<ScrollList>(content(), ListArea(kLogTop, 40), kRowHeight);
+  }
+  history_list_->SetRows(std::move(heights),
+                         [this](const ScrollList::Row& row) { _CreateHistoryRow(row); });
+  RefreshOwnLists();
+}
+
+// A cleaning in one look, a pollution in another, each with its part of the wonder.
+void WonderWindow::_CreateHistoryRow(const ScrollList::Row& row) {
+  if (row.index == 0) {
+    row.AddFrame(window_file(), kColumnHeader, {0, 0});
+    SpriteAddText(row.sprite, XeLocalizedString("LORD_NAME_2"), {110, 14}, kColumn);
+    SpriteAddText(row.sprite, XeLocalizedString("CLEAN_CONTRIBUTION"), {430, 14}, kColumn);
+    return;
+  }
+  const int entry = row.index - 1;
+  if (entry >= std::ssize(history_)) return;
+  const MsgWonderHistory& attack = history_[entry];
+  const bool polluted = attack.damage_dealt < 0;
+  engine::Sprite* plate = row.AddFrame(window_file(), polluted ? kPollutionRow : kCleanRow, {0, 0});
+  const bool own = attack.name == Game().lord().name;
+  SpriteAddSvLabeTTF(plate, attack.name, kNameAt,
+                     kLordName.Colored(own ? palette::kGreen : palette::kWhite));
+  if (polluted) {
+    if (auto icon = engine::Sprite::FromFile(kPollutionIcon)) {
+      icon->SetScale(kPollutionScale);
+      SpriteAddSprite(plate, icon, {kIconAt.x - 14, kIconAt.y - 14});
+    }
+  } else {
+    SpriteAddSprite(plate, GetAniFile(AniFile::MenuCommon), kCleanIcon, kIconAt,
+                    {.scale = kCleanIconScale});
+  }
+  const std::string damage = SZ_NumberChangeCommain64(std::abs(int64_t{attack.damage_dealt}));
+  SpriteAddSvLabeTTF(plate,
+                     engine::Printf(XeLocalizedString(polluted ? "POLLUTION_DAM" : "CLEAN_DAM"),
+                                    damage),
+                     kDamageAt, kDamage);
+  SpriteAddText(plate, WonderShareText(attack.damage_dealt, wonder_.hp_max), kShareAt, kShare);
+}
+
+// ---- Input ----
+
+int WonderWindow::ProcLogic() {
+  const bool busy = ProcTransition();
+  _ProcTimers();
+  if (busy) return IsClosed();
+  switch (state_) {
+    case State::Idle: _PollButtons(); break;
+    case State::Recovery:
+      if (!PollDialog(recovery_)) break;
+      state_ = State::Idle;
+      if (Game().lord().morale >= need_morale_) _Attack();
+      break;
+  }
+  return 0;
+}
+
+// The next invaders' attack changes the wonder: once it is due, and the window is at rest, it is
+// asked for again. A window that is closing, or has a dialog over it, is left as it is.
+void WonderWindow::_ProcTimers() {
+  if (event_countdown_) event_countdown_->Proc();
+  if (!devan_countdown_) return;
+  const bool due = devan_countdown_->Proc();
+  if (!due) {
+    if (devan_label_) {
+      devan_label_->SetText(engine::Printf(XeLocalizedString("DEVAN_NEXT_TIME"),
+                                           GetStringSec(std::max(devan_countdown_->GetTime(), 0))));
+      devan_label_->FitRect(kDevan.fit);
+    }
+    return;
+  }
+  if (!IsInView() || IsBusy() || IsHeld() || state_ != State::Idle) return;
+  devan_countdown_.reset();
+  SendNetDetail();
+}
+
+void WonderWindow::_PollButtons() {
+  if (TouchExit()) return;
+  if (Clicked(attack_)) _Attack();
+}
+
+// Without the morale that an attack costs, the player may first recover it.
+void WonderWindow::_Attack() {
+  if (Game().lord().morale < need_morale_) {
+    recovery_ = std::make_unique<RecoveryWindow>(parent(), RecoveryKind::Morale, z_order() + 1);
+    state_ = State::Recovery;
+    return;
+  }
+  attack_chosen_ = true;
+  CloseWindow();
+}
