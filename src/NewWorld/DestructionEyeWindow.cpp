@@ -138,8 +138,7 @@ void DestructionEyeWindow::_PauseOwnLists(bool paused) {
 // ---- Requests ----
 
 void DestructionEyeWindow::SendNetIndex() {
-  SvNetAPI::Create().worldmap_wonderindex(
-      Await(&DestructionEyeWindow::OnSuccessIndex, kOpening));
+  SvNetAPI::Create().worldmap_wonderindex(Await(&DestructionEyeWindow::OnSuccessIndex, kOpening));
 }
 
 void DestructionEyeWindow::OnSuccessIndex(const MsgWorldmapWonderindexResponse& reply) {
@@ -168,8 +167,8 @@ void DestructionEyeWindow::_CreatePhase0() {
   sprites().AddSprite(content(), battlefield_art_.get(), {eye, 0},
                       {kScreenCenterX, frame_top() + kSleepingEyeY},
                       {.z = 2, .scale = kSleepingEyeScale});
-  _CreateText(XeLocalizedString(engine::Printf("EYE_STATUS_%d", EyeStatusNumber(eye))),
-              kStatusText, kStatus);
+  _CreateText(XeLocalizedString(engine::Printf("EYE_STATUS_%d", EyeStatusNumber(eye))), kStatusText,
+              kStatus);
   const int permil = std::clamp(event_.event().progress_permil, 0, 1000);
   sprites().AddSprite(content(), battlefield_art_.get(), {kGauge.row, kGauge.back},
                       InFrame(kSleepingGauge), {.z = 2});
@@ -183,8 +182,9 @@ void DestructionEyeWindow::_CreatePhase0() {
 
 // The countdown of the event and what the page is about, above either phase's page.
 void DestructionEyeWindow::_CreateHeading(std::string_view caption) {
-  reward_info_ = MakeButton(content(), InFrame(kRewardButton), XeLocalizedString("LEGION_INFO_BTN2"),
-                            window_frames::kMediumButton, kButtonCaption);
+  reward_info_ =
+      MakeButton(content(), InFrame(kRewardButton), XeLocalizedString("LEGION_INFO_BTN2"),
+                 window_frames::kMediumButton, kButtonCaption);
   sprites().AddSprite(content(), battlefield_art_.get(), {event_.GetEyeAniNo(), 0},
                       InFrame(kHeadingEye), {.z = 2, .scale = kSmallEyeScale});
   countdown_ = std::make_unique<Timer>(content(), StandardTimeDigits(), event_.expires_in(),
@@ -212,8 +212,8 @@ void DestructionEyeWindow::_CreateWonderIcon() {
     const Point at = InFrame({kFirstWonder.x + kWonderPitch.width * (index % 3),
                               kFirstWonder.y + kWonderPitch.height * (index / 3)});
     wonder_buttons_.push_back(std::make_unique<CommonBtnText>(
-        content(), Rect(at.x - kWonderBox.width / 2, at.y - kWonderBox.height / 2,
-                        kWonderBox.width, kWonderBox.height)));
+        content(), Rect(at.x - kWonderBox.width / 2, at.y - kWonderBox.height / 2, kWonderBox.width,
+                        kWonderBox.height)));
     const engine::RefPtr<engine::Sprite> picture = map_.GetMapObjSprite(kWonderIds[index], 0);
     const MsgWonder* wonder = GetWonder(kWonderIds[index]);
     if (picture) {
@@ -264,8 +264,8 @@ void DestructionEyeWindow::_SetWonderBoss(int index) {
   if (!picture.empty()) {
     AniSprite& boss = boss_.AddSprite(content(), picture, centre,
                                       {.z = 2, .scale = kBossScale, .centered = true});
-    SpriteAddSprite(boss.GetSprite(), GetAniFile(AniFile::WorldLanguage),
-                    {kWonderBadgeRow, index}, {300, 40});
+    SpriteAddSprite(boss.GetSprite(), GetAniFile(AniFile::WorldLanguage), {kWonderBadgeRow, index},
+                    {300, 40});
   }
   const MsgWonder* wonder = GetWonder(id);
   has_target_ = wonder != nullptr;
@@ -312,7 +312,8 @@ void DestructionEyeWindow::_CreateKillerList(const MsgWorldmapWonderscoreRespons
   killers_ = reply.invader_ranker;
   std::vector<int> heights{kKillerHeader};
   heights.insert(heights.end(), killers_.size(), kKillerRowHeight);
-  killer_list_ = std::make_unique<ScrollList>(content(), ListArea(kKillerListTop, 40), kKillerRowHeight);
+  killer_list_ =
+      std::make_unique<ScrollList>(content(), ListArea(kKillerListTop, 40), kKillerRowHeight);
   killer_list_->SetRows(std::move(heights),
                         [this](const ScrollList::Row& row) { _CreateKillerRow(row); });
   RefreshOwnLists();
@@ -328,7 +329,8 @@ void DestructionEyeWindow::_CreateKillerRow(const ScrollList::Row& row) {
   if (place >= std::ssize(killers_)) return;
   const MsgLegionMember& lord = killers_[place].legion_member;
   engine::Sprite* plate = row.AddFrame(GetAniFile(AniFile::LegionCommon), kKillerRow, kRowPlate);
-  if (engine::Sprite* face = CreateHeroCard_face(plate, &lord.head_hero, kRowFace, {.scale = 0.75f})) {
+  if (engine::Sprite* face =
+          CreateHeroCard_face(plate, &lord.head_hero, kRowFace, {.scale = 0.75f})) {
     CreateHeroCard_SeasonFrame(face, lord.season_frame);
   }
   const auto line = [&](std::string_view label, std::string_view value, int y) {

@@ -24,7 +24,7 @@ class DestructionEyeWindow : public WindowView {
  public:
   // The six wonders, in the order of the eye's grid.
   static constexpr std::string_view kWonderIds[] = {"WONDER_01", "WONDER_02", "WONDER_03",
-                                                     "WONDER_04", "WONDER_05", "WONDER_06"};
+                                                    "WONDER_04", "WONDER_05", "WONDER_06"};
 
   DestructionEyeWindow(engine::Node* parent, const WonderEventModel& event, const SvTileMap& map,
                        AniFileData* battlefield_art, int z);

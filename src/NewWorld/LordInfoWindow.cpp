@@ -228,7 +228,8 @@ void LordInfoWindow::_CreateRank(const MsgLord& lord) {
 
 // Another lord's stores stay hidden until he is reconnoitred.
 void LordInfoWindow::_CreateResources(const MsgLord& lord) {
-  const LordResources shown = own_ ? LordResourcesOf(lord) : LordResources{kHidden, kHidden, kHidden};
+  const LordResources shown =
+      own_ ? LordResourcesOf(lord) : LordResources{kHidden, kHidden, kHidden};
   const auto row = [this](std::string_view key, std::string_view text, int y) {
     labels().AddSvLabelTTF(XeLocalizedString(key), _At({layout::kCaptionX, y}),
                            kCaption.Fitted({110, 36}));
@@ -334,10 +335,10 @@ void LordInfoWindow::_OnAttack() {
     attack_chosen_ = true;
     return CloseWindow();
   }
-  popup_ = CreateSysytemWindow(
-      XeLocalizedString("WARNING"),
-      engine::Printf("%s\n%s:%s", XeLocalizedString("BATTLE_PEACE_TEXT"),
-                     XeLocalizedString("REMAIN_TIME"), SARVOTH::MathUtil::retDHMS2_inTime3(peace_time_)));
+  popup_ = CreateSysytemWindow(XeLocalizedString("WARNING"),
+                               engine::Printf("%s\n%s:%s", XeLocalizedString("BATTLE_PEACE_TEXT"),
+                                              XeLocalizedString("REMAIN_TIME"),
+                                              SARVOTH::MathUtil::retDHMS2_inTime3(peace_time_)));
   state_ = State::PeaceWarning;
 }
 

@@ -91,10 +91,9 @@ void StatueWindow::OnSuccessWrite(const MsgWorldmapStatuewriteResponse& reply) {
 void StatueWindow::_CreateLegion(const MsgLegion& legion, int season_point) {
   sprites().Clear();
   labels().Clear();
-  CreateEmblem(content(), EmblemOf(legion), {kScreenCenterX, frame_top() + kEmblemY},
-               kEmblemScale);
-  sprites().AddSprite(content(), window_file(), kNamePlate,
-                      {kScreenCenterX, frame_top() + kPlateY}, {.z = 2});
+  CreateEmblem(content(), EmblemOf(legion), {kScreenCenterX, frame_top() + kEmblemY}, kEmblemScale);
+  sprites().AddSprite(content(), window_file(), kNamePlate, {kScreenCenterX, frame_top() + kPlateY},
+                      {.z = 2});
   const auto line = [this](std::string_view text, int y, const TextStyle& style) {
     labels().AddSvLabelTTF(text, {kScreenCenterX, frame_top() + kPlateY + y}, style);
   };
@@ -124,7 +123,8 @@ void StatueWindow::_PollButtons() {
   if (TouchExit()) return;
   if (!may_write_ || !write_->Clicked()) return;
   input_ = std::make_unique<InputBoxWindow>(
-      parent(), InputOptions{.max_length = kLongestMemo, .z = z_order() + 2, .text = memo_->GetText()});
+      parent(),
+      InputOptions{.max_length = kLongestMemo, .z = z_order() + 2, .text = memo_->GetText()});
   shown_typing_ = memo_->GetText();
   state_ = State::Writing;
 }

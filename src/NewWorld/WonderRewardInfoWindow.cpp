@@ -78,10 +78,8 @@ constexpr TextStyle kRewardValue{.size = 21, .align = Align::Right};
 constexpr TextStyle kSuccessTitle{.size = 31, .color = {44, 175, 237}, .fit = {530, 40}};
 constexpr TextStyle kFailTitleStyle{.size = 31, .color = {247, 0, 8}, .fit = {550, 40}};
 constexpr TextStyle kFailDescStyle{.size = 25, .color = palette::kCream, .fit = {550, 110}};
-constexpr TextStyle kNoReward{.size = 25,
-                              .color = palette::kBody,
-                              .align = Align::Center,
-                              .fit = {500, 0}};
+constexpr TextStyle kNoReward{
+    .size = 25, .color = palette::kBody, .align = Align::Center, .fit = {500, 0}};
 constexpr CaptionStyle kTabCaption{.size = 25};
 constexpr CaptionStyle kOtherTabCaption{.size = 25, .color = palette::kGrey};
 
@@ -98,8 +96,8 @@ Frame PanelFrame(std::size_t rewards) {
 
 }  // namespace
 
-WonderRewardInfoWindow::WonderRewardInfoWindow(engine::Node* parent,
-                                               const WonderEventModel& event, int z)
+WonderRewardInfoWindow::WonderRewardInfoWindow(engine::Node* parent, const WonderEventModel& event,
+                                               int z)
     : event_(event),
       cleaning_(event.IsPhase(g_api_constants.WONDER_PHASE_PHASE1)),
       reward_art_(AniFileResourceManager::Get()->GetAnifileData("Common/reward")) {
@@ -120,8 +118,8 @@ void WonderRewardInfoWindow::_PauseOwnLists(bool paused) {
 }
 
 void WonderRewardInfoWindow::SendNetScore() {
-  SvNetAPI::Create().worldmap_wonderscore(
-      {.event_id = event_.event_id()}, Await(&WonderRewardInfoWindow::OnSuccessScore, kOpening));
+  SvNetAPI::Create().worldmap_wonderscore({.event_id = event_.event_id()},
+                                          Await(&WonderRewardInfoWindow::OnSuccessScore, kOpening));
 }
 
 void WonderRewardInfoWindow::OnSuccessScore(const MsgWorldmapWonderscoreResponse& reply) {
@@ -135,18 +133,17 @@ void WonderRewardInfoWindow::OnSuccessScore(const MsgWorldmapWonderscoreResponse
 void WonderRewardInfoWindow::_CreateView() {
   CreateTitle(XeLocalizedString("REWARD"));
   until_ = content()->AddChild(engine::MakeRef<engine::Node>(), 10);
-  CreateSvLabelEx(until_.get(),
-                  XeLocalizedString(cleaning_ ? "CLEAN_UNTIL" : "KILL_INVADER_UNTIL"),
+  CreateSvLabelEx(until_.get(), XeLocalizedString(cleaning_ ? "CLEAN_UNTIL" : "KILL_INVADER_UNTIL"),
                   InFrame({kUntilText.x + kUntilWidth, kUntilText.y}), kUntil);
-  countdown_ = std::make_unique<Timer>(until_.get(),
-                                       DigitRow{GetAniFile(AniFile::MenuCommon), kTimeDigits},
-                                       event_.expires_in(), InFrame(kTimerAt));
+  countdown_ =
+      std::make_unique<Timer>(until_.get(), DigitRow{GetAniFile(AniFile::MenuCommon), kTimeDigits},
+                              event_.expires_in(), InFrame(kTimerAt));
   countdown_->Start();
   if (own_score_) {
     LayerAddSprite(content(), window_file(), kScoreBadge, InFrame(kScoreBadgeAt), {.z = 2});
-    _CreateText(engine::Printf(XeLocalizedString("MY_CLEAN_CON"),
-                               SZ_NumberChangeCommain64(*own_score_)),
-                kScoreText, kScore);
+    _CreateText(
+        engine::Printf(XeLocalizedString("MY_CLEAN_CON"), SZ_NumberChangeCommain64(*own_score_)),
+        kScoreText, kScore);
   }
   _CreateRewardPart();
 }
@@ -172,9 +169,9 @@ void WonderRewardInfoWindow::_CreateTabs() {
       cleaning_ ? std::vector{"CLEAN_REWARD", "END_REWARD"} : std::vector{"RANKING_REWARD"};
   for (int index = 0; index < std::ssize(captions); ++index) {
     const bool current = !cleaning_ || index == static_cast<int>(tab_);
-    Button& tab = tabs_.emplace_back(std::make_unique<CommonBtnText>(
-        content(), window_file(), current ? kCurrentTab : kOtherTab,
-        Point(170 * index + 130, frame_top() + kTabY)));
+    Button& tab = tabs_.emplace_back(
+        std::make_unique<CommonBtnText>(content(), window_file(), current ? kCurrentTab : kOtherTab,
+                                        Point(170 * index + 130, frame_top() + kTabY)));
     tab->SetText(XeLocalizedString(captions[index]), current ? kTabCaption : kOtherTabCaption);
   }
 }
@@ -196,8 +193,7 @@ void WonderRewardInfoWindow::_CreateAttackRewards() {
                                        ScrollListOptions{.padding = kSheetGap});
   list_->SetRows(std::move(heights), [this, reached](const ScrollList::Row& row) {
     const MsgWonderReward& tier = event_.attack_rewards()[row.index];
-    engine::Sprite* panel =
-        row.AddFrame(window_file(), PanelFrame(tier.rewards.size()), kPanelAt);
+    engine::Sprite* panel = row.AddFrame(window_file(), PanelFrame(tier.rewards.size()), kPanelAt);
     const bool held = reached == row.index;
     SpriteAddSvLabeTTF(panel, engine::Printf(XeLocalizedString("CLEAN_CON_RANK"), row.index + 1),
                        kTierTitle,
@@ -210,8 +206,7 @@ void WonderRewardInfoWindow::_CreateAttackRewards() {
 
 // What the event pays if the wonders are cleaned, and what befalls the lords if they are not.
 void WonderRewardInfoWindow::_CreateWonderRewards() {
-  part_labels_.AddSvLabelTTF(XeLocalizedString("WONDER_REWARD_INFO"), InFrame(kEndText),
-                             kEndInfo);
+  part_labels_.AddSvLabelTTF(XeLocalizedString("WONDER_REWARD_INFO"), InFrame(kEndText), kEndInfo);
   const std::vector<MsgReward>& rewards = event_.wonder_rewards();
   const bool large = rewards.size() > kRewardsInSmall;
   list_ = std::make_unique<ScrollList>(content(), ListArea(kListTop, 40),

@@ -1,5 +1,5 @@
-// What the wonder event pays: while the wonders are cleaned, the prizes of each cleaning score, with
-// the tier the player has reached, and those of the event's end; otherwise the places of the
+// What the wonder event pays: while the wonders are cleaned, the prizes of each cleaning score,
+// with the tier the player has reached, and those of the event's end; otherwise the places of the
 // invader hunt. It sends for the player's score only while the wonders are cleaned.
 #pragma once
 

@@ -26,8 +26,8 @@ constexpr Frame kPollutionRow{114, 17};
 constexpr int kAttackButtonRow = 50;
 constexpr int kAttackPressed = 7;
 constexpr int kMoraleFrameOffset = 3;
-constexpr Frame kHeaderPlate{25, 0};   // Of the legion file.
-constexpr Frame kCleanIcon{28, 0};     // Of the menu file.
+constexpr Frame kHeaderPlate{25, 0};    // Of the legion file.
+constexpr Frame kCleanIcon{28, 0};      // Of the menu file.
 constexpr GaugeFrames kGauge{1, 3, 4};  // Of the battlefield art.
 constexpr Frame kEventIcon{13, 0};
 // Of the world language file.
@@ -156,8 +156,8 @@ void WonderWindow::_CreateBoss() {
   const Point centre{kScreenCenterX, frame_top() + kBossY};
   const std::string picture = WonderBossPicture(object_.type_object);
   if (!picture.empty()) {
-    AniSprite& boss =
-        boss_.AddSprite(content(), picture, centre, {.z = 2, .scale = kBossScale, .centered = true});
+    AniSprite& boss = boss_.AddSprite(content(), picture, centre,
+                                      {.z = 2, .scale = kBossScale, .centered = true});
     const int number = WonderNumber(object_.type_object);
     AniFileData* marks = GetAniFile(AniFile::WorldLanguage);
     if (number > 0 && marks && marks->FindFrame({kWonderBadgeRow, number - 1})) {
@@ -212,8 +212,8 @@ void WonderWindow::_CreateBattleStatus() {
                                  {.z = 20, .scale = Scale(kStatusBarWidth, 1)});
   }
   if (!devan_label_) {
-    devan_label_ = CreateSvLabelEx(content(), "", {kScreenCenterX, frame_top() + kDevanY},
-                                   kDevan.Fitted({}));
+    devan_label_ =
+        CreateSvLabelEx(content(), "", {kScreenCenterX, frame_top() + kDevanY}, kDevan.Fitted({}));
   }
   devan_label_->SetVisible(true);
 }
@@ -259,10 +259,9 @@ void WonderWindow::_CreateHistoryRow(const ScrollList::Row& row) {
                     {.scale = kCleanIconScale});
   }
   const std::string damage = SZ_NumberChangeCommain64(std::abs(int64_t{attack.damage_dealt}));
-  SpriteAddSvLabeTTF(plate,
-                     engine::Printf(XeLocalizedString(polluted ? "POLLUTION_DAM" : "CLEAN_DAM"),
-                                    damage),
-                     kDamageAt, kDamage);
+  SpriteAddSvLabeTTF(
+      plate, engine::Printf(XeLocalizedString(polluted ? "POLLUTION_DAM" : "CLEAN_DAM"), damage),
+      kDamageAt, kDamage);
   SpriteAddText(plate, WonderShareText(attack.damage_dealt, wonder_.hp_max), kShareAt, kShare);
 }
 

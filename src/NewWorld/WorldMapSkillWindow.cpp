@@ -93,8 +93,8 @@ void WorldMapSkillWindow::_CreateTreasury(Frame icon, std::string_view key, int 
                                           int y) {
   sprites().AddSprite(content(), menu_file(), icon, InFrame({kIconX, y + 12}), {.z = 2});
   _CreateText(XeLocalizedString(key), {kRowLabelX, y}, kRowLabel);
-  const int width = labels().AddLabel("/ " + SZ_NumberChangeCommain(needed),
-                                      InFrame({kRowValueX, y}), kRowValue);
+  const int width =
+      labels().AddLabel("/ " + SZ_NumberChangeCommain(needed), InFrame({kRowValueX, y}), kRowValue);
   labels().AddLabel(SZ_NumberChangeCommain(held), InFrame({kRowValueX - width - 6, y}), kHeld);
 }
 

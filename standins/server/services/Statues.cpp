@@ -15,9 +15,8 @@ namespace {
 constexpr int kLongestMemo = 129;  // Characters.
 
 struct StatueInscriptions {
-  std::map<std::pair<int, int>, std::string> memos{
-      {{66, 56}, "Hold fast, and the north is ours."},
-      {{56, 66}, "The crows remember every insult."}};
+  std::map<std::pair<int, int>, std::string> memos{{{66, 56}, "Hold fast, and the north is ours."},
+                                                   {{56, 66}, "The crows remember every insult."}};
 };
 
 // The statue of the first place is the player's legion's; the others, its rival's.

@@ -44,7 +44,8 @@ MsgInvaderRanker Hunter(int rank, const char* name, const char* card, int kills)
 
 WonderSeason& RunningEvent(Account& account) {
   const std::string phase = NewWorldEvent(account).type_phase;
-  if (phase != g_api_constants.WONDER_PHASE_PHASE1 && phase != g_api_constants.WONDER_PHASE_PHASE2) {
+  if (phase != g_api_constants.WONDER_PHASE_PHASE1 &&
+      phase != g_api_constants.WONDER_PHASE_PHASE2) {
     throw Refusal{"The wonders sleep until the event begins."};
   }
   return account.State<WonderSeason>();
@@ -133,10 +134,10 @@ WonderSeason::WonderSeason(Account& account) {
     wonder.x = kPlaces[i][0];
     wonder.y = kPlaces[i][1];
   }
-  histories["WONDER_01"] = {Attack("Morcant", 21'500), Attack("Ravager", -1'234),
-                            Attack("Isolde", 18'000), Attack("Ravager", -3'400),
+  histories["WONDER_01"] = {Attack("Morcant", 21'500),  Attack("Ravager", -1'234),
+                            Attack("Isolde", 18'000),   Attack("Ravager", -3'400),
                             Attack("Rhiannon", 12'750), Attack("Cadoc", 9'800),
-                            Attack("Ravager", -2'600), Attack("Tegwen", 6'400)};
+                            Attack("Ravager", -2'600),  Attack("Tegwen", 6'400)};
   hunters = {Hunter(1, "Morcant", "ROWAN", 31), Hunter(2, "Isolde", "SIGRID", 24),
              Hunter(3, account.lord.name.c_str(), "BRENNA", 7), Hunter(4, "Cadoc", "TORVALD", 5)};
   MsgLegionMember& own = hunters[2].legion_member;

@@ -19,11 +19,11 @@ TEST(WonderRulesTest, AWondersCleaningRoundsUpAndAWonderWithoutHitPointsIsNotCle
     int64_t hp, hp_max;
     int percent;
   };
-  for (const Case& test : {Case{"BATTLE", 99'100, 100'000, 100}, Case{"BATTLE", 1, 100'000, 1},
-                           Case{"BATTLE", 0, 100'000, 0}, Case{"BATTLE", 62'300, 100'000, 63},
-                           Case{"BATTLE", 5'000'000'000, 10'000'000'000, 50},
-                           Case{"WIN", 0, 100'000, 100}, Case{"LOSE", 100'000, 100'000, 0},
-                           Case{"BATTLE", 500, 0, 0}}) {
+  for (const Case& test :
+       {Case{"BATTLE", 99'100, 100'000, 100}, Case{"BATTLE", 1, 100'000, 1},
+        Case{"BATTLE", 0, 100'000, 0}, Case{"BATTLE", 62'300, 100'000, 63},
+        Case{"BATTLE", 5'000'000'000, 10'000'000'000, 50}, Case{"WIN", 0, 100'000, 100},
+        Case{"LOSE", 100'000, 100'000, 0}, Case{"BATTLE", 500, 0, 0}}) {
     EXPECT_EQ(WonderCleanPercent(Wonder(test.status, test.hp, test.hp_max)), test.percent)
         << test.status << " " << test.hp << "/" << test.hp_max;
   }
