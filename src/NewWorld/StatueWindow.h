@@ -33,7 +33,7 @@ class StatueWindow : public WindowView {
   void _PollButtons();
   void _PollInput();
 
-  const MsgWorldMapObject& statue_;
+  const MsgWorldMapObject statue_;  // A copy: the map may read its objects anew.
   State state_ = State::Idle;
   bool may_write_ = false;
   Button write_;

@@ -168,7 +168,7 @@ void WonderWindow::_CreateBoss() {
   const bool won = wonder_.type_status == g_api_constants.WONDER_STATUS_WIN;
   if (won || wonder_.type_status == g_api_constants.WONDER_STATUS_LOSE) {
     boss_.AddSprite(content(), GetAniFile(AniFile::WorldLanguage), won ? kWonStamp : kLostStamp,
-                    {centre.x + 100, centre.y - 60}, {.z = 5});
+                    {centre.x - 110, centre.y - 60}, {.z = 5});
   }
   const Point gauge = InFrame(kGaugeAt);
   boss_.AddSprite(content(), battlefield_art_.get(), {kGauge.row, kGauge.back}, gauge, {.z = 2});
@@ -223,8 +223,9 @@ void WonderWindow::_CreateHistory() {
                  {.z = 2});
   _CreateText(XeLocalizedString("WONDER_ATK"),
               {kLogPlate.x + kPlateText.x, kLogPlate.y + kPlateText.y}, kPlateStyle);
+  // A wonder that nobody has attacked yet says so under the header.
   std::vector<int> heights{kHeaderRowHeight};
-  heights.insert(heights.end(), history_.size(), kRowHeight);
+  heights.insert(heights.end(), std::max<std::size_t>(history_.size(), 1), kRowHeight);
   if (!history_list_) {
     history_list_ = std::make_unique<ScrollList>(content(), ListArea(kLogTop, 40), kRowHeight);
   }
@@ -239,6 +240,10 @@ void WonderWindow::_CreateHistoryRow(const ScrollList::Row& row) {
     row.AddFrame(window_file(), kColumnHeader, {0, 0});
     SpriteAddText(row.sprite, XeLocalizedString("LORD_NAME_2"), {110, 14}, kColumn);
     SpriteAddText(row.sprite, XeLocalizedString("CLEAN_CONTRIBUTION"), {430, 14}, kColumn);
+    return;
+  }
+  if (history_.empty()) {
+    SpriteAddText(row.sprite, XeLocalizedString("WONDER_NO_ATTACK"), {330, 16}, kColumn);
     return;
   }
   const int entry = row.index - 1;
