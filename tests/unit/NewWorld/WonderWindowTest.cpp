@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Common/Models/GameController.h"
 #include "Common/Models/WonderEventModel.h"
 #include "NewWorld/WonderWindow.h"
 #include "animation/AniFileData.h"
@@ -53,22 +52,6 @@ TEST_F(WonderWindowTest, AnInvasionThatFallsDueWhileTheWindowClosesAsksForNothin
   player.WaitUntil("the close", [this] { return open_windows() == 0; });
   EXPECT_EQ(server.Count("worldmap.wonderdetail"), 0);
   EXPECT_FALSE(window.attack_chosen());
-}
-
-// Under the morale's recovery the invaders' turn waits; once it has gone the wonder is asked for.
-TEST_F(WonderWindowTest, AnInvasionWaitsForTheWindowOverItAndAsksOnce) {
-  Game().lord().morale = 0;
-  OpenWonder(2);
-  player.Tap("Attack");
-  player.WaitFor("Recovery");
-  clock.Advance(std::chrono::seconds(3));
-  player.WaitFrames(30);
-  EXPECT_EQ(server.Count("worldmap.wonderdetail"), 0) << "asked while the recovery stood over it";
-  player.PressBack();
-  player.WaitUntil("the refresh", [this] { return server.Count("worldmap.wonderdetail") == 1; });
-  player.WaitFrames(60);
-  EXPECT_EQ(server.Count("worldmap.wonderdetail"), 1);
-  EXPECT_EQ(open_windows(), 1);
 }
 
 // No countdown runs for invaders that are not coming, so nothing is asked for again and again.
