@@ -664,6 +664,7 @@ void ItemView::SendNet_Shop() {
 void ItemView::OnSuccess_Shop(const MsgItemShopResponse& reply) {
   const bool reopening = IsInView();
   shop_ = reply;
+  sales_listed_at_ = WallTimeNow();
   packages_ = CombinedPackages(shop_.cash_package_items, shop_.event_package_items);
   _FilterDailyOffer();
   banner_ = -1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Common/Models/ShopPort.h"
+#include "Common/Models/WallTime.h"
 #include "Common/Widgets/CommonBtnArr.h"
 #include "Common/Widgets/ScrollList.h"
 #include "Common/Widgets/TimerArr.h"
@@ -174,6 +175,8 @@ class ItemView : public WindowView, public ShopPort {
 
   // The last lists of the server, in its order.
   MsgItemShopResponse shop_;
+  // When `shop_.event_cash_items` came: the sales' countdowns run from there.
+  WallTime sales_listed_at_ = 0;
   std::vector<MsgPackItem> packages_;     // Sold for money, then the sales.
   std::vector<MsgShopItem> chaos_;        // The whole server's, then the lord's.
   std::vector<MsgCashItem> daily_offer_;  // The daily packs that this market sells.

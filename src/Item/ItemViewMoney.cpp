@@ -1,6 +1,8 @@
 // The shop's rune and chaos tabs, its two bars, and the purchase of runes and packages with money
 // through the device's store.
 
+#include <algorithm>
+
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
 #include "Common/Settings/SvClientUserDataManager.h"
@@ -109,8 +111,10 @@ void ItemView::_CreateRuneRow(const ScrollList::Row& row, const MsgCashItem& ite
     return;
   }
   const int position = static_cast<int>(sale - shop_.event_cash_items.data());
-  auto timer = std::make_unique<Timer>(list_->content(), StandardTimeDigits(),
-                                       sale->event_expires_in, row.ContentPoint(kSaleTimeAt),
+  // A row is built again on every change of tab: its countdown goes on from the list's arrival.
+  const int left = std::max(SecondsUntil(sales_listed_at_ + sale->event_expires_in), 0);
+  auto timer = std::make_unique<Timer>(list_->content(), StandardTimeDigits(), left,
+                                       row.ContentPoint(kSaleTimeAt),
                                        TimerOptions{.coords = Coords::Engine});
   sale_timers_.AddTimer(std::move(timer), position);
 
@@ -390,6 +394,7 @@ void ItemView::OnSuccess_BuyRuneStep2(const MsgItemDeliveryResponse& reply) {
   packages_ = CombinedPackages(shop_.cash_package_items, shop_.event_package_items);
   shop_.cash_items = reply.cash_items;
   shop_.event_cash_items = reply.event_cash_items;
+  sales_listed_at_ = WallTimeNow();
   CreateViewShop(ScrollList::Scroll::Keep);
   if (runes > 0) {
     _ShowReward(RuneReward(runes));
@@ -409,6 +414,7 @@ void ItemView::OnSuccess_BuyRuneStep2_Every(const MsgItemDeliveryResponse& reply
   if (runes > 0) {
     shop_.cash_items = reply.cash_items;
     shop_.event_cash_items = reply.event_cash_items;
+    sales_listed_at_ = WallTimeNow();
     shop_.daily_cash_items = reply.daily_cash_items;
     _FilterDailyOffer();
     CreateViewShop(ScrollList::Scroll::Keep);

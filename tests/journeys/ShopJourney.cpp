@@ -1,5 +1,7 @@
 // The shop from the menu bar: draws, packages, runes bought in the store and the chaos shop.
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "Common/Models/GameController.h"
 #include "messages/BuildingMessages.h"
@@ -7,6 +9,7 @@
 #include "messages/ItemMessages.h"
 #include "standins/server/services/ChaosCube.h"
 #include "standins/server/services/Greetings.h"
+#include "standins/server/services/Mail.h"
 #include "standins/server/services/Roulette.h"
 #include "standins/server/services/Shop.h"
 #include "support/Journey.h"
@@ -36,18 +39,28 @@ TEST_F(ShopJourney, RunesAreBoughtInTheStoreAndCreditedByTheDelivery) {
   OpenShop();
   java.SetOutcome("iabPurchase", "pay");  // The store's answer outlives a test.
   player.Tap("Runes");
-  player.WaitFor("550");
+  player.WaitFor("500");
   player.Screenshot("shop-runes");
+  // Each bonus is what a pack holds over the smallest's rate: the smallest shows none, the sale of
+  // the 1100 pack (1320) shows 32% over its 1000.
+  for (const auto& [amount, bonus] : {std::pair{"3450", "(+15%)"}, std::pair{"1320", "(+32%)"}}) {
+    EXPECT_LT(
+        std::abs(player.Find(bonus)->bounds.Center().y - player.Find(amount)->bounds.Center().y),
+        70)
+        << bonus;
+  }
+  EXPECT_FALSE(player.Sees("(+10%)"));
+  EXPECT_FALSE(player.Sees("(+0%)"));
   const int runes = Game().lord().rune;
 
-  player.TapBeside("Buy", "550");
+  player.TapBeside("Buy", "500");
   player.WaitFor("Link account");  // A guest is told to link the account first.
   player.Screenshot("shop-rune-confirmation");
   player.Tap("OK");
   WaitForDeliveries(1);
-  EXPECT_EQ(server.Last<MsgItemCheckbuyRequest>().cash_item_id, "RUNE_550");
-  EXPECT_THAT(java.Calls("iabPurchase"), testing::ElementsAre("iabPurchase(sarvoth.RUNE_550)"));
-  EXPECT_EQ(Game().lord().rune, runes + 550);
+  EXPECT_EQ(server.Last<MsgItemCheckbuyRequest>().cash_item_id, "RUNE_500");
+  EXPECT_THAT(java.Calls("iabPurchase"), testing::ElementsAre("iabPurchase(sarvoth.RUNE_500)"));
+  EXPECT_EQ(Game().lord().rune, runes + 500);
   player.Screenshot("shop-rune-reward");
   player.TapAt({360, 640});
   player.WaitFor("VIP 2 reached!");
@@ -57,14 +70,14 @@ TEST_F(ShopJourney, RunesAreBoughtInTheStoreAndCreditedByTheDelivery) {
 
   // A purchase that the store cancels is not delivered.
   java.SetOutcome("iabPurchase", "cancel");
-  player.TapBeside("Buy", "550");
+  player.TapBeside("Buy", "500");
   player.Tap("OK");
   player.WaitFor("The purchase did not go through.");
   player.Screenshot("shop-rune-failed");
   player.Tap("OK");
   player.Settle();
   EXPECT_EQ(server.Count("item.delivery"), 1);
-  EXPECT_EQ(Game().lord().rune, runes + 550);
+  EXPECT_EQ(Game().lord().rune, runes + 500);
   player.Tap("Close");
   player.WaitUntilGone("Chaos");
 }
@@ -93,10 +106,40 @@ TEST_F(ShopJourney, AHeroIsDrawnAndAPackageBought) {
   player.Tap("Item");
   player.WaitFor("Traveller's Pack");
   player.Screenshot("shop-items");
+  const int gold = Game().lord().gold;
+  const size_t gifts = server.account().State<standins::Mailbox>().depos.size();
   player.TapBeside("Buy", "Traveller's Pack");
   player.WaitFor("You bought Traveller's Pack.");
   EXPECT_EQ(server.Last<MsgItemBuypackRequest>().type, "PACK_TRAVEL");
   player.Screenshot("shop-package-reward");
+  // As the popup says, the pack's gold and potions wait in the gift box.
+  EXPECT_TRUE(player.Sees("It waits in your gift box."));
+  EXPECT_EQ(Game().lord().gold, gold);
+  EXPECT_EQ(server.account().State<standins::Mailbox>().depos.size(), gifts + 2);
+}
+
+// A sale ends at one moment: its countdown starts again neither on a change of tab nor on a visit.
+TEST_F(ShopJourney, ASalesCountdownGoesOnAcrossTabsAndVisits) {
+  OpenShop();
+  player.Tap("Runes");
+  player.WaitFor("1320");
+  player.WaitFor("1h59m");
+  clock.Advance(10min);
+  player.WaitFor("1h49m");
+  player.Tap("Item");
+  player.WaitFor("Traveller's Pack");
+  player.Tap("Runes");
+  player.WaitFor("1320");
+  EXPECT_TRUE(player.Sees("1h49m"));
+  EXPECT_FALSE(player.Sees("1h59m"));
+  player.Tap("Close");
+  player.WaitUntilGone("Chaos");
+  player.Tap("Shop");
+  player.WaitFor("Tavern Recruits");
+  player.Tap("Runes");
+  player.WaitFor("1320");
+  EXPECT_TRUE(player.Sees("1h49m"));
+  player.Screenshot("shop-sale-countdown");
 }
 
 // The royal draw offers three heroes; leaving asks first, and only the one chosen joins.

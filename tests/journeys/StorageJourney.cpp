@@ -257,6 +257,7 @@ TEST_F(StorageJourney, AHeroPutsOnAPieceAndHasItReinforced) {
   player.Tap("Heroes");
   player.TapHeroCard("Aldric");
   player.WaitFor("Base Stats");
+  const MsgHero before = server.account().HeroNamed("Aldric");
   player.Tap("EquipIcon/BOW_NOR.PNG");
   player.WaitFor("Hunting Bow (Normal)");
   TapExactly("Equip");
@@ -270,6 +271,15 @@ TEST_F(StorageJourney, AHeroPutsOnAPieceAndHasItReinforced) {
   player.WaitUntil("the sword on", [&] { return server.Count("hero.assignequip") == 1; });
   EXPECT_EQ(server.Last<MsgHeroAssignequipRequest>().slot_id, "1");
   player.Screenshot("equip-put-on");
+  // What he wears shows as his stats' bonus and adds to them and to his attack.
+  const MsgHero& armed = *Game().GetHero(before.id);
+  int worn_power = 0;
+  for (const MsgEquip& piece : armed.weapon_equips) worn_power += piece.pow_bonus;
+  for (const MsgEquip& piece : armed.armor_equips) worn_power += piece.pow_bonus;
+  EXPECT_GT(worn_power, 0);
+  EXPECT_EQ(armed.pow_bonus, worn_power);
+  EXPECT_EQ(armed.pow - armed.pow_bonus, before.pow - before.pow_bonus);
+  EXPECT_EQ(armed.atk - armed.pow, before.atk - before.pow);  // His power is the greater.
   player.Tap("Close");
 
   player.Tap("EquipIcon/SWORD_RAR.PNG");

@@ -99,6 +99,26 @@ MsgEquip& Piece(Account& account, std::string_view id) {
   return Find(account.State<Armoury>().pieces, &MsgEquip::equip_id, id, "piece of equipment");
 }
 
+// What a hero wears adds to his stats, which carry it as their bonus, and his attack follows his
+// greater of power and intelligence.
+void WearBonuses(MsgHero& hero) {
+  int pow = 0, lds = 0, intel = 0;
+  for (const auto* list : {&hero.weapon_equips, &hero.armor_equips}) {
+    for (const MsgEquip& piece : *list) {
+      pow += piece.pow_bonus;
+      lds += piece.lds_bonus;
+      intel += piece.int_bonus;
+    }
+  }
+  const int striking = std::max(hero.pow, hero.intel);
+  hero.pow += pow - std::exchange(hero.pow_bonus, pow);
+  hero.lds += lds - std::exchange(hero.lds_bonus, lds);
+  hero.intel += intel - std::exchange(hero.intel_bonus, intel);
+  const int gain = std::max(hero.pow, hero.intel) - striking;
+  hero.atk += gain;
+  hero.atk_max += gain;
+}
+
 // The hero's worn lists follow the armoury.
 void Dress(Account& account, std::string_view hero_id) {
   if (hero_id.empty()) return;
@@ -109,6 +129,7 @@ void Dress(Account& account, std::string_view hero_id) {
     if (piece.hero_id != hero_id) continue;
     (piece.type_equip_slot == "WEAPON" ? hero.weapon_equips : hero.armor_equips).push_back(piece);
   }
+  WearBonuses(hero);
 }
 
 void TakeOff(Account& account, MsgEquip& piece) {

@@ -10,6 +10,7 @@
 #include "messages/ItemMessages.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Mail.h"
 
 namespace standins {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kMarkets[] = {"product_id_google_kr", "product_id_apple_kr",
                                     "product_id_naver_kr", "product_id_tstore_kr"};
 constexpr const char* kDrawnCards[] = {"BRENNA", "CORVIN", "ALDRIC"};
+constexpr int kGiftKeptFor = 7 * 24 * 60 * 60;
 
 MsgPick MakePick(std::string type, std::string cost, int price) {
   MsgPick pick;
@@ -114,6 +116,19 @@ void Pay(Account& account, std::string_view kind, int price) {
   shop.chaos_crystals -= price;
 }
 
+// The sales still running, with the seconds that are left of each.
+std::vector<MsgCashItem> RunningSales(Account& account) {
+  Shop& shop = account.State<Shop>();
+  const int64_t since = account.now - shop.sales_listed_at.value_or(account.now);
+  if (!shop.sales_listed_at) shop.sales_listed_at = account.now;
+  std::vector<MsgCashItem> sales;
+  for (MsgCashItem sale : shop.event_cash_items) {
+    sale.event_expires_in = static_cast<int>(std::max<int64_t>(sale.event_expires_in - since, 0));
+    if (sale.event_expires_in > 0) sales.push_back(std::move(sale));
+  }
+  return sales;
+}
+
 MsgItemShopResponse List(Account& account) {
   const Shop& shop = account.State<Shop>();
   MsgItemShopResponse reply;
@@ -124,7 +139,7 @@ MsgItemShopResponse List(Account& account) {
   reply.event_package_items = shop.event_package_items;
   reply.cash_package_items = shop.cash_package_items;
   reply.cash_items = shop.cash_items;
-  reply.event_cash_items = shop.event_cash_items;
+  reply.event_cash_items = RunningSales(account);
   reply.daily_cash_items = shop.daily_cash_items;
   reply.banners = shop.banners;
   reply.chaos_shop_items = shop.chaos_shop_items;
@@ -212,6 +227,13 @@ Record& FindInEither(std::vector<Record>& first, std::vector<Record>& second,
   return found != first.end() ? *found : Find(second, key, value, what);
 }
 
+// As the game tells the buyer: a package's contents wait in the gift box until received there.
+void SendToGiftBox(Account& account, const MsgPackItem& package) {
+  for (const MsgReward& reward : package.items) {
+    account.State<Mailbox>().AddGift(account, reward, package.name, package.desc, kGiftKeptFor);
+  }
+}
+
 MsgItemBuypackResponse BuyPackage(Account& account, const MsgItemBuypackRequest& request) {
   Shop& shop = account.State<Shop>();
   MsgPackItem& package = FindInEither(shop.event_package_items, shop.package_items,
@@ -220,7 +242,7 @@ MsgItemBuypackResponse BuyPackage(Account& account, const MsgItemBuypackRequest&
     throw Refusal{"That package is sold out."};
   }
   Pay(account, package.price_type, package.price);
-  for (const MsgReward& reward : package.items) account.Give(reward);
+  SendToGiftBox(account, package);
   ++package.buy_count;
 
   MsgItemBuypackResponse reply;
@@ -305,7 +327,7 @@ void Deliver(Account& account, const std::string& product_id, MsgItemDeliveryRes
   }
   for (MsgPackItem& package : shop.cash_package_items) {
     if (!SoldAs(package.cash_item, product_id)) continue;
-    for (const MsgReward& reward : package.items) account.Give(reward);
+    SendToGiftBox(account, package);
     ++package.buy_count;
     RaiseVipGrade(account.lord, package.cash_item.vip_point);
     return;
@@ -331,7 +353,7 @@ MsgItemDeliveryResponse Delivery(Account& account) {
   }
   reply.lord_simple = account.lord;
   reply.cash_items = shop.cash_items;
-  reply.event_cash_items = shop.event_cash_items;
+  reply.event_cash_items = RunningSales(account);
   reply.daily_cash_items = shop.daily_cash_items;
   reply.cash_package_items = shop.cash_package_items;
   reply.banners = shop.banners;
@@ -366,7 +388,9 @@ Shop::Shop() : picks(DemoPicks()) {
   cash.cash_item = MakeCashItem("CASH_FOUNDER", 0, 0, "₩11,000", "$9.99");
   cash_package_items = {cash};
 
-  cash_items = {MakeCashItem("RUNE_550", 550, 10, "₩5,500", "$4.99"),
+  // The smallest pack sets the rate (100 runes for ₩1,100); a bigger one's bonus is what it holds
+  // over that rate, and a sale's is figured from the same base.
+  cash_items = {MakeCashItem("RUNE_500", 500, 0, "₩5,500", "$4.99"),
                 MakeCashItem("RUNE_1100", 1100, 10, "₩11,000", "$9.99"),
                 MakeCashItem("RUNE_3450", 3450, 15, "₩33,000", "$29.99")};
   MsgCashItem sale_runes = cash_items[1];

@@ -2,6 +2,8 @@
 // the chaos shop. Tests change the offer through State<Shop>().
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,10 @@ struct Shop {
   std::vector<MsgPackItem> event_package_items;
   std::vector<MsgPackItem> cash_package_items;
   std::vector<MsgCashItem> cash_items;
+  // Each sale's `event_expires_in` counts from the shop's first list on: the sales end at fixed
+  // moments, however often the shop is opened.
   std::vector<MsgCashItem> event_cash_items;
+  std::optional<int64_t> sales_listed_at;
   std::vector<MsgCashItem> daily_cash_items;
   std::vector<MsgRuneshopbanner> banners;
   std::vector<MsgShopItem> chaos_shop_items;

@@ -67,6 +67,8 @@ TEST_F(UnitViewsTest, AUnitIsUpgradedAndReset) {
   const int food = Game().lord().food;
   const UnitUpgradeView& upgrade = OpenUpgrade();
   player.Screenshot("unit-upgrade");
+  // The level the step needs, beside a barracks at level 6: not to be read as the barracks' own.
+  EXPECT_TRUE(player.Sees("Barracks needed: Lv.3"));
   player.Tap("Attempt");
   player.Screenshot("unit-book");
   player.PressBack();
