@@ -57,7 +57,7 @@ TEST_F(ItemViewTest, RunesAreNotSoldWhileTheServerHasSwitchedThemOff) {
   OpenShop(ShopTab::Rune, ShopView::OneTab);
   EXPECT_TRUE(player.Sees("Closed"));
   EXPECT_FALSE(player.SeesExactly("Buy"));
-  player.TapBeside("Closed", "550");
+  player.TapBeside("Closed", "500");
   player.Settle();
   EXPECT_FALSE(player.Sees("Buy Runes"));
   EXPECT_EQ(server.Count("item.checkbuy"), 0);
