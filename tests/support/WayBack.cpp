@@ -40,7 +40,7 @@ constexpr std::array kButtons{"OK",
                               "Skip",
                               "Claim",
                               "Touch to continue",
-                              "Chest",  // A dungeon's chests have no exit but their choice.
+                              "Chest",      // A dungeon's chests have no exit but their choice.
                               "Checkbox"};  // Until a "Tick" covers it.
 
 class Wanderer {
