@@ -68,7 +68,8 @@ constexpr TextStyle kDevan{.size = 29,
                            .color = palette::kCream,
                            .align = Align::Center,
                            .valign = VAlign::Center,
-                           .fit = {460, 36}};
+                           .fit = {460, 36},
+                           .z = 21};  // Over its bar.
 constexpr TextStyle kColumn{.size = 25, .color = palette::kCream, .align = Align::Center};
 constexpr TextStyle kLordName{.size = 25, .fit = {150, 32}};
 constexpr TextStyle kDamage{.size = 25, .align = Align::Center, .fit = {230, 30}};
