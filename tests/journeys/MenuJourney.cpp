@@ -128,7 +128,7 @@ TEST_F(MenuJourney, EverythingOnTheBarOpensAndLeavesTheGamePlayable) {
 
   const struct {
     const char* control;
-    const char* opens;  // A text of the window, or the name of one that is not built yet.
+    const char* opens;  // A text of the window.
   } doors[] = {{"Shop", "Tavern Recruits"},
                {"Legion", "Iron Oath"},
                {"Mail", "Reports are kept for seven days."},
@@ -147,10 +147,6 @@ TEST_F(MenuJourney, EverythingOnTheBarOpensAndLeavesTheGamePlayable) {
   for (const auto& [control, opens] : doors) {
     SCOPED_TRACE(control);
     player.Tap(control);
-    if (IsBarIdle()) {
-      EXPECT_TRUE(log.Has(opens));
-      continue;
-    }
     EXPECT_TRUE(player.Sees(opens));
     player.PressBack();
     ASSERT_TRUE(IsBarIdle());

@@ -43,20 +43,6 @@ void ReadClasses(const std::string& source, std::map<std::string, ClassInfo>& cl
   }
 }
 
-// The windows that src/unbuilt stands in for: they finish at once.
-std::set<std::string> UnbuiltWindows(const fs::path& folder) {
-  static const std::regex named(R"re(ReportUnbuilt\("(\w+)"\)|UNBUILT_\w+\((\w+))re");
-  std::set<std::string> unbuilt;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string source = Read(entry.path());
-    for (auto match = std::sregex_iterator(source.begin(), source.end(), named);
-         match != std::sregex_iterator(); ++match) {
-      unbuilt.insert((*match)[1].matched ? (*match)[1] : (*match)[2]);
-    }
-  }
-  return unbuilt;
-}
-
 GameClasses Collect() {
   GameClasses game;
   auto& classes = game.classes;
@@ -82,12 +68,11 @@ GameClasses Collect() {
     if (derives(name)) bases.insert(info.bases.begin(), info.bases.end());
   }
   static const std::regex window_name(".*(Window|View|Win|Popup)");
-  const std::set<std::string> unbuilt = UnbuiltWindows(Root() / "unbuilt");
   for (const auto& [name, info] : classes) {
     const bool is_window = derives(name) || (info.polled && std::regex_match(name, window_name));
     if (!is_window) continue;
     game.window_classes.insert(name);
-    if (!bases.contains(name) && !unbuilt.contains(name)) game.windows.insert(name);
+    if (!bases.contains(name)) game.windows.insert(name);
   }
   game.window_classes.insert(kWindowBases.begin(), kWindowBases.end());
   return game;

@@ -18,10 +18,9 @@ struct ClassInfo {
 struct GameClasses {
   std::map<std::string, ClassInfo> classes;  // Every class that a header of the game defines.
   // Whatever derives from a window base, and whatever is polled under a window's name; a base
-  // that other windows derive from is not one, nor a screen that is not built yet.
+  // that other windows derive from is not one.
   std::set<std::string> windows;
-  // The windows with the bases among them that derive from a window base, and the screens not
-  // built yet.
+  // The windows with the bases among them that derive from a window base.
   std::set<std::string> window_classes;
 };
 
