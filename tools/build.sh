@@ -16,12 +16,24 @@ install_missing_packages() {
     <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort))
   ((${#missing[@]})) || return 0
 
-  echo "Installing: ${missing[*]}" >&2
+  # apt's own output goes to a log that is shown only when it fails; the terminal gets a line a
+  # package.
+  local log
+  log=$(mktemp) || die "no temporary file for the package log"
   ((EUID == 0)) || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq >&2
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 ||
+  echo "Installing what this machine lacks:" >&2
+  if ! "${sudo[@]}" apt-get update -q >"$log" 2>&1 ||
+    ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+      --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}" >>"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
     die "the packages could not be installed"
+  fi
+  rm -f "$log"
+  local package
+  for package in "${missing[@]}"; do
+    echo "  $package $(dpkg-query -W -f '${Version}' "$package" 2>/dev/null)" >&2
+  done
 }
 
 # build PRESET [TARGET...]
