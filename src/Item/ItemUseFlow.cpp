@@ -316,9 +316,9 @@ void ItemUseFlow::OnSuccess_UseHero(const MsgItemUseheroResponse& reply) {
   const HeroModel before = stored ? *stored : HeroModel(reply.hero);
   if (reply.is_set.scene) event_ = std::make_unique<HeroEventCtrl>(reply.scene);
   if (item_.type_effect == api.ITEM_EFFECT_HERO_EXP) {
+    // The growth counts up from the stored hero, and stores the grown one when it ends.
     HeroModel grown(reply.hero);
     Game().handover.gained_exp = reply.gain_value;
-    if (reply.is_set.hero) SvPacketAdapter::ChangeHeroModel(reply.hero);
     Scenes().PushHeroGrowth(grown);
     step_ = Step::InHeroScene;
   } else if (item_.type_effect == api.ITEM_EFFECT_HERO_POTEN) {

@@ -51,6 +51,13 @@ TEST_F(CityJourney, TheDefenceBuysABoosterAndShowsItsGuards) {
   EXPECT_EQ(server.Last<MsgLegionScoutRequest>().target_id, Game().lord().id);
   EXPECT_TRUE(player.Sees("Lv.50"));  // The guards in their places, as the scout sees them.
   player.Screenshot("fortress-defence-scouted");
+  // Every place stands on the field's picture, the outer places of the back row too.
+  const engine::Rect field = player.Find("Card_Common:28:2")->bounds;
+  for (const char* place : {"1", "2", "3", "4", "5"}) {
+    const auto numbers = player.FindAll(place);
+    ASSERT_FALSE(numbers.empty()) << place;
+    EXPECT_TRUE(field.Contains(numbers.back().bounds.Center())) << place;  // The frontmost.
+  }
   player.Tap("OK");
   player.Settle();
   player.Tap("Explain");

@@ -118,6 +118,21 @@ TEST_F(ShopJourney, AHeroIsDrawnAndAPackageBought) {
   EXPECT_EQ(server.account().State<standins::Mailbox>().depos.size(), gifts + 2);
 }
 
+// On the tallest screen the reveal's night sky reaches both edges, behind the door and the page.
+TEST_F(ShopJourney, TheRevealsSkyFillsATallScreen) {
+  phone.SetScreenSize({720, 1440});
+  OpenShop();
+  player.TapBeside("5000", "Tavern Recruits");
+  player.Wait(300ms);
+  player.Screenshot("draw-door-1440");
+  const engine::Rect sky = player.Find("card_door_bg:0:0")->bounds;
+  EXPECT_LE(sky.y, 0);
+  EXPECT_GE(sky.y + sky.height, 1440);
+  player.WaitFor("Rename", kDrawFrames);
+  player.Settle();
+  player.Screenshot("draw-one-page-1440");
+}
+
 // A sale ends at one moment: its countdown starts again neither on a change of tab nor on a visit.
 TEST_F(ShopJourney, ASalesCountdownGoesOnAcrossTabsAndVisits) {
   OpenShop();

@@ -96,6 +96,10 @@ TEST_F(StorageJourney, AnExperienceItemGrowsTheChosenHero) {
   EXPECT_EQ(server.Last<MsgItemUseheroRequest>().type, "EXP_TOME");
   player.WaitFor("Growth");
   player.Screenshot("storage-hero-growth");
+  // Its background reaches both edges of a screen taller than 1080.
+  const engine::Rect background = player.Find("Grow_Common:6:0")->bounds;
+  EXPECT_LE(background.y, 0);
+  EXPECT_GE(background.y + background.height, 1280);
   // The growth ends on the hero's page, whose exit leads back to the storage.
   for (int taps = 0; taps < 20 && !player.Sees("held : 11"); ++taps) {
     player.Sees("Base Stats") ? player.Tap("Close") : player.TapAt({360, 300});
@@ -126,8 +130,21 @@ TEST_F(StorageJourney, ExperienceBecomesLevelsEverywhereItIsShown) {
   player.Tap("Plus");
   player.WaitFor("Lv.6  0% reached");
   player.Screenshot("storage-three-tomes");
-  player.Tap("OK");
+  // The growth counts up from the hero as it was, and keeps the grown one once it has shown it.
+  const auto ok = player.Find("OK")->bounds.Center();
+  player.TouchDown(ok);
+  player.TouchUp(ok);
   player.WaitFor("Growth");
+  EXPECT_EQ(Game().GetHero(id)->level, 1);
+  player.Screenshot("storage-three-tomes-growing");
+  // Five bars and their flourishes, the rises, the count and the pause all fit in under seven
+  // seconds before the closing popup.
+  int frames = 0;
+  while (!player.Sees("EXP 1,500 gained") && frames < 1000) {
+    player.WaitFrames(1);
+    ++frames;
+  }
+  EXPECT_LT(frames, 400);
   player.Screenshot("storage-three-tomes-grown");
   for (int taps = 0; taps < 20 && !player.Sees("Base Stats"); ++taps) player.TapAt({360, 300});
   player.WaitFor("0/600 (0%)");
