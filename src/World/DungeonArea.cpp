@@ -61,7 +61,11 @@ constexpr int kPopupZ = 6;
 // In a row, from the banner's top-left corner.
 constexpr Point kBannerAt{20, 0};
 constexpr Point kEntryAt{600, 125};
-constexpr Point kBuyAt{580, 125};  // Inside the banner, and clear of its name.
+// Where the entry button stands, and drawn at the entry button's size, so that the banner's name
+// stays clear of it.
+constexpr Point kBuyAt{600, 125};
+constexpr float kBuyScale = 0.8f;
+constexpr Size kBuyTouch{192, 64};
 constexpr Point kMarkerOffset{-110, 0};
 constexpr Point kInvaderCardAt{30, 40};
 constexpr Point kInvaderNameAt{170, 150};
@@ -74,8 +78,8 @@ constexpr float kUnitScale = 0.5f;
 // On the entry button, from its middle.
 constexpr Point kApIconAt{-22, -14};
 constexpr Point kApCostAt{-6, -18};
-constexpr Point kRuneIconAt{-44, 0};
-constexpr Point kRunePriceAt{-18, 0};
+constexpr Point kRuneIconAt{-36, -19};
+constexpr Point kRunePriceAt{6, -17};
 
 constexpr ButtonFrames kEntryButton{75, 0, 1};
 constexpr Frame kEntryMarker{75, 2};
@@ -404,6 +408,8 @@ void DungeonArea::CreateFieldList_renewal(int row) {
       ButtonOptions{.coords = Coords::Engine});
   engine::Sprite* face = button->GetSprite();
   if (buy) {
+    button->SetScale(kBuyScale);
+    button->SetTouchSize(kBuyTouch);
     if (face) {
       SpriteAddSprite(face, menu, menu_frames::kRuneIcon, kRuneIconAt, {.scale = 0.8f});
       SpriteAddText(face, StringFormat("%d", special_entries_.add_runes), kRunePriceAt, kCost);
@@ -860,15 +866,21 @@ void DungeonArea::ProcBattleRet() {
       } else if (game.IsNowGameTargetType(game_target::kDungeonBoss)) {
         const FieldReward* reward = game.world.field_reward.get();
         selected_ = SavedRow();
-        if (won && reward) {
-          const bool two = reward->boss_kill_reward.is_set.type_reward;
+        if (won) {
+          // A win that brought no reward record is still a win: the row names the place.
+          const MsgDungeon* dungeon = _Selected();
+          const std::string place = reward ? reward->place.name : dungeon ? dungeon->name : "";
+          const int floor = reward ? reward->place.round : dungeon ? dungeon->floor : 0;
+          const bool two = reward && reward->boss_kill_reward.is_set.type_reward;
           reward_ = std::make_unique<BonusWindow>(
               InMenuFile(two ? kBossWonTwice : kBossWon),
-              StringFormat("%s %d%s %s", reward->place.name, reward->place.round,
-                           XeLocalizedString("FLOOR"), XeLocalizedString("DUNGEON_BOSS_WIN")));
-          reward_->AddReward(reward->round_clear_reward, two ? 330 : 230);
-          if (two) reward_->AddReward(reward->boss_kill_reward, 440);
-          AnalysisFieldClear(reward->place);
+              StringFormat("%s %d%s %s", place, floor, XeLocalizedString("FLOOR"),
+                           XeLocalizedString("DUNGEON_BOSS_WIN")));
+          if (reward) {
+            reward_->AddReward(reward->round_clear_reward, two ? 330 : 230);
+            if (two) reward_->AddReward(reward->boss_kill_reward, 440);
+            AnalysisFieldClear(reward->place);
+          }
           return_step_ = 3;
         } else {
           reward_ =

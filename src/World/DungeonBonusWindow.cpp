@@ -14,6 +14,7 @@
 #include "Network/SvPacketAdapter.h"
 #include "animation/AniFileData.h"
 #include "animation/CommonAniFiles.h"
+#include "animation/SpriteFunctions.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Clock.h"
 #include "messages/Constants.h"
@@ -28,8 +29,8 @@ constexpr int kInfoY = -30;  // Below the frame's top, in its head.
 constexpr int kOkBelow = 272;
 constexpr int kRetryTextAbove = 370;
 constexpr int kRetryBelow = 420;
-constexpr Point kRuneOnRetry{-40, 0};
-constexpr Point kPriceOnRetry{-6, 0};
+constexpr Point kRuneOnRetry{-40, -19};  // Both hang from their top-left corners.
+constexpr Point kPriceOnRetry{4, -17};
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kPanelSeconds = 0.1f;
 constexpr float kButtonsAfter = 1.5f;
@@ -85,8 +86,9 @@ DungeonBonusWindow::DungeonBonusWindow(AniFileData* chest_file, MsgDungeon& dung
       dim_ = dim;
       dim->SetScale(
           static_cast<float>(ScreenHeight()) / std::max(1.0f, dim->GetContentSize().height) + 1);
-      dim->SetOpacity(0);
-      dim->Run(engine::FadeTo(kFadeSeconds, kDimOpacity));
+      // The dim is a frame, which fades by its parts.
+      SpriteChangeAlpha(dim, 0);
+      SpriteChangeAlphaTo(dim, kDimOpacity, {.duration = kFadeSeconds});
     }
   }
   // The content grows from the middle of the screen; what it holds is placed on the canvas.
@@ -103,6 +105,8 @@ DungeonBonusWindow::DungeonBonusWindow(AniFileData* chest_file, MsgDungeon& dung
   ViewInit();
   if (auto* sound = SvSoundManager::Get()) sound->StopBGM();
 }
+
+int DungeonBonusWindow::dim_opacity() const { return dim_ ? GetSpriteAlpha(dim_.get()) : 0; }
 
 DungeonBonusWindow::~DungeonBonusWindow() {
   ClearScreen();
@@ -221,8 +225,7 @@ int DungeonBonusWindow::ProcLogic() {
       }
       break;
     case State::Closing:
-      if (dim_ && dim_->GetOpacity() > 0) break;
-      if (dim_) dim_->SetVisible(false);
+      if (dim_ && !SpriteChangeAlphaVisible(dim_.get(), 0)) break;
       return 1;
   }
   return 0;
@@ -255,7 +258,7 @@ void DungeonBonusWindow::OnSuccess_Choice(const MsgLandDungeonchoiceResponse& re
 void DungeonBonusWindow::OnSuccess_Reward(const MsgLandDungeonreceiveResponse& reply) {
   SvPacketAdapter::ConvertPacket(reply);
   if (reply.is_set.dungeon) dungeon_ = reply.dungeon;
-  if (dim_) dim_->Run(engine::FadeTo(kFadeSeconds, 0));
+  if (dim_) SpriteChangeAlphaTo(dim_.get(), 0, {.duration = kFadeSeconds});
   content_->Run(engine::ScaleTo(kPanelSeconds, 1, 0));
   if (panel_b_) panel_b_->SetVisible(false);
   state_ = State::Closing;

@@ -34,6 +34,7 @@ class DungeonBonusWindow : public CallbackTarget {
   // For tests.
   bool choosing() const { return chests_[0] != nullptr; }
   bool buttons_shown() const { return ok_ != nullptr; }
+  int dim_opacity() const;
 
  private:
   enum class State { Opening, Input, Closing };

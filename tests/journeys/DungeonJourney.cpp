@@ -6,10 +6,21 @@
 #include "messages/LandMessages.h"
 #include "standins/server/services/Dungeon.h"
 #include "support/Journey.h"
+#include "support/Sight.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+
+// Whether a picture drawn in front of the text hides some of it, as the floor's name panel would.
+bool Covered(std::string_view text) {
+  const std::vector<support::Seen> screen = support::Look();
+  const auto found = std::ranges::find(screen, text, &support::Seen::text);
+  if (found == screen.end()) return true;
+  return std::any_of(std::next(found), screen.end(), [&](const support::Seen& seen) {
+    return !seen.source.empty() && seen.bounds.Intersects(found->bounds);
+  });
+}
 
 class DungeonJourney : public support::Journey {
  protected:
@@ -55,6 +66,7 @@ TEST_F(DungeonJourney, APartyEntersADungeonAndExploresItsFirstFloor) {
   EXPECT_EQ(party.dungeon_id, "CAVE");
   EXPECT_EQ(party.hero_ids.size(), 1u);
   player.Screenshot("dungeon-floor");
+  EXPECT_FALSE(Covered("Bat roost")) << "the encounter's name, under the floor's name panel";
   EXPECT_FALSE(player.FindAll("Dungeon_bg/CAVE/CAVE_01.jpg").empty()) << "the floor's own picture";
   EXPECT_EQ(server.account().lord.action_point, action_points - 5);
   EXPECT_EQ(Game().lord().action_point, server.account().lord.action_point);

@@ -144,6 +144,13 @@ TEST_F(DungeonAreaTest, AfterABossTheAreaShowsTheResultAndThenTheChests) {
       OpenAndKeep<DungeonArea>(0, world_ani_, &scene(), EFFECT_SOUND_TYPE::TabSelect);
   player.WaitUntil("idle", [&] { return other.idle(); });
   EXPECT_TRUE(game.IsNowGameTargetType(game_target::kNone));
+
+  // A win whose reply left no reward record is told as a win, from the dungeon's own row.
+  ASSERT_FALSE(player.Sees("Cave of Echoes 3F cleared!"));
+  game.SetGameTargetData(game_target::kDungeonBoss, 1, 0);
+  OpenAndKeep<DungeonArea>(0, world_ani_, &scene(), EFFECT_SOUND_TYPE::TabSelect);
+  player.WaitFor("Cave of Echoes 3F cleared!");
+  EXPECT_FALSE(player.Sees("The boss stands."));
 }
 
 TEST_F(DungeonAreaTest, ARefusedListEndsTheDungeons) {

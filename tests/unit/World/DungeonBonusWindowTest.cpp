@@ -92,11 +92,13 @@ TEST_F(DungeonBonusWindowTest, AChosenChestIsChosenAgainForRunesAndThenTaken) {
 }
 
 // No exit: the back key leaves the chests standing, and a refused choice leaves them as they were.
+// The area shows through the dim.
 TEST_F(DungeonBonusWindowTest, TheChestsStayUntilTheRewardIsTaken) {
-  OpenChests();
+  DungeonBonusWindow& window = OpenChests();
   player.PressBack();
   player.Wait(1s);
   EXPECT_EQ(open_windows(), 1);
+  EXPECT_EQ(window.dim_opacity(), 200);
   server.Break("land.dungeonchoice", standins::Fault::Refuse("The lock is stuck."));
   player.TapAt({360, ScreenHeight() / 2});
   player.WaitUntil("the refusal", [&] { return server.Count("land.dungeonchoice") == 1; });
