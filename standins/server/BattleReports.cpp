@@ -27,6 +27,18 @@ std::vector<MsgHero> Heroes(std::initializer_list<const char*> cards, int level)
   return heroes;
 }
 
+// The lord's own heroes of these cards, as his hero list shows them; a card he does not hold
+// comes at the level the other parties' heroes have.
+std::vector<MsgHero> OwnHeroes(const Account& account, std::initializer_list<const char*> cards) {
+  constexpr int kStrangerLevel = 24;
+  std::vector<MsgHero> heroes;
+  for (const char* card : cards) {
+    const auto own = std::ranges::find(account.heroes, std::string_view(card), &MsgHero::card_id);
+    heroes.push_back(own != account.heroes.end() ? *own : MakeHero(card, kStrangerLevel));
+  }
+  return heroes;
+}
+
 MsgBattlePartyInfo Enemy(std::string name, int level, std::vector<MsgHero> heroes) {
   MsgLord lord;
   lord.id = "enemy";
@@ -45,7 +57,7 @@ MsgBattleReport Opening(const Account& account, std::string type, MsgBattleParty
   report.type_area = "PLAIN";
   report.turn_max = kTurnLimit;
   report.battle_party_attack = BattleScript::Party(
-      account.lord, Heroes({"ALDRIC", "DAGNA", "BRENNA", "CORVIN", "LIORA"}, 24));
+      account.lord, OwnHeroes(account, {"ALDRIC", "DAGNA", "BRENNA", "CORVIN", "LIORA"}));
   report.battle_party_defense = std::move(defenders);
   return report;
 }

@@ -1,5 +1,5 @@
 // The canned battle reports. The server fights nothing: each report is a script, in which the
-// account's lord attacks with the same five heroes.
+// account's lord attacks with the same five heroes, his own where he holds them.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -133,7 +134,10 @@ TEST_F(BattleJourney, ASiegeIsToldStepByStepAndItsReportShared) {
   Await("BATTLE!", "battle-logo");
   Await("A Lv.12 wall shelters the defenders!");
   Await("A Lv.7 trap is sprung!", "battle-wall");
-  Await("Our Lv.24 Steadfast Aldric demands a duel!");
+  // The lord's heroes fight at the levels his hero list shows.
+  const int aldric = server.account().HeroNamed("Aldric").level;
+  ASSERT_NE(aldric, 24);
+  Await(fmt::format("Our Lv.{} Steadfast Aldric demands a duel!", aldric));
   player.TapAt({360, 640});
   Await("The enemy's Lv.22 Unbroken Garrick accepts the challenge!", "battle-duel-answer");
   player.TapAt({360, 640});
