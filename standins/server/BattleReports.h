@@ -20,7 +20,7 @@ inline constexpr std::string_view kSiege = "SIEGE";
 inline constexpr std::string_view kCatapults = "CATAPULTS";
 // Against a dragon whose hit points do not fit in 32 bits.
 inline constexpr std::string_view kWorldBoss = "WORLD_BOSS";
-// The tutorial's raid: the field battle, whose pillage the lord keeps.
+// The tutorial's raid: the field battle, whose pillage its chapter pays.
 inline constexpr std::string_view kTutorialRaid = "TUTORIAL";
 inline constexpr std::string_view kRetreats[] = {"RETREAT0", "RETREAT1", "RETREAT2", "RETREAT3"};
 }  // namespace reports

@@ -124,9 +124,16 @@ TEST_F(TutorialJourney, ANewPlayerFollowsThePointersThroughTheWholeEpisode) {
 
   const MsgLord before_battle = server.account().lord;
   WatchBattle();
+  // Nothing is paid unseen: back in the city, the bar holds what the server holds.
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+  EXPECT_EQ(Game().lord().food, server.account().lord.food);
   Hear("That is the last");
+  // The raid's pillage, "Gold +1,500" and "Food +800", is the chapter's reward, named before
+  // it reaches the lord's stores and the bar.
+  player.WaitFor("Gold +1500");
+  player.Screenshot("tutorial-raid-rewards");
+  EXPECT_TRUE(player.Sees("Food +800"));
   ClaimChapter();
-  // The raid's pillage, "Gold +1,500" and "Food +800", reaches the lord's stores and the bar.
   EXPECT_GE(server.account().lord.gold, before_battle.gold + 1500);
   EXPECT_GE(server.account().lord.food, before_battle.food + 800);
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "messages/TriggerMessages.h"
+#include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
 #include "standins/server/Tutorial.h"
@@ -23,9 +24,22 @@ MsgChapter& Chapter(Account& account, const auto& request) {
               "chapter");
 }
 
-std::vector<MsgReward> RewardsOf(const MsgChapter& chapter) {
+// A replay's reply carries no lord, so the raid's pillage is paid with its chapter, where the
+// chapter window names it and the reply brings the new purse.
+std::vector<MsgReward> RaidRewards(const Account& account) {
+  int gold = 0;
+  int food = 0;
+  for (const MsgBattlePillageInfo& loot :
+       CannedReport(account, reports::kTutorialRaid).battle_pillage_infos) {
+    gold += loot.gold;
+    food += loot.food;
+  }
+  return {MakeReward("GOLD", gold), MakeReward("FOOD", food), MakeReward("RUNE", 30)};
+}
+
+std::vector<MsgReward> RewardsOf(const Account& account, const MsgChapter& chapter) {
   if (chapter.id == "warehouse") return {MakeReward("GOLD", 5000), MakeReward("FOOD", 3000)};
-  if (chapter.id == "battle") return {MakeReward("RUNE", 30)};
+  if (chapter.id == "battle") return RaidRewards(account);
   return {MakeReward("GOLD", 10000), MakeReward("FOOD", 10000), MakeReward("RUNE", 50)};
 }
 
@@ -34,14 +48,14 @@ MsgTriggerOpenchapterResponse OpenChapter(Account& account,
   MsgChapter& chapter = Chapter(account, request);
   chapter.is_opened = true;
   MsgTriggerOpenchapterResponse reply;
-  reply.rewards = RewardsOf(chapter);
+  reply.rewards = RewardsOf(account, chapter);
   return reply;
 }
 
 MsgTriggerIndexchapterResponse IndexChapter(Account& account,
                                             const MsgTriggerIndexchapterRequest& request) {
   MsgTriggerIndexchapterResponse reply;
-  reply.rewards = RewardsOf(Chapter(account, request));
+  reply.rewards = RewardsOf(account, Chapter(account, request));
   return reply;
 }
 
@@ -51,7 +65,7 @@ MsgTriggerClosechapterResponse CloseChapter(Account& account,
   if (std::exchange(chapter.is_closed, true)) throw Refusal{"That chapter is over."};
   chapter.is_completed = request.is_completed;
   if (chapter.is_completed) {
-    for (const MsgReward& reward : RewardsOf(chapter)) account.Give(reward);
+    for (const MsgReward& reward : RewardsOf(account, chapter)) account.Give(reward);
   }
   Episode(account, request.episode_id).save_data.clear();
 
