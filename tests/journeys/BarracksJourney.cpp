@@ -4,12 +4,21 @@
 #include "messages/HeroMessages.h"
 #include "messages/TaskMessages.h"
 #include "support/CityJourney.h"
+#include "support/Sight.h"
 
 namespace {
 
 using standins::Account;
 using standins::Fault;
 using support::CityJourney;
+
+// What the pack's picture drawn from `source` ("City_Common:28:0") shows, by its caption.
+std::string PictureFrom(std::string_view source) {
+  for (const support::Seen& seen : support::Look()) {
+    if (seen.source == source && !seen.text.empty()) return seen.text;
+  }
+  return "nothing from " + std::string(source);
+}
 
 TEST_F(CityJourney, ADraftRaisesTroopsIntoTheReserve) {
   server.Edit([](Account& account) { account.lord.supply_remains = 1000; });
@@ -42,6 +51,25 @@ TEST_F(CityJourney, ADraftRaisesTroopsIntoTheReserve) {
   EXPECT_TRUE(player.Sees("Raise Troops"));
   player.Tap("Close");
   EXPECT_FALSE(player.Sees("x500"));
+}
+
+// The draft at work and its result show the troops as the chosen place did, whichever it was.
+TEST_F(CityJourney, ADraftShowsOnePictureOfItsTroopsFromChoiceToResult) {
+  player.OpenBuilding("Barracks");
+  player.Tap("Draft");
+  player.Tap("x500");
+  const std::string chosen = PictureFrom("City_Common:28:0");
+  player.Tap("Raise Troops");
+  player.PickHero("Aldric");
+  player.WaitFor("Speed Up");
+  EXPECT_EQ(PictureFrom("City_Common:28:2"), chosen);
+
+  clock.Advance(15min);
+  player.Tap("Complete");
+  player.WaitFor("Finished!");
+  player.WaitFrames(40);
+  EXPECT_EQ(PictureFrom("City_Common:29:0"), chosen);
+  player.Screenshot("barracks-draft-result");
 }
 
 TEST_F(CityJourney, ADraftWantsItsFoodAndASlotsListAndSurvivesARefusal) {
