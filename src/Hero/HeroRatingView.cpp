@@ -41,6 +41,9 @@ constexpr ButtonFrames kLikeButton{10, 0, 1};
 constexpr Frame kTavernMark{9, 0};
 constexpr Frame kPrisonMark{9, 1};
 constexpr Frame kStar{8, 0};  // Of the card file.
+// The plates under the card and under the ways of gaining the hero, as on the hero's page.
+constexpr Frame kCardPlate{11, 0};
+constexpr Frame kGainPlate{11, 1};
 constexpr ColorWord kGreyCard = ToColorWord({128, 128, 128});
 
 // The ways of gaining a hero that an item stands for, by kind; the others are marks of the page.
@@ -63,6 +66,8 @@ constexpr int kSendX = 600;
 
 // Measured from the top-left corner of the scrolled content. The card and the ways of gaining the
 // hero fit above kRatingTop, so that the content's height leaves room for every comment.
+constexpr Point kCardPlateAt{5, 0};
+constexpr Point kGainPlateAt{420, 0};
 constexpr Point kCardTopRight{405, 10};
 constexpr float kCardScale = 0.8f;
 constexpr Point kFirstStar{16, 20};
@@ -286,6 +291,7 @@ Button HeroRatingView::_ScrolledButton(AniFileData* file, ButtonFrames frames, P
 
 void HeroRatingView::_CreateCardPanel() {
   engine::Node* panel = panels_.get();
+  SpriteAddSprite(panel, card_page_->SpriteAdd(kCardPlate), kCardPlateAt, 0);
   auto picture = CreatePicture(SvPathGetter::Get()->GetCardFileName_Mid(
       hero_.card_id, {hero_.has_P, hero_.has_I, hero_.has_L}));
   picture->SetAnchor(engine::anchor::kTopLeft);
@@ -317,6 +323,7 @@ void HeroRatingView::_CreateCardPanel() {
 
 void HeroRatingView::_CreateGainPanel() {
   engine::Node* panel = panels_.get();
+  SpriteAddSprite(panel, card_page_->SpriteAdd(kGainPlate), kGainPlateAt, 0);
   SpriteAddSvLabeTTF(panel, XeLocalizedString("HERO_GAIN", kWiki), kGainHeadingAt,
                      kHeading.Fitted({280, 40}));
   int y = kFirstGainRow;

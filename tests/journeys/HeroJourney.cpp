@@ -75,6 +75,20 @@ TEST_F(HeroJourney, AHerosRatingPageShowsWhereToFindItAndReplaysItsEvent) {
     EXPECT_TRUE(player.Sees(way)) << way;
   }
   EXPECT_FALSE(player.Sees("The premium draw"));
+  // The card with its buttons and the ways to him each lie on a plate of their own.
+  const auto plate = [&](std::string_view frame) {
+    engine::Rect whole = player.Find(frame)->bounds;
+    for (const auto& part : player.FindAll(frame)) whole = whole.Union(part.bounds);
+    return whole;
+  };
+  const engine::Rect card_plate = plate("Big_Card_Page:11:0");
+  const engine::Rect gain_plate = plate("Big_Card_Page:11:1");
+  for (const char* on_card : {"Details", "Replay"}) {
+    EXPECT_TRUE(card_plate.Contains(player.Find(on_card)->bounds.Center())) << on_card;
+  }
+  for (const char* on_gains : {"Where to find this hero", "The thieves' guild", "Tavern mark"}) {
+    EXPECT_TRUE(gain_plate.Contains(player.Find(on_gains)->bounds.Center())) << on_gains;
+  }
   player.Screenshot("hero-rating-gains");
 
   player.Tap("Replay");
