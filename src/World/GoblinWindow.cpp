@@ -29,7 +29,7 @@ constexpr ButtonFrames kSortButton{22, 2, 3};
 constexpr ButtonFrames kSupplyButton{12, 0, 1};
 constexpr Frame kBalloon{24, 12};
 constexpr Frame kGold{0, 4};
-constexpr Frame kPriceDigits{50, 0};
+constexpr DigitStyle kPriceDigits{.zero = {27, 0}, .step = 18, .z = 10};  // Over the face.
 constexpr char kPortrait[] = "Common/pic_goblin.png";
 
 // Measured from the frame's top, across the screen.
@@ -45,8 +45,8 @@ constexpr int kListBottom = 54;
 constexpr int kSupplyTitleY = 470;
 constexpr int kSupplyPanelY = 542;
 constexpr int kSupplyButtonY = 562;
-constexpr Point kGoldOnButton{-60, 0};  // From the supply button's middle.
-constexpr Point kPriceOnButton{10, 0};
+constexpr Point kGoldOnButton{-70, -20};  // From the supply button's middle; the icon hangs.
+constexpr Point kPriceOnButton{0, 0};
 
 constexpr int kTalkLines = 8;
 constexpr int kSortKinds = 3;
@@ -223,8 +223,7 @@ void GoblinWindow::CreateTradeView() {
                                                    Point(kScreenCenterX, top + kSupplyButtonY));
   engine::Sprite* face = supply_button_->GetSprite();
   SpriteAddSprite(face, menu_file(), kGold, kGoldOnButton);
-  SprSimpleDrawNum(supply_cost_, face, menu_file(), kPriceOnButton,
-                   {.zero = kPriceDigits, .step = 18});
+  SprSimpleDrawNum(supply_cost_, face, menu_file(), kPriceOnButton, kPriceDigits);
 }
 
 // ---- Input ----

@@ -60,10 +60,10 @@ constexpr Point kRemain{656, 118};
 constexpr Point kBossTimeAt{500, 176};
 constexpr Point kHpAt{40, 410};
 constexpr Point kHpDigitsAt{455, 422};
-constexpr Point kPartCaption{40, 444};
-constexpr int kPartsY = 530;     // The middle of the part buttons.
-constexpr int kPartNameY = 596;  // Under them.
-constexpr int kPartHpY = 624;
+constexpr Point kPartCaption{40, 438};  // Clear of the selection marker under it.
+constexpr int kPartsY = 536;            // The middle of the part buttons.
+constexpr int kPartNameY = 601;         // Under them.
+constexpr int kPartHpY = 628;
 constexpr Point kRewardsBase{40, 648};  // Two columns, with their icons under them.
 constexpr Point kRewardsFinal{370, 648};
 constexpr int kRewardIconsY = 708;
@@ -75,6 +75,7 @@ constexpr Point kNextBattle{190, 800};
 constexpr Point kCoolTimeAt{150, 840};
 constexpr Point kNoBossTitle{350, 500};
 constexpr Point kNoBossText{60, 556};
+constexpr Point kPreviousBadgeOnButton{104, -28};  // On its top-right corner, from its middle.
 // Measured from the screen's left: the part buttons and their marker, by the part's number.
 constexpr int kFirstPartLeft = 67;
 constexpr int kPartPitch = 123;
@@ -339,7 +340,7 @@ void WorldBossWindow::CreateViewWorldBoss_No() {
   previous_ranking_ = MakeButton(content(), ButtonSpot(530), BossText("PREV_WORLD_BOSS_RANK_INFO"),
                                  window_frames::kButton, {.size = 23});
   SpriteAddSprite(previous_ranking_->GetSprite(), GetAniFile(AniFile::LegionCommon), kPreviousBadge,
-                  {226, 6});
+                  kPreviousBadgeOnButton);
 }
 
 // ---- Input ----

@@ -12,7 +12,10 @@ constexpr Frame kNarrowDigits{0, 10};
 constexpr Frame kTopDigits{0, 19};
 
 // Measured from a row's top-left corner.
-constexpr Point kRankAt{50, 60};
+// Two large digits end before the card face that rows put at x 80.
+constexpr Point kRankAt{32, 60};
+constexpr int kBigStep = 32;
+constexpr int kNarrowStep = 16;
 // The top three's medal, with their rank under it.
 constexpr Point kTopMedal{50, 36};
 constexpr Point kTopRankAt{50, 96};
@@ -26,7 +29,7 @@ void CreateRankNumber(engine::Node* row, const AniFileData* rank_file, int rank)
     EffectShineRepeatCreate2(medal, 180);
   }
   const Frame digits = top ? kTopDigits : rank < 100 ? kBigDigits : kNarrowDigits;
-  const int step = rank < 100 ? 39 : 16;
+  const int step = rank < 100 ? kBigStep : kNarrowStep;
   SprSimpleDrawNum(rank, row, rank_file, top ? kTopRankAt : kRankAt,
                    {.zero = digits, .step = step, .align = Align::Center});
 }
