@@ -20,15 +20,15 @@ constexpr float kEmblemScale = 2;
 
 // Measured from the frame's top-left corner.
 constexpr int kEmblemY = 190;
-constexpr int kPlateY = 290;  // The plate's top.
-constexpr Point kNotice{40, 505};
+constexpr int kPlateY = 290;       // The plate's top.
+constexpr Point kNotice{40, 466};  // Just above the inscription's box.
 constexpr Size kWriteBox{650, 250};
 constexpr int kWriteFromBottom = 290;  // Its top.
 constexpr Point kMemo{50, 565};
 // Measured from the plate's top middle.
 constexpr int kLegionNameY = 16;
-constexpr int kContributionY = 70;
-constexpr int kPointY = 110;
+constexpr int kContributionY = 64;
+constexpr int kPointY = 102;
 
 constexpr TextStyle kNoticeStyle{.size = 25, .color = {255, 186, 0}};
 constexpr TextStyle kMemoStyle{.size = 25, .fit = {600, 200}};
@@ -49,6 +49,7 @@ bool MayWriteStatue(const MsgLord& lord, const MsgLegion& legion) {
 StatueWindow::StatueWindow(engine::Node* parent, const MsgWorldMapObject& statue, int z)
     : statue_(statue) {
   Init(parent, kWindowFrame, z);
+  legion_labels_ = XeLabelArr(content());
   CreateTitle(engine::Printf("%s %d %s %s", XeLocalizedString("PREV_SEASON"),
                              statue_.building_level, XeLocalizedString("RANK_POS"),
                              XeLocalizedString("LEGION")));
@@ -90,12 +91,12 @@ void StatueWindow::OnSuccessWrite(const MsgWorldmapStatuewriteResponse& reply) {
 
 void StatueWindow::_CreateLegion(const MsgLegion& legion, int season_point) {
   sprites().Clear();
-  labels().Clear();
+  legion_labels_.Clear();
   CreateEmblem(content(), EmblemOf(legion), {kScreenCenterX, frame_top() + kEmblemY}, kEmblemScale);
   sprites().AddSprite(content(), window_file(), kNamePlate, {kScreenCenterX, frame_top() + kPlateY},
                       {.z = 2});
   const auto line = [this](std::string_view text, int y, const TextStyle& style) {
-    labels().AddSvLabelTTF(text, {kScreenCenterX, frame_top() + kPlateY + y}, style);
+    legion_labels_.AddSvLabelTTF(text, {kScreenCenterX, frame_top() + kPlateY + y}, style);
   };
   line(legion.name, kLegionNameY, kLegionName);
   line(XeLocalizedString("CONTRIBUTION_TOTAL"), kContributionY, kContribution);

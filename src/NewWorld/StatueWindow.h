@@ -36,6 +36,7 @@ class StatueWindow : public WindowView {
   const MsgWorldMapObject statue_;  // A copy: the map may read its objects anew.
   State state_ = State::Idle;
   bool may_write_ = false;
+  XeLabelArr legion_labels_;  // The legion's block, drawn again from each reply.
   Button write_;
   SvLabelTTF* memo_ = nullptr;
   std::string shown_typing_;

@@ -147,6 +147,10 @@ void WonderWindow::_CreatePhaseView() {
   event_countdown_->Start();
   _CreateBoss();
   _CreateAttackButton();
+  LayerAddSprite(content(), GetAniFile(AniFile::LegionCommon), kHeaderPlate, InFrame(kLogPlate),
+                 {.z = 2});
+  _CreateText(XeLocalizedString("WONDER_ATK"),
+              {kLogPlate.x + kPlateText.x, kLogPlate.y + kPlateText.y}, kPlateStyle);
   _CreateHistory();
 }
 
@@ -219,11 +223,8 @@ void WonderWindow::_CreateBattleStatus() {
   devan_label_->SetVisible(true);
 }
 
+// The log's rows follow each reply; its header stays.
 void WonderWindow::_CreateHistory() {
-  LayerAddSprite(content(), GetAniFile(AniFile::LegionCommon), kHeaderPlate, InFrame(kLogPlate),
-                 {.z = 2});
-  _CreateText(XeLocalizedString("WONDER_ATK"),
-              {kLogPlate.x + kPlateText.x, kLogPlate.y + kPlateText.y}, kPlateStyle);
   // A wonder that nobody has attacked yet says so under the header.
   std::vector<int> heights{kHeaderRowHeight};
   heights.insert(heights.end(), std::max<std::size_t>(history_.size(), 1), kRowHeight);

@@ -153,6 +153,17 @@ TEST_F(NewWorldJourney, TheCastleShowsTheSeasonOnceAndItsRankingsAndRewards) {
   player.WaitFor("Central Castle");
   player.WaitFor("Season of Ash at the Central Castle");
   player.Screenshot("newworld-castle");
+  // A national policy at its top level, and the treasury towards the next financial level.
+  player.Tap("MAX");
+  player.WaitFor("Healers' Guild");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Healers' Guild: level 5."));
+  EXPECT_TRUE(player.Sees("1,234,567"));
+  EXPECT_TRUE(player.Sees("/ 5,000,000"));
+  player.Screenshot("newworld-castle-policy");
+  player.Tap("OK");
+  player.WaitUntilGone("Healers' Guild");
+  player.WaitFor("Season of Ash at the Central Castle");
   player.Tap("Contribution Ranking");
   player.WaitFor("Season of Ash Contribution Ranking");
   player.Tap("Lords");

@@ -54,6 +54,16 @@ TEST_F(WonderWindowTest, AnInvasionThatFallsDueWhileTheWindowClosesAsksForNothin
   EXPECT_FALSE(window.attack_chosen());
 }
 
+// The invaders' turn brings a new attack log under the header that the window already has.
+TEST_F(WonderWindowTest, AnInvasionAsksForTheWonderAgainUnderTheSameHeader) {
+  OpenWonder(2);
+  clock.Advance(std::chrono::seconds(3));
+  player.WaitUntil("the refresh", [this] { return server.Count("worldmap.wonderdetail") == 1; });
+  player.Settle();
+  EXPECT_EQ(player.FindAll("Attacks on the wonder").size(), 1u);
+  EXPECT_TRUE(player.Sees("Next invasion in")) << "the wonder is still fought for";
+}
+
 // No countdown runs for invaders that are not coming, so nothing is asked for again and again.
 TEST_F(WonderWindowTest, AnInvasionThatIsNotComingIsNotCountedDown) {
   OpenWonder(0);
