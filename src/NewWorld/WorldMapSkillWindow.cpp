@@ -35,6 +35,9 @@ constexpr int kLevelY = 513;
 constexpr int kGoldY = 552;
 constexpr int kFoodY = 591;
 constexpr int kIconX = 70;
+constexpr int kIconDrop = -4;  // From a row's top: the icon's middle is level with its text.
+// The rows stand 39 apart: their icons are kept smaller than that, each on its own row.
+constexpr float kTreasuryIconScale = 0.7f;
 
 constexpr TextStyle kCaption{.size = 25, .color = kGoldOrange, .fit = {140, 82}};
 constexpr TextStyle kEffect{.size = 25, .fit = {310, 82}};
@@ -91,7 +94,8 @@ void WorldMapSkillWindow::_CreateFinancial(const MsgWorldmapScoreResponse& score
 
 void WorldMapSkillWindow::_CreateTreasury(Frame icon, std::string_view key, int held, int needed,
                                           int y) {
-  sprites().AddSprite(content(), menu_file(), icon, InFrame({kIconX, y + 12}), {.z = 2});
+  sprites().AddSprite(content(), menu_file(), icon, InFrame({kIconX, y + kIconDrop}),
+                      {.z = 2, .scale = kTreasuryIconScale});
   _CreateText(XeLocalizedString(key), {kRowLabelX, y}, kRowLabel);
   const int width =
       labels().AddLabel("/ " + SZ_NumberChangeCommain(needed), InFrame({kRowValueX, y}), kRowValue);
