@@ -46,7 +46,7 @@ constexpr const char* kPollutionIcon = "SpwanIcon/S_1905.png";
 // Measured from the frame's top-left corner.
 constexpr Point kHelpAt{58, 58};
 constexpr int kSleepingEyeY = 200;
-constexpr Point kStatusText{50, 290};
+constexpr int kStatusY = 290;  // Its box's middle is the frame's.
 constexpr Point kSleepingGauge{150, 470};
 constexpr Point kHeadingEye{60, 150};
 constexpr Point kHeadingTimer{95, 150};
@@ -167,8 +167,8 @@ void DestructionEyeWindow::_CreatePhase0() {
   sprites().AddSprite(content(), battlefield_art_.get(), {eye, 0},
                       {kScreenCenterX, frame_top() + kSleepingEyeY},
                       {.z = 2, .scale = kSleepingEyeScale});
-  _CreateText(XeLocalizedString(engine::Printf("EYE_STATUS_%d", EyeStatusNumber(eye))), kStatusText,
-              kStatus);
+  _CreateText(XeLocalizedString(engine::Printf("EYE_STATUS_%d", EyeStatusNumber(eye))),
+              {frame().width / 2, kStatusY}, kStatus);
   const int permil = std::clamp(event_.event().progress_permil, 0, 1000);
   sprites().AddSprite(content(), battlefield_art_.get(), {kGauge.row, kGauge.back},
                       InFrame(kSleepingGauge), {.z = 2});

@@ -157,7 +157,8 @@ TEST_F(WonderJourney, TheSleepingEyeShowsHowNearTheWondersAreToWaking) {
   EnterNewWorld("NONE");
   OpenEye("Destruction Eye");
   EXPECT_TRUE(player.Sees("35.0 %"));
-  EXPECT_TRUE(player.Sees("The eye stirs"));
+  const engine::Rect status = player.Find("The eye stirs")->bounds;
+  EXPECT_NEAR(status.x + status.width / 2, 360, 2) << "the eye's words stand under it, whole";
   EXPECT_EQ(server.Count("worldmap.wonderindex") + server.Count("worldmap.wonderscore"), 0);
   player.Screenshot("wonder-eye-sleeping");
   player.PressBack();
