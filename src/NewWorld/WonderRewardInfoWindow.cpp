@@ -53,7 +53,7 @@ constexpr Point kFirstSlot{68, 108};
 constexpr int kRewardNameX = 360;
 constexpr int kRewardValueX = 580;
 constexpr int kFirstRewardY = 60;
-constexpr Point kRankPictureAt{10, 14};
+constexpr Point kRankPictureAt{40, 34};  // Its middle, inside the panel.
 constexpr Point kRankBand{85, 15};
 constexpr Point kInfoAt{590, 40};
 constexpr Point kFailTitle{40, 15};

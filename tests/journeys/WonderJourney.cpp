@@ -144,6 +144,9 @@ TEST_F(WonderJourney, TheHuntersOfTheInvadersAreRankedOnceTheWondersFall) {
   player.Screenshot("wonder-eye-invasion");
   player.Tap("Rewards");
   player.WaitFor("2 ~ 3");
+  const engine::Rect badge = player.Find("Window_Language:2:0")->bounds;
+  const engine::Rect panel = player.Find("Window_Common:17:3")->bounds;
+  EXPECT_GE(badge.x, panel.x) << "a place's badge stands on its panel";
   EXPECT_TRUE(player.Sees("The hunt ends in"));
   EXPECT_EQ(server.Count("worldmap.wonderscore"), 1) << "the hunt's rewards need no score";
   player.Screenshot("wonder-rewards-hunt");
