@@ -61,7 +61,7 @@ constexpr Point kBossCaption{55, 700};
 constexpr Point kBossHelp{620, 716};
 constexpr int kBossY = 822;
 constexpr Point kBossGauge{155, 932};
-constexpr Point kBossMark{610, 947};
+constexpr Point kBossMark{100, 947};  // Left of the gauge, clear of the pollution icon.
 constexpr int kMoveFromBottom = 44;
 constexpr Point kInvader{180, 340};
 constexpr Point kRemainRow{360, 300};
