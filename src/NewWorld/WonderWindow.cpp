@@ -51,8 +51,8 @@ constexpr Point kBossPlate{20, 130};
 constexpr Point kPlateText{30, 14};  // On its plate.
 constexpr int kBossY = 300;
 constexpr Point kGaugeAt{155, 418};
-constexpr Point kStatusBarAt{70, 470};
-constexpr int kDevanY = 494;
+constexpr Point kStatusBarAt{70, 456};  // Between the gauge and the attack button.
+constexpr int kDevanY = 480;
 constexpr int kAttackY = 545;
 constexpr Point kLogPlate{20, 595};
 constexpr int kLogTop = 665;
@@ -259,7 +259,7 @@ void WonderWindow::_CreateHistoryRow(const ScrollList::Row& row) {
   if (polluted) {
     if (auto icon = engine::Sprite::FromFile(kPollutionIcon)) {
       icon->SetScale(kPollutionScale);
-      SpriteAddSprite(plate, icon, {kIconAt.x - 14, kIconAt.y - 14});
+      SpriteAddSprite(plate, icon, kIconAt);
     }
   } else {
     SpriteAddSprite(plate, GetAniFile(AniFile::MenuCommon), kCleanIcon, kIconAt,

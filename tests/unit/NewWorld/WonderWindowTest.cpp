@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Common/Models/WonderEventModel.h"
 #include "NewWorld/WonderWindow.h"
 #include "animation/AniFileData.h"
@@ -43,6 +45,34 @@ class WonderWindowTest : public support::Stage {
   MsgWorldmapWonderdetailResponse detail_;
   engine::RefPtr<AniFileData> art_;
 };
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+  return inner.x >= outer.x && inner.MaxX() <= outer.MaxX() && inner.y >= outer.y &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Each pollution in the log has its icon on its own row, and the invasion's bar leaves the attack
+// button whole.
+TEST_F(WonderWindowTest, TheLogsIconsAndTheInvasionBarKeepToTheirPlaces) {
+  standins::Account account = server.account();
+  detail_.histories = account.State<standins::WonderSeason>().histories["WONDER_01"];
+  OpenWonder(600);
+  const std::vector<support::Seen> polluted = player.FindAll("Window_Common:114:17");
+  ASSERT_FALSE(polluted.empty());
+  const std::vector<support::Seen> icons = player.FindAll("SpwanIcon/S_1905.png");
+  for (const support::Seen& row : polluted) {
+    EXPECT_TRUE(std::ranges::any_of(
+        icons, [&](const support::Seen& icon) { return Inside(icon.bounds, row.bounds); }))
+        << "a pollution row at y " << row.bounds.y;
+  }
+  const engine::Rect bar = player.Find("Window_Common:114:3")->bounds;
+  const std::vector<support::Seen> button = player.FindAll("Window_Common:50:4");  // And its parts.
+  ASSERT_FALSE(button.empty());
+  const engine::Rect attack = std::ranges::max(button, {}, [](const support::Seen& seen) {
+                                return seen.bounds.width;
+                              }).bounds;
+  EXPECT_LE(bar.y + bar.height, attack.y) << "the bar ends above the button";
+}
 
 // The invaders' turn changes the wonder, but a window on its way out is let go as it is.
 TEST_F(WonderWindowTest, AnInvasionThatFallsDueWhileTheWindowClosesAsksForNothing) {
