@@ -74,6 +74,8 @@ constexpr Point kUnitTouchAt{635, 35};
 constexpr Size kUnitTouch{160, 100};
 constexpr Point kLimitAt{670, 195};
 constexpr float kUnitScale = 0.5f;
+// In the unit effect window: under its "now" line, and left of the texts beside it.
+constexpr Point kEffectPictureAt{100, 316};
 
 // On the entry button, from its middle.
 constexpr Point kApIconAt{-22, -14};
@@ -307,7 +309,11 @@ void DungeonArea::InitView() {
   if (Game().navigation.dungeon_position / 100 != tab_) Game().navigation.dungeon_position = 0;
   RefreshTimeBar(true);
   RefreshTabs();
-  _BuildList(kScreenWidth);
+  // The list is laid out where it comes to rest, which is where its buttons are polled, and
+  // starts off the screen's right edge to slide in.
+  _BuildList(0);
+  engine::ScrollView* view = list_.GetScrollview();
+  view->SetPosition({static_cast<float>(kScreenWidth), view->GetPosition().y});
   const std::vector<MsgDungeon>& list = _List();
   const auto scroll_to = [&](int row) { list_.SetContentOffset(0, std::max(row, 0) * kPitch); };
   if (!Game().IsNowGameTargetType(game_target::kNone)) {
@@ -649,17 +655,22 @@ void DungeonArea::_PollIdle() {
     return;
   }
   const ScrollBand band = list_.Band();
+  // A button's tap is not a tap on its row as well.
+  const auto taken = [this] { touch_down_ = false; };
   if (const auto unit = unit_buttons_.Clicked(band)) {
+    taken();
     list_.SetTouchEnabled(false);
     CreateWindowUnitInfo(*unit);
     return;
   }
   if (const auto entry = entry_buttons_.Clicked(band)) {
+    taken();
     list_.SetTouchEnabled(false);
     SelectDungeon(*entry);
     return;
   }
   if (const auto tab = tab_buttons_.Clicked()) {
+    taken();
     _SwitchTab(*tab);
     return;
   }
@@ -796,7 +807,7 @@ void DungeonArea::CreateWindowUnitInfo(int row) {
   const bool found = SvPathGetter::Get() && SvPathGetter::Get()->IsFile(picture);
   if (const engine::RefPtr<engine::Sprite> image =
           engine::Sprite::FromFile(found ? picture : "Common/NotFound.png")) {
-    select_->AddSprite(image, {90, 276}, 3);
+    select_->AddSprite(image, kEffectPictureAt, 3);
   }
   state_ = State::UnitEffect;
 }

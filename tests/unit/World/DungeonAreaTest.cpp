@@ -153,6 +153,22 @@ TEST_F(DungeonAreaTest, AfterABossTheAreaShowsTheResultAndThenTheChests) {
   EXPECT_FALSE(player.Sees("The boss stands."));
 }
 
+// The unit's picture on a banner explains the dungeon's effect, in the words of the texts.
+TEST_F(DungeonAreaTest, AUnitEffectIsExplainedInAWindowOfItsOwn) {
+  DungeonArea& area = OpenArea();
+  player.Tap("Dungeon/UNIT_BUFF_PIKEMAN.png");
+  player.WaitFor("Dungeon Effect");
+  player.Settle();
+  player.Screenshot("dungeon-unit-effect");
+  EXPECT_TRUE(player.Sees("Melee Upgrade"));
+  EXPECT_TRUE(player.Sees("Melee deal 20% more damage."));
+  EXPECT_EQ(server.Count("land.dungeonparty"), 0);
+  player.Tap("OK");
+  player.WaitUntil("idle again", [&] { return area.idle(); });
+  player.Wait(1s);
+  EXPECT_FALSE(player.Sees("Choose a Hero")) << "the tap on the picture was not one on its row";
+}
+
 TEST_F(DungeonAreaTest, ARefusedListEndsTheDungeons) {
   server.Break("land.dungeon", standins::Fault::Refuse("The dungeons are closed."));
   OpenAndKeep<DungeonArea>(0, world_ani_, &scene(), EFFECT_SOUND_TYPE::TabSelect);
