@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "engine/platform/FileSystem.h"
@@ -19,6 +20,9 @@ using tinyxml2::XMLElement;
 // The three high bits that mirror a tile in the file format. No picture here is mirrored, so they
 // are dropped, except from the covered-cell mark, which has them all.
 constexpr Gid kFlipBits = 0xE0000000;
+
+// Cells are counted, and found, with an int.
+constexpr int kMostCells = std::numeric_limits<int>::max();
 
 Gid Clean(Gid gid) { return gid == kCoveredCell ? gid : gid & ~kFlipBits; }
 
@@ -50,7 +54,12 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
   return bytes;
 }
 
+// Deflate shrinks nothing to less than about a thousandth of it.
+constexpr std::size_t kMostInflation = 1032;
+
 std::optional<std::string> Inflate(const std::string& packed, std::size_t expected) {
+  // A layer that claims more cells than its data could hold is not worth the memory.
+  if (expected / kMostInflation > packed.size()) return std::nullopt;
   std::string bytes(expected, '\0');
   uLongf length = expected;
   const int result = uncompress(reinterpret_cast<Bytef*>(bytes.data()), &length,
@@ -61,7 +70,8 @@ std::optional<std::string> Inflate(const std::string& packed, std::size_t expect
 
 std::optional<std::vector<Gid>> ReadCsv(std::string_view text, std::size_t count) {
   std::vector<Gid> cells;
-  cells.reserve(count);
+  // Each cell takes a digit and a comma, whatever the count says.
+  cells.reserve(std::min(count, text.size() / 2 + 1));
   const char* at = text.data();
   const char* end = at + text.size();
   while (at < end) {
@@ -116,10 +126,14 @@ bool ReadTileset(const XMLElement* element, std::string_view folder, TmxFile& ma
   if (!FileSystem::IsContainedName(source)) return false;
   tileset.image = std::string(folder) + source;
   tileset.image_size = {image->IntAttribute("width"), image->IntAttribute("height")};
-  const float step = tileset.tile_size.width + tileset.spacing;
+  // Without the file's word, as many as the picture's width holds; none when that is no number.
+  const float step = tileset.tile_size.width + static_cast<float>(tileset.spacing);
+  const float fit = (tileset.image_size.width - 2.0f * static_cast<float>(tileset.margin) +
+                     static_cast<float>(tileset.spacing)) /
+                    step;
   tileset.columns = element->IntAttribute(
       "columns",
-      static_cast<int>((tileset.image_size.width - 2 * tileset.margin + tileset.spacing) / step));
+      step > 0 && fit >= 0 && fit < static_cast<float>(kMostCells) ? static_cast<int>(fit) : 0);
   for (const XMLElement* tile = element->FirstChildElement("tile"); tile;
        tile = tile->NextSiblingElement("tile")) {
     TileProperties& properties = map.properties[tileset.first_gid + tile->UnsignedAttribute("id")];
@@ -141,9 +155,10 @@ bool ReadLayer(const XMLElement* element, TmxFile& map) {
   layer.visible = element->IntAttribute("visible", 1) != 0;
   layer.opacity = element->FloatAttribute("opacity", 1);
   if (layer.width <= 0 || layer.height <= 0) return false;
-  std::optional<std::vector<Gid>> cells =
-      ReadCells(element->FirstChildElement("data"),
-                static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height));
+  const std::size_t count =
+      static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height);
+  if (count > kMostCells) return false;
+  std::optional<std::vector<Gid>> cells = ReadCells(element->FirstChildElement("data"), count);
   if (!cells) return false;
   layer.cells = std::move(*cells);
   map.layers.push_back(std::move(layer));

@@ -12,6 +12,8 @@ constexpr std::array<std::string_view, 5> kKeys{"Beach", "Plain", "Desert", "For
 // its bottom edge.
 constexpr float kPictureScale = 1.5f;
 constexpr float kBaseline = 944;
+// Farther than any field's picture reaches: a number beyond it names no place on one.
+constexpr float kFarthest = 1e6f;
 
 const engine::PropertyList* Element(const engine::PropertyList& array, int index) {
   const auto& items = array.GetItems();
@@ -35,5 +37,6 @@ std::optional<Point> FindSpawnPosition(const engine::PropertyList& file, int lan
   if (!spot || (*spot)["PosX"].IsNull() || (*spot)["PosY"].IsNull()) return std::nullopt;
   const float x = (*spot)["PosX"].AsFloat();
   const float y = (*spot)["PosY"].AsFloat();
+  if (std::abs(x) >= kFarthest || std::abs(y) >= kFarthest) return std::nullopt;
   return Point(std::trunc(x * kPictureScale), std::trunc((kBaseline - y) * kPictureScale));
 }

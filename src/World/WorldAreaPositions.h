@@ -17,6 +17,6 @@ inline constexpr std::string_view kWorldAreaPositionsFile = "Common/WorldAreaPos
 std::string_view WorldAreaPositionKey(int land_index);
 
 // The point of the map's content, y up from its bottom, at which the spawn of that position
-// stands; nothing when the file has no entry for it.
+// stands; nothing when the file has no entry for it, or one that is no point of a picture.
 std::optional<Point> FindSpawnPosition(const engine::PropertyList& file, int land_index,
                                        int field_index, int position);

@@ -2,13 +2,21 @@
 #include <filesystem>
 
 #include "Common/Widgets/LabelEx.h"
+#include "Fx/NodeTree.h"
 #include "Fx/SvFxSpine.h"
+#include "Fx/SvFxTimeline.h"
+#include "NewWorld/SvTileMap.h"
+#include "World/WorldAreaPositions.h"
+#include "World/WorldMapSpwan.h"
 #include "animation/AniFileData.h"
+#include "animation/AniFileResourceManager.h"
+#include "animation/CommonAniFiles.h"
 #include "engine/core/Director.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Skeleton.h"
 #include "engine/effects/Timeline.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/PropertyList.h"
 #include "engine/render/PictureReader.h"
 #include "robustness/fuzz/Fuzz.h"
 #include "support/Stage.h"
@@ -177,6 +185,144 @@ TEST_F(PictureFuzz, SkeletonEffect) {
     }
     Play();
     effect->UpdateChildNode();
+  });
+}
+
+// The new world's map, as the game's map reads it: its layers, the tile properties that an
+// object's kind and level are found by, and the chunks around a few places, built and drawn. Its
+// tilesets' pictures lie beside it.
+TEST_F(PictureFuzz, TileMap) {
+  const support::TemporaryDirectory folder;
+  std::filesystem::copy(support::PackDirectory() + "/download/WorldMap", folder.path(),
+                        std::filesystem::copy_options::overwrite_existing);
+  const std::string path = folder / "fuzzed.tmx";
+
+  // The pack's map, and a small one with its tilesets, its cells in each encoding and every
+  // number that is read written out, so that changed bytes reach them all.
+  fuzz::Seeds seeds = fuzz::PackFiles({".tmx"});
+  ASSERT_FALSE(seeds.empty());
+  const std::string& real = seeds.front();
+  std::string head = real.substr(0, real.find("<layer"));
+  head.insert(head.find("<tileset ") + 9, R"(spacing="0" margin="0" )");
+  const auto layer = [](std::string_view name, std::string_view data) {
+    return fmt::format(
+        R"(<layer name="{}" width="2" height="2" visible="1" opacity="1">{}</layer>)", name, data);
+  };
+  seeds.push_back(
+      head + layer("background", R"(<data encoding="csv">1,2,3,4</data>)") +
+      layer("ObjectLayer1",
+            R"(<data encoding="base64" compression="zlib">eJxjZGBgYAJiZiBmAWIAAGAACw==</data>)") +
+      layer("castle", R"(<data encoding="base64">AQAAAAAAAAACAAAA/////w==</data>)") + "</map>");
+  std::erase_if(seeds, [](const std::string& file) { return !file.starts_with("<?xml"); });
+
+  using Kind = std::pair<const char*, int>;  // With its size in cells.
+  constexpr Kind kKinds[] = {{"LORD", 2},   {"RES_GOLD", 1}, {"RES_FOOD", 1}, {"INVADER", 1},
+                             {"STATUE", 2}, {"CASTLE", 3},   {"WONDER_01", 3}};
+  std::vector<MsgWorldMapOption> options;
+  for (const auto& [kind, size] : kKinds) {
+    MsgWorldMapOption& option = options.emplace_back();
+    option.width = option.height = size;
+    option.type = kind;
+  }
+
+  Run(seeds, [&](std::string_view bytes, engine::Node& parent) {
+    ASSERT_TRUE(engine::FileSystem::WriteAtomically(path, bytes));
+    SvTileMap map(path, &parent, GetAniFile(AniFile::WorldLanguage), nullptr);
+    if (!map.IsLoaded()) return;
+    map.setOptions(options);
+    const engine::Size size = map.getMapSize();
+    const engine::Size tile = map.getTileSize();
+    const auto cell = [&](float share) {
+      return engine::Vec2(std::trunc(size.width * share), std::trunc(size.height * share));
+    };
+    std::vector<MsgWorldMapObject> objects;
+    int level = 0;
+    for (const float share : {0.0f, 0.5f, 0.9f}) {
+      for (const auto& [kind, object_size] : kKinds) {
+        MsgWorldMapObject& object = objects.emplace_back();
+        object.type_object = kind;
+        object.name = "Hild";
+        object.building_level = ++level % 6;
+        object.x = static_cast<int>(cell(share).x) + level % 3;
+        object.y = static_cast<int>(cell(share).y);
+        map.SetObjectTile(object);
+      }
+      const engine::Vec2 at = map.getPositionAt(cell(share)) + engine::Vec2(tile.width / 2, 1);
+      map.CullTileMap(at);
+      map.FindObjecCoordAt(at);
+      Play();
+    }
+    for (const auto& [kind, object_size] : kKinds) {
+      for (int object_level = 0; object_level <= 5; ++object_level) {
+        if (const auto sprite = map.GetMapObjSprite(kind, object_level)) parent.AddChild(sprite);
+      }
+    }
+    for (const MsgWorldMapObject& object : objects) map.RemoveObjectTile(object);
+    Play();
+  });
+}
+
+// Where the encounters of each field stand; every spot that it gives gets its marker, as the
+// field's map puts it.
+TEST_F(PictureFuzz, SpawnPositions) {
+  fuzz::Seeds seeds = fuzz::PackFiles({".plist"});
+  std::erase_if(seeds, [](const std::string& file) { return file.find("PosX") == file.npos; });
+  ASSERT_FALSE(seeds.empty());
+  AniFileData* world = AniFileResourceManager::Get()->GetAnifileData("Common/world_ani");
+  MsgSpawn spawn;
+  spawn.name = "Gnoll";
+  spawn.type_location = "1901";
+
+  Run(seeds, [&](std::string_view bytes, engine::Node& parent) {
+    const std::optional<engine::PropertyList> file = engine::PropertyList::Parse(bytes);
+    if (!file) return;
+    std::vector<std::unique_ptr<WorldMapSpwan>> markers;
+    for (int land = -1; land <= 5; ++land) {
+      for (int field = -1; field <= 8; ++field) {
+        // The first marker of a field shows where the rest would go.
+        bool marked = false;
+        for (int position = -1; position <= 9; ++position) {
+          const std::optional<Point> at = FindSpawnPosition(*file, land, field, position);
+          if (!at || std::exchange(marked, true)) continue;
+          spawn.position = position;
+          markers.push_back(
+              std::make_unique<WorldMapSpwan>(&parent, world, position, spawn, at->x, at->y));
+        }
+      }
+    }
+    Play();
+  });
+}
+
+// The treasure chests' timelines: a window finds the nodes that it fills by their tags, puts
+// another timeline and a picture under them, and plays each sequence.
+TEST_F(PictureFuzz, TaggedTimeline) {
+  const support::TemporaryDirectory folder;
+  const std::string chests = support::PackDirectory() + "/download/Effect/ui_treasurechest_open";
+  std::filesystem::copy(chests, folder.path(), std::filesystem::copy_options::overwrite_existing);
+  const std::string path = folder / "fuzzed.tln";
+  fuzz::Seeds seeds = fuzz::PackFiles({".tln"});
+  ASSERT_FALSE(seeds.empty());
+
+  Run(seeds, [&](std::string_view bytes, engine::Node& parent) {
+    ASSERT_TRUE(engine::FileSystem::WriteAtomically(path, bytes));
+    SvFxTimeline* chest = parent.AddChild(engine::MakeRef<SvFxTimeline>(path));
+    chest->Start();
+    engine::Node* under = FindNodeByTag(chest, 1);
+    auto* burst = (under ? under : chest)->AddChild(engine::MakeRef<SvFxTimeline>(path));
+    burst->Start();
+    if (engine::Node* holder = FindNodeByTag(chest, 2)) {
+      holder->AddChild(MakeRef<engine::Sprite>());
+    }
+    Play();
+    const auto& timeline = dynamic_cast<const engine::Timeline&>(*chest->inner());
+    for (const engine::RigSequence& sequence : timeline.GetData().sequences) {
+      chest->SetAnimation(sequence.name, 0.1f, true, false);
+      chest->GetDuration(sequence.name);
+      Play();
+    }
+    chest->EraseMe(0.1f, 0.1f);
+    Play();
   });
 }
 

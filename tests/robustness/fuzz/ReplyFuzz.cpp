@@ -10,6 +10,8 @@
 #include "Common/Models/BattleData.h"
 #include "Common/Models/BattleRecords.h"
 #include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneController.h"
+#include "Common/Navigation/SceneTags.h"
 #include "Network/SvPacketAdapter.h"
 #include "Network/Wire.h"
 #include "engine/net/HttpClient.h"
@@ -17,6 +19,7 @@
 #include "robustness/fuzz/Fuzz.h"
 #include "standins/messages/SampleValues.h"
 #include "support/BattleStage.h"
+#include "support/CityJourney.h"
 #include "walk/WindowWalk.h"
 
 namespace {
@@ -238,6 +241,82 @@ TEST_F(ReplyFuzz, Battle) {
     std::vector<BattleTrunInfo> turns;
     SvPacketAdapter::ConvertPacket(battle.initial_turns, turns);
     SvPacketAdapter::ConvertPacket(battle, turns);
+  });
+}
+
+// The map scenes hold no window of the walk's table: their own members read what they ask for as
+// they open. Each is entered from the city by a change of scene.
+class SceneReplyFuzz : public support::CityJourney {
+ protected:
+  static constexpr SCENE_TYPE kScenes[] = {SCENE_WORLDMAP, SCENE_DUNGEON, SCENE_NEWWORLD,
+                                           SCENE_CONQUEST, SCENE_CHAMPS};
+
+  // Once the city has given way to the scene, or to whatever the reply led to.
+  void Enter(SCENE_TYPE kind) {
+    Scenes().SceneChange(kind);
+    for (int frame = 0; frame < support::Player::kPatience && !HasLeftTheCity(); ++frame) {
+      phone.Step();
+    }
+    player.Settle();
+  }
+  bool HasLeftTheCity() {
+    const int tag = SceneTag();
+    // A scene of no tag stands between two others.
+    return tag != scene_tags::kCity.scene && tag != engine::kNoTag;
+  }
+
+  // To the city again, or the game starts over when what the reply said has left it on its title
+  // or nowhere.
+  void Leave() {
+    if (Scenes().current_kind() != SCENE_TITLE && SceneTag() != 0) {
+      Scenes().SceneChange(SCENE_CITY);
+      for (int frame = 0; frame < support::Player::kPatience; ++frame) {
+        if (SceneTag() == scene_tags::kCity.scene) return player.Settle();
+        phone.Step();
+      }
+    }
+    Reenter();
+  }
+};
+
+// An input is the scene's number, a line feed, one of the methods that the scene calls as it
+// opens, a line feed, and the body of that call's reply.
+TEST_F(SceneReplyFuzz, MapScenesReadTheirOpeningReplies) {
+  const auto kinds = ReplyKinds(AllMessages{});
+  ReplyRecord record;
+  for (const auto& [method, kind] : kinds) kind.record(server, record);
+
+  std::map<std::string, std::set<std::string>, std::less<>> calls;
+  fuzz::Seeds seeds;
+  for (const SCENE_TYPE scene : kScenes) {
+    const std::string number = std::to_string(static_cast<int>(scene));
+    server.ForgetCalls();
+    Enter(scene);
+    for (const std::string& method : server.methods()) {
+      const auto kind = kinds.find(method);
+      if (kind == kinds.end() || !calls[number].insert(method).second) continue;
+      const std::string head = fmt::format("{}\n{}\n", number, method);
+      if (const auto body = record.Find(method)) seeds.push_back(head + *body);
+      seeds.push_back(head + kind->second.sample());
+    }
+    Leave();
+  }
+  server.Mend();
+  fmt::print("{} scenes, {} seeds\n", calls.size(), seeds.size());
+  // Each of them asks for something as it opens.
+  ASSERT_EQ(calls.size(), std::size(kScenes));
+
+  fuzz::Run(seeds, [&](std::string_view bytes) {
+    const size_t number_end = bytes.find('\n');
+    const size_t method_end = bytes.find('\n', number_end + 1);
+    if (method_end == bytes.npos) return;
+    const auto scene = calls.find(bytes.substr(0, number_end));
+    const std::string method(bytes.substr(number_end + 1, method_end - number_end - 1));
+    if (scene == calls.end() || !scene->second.contains(method)) return;
+    server.Break(method, standins::Fault::Answer(200, std::string(bytes.substr(method_end + 1))));
+    Enter(static_cast<SCENE_TYPE>(std::stoi(scene->first)));
+    server.Mend();
+    Leave();
   });
 }
 

@@ -331,6 +331,8 @@ TEST(WorldAreaPositionsTest, PositionsComeFromTheLandsEntryScaledUpFromTheBaseli
       </array></array>
       <key>Mountain</key><array><array/><array>
         <dict><key>PosX</key><string>11</string><key>PosY</key><string>943</string></dict>
+        <dict><key>PosX</key><string>3e38</string><key>PosY</key><string>1</string></dict>
+        <dict><key>PosX</key><string>1</string><key>PosY</key><string>-2000000000</string></dict>
       </array></array></dict></plist>)");
   ASSERT_TRUE(file);
   EXPECT_EQ(FindSpawnPosition(*file, 0, 0, 0), Point(150, 1200));
@@ -342,6 +344,9 @@ TEST(WorldAreaPositionsTest, PositionsComeFromTheLandsEntryScaledUpFromTheBaseli
   EXPECT_EQ(FindSpawnPosition(*file, 0, 3, 0), std::nullopt);  // No such field.
   EXPECT_EQ(FindSpawnPosition(*file, 2, 0, 0), std::nullopt);  // No entry for the desert.
   EXPECT_EQ(FindSpawnPosition(*file, 4, 0, -1), std::nullopt);
+  // Numbers that no picture's point could be are no entry either.
+  EXPECT_EQ(FindSpawnPosition(*file, 4, 1, 1), std::nullopt);
+  EXPECT_EQ(FindSpawnPosition(*file, 4, 1, 2), std::nullopt);
 }
 
 TEST(WorldAreaPositionsTest, AServerNameThatLeavesItsFolderIsNoFileName) {

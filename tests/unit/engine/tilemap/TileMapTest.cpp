@@ -70,15 +70,44 @@ TEST(TmxFileTest, ReadsNamedLayersRowByRowWithTheirTilePropertiesAndTheCoveredMa
 TEST(TmxFileTest, RefusesWhatItCannotReadWhole) {
   const std::string short_data =
       R"(<layer name="a" width="4" height="3"><data encoding="csv">1,2,3</data></layer>)";
+  // More cells than an int counts, and more than the few bytes of data could inflate to.
+  const std::string endless = fmt::format(
+      R"(<layer name="a" width="2147483647" height="2147483647"><data encoding="base64" compression="zlib">{}</data></layer>)",
+      kDeflated);
+  const std::string vast = fmt::format(
+      R"(<layer name="a" width="46000" height="46000"><data encoding="base64" compression="zlib">{}</data></layer>)",
+      kDeflated);
   const std::string bad_data = fmt::format(
       R"(<layer name="a" width="5" height="3"><data encoding="base64" compression="zlib">{}</data></layer>)",
       kDeflated);
   for (const std::string& xml :
        {Map(4, 3, short_data, Tileset()), Map(5, 3, bad_data, Tileset()),
+        Map(4, 3, endless, Tileset()), Map(4, 3, vast, Tileset()),
         Map(4, 3, "", Tileset("../../secret.png")), Map(4, 3, "", Tileset("/etc/passwd")),
         std::string("<map orientation=\"hexagonal\" width=\"1\" height=\"1\"/>"),
         std::string("<map")}) {
     EXPECT_FALSE(TmxFile::Parse(xml)) << xml;
+  }
+}
+
+// Without the file's count of columns, they are as many as the picture's width holds; numbers that
+// give no such count give none, and so no tile a picture.
+TEST(TmxFileTest, ColumnsComeFromThePicturesWidthWhenTheFileGivesNone) {
+  struct Case {
+    std::string_view numbers;
+    int columns;
+  };
+  for (const Case& test :
+       {Case{R"(tilewidth="60" spacing="4")", 2},
+        Case{R"(tilewidth="30" spacing="2" margin="1")", 4},
+        Case{R"(tilewidth="64" margin="2147483647")", 0}, Case{R"(tilewidth="1" spacing="-1")", 0},
+        Case{R"(tilewidth="1" spacing="-2147483648")", 0}}) {
+    const std::string tileset = fmt::format(
+        R"(<tileset firstgid="1" name="g" tileheight="32" {}><image source="t.png" width="128" height="64"/></tileset>)",
+        test.numbers);
+    const std::optional<TmxFile> map = TmxFile::Parse(Map(1, 1, "", tileset));
+    ASSERT_TRUE(map) << test.numbers;
+    EXPECT_EQ(map->tilesets.at(0).columns, test.columns) << test.numbers;
   }
 }
 
