@@ -86,9 +86,9 @@ void HeroDefenseSelView::_CreatePanel() {
                         window_frames::kSmallButton, kSortCaption);
   _CreateText(XeLocalizedString("HERO_SEL"), kHeading, kText);
   counter_ = _CreateText({}, kHeading + Point(520, 0), kText);
-  _CreateText(
-      XeLocalizedString("HERO") + " " + LevelText(min_level_) + " " + XeLocalizedString("NEED"),
-      kHeading + Point(260, 0), kText.Colored(palette::kAmber).Fitted({240, 32}));
+  // "NEED" brings its own space, as after a level everywhere else.
+  _CreateText(XeLocalizedString("HERO") + " " + LevelText(min_level_) + XeLocalizedString("NEED"),
+              kHeading + Point(260, 0), kText.Colored(palette::kAmber).Fitted({240, 32}));
   _CreateText(XeLocalizedString("DEFENSE_EFFECT") + StringFormat("%d%%", defence_bonus_), kEffect,
               kText);
   for (int slot = 0; slot < kPartySlots; ++slot) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "Common/Models/GameController.h"
+#include "Common/Util/StringFormat.h"
 #include "Hero/HeroDefensePosView.h"
 #include "Hero/HeroDefenseSelView.h"
 #include "animation/SZ_Math.h"
@@ -41,6 +42,8 @@ TEST_F(HeroDefenceTest, AFullPartyGivesUpItsLowestPlaceAndOnlyASavedPartyIsKept)
   OpenAndKeep<HeroDefenseSelView>(&scene(), &slots, 3, 12, kZ);
   EXPECT_TRUE(player.Sees("Defence bonus +12%"));
   EXPECT_TRUE(player.Sees("1/3"));
+  EXPECT_TRUE(
+      player.SeesExactly(StringFormat("Hero Lv.%d needed", Game().setting().defend_hero_need_lv)));
   player.Screenshot("hero-defence");
   // The cursor stays where it was put.
   for (int card = 0; card < 3; ++card) {
