@@ -2,15 +2,12 @@
 // and the Pango layouts that are set in them.
 #pragma once
 
-#include <fontconfig/fontconfig.h>
-#include <pango/pango.h>
-
 #include <map>
 #include <string>
 #include <vector>
 
-#include "engine/core/CPtr.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextLibraries.h"
 
 namespace engine {
 
@@ -21,13 +18,14 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  CPtr<PangoLayout, g_object_unref> LayOut(const std::string& text, const TextLayout& layout);
+  TextPtr<PangoLayout, &TextCalls::g_object_unref> LayOut(const std::string& text,
+                                                          const TextLayout& layout);
 
-  using Config = CPtr<FcConfig, FcConfigDestroy>;
-  using FontMap = CPtr<PangoFontMap, g_object_unref>;
+  using Config = TextPtr<FcConfig, &TextCalls::FcConfigDestroy>;
+  using FontMap = TextPtr<PangoFontMap, &TextCalls::g_object_unref>;
 
  private:
-  using Font = CPtr<PangoFontDescription, pango_font_description_free>;
+  using Font = TextPtr<PangoFontDescription, &TextCalls::pango_font_description_free>;
 
   PangoFontDescription* GetFont(const std::string& name);
   Font LoadFont(const std::string& name);
@@ -36,7 +34,7 @@ class FontLibrary {
 
   Config config_;
   FontMap font_map_;
-  CPtr<PangoContext, g_object_unref> context_;
+  TextPtr<PangoContext, &TextCalls::g_object_unref> context_;
   std::map<std::string, Font> fonts_;
   std::vector<std::string> files_;  // The font files loaded so far, which every new map takes.
 };

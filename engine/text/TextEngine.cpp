@@ -1,11 +1,11 @@
 #include "engine/text/TextEngine.h"
 
 #include <fmt/format.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <future>
 #include <optional>
 #include <unordered_map>
 
@@ -51,26 +51,26 @@ std::string GetPictureKey(const std::string& text, const TextLayout& layout, Col
 // y down.
 Rect GetExtents(PangoLayout* lines) {
   PangoRectangle logical;
-  pango_layout_get_extents(lines, nullptr, &logical);
-  return {pango_units_to_double(logical.x), pango_units_to_double(logical.y),
-          std::ceil(pango_units_to_double(logical.width)),
-          std::ceil(pango_units_to_double(logical.height))};
+  Text().pango_layout_get_extents(lines, nullptr, &logical);
+  return {Text().pango_units_to_double(logical.x), Text().pango_units_to_double(logical.y),
+          std::ceil(Text().pango_units_to_double(logical.width)),
+          std::ceil(Text().pango_units_to_double(logical.height))};
 }
 
 void SetSource(cairo_t* cairo, Color color) {
-  cairo_set_source_rgb(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0);
+  Text().cairo_set_source_rgb(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0);
 }
 
 void Paint(cairo_t* cairo, PangoLayout* lines, const TextLayout& layout, Color color) {
   if (layout.outline_width > 0) {
     SetSource(cairo, layout.outline_color);
-    cairo_set_line_width(cairo, 2 * layout.outline_width);
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    pango_cairo_layout_path(cairo, lines);
-    cairo_stroke(cairo);
+    Text().cairo_set_line_width(cairo, 2 * layout.outline_width);
+    Text().cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    Text().pango_cairo_layout_path(cairo, lines);
+    Text().cairo_stroke(cairo);
   }
   SetSource(cairo, color);
-  pango_cairo_show_layout(cairo, lines);
+  Text().pango_cairo_show_layout(cairo, lines);
 }
 
 // Cairo's pixels are premultiplied too, but are native-endian words of 0xAARRGGBB.
@@ -93,18 +93,20 @@ RefPtr<Texture> MakePicture(PangoLayout* lines, const TextLayout& layout, Color 
 
   Image image(static_cast<int>(std::ceil(size.width * density)),
               static_cast<int>(std::ceil(size.height * density)));
-  const CPtr<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, image.width,
-      image.height, image.width * static_cast<int>(sizeof(Rgba))));
-  const CPtr<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-  cairo_scale(cairo.get(), density, density);
+  const TextPtr<cairo_surface_t, &TextCalls::cairo_surface_destroy> surface(
+      Text().cairo_image_surface_create_for_data(
+          reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, image.width,
+          image.height, image.width * static_cast<int>(sizeof(Rgba))));
+  const TextPtr<cairo_t, &TextCalls::cairo_destroy> cairo(Text().cairo_create(surface.get()));
+  Text().cairo_scale(cairo.get(), density, density);
   if (extents.height > box.height) {
-    cairo_rectangle(cairo.get(), 0, margin, size.width, box.height);
-    cairo_clip(cairo.get());
+    Text().cairo_rectangle(cairo.get(), 0, margin, size.width, box.height);
+    Text().cairo_clip(cairo.get());
   }
-  cairo_translate(cairo.get(), margin + place.x - extents.x, margin + box.height - place.MaxY());
+  Text().cairo_translate(cairo.get(), margin + place.x - extents.x,
+                         margin + box.height - place.MaxY());
   Paint(cairo.get(), lines, layout, color);
-  cairo_surface_finish(surface.get());
+  Text().cairo_surface_finish(surface.get());
 
   ConvertFromCairo(image);
   return MakeRef<Texture>(std::move(image), "", density);
@@ -117,6 +119,7 @@ struct TextEngine::State {
   FontLibrary& GetFonts() { return fonts ? *fonts : fonts.emplace(); }
 
   std::optional<FontLibrary> fonts;
+  std::future<void> loading;
   std::unordered_map<std::string, Size> sizes;
   std::unordered_map<std::string, RefPtr<Texture>> pictures;
   int pictures_since_sweep = 0;
@@ -179,6 +182,10 @@ void TextEngine::RemoveUnusedPictures() {
   state_->pictures_since_sweep = 0;
   std::erase_if(state_->pictures,
                 [](const auto& entry) { return entry.second->GetRefCount() == 1; });
+}
+
+void TextEngine::LoadLibrariesAhead() {
+  if (!state_->loading.valid()) state_->loading = std::async(std::launch::async, [] { Text(); });
 }
 
 float TextEngine::GetMargin(const TextLayout& layout) {

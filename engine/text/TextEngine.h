@@ -1,5 +1,5 @@
 // Shapes, measures and rasterises text for the labels, and remembers recent results.
-// Pango, Cairo and fontconfig are seen only here and in FontLibrary.
+// Pango, Cairo and fontconfig are seen only here, in FontLibrary and in TextLibraries.
 #pragma once
 
 #include <memory>
@@ -22,6 +22,9 @@ class TextEngine {
   RefPtr<Texture> Rasterize(const std::string& text, const TextLayout& layout, Color color,
                             float density);
   void RemoveUnusedPictures();
+  // Has a thread of its own load the text libraries, which the first text would otherwise wait for.
+  // Not before the first picture: while one thread loads a library, the others cannot.
+  void LoadLibrariesAhead();
 
   // As much of the text as its box could ever show, however narrow the letters: a text from outside
   // can be a megabyte long, and is cut to that before it is laid out. A side that grows counts as

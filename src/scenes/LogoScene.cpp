@@ -5,6 +5,7 @@
 #include "Common/Widgets/Pictures.h"
 #include "animation/CommonAniFiles.h"
 #include "engine/core/Director.h"
+#include "engine/text/TextEngine.h"
 #include "platform-bridge/SvProgressStamper.h"
 #include "platform-library/FZCore.h"
 
@@ -45,10 +46,11 @@ int LogoScene::gameLogic(float dt) {
   return 0;
 }
 
-// What the first picture need not wait for: the account platform, which the title needs, the
-// progress report, which calls Java, and the animation files that most windows draw with, which
-// each would otherwise load on first use.
+// What the first picture need not wait for: the text libraries and the account platform, which the
+// title needs, the progress report, which calls Java, and the animation files that most windows
+// draw with, which each would otherwise load on first use.
 void LogoScene::AfterTheSplashIsDrawn() {
+  engine::Director::Get().GetTextEngine().LoadLibrariesAhead();
   FZCore::Initialize(kPlatformConfig, {});
   SvProgressStamper::Get()->StampStep(PROGRESS_STEP::LOGO);
   GetBattleAniFile();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -69,11 +70,15 @@ std::string UserLocale() {
   return {};
 }
 
-// Hands the sound device to the game on the first frame after it has opened.
-void RunFrames(engine::Window& window, Host& host,
-               std::future<std::shared_ptr<engine::AudioDevice>>& audio) {
+// Opens the sound device once the first frame is on the screen, and hands it to the game on the
+// first frame after it has opened. Nothing needs sound before the title, a sound server can be slow
+// to answer, and while the device's thread loads the sound libraries, no other thread of the launch
+// can load or look up anything.
+void RunFrames(engine::Window& window, Host& host) {
   using Time = std::chrono::steady_clock;
   engine::Director& director = host.director();
+  std::future<std::shared_ptr<engine::AudioDevice>> audio;
+  bool audio_asked = false;
   Time::time_point due = Time::now();
   while (!director.HasEnded()) {
     if (audio.valid() && audio.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -85,6 +90,7 @@ void RunFrames(engine::Window& window, Host& host,
       director.Draw();
       window.Present();
     }
+    if (!std::exchange(audio_asked, true)) audio = engine::OpenMixerAudioDeviceInBackground();
     // The game counts much of its time in frames, so a faster display must not make more of them.
     const std::chrono::duration<double> interval(director.GetAnimationInterval());
     due = std::max(due + std::chrono::duration_cast<Time::duration>(interval), Time::now());
@@ -114,12 +120,9 @@ void Play(const LaunchOptions& options) {
   }
 
   engine::Device::SetHooks({.locale = UserLocale});
-  // Nothing needs sound before the title, and a sound server can be slow to answer.
-  std::future<std::shared_ptr<engine::AudioDevice>> audio =
-      engine::OpenMixerAudioDeviceInBackground();
   {
     Host host(host_options, window->GetFrameSize());
-    RunFrames(*window, host, audio);
+    RunFrames(*window, host);
   }
   engine::Audio::SetDevice(nullptr);
   if (world) RememberTutorial(host_options.profile, world->server());
