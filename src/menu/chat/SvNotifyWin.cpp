@@ -34,8 +34,9 @@ constexpr Color kLegionColor{58, 245, 224};
 
 }  // namespace
 
+// The banner is made with the game, at launch, but its pictures wait until it is first put on a
+// screen: their sheet need not be read and decoded before the first picture.
 SvNotifyWin::SvNotifyWin() {
-  _CreateBackGround();
   SvTimeLineChatMessageManager::Get()->AddTarget(this);
   SvChannelChatMessageManager::Get()->AddTarget(this);
 }
@@ -45,7 +46,13 @@ SvNotifyWin::~SvNotifyWin() {
   if (auto* channel = SvChannelChatMessageManager::Get()) channel->RemoveTarget(this);
 }
 
+void SvNotifyWin::Reset() {
+  _CreateBackGround();
+  ScheduleUpdate();
+}
+
 void SvNotifyWin::_CreateBackGround() {
+  if (background_) return;
   const AniFileData* file = GetAniFile(AniFile::MenuCommon);
   ENGINE_ASSERT(file, "pFileData is NULL");
   if (!file) return;
@@ -55,6 +62,7 @@ void SvNotifyWin::_CreateBackGround() {
 }
 
 void SvNotifyWin::_CreateNotiIcon() {
+  _CreateBackGround();
   const AniFileData* file = GetAniFile(AniFile::MenuCommon);
   if (!file || !background_) return;
   legion_icon_ = background_->AddChild(engine::MakeRef<engine::Node>());

@@ -19,7 +19,7 @@ class SvNotifyWin : public engine::Layer,
   ~SvNotifyWin() override;
 
   // Leaving a scene stops the banner's step and its icon's pulse. These start them again.
-  void Reset() { ScheduleUpdate(); }
+  void Reset();
   void ResetNotiIcon();
   // The player has read the legion's lines.
   void EraseNotiIcon();
