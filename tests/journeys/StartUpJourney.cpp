@@ -3,7 +3,9 @@
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "Common/Settings/SvClientUserDataManager.h"
+#include "engine/core/Director.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "messages/AuthMessages.h"
 #include "messages/PackageMessages.h"
 #include "messages/QuestionMessages.h"
@@ -119,6 +121,8 @@ TEST_F(FirstStartJourney, ANewProfileWalksTheWholeRoadAndThenTheShortOne) {
 // the frame it always has, the 93rd.
 TEST_F(StartUpJourney, TheSplashIsInTheFirstFrameAndTheTitleFollowsItsSecond) {
   phone.Launch();
+  // Nothing else is read or decoded beside it.
+  EXPECT_EQ(engine::Director::Get().GetTextureCache().GetCount(), 1);
   player.WaitFrames(1);
   EXPECT_TRUE(player.Sees("Common/splash_bramly_white.jpg"));
   int frames = 1;
