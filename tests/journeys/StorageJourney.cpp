@@ -136,13 +136,12 @@ TEST_F(StorageJourney, ExperienceBecomesLevelsEverywhereItIsShown) {
   player.TouchUp(ok);
   player.WaitFor("Growth");
   EXPECT_EQ(Game().GetHero(id)->level, 1);
-  player.Screenshot("storage-three-tomes-growing");
   // Five bars and their flourishes, the rises, the count and the pause all fit in under seven
   // seconds before the closing popup.
   int frames = 0;
   while (!player.Sees("EXP 1,500 gained") && frames < 1000) {
     player.WaitFrames(1);
-    ++frames;
+    if (++frames == 120) player.Screenshot("storage-three-tomes-growing");
   }
   EXPECT_LT(frames, 400);
   player.Screenshot("storage-three-tomes-grown");
