@@ -67,8 +67,9 @@ constexpr Point kBuyAt{600, 125};
 constexpr float kBuyScale = 0.8f;
 constexpr Size kBuyTouch{192, 64};
 constexpr Point kMarkerOffset{-110, 0};
-constexpr Point kInvaderCardAt{30, 40};
-constexpr Point kInvaderNameAt{170, 150};
+// From the banner's bottom-left corner, y down: the card stands on the banner's left.
+constexpr Point kInvaderCardAt{30, -185};
+constexpr Point kInvaderNameAt{180, 150};
 constexpr Point kUnitAt{600, 35};
 constexpr Point kUnitTouchAt{635, 35};
 constexpr Size kUnitTouch{160, 100};
@@ -454,8 +455,12 @@ void DungeonArea::CreateFieldList_renewal(int row) {
     }
     button->SetText(XeLocalizedString("ATTACK"), {.size = 32, .color = palette::kRed});
     const MsgDevan& invader = dungeon.devan_invader;
-    if (!invader.heroes.empty())
-      CreateHeroCard_face(b, &invader.heroes.front(), kInvaderCardAt, {.scale = 0.9f});
+    if (!invader.heroes.empty()) {
+      // Over the red copy of the banner, which covers the row.
+      if (engine::Sprite* card =
+              CreateHeroCard_face(b, &invader.heroes.front(), kInvaderCardAt, {.scale = 0.9f}))
+        card->SetZOrder(3);
+    }
     SpriteAddSvLabeTTF(b, StringFormat("%s Lv.%d", invader.name, invader.level), kInvaderNameAt,
                        kInvaderName);
     if (auto* sound = SvSoundManager::Get()) sound->PlayBGM(BGM_TYPE::Devan);

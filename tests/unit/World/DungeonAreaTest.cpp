@@ -153,6 +153,31 @@ TEST_F(DungeonAreaTest, AfterABossTheAreaShowsTheResultAndThenTheChests) {
   EXPECT_FALSE(player.Sees("The boss stands."));
 }
 
+// An invader who holds an entered dungeon marks its row, and is fought before the floor opens.
+TEST_F(DungeonAreaTest, AnInvaderHoldsItsDungeonAndIsFoughtFirst) {
+  server.Edit([](standins::Account& account) {
+    MsgParty& party = account.parties.emplace_back();
+    party.field_id = party.area_name = "CAVE";
+    party.hero_ids = {account.heroes.front().id};
+    MsgDungeon& cave = account.State<DungeonHalls>().Dungeon("CAVE");
+    cave.floor = 2;
+    cave.devan_invader.field_id = "CAVE";
+    cave.devan_invader.name = "Grimjaw";
+    cave.devan_invader.level = 12;
+    cave.devan_invader.heroes = {account.heroes.back()};
+    cave.is_set.devan_invader = true;
+  });
+  Game().realm.parties = server.account().parties;
+  OpenArea();
+  player.Screenshot("dungeon-area-invader");
+  EXPECT_TRUE(player.Sees("Grimjaw Lv.12"));
+  EXPECT_TRUE(player.SeesExactly("Attack"));
+  EXPECT_FALSE(player.FindAll("Dungeon/banner_dungeon1_no.png").empty());
+  player.Tap("Cave of Echoes");
+  player.WaitFor("Battle Tactics");
+  EXPECT_EQ(server.Count("land.dungeonspawns"), 0) << "no floor before the invader is beaten";
+}
+
 // The unit's picture on a banner explains the dungeon's effect, in the words of the texts.
 TEST_F(DungeonAreaTest, AUnitEffectIsExplainedInAWindowOfItsOwn) {
   DungeonArea& area = OpenArea();
