@@ -12,6 +12,7 @@
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/Pictures.h"
+#include "Common/Windows/WindowCensus.h"
 #include "engine/actions/Actions.h"
 
 namespace {
@@ -57,6 +58,7 @@ BattleView::BattleView(E_BATTLE_VIEW kind, Node* scene_layer, std::string viewer
       scene_layer_(scene_layer),
       file_(AniFileData::AniLoad(kEntryFile)),
       layer_(scene_layer->AddChild(MakeRef<Layer>())) {
+  WindowCensus::Count(*this);
   backdrop_ = std::make_unique<AniSprite>(layer_.get(), file_, kBackdrop, ScreenCenter(),
                                           SpriteOptions{.z = kBackdropZ});
   attacker_entry_ = _CreateEntry(false);

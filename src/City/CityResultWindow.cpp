@@ -8,6 +8,7 @@
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/Labels.h"
+#include "Common/Windows/WindowCensus.h"
 #include "Fx/ShineEffects.h"
 #include "animation/AniNumber.h"
 #include "animation/GameCtrl.h"
@@ -72,6 +73,7 @@ Point FromCenter(Point offset) { return ScreenCenter() + offset; }
 }  // namespace
 
 CityResultWindow::CityResultWindow() : chrome_(Game().views.scene_layer, kZ, {.unfolds = true}) {
+  WindowCensus::Count(*this);
   chrome_.Open();
   PlayEffectSound(EFFECT_SOUND_TYPE::CardLevelUp);
 }

@@ -6,6 +6,7 @@
 #include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
+#include "Common/Windows/WindowCensus.h"
 #include "Fx/ShineEffects.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/GameCtrl.h"
@@ -59,6 +60,7 @@ ConquestResultWindow::ConquestResultWindow(const SiegeDevelopment& development)
     : development_(development),
       count_{.shown = development.before},
       chrome_(Game().views.scene_layer, kZ, {.unfolds = true}) {
+  WindowCensus::Count(*this);
   ViewInit();
   chrome_.Open();
   PlayEffectSound(EFFECT_SOUND_TYPE::BuildingFortress);

@@ -4,6 +4,7 @@
 #include "Common/Sound/SoundTypes.h"
 #include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Palette.h"
+#include "Common/Windows/WindowCensus.h"
 #include "Equip/EquipList.h"
 #include "Equip/EquipOrder.h"
 #include "Fx/ShineEffects.h"
@@ -42,6 +43,7 @@ Point PlainSpot() { return {kScreenCenterX, ScreenHeight() / 2 - kPlainAbove}; }
 
 EquipPickView::EquipPickView(engine::Node* parent, const std::vector<MsgEquip>& equips,
                              bool premium) {
+  WindowCensus::Count(*this);
   if (equips.empty()) {
     state_ = State::Finished;  // Nothing was won: nothing to open.
     return;

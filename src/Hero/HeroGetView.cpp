@@ -17,6 +17,7 @@
 #include "Common/Windows/PollDialog.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Common/Windows/SvInfoWinText.h"
+#include "Common/Windows/WindowCensus.h"
 #include "Hero/HeroDetailView.h"
 #include "Hero/HeroGetRules.h"
 #include "Hero/HeroGrowUpView.h"
@@ -328,6 +329,7 @@ HeroGetView::HeroGetView(E_HEROCARD_VIEW kind, const std::vector<MsgPickResult>&
       levelup_file_(AniFileResourceManager::Get()->GetAnifileData(kLevelUpFile)),
       card_effect_file_(AniFileResourceManager::Get()->GetAnifileData(kCardEffectFile)),
       layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), kZ)) {
+  WindowCensus::Count(*this);
   LayerAddSprite(layer_.get(), GetAniFile(AniFile::WindowCommon), window_frames::kDim, {});
   LayerAddSprite(layer_.get(), door_bg_file_.get(), kBackground, Middle(), {.z = 1});
   if (SvSoundManager* sound = SvSoundManager::Get()) sound->StopBGM();

@@ -11,6 +11,7 @@
 #include "Common/Widgets/HeroCard.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Windows/BonusWindow.h"
+#include "Common/Windows/WindowCensus.h"
 #include "Hero/HeroDetailRules.h"
 #include "Hero/HeroDetailView.h"
 #include "animation/AniFileResourceManager.h"
@@ -118,6 +119,7 @@ HeroGrowUpView::HeroGrowUpView(E_GROW_UP_STYLE style, engine::Node* parent, cons
       common_(AniFileResourceManager::Get()->GetAnifileData(kCommonFile)),
       language_(AniFileResourceManager::Get()->GetAnifileData(kLanguageFile)),
       layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), z)) {
+  WindowCensus::Count(*this);
   // Only a hero of the player's can grow: there is nothing to show of another.
   const HeroModel* held = Game().GetHero(hero.id);
   if (!held) {

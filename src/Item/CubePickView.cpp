@@ -5,6 +5,7 @@
 #include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/RewardIcons.h"
+#include "Common/Windows/WindowCensus.h"
 #include "Fx/SvFileCreator.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/DesignSpace.h"
@@ -53,6 +54,7 @@ std::vector<Vec2> CubePrizePlaces(int count) {
 CubePickView::CubePickView(engine::Node* parent, const std::vector<MsgReward>& rewards,
                            const std::string& kind)
     : rewards_(rewards), kind_(kind), layer_(engine::MakeRef<engine::Layer>()) {
+  WindowCensus::Count(*this);
   parent->AddChild(layer_.get());
   if (auto* sound = SvSoundManager::Get()) sound->StopBGM();
   SvFxBase* cube = SvFileCreator::CreateFx(kCubeEffect);

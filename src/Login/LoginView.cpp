@@ -3,6 +3,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Models/SvURLHolder.h"
 #include "Common/Settings/SvClientUserDataManager.h"
+#include "Common/Windows/WindowCensus.h"
 #include "Login/ServerSelWindow.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
@@ -29,7 +30,10 @@ void IntroduceLord(const MsgLord& lord) {
 
 }  // namespace
 
-LoginView::LoginView(engine::Node* parent) { CreateSelLoginType(parent); }
+LoginView::LoginView(engine::Node* parent) {
+  WindowCensus::Count(*this);
+  CreateSelLoginType(parent);
+}
 
 LoginView::~LoginView() = default;
 

@@ -4,6 +4,7 @@
 
 #include "Common/Widgets/Pictures.h"
 #include "Common/Windows/CustomPopupWin.h"
+#include "Common/Windows/WindowCensus.h"
 #include "Login/PlatformNotices.h"
 #include "Login/PlatformSignIn.h"
 #include "animation/DesignSpace.h"
@@ -28,6 +29,7 @@ constexpr float kSlideSeconds = 0.2f;
 
 WelcomeView::WelcomeView(engine::Node* parent, std::string_view last_provider)
     : layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), kViewZ)) {
+  WindowCensus::Count(*this);
   AddPicture(*layer_, kBackground, ToEngine(ScreenCenter()));
   layer_->SetPosition({0, -ScreenHeight()});
   layer_->Run(engine::MoveBy(kSlideSeconds, {0, ScreenHeight()}));

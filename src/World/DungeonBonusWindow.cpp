@@ -7,6 +7,7 @@
 #include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/RewardIcons.h"
+#include "Common/Windows/WindowCensus.h"
 #include "Fx/NodeTree.h"
 #include "Fx/SvFileCreator.h"
 #include "Fx/SvFxBase.h"
@@ -78,6 +79,7 @@ std::string DungeonRewardText(std::string_view name, int count, bool line_break)
 
 DungeonBonusWindow::DungeonBonusWindow(AniFileData* chest_file, MsgDungeon& dungeon)
     : chest_file_(chest_file), dungeon_(dungeon) {
+  WindowCensus::Count(*this);
   engine::Node* scene = Game().views.scene_layer;
   AniFileData* window = GetAniFile(AniFile::WindowCommon);
   if (scene && window) {

@@ -4,6 +4,7 @@
 #include "Common/Models/LegionEditApi.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Widgets/Labels.h"
+#include "Common/Windows/WindowCensus.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SpriteFunctions.h"
 
@@ -70,6 +71,7 @@ EmblemEditView::EmblemEditView(engine::Node* parent, const LegionEditApi& form, 
               .pattern = form.emblem_background,
               .symbol = form.emblem_mark},
       layer_(engine::MakeRef<engine::Layer>()) {
+  WindowCensus::Count(*this);
   parent->AddChild(layer_.get(), z);
   engine::Layer* layer = layer_.get();
   LayerAddSprite(layer, GetAniFile(AniFile::WindowCommon), kPanel, at);

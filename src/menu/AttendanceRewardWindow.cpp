@@ -3,6 +3,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/BackBtnManager.h"
 #include "Common/Widgets/Labels.h"
+#include "Common/Windows/WindowCensus.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/GameCtrl.h"
 #include "engine/actions/Actions.h"
@@ -19,6 +20,7 @@ constexpr TextStyle kStatus{.color = palette::kGreen, .align = Align::Center, .f
 AttendanceRewardWindow::AttendanceRewardWindow(engine::Node* parent, const MsgReward& reward,
                                                std::string_view text, int z)
     : chrome_(parent, z, {.dim = std::nullopt}) {
+  WindowCensus::Count(*this);
   _Build(reward, text);
   chrome_.Open();
 }

@@ -1,8 +1,18 @@
 #include "robustness/Monkey.h"
 
-#include <algorithm>
+#include <cxxabi.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+
+#include "Common/Windows/WindowCensus.h"
+#include "Common/Windows/WindowView.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -15,6 +25,14 @@ using support::Seen;
 constexpr int kPauses[] = {0, 0, 0, 1, 1, 2, 3, 5, 8, 14, 20};
 constexpr std::chrono::seconds kJumps[] = {2s, 31s, 5min, 11min, 2h, 25h, 40 * 24h};
 constexpr size_t kFrontmost = 10;
+// Of what is in front, how much it looks over for something that it has not pressed yet.
+constexpr size_t kFresh = 25;
+constexpr int kLongestWaitForAWindow = 8;
+constexpr int kFramesOfAWait = 4;
+// The parts of the pack that a player takes for something to press, whatever their caption says.
+const std::set<std::string, std::less<>> kPressable = {"arrow",    "badge", "button", "check",
+                                                       "emoji",    "exit",  "icon",   "inset",
+                                                       "portrait", "round", "row"};
 
 const std::string kTexts[] = {"Hello",
                               " ",
@@ -27,16 +45,50 @@ const std::string kTexts[] = {"Hello",
                               "two\nlines",
                               std::string(300, 'W')};
 
+std::string ClassOf(std::type_index type) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 ? name.get() : type.name();
+}
+
+template <class Object>
+std::string ClassOf(const Object& object) {
+  return ClassOf(std::type_index(typeid(object)));
+}
+
+void NoteClasses(const engine::Node& node, std::set<std::type_index>& classes) {
+  classes.insert(typeid(node));
+  for (const auto& child : node.GetChildren()) NoteClasses(*child, classes);
+}
+
+// The window in front, or the scene where there is none.
+std::string Frontmost() {
+  if (!WindowView::Living().empty()) return ClassOf(*WindowView::Living().back());
+  const engine::Scene* scene = engine::Director::Get().GetRunningScene();
+  return scene ? ClassOf(*scene) : std::string();
+}
+
+// The window in front is zooming in or waiting for its reply.
+bool IsAWindowComing() {
+  return !WindowView::Living().empty() && !WindowView::Living().back()->IsInView();
+}
+
 }  // namespace
+
+Monkey::Monkey(support::Phone& phone, support::Player& player, unsigned seed)
+    : phone_(phone), player_(player), random_(seed) {
+  WindowCensus::Forget();
+}
 
 void Monkey::Move() {
   static constexpr struct {
     int share;  // Of a thousand.
     void (Monkey::*make)();
   } kMoves[] = {
-      {560, &Monkey::TapSomething}, {130, &Monkey::TapAnywhere},        {50, &Monkey::TapTwice},
-      {70, &Monkey::Drag},          {20, &Monkey::TouchWithTwoFingers}, {80, &Monkey::PressBack},
-      {35, &Monkey::Type},          {15, &Monkey::SwitchApps},          {20, &Monkey::JumpInTime},
+      {600, &Monkey::TapSomething}, {100, &Monkey::TapAnywhere},        {50, &Monkey::TapTwice},
+      {70, &Monkey::Drag},          {20, &Monkey::TouchWithTwoFingers}, {60, &Monkey::PressBack},
+      {45, &Monkey::Type},          {15, &Monkey::SwitchApps},          {20, &Monkey::JumpInTime},
       {20, &Monkey::UpsetTheServer}};
 
   if (!phone_.IsRunning()) phone_.Launch();
@@ -47,13 +99,27 @@ void Monkey::Move() {
   player_.WaitFrames(OneOf(kPauses));
   if (OneIn(500)) Draw();
   if (OneIn(4)) phone_.server().Release();
+  TakeCensus();
 }
 
 void Monkey::LeaveTheServerAlone() { phone_.server().Mend(); }
 
-void Monkey::TapSomething() { Tap(PointOnSomething()); }
+// Half of the time as a player does, once the window in front has come to rest.
+void Monkey::TapSomething() {
+  for (int wait = 0; wait < kLongestWaitForAWindow && OneIn(2) && IsAWindowComing(); ++wait) {
+    player_.WaitFrames(kFramesOfAWait);
+  }
+  Tap(PointOnSomething());
+}
 
-void Monkey::TapAnywhere() { Tap(AnyPoint()); }
+// Half of the time near the middle, where a map puts what it has just moved to.
+void Monkey::TapAnywhere() {
+  if (!OneIn(2) || !phone_.IsRunning()) return Tap(AnyPoint());
+  const engine::Size canvas = engine::Director::Get().GetDesignSize();
+  const Point middle{canvas.width / 2, canvas.height / 2};
+  const Point off = AnyPoint() - middle;
+  Tap(middle + off * 0.25f);
+}
 
 void Monkey::TapTwice() {
   const Point point = PointOnSomething();
@@ -124,6 +190,21 @@ void Monkey::Draw() {
   if (phone_.IsRunning()) phone_.Capture();
 }
 
+std::set<std::string> Monkey::opened() const {
+  std::set<std::string> names;
+  for (const std::type_index& type : opened_) names.insert(ClassOf(type));
+  return names;
+}
+
+void Monkey::TakeCensus() {
+  if (!phone_.IsRunning() || !engine::Director::Exists()) return;
+  opened_.insert(WindowCensus::Counted().begin(), WindowCensus::Counted().end());
+  for (const WindowView* window : WindowView::Living()) opened_.insert(typeid(*window));
+  const engine::Director& director = engine::Director::Get();
+  if (const engine::Scene* scene = director.GetRunningScene()) NoteClasses(*scene, opened_);
+  NoteClasses(director.GetOverlayRoot(), opened_);
+}
+
 void Monkey::Tap(Point point) {
   player_.TouchDown(point);
   player_.TouchUp(point);
@@ -136,16 +217,52 @@ Monkey::Point Monkey::AnyPoint() {
           static_cast<float>(Below(static_cast<size_t>(canvas.height)))};
 }
 
-// Words and captions rather than digits, and more often than not those of the frontmost window.
+// Words and captions rather than digits, and more often than not those of the frontmost window,
+// of which most often what it has pressed least.
 Monkey::Point Monkey::PointOnSomething() {
-  if (OneIn(2)) last_look_ = support::Look();  // Looking costs more than playing.
+  if (OneIn(2) && phone_.IsRunning()) {  // Looking costs more than playing.
+    last_look_ = support::Look();
+    frontmost_ = Frontmost();
+  }
   std::vector<Seen> things = last_look_;
   if (!OneIn(5)) {
     std::erase_if(things, [](const Seen& seen) {
-      return std::ranges::none_of(seen.text, [](char letter) { return letter >= 'A'; });
+      return std::ranges::none_of(seen.text, [](char letter) { return letter >= 'A'; }) &&
+             !kPressable.contains(seen.role);
     });
   }
   if (things.empty()) return AnyPoint();
-  const int depth = Below(OneIn(2) ? things.size() : std::min(things.size(), kFrontmost));
-  return things.rbegin()[depth].bounds.Center();
+  const Seen* chosen = nullptr;
+  std::vector<Seen> fresh;
+  if (!OneIn(3)) {
+    // Over a scene, all of it; in a window, what stands in front.
+    const size_t looked_over = WindowView::Living().empty() ? things.size() : kFresh;
+    fresh = LeastPressed({things.end() - std::min(things.size(), looked_over), things.end()});
+    chosen = &OneOf(fresh);
+  } else {
+    chosen =
+        &things.rbegin()[Below(OneIn(2) ? things.size() : std::min(things.size(), kFrontmost))];
+  }
+  ++presses_[IdentityOf(*chosen)];
+  return chosen->bounds.Center();
+}
+
+std::vector<support::Seen> Monkey::LeastPressed(const std::vector<Seen>& things) const {
+  std::vector<int> presses;
+  for (const Seen& thing : things) {
+    const auto found = presses_.find(IdentityOf(thing));
+    presses.push_back(found == presses_.end() ? 0 : found->second);
+  }
+  const int least = std::ranges::min(presses);
+  std::vector<Seen> least_pressed;
+  for (size_t index = 0; index < things.size(); ++index) {
+    if (presses[index] == least) least_pressed.push_back(things[index]);
+  }
+  return least_pressed;
+}
+
+std::string Monkey::IdentityOf(const Seen& thing) const {
+  std::string identity = frontmost_ + '|' + thing.source + '|' + thing.text;
+  std::ranges::replace_if(identity, [](unsigned char letter) { return std::isdigit(letter); }, '#');
+  return identity;
 }

@@ -1,21 +1,30 @@
 // Lets the monkey loose: no crash, no logged error, no request that the server does not know, and
 // always a way back to the city. A seed is 1,000 inputs; the seeds of the last lane start from a
-// profile that must fetch the update first. One seed, or a range such as 20-59, is replayed with
+// profile that must fetch the update first. Each seed starts on one of the map scenes, and goes on
+// to the next one each time it has found its way back. One seed, or a range such as 20-59, is
+// replayed with
 //   SARVOTH_MONKEY_SEED=17 ./test Monkey
+// and each says how many of the window walk's classes it opened, as the lane does of all its seeds.
 // Another monkey plays the game in a process of its own, which is killed at random moments and
 // started again on the same profile.
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <random>
+#include <set>
+#include <string>
 #include <thread>
 
+#include "Common/Navigation/SceneController.h"
 #include "Common/Settings/SvClientUserData.h"
 #include "engine/platform/FileSystem.h"
 #include "robustness/ChildProcess.h"
@@ -24,6 +33,7 @@
 #include "standins/server/services/Greetings.h"
 #include "support/LogWatch.h"
 #include "support/WayBack.h"
+#include "walk/WindowWalk.h"
 
 namespace {
 
@@ -36,6 +46,34 @@ constexpr unsigned kLongSeeds = 200;
 constexpr int kInputsPerSeed = 1000;
 constexpr int kInputsBetweenChecks = 500;
 constexpr float kScreenHeights[] = {1280, 1080, 1440};
+// Where the wandering starts, and starts again after each check.
+constexpr SCENE_TYPE kStarts[] = {SCENE_CITY, SCENE_WORLDMAP, SCENE_DUNGEON, SCENE_CONQUEST,
+                                  SCENE_NEWWORLD};
+
+// The classes of the window walk's table.
+std::set<std::string> WindowClasses() {
+  std::set<std::string> classes;
+  for (const WindowRow& row : WindowRows()) classes.emplace(row.name);
+  return classes;
+}
+
+// Of the window classes that the monkey saw open, those of the table.
+std::set<std::string> Reach(const std::set<std::string>& opened) {
+  std::set<std::string> reach;
+  std::ranges::set_intersection(WindowClasses(), opened, std::inserter(reach, reach.end()));
+  return reach;
+}
+
+void Report(std::string_view who, const std::set<std::string>& reach) {
+  fmt::print("{} opened {} of {} window classes: {}\n", who, reach.size(), WindowClasses().size(),
+             fmt::join(reach, " "));
+}
+
+void StartOn(support::Player& player, SCENE_TYPE scene) {
+  if (scene == SCENE_CITY) return;
+  Scenes().SceneChange(scene);
+  player.Settle();
+}
 
 void OfferEverything(standins::Account& account) {
   account.State<standins::Greetings>() = {.chaos_cube_on_sale = true,
@@ -53,7 +91,7 @@ void OfferEverything(standins::Account& account) {
   account.setting.event_switch.enable_apple_tree = true;
 }
 
-void Play(unsigned seed) {
+std::set<std::string> Play(unsigned seed) {
   // Said beforehand, because a crash leaves no chance afterwards.
   fmt::print("SARVOTH_MONKEY_SEED={}\n", seed);
   std::fflush(stdout);
@@ -66,14 +104,25 @@ void Play(unsigned seed) {
   if (seed % kLanes != kUpdatingLane) phone.InstallResources();
 
   Monkey monkey(phone, player, seed);
+  const unsigned first_start = (seed + seed / kLanes) % std::size(kStarts);
+  if (kStarts[first_start] != SCENE_CITY) {
+    support::FindTheWayBack(phone, player);
+    StartOn(player, kStarts[first_start]);
+  }
   for (int input = 1; input <= kInputsPerSeed; ++input) {
     monkey.Move();
     if (input % kInputsBetweenChecks != 0) continue;
     monkey.LeaveTheServerAlone();
-    ASSERT_NO_THROW(support::FindTheWayBack(phone, player)) << "after input " << input;
+    EXPECT_NO_THROW(support::FindTheWayBack(phone, player)) << "after input " << input;
+    if (testing::Test::HasFailure()) break;
+    const unsigned checks = static_cast<unsigned>(input / kInputsBetweenChecks);
+    StartOn(player, kStarts[(first_start + checks) % std::size(kStarts)]);
   }
   EXPECT_FALSE(log.Has("The development server does not know"));
   fmt::print("{} inputs, {} requests\n", kInputsPerSeed, phone.server().history().size());
+  const std::set<std::string> reach = Reach(monkey.opened());
+  Report(fmt::format("Seed {}", seed), reach);
+  return reach;
 }
 
 using MonkeyTest = testing::TestWithParam<unsigned>;
@@ -92,12 +141,14 @@ TEST_P(MonkeyTest, FindsNoCrashAndNoDeadEnd) {
     std::iota(seeds.begin(), seeds.end(), first);
   }
   bool played = false;
+  std::set<std::string> reach;
   for (const unsigned seed : seeds) {
     if (seed % kLanes != lane || HasFailure()) continue;
-    Play(seed);
+    reach.merge(Play(seed));
     played = true;
   }
   if (!played) GTEST_SKIP() << "No seed falls to this lane.";
+  Report(fmt::format("Lane {}", lane), reach);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lanes, MonkeyTest, testing::Range(0u, kLanes));

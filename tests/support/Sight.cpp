@@ -85,7 +85,7 @@ std::vector<const Caption*> CaptionsOf(const Sprite& sprite) {
 void NoteSprite(const Sprite& sprite, std::vector<Seen>& seen) {
   for (const Caption* caption : CaptionsOf(sprite)) {
     if (const auto bounds = BoundsOnScreen(sprite)) {
-      seen.push_back({caption->text, caption->source, *bounds});
+      seen.push_back({caption->text, caption->source, *bounds, caption->role});
     }
   }
 }

@@ -20,6 +20,8 @@ struct Seen {
   std::string source;
   // Without what a scroll view or the edge of the canvas cuts off.
   engine::Rect bounds;
+  // What the part of the pack is for, as RoleOf says. Empty for a label.
+  std::string role{};
 };
 
 // What a part of the pack is for, as its manifest says: "icon", "outline", "panel"... Empty for a

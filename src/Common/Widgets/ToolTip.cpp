@@ -6,6 +6,7 @@
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/SvLabelTTF.h"
 #include "Common/Widgets/TriggerObjects.h"
+#include "Common/Windows/WindowCensus.h"
 #include "animation/AniFileData.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/GameCtrl.h"
@@ -63,6 +64,7 @@ TriggerOBJId::Enum TutorialIdOf(Kind kind) {
 
 ToolTip::ToolTip(Kind kind, engine::Node* parent, int z, const AniFileData* file)
     : kind_(kind), layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), z)) {
+  WindowCensus::Count(*this);
   if (!file || kind == Kind::HeroStats) file = GetAniFile(AniFile::WindowCommon);
   const Rect box = GetFrameRect(file, FrameOf(kind));
   frame_ = {{(kScreenWidth - box.width) / 2, (ScreenHeight() - box.height) / 2}, box.size()};

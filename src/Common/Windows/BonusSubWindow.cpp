@@ -4,6 +4,7 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Widgets/CommonFrames.h"
+#include "Common/Windows/WindowCensus.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SpriteFunctions.h"
 #include "engine/actions/Actions.h"
@@ -21,6 +22,7 @@ constexpr Timing kFade{.delay = 0.3f, .duration = 0.4f};
 
 BonusSubWindow::BonusSubWindow(const MsgPioneerGain& gain)
     : layer_(Game().views.scene_layer->AddChild(engine::MakeRef<engine::Layer>(), kZ)) {
+  WindowCensus::Count(*this);
   if (gain.added_fame != 0 || gain.added_pioneer_point != 0) {
     CreateBaseEft(gain.added_fame, gain.added_pioneer_point);
   }

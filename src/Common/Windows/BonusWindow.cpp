@@ -10,6 +10,7 @@
 #include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Labels.h"
+#include "Common/Windows/WindowCensus.h"
 #include "Fx/ShineEffects.h"
 #include "Fx/SvFileCreator.h"
 #include "animation/CommonAniFiles.h"
@@ -164,6 +165,7 @@ PopupChrome BonusWindow::_MakeChrome() {
 BonusWindow::~BonusWindow() = default;
 
 void BonusWindow::InitBase(Frame panel) {
+  WindowCensus::Count(*this);
   const AniFileData* file = GetAniFile(AniFile::RewardPopup);
   frame_top_ = (ScreenHeight() - GetFrameHeight(file, panel)) / 2;
   LayerAddSprite(chrome_.content(), file, panel, {0, frame_top_});

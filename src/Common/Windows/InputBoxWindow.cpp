@@ -2,6 +2,7 @@
 
 #include "Common/Navigation/BackBtnManager.h"
 #include "Common/Widgets/Palette.h"
+#include "Common/Windows/WindowCensus.h"
 #include "animation/DesignSpace.h"
 
 namespace {
@@ -12,6 +13,7 @@ constexpr Size kBoxSize{kScreenWidth, 100};
 }  // namespace
 
 InputBoxWindow::InputBoxWindow(engine::Node* layer, const InputOptions& options) {
+  WindowCensus::Count(*this);
   using engine::EditBox;
   const auto background = engine::NineSlice::FromFile(kBackground);
   if (background) background->SetOpacity(0);

@@ -6,11 +6,13 @@
 #include "Common/Util/StringFormat.h"
 #include "Common/Windows/PollDialog.h"
 #include "Common/Windows/StandardPopups.h"
+#include "Common/Windows/WindowCensus.h"
 
 RuneBuyWindow::RuneBuyWindow(engine::Node* parent, int missing, int z)
     : parent_(parent),
       z_order_(z),
       question_(CreateSelectWindow(XeLocalizedString("WARNING"), {})) {
+  WindowCensus::Count(*this);
   const std::string text = StringFormat(XeLocalizedString("NO_RUNE_TEXT"), missing) + "\n" +
                            XeLocalizedString("NO_RUNE2");
   question_->SetContents(text, {}, Align::Center, {520, 250});

@@ -4,6 +4,7 @@
 #include "Common/Navigation/BackBtnManager.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/TriggerObjects.h"
+#include "Common/Windows/WindowCensus.h"
 #include "animation/CommonAniFiles.h"
 #include "engine/actions/Actions.h"
 
@@ -40,6 +41,7 @@ TriggerOBJId::Enum TutorialIdOf(E_SELECTVIEW_WHERE origin) {
 
 SelectWindow::SelectWindow(const SelectOptions& options)
     : origin_(options.origin), chrome_(Game().views.scene_layer, kZ) {
+  WindowCensus::Count(*this);
   AniFileData* file = options.file ? options.file : GetAniFile(AniFile::WindowCommon);
   const Size size = GetFrameRect(file, options.frame).size();
   frame_ = {{(kScreenWidth - size.width) / 2, (ScreenHeight() - size.height) / 2}, size};

@@ -19,13 +19,22 @@ constexpr TextStyle kTitle{.size = 40,
                            .fit = {500, 60},
                            .z = 1};
 
+std::vector<const WindowView*>& LivingWindows() {
+  static std::vector<const WindowView*> living;
+  return living;
+}
+
 }  // namespace
 
 WindowView::WindowView()
     : window_file_(AniFileResourceManager::Get()->GetAnifileData(AniFile::WindowCommon)),
-      menu_file_(AniFileResourceManager::Get()->GetAnifileData(AniFile::MenuCommon)) {}
+      menu_file_(AniFileResourceManager::Get()->GetAnifileData(AniFile::MenuCommon)) {
+  LivingWindows().push_back(this);
+}
 
-WindowView::~WindowView() = default;
+WindowView::~WindowView() { std::erase(LivingWindows(), this); }
+
+const std::vector<const WindowView*>& WindowView::Living() { return LivingWindows(); }
 
 void WindowView::Init(engine::Node* parent, int z) { _Init(parent, z, {}); }
 

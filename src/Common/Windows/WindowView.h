@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Common/Models/WindowKey.h"
 #include "Common/Util/CallbackTarget.h"
@@ -52,6 +53,10 @@ class WindowView : public CallbackTarget {
   static constexpr int kOpaqueDim = 255;
 
   virtual ~WindowView();
+
+  // Every window that stands now, oldest first. The game's own checks read it to tell which
+  // windows a player has opened.
+  static const std::vector<const WindowView*>& Living();
 
   // These two leave the screen dimmed, for as long as a sub-window stands in this one's place.
   void HideWindow();

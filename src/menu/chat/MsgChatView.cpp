@@ -10,6 +10,7 @@
 #include "Common/Windows/InputBoxWindow.h"
 #include "Common/Windows/ListWindow.h"
 #include "Common/Windows/PollDialog.h"
+#include "Common/Windows/WindowCensus.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "animation/CommonAniFiles.h"
@@ -77,6 +78,7 @@ MsgChatView::MsgChatView(engine::Node* parent, int z)
       open_strip_(std::make_unique<CommonBtnText>(
           parent, Rect(0, ScreenHeight() - kStripHeight, kScreenWidth, kStripHeight))),
       frame_(PlaceFrame()) {
+  WindowCensus::Count(*this);
   ResolveChatChannel(Channel().current_channel());  // Leaves a channel that no longer exists.
   Channel().AddTarget(this);
   Timeline().AddTarget(this);
