@@ -35,6 +35,13 @@ bool IsDirectionControl(std::string_view text, size_t at) {
          (second == 0x81 && third >= 0xA6 && third <= 0xA9);
 }
 
+// The bytes of a character, from its lead byte. Any other byte is drawn as a character of its own,
+// a replacement mark, so that a megabyte of bytes that are not UTF-8 is cut as letters are.
+size_t CharacterLength(unsigned char lead) {
+  if (lead < 0xC0 || lead >= 0xF8) return 1;
+  return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+}
+
 std::string GetSizeKey(const std::string& text, const TextLayout& layout) {
   return fmt::format("{}|{}|{}|{}", layout.font, layout.size, layout.box.width, text);
 }
@@ -132,13 +139,27 @@ TextEngine::~TextEngine() = default;
 std::string_view TextEngine::GetShownPart(std::string_view text, const TextLayout& layout) {
   const float em = std::max(layout.size, 1.0f);
   const auto side = [](float length) { return length > 0 ? length : kLongestGrowingSide; };
-  const double letters = std::ceil(side(layout.box.width) / (kNarrowestLetter * em)) *
-                         std::ceil(side(layout.box.height) / (kLowestLine * em));
+  const double per_line = std::ceil(side(layout.box.width) / (kNarrowestLetter * em));
+  const double lines = std::ceil(side(layout.box.height) / (kLowestLine * em));
+  const double letters = per_line * lines;
+  // Without a width nothing wraps, and only a line break ends a line: the text is cut where a line
+  // would grow longer than the side, or where one line too many would begin.
+  const bool wraps = layout.box.width > 0;
+  double in_line = 0;
+  double line = 1;
   size_t end = 0;
   for (double counted = 0; end < text.size() && counted < letters; ++counted) {
+    if (!wraps) {
+      const bool breaks = text[end] == '\n';
+      if (breaks ? ++line > lines : ++in_line > per_line) break;
+      if (breaks) in_line = 0;
+    }
+    const size_t character = end;
+    const size_t length = CharacterLength(static_cast<unsigned char>(text[end]));
     do {
-      ++end;  // To the next character's lead byte.
-    } while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+      ++end;
+    } while (end < text.size() && end < character + length &&
+             (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
   }
   return text.substr(0, end);
 }

@@ -13,6 +13,7 @@
 #include "standins/server/Certificate.h"
 #include "standins/server/Dispatch.h"
 #include "standins/server/HttpHost.h"
+#include "standins/server/ShownTexts.h"
 
 namespace standins {
 namespace {
@@ -114,6 +115,7 @@ class DevServer::Core {
   Backend backend;
   FaultPlan faults;
   std::map<std::string, ReplyOverride> overrides;
+  std::string shown_texts_tail;
   std::vector<Call> calls;
   std::vector<std::string> history;
   std::vector<std::string> requests;
@@ -151,7 +153,10 @@ class DevServer::Core {
     HttpReply reply = _Suffer(
         fault ? fault : own, request, "{}",
         [&] {
-          Dispatched dispatched = Dispatch(CurrentBackend(), method, request, overrides[method]);
+          Dispatched dispatched = Dispatch(CurrentBackend(), method, request, overrides[method],
+                                           [this](messages::RecordRef reply) {
+                                             standins::AppendToShownTexts(reply, shown_texts_tail);
+                                           });
           tells_of_the_lord = dispatched.tells_of_the_lord;
           return std::move(dispatched.reply);
         },
@@ -345,6 +350,11 @@ void DevServer::_SetReply(std::string_view method, std::string body) {
 void DevServer::_SetReplyEdit(std::string_view method, std::function<void(std::any)> edit) {
   const Core::Lock lock(core_->mutex);
   core_->overrides[std::string(method)] = {.edit = std::move(edit)};
+}
+
+void DevServer::AppendToShownTexts(std::string tail) {
+  const Core::Lock lock(core_->mutex);
+  core_->shown_texts_tail = std::move(tail);
 }
 
 void DevServer::Break(std::string_view method, Fault fault, int times) {

@@ -117,6 +117,12 @@ class DevServer {
     });
   }
 
+  // Texts from outside at their worst: from now on, every text of a handler's reply that the game
+  // shows as it stands (a lord's, a legion's or a hero's name, a title, a letter, a chat line, a
+  // notice, a description) goes on with `tail`, which may be a megabyte long or not UTF-8. An empty
+  // tail ends it; Mend does not.
+  void AppendToShownTexts(std::string tail);
+
   // Faults: Break("building.develop", Fault::Refuse("No.")). `times` may be kAlways.
 
   void Break(std::string_view method, Fault fault, int times = 1);

@@ -44,13 +44,13 @@ void CheckSender(const Backend& backend, std::string_view method, const HttpRequ
 }
 
 ServedBody Serve(Backend& backend, Api api, const std::string& name, std::string_view params,
-                 const ReplyEdit& edit) {
+                 const ReplyEdit& edit, const AnyReplyEdit& every_edit) {
   const auto method = Service::All(api).find(name);
   if (method == Service::All(api).end()) {
     throw Refusal{fmt::format("The development server does not know {}.", name)};
   }
   Backend changed = backend;
-  ServedBody served = method->second.serve(changed, params, edit);
+  ServedBody served = method->second.serve(changed, params, edit, every_edit);
   backend = std::move(changed);
   return served;
 }
@@ -72,15 +72,15 @@ std::string_view FormField(const Form& form, std::string_view name) {
 }
 
 Dispatched Dispatch(Backend& backend, const std::string& method, const HttpRequest& request,
-                    const ReplyOverride& replacement) {
+                    const ReplyOverride& replacement, const AnyReplyEdit& every_edit) {
   try {
     const Api api = ApiOf(request.form);
     if (api == Api::Game) CheckSender(backend, method, request);
     if (replacement.body) {
       return {{kStatusOk, *replacement.body}, TellsOfTheLord(*replacement.body)};
     }
-    ServedBody served =
-        Serve(backend, api, method, FormField(request.form, "params"), replacement.edit);
+    ServedBody served = Serve(backend, api, method, FormField(request.form, "params"),
+                              replacement.edit, every_edit);
     return {{kStatusOk, std::move(served.body)}, served.tells_of_the_lord};
   } catch (const Refusal& refusal) {
     engine::Log::Warning("Development server: refused %s: %s", method, refusal.message);

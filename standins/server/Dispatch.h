@@ -24,7 +24,8 @@ struct Dispatched {
   bool tells_of_the_lord = false;  // Read from the typed reply, or from a replacement's members.
 };
 
+// `every_edit` changes the replies of the handlers, not the replacements.
 Dispatched Dispatch(Backend& backend, const std::string& method, const HttpRequest& request,
-                    const ReplyOverride& replacement);
+                    const ReplyOverride& replacement, const AnyReplyEdit& every_edit = {});
 
 }  // namespace standins

@@ -26,6 +26,8 @@ enum class Api { Game, Platform };
 
 // Gets a pointer to a handler's reply before it is sent. May be empty.
 using ReplyEdit = std::function<void(std::any reply)>;
+// Gets every handler's reply after its own edit, whatever its type. May be empty.
+using AnyReplyEdit = std::function<void(messages::RecordRef reply)>;
 
 struct ServedBody {
   std::string body;
@@ -42,13 +44,15 @@ class Method {
   template <class Reply, class State, class... Request>
   Method(std::string_view name, Reply (*handler)(State&, const Request&...))
       : name(name),
-        serve([handler](Backend& backend, std::string_view params, const ReplyEdit& edit) {
+        serve([handler](Backend& backend, std::string_view params, const ReplyEdit& edit,
+                        const AnyReplyEdit& every_edit) {
           if constexpr (std::is_void_v<Reply>) {
             handler(_Select<State>(backend), _Decode<Request>(params)...);
             return ServedBody{"{}"};
           } else {
             Reply reply = handler(_Select<State>(backend), _Decode<Request>(params)...);
             if (edit) edit(&reply);
+            if (every_edit) every_edit(reply);
             return ServedBody{messages::ToJson(reply), messages::IsSent(reply, "lord") ||
                                                            messages::IsSent(reply, "lord_simple")};
           }
@@ -56,7 +60,9 @@ class Method {
 
   std::string_view name;
   // Returns the reply, or throws a Refusal.
-  std::function<ServedBody(Backend&, std::string_view params, const ReplyEdit&)> serve;
+  std::function<ServedBody(Backend&, std::string_view params, const ReplyEdit&,
+                           const AnyReplyEdit&)>
+      serve;
 
  private:
   template <class State>

@@ -356,7 +356,24 @@ LayoutWatch::LayoutWatch() {
   for (const CommonBtnText* button : CommonBtnText::Existing()) background_buttons_.insert(button);
 }
 
-std::vector<LaidOutText> LayoutWatch::Texts() const {
+namespace {
+
+// Where the lines lie in the label, or the part of that which the label's own box shows.
+Rect LinesOf(const engine::Label& label, bool cut_by_own_box) {
+  const Rect lines = label.GetTextRect();
+  return cut_by_own_box ? lines.Intersection({{}, label.GetContentSize()}) : lines;
+}
+
+bool IsCutByOwnBox(const engine::Label& label) {
+  const Rect lines = label.GetTextRect();
+  const engine::Size own = label.GetContentSize();
+  return lines.x < -kSlack || lines.y < -kSlack || lines.MaxX() > own.width + kSlack ||
+         lines.MaxY() > own.height + kSlack;
+}
+
+}  // namespace
+
+std::vector<LaidOutText> LayoutWatch::Texts(bool cut_by_own_box) const {
   std::vector<LaidOutText> texts;
   const std::unordered_set<const Node*> covered = CoveredLooks();
   for (const Node* node : AllNodes()) {
@@ -365,8 +382,8 @@ std::vector<LaidOutText> LayoutWatch::Texts() const {
         IsUnder(*label, covered)) {
       continue;
     }
-    const Rect drawn = ToScreen(
-        engine::MapRect(label->GetTextRect(), [&](Vec2 at) { return label->ToWorld(at); }));
+    const Rect drawn = ToScreen(engine::MapRect(LinesOf(*label, cut_by_own_box),
+                                                [&](Vec2 at) { return label->ToWorld(at); }));
     const auto clipped = Clip(*label, drawn);
     if (!clipped || !Overlaps(*clipped, Canvas())) continue;  // Waiting beyond an edge, unseen.
     texts.push_back({label,
@@ -474,7 +491,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     return node && covered_below >= 0 && drawn.at(node) < covered_below;
   };
   std::erase_if(pictures, [&](const LaidOutPicture& each) { return is_covered(each.node); });
-  std::vector<LaidOutText> texts = Texts();
+  std::vector<LaidOutText> texts = Texts(rules.cut_by_own_box);
   std::erase_if(texts, [&](const LaidOutText& each) { return is_covered(each.label); });
   const std::vector<Seen> screen = Look();
   // The largest picture short of the whole screen, which a window's texts stand on.
@@ -493,7 +510,9 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
 
   for (const LaidOutText& text : texts) {
     const engine::Label& label = *text.label;
-    if (RunsOff(label, label.GetTextRect(), text.seen.rect, canvas)) {
+    const bool cut = IsCutByOwnBox(label);
+    const Rect lines = LinesOf(label, rules.cut_by_own_box);
+    if (RunsOff(label, lines, text.seen.rect, canvas)) {
       faults.push_back({"runs off the screen", text.seen});
     }
     if (text.size < rules.smallest_text) {
@@ -505,10 +524,8 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
       faults.push_back({"shows a format that got no arguments", text.seen});
     }
     // The line's own box, fixed or fitted.
-    const Rect lines = label.GetTextRect();
-    const engine::Size own = label.GetContentSize();
-    if (lines.x < -kSlack || lines.y < -kSlack || lines.MaxX() > own.width + kSlack ||
-        lines.MaxY() > own.height + kSlack) {
+    if (cut && !rules.cut_by_own_box) {
+      const engine::Size own = label.GetContentSize();
       faults.push_back(
           {fmt::format("is cut by its own box of {:.0f}x{:.0f}", own.width, own.height),
            text.seen});

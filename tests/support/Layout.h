@@ -78,6 +78,9 @@ struct LayoutRules {
   // invisible tap areas that were there before, such as those round a window that a panel now
   // covers, are left out.
   const LayoutWatch* state_began = nullptr;
+  // Texts from outside, such as another player's name, may be longer than any box: one that its own
+  // box cuts is seen as far as the box.
+  bool cut_by_own_box = false;
 };
 
 class LayoutWatch {
@@ -85,7 +88,8 @@ class LayoutWatch {
   // What is on the screen now is the background, which the checks leave alone.
   LayoutWatch();
 
-  std::vector<LaidOutText> Texts() const;
+  // With `cut_by_own_box`, each as far as its own box shows it.
+  std::vector<LaidOutText> Texts(bool cut_by_own_box = false) const;
   std::vector<LaidOutButton> Buttons() const;
   std::vector<LaidOutPicture> Pictures() const;
 

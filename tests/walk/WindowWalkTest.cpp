@@ -3,11 +3,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <iostream>
 #include <map>
+#include <numeric>
 #include <set>
+#include <span>
+#include <stdexcept>
 
 #include "engine/input/InputEvent.h"
+#include "engine/render/Image.h"
+#include "robustness/LongRun.h"
 #include "support/Layout.h"
 #include "walk/GameSources.h"
 #include "walk/WindowWalk.h"
@@ -101,10 +107,12 @@ class WindowWalkTest : public WindowWalk, public testing::WithParamInterface<Wal
     ASSERT_FALSE(IsFinished()) << Name() << " finished as soon as it opened";
   }
 
-  void Report(std::vector<LayoutFault> faults, std::string_view what) {
+  void Report(std::vector<LayoutFault> faults, std::string_view what,
+              std::span<const std::string_view> also_known = {}) {
     const auto found = kNotYetMended.find(GetParam().row->name);
     std::vector<std::string_view> known =
         found == kNotYetMended.end() ? std::vector<std::string_view>{} : found->second;
+    known.insert(known.end(), also_known.begin(), also_known.end());
     if (const auto meant = kMeantSo.find(GetParam().row->name); meant != kMeantSo.end()) {
       for (const auto& [part, why] : meant->second) known.push_back(part);
     }
@@ -217,6 +225,216 @@ std::vector<Walked> AllWalks() {
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowWalkTest, testing::ValuesIn(AllWalks()),
                          [](const testing::TestParamInfo<Walked>& walk) {
                            return fmt::format("{}_{}", walk.param.row->name, walk.param.height);
+                         });
+
+// ---- Texts from outside ----
+
+// What players and the game's staff may write into a name, a letter or a chat line, at its worst.
+// The server adds each in turn to every text of its replies that the game shows as it stands, after
+// what that text said, so that the walk still finds a row by its name.
+struct OutsideText {
+  std::string_view name;
+  std::string text;
+};
+
+std::string Letters() {
+  std::string letters;  // One word, which no line can break at a space.
+  while (letters.size() < (size_t{1} << 20)) letters += "Wmqz";
+  return letters;
+}
+
+// A lone continuation byte, a cut sequence, an overlong one, a surrogate, bytes that UTF-8 never
+// has, a zero, and a megabyte of continuation bytes that belong to no character.
+std::string NotUtf8() {
+  using namespace std::string_literals;
+  return " \x80 \xC3\x28 \xE2\x82 \xF0\x9F\x8F \xC0\xAF \xED\xA0\x80 \xFE\xFF \0 "s +
+         std::string(size_t{1} << 20, '\x80');
+}
+
+// Two scripts that run from the right, a direction override, emoji joined into one, a flag, and a
+// letter under a stack of combining marks.
+std::string RightToLeft() {
+  std::string text =
+      " سيد القلعة الحديدية שלום לכולם \u202Elive\u202C "
+      "🏰👑🧝🏽‍♀️🇸🇪 "
+      "Z";
+  for (int mark = 0; mark < 40; ++mark) text += "\u0336\u0317\u0360";
+  return text + " مرحبا";
+}
+
+const std::vector<OutsideText>& OutsideTexts() {
+  static const std::vector<OutsideText> texts = {
+      {"a megabyte of letters", Letters()},
+      {"bytes that are not UTF-8", NotUtf8()},
+      {"right to left, emoji and combining marks", RightToLeft()},
+      {"line breaks", std::string(200, '\n')},
+  };
+  return texts;
+}
+
+// More than a window ever takes to open or to reach a state here, on the sanitised build: past it,
+// the game is taken to hang over such a text.
+constexpr auto kStepBudget = 20s;
+
+// Windows that let a name or a line from outside run past its place, since their layout gives it
+// no box to be cut by: the faults that each shows with one, reported without failing until it
+// does. A window that gives its texts their boxes leaves this list.
+const std::map<std::string_view, std::vector<std::string_view>> kNotYetBoxed = {
+    {"ArenaSmallWindow",
+     {"crosses the edge of", "lies outside the picture", "runs off the screen"}},
+    {"CampWindow", {"crosses the edge of", "runs off the screen"}},
+    {"CityInfoWindow", {" overlaps text", "runs off the screen"}},
+    {"CityWindowDefense",
+     {" overlaps text", "crosses the edge of", "lies outside the picture", "runs off the screen"}},
+    {"CityWindowDevMulti", {" overlaps text", "crosses the edge of", "runs off the screen"}},
+    {"CityWindowElixirExtractor", {"lies over"}},
+    {"CityWindowMission", {"lies outside the picture", "runs off the screen"}},
+    {"CityWindowPrison", {" overlaps text", "runs off the screen"}},
+    {"CityWindowPub", {" overlaps text"}},
+    {"CityWindowTokenVender",
+     {" overlaps text", "lies outside the picture", "runs off the screen"}},
+    {"ConquestFortWindow", {"crosses the edge of", "lies outside the picture"}},
+    {"DefenceRetWindow",
+     {" overlaps text", "crosses the edge of", "lies outside the picture", "runs off the screen"}},
+    {"DefenseView", {" overlaps text", "crosses the edge of", "runs off the screen"}},
+    {"DungeonRankingView", {"crosses the edge of", "lies outside the picture"}},
+    {"EquipAdminWindow",
+     {"crosses the edge of", "lies outside the picture", "runs off the screen"}},
+    {"EquipInfoWindow", {" overlaps text", "crosses the edge of", "runs off the screen"}},
+    {"EquipView", {"runs off the screen"}},
+    {"FriendBoxPickView", {"crosses the edge of", "runs off the screen"}},
+    {"HeroBigCard", {"lies outside the picture", "runs off the screen"}},
+    {"HeroDetailView", {"crosses the edge of", "runs off the screen"}},
+    {"HeroGrowUpView", {"runs off the screen"}},
+    {"HeroRatingView", {" overlaps text", "crosses the edge of", "runs off the screen"}},
+    {"LegionNameWindow", {" overlaps text", "lies outside the picture", "runs off the screen"}},
+    {"LordNameWindow", {" overlaps text", "lies outside the picture", "runs off the screen"}},
+    {"MasterBookSingleWindow", {"lies outside the picture", "runs off the screen"}},
+    {"MasterBookWindow", {" overlaps text", "runs off the screen"}},
+    {"NewWorldCampWindow",
+     {"crosses the edge of", "lies outside the picture", "runs off the screen"}},
+    {"PictureBookView", {" overlaps text", "runs off the screen"}},
+    {"ProductView", {" overlaps text", "crosses the edge of", "runs off the screen"}},
+    {"SkillWindow",
+     {" overlaps text", "crosses the edge of", "lies outside the picture", "runs off the screen"}},
+    {"StatueWindow", {" overlaps text", "crosses the edge of", "runs off the screen"}},
+    {"StuffView", {"crosses the edge of", "lies outside the picture"}},
+};
+
+// Windows whose states such a text keeps the walk from reaching, and why: it walks their first.
+const std::map<std::string_view, std::string_view> kStatesNotReached = {
+    {"StatueWindow",
+     "the development server refuses an inscription once its own lengthened one "
+     "has made it too long, and the refusal closes the window"},
+};
+
+// Windows that take longer than the budget over such a text, and why. Reported without failing.
+const std::map<std::string_view, std::string_view> kSlowYet = {
+    {"AppleTreeRewardList", "a megabyte without a space is wrapped letter by letter in each row"},
+    {"CityWindowLab", "a megabyte without a space is wrapped letter by letter in each row"},
+    {"DungeonRankingView", "a megabyte without a space is wrapped letter by letter in each row"},
+    {"LegionView", "each member's row wraps two screens of a megabyte without a space"},
+    {"WorldBossWindow", "a megabyte without a space is wrapped letter by letter in each row"},
+};
+
+class OutsideTextWalk : public WindowWalkTest {
+ protected:
+  // Each text comes with a sign-in of its own, whose reply carries it too.
+  void SetUp() override {
+    phone.SetScreenSize({720, GetParam().height});
+    WindowWalk::SetUp();
+  }
+
+  // Draws the screen, which makes the texts' pictures, and checks it as the walk does, but for two
+  // things that a box does with a text too long for it: it cuts it, and then it is seen as far as
+  // the box; or, fitted, it shrinks it until it fits, however small. The game's own texts are
+  // checked for both by the walk.
+  void Check(const support::LayoutWatch& watch, const support::LayoutWatch* state_began,
+             std::string_view what, std::chrono::steady_clock::time_point began) {
+    phone.Capture();
+    const auto boxed = kNotYetBoxed.find(GetParam().row->name);
+    Report(watch.Check({.smallest_text = 0, .state_began = state_began, .cut_by_own_box = true}),
+           what, boxed == kNotYetBoxed.end() ? std::span<const std::string_view>() : boxed->second);
+    const auto took = std::chrono::steady_clock::now() - began;
+    const std::string said =
+        fmt::format("{} took {:.1f} s", Name(), std::chrono::duration<double>(took).count());
+    if (const auto slow = kSlowYet.find(GetParam().row->name); slow != kSlowYet.end()) {
+      if (took >= kStepBudget) std::cout << said << ": known: " << slow->second << "\n";
+      return;
+    }
+    EXPECT_LT(took, kStepBudget) << said;
+  }
+};
+
+// Which texts a row's window gets: all of them in a long run, and otherwise one, each row the next,
+// which keeps the walk's time from growing by more than a quarter. A slow one is left to the long
+// run.
+std::vector<size_t> TextsFor(const WindowRow& row) {
+  const size_t count = OutsideTexts().size();
+  if (IsLongRun()) {
+    std::vector<size_t> all(count);
+    std::iota(all.begin(), all.end(), 0);
+    return all;
+  }
+  const auto rows = WindowRows();
+  const auto at = std::ranges::find(rows, row.name, &WindowRow::name) - rows.begin();
+  const size_t chosen = static_cast<size_t>(at) % count;
+  return {kSlowYet.contains(row.name) && chosen == 0 ? 1 : chosen};
+}
+
+// Every text that the replies bring is drawn inside its box or cut by it, and no window crashes or
+// hangs over one.
+TEST_P(OutsideTextWalk, DrawsEveryTextInsideItsBoxOrCut) {
+  const WindowRow& row = *GetParam().row;
+  if (!row.unwalked.empty()) GTEST_SKIP() << row.unwalked;
+  for (const size_t number : TextsFor(row)) {
+    const OutsideText& outside = OutsideTexts()[number];
+    SCOPED_TRACE(fmt::format("with {}", outside.name));
+    server.AppendToShownTexts(outside.text);
+    ReturnToStage();
+    auto began = std::chrono::steady_clock::now();
+    SignIn();
+    const support::LayoutWatch watch;
+    OpenTheWindow();
+    if (HasFatalFailure()) return;
+    Check(watch, nullptr, fmt::format("text{}-layout", number), began);
+    if (const auto unreached = kStatesNotReached.find(row.name);
+        unreached != kStatesNotReached.end()) {
+      std::cout << Name() << ": its states are not walked: " << unreached->second << "\n";
+      continue;
+    }
+    for (const WalkState& state : row.states) {
+      SCOPED_TRACE(fmt::format("in the state \"{}\"", state.name));
+      const support::LayoutWatch state_began;
+      began = std::chrono::steady_clock::now();
+      try {
+        state.reach(*this);
+      } catch (const std::runtime_error& error) {
+        // The step looks for a text that the server has lengthened, such as a hero's name in a
+        // card's caption, and cannot find it there.
+        std::cout << Name() << " does not reach \"" << state.name << "\" with " << outside.name
+                  << ": " << std::string_view(error.what()).substr(0, 120) << "\n";
+        break;
+      }
+      player.Settle();
+      ASSERT_FALSE(IsFinished()) << Name() << " closed on the way to \"" << state.name << "\"";
+      std::string what(state.name);
+      std::ranges::replace_if(
+          what, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+      Check(watch, &state_began, fmt::format("text{}-{}-layout", number, what), began);
+    }
+  }
+}
+
+std::vector<Walked> WalksAt(int height) {
+  std::vector<Walked> walks;
+  for (const WindowRow& row : WindowRows()) walks.push_back({&row, height});
+  return walks;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, OutsideTextWalk, testing::ValuesIn(WalksAt(1280)),
+                         [](const testing::TestParamInfo<Walked>& walk) {
+                           return std::string(walk.param.row->name);
                          });
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/TextEngine.h"
+
 namespace {
 constexpr float kShrinkStep = 3;
 constexpr float kHeightTolerance = 1;
@@ -22,11 +24,18 @@ void SvLabelTTF::FitRect(Size box, int start_size) {
   if (target.IsEmpty() || GetContentSize().IsEmpty()) return;
   fitted_box_ = box;
   if (start_size >= 1) SetFontSize(static_cast<float>(start_size));
-  SetDimensions({target.width, 0});
-  while (GetContentSize().height - kHeightTolerance > target.height &&
-         GetFontSize() > kShrinkStep) {
-    SetFontSize(GetFontSize() - kShrinkStep);
-  }
+  // Measured in the box itself, and not at all at a size at which the text is longer than the box
+  // could ever show: a megabyte from another player would otherwise be laid out whole at the
+  // smallest sizes.
+  SetDimensions(target);
+  const auto too_tall = [&] {
+    return engine::TextEngine::GetShownPart(GetText(), GetLayout()).size() < GetText().size() ||
+           GetTextRect().height - kHeightTolerance > target.height;
+  };
+  while (too_tall() && GetFontSize() > kShrinkStep) SetFontSize(GetFontSize() - kShrinkStep);
+  // A text that fits is as tall as its lines; one that still does not, at the smallest size, is
+  // cut at the box's height.
+  if (!too_tall()) SetDimensions({target.width, 0});
 }
 
 void SvLabelTTF::FitWidth(int width) {

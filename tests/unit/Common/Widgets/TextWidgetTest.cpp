@@ -46,6 +46,13 @@ TEST_F(TextWidgetTest, FittingTakesTheLargestSizeThatFitsAndGivesUpAtTheSmallest
 
   label->FitRect({2, 1}, 31);
   EXPECT_EQ(label->GetFontSize(), 1);
+
+  // Another player's megabyte gives up as soon, with no more laid out than the box could show,
+  // and is cut at the box's height.
+  label->SetText(std::string(1 << 20, 'W'));
+  label->FitRect({300, 60}, 31);
+  EXPECT_EQ(label->GetFontSize(), 1);
+  EXPECT_EQ(label->GetContentSize(), engine::Size(300, 60));
 }
 
 TEST(Split, PutsAnEmptyTokenForEachDelimiter) {

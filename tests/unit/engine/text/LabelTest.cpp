@@ -129,13 +129,23 @@ TEST_F(LabelTest, AnEndlessTextIsCutToWhatItsBoxCouldShowBeforeItIsLaidOut) {
   const struct {
     std::string text;
     size_t shown;
-  } cases[] = {
-      {std::string(100, 'a'), 100}, {std::string(101, 'a'), 100}, {long_hangul, 300}, {"", 0}};
+  } cases[] = {{std::string(100, 'a'), 100},
+               {std::string(101, 'a'), 100},
+               {long_hangul, 300},
+               {"", 0},
+               // Bytes that belong to no character are each drawn as a mark of their own.
+               {std::string(1000, '\x80'), 100},
+               {"\xFF" + long_hangul, 1 + 99 * 3}};
   for (const auto& [text, shown] : cases) {
     EXPECT_EQ(TextEngine::GetShownPart(text, box).size(), shown) << text.size();
   }
-  // A side that grows counts as two screens.
-  EXPECT_EQ(TextEngine::GetShownPart(std::string(1 << 20, 'a'), {.size = 40}).size(), 256u * 52);
+  // A side that grows counts as two screens. Without a width nothing wraps, so that is a line of
+  // the narrowest letters, and as many lines as two screens hold.
+  EXPECT_EQ(TextEngine::GetShownPart(std::string(1 << 20, 'a'), {.size = 40}).size(), 256u);
+  EXPECT_EQ(TextEngine::GetShownPart(std::string(1 << 20, '\n'), {.size = 40}).size(), 51u);
+  const std::string lines = std::string(300, 'a') + '\n' + std::string(300, 'b');
+  EXPECT_EQ(TextEngine::GetShownPart(lines, {.size = 40}), lines.substr(0, 256));
+  EXPECT_EQ(TextEngine::GetShownPart(lines, {.size = 40, .box = {2048, 0}}), lines);
 
   // A megabyte in a chat line's box looks like its first part.
   const std::string endless(1 << 20, 'W');

@@ -164,6 +164,32 @@ TEST_F(DevServerTest, RepliesCanBeEditedAndReplacedUntilMended) {
   EXPECT_EQ(Login().heroes.size(), 32u);
 }
 
+// The names and words that the game shows go on with the test's text, its ids and its enumerations
+// stay as they are, and a reply stays well inside the game's limit however many texts it carries.
+TEST_F(DevServerTest, AddsATextToEveryTextThatThePlayerReads) {
+  const MsgAuthLogin2Response before = Login();
+  server->AppendToShownTexts(" \xFF!");
+  const MsgAuthLogin2Response after = Login();
+  EXPECT_EQ(after.lord.name, before.lord.name + " \xFF!");
+  EXPECT_EQ(after.heroes.at(3).name, before.heroes.at(3).name + " \xFF!");
+  EXPECT_EQ(after.lord.id, before.lord.id);
+  EXPECT_EQ(after.heroes.at(3).card_id, before.heroes.at(3).card_id);
+  EXPECT_EQ(after.heroes.at(3).grade, before.heroes.at(3).grade);
+  server->Mend();
+  EXPECT_EQ(Login().lord.name, after.lord.name) << "Mend leaves the texts to the test";
+
+  server->AppendToShownTexts(std::string(size_t{1} << 20, 'W'));
+  const std::string body = Post("/auth/login2").body;
+  EXPECT_LT(body.size(), engine::kMaxReplyBytes / 2);
+  MsgAuthLogin2Response huge;
+  ASSERT_TRUE(messages::ParseJson(huge, body));
+  EXPECT_EQ(huge.lord.name.size(), before.lord.name.size() + (size_t{1} << 20));
+  EXPECT_EQ(huge.heroes.back().name.size(), before.heroes.back().name.size() + 1024);
+
+  server->AppendToShownTexts("");
+  EXPECT_EQ(Login().lord.name, before.lord.name);
+}
+
 TEST_F(DevServerTest, FaultsHitTheChosenCallsAndLeaveTheAccountAlone) {
   server->Edit([](Account& account) { account.lord.gold = 1; });
   server->Break("auth.delete", Fault::Refuse("Not \"now\"", 254));
