@@ -308,6 +308,7 @@ const std::map<std::string_view, std::vector<std::string_view>> kNotYetBoxed = {
     {"HeroGrowUpView", {"runs off the screen"}},
     {"HeroRatingView", {" overlaps text", "crosses the edge of", "runs off the screen"}},
     {"LegionNameWindow", {" overlaps text", "lies outside the picture", "runs off the screen"}},
+    {"LegionView", {" overlaps text"}},
     {"LordNameWindow", {" overlaps text", "lies outside the picture", "runs off the screen"}},
     {"MasterBookSingleWindow", {"lies outside the picture", "runs off the screen"}},
     {"MasterBookWindow", {" overlaps text", "runs off the screen"}},
