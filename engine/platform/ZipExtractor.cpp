@@ -8,7 +8,6 @@
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <system_error>
 #include <vector>
 
@@ -53,7 +52,7 @@ class Extraction {
       done += entry.size;
       if (options_.progress) options_.progress(done, total_size_);
     }
-    return SyncDirectories();
+    return SyncFileSystem();
   }
 
  private:
@@ -111,12 +110,13 @@ class Extraction {
     return ZipResult::Ok;
   }
 
-  // The renames of the files, which their own flushes do not cover.
-  ZipResult SyncDirectories() const {
-    for (const std::string& directory : written_directories_) {
-      const FileDescriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      if (!folder || ::fsync(folder.Get()) != 0) return CannotWrite(directory);
-    }
+  // One flush of the file system for the whole archive, its files and their renames, before it
+  // counts as unpacked: a flush per file costs a journal commit each, which for an archive of
+  // small pictures took longer than the download. Until then a power cut may leave any of its
+  // files empty, and the update unpacks the archive again, since it never counted as unpacked.
+  ZipResult SyncFileSystem() const {
+    const FileDescriptor folder(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder || ::syncfs(folder.Get()) != 0) return CannotWrite(root_);
     return ZipResult::Ok;
   }
 
@@ -135,12 +135,11 @@ class Extraction {
                                static_cast<mode_t>(FileMode::Shared)));
     if (!file) return CannotWrite(path);
     ZipResult result = Copy(entry, file);
-    if (result == ZipResult::Ok && (::fdatasync(file.Get()) != 0 || !file.Close() ||
-                                    ::rename(temporary.c_str(), path.c_str()) != 0)) {
+    if (result == ZipResult::Ok &&
+        (!file.Close() || ::rename(temporary.c_str(), path.c_str()) != 0)) {
       result = CannotWrite(path);
     }
     if (result != ZipResult::Ok) ::unlink(temporary.c_str());
-    if (result == ZipResult::Ok) written_directories_.insert(directory_);
     return result;
   }
 
@@ -188,7 +187,6 @@ class Extraction {
   std::vector<Entry> entries_;
   uint64_t total_size_ = 0;
   std::string directory_;  // Of the entry being written; known to exist.
-  std::set<std::string> written_directories_;
   std::vector<char> block_ = std::vector<char>(kBlockSize);
 };
 
