@@ -8,6 +8,7 @@
 #include "Common/Widgets/Labels.h"
 #include "Fx/ShineEffects.h"
 #include "Network/SvNetAPI.h"
+#include "NewWorld/CleaningGauge.h"
 #include "NewWorld/SvTileMap.h"
 #include "NewWorld/WonderRewardInfoWindow.h"
 #include "NewWorld/WonderRules.h"
@@ -29,7 +30,6 @@ constexpr Frame kKillerRow{21, 1};
 constexpr Frame kOwnRowShine{21, 2};
 constexpr ButtonFrames kHelpButton{32, 0, 1};  // Of the menu file.
 // Of the battlefield art.
-constexpr GaugeFrames kGauge{1, 3, 4};
 // Of the world language file.
 constexpr Frame kWonStamp{1, 0};
 constexpr Frame kLostStamp{1, 1};
@@ -40,7 +40,6 @@ constexpr float kSmallEyeScale = 0.6f;
 constexpr float kBossScale = 0.6f;
 constexpr float kInvaderScale = 1.2f;
 constexpr float kPollutionScale = 0.3f;
-constexpr int kGaugeWidth = 390;
 constexpr const char* kPollutionIcon = "SpwanIcon/S_1905.png";
 
 // Measured from the frame's top-left corner.
@@ -88,7 +87,6 @@ constexpr TextStyle kHeading{.size = 23, .color = palette::kBody, .fit = {440, 6
 constexpr TextStyle kName{.size = 31, .color = palette::kGold, .fit = {590, 32}};
 constexpr TextStyle kDesc{.size = 25, .color = palette::kBody, .fit = {590, 80}};
 constexpr TextStyle kCaption{.size = 27, .color = palette::kCream, .fit = {500, 34}};
-constexpr TextStyle kPercent{.size = 21};
 constexpr TextStyle kCount{.size = 25, .color = palette::kOrange, .fit = {190, 32}};
 constexpr TextStyle kCountValue{.size = 25, .fit = {130, 32}};
 constexpr TextStyle kRowLabel{.size = 21, .color = palette::kOrange, .align = Align::Right};
@@ -170,13 +168,14 @@ void DestructionEyeWindow::_CreatePhase0() {
   _CreateText(XeLocalizedString(engine::Printf("EYE_STATUS_%d", EyeStatusNumber(eye))),
               {frame().width / 2, kStatusY}, kStatus);
   const int permil = std::clamp(event_.event().progress_permil, 0, 1000);
-  sprites().AddSprite(content(), battlefield_art_.get(), {kGauge.row, kGauge.back},
+  sprites().AddSprite(content(), battlefield_art_.get(), {kCleaningGauge.row, kCleaningGauge.back},
                       InFrame(kSleepingGauge), {.z = 2});
-  sprites().AddSprite(content(), battlefield_art_.get(), {kGauge.row, kGauge.fill},
-                      InFrame(kSleepingGauge), Clip{.width = kGaugeWidth * permil / 1000}, 3);
-  labels().AddSvLabelTTF(engine::Printf("%.1f %%", permil / 10.0),
-                         InFrame({kSleepingGauge.x + kGaugeWidth / 2, kSleepingGauge.y + 2}),
-                         kGaugeText);
+  sprites().AddSprite(content(), battlefield_art_.get(), {kCleaningGauge.row, kCleaningGauge.fill},
+                      InFrame(kSleepingGauge), Clip{.width = kCleaningGaugeWidth * permil / 1000},
+                      3);
+  labels().AddSvLabelTTF(
+      engine::Printf("%.1f %%", permil / 10.0),
+      InFrame({kSleepingGauge.x + kCleaningGaugeWidth / 2, kSleepingGauge.y + 2}), kGaugeText);
   _CreateHelpButton(kHelpAt);
 }
 
@@ -273,15 +272,8 @@ void DestructionEyeWindow::_SetWonderBoss(int index) {
   chosen_tile_ = {static_cast<float>(wonder->x), static_cast<float>(wonder->y)};
   const int cleaned = WonderCleanPercent(*wonder);
   const Point gauge = InFrame(kBossGauge);
-  boss_.AddSprite(content(), battlefield_art_.get(), {kGauge.row, kGauge.back}, gauge, {.z = 2});
-  boss_.AddSprite(content(), battlefield_art_.get(), {kGauge.row, kGauge.fill}, gauge,
-                  Clip{.width = kGaugeWidth * cleaned / 100}, 3);
-  boss_labels_.AddSvLabelTTF(engine::Printf("%d%%", cleaned), {gauge.x + 10, gauge.y + 3},
-                             kPercent);
-  boss_labels_.AddSvLabelTTF(engine::Printf("%d%%", 100 - cleaned),
-                             {gauge.x + kGaugeWidth - 10, gauge.y + 3},
-                             kPercent.Aligned(Align::Right));
-  boss_.AddSprite(content(), kPollutionIcon, {gauge.x + kGaugeWidth + 30, gauge.y + 15},
+  DrawCleaningGauge(content(), battlefield_art_.get(), gauge, cleaned, boss_, boss_labels_);
+  boss_.AddSprite(content(), kPollutionIcon, {gauge.x + kCleaningGaugeWidth + 30, gauge.y + 15},
                   {.z = 4, .scale = kPollutionScale, .centered = true});
   if (wonder->type_status == g_api_constants.WONDER_STATUS_WIN ||
       wonder->type_status == g_api_constants.WONDER_STATUS_LOSE) {

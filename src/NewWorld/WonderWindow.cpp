@@ -9,6 +9,7 @@
 #include "Common/Widgets/TimeDigits.h"
 #include "Common/Windows/RecoveryWindow.h"
 #include "Network/SvNetAPI.h"
+#include "NewWorld/CleaningGauge.h"
 #include "NewWorld/WonderRules.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SZ_Math.h"
@@ -26,9 +27,8 @@ constexpr Frame kPollutionRow{114, 17};
 constexpr int kAttackButtonRow = 50;
 constexpr int kAttackPressed = 7;
 constexpr int kMoraleFrameOffset = 3;
-constexpr Frame kHeaderPlate{25, 0};    // Of the legion file.
-constexpr Frame kCleanIcon{28, 0};      // Of the menu file.
-constexpr GaugeFrames kGauge{1, 3, 4};  // Of the battlefield art.
+constexpr Frame kHeaderPlate{25, 0};  // Of the legion file.
+constexpr Frame kCleanIcon{28, 0};    // Of the menu file.
 constexpr Frame kEventIcon{13, 0};
 // Of the world language file.
 constexpr Frame kWonStamp{1, 0};
@@ -41,7 +41,6 @@ constexpr float kEventIconScale = 0.6f;
 constexpr float kPollutionScale = 0.3f;
 constexpr float kCleanIconScale = 0.7f;
 constexpr float kStatusBarWidth = 0.8f;
-constexpr int kGaugeWidth = 390;
 constexpr int kHeaderRowHeight = 60;
 constexpr int kRowHeight = 56;
 
@@ -63,7 +62,6 @@ constexpr Point kDamageAt{360, 14};
 constexpr Point kShareAt{550, 14};
 
 constexpr TextStyle kPlateStyle{.size = 31, .color = palette::kCream, .fit = {560, 36}};
-constexpr TextStyle kPercent{.size = 21};
 constexpr TextStyle kDevan{.size = 29,
                            .color = palette::kCream,
                            .align = Align::Center,
@@ -176,17 +174,10 @@ void WonderWindow::_CreateBoss() {
                     {centre.x - 110, centre.y - 60}, {.z = 5});
   }
   const Point gauge = InFrame(kGaugeAt);
-  boss_.AddSprite(content(), battlefield_art_.get(), {kGauge.row, kGauge.back}, gauge, {.z = 2});
-  boss_.AddSprite(content(), battlefield_art_.get(), {kGauge.row, kGauge.fill}, gauge,
-                  Clip{.width = kGaugeWidth * cleaned / 100}, 3);
-  boss_labels_.AddSvLabelTTF(engine::Printf("%d%%", cleaned), {gauge.x + 10, gauge.y + 3},
-                             kPercent);
-  boss_labels_.AddSvLabelTTF(engine::Printf("%d%%", 100 - cleaned),
-                             {gauge.x + kGaugeWidth - 10, gauge.y + 3},
-                             kPercent.Aligned(Align::Right));
+  DrawCleaningGauge(content(), battlefield_art_.get(), gauge, cleaned, boss_, boss_labels_);
   boss_.AddSprite(content(), GetAniFile(AniFile::MenuCommon), kCleanIcon,
                   {gauge.x - 35, gauge.y + 15}, {.z = 4, .scale = kCleanIconScale});
-  boss_.AddSprite(content(), kPollutionIcon, {gauge.x + kGaugeWidth + 35, gauge.y + 15},
+  boss_.AddSprite(content(), kPollutionIcon, {gauge.x + kCleaningGaugeWidth + 35, gauge.y + 15},
                   {.z = 4, .scale = kPollutionScale, .centered = true});
 }
 
