@@ -19,6 +19,7 @@ constexpr int kNameY = 122;
 
 constexpr TextStyle kWornText{.size = 25, .color = palette::kRed, .align = Align::Center};
 constexpr TextStyle kWearer{.size = 21, .color = palette::kRed, .align = Align::Center};
+constexpr TextStyle kWearerName = kWearer.Fitted({kIconSize, 30});
 constexpr TextStyle kNeed{.size = 21, .color = palette::kBody, .align = Align::Center};
 
 // From the row's origin, before the list's own shift.
@@ -66,7 +67,7 @@ void CreateEquipIcon(engine::Node* parent, const MsgEquip& equip, int level, boo
     SpriteAddSvLabelTTFStroke(placed, XeLocalizedString("EQUIPED"), {middle, kWornY}, kWornText,
                               palette::kWhite);
     SpriteAddText(placed, "Lv." + std::to_string(wearer->level), {middle, kLevelY}, kWearer);
-    SpriteAddText(placed, wearer->name, {middle, kNameY}, kWearer);
+    SpriteAddSvLabeTTF(placed, wearer->name, {middle, kNameY}, kWearerName);
   } else if (equip.level_limit != 0) {
     SpriteAddSvLabeTTF(placed,
                        XeLocalizedString("HERO") + " Lv." + std::to_string(equip.level_limit),

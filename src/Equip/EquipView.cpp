@@ -52,6 +52,9 @@ constexpr int kEmptyY = 630;
 
 constexpr TextStyle kHeading{.size = 31};
 constexpr TextStyle kLevel{.size = 31, .color = {254, 221, 46}};
+// The name follows the level, up to the frame's right edge.
+constexpr int kNameRight = 680;
+constexpr int kNameHeight = 44;
 constexpr TextStyle kLv{.size = 25, .color = {254, 221, 46}, .align = Align::Right};
 constexpr TextStyle kEmpty{
     .size = 31, .color = palette::kRed, .align = Align::Center, .fit = {550, 200}};
@@ -95,8 +98,9 @@ void EquipView::_CreateHeader() {
   const int level_width = SpriteAddText(content(), std::to_string(hero_->level),
                                         {kLevelAt.x, frame_top() + kLevelAt.y}, kLevel);
   CreateLabelEx(content(), "Lv", {kLvAt.x, frame_top() + kLvAt.y}, kLv);
-  CreateLabelEx(content(), " " + hero_->name, {kLevelAt.x + level_width, frame_top() + kLevelAt.y},
-                kLevel);
+  const int name_x = kLevelAt.x + level_width;
+  CreateSvLabelEx(content(), " " + hero_->name, {name_x, frame_top() + kLevelAt.y},
+                  kLevel.Fitted({kNameRight - name_x, kNameHeight}));
   const std::string card = SvPathGetter::Get()->GetCardFileName_Mid(hero_->card_id);
   AniSprite& portrait = sprites().AddSprite(content(), card, {kCardAt.x, frame_top() + kCardAt.y});
   if (engine::Sprite* sprite = portrait.GetSprite()) {

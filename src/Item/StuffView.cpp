@@ -35,9 +35,11 @@ constexpr int kEmptyY = 500;
 
 constexpr TextStyle kCount{.size = 25, .align = Align::Right};
 constexpr TextStyle kEmpty{.size = 31, .color = palette::kRed, .align = Align::Center};
-constexpr TextStyle kItemName{.size = 31, .color = palette::kGold};
+// Clear of the count at the row's right.
+constexpr TextStyle kItemName{.size = 31, .color = palette::kGold, .fit = {300, 44}};
 constexpr TextStyle kItemCount{.size = 25, .align = Align::Right};
-constexpr TextStyle kItemDesc{.size = 23, .color = palette::kBody, .box = {450, 200}};
+// Down to the row's foot.
+constexpr TextStyle kItemDesc{.size = 23, .color = palette::kBody, .box = {450, 110}};
 constexpr CaptionStyle kSortCaption{.size = 21, .color = palette::kBlack, .fit = {110, 30}};
 
 constexpr std::string_view kChaosEnchant = "CHAOS_ENCHANT";
@@ -184,7 +186,7 @@ void StuffView::_CreateItemRow(const ScrollList::Row& row, const MsgItem& item) 
   const Point at{half + kItemRowShift, kRowHeight / 2};
   engine::Sprite* plate = row.AddButton(window_file(), kRowButton, at).GetSprite();
   SpriteAddSprite(plate, CreateItemIcon(item.type), {104 - half, -30});
-  SpriteAddText(plate, item.name, {192 - half, -75}, kItemName);
+  SpriteAddSvLabeTTF(plate, item.name, {192 - half, -75}, kItemName);
   SpriteAddText(plate, XeLocalizedString("HOLD") + ": " + std::to_string(item.count),
                 {half - 56, -75}, kItemCount);
   SpriteAddText(plate, item.desc, {192 - half, -20}, kItemDesc);

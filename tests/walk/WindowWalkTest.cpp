@@ -298,10 +298,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kNotYetBoxed = {
      {" overlaps text", "crosses the edge of", "lies outside the picture", "runs off the screen"}},
     {"DefenseView", {" overlaps text", "crosses the edge of", "runs off the screen"}},
     {"DungeonRankingView", {"crosses the edge of", "lies outside the picture"}},
-    {"EquipAdminWindow",
-     {"crosses the edge of", "lies outside the picture", "runs off the screen"}},
-    {"EquipInfoWindow", {" overlaps text", "crosses the edge of", "runs off the screen"}},
-    {"EquipView", {"runs off the screen"}},
     {"FriendBoxPickView", {"crosses the edge of", "runs off the screen"}},
     {"HeroBigCard", {"lies outside the picture", "runs off the screen"}},
     {"HeroDetailView", {"crosses the edge of", "runs off the screen"}},
@@ -319,7 +315,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kNotYetBoxed = {
     {"SkillWindow",
      {" overlaps text", "crosses the edge of", "lies outside the picture", "runs off the screen"}},
     {"StatueWindow", {" overlaps text", "crosses the edge of", "runs off the screen"}},
-    {"StuffView", {"crosses the edge of", "lies outside the picture"}},
 };
 
 // Windows whose states such a text keeps the walk from reaching, and why: it walks their first.
