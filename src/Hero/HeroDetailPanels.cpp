@@ -58,7 +58,8 @@ constexpr Point kSlideFrom[] = {{0, -200}, {-360, 0}, {-360, 0}, {-360, 0},
 constexpr Point kExitAt{662, 60};
 constexpr Point kRenameAt{535, 88};  // Clear of the exit button.
 constexpr int kNameRowY = 18;
-constexpr int kNameWidth = 360;
+constexpr int kNameWidth = 360;  // The level, the name and the nick.
+constexpr int kLeastNick = 100;  // What a long name leaves of that to the nick.
 // The bar lies under the experience, so that a long number cannot run into it.
 constexpr Point kExpLabelAt{20, 64};
 constexpr Point kExpBarAt{20, 97};
@@ -109,8 +110,8 @@ constexpr Color kAgonyColor{175, 123, 251};
 constexpr ColorWord kGreyCard = ToColorWord({128, 128, 128});
 
 constexpr TextStyle kLevel{.size = 40, .color = palette::kGold, .bold = true};
-constexpr TextStyle kName{.size = 31, .color = kNameColor};
-constexpr TextStyle kNick{.size = 25, .color = kNickColor};
+constexpr TextStyle kName{.size = 31, .color = kNameColor, .fit = {0, 44}};
+constexpr TextStyle kNick{.size = 25, .color = kNickColor, .fit = {0, 36}};
 constexpr TextStyle kSmall{.size = 21, .color = palette::kTan};
 constexpr TextStyle kCaption{.size = 23, .color = palette::kTan, .fit = {150, 34}};
 constexpr TextStyle kValue{.size = 23, .fit = {220, 34}};
@@ -207,10 +208,13 @@ void HeroDetailView::_CreateTopBar() {
   Sprite* bar = _NewPanel(Panel::TopBar);
   int x = 20;
   x += SpriteAddText(bar, StringFormat("%d", hero_.level), {x, kNameRowY - 6}, kLevel) + 14;
-  x += SpriteAddText(bar, hero_.name, {x, kNameRowY}, kName) + 10;
+  x += SpriteAddSvLabeTTF(
+           bar, hero_.name, {x, kNameRowY},
+           kName.Fitted({std::max(0, kNameWidth - kLeastNick - x), kName.fit.height})) +
+       10;
   const int room = std::max(0, kNameWidth - x);
-  SvLabelTTF* nick =
-      CreateSvLabelExSpr(bar, hero_.nick, {x, kNameRowY + 6}, kNick.Fitted({room, 0}));
+  SvLabelTTF* nick = CreateSvLabelExSpr(bar, hero_.nick, {x, kNameRowY + 6},
+                                        kNick.Fitted({room, kNick.fit.height}));
   nick_ = nick;
 
   int at = kExpLabelAt.x;

@@ -110,12 +110,15 @@ constexpr Color kOddRow{58, 53, 49};
 constexpr Color kEvenRow{64, 50, 37};
 
 constexpr TextStyle kHeading{.size = 27, .color = palette::kGold, .fit = {400, 40}};
-constexpr TextStyle kName{.size = 31, .color = kNameColor};
+// Clear of the nick and the unit's mark after it.
+constexpr TextStyle kName{.size = 31, .color = kNameColor, .fit = {300, 44}};
 constexpr TextStyle kNick{.size = 25, .color = kNickColor, .fit = {230, 34}};
 constexpr TextStyle kText{.size = 23, .fit = {270, 40}};
 constexpr TextStyle kGainText{.size = 23, .fit = {150, 64}};
 constexpr TextStyle kComment{.size = 23, .color = kCommentColor, .box = {640, 0}};
 constexpr TextStyle kLord{.size = 23, .color = kLordColor};
+// Clear of the best comment's star.
+constexpr TextStyle kCommenter = kLord.Fitted({380, 34});
 constexpr CaptionStyle kCaption{.size = 21};
 constexpr TextStyle kInputText{
     .size = 23, .align = Align::Center, .valign = VAlign::Center, .fit = {420, 40}, .z = 13};
@@ -253,7 +256,7 @@ void HeroRatingView::_CreateTopBar() {
   LayerAddSprite(content(), bar, {}, 2);
   top_bar_ = bar;
   SpriteAddText(bar.get(), XeLocalizedString("HERO_RATING", kWiki), kTitleAt, kText);
-  const int x = kNameAt.x + SpriteAddText(bar.get(), hero_.name, kNameAt, kName) + kNickGap;
+  const int x = kNameAt.x + SpriteAddSvLabeTTF(bar.get(), hero_.name, kNameAt, kName) + kNickGap;
   const int nick = SpriteAddSvLabeTTF(bar.get(), hero_.nick, {x, kNameAt.y + 6}, kNick);
   if (const MsgUnit* unit = GetUnitData(hero_.unit_id)) {
     SpriteAddSprite(bar.get(), window_file(), UnitKindFrame(unit->type_unit),
@@ -351,8 +354,8 @@ void HeroRatingView::_CreateRatingPanel() {
     back->SetScaleY(height / std::max(1.0f, back->GetContentSize().height));
     back->SetColor(row % 2 ? kOddRow : kEvenRow);
     SpriteAddSprite(panel, back, {kCommentX, y}, 1);
-    SpriteAddText(panel, StringFormat("%s (Lv.%d)", comment.lord_name, comment.lord_lv),
-                  {30, y + 10}, kLord);
+    SpriteAddSvLabeTTF(panel, StringFormat("%s (Lv.%d)", comment.lord_name, comment.lord_lv),
+                       {30, y + 10}, kCommenter);
     SpriteAddText(panel, comment.comment, {30, y + 48}, kComment);
     if (comment.is_best) SpriteAddText(panel, "★", {420, y + 10}, kLord);
     likes_.push_back(_ScrolledButton(card_page_.get(), kLikeButton, {kLikeX, y + 40},

@@ -33,13 +33,14 @@ constexpr Color kDescColor{217, 198, 173};
 constexpr Color kHintColor{255, 186, 0};
 constexpr Color kMarkedTurn{0, 255, 0};
 
-constexpr TextStyle kTitle{.size = 31, .color = kTitleColor};
+// Leaves the turn after it clear of the select button.
+constexpr TextStyle kTitle{.size = 31, .color = kTitleColor, .fit = {240, 44}};
 constexpr TextStyle kNote{.size = 25};
 constexpr TextStyle kMarkedNote{.size = 31, .color = kMarkedTurn};
 constexpr TextStyle kDesc{.size = 25, .color = kDescColor, .fit = {400, 120}};
 constexpr TextStyle kHint{.size = 25, .color = kHintColor, .align = Align::Center};
 constexpr TextStyle kAskText{.size = 25, .color = kDescColor, .fit = {520, 250}};
-constexpr TextStyle kAskName{.size = 27, .color = kTitleColor};
+constexpr TextStyle kAskName{.size = 27, .color = kTitleColor, .fit = {380, 40}};
 constexpr CaptionStyle kSelectCaption{.size = 21, .color = palette::kBlack};
 
 std::string TitleOf(const MsgTrait& trait) {
@@ -69,7 +70,7 @@ void SkillWindow::_CreateOffer(int index) {
   engine::Sprite* panel =
       LayerAddSprite(content(), window_file(), kOfferPanel, {frame_left() + kPanelX, top});
   SpriteAddSprite(panel, CreateSkillIcon(trait.id), kIconAt);
-  const int x = kBesideTitle + SpriteAddText(panel, TitleOf(trait), kTitleAt, kTitle);
+  const int x = kBesideTitle + SpriteAddSvLabeTTF(panel, TitleOf(trait), kTitleAt, kTitle);
   if (!trait.is_active) {
     SpriteAddText(panel, XeLocalizedString("PASSIVE"), {x, kTitleAt.y + 4}, kNote);
   } else if (hero_.has_P && hero_.has_I && hero_.has_L) {

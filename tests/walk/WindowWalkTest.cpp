@@ -299,10 +299,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kNotYetBoxed = {
     {"DefenseView", {" overlaps text", "crosses the edge of", "runs off the screen"}},
     {"DungeonRankingView", {"crosses the edge of", "lies outside the picture"}},
     {"FriendBoxPickView", {"crosses the edge of", "runs off the screen"}},
-    {"HeroBigCard", {"lies outside the picture", "runs off the screen"}},
-    {"HeroDetailView", {"crosses the edge of", "runs off the screen"}},
-    {"HeroGrowUpView", {"runs off the screen"}},
-    {"HeroRatingView", {" overlaps text", "crosses the edge of", "runs off the screen"}},
     {"LegionNameWindow", {" overlaps text", "lies outside the picture", "runs off the screen"}},
     {"LegionView", {" overlaps text"}},
     {"LordNameWindow", {" overlaps text", "lies outside the picture", "runs off the screen"}},
@@ -312,8 +308,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kNotYetBoxed = {
      {"crosses the edge of", "lies outside the picture", "runs off the screen"}},
     {"PictureBookView", {" overlaps text", "runs off the screen"}},
     {"ProductView", {" overlaps text", "crosses the edge of", "runs off the screen"}},
-    {"SkillWindow",
-     {" overlaps text", "crosses the edge of", "lies outside the picture", "runs off the screen"}},
     {"StatueWindow", {" overlaps text", "crosses the edge of", "runs off the screen"}},
 };
 
