@@ -44,7 +44,9 @@ constexpr int kRewardStep = 320;
 constexpr int kRewardIconSize = 96;
 
 constexpr Color kHeading = palette::kAmber;
-constexpr TextStyle kTitleStyle{.size = 31, .color = kHeading, .align = Align::Center};
+// Right of the card, over the gauge.
+constexpr TextStyle kTitleStyle{
+    .size = 31, .color = kHeading, .align = Align::Center, .fit = {300, 44}};
 constexpr TextStyle kHeadingStyle{.size = 25, .color = kHeading, .align = Align::Right};
 constexpr TextStyle kNickStyle{.size = 25, .fit = {260, 26}};
 constexpr TextStyle kNameStyle{.size = 31, .color = kHeading, .fit = {260, 36}};
@@ -103,7 +105,7 @@ void MasterBookSingleWindow::InitView(const MsgHeroMastersingleResponse& reply) 
 void MasterBookSingleWindow::_CreateHero(const MsgHeroMastersingleResponse& reply) {
   sprites().AddSprite(content(), SvPathGetter::Get()->GetCardFileName_Mid(reply.card_id),
                       InFrame(kCard), {.z = 2, .scale = kCardScale, .centered = true});
-  labels().AddLabel(reply.title, InFrame(kTitle), kTitleStyle);
+  labels().AddSvLabelTTF(reply.title, InFrame(kTitle), kTitleStyle);
   gauge_ = std::make_unique<PercentBar>(content(), window_file(), kGauge, InFrame(kGaugeAt));
   gauge_->SetData(reply.is_open ? std::min(PercentOf(reply.current_level, reply.dest_level), 100)
                                 : 0);

@@ -75,7 +75,9 @@ constexpr int kPagingStep = 18;  // Of the paging's count: six cards to a row of
 
 constexpr Color kNotCollected{102, 102, 102};
 constexpr Color kComplete{186, 255, 0};
-constexpr TextStyle kTitleStyle{.size = 25, .color = palette::kAmber, .valign = VAlign::Center};
+// Hangs from its point, and ends clear of the gauge.
+constexpr TextStyle kTitleStyle{.size = 25, .color = palette::kAmber, .fit = {0, 36}};
+constexpr int kTitleRight = kPackGaugeAt.x - kPanelAt.x - 10;
 constexpr TextStyle kCountStyle{.size = 25, .align = Align::Right, .valign = VAlign::Center};
 constexpr TextStyle kTotalStyle{.size = 25, .color = kComplete, .valign = VAlign::Center};
 constexpr TextStyle kCompleteRewardStyle{
@@ -207,8 +209,9 @@ void PictureBookView::CreatePackInfo() {
     SpriteAddSprite(panel, stars, kStar, kFirstStar + Point(kStarStep * star, 0),
                     {.z = 1, .scale = kStarScale});
   }
-  SpriteAddText(panel, collection->title, kTitle + Point(kStarStep * (tab.stars - 1), 0),
-                kTitleStyle);
+  const Point title_at = kTitle + Point(kStarStep * (tab.stars - 1), 0);
+  SpriteAddSvLabeTTF(panel, collection->title, title_at,
+                     kTitleStyle.Fitted({kTitleRight - title_at.x, kTitleStyle.fit.height}));
   pack_gauge_ = std::make_unique<PercentBar>(content(), window_file(), kPackGauge,
                                              InFrame(kPackGaugeAt), GaugeOptions{.z = 4});
   pack_gauge_->SetData(collection->progress_pct);

@@ -302,11 +302,8 @@ const std::map<std::string_view, std::vector<std::string_view>> kNotYetBoxed = {
     {"LegionNameWindow", {" overlaps text", "lies outside the picture", "runs off the screen"}},
     {"LegionView", {" overlaps text"}},
     {"LordNameWindow", {" overlaps text", "lies outside the picture", "runs off the screen"}},
-    {"MasterBookSingleWindow", {"lies outside the picture", "runs off the screen"}},
-    {"MasterBookWindow", {" overlaps text", "runs off the screen"}},
     {"NewWorldCampWindow",
      {"crosses the edge of", "lies outside the picture", "runs off the screen"}},
-    {"PictureBookView", {" overlaps text", "runs off the screen"}},
     {"ProductView", {" overlaps text", "crosses the edge of", "runs off the screen"}},
     {"StatueWindow", {" overlaps text", "crosses the edge of", "runs off the screen"}},
 };
