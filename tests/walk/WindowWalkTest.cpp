@@ -301,7 +301,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kNotYetBoxed = {
     {"FriendBoxPickView", {"crosses the edge of", "runs off the screen"}},
     {"LegionNameWindow", {" overlaps text", "lies outside the picture", "runs off the screen"}},
     {"LegionView", {" overlaps text"}},
-    {"LordNameWindow", {" overlaps text", "lies outside the picture", "runs off the screen"}},
     {"NewWorldCampWindow",
      {"crosses the edge of", "lies outside the picture", "runs off the screen"}},
     {"ProductView", {" overlaps text", "crosses the edge of", "runs off the screen"}},

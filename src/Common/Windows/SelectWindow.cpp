@@ -90,6 +90,9 @@ void SelectWindow::_CheckClick_OkBtn() {
 void SelectWindow::SetContents(std::string_view text, Point at, Align align, Size fit) {
   TextStyle style = kContents.Aligned(align).Fitted(fit);
   if (align == Align::Center) {
+    // Without a fit of its own, the text has the frame's body, between the title and the buttons:
+    // a name from a reply may be longer than any question.
+    if (fit == Size()) style.fit = {kContents.box.width, frame_.height - kHeadAndFoot};
     style.valign = VAlign::Center;
     CreateSvLabelEx(content(), text, ScreenCenter() - Point(0, 30), style);
   } else if (SvLabelTTF* label = AddLabel2(text, at, style)) {
