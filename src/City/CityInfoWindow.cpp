@@ -13,7 +13,10 @@ namespace {
 constexpr Frame kBackground{13, 2};
 constexpr int kHeightBesidesDescription = 385;
 
-constexpr TextStyle kNameStyle{.size = 40, .color = palette::kBody, .align = Align::Center};
+// The name shrinks to keep itself and the level after it on the heading's band, left of the exit
+// button.
+constexpr TextStyle kNameStyle{
+    .size = 40, .color = palette::kBody, .align = Align::Center, .fit = {420, 56}};
 constexpr TextStyle kLevel{.size = 25, .color = palette::kBody};
 constexpr TextStyle kDescription{.size = 25, .color = palette::kBody, .box = {560, 0}};
 constexpr TextStyle kEffectHeading{.size = 25, .color = palette::kOrange, .fit = {110, 40}};
@@ -41,7 +44,7 @@ CityInfoWindow::CityInfoWindow(engine::Node* parent, const MsgBuilding& building
 }
 
 void CityInfoWindow::_CreateHeading(const MsgBuilding& building) {
-  const int width = labels().AddLabel(building.name, InFrame(kName), kNameStyle);
+  const int width = labels().AddSvLabelTTF(building.name, InFrame(kName), kNameStyle);
   labels().AddLabel(LevelText(building.level),
                     InFrame(kName + kLevelAfterName) + Point(width / 2, 0), kLevel);
 }

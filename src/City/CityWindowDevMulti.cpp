@@ -19,6 +19,8 @@ constexpr Frame kBackground{19, 4};
 constexpr Frame kRequirementsPage{20, 4};
 
 constexpr TextStyle kNameStyle{.size = 31, .color = palette::kSand};
+// The name shrinks to keep itself and the level after it left of the exit button.
+constexpr TextStyle kFittedName = kNameStyle.Fitted({420, 44});
 constexpr TextStyle kHeading{.size = 27, .color = palette::kGold};
 constexpr TextStyle kEffect{
     .size = 25, .color = palette::kTan, .align = Align::Center, .fit = {300, 80}};
@@ -148,7 +150,7 @@ void CityWindowDevMulti::_CreateEffect() {
 }
 
 void CityWindowDevMulti::CreateDev_Name() {
-  const int width = labels().AddLabel(building().name, InFrame(kName), kNameStyle);
+  const int width = labels().AddSvLabelTTF(building().name, InFrame(kName), kFittedName);
   labels().AddLabel(LevelText(building().level), InFrame(kName + kLevelAfterName) + Point(width, 0),
                     kNameStyle);
   CreateGauge(building().dp_pct, InFrame(kGauge));

@@ -50,8 +50,9 @@ constexpr int kFirstOptionX = 175;
 constexpr int kOptionPitch = 190;
 constexpr int kSelectionLeft = 4;  // Of the option's middle.
 constexpr int kExtractingOptionX = 360;
-// At the top right corner of the chosen option, clear of the heading above the row.
-constexpr Point kHighlightAt{70, -20};
+// Over the top right corner of the chosen option, clear of the heading above the row and of the
+// option's name.
+constexpr Point kHighlightAt{70, -50};
 constexpr Point kExtractAt{500, 860};
 constexpr Point kUpgradeAt{220, 860};
 constexpr int kSelectionZ = 10;
@@ -63,7 +64,8 @@ constexpr TextStyle kHeading{.size = 25, .color = palette::kGold};
 constexpr TextStyle kNeedsHeading{.size = 27, .color = palette::kGold};
 constexpr TextStyle kExtracting{
     .size = 31, .color = palette::kGold, .align = Align::Center, .fit = {500, 50}};
-constexpr CaptionStyle kOptionCaption{.size = 23, .color = palette::kBlack, .fit = {120, 50}};
+// One line on the button's face.
+constexpr CaptionStyle kOptionCaption{.size = 23, .color = palette::kBlack, .fit = {120, 32}};
 
 constexpr float kPopScale = 3.0f;
 constexpr float kPopSeconds = 0.2f;

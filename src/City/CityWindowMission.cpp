@@ -76,7 +76,9 @@ constexpr float kWorkingHeroScale = 0.7f;
 constexpr TextStyle kTitle{.size = 31, .color = palette::kSand};
 constexpr TextStyle kRefreshCaption{
     .size = 25, .color = palette::kOrange, .align = Align::Right, .fit = {100, 58}};
-constexpr TextStyle kMissionTitle{.size = 25, .color = palette::kOrange, .align = Align::Center};
+// Its line across the frame, above the rewards.
+constexpr TextStyle kMissionTitle{
+    .size = 25, .color = palette::kOrange, .align = Align::Center, .box = {600, 40}};
 constexpr TextStyle kRewardHeading{.size = 27, .color = palette::kOrange, .fit = {240, 32}};
 constexpr TextStyle kRewardAmount{.size = 27, .color = palette::kLime};
 constexpr TextStyle kExtraReward{

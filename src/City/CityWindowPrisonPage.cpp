@@ -60,7 +60,8 @@ constexpr int kWideApart = 220;
 constexpr int kNarrowApart = 140;
 
 constexpr TextStyle kTitle{.size = 31, .color = palette::kSand};
-constexpr TextStyle kName{.size = 31, .color = palette::kGold};
+// The prisoner's line ends before the button that holds him longer.
+constexpr TextStyle kName{.size = 31, .color = palette::kGold, .fit = {360, 44}};
 constexpr TextStyle kHeading{.size = 27, .color = palette::kGold};
 constexpr TextStyle kLoyalty{.size = 27, .color = palette::kTan};
 constexpr TextStyle kNone{.size = 27, .color = palette::kRed, .align = Align::Center};
@@ -195,8 +196,8 @@ void CityWindowPrison::CreatePrison_Title() {
 
 void CityWindowPrison::CreatePrisonHeroCard() {
   const MsgHero& hero = _Selected()->hero;
-  labels().AddLabel(StringFormat("%s %s Lv%d", hero.nick, hero.name, hero.level),
-                    {kNameAt.x, frame_top() + kNameAt.y}, kName);
+  labels().AddSvLabelTTF(StringFormat("%s %s Lv%d", hero.nick, hero.name, hero.level),
+                         {kNameAt.x, frame_top() + kNameAt.y}, kName);
 }
 
 void CityWindowPrison::CreatePrison_Btn() {

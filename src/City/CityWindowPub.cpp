@@ -80,8 +80,9 @@ constexpr TextStyle kHeading{.size = 25, .color = palette::kGold};
 constexpr TextStyle kCaption{.size = 27, .color = palette::kGold};
 constexpr TextStyle kOptionLevel{.size = 17, .align = Align::Center};
 constexpr TextStyle kManyLevel{.size = 21, .color = palette::kRed, .align = Align::Center};
+// One line on the button's face, above the level that the option needs.
 constexpr CaptionStyle kOptionName{
-    .size = 23, .color = palette::kBlack, .offset = {0, 8}, .fit = {120, 50}};
+    .size = 23, .color = palette::kBlack, .offset = {0, 8}, .fit = {120, 32}};
 constexpr CaptionStyle kManyCaption{
     .size = 25, .color = palette::kBlack, .offset = {0, 8}, .fit = {160, 40}};
 

@@ -55,12 +55,19 @@ constexpr Point kNote{120, 720};
 constexpr Point kWarning{360, 775};
 constexpr int kAddedRise = 220;  // Below the middle of the screen.
 
-constexpr TextStyle kTitle{.size = 31, .color = palette::kSand};
+// The heading's band up to the exit button.
+constexpr TextStyle kTitle{.size = 31, .color = palette::kSand, .box = {490, 44}};
 constexpr TextStyle kDialog{.size = 25, .color = palette::kBody, .fit = {240, 360}};
-constexpr TextStyle kSchedule{.size = 21, .color = palette::kOrange};
+// A line under the trader, to the frame's edge.
+constexpr TextStyle kSchedule{.size = 21, .color = palette::kOrange, .box = {440, 30}};
 constexpr TextStyle kHeading{.size = 25, .color = palette::kGold};
-constexpr TextStyle kRewardName{.size = 21, .color = palette::kOrange, .align = Align::Center};
-constexpr TextStyle kNoteText{.size = 25, .color = palette::kBody, .box = {500, 0}};
+// The token's name, above its count.
+constexpr TextStyle kCostName = kHeading.Fitted({230, 36});
+// A line under its picture, as wide as a reward's place.
+constexpr TextStyle kRewardName{
+    .size = 21, .color = palette::kOrange, .align = Align::Center, .fit = {116, 30}};
+// Down to the warning under it.
+constexpr TextStyle kNoteText{.size = 25, .color = palette::kBody, .box = {500, 54}};
 constexpr TextStyle kWarningText{.size = 21, .color = palette::kRed, .align = Align::Center};
 
 // A refused draw or exchange closes the window.
@@ -264,7 +271,7 @@ void CityWindowTokenVender::_CreateRewards(const std::vector<MsgReward>& rewards
       sprites().AddSprite(content(), picture.sprite, at + Point(picture.offset, picture.offset),
                           {.z = 2});
     }
-    labels().AddLabel(reward.name, at + Point(0, kRewardNameBelow), kRewardName);
+    labels().AddSvLabelTTF(reward.name, at + Point(0, kRewardNameBelow), kRewardName);
     if (!upgrade) continue;
     auto button =
         std::make_unique<CommonBtnText>(content(), Rect::Around(at, {icon_size, icon_size}));
@@ -282,7 +289,7 @@ void CityWindowTokenVender::_CreateDrawCosts() {
       CreateCondition(cost.need_count, cost.have_count, {kGoldCondition.x, top + kGoldCondition.y},
                       Resource::Gold);
     } else if (cost.type_cost == api.COST_ITEM) {
-      labels().AddLabel(cost.cost_name, {kItemName.x, top + kItemName.y}, kHeading);
+      labels().AddSvLabelTTF(cost.cost_name, {kItemName.x, top + kItemName.y}, kCostName);
       CreateCondition(cost.need_count, cost.have_count, {kItemCondition.x, top + kItemCondition.y});
     }
     if (cost.cost_id == kCoinId) _AddSprite(kCoin, {kDrawCoin.x, top + kDrawCoin.y});
@@ -293,7 +300,7 @@ void CityWindowTokenVender::_CreateDrawCosts() {
 void CityWindowTokenVender::_CreateExchangeCosts() {
   const int top = frame_top();
   for (const MsgCost& cost : vender_.dump_costs) {
-    labels().AddLabel(cost.cost_name, {kDumpName.x, top + kDumpName.y}, kHeading);
+    labels().AddSvLabelTTF(cost.cost_name, {kDumpName.x, top + kDumpName.y}, kCostName);
     CreateCondition(cost.need_count, cost.have_count, {kDumpCondition.x, top + kDumpCondition.y});
     if (cost.cost_id == kCoinId) _AddSprite(kCoin, {kDumpCoin.x, top + kDumpCoin.y});
   }

@@ -1,6 +1,7 @@
 #include "City/DefenseView.h"
 
 #include <algorithm>
+#include <span>
 
 #include "City/CityWindowVisitorRules.h"
 #include "Common/Models/GameController.h"
@@ -67,6 +68,8 @@ constexpr int kCardFoot = 4;
 constexpr int kCardShift = -32;
 constexpr int kLabelShift = -36;
 constexpr int kLabelY = 35;
+constexpr int kLabelHeight = 30;
+constexpr int kLabelGap = 10;  // Before the next hero's name, or the panel's edge.
 // The bonus stands under the panel, on the tactics' heading line at its right, where no hero's
 // card can cover it; from the panel's top-left corner, y down.
 constexpr Point kBonus{624, 403};
@@ -91,7 +94,8 @@ constexpr std::array<std::array<CardPlace, kPartySlots>, kPartySlots> kCardPlace
 
 constexpr TextStyle kCaption{.size = 25, .color = palette::kAmber};
 constexpr TextStyle kRunes{.size = 21, .color = palette::kBody};
-constexpr TextStyle kName{.size = 31};
+// The tactic's name has the line above its effect, to the frame's edge.
+constexpr TextStyle kName{.size = 31, .fit = {560, 44}};
 constexpr TextStyle kDescription{.size = 21, .color = palette::kBody, .fit = {380, 80}};
 constexpr TextStyle kEffect{.size = 21, .color = palette::kYellow, .fit = {380, 50}};
 constexpr TextStyle kNoHero{.size = 25, .color = palette::kRed, .align = Align::Center};
@@ -110,6 +114,15 @@ Button MakeCaptioned(engine::Node* parent, AniFileData* file, ButtonFrames frame
 }
 
 const std::vector<MsgTactic>& DefenceTactics() { return Game().setting().defend_tactics; }
+
+// A hero's name runs from its place to the next name on its right, or to the panel's edge.
+int NameRoom(std::span<const CardPlace> places, int index, int panel_width) {
+  int end = panel_width;
+  for (const CardPlace& other : places) {
+    if (other.x > places[index].x) end = std::min(end, other.x + layout::kLabelShift);
+  }
+  return end - places[index].x - layout::kLabelShift - layout::kLabelGap;
+}
 
 }  // namespace
 
@@ -179,7 +192,7 @@ void DefenseView::SelectTactics(int index) {
   cursor_->SetPos(_TacticAt(index));
   tactic_labels_.Clear();
   tactic_labels_.AddLabel(std::to_string(tactic.need_rune), _At(layout::kRunes), kRunes);
-  tactic_labels_.AddLabel(tactic.name, _At(layout::kName), kName);
+  tactic_labels_.AddSvLabelTTF(tactic.name, _At(layout::kName), kName);
   tactic_labels_.AddSvLabelTTF(tactic.desc, _At(layout::kDescription), kDescription);
   tactic_labels_.AddSvLabelTTF(tactic.effect, _At(layout::kEffect), kEffect);
 }
@@ -333,8 +346,10 @@ void DefenseView::CreateMyTeam() {
 void DefenseView::_CreateCard(engine::Sprite* panel, int index, int count) {
   const HeroModel* hero = Game().GetHero(slots_[index].hero_id);
   if (!hero) return;
-  const CardPlace place = kCardPlaces[count - 1][index];
-  const int height = GetFrameRect(window_file(), kPanel).height;
+  const std::span<const CardPlace> places(kCardPlaces[count - 1].data(), count);
+  const CardPlace place = places[index];
+  const Size panel_size = GetFrameRect(window_file(), kPanel).size();
+  const int height = panel_size.height;
   engine::RefPtr<engine::Sprite> card =
       CreatePicture(SvPathGetter::Get()->GetCardFileName_Mid(hero->card_id));
   card->SetAnchor({0.5f, 0});
@@ -346,8 +361,10 @@ void DefenseView::_CreateCard(engine::Sprite* panel, int index, int count) {
   }
   SpriteAddSprite(panel, std::move(card),
                   {place.x + layout::kCardShift, height - layout::kCardFoot}, 5 - index);
-  SpriteAddText(panel, LevelAndName(hero->level, hero->name),
-                {place.x + layout::kLabelShift, height - layout::kLabelY}, kHeroLine);
+  SpriteAddSvLabeTTF(
+      panel, LevelAndName(hero->level, hero->name),
+      {place.x + layout::kLabelShift, height - layout::kLabelY},
+      kHeroLine.Fitted({NameRoom(places, index, panel_size.width), layout::kLabelHeight}));
 }
 
 int DefenseView::_Tactics() const {

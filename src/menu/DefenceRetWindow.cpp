@@ -12,7 +12,8 @@ namespace {
 constexpr Frame kWindow{58, 0};
 constexpr Frame kAttackerPlate{58, 1};
 constexpr TextStyle kOutcome{.size = 31, .color = palette::kBody, .align = Align::Center};
-constexpr TextStyle kAttacker{.color = palette::kOrange};
+// The attacker's name has the plate's line up to the time, which stands right of it.
+constexpr TextStyle kAttacker{.color = palette::kOrange, .fit = {300, 40}};
 constexpr TextStyle kTimeAgo{.size = 21, .color = palette::kBody, .align = Align::Right};
 
 // Measured from the frame's top-left corner; the plate's height from the frame's origin in its
@@ -60,7 +61,7 @@ void DefenceRetWindow::CreateRankLord(const MsgLegionMember& attacker, int secon
   const Point at = InFrame(kLayout.plate) - Point(0, GetFrameTop(window_file(), kWindow));
   engine::Sprite* plate = LayerAddSprite(content(), window_file(), kAttackerPlate, at);
   CreateHeroCard_face(plate, &attacker.head_hero, kHeadHero, {.scale = 0.75f});
-  SpriteAddText(plate, LevelAndName(attacker.level, attacker.name), kAttackerName, kAttacker);
+  SpriteAddSvLabeTTF(plate, LevelAndName(attacker.level, attacker.name), kAttackerName, kAttacker);
   SpriteAddText(plate,
                 SARVOTH::MathUtil::retDHMS2_inTime2(seconds_ago, {.words = true, .ago = true}),
                 kTimeAgoAt, kTimeAgo);
