@@ -41,14 +41,15 @@ constexpr int kFirstRewardX = 290;
 constexpr int kRewardPitch = 120;
 constexpr int kRewardY = 580;
 constexpr int kRewardNameBelow = 85;
-constexpr Point kGoldHeading{120, 677};
-constexpr Point kGoldCondition{330, 716};
-constexpr Point kItemName{410, 677};
-constexpr Point kItemCondition{574, 716};
-constexpr Point kDumpName{290, 677};
-constexpr Point kDumpCondition{444, 716};
-constexpr Point kDrawCoin{584, 708};  // After the token's count.
-constexpr Point kDumpCoin{454, 708};
+// The costs stand under the rewards' names.
+constexpr Point kGoldHeading{120, 697};
+constexpr Point kGoldCondition{330, 736};
+constexpr Point kItemName{410, 697};
+constexpr Point kItemCondition{574, 736};
+constexpr Point kDumpName{290, 697};
+constexpr Point kDumpCondition{444, 736};
+constexpr Point kDrawCoin{584, 728};  // After the token's count.
+constexpr Point kDumpCoin{454, 728};
 constexpr int kReceiveRise = 112;  // Above the frame's bottom.
 constexpr Point kNoteHeading{120, 680};
 constexpr Point kNote{120, 720};
@@ -61,6 +62,8 @@ constexpr TextStyle kDialog{.size = 25, .color = palette::kBody, .fit = {240, 36
 // A line under the trader, to the frame's edge.
 constexpr TextStyle kSchedule{.size = 21, .color = palette::kOrange, .box = {440, 30}};
 constexpr TextStyle kHeading{.size = 25, .color = palette::kGold};
+// Left of the first reward's picture.
+constexpr TextStyle kRewardsHeading = kHeading.Fitted({105, 36});
 // The token's name, above its count.
 constexpr TextStyle kCostName = kHeading.Fitted({230, 36});
 // A line under its picture, as wide as a reward's place.
@@ -260,9 +263,9 @@ void CityWindowTokenVender::CreateTapBtn() {
 void CityWindowTokenVender::_CreateRewards(const std::vector<MsgReward>& rewards, int icon_size) {
   const int top = frame_top();
   const bool upgrade = page_ == Page::Upgrade;
-  labels().AddLabel(
+  labels().AddSvLabelTTF(
       upgrade ? XeLocalizedString("VENDER_INFO", text_table::kToken) : XeLocalizedString("REWARD"),
-      {kRewardHeading.x, top + kRewardHeading.y}, kHeading);
+      {kRewardHeading.x, top + kRewardHeading.y}, kRewardsHeading);
   for (int index = 0; index < std::ssize(rewards); ++index) {
     const MsgReward& reward = rewards[index];
     const Point at(kFirstRewardX + kRewardPitch * index, top + kRewardY);

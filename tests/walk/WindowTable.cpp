@@ -739,7 +739,8 @@ const std::vector<WindowRow> kRows = {
          [](WindowWalk& walk) {
            walk.Open<CityWindowTokenVender>(
                Building(walk, CitySlot::KnightHall, CityWindowKind::TokenVender));
-         }},
+         },
+     .states = {{"the exchange", TapOn("Exchange")}, {"the promotions", TapOn("Promote")}}},
     {"CityWindowTradingShop",
      [](WindowWalk& walk) {
        walk.Open<CityWindowTradingShop>(
