@@ -13,6 +13,7 @@
 #include "Common/Windows/WindowView.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
+#include "engine/tilemap/TileMap.h"
 
 namespace {
 
@@ -29,10 +30,15 @@ constexpr size_t kFrontmost = 10;
 constexpr size_t kFresh = 25;
 constexpr int kLongestWaitForAWindow = 8;
 constexpr int kFramesOfAWait = 4;
-// The parts of the pack that a player takes for something to press, whatever their caption says.
-const std::set<std::string, std::less<>> kPressable = {"arrow",    "badge", "button", "check",
-                                                       "emoji",    "exit",  "icon",   "inset",
-                                                       "portrait", "round", "row"};
+// The parts of the pack that a player takes for something to press, whatever their caption says,
+// and the objects of a tile map.
+constexpr char kMapObject[] = "map object";
+const std::set<std::string, std::less<>> kPressable = {"arrow",    "badge",    "button", "check",
+                                                       "emoji",    "exit",     "icon",   "inset",
+                                                       kMapObject, "portrait", "round",  "row"};
+// What a thing promises: the classes new to it that opened after it was pressed, less this much
+// for each press, so that what led somewhere comes back before what did not, but not over and over.
+constexpr int kWeightOfAPress = 3;
 
 const std::string kTexts[] = {"Hello",
                               " ",
@@ -60,6 +66,50 @@ std::string ClassOf(const Object& object) {
 void NoteClasses(const engine::Node& node, std::set<std::type_index>& classes) {
   classes.insert(typeid(node));
   for (const auto& child : node.GetChildren()) NoteClasses(*child, classes);
+}
+
+// A tile map draws its objects in its layers, as no picture of the pack: each cell that holds a
+// tile of which the tileset tells what it is, where its cell lies on the canvas.
+void NoteMapObjects(const engine::TileMap& map, std::vector<Seen>& seen) {
+  const engine::Size canvas = engine::Director::Get().GetDesignSize();
+  const engine::Size tile = map.GetTileSize();
+  for (const engine::TileLayer* layer : map.GetLayers()) {
+    if (!layer->IsVisible()) continue;
+    const auto& properties = layer->GetTileProperties();
+    const std::vector<engine::Gid>& cells = layer->GetCells();
+    const int width = layer->GetLayerWidth();
+    for (size_t index = 0; index < cells.size() && width > 0; ++index) {
+      const auto described = properties.find(cells[index]);
+      if (described == properties.end() || described->second.empty()) continue;
+      const engine::Vec2 cell(static_cast<float>(static_cast<int>(index) % width),
+                              static_cast<float>(static_cast<int>(index) / width));
+      const engine::Vec2 middle =
+          layer->ToWorld(layer->PositionAt(cell) + engine::Vec2(tile.width / 2, tile.height / 2));
+      if (middle.x < 0 || middle.y < 0 || middle.x >= canvas.width || middle.y >= canvas.height) {
+        continue;
+      }
+      const auto kind = described->second.find("type_object");
+      const engine::Rect bounds{middle.x - tile.width / 4,
+                                canvas.height - middle.y - tile.height / 4, tile.width / 2,
+                                tile.height / 2};
+      seen.push_back({kind != described->second.end() ? kind->second : layer->GetLayerName(),
+                      layer->GetLayerName(), bounds, kMapObject});
+    }
+  }
+}
+
+void NoteMapObjects(const engine::Node& node, std::vector<Seen>& seen) {
+  if (!node.IsVisible()) return;
+  if (const auto* map = dynamic_cast<const engine::TileMap*>(&node)) {
+    return NoteMapObjects(*map, seen);
+  }
+  for (const auto& child : node.GetChildren()) NoteMapObjects(*child, seen);
+}
+
+// A word, a caption or a part of the pack that is there to be pressed.
+bool IsWorthPressing(const Seen& seen) {
+  return std::ranges::any_of(seen.text, [](char letter) { return letter >= 'A'; }) ||
+         kPressable.contains(seen.role);
 }
 
 // The window in front, or the scene where there is none.
@@ -95,6 +145,7 @@ void Monkey::Move() {
   int lot = Below(1000);
   const auto* move =
       std::ranges::find_if(kMoves, [&](const auto& each) { return (lot -= each.share) < 0; });
+  last_pressed_.clear();
   (this->*move->make)();
   player_.WaitFrames(OneOf(kPauses));
   if (OneIn(500)) Draw();
@@ -198,11 +249,16 @@ std::set<std::string> Monkey::opened() const {
 
 void Monkey::TakeCensus() {
   if (!phone_.IsRunning() || !engine::Director::Exists()) return;
+  const size_t known = opened_.size();
   opened_.insert(WindowCensus::Counted().begin(), WindowCensus::Counted().end());
   for (const WindowView* window : WindowView::Living()) opened_.insert(typeid(*window));
   const engine::Director& director = engine::Director::Get();
   if (const engine::Scene* scene = director.GetRunningScene()) NoteClasses(*scene, opened_);
   NoteClasses(director.GetOverlayRoot(), opened_);
+  // What opens in the frames after a press, its reply and its zoom included, is the press's find.
+  if (opened_.size() > known && !last_pressed_.empty()) {
+    finds_[last_pressed_] += static_cast<int>(opened_.size() - known);
+  }
 }
 
 void Monkey::Tap(Point point) {
@@ -218,47 +274,59 @@ Monkey::Point Monkey::AnyPoint() {
 }
 
 // Words and captions rather than digits, and more often than not those of the frontmost window,
-// of which most often what it has pressed least.
+// of which most often what promises most.
 Monkey::Point Monkey::PointOnSomething() {
   if (OneIn(2) && phone_.IsRunning()) {  // Looking costs more than playing.
-    last_look_ = support::Look();
+    last_look_ = LookAround();
     frontmost_ = Frontmost();
   }
   std::vector<Seen> things = last_look_;
-  if (!OneIn(5)) {
-    std::erase_if(things, [](const Seen& seen) {
-      return std::ranges::none_of(seen.text, [](char letter) { return letter >= 'A'; }) &&
-             !kPressable.contains(seen.role);
-    });
-  }
+  if (!OneIn(5)) std::erase_if(things, [](const Seen& seen) { return !IsWorthPressing(seen); });
   if (things.empty()) return AnyPoint();
   const Seen* chosen = nullptr;
   std::vector<Seen> fresh;
   if (!OneIn(3)) {
     // Over a scene, all of it; in a window, what stands in front.
     const size_t looked_over = WindowView::Living().empty() ? things.size() : kFresh;
-    fresh = LeastPressed({things.end() - std::min(things.size(), looked_over), things.end()});
+    fresh = MostPromising({things.end() - std::min(things.size(), looked_over), things.end()});
     chosen = &OneOf(fresh);
   } else {
     chosen =
         &things.rbegin()[Below(OneIn(2) ? things.size() : std::min(things.size(), kFrontmost))];
   }
-  ++presses_[IdentityOf(*chosen)];
+  last_pressed_ = IdentityOf(*chosen);
+  ++presses_[last_pressed_];
   return chosen->bounds.Center();
 }
 
-std::vector<support::Seen> Monkey::LeastPressed(const std::vector<Seen>& things) const {
-  std::vector<int> presses;
-  for (const Seen& thing : things) {
-    const auto found = presses_.find(IdentityOf(thing));
-    presses.push_back(found == presses_.end() ? 0 : found->second);
-  }
-  const int least = std::ranges::min(presses);
-  std::vector<Seen> least_pressed;
+// What the pack shows, and behind it, when no window covers the scene, the map's objects.
+std::vector<support::Seen> Monkey::LookAround() const {
+  std::vector<Seen> things;
+  const engine::Scene* scene = engine::Director::Get().GetRunningScene();
+  if (scene && WindowView::Living().empty()) NoteMapObjects(*scene, things);
+  std::vector<Seen> pack = support::Look();
+  things.insert(things.end(), std::make_move_iterator(pack.begin()),
+                std::make_move_iterator(pack.end()));
+  return things;
+}
+
+int Monkey::PromiseOf(const Seen& thing) const {
+  const std::string identity = IdentityOf(thing);
+  const auto presses = presses_.find(identity);
+  const auto finds = finds_.find(identity);
+  return (finds == finds_.end() ? 0 : finds->second) -
+         kWeightOfAPress * (presses == presses_.end() ? 0 : presses->second);
+}
+
+std::vector<support::Seen> Monkey::MostPromising(const std::vector<Seen>& things) const {
+  std::vector<int> promises;
+  for (const Seen& thing : things) promises.push_back(PromiseOf(thing));
+  const int best = std::ranges::max(promises);
+  std::vector<Seen> chosen;
   for (size_t index = 0; index < things.size(); ++index) {
-    if (presses[index] == least) least_pressed.push_back(things[index]);
+    if (promises[index] == best) chosen.push_back(things[index]);
   }
-  return least_pressed;
+  return chosen;
 }
 
 std::string Monkey::IdentityOf(const Seen& thing) const {

@@ -1,6 +1,7 @@
 // Plays at random: taps, drags, keys, text, backgrounding, clock jumps and a moody server. Of what
-// it sees, it mostly presses what it has pressed least in the window in front, and it notes the
-// classes of the windows that it opens. The same seed makes the same moves.
+// it sees, the map's objects among it, it mostly presses what promises most in the window in front:
+// what opened a window new to it, and what it has pressed least. It notes the classes of the
+// windows that it opens. The same seed makes the same moves.
 #pragma once
 
 #include <map>
@@ -45,8 +46,11 @@ class Monkey {
   void Send(engine::InputEvent event) { phone_.Send(std::move(event)); }
   Point AnyPoint();
   Point PointOnSomething();
-  // What it has pressed least of `things`, when it has pressed some of them before.
-  std::vector<Seen> LeastPressed(const std::vector<Seen>& things) const;
+  std::vector<Seen> LookAround() const;
+  // Of `things`, those that promise most: what it has pressed least, and of that what opened most
+  // windows new to it.
+  std::vector<Seen> MostPromising(const std::vector<Seen>& things) const;
+  int PromiseOf(const Seen& thing) const;
   // A button is the same wherever its window stands and whatever figures it shows.
   std::string IdentityOf(const Seen& thing) const;
   // Not a distribution of the standard library, whose numbers differ from one library to another.
@@ -63,5 +67,8 @@ class Monkey {
   std::vector<support::Seen> last_look_;
   std::string frontmost_;  // The class of the window that the last look found in front.
   std::map<std::string, int> presses_;
+  // Of each thing, how many classes first opened after it was pressed.
+  std::map<std::string, int> finds_;
+  std::string last_pressed_;
   std::set<std::type_index> opened_;
 };

@@ -1,8 +1,8 @@
 // Lets the monkey loose: no crash, no logged error, no request that the server does not know, and
 // always a way back to the city. A seed is 1,000 inputs; the seeds of the last lane start from a
-// profile that must fetch the update first. Each seed starts on one of the map scenes, and goes on
-// to the next one each time it has found its way back. One seed, or a range such as 20-59, is
-// replayed with
+// profile that must fetch the update first. Each seed starts on one of the map scenes or the arena,
+// and goes on to the next one each time it has found its way back. One seed, or a range such as
+// 20-59, is replayed with
 //   SARVOTH_MONKEY_SEED=17 ./test Monkey
 // and each says how many of the window walk's classes it opened, as the lane does of all its seeds.
 // Another monkey plays the game in a process of its own, which is killed at random moments and
@@ -46,9 +46,9 @@ constexpr unsigned kLongSeeds = 200;
 constexpr int kInputsPerSeed = 1000;
 constexpr int kInputsBetweenChecks = 500;
 constexpr float kScreenHeights[] = {1280, 1080, 1440};
-// Where the wandering starts, and starts again after each check.
-constexpr SCENE_TYPE kStarts[] = {SCENE_CITY, SCENE_WORLDMAP, SCENE_DUNGEON, SCENE_CONQUEST,
-                                  SCENE_NEWWORLD};
+// Where the wandering starts, and starts again after each check: the map scenes and the arena.
+constexpr SCENE_TYPE kStarts[] = {SCENE_CITY,     SCENE_WORLDMAP, SCENE_DUNGEON,
+                                  SCENE_CONQUEST, SCENE_NEWWORLD, SCENE_CHAMPS};
 
 // The classes of the window walk's table.
 std::set<std::string> WindowClasses() {
@@ -67,6 +67,12 @@ std::set<std::string> Reach(const std::set<std::string>& opened) {
 void Report(std::string_view who, const std::set<std::string>& reach) {
   fmt::print("{} opened {} of {} window classes: {}\n", who, reach.size(), WindowClasses().size(),
              fmt::join(reach, " "));
+}
+
+void ReportTheRest(std::string_view who, const std::set<std::string>& reach) {
+  std::set<std::string> rest;
+  std::ranges::set_difference(WindowClasses(), reach, std::inserter(rest, rest.end()));
+  fmt::print("{} never opened: {}\n", who, fmt::join(rest, " "));
 }
 
 void StartOn(support::Player& player, SCENE_TYPE scene) {
@@ -104,7 +110,8 @@ std::set<std::string> Play(unsigned seed) {
   if (seed % kLanes != kUpdatingLane) phone.InstallResources();
 
   Monkey monkey(phone, player, seed);
-  const unsigned first_start = (seed + seed / kLanes) % std::size(kStarts);
+  // So that the seeds of a lane do not all start on the same scene.
+  const unsigned first_start = (seed + 2 * (seed / kLanes)) % std::size(kStarts);
   if (kStarts[first_start] != SCENE_CITY) {
     support::FindTheWayBack(phone, player);
     StartOn(player, kStarts[first_start]);
@@ -149,6 +156,7 @@ TEST_P(MonkeyTest, FindsNoCrashAndNoDeadEnd) {
   }
   if (!played) GTEST_SKIP() << "No seed falls to this lane.";
   Report(fmt::format("Lane {}", lane), reach);
+  ReportTheRest(fmt::format("Lane {}", lane), reach);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lanes, MonkeyTest, testing::Range(0u, kLanes));
