@@ -23,6 +23,8 @@ constexpr float kMaxTextureSide = 4096;
 // of them still fills the box.
 constexpr float kNarrowestLetter = 0.2f;
 constexpr float kLowestLine = 1.0f;
+// A letter's width in ems, the first guess at how much of a long text its box shows.
+constexpr float kTypicalLetter = 0.5f;
 // A side that grows shows no more than this, in points: two screens' height, for a scrolled text.
 constexpr float kLongestGrowingSide = 2048;
 
@@ -42,17 +44,38 @@ size_t CharacterLength(unsigned char lead) {
   return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
 }
 
+// Where the character that begins at the given byte ends.
+size_t NextCharacter(std::string_view text, size_t at) {
+  const size_t length = CharacterLength(static_cast<unsigned char>(text[at]));
+  const size_t character = at;
+  do {
+    ++at;
+  } while (at < text.size() && at < character + length &&
+           (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+  return at;
+}
+
+// The first letters of the text, at most that many.
+std::string_view CutAtLetters(std::string_view text, size_t letters) {
+  size_t end = 0;
+  for (size_t counted = 0; end < text.size() && counted < letters; ++counted) {
+    end = NextCharacter(text, end);
+  }
+  return text.substr(0, end);
+}
+
+// The height counts too: a text too long for its box is laid out only as far as the box goes.
 std::string GetSizeKey(const std::string& text, const TextLayout& layout) {
-  return fmt::format("{}|{}|{}|{}", layout.font, layout.size, layout.box.width, text);
+  return fmt::format("{}|{}|{}|{}|{}", layout.font, layout.size, layout.box.width,
+                     layout.box.height, text);
 }
 
 std::string GetPictureKey(const std::string& text, const TextLayout& layout, Color color,
                           float density) {
   const Color outline = layout.outline_color;
-  return fmt::format("{} {} {} {} {} {} {} {} {} {} {}|{}", density, layout.box.height,
-                     static_cast<int>(layout.align), static_cast<int>(layout.vertical_align),
-                     layout.outline_width, outline.r, outline.g, outline.b, color.r, color.g,
-                     color.b, GetSizeKey(text, layout));
+  return fmt::format("{} {} {} {} {} {} {} {} {} {}|{}", density, static_cast<int>(layout.align),
+                     static_cast<int>(layout.vertical_align), layout.outline_width, outline.r,
+                     outline.g, outline.b, color.r, color.g, color.b, GetSizeKey(text, layout));
 }
 
 // y down.
@@ -125,6 +148,51 @@ struct TextEngine::State {
   // Reading the system's fonts takes a while, so it waits for the first text.
   FontLibrary& GetFonts() { return fonts ? *fonts : fonts.emplace(); }
 
+  // A text too long for its box is laid out only a line past the box's bottom, which is all that
+  // is drawn of it: the most that a box could show, at the narrowest letters, is several times what
+  // it does show, and the time that wrapping takes grows with the lines times the letters. The
+  // lines above that last one are those of the whole text.
+  TextPtr<PangoLayout, &TextCalls::g_object_unref> LayOut(const std::string& text,
+                                                          const TextLayout& layout) {
+    const Size box = layout.box;
+    if (box.width <= 0 || box.height <= 0) return GetFonts().LayOut(text, layout);
+    for (double letters = GuessShownLetters(text, layout); letters < text.size(); letters *= 2) {
+      const std::string part(CutAtLetters(text, static_cast<size_t>(letters)));
+      if (part.size() == text.size()) break;
+      auto laid_out = GetFonts().LayOut(part, layout);
+      if (EndsBelow(laid_out.get(), box.height)) return laid_out;
+    }
+    return GetFonts().LayOut(text, layout);
+  }
+
+  // How many letters the box shows, from one line of the text's first letters, and a quarter more.
+  double GuessShownLetters(const std::string& text, const TextLayout& layout) {
+    const float em = std::max(layout.size, 1.0f);
+    const double most_in_line = std::ceil(layout.box.width / (kNarrowestLetter * em));
+    TextLayout line = layout;
+    line.box = {};
+    const std::string start(CutAtLetters(text, static_cast<size_t>(most_in_line)));
+    const Rect extents = GetExtents(GetFonts().LayOut(start, line).get());
+    const bool measured = extents.width > 0 && extents.height > 0;
+    const double in_line = measured ? most_in_line * layout.box.width / extents.width
+                                    : layout.box.width / (kTypicalLetter * em);
+    const double lines = layout.box.height / (measured ? extents.height : kLowestLine * em) + 2;
+    return std::ceil(1.25 * std::min(in_line, most_in_line) * lines);
+  }
+
+  // Whether the last line begins at or below the given depth.
+  static bool EndsBelow(PangoLayout* lines, float depth) {
+    const int count = Text().pango_layout_get_line_count(lines);
+    double top = 0;
+    for (int i = 0; i + 1 < count && top < depth; ++i) {
+      PangoRectangle logical;
+      Text().pango_layout_line_get_extents(Text().pango_layout_get_line_readonly(lines, i), nullptr,
+                                           &logical);
+      top += Text().pango_units_to_double(logical.height);
+    }
+    return top >= depth;
+  }
+
   std::optional<FontLibrary> fonts;
   std::future<void> loading;
   std::unordered_map<std::string, Size> sizes;
@@ -154,12 +222,7 @@ std::string_view TextEngine::GetShownPart(std::string_view text, const TextLayou
       if (breaks ? ++line > lines : ++in_line > per_line) break;
       if (breaks) in_line = 0;
     }
-    const size_t character = end;
-    const size_t length = CharacterLength(static_cast<unsigned char>(text[end]));
-    do {
-      ++end;
-    } while (end < text.size() && end < character + length &&
-             (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    end = NextCharacter(text, end);
   }
   return text.substr(0, end);
 }
@@ -183,7 +246,7 @@ Size TextEngine::Measure(const std::string& whole_text, const TextLayout& layout
   if (text.empty() || layout.size <= 0) return {};
   if (state_->sizes.size() >= kMaxRememberedSizes) state_->sizes.clear();
   const auto [entry, is_new] = state_->sizes.try_emplace(GetSizeKey(text, layout));
-  if (is_new) entry->second = GetExtents(state_->GetFonts().LayOut(text, layout).get()).GetSize();
+  if (is_new) entry->second = GetExtents(state_->LayOut(text, layout).get()).GetSize();
   return entry->second;
 }
 
@@ -193,7 +256,7 @@ RefPtr<Texture> TextEngine::Rasterize(const std::string& whole_text, const TextL
   if (state_->pictures_since_sweep >= kPicturesPerSweep) RemoveUnusedPictures();
   RefPtr<Texture>& picture = state_->pictures[GetPictureKey(text, layout, color, density)];
   if (!picture) {
-    picture = MakePicture(state_->GetFonts().LayOut(text, layout).get(), layout, color, density);
+    picture = MakePicture(state_->LayOut(text, layout).get(), layout, color, density);
     ++state_->pictures_since_sweep;
   }
   return picture;

@@ -23,6 +23,7 @@ namespace engine {
   X(pango_font_description_free) X(pango_layout_new) X(pango_layout_set_font_description)        \
   X(pango_layout_set_alignment) X(pango_layout_set_width) X(pango_layout_set_wrap)               \
   X(pango_layout_set_attributes) X(pango_layout_set_text) X(pango_layout_get_extents)            \
+  X(pango_layout_get_line_count) X(pango_layout_get_line_readonly) X(pango_layout_line_get_extents) \
   X(pango_attr_list_new) X(pango_attr_list_insert) X(pango_attr_list_unref)                      \
   X(pango_attr_insert_hyphens_new) X(pango_units_from_double) X(pango_units_to_double)           \
   X(pango_cairo_layout_path) X(pango_cairo_show_layout) X(cairo_font_options_create)             \

@@ -16,6 +16,7 @@
 #include "engine/backend/ImageCodec.h"
 #include "engine/core/Director.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextEngine.h"
 #include "engine/ui/MenuItem.h"
 #include "support/Paths.h"
 #include "support/Phone.h"
@@ -519,8 +520,10 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
       faults.push_back(
           {fmt::format("is {:.0f} points high, too small to read", text.size), text.seen});
     }
-    if (LooksLikeKey(label.GetText())) faults.push_back({"shows a text key", text.seen});
-    if (HasUnfilledFormat(label.GetText())) {
+    // What the player can see of it: a text from outside may be a megabyte long.
+    const std::string shown(engine::TextEngine::GetShownPart(label.GetText(), label.GetLayout()));
+    if (LooksLikeKey(shown)) faults.push_back({"shows a text key", text.seen});
+    if (HasUnfilledFormat(shown)) {
       faults.push_back({"shows a format that got no arguments", text.seen});
     }
     // The line's own box, fixed or fitted.

@@ -302,11 +302,9 @@ const std::map<std::string_view, std::string_view> kStatesNotReached = {
 
 // Windows that take longer than the budget over such a text, and why. Reported without failing.
 const std::map<std::string_view, std::string_view> kSlowYet = {
-    {"AppleTreeRewardList", "a megabyte without a space is wrapped letter by letter in each row"},
-    {"CityWindowLab", "a megabyte without a space is wrapped letter by letter in each row"},
-    {"DungeonRankingView", "a megabyte without a space is wrapped letter by letter in each row"},
-    {"LegionView", "each member's row wraps two screens of a megabyte without a space"},
-    {"WorldBossWindow", "a megabyte without a space is wrapped letter by letter in each row"},
+    {"LegionView",
+     "the notice shrinks to 1 point, where its box shows 170,000 letters of a megabyte, and "
+     "wrapping them takes a time that grows with the lines times the letters"},
 };
 
 class OutsideTextWalk : public WindowWalkTest {

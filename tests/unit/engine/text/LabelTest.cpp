@@ -155,6 +155,31 @@ TEST_F(LabelTest, AnEndlessTextIsCutToWhatItsBoxCouldShowBeforeItIsLaidOut) {
   EXPECT_EQ(whole->GetContentSize(), part->GetContentSize());
 }
 
+TEST_F(LabelTest, ATextTooLongForItsBoxLooksLikeItsFirstLines) {
+  // A megabyte is laid out only as far as its box goes; the five lines that the box shows must be
+  // those of a label that grows with its text, which is laid out whole.
+  std::string sentences;
+  std::string narrow_lines;
+  for (int i = 0; i < 10; ++i) {
+    sentences += std::string(kSentence) + " ";
+    narrow_lines += std::string(20, 'l') + "\n";
+  }
+  const auto draw = [&](const std::string& text, Size box) {
+    Label* label = Add<Label>(text, TextLayout{.font = kRegularFont, .size = 10, .box = box});
+    label->SetAnchor({0.5f, 1});
+    label->SetPosition(200, 300);
+    const Image frame = director().Capture();
+    label->RemoveFromParent();
+    // The box's rows, from the top.
+    const auto first = frame.pixels.begin() + (frame.height - 300) * frame.width;
+    return std::vector<Rgba>(first, first + 64 * frame.width);
+  };
+  for (const std::string& start : {sentences, narrow_lines}) {
+    EXPECT_TRUE(draw(start + std::string(1 << 20, 'W'), {260, 64}) == draw(start, {260, 0}))
+        << start.substr(0, 10);
+  }
+}
+
 TEST_F(LabelTest, AnotherPlayersNameCannotTurnItselfRound) {
   const TextLayout layout{.font = kRegularFont, .size = 20};
   for (const char* mark :
