@@ -20,7 +20,8 @@ constexpr float kBattleArtScale = 2.44f;
 constexpr Color kDimmed{102, 102, 102};
 constexpr Color kDetailedName{255, 222, 36};
 constexpr Color kSimpleName{254, 221, 46};
-constexpr TextStyle kName{.size = 31, .valign = VAlign::Bottom, .z = 10};
+// The name keeps room for the nick, which follows it on the band over the portrait.
+constexpr TextStyle kName{.size = 31, .valign = VAlign::Bottom, .fit = {300, 43}, .z = 10};
 constexpr TextStyle kNick{.size = 28, .color = {238, 136, 40}, .valign = VAlign::Center, .z = 10};
 
 constexpr int kOrnamentZ = 2;
