@@ -53,15 +53,16 @@ constexpr Point kCampTextShift{16, 0};
 constexpr int kOverButtons = 20;
 constexpr Point kPriceAt{40, 645};
 constexpr Point kTacticNameAt{40, 685};
-constexpr Point kTacticDescAt{40, 725};
+constexpr Point kTacticDescAt{40, 745};
 constexpr Point kTacticEffectAt{40, 810};
 constexpr int kPracticeY = 690;
 
 constexpr TextStyle kInfo{.size = 25, .fit = {225, 36}};
 constexpr TextStyle kCardName{.size = 25, .color = palette::kGold, .fit = {290, 34}};
 constexpr TextStyle kPractice{.size = 27, .align = Align::Center, .fit = {600, 90}};
-constexpr TextStyle kTacticName{.size = 27, .color = palette::kGold, .fit = {380, 50}};
-constexpr TextStyle kTacticText{.size = 21, .color = palette::kBody, .fit = {380, 80}};
+// Each is centred on its place and fits between the ones above and below it.
+constexpr TextStyle kTacticName{.size = 27, .color = palette::kGold, .fit = {380, 36}};
+constexpr TextStyle kTacticText{.size = 21, .color = palette::kBody, .fit = {380, 76}};
 constexpr TextStyle kTacticEffect{.size = 21, .color = palette::kGreen, .fit = {380, 50}};
 constexpr TextStyle kHpNumber{.size = 23, .align = Align::Center};
 
@@ -283,11 +284,11 @@ void TacticsWindow::SelectTactics(int index) {
   const MsgTactic& tactic = *selected;
   price_->SetText(SZ_NumberChangeCommain(tactic.need_rune) + " " + XeLocalizedString("RUNE"));
   tactic_name_->SetText(tactic.name);
-  tactic_name_->FitRect({380, 80}, 21);
+  tactic_name_->FitRect(kTacticName.fit, 21);
   tactic_desc_->SetText(tactic.desc);
-  tactic_desc_->FitRect({380, 80}, 21);
+  tactic_desc_->FitRect(kTacticText.fit, 21);
   tactic_effect_->SetText(tactic.effect);
-  tactic_effect_->FitRect({380, 50}, 21);
+  tactic_effect_->FitRect(kTacticEffect.fit, 21);
   if (tactic_row_) tactic_row_->Select(index);
 }
 

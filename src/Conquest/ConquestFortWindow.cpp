@@ -49,7 +49,8 @@ constexpr int kSlotTop = 289;
 constexpr int kSlotStep = 150;
 constexpr Point kFaceAt{-45, -60};
 constexpr float kFaceScale = 0.6f;
-constexpr Point kMemberNameAt{0, 48};
+// Under the face, and its line inside the slot's panel, which ends 70 below the middle.
+constexpr Point kMemberNameAt{0, 40};
 constexpr TextStyle kMemberName{
     .size = 23, .color = palette::kOrange, .align = Align::Center, .fit = {190, 30}, .bold = true};
 constexpr CaptionStyle kRetreatCaption{.size = 25};

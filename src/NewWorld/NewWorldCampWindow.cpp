@@ -9,6 +9,7 @@
 #include "Common/Widgets/Labels.h"
 #include "Common/Windows/SelectWindow.h"
 #include "Common/Windows/StandardPopups.h"
+#include "World/CampWindow.h"
 #include "animation/SpriteFunctions.h"
 #include "messages/Constants.h"
 
@@ -45,7 +46,8 @@ constexpr TextStyle kCarry{.size = 25,
                            .align = Align::Center,
                            .valign = VAlign::Center,
                            .fit = {600, 40}};
-constexpr TextStyle kName{.size = 23, .color = palette::kOrange};
+constexpr TextStyle kText{.size = 23, .color = palette::kOrange};
+constexpr TextStyle kName = kText.Fitted(kCampNameLine);
 constexpr TextStyle kTroops{.size = 23, .color = palette::kBody, .align = Align::Right};
 constexpr TextStyle kTroopCount = kTroops.Sized(31);
 
@@ -83,13 +85,13 @@ void NewWorldCampWindow::_CreateRow(const MsgHero& record, int index) {
   CreateHeroCard_face(row, &hero, layout::kFace, {.scale = kFaceScale});
   if (hero.status_hero == g_api_constants.HERO_STATUS_INJURY) {
     SpriteAddText(row, XeLocalizedString("HERO_INJURY"), layout::kStatus,
-                  kName.Colored(palette::kRed));
+                  kText.Colored(palette::kRed));
   } else if (hero.status_hero == g_api_constants.HERO_STATUS_AGONY) {
     SpriteAddText(row, XeLocalizedString("HERO_AGONY"), layout::kStatus,
-                  kName.Colored(palette::kMagenta));
+                  kText.Colored(palette::kMagenta));
   }
-  SpriteAddText(row, hero.name, layout::kName, kName);
-  SpriteAddText(row, StringFormat("Lv.%d /%d", hero.level, hero.level_max), layout::kLevel, kName);
+  SpriteAddSvLabeTTF(row, hero.name, layout::kName, kName);
+  SpriteAddText(row, StringFormat("Lv.%d /%d", hero.level, hero.level_max), layout::kLevel, kText);
   SpriteAddSprite(row, window_file(), kTroopSign, layout::kTroopSign);
   const int max_width =
       SpriteAddText(row, StringFormat("/ %d", hero.unit_max), layout::kTroopMax, kTroops);

@@ -32,7 +32,8 @@ constexpr int kPointY = 102;
 
 constexpr TextStyle kNoticeStyle{.size = 25, .color = {255, 186, 0}};
 constexpr TextStyle kMemoStyle{.size = 25, .fit = {600, 200}};
-constexpr TextStyle kLegionName{.size = 25, .align = Align::Center};
+// The plate is 360 wide; its next line begins 48 below the name.
+constexpr TextStyle kLegionName{.size = 25, .align = Align::Center, .fit = {330, 40}};
 constexpr TextStyle kContribution{.size = 31, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kPoint{.size = 40, .align = Align::Center};
 

@@ -60,8 +60,12 @@ constexpr Point kDungeonText2{68, 300};
 
 constexpr float kFaceScale = 0.65f;
 constexpr CaptionStyle kButtonCaption{.size = 32};
-constexpr TextStyle kName{.size = 23, .color = palette::kOrange};
-constexpr TextStyle kLender = kName.Colored(palette::kGreen);
+constexpr TextStyle kText{.size = 23, .color = palette::kOrange};
+// A lent hero's lender follows the name on its line.
+constexpr Size kNameLine = kCampNameLine;
+constexpr TextStyle kName = kText.Fitted(kNameLine);
+constexpr int kNameBesideLender = 290;
+constexpr TextStyle kLender = kText.Colored(palette::kGreen);
 constexpr TextStyle kTroops{.size = 23, .color = palette::kBody, .align = Align::Right};
 constexpr TextStyle kTroopCount = kTroops.Sized(31);
 constexpr TextStyle kEscapeText{.size = 31, .color = palette::kBody, .fit = {580, 100}};
@@ -158,15 +162,18 @@ void CampWindow::_CreateRow(engine::Node* row, const CampRow& place) {
   CreateHeroCard_face(row, hero, layout::kFace, {.scale = kFaceScale});
   if (const StatusLook* status = FindStatus(hero->status_hero)) {
     SpriteAddText(row, XeLocalizedString(status->text), layout::kStatus,
-                  kName.Colored(status->color));
+                  kText.Colored(status->color));
   }
-  const int name_width = SpriteAddText(row, hero->name, layout::kName, kName);
+  const int name_width = SpriteAddSvLabeTTF(
+      row, hero->name, layout::kName,
+      place.supporter ? kName.Fitted({kNameBesideLender, kNameLine.height}) : kName);
   if (place.supporter) {
-    SpriteAddText(row, StringFormat("(%s)", hero->lord_name),
-                  layout::kName + Point(name_width + layout::kLenderGap, 0), kLender);
+    const int after = name_width + layout::kLenderGap;
+    SpriteAddSvLabeTTF(row, StringFormat("(%s)", hero->lord_name), layout::kName + Point(after, 0),
+                       kLender.Fitted({kNameLine.width - after, kNameLine.height}));
   }
   SpriteAddText(row, StringFormat("Lv.%d /%d", hero->level, hero->level_max), layout::kLevel,
-                kName);
+                kText);
   SpriteAddSprite(row, window_file(), kTroopIcon, layout::kTroopIcon);
   const int max_width =
       SpriteAddText(row, StringFormat("/ %d", hero->unit_max), layout::kTroopMax, kTroops);

@@ -23,6 +23,10 @@ struct CampRow {
 };
 std::vector<CampRow> CampRows(const std::vector<std::string>& hero_ids);
 
+// The line of a hero's name in a camp's row: from where the name starts to the row's right edge,
+// above the level's line.
+inline constexpr Size kCampNameLine{480, 30};
+
 class CampWindow : public WindowView {
  public:
   // `dungeon` is the floor of a party in a dungeon, null for a field; it must outlive the window.

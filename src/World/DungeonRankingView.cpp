@@ -47,7 +47,8 @@ constexpr Color kBody{217, 198, 173};
 constexpr TextStyle kInfo{.size = 21, .color = kBody, .fit = {400, 50}};
 constexpr TextStyle kNone{.size = 25, .color = kBody, .align = Align::Center, .fit = {600, 200}};
 constexpr TextStyle kLabel{.size = 21, .color = palette::kOrange, .align = Align::Right};
-constexpr TextStyle kValue{.size = 21, .color = kBody, .fit = {290, 30}};
+// To the plate's right edge.
+constexpr TextStyle kValue{.size = 21, .color = kBody, .fit = {255, 30}};
 constexpr Color kToggleColor{19, 65, 71};
 
 // A refused ranking closes the window, as a failed one does after the standard popup.

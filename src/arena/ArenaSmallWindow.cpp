@@ -57,8 +57,11 @@ constexpr Point kFreeCalls{-70, 4};
 constexpr Point kCountdown{-84, 10};
 }  // namespace layout
 
-constexpr TextStyle kName{.size = 25, .color = palette::kLordName};
 constexpr TextStyle kInfo{.size = 23, .color = palette::kBody};
+// On the plate, left of the prison's button: the name above the legion's line, that above the
+// medals'.
+constexpr TextStyle kName{.size = 25, .color = palette::kLordName, .fit = {330, 40}};
+constexpr TextStyle kFamily = kInfo.Fitted({285, 40});
 constexpr TextStyle kPrisoners{.size = 25, .color = palette::kWhite, .align = Align::Center};
 // Within the panel that it stands on.
 constexpr TextStyle kCapture{
@@ -179,7 +182,7 @@ void ArenaSmallWindow::_CreateOpponent() {
   CreateSvLabelEx(page_.get(), LevelAndName(lord.level, lord.name), InFrame(layout::kName), kName);
   CreateEmblem(page_.get(), {.background = 1, .pattern = 1, .symbol = 1}, InFrame(layout::kEmblem),
                0.4f);
-  CreateSvLabelEx(page_.get(), lord.family_name, InFrame(layout::kFamily), kInfo);
+  CreateSvLabelEx(page_.get(), lord.family_name, InFrame(layout::kFamily), kFamily);
   LayerAddSprite(page_.get(), window_file(), kMedal, InFrame(layout::kMedal));
   CreateSvLabelEx(page_.get(), StringFormat("%d", lord.medal_pvp), InFrame(layout::kMedalCount),
                   kInfo);

@@ -57,7 +57,8 @@ constexpr int kIconGap = 8;
 constexpr int kCreateLineY = 820;
 constexpr int kCreateButtonY = 930;
 
-constexpr TextStyle kEditNameStyle{.size = 31, .color = palette::kWhite, .fit = {370, 40}};
+// Left of the rename button, which is 180 wide.
+constexpr TextStyle kEditNameStyle{.size = 31, .color = palette::kWhite, .fit = {270, 40}};
 constexpr TextStyle kEntry{.size = 25, .color = palette::kBody, .fit = {420, 40}};
 constexpr TextStyle kCaption{.size = 25, .color = palette::kTitle, .fit = {130, 36}};
 constexpr TextStyle kExplain{.size = 21, .color = palette::kBody, .fit = {330, 110}};

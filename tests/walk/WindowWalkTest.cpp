@@ -8,12 +8,12 @@
 #include <map>
 #include <numeric>
 #include <set>
-#include <span>
 #include <stdexcept>
 
 #include "engine/input/InputEvent.h"
 #include "engine/render/Image.h"
 #include "robustness/LongRun.h"
+#include "standins/server/Account.h"
 #include "support/Layout.h"
 #include "walk/GameSources.h"
 #include "walk/WindowWalk.h"
@@ -107,12 +107,10 @@ class WindowWalkTest : public WindowWalk, public testing::WithParamInterface<Wal
     ASSERT_FALSE(IsFinished()) << Name() << " finished as soon as it opened";
   }
 
-  void Report(std::vector<LayoutFault> faults, std::string_view what,
-              std::span<const std::string_view> also_known = {}) {
+  void Report(std::vector<LayoutFault> faults, std::string_view what) {
     const auto found = kNotYetMended.find(GetParam().row->name);
     std::vector<std::string_view> known =
         found == kNotYetMended.end() ? std::vector<std::string_view>{} : found->second;
-    known.insert(known.end(), also_known.begin(), also_known.end());
     if (const auto meant = kMeantSo.find(GetParam().row->name); meant != kMeantSo.end()) {
       for (const auto& [part, why] : meant->second) known.push_back(part);
     }
@@ -276,30 +274,6 @@ const std::vector<OutsideText>& OutsideTexts() {
 // the game is taken to hang over such a text.
 constexpr auto kStepBudget = 20s;
 
-// Windows that let a name or a line from outside run past its place, since their layout gives it
-// no box to be cut by: the faults that each shows with one, reported without failing until it
-// does. A window that gives its texts their boxes leaves this list.
-const std::map<std::string_view, std::vector<std::string_view>> kNotYetBoxed = {
-    {"ArenaSmallWindow",
-     {"crosses the edge of", "lies outside the picture", "runs off the screen"}},
-    {"CampWindow", {"crosses the edge of", "runs off the screen"}},
-    {"ConquestFortWindow", {"crosses the edge of", "lies outside the picture"}},
-    {"DungeonRankingView", {"crosses the edge of", "lies outside the picture"}},
-    {"FriendBoxPickView", {"crosses the edge of", "runs off the screen"}},
-    {"LegionNameWindow", {" overlaps text", "lies outside the picture", "runs off the screen"}},
-    {"LegionView", {" overlaps text"}},
-    {"NewWorldCampWindow",
-     {"crosses the edge of", "lies outside the picture", "runs off the screen"}},
-    {"StatueWindow", {" overlaps text", "crosses the edge of", "runs off the screen"}},
-};
-
-// Windows whose states such a text keeps the walk from reaching, and why: it walks their first.
-const std::map<std::string_view, std::string_view> kStatesNotReached = {
-    {"StatueWindow",
-     "the development server refuses an inscription once its own lengthened one "
-     "has made it too long, and the refusal closes the window"},
-};
-
 // Windows that take longer than the budget over such a text, and why. Reported without failing.
 const std::map<std::string_view, std::string_view> kSlowYet = {
     {"LegionView",
@@ -322,9 +296,8 @@ class OutsideTextWalk : public WindowWalkTest {
   void Check(const support::LayoutWatch& watch, const support::LayoutWatch* state_began,
              std::string_view what, std::chrono::steady_clock::time_point began) {
     phone.Capture();
-    const auto boxed = kNotYetBoxed.find(GetParam().row->name);
     Report(watch.Check({.smallest_text = 0, .state_began = state_began, .cut_by_own_box = true}),
-           what, boxed == kNotYetBoxed.end() ? std::span<const std::string_view>() : boxed->second);
+           what);
     const auto took = std::chrono::steady_clock::now() - began;
     const std::string said =
         fmt::format("{} took {:.1f} s", Name(), std::chrono::duration<double>(took).count());
@@ -357,9 +330,13 @@ std::vector<size_t> TextsFor(const WindowRow& row) {
 TEST_P(OutsideTextWalk, DrawsEveryTextInsideItsBoxOrCut) {
   const WindowRow& row = *GetParam().row;
   if (!row.unwalked.empty()) GTEST_SKIP() << row.unwalked;
+  // Each text finds the account as the first did, or a step that spends something (a free call,
+  // the points of a box) would find it spent and lead elsewhere.
+  const standins::Account first = server.account();
   for (const size_t number : TextsFor(row)) {
     const OutsideText& outside = OutsideTexts()[number];
     SCOPED_TRACE(fmt::format("with {}", outside.name));
+    server.Edit([&first](standins::Account& account) { account = first; });
     server.AppendToShownTexts(outside.text);
     ReturnToStage();
     auto began = std::chrono::steady_clock::now();
@@ -368,11 +345,6 @@ TEST_P(OutsideTextWalk, DrawsEveryTextInsideItsBoxOrCut) {
     OpenTheWindow();
     if (HasFatalFailure()) return;
     Check(watch, nullptr, fmt::format("text{}-layout", number), began);
-    if (const auto unreached = kStatesNotReached.find(row.name);
-        unreached != kStatesNotReached.end()) {
-      std::cout << Name() << ": its states are not walked: " << unreached->second << "\n";
-      continue;
-    }
     for (const WalkState& state : row.states) {
       SCOPED_TRACE(fmt::format("in the state \"{}\"", state.name));
       const support::LayoutWatch state_began;

@@ -181,7 +181,7 @@ class FullIcon {
     if (reward_.count == 0) return;
     SpriteAddSvLabeTTF(icon.get(), StringFormat("%s +%d", reward_.name, reward_.count),
                        {70, (wide_ ? kTutorialDrop : 0) - style_.text_size / 2},
-                       wide_ ? _Centered() : _Plain());
+                       wide_ ? _Centered() : _Plain().Fitted(_Centered().fit));
   }
 
   Node* layer_;

@@ -11,7 +11,7 @@
 struct InputOptions {
   int max_length = 0;  // In characters.
   int z = 0;
-  std::string_view text{};  // To start from.
+  std::string_view text{};  // To start from, cut to max_length.
   bool numeric = false;
 };
 
