@@ -10,9 +10,9 @@
 #include "Common/Settings/SvPathGetter.h"
 #include "Common/Sound/SoundTypes.h"
 #include "Common/Util/StringFormat.h"
+#include "Common/Util/WindowCensus.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/Pictures.h"
-#include "Common/Windows/WindowCensus.h"
 #include "engine/actions/Actions.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Sound/SoundTypes.h"
+#include "Common/Util/WindowCensus.h"
 #include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Palette.h"
-#include "Common/Windows/WindowCensus.h"
 #include "Equip/EquipList.h"
 #include "Equip/EquipOrder.h"
 #include "Fx/ShineEffects.h"

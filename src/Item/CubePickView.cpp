@@ -2,10 +2,10 @@
 
 #include "Common/Sound/SoundTypes.h"
 #include "Common/Sound/SvSoundManager.h"
+#include "Common/Util/WindowCensus.h"
 #include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/RewardIcons.h"
-#include "Common/Windows/WindowCensus.h"
 #include "Fx/SvFileCreator.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/DesignSpace.h"

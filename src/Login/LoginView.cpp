@@ -3,7 +3,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Models/SvURLHolder.h"
 #include "Common/Settings/SvClientUserDataManager.h"
-#include "Common/Windows/WindowCensus.h"
+#include "Common/Util/WindowCensus.h"
 #include "Login/ServerSelWindow.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "Common/Util/WindowCensus.h"
 #include "Common/Widgets/Pictures.h"
 #include "Common/Windows/CustomPopupWin.h"
-#include "Common/Windows/WindowCensus.h"
 #include "Login/PlatformNotices.h"
 #include "Login/PlatformSignIn.h"
 #include "animation/DesignSpace.h"

@@ -3,8 +3,8 @@
 #include "Common/Models/GameController.h"
 #include "Common/Models/LegionEditApi.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/WindowCensus.h"
 #include "Common/Widgets/Labels.h"
-#include "Common/Windows/WindowCensus.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SpriteFunctions.h"
 

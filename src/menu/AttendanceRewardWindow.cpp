@@ -2,8 +2,8 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/BackBtnManager.h"
+#include "Common/Util/WindowCensus.h"
 #include "Common/Widgets/Labels.h"
-#include "Common/Windows/WindowCensus.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/GameCtrl.h"
 #include "engine/actions/Actions.h"

@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "Common/Windows/WindowCensus.h"
+#include "Common/Util/WindowCensus.h"
 #include "Common/Windows/WindowView.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"

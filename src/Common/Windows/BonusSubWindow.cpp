@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Common/Models/GameController.h"
+#include "Common/Util/WindowCensus.h"
 #include "Common/Widgets/CommonFrames.h"
-#include "Common/Windows/WindowCensus.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SpriteFunctions.h"
 #include "engine/actions/Actions.h"

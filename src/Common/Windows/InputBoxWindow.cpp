@@ -1,8 +1,8 @@
 #include "Common/Windows/InputBoxWindow.h"
 
 #include "Common/Navigation/BackBtnManager.h"
+#include "Common/Util/WindowCensus.h"
 #include "Common/Widgets/Palette.h"
-#include "Common/Windows/WindowCensus.h"
 #include "animation/DesignSpace.h"
 
 namespace {

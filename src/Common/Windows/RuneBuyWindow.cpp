@@ -4,9 +4,9 @@
 #include "Common/Models/GameServices.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
+#include "Common/Util/WindowCensus.h"
 #include "Common/Windows/PollDialog.h"
 #include "Common/Windows/StandardPopups.h"
-#include "Common/Windows/WindowCensus.h"
 
 RuneBuyWindow::RuneBuyWindow(engine::Node* parent, int missing, int z)
     : parent_(parent),

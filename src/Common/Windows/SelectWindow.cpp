@@ -2,9 +2,9 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/BackBtnManager.h"
+#include "Common/Util/WindowCensus.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/TriggerObjects.h"
-#include "Common/Windows/WindowCensus.h"
 #include "animation/CommonAniFiles.h"
 #include "engine/actions/Actions.h"
 
