@@ -159,9 +159,14 @@ bool MenuBar::TouchBackButton(int max_open_windows) {
   return true;
 }
 
+// A press of another control after the click ends every icon's touch, and with it the back
+// icon's latch; the scene has taken the click by then and waits for this, so it stands all the
+// same, or the scene would take neither the key nor a touch again.
 bool MenuBar::ProcBackButton() {
   MenuBarIcon* back = bottom_bar_->Find(MenuIconId::Back);
-  return back && back->Proc();
+  if (!back || !back->GetVisible()) return false;
+  back->Proc();
+  return true;
 }
 
 void MenuBar::ForceTrouchBackBtn() {

@@ -110,7 +110,8 @@ class MenuBar : public MenuBarPort, public CallbackTarget {
 
   // In back mode it takes the battlefield icon's place, and the side buttons make way.
   void SetBackButton(bool on);
-  // True on a click, unless more than so many windows are open. ProcBackButton completes it.
+  // True on a click, unless more than so many windows are open. ProcBackButton completes it, and
+  // is true while the icon is shown.
   bool TouchBackButton(int max_open_windows);
   bool ProcBackButton();
   // Clicks it for the back key.

@@ -149,6 +149,16 @@ TEST_F(MenuBarTest, BackModeOutlastsARebuild) {
   phone.Quit();  // While `clicks` exists.
 }
 
+// The back key, and then a tap on an icon before the scene has polled the back icon again.
+TEST_F(MenuBarTest, TheBackIconsClickOutlastsAPressOfAnotherIcon) {
+  SignIn();
+  MenuBar& bar = ShowBar(MenuBarKind::WorldMap);
+  bar.SetBackButton(true);
+  bar.ForceTrouchBackBtn();
+  player.Tap("Heroes");
+  EXPECT_TRUE(bar.ProcBackButton());
+}
+
 TEST_F(MenuBarTest, EachKindHasItsIcons) {
   const struct {
     MenuBarKind kind;
