@@ -19,14 +19,22 @@ MsgBattleReport BattleStage::Canned(std::string_view link_id) {
 }
 
 void BattleStage::StartBattle(std::string_view link_id, E_BATTLE_VIEW kind) {
-  const std::string id(link_id);
-  const auto play = [id, kind](const Response<MsgReportReplaybattleResponse>& response) {
+  AskForBattle(std::string(link_id), kind);
+  player.WaitUntil("the battlefield", [this] { return IsFighting(); });
+}
+
+// A reply that carries no battle, as a broken one can, is asked for again, as a viewer would tap
+// the replay once more: the stage's own way to the battlefield is no part of the game.
+void BattleStage::AskForBattle(const std::string& link_id, E_BATTLE_VIEW kind) {
+  const auto play = [this, link_id, kind](const Response<MsgReportReplaybattleResponse>& response) {
     ASSERT_TRUE(response.reply);
-    SvPacketAdapter::ConvertPacket(response.reply->battle_report, Game().InitBattleData(id));
+    if (response.reply->battle_report.type_battle.empty()) {
+      return AskForBattle(link_id, kind);
+    }
+    SvPacketAdapter::ConvertPacket(response.reply->battle_report, Game().InitBattleData(link_id));
     Scenes().PushBattle({.kind = kind, .viewer_lord_id = Game().lord().id});
   };
-  SvNetAPI::Create().report_replaybattle({.link_id = id}, {this, play});
-  player.WaitUntil("the battlefield", [this] { return IsFighting(); });
+  SvNetAPI::Create().report_replaybattle({.link_id = link_id}, {this, play});
 }
 
 void BattleStage::StartBattle(const MsgBattleReport& report, E_BATTLE_VIEW kind) {

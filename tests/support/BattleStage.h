@@ -32,6 +32,9 @@ class BattleStage : public Stage, public CallbackTarget {
   void PlayToResult();
   // Closes the result window, and waits until the blank scene is back.
   void LeaveBattle();
+
+ private:
+  void AskForBattle(const std::string& link_id, E_BATTLE_VIEW kind);
 };
 
 }  // namespace support
