@@ -155,7 +155,9 @@ struct TextEngine::State {
   TextPtr<PangoLayout, &TextCalls::g_object_unref> LayOut(const std::string& text,
                                                           const TextLayout& layout) {
     const Size box = layout.box;
-    if (box.width <= 0 || box.height <= 0) return GetFonts().LayOut(text, layout);
+    if (box.width <= 0 || box.height <= 0 || IsShort(text, layout)) {
+      return GetFonts().LayOut(text, layout);
+    }
     for (double letters = GuessShownLetters(text, layout); letters < text.size(); letters *= 2) {
       const std::string part(CutAtLetters(text, static_cast<size_t>(letters)));
       if (part.size() == text.size()) break;
@@ -163,6 +165,14 @@ struct TextEngine::State {
       if (EndsBelow(laid_out.get(), box.height)) return laid_out;
     }
     return GetFonts().LayOut(text, layout);
+  }
+
+  // Fewer bytes than the box shows letters at their usual width: laid out whole without measuring
+  // first, as nearly every text is.
+  static bool IsShort(const std::string& text, const TextLayout& layout) {
+    const float em = std::max(layout.size, 1.0f);
+    return static_cast<double>(text.size()) <= std::ceil(layout.box.width / (kTypicalLetter * em)) *
+                                                   (layout.box.height / (kLowestLine * em) + 2);
   }
 
   // How many letters the box shows, from one line of the text's first letters, and a quarter more.
