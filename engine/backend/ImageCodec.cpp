@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/CPtr.h"
@@ -122,6 +126,51 @@ class BoundedSdlMemory {
 // Set as the library loads, before any thread of the game can be inside SDL.
 const BoundedSdlMemory bounded_sdl_memory;
 
+// Byte for byte: a copy pixel by pixel can take longer than the decoding.
+Image CopyOf(const Image& image) {
+  Image copy(image.width, image.height);
+  std::memcpy(copy.pixels.data(), image.pixels.data(), image.pixels.size() * sizeof(Rgba));
+  return copy;
+}
+
+// Pictures decoded before, by their bytes, once RememberDecodedImages has been called.
+class Remembered {
+ public:
+  static Remembered& Get() {
+    static Remembered remembered;
+    return remembered;
+  }
+
+  void TurnOn() {
+    const std::scoped_lock lock(mutex_);
+    on_ = true;
+  }
+
+  std::optional<Image> Find(std::string_view bytes) {
+    const std::scoped_lock lock(mutex_);
+    if (!on_) return std::nullopt;
+    const auto found = images_.find(bytes);
+    return found == images_.end() ? std::nullopt : std::optional(CopyOf(found->second));
+  }
+
+  void Keep(std::string_view bytes, const Image& image) {
+    const std::scoped_lock lock(mutex_);
+    if (on_) images_.try_emplace(std::string(bytes), CopyOf(image));
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+  };
+
+  std::mutex mutex_;
+  bool on_ = false;
+  std::unordered_map<std::string, Image, Hash, std::equal_to<>> images_;
+};
+
+std::optional<Image> Decode(std::string_view bytes);
+
 Rgba Unpremultiply(Rgba pixel) {
   if (pixel.a == 0 || pixel.a == 255) return pixel;
   const auto scale = [alpha = pixel.a](int channel) {
@@ -143,7 +192,18 @@ std::optional<Image> ReadOutline(std::string_view bytes) {
   return outline;
 }
 
+void RememberDecodedImages() { Remembered::Get().TurnOn(); }
+
 std::optional<Image> DecodeImage(std::string_view bytes) {
+  if (std::optional<Image> known = Remembered::Get().Find(bytes)) return known;
+  std::optional<Image> image = Decode(bytes);
+  if (image) Remembered::Get().Keep(bytes, *image);
+  return image;
+}
+
+namespace {
+
+std::optional<Image> Decode(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
   // Left to itself SDL_image starts its decoders at first use, which two threads must not share.
   [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -176,6 +236,8 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
   static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
   return image;
 }
+
+}  // namespace
 
 std::optional<Image> DecodeImageAndEndThread(std::string_view bytes) {
   std::optional<Image> image = DecodeImage(bytes);

@@ -17,6 +17,9 @@ std::optional<Image> ReadOutline(std::string_view bytes);
 std::optional<Image> DecodeImage(std::string_view bytes);
 // The same, as all that a thread of its own does: it also frees what SDL keeps for that thread.
 std::optional<Image> DecodeImageAndEndThread(std::string_view bytes);
+// From then on keeps a copy of each picture decoded, and gives it again for the same bytes without
+// decoding them: for a program that starts the game over and over on one pack. The game keeps none.
+void RememberDecodedImages();
 
 // The directory must exist.
 [[nodiscard]] bool SavePng(const Image& image, const std::string& path);

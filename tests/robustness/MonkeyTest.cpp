@@ -26,6 +26,7 @@
 
 #include "Common/Navigation/SceneController.h"
 #include "Common/Settings/SvClientUserData.h"
+#include "engine/backend/ImageCodec.h"
 #include "engine/platform/FileSystem.h"
 #include "robustness/ChildProcess.h"
 #include "robustness/LongRun.h"
@@ -136,6 +137,7 @@ using MonkeyTest = testing::TestWithParam<unsigned>;
 
 TEST_P(MonkeyTest, FindsNoCrashAndNoDeadEnd) {
   const unsigned lane = GetParam();
+  engine::RememberDecodedImages();  // Each seed starts the game on the same pack.
   std::vector<unsigned> seeds(std::begin(kShortSeeds), std::end(kShortSeeds));
   if (IsLongRun()) {
     seeds.resize(kLongSeeds);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/backend/ImageCodec.h"
 #include "support/JavaProbe.h"
 #include "support/LogWatch.h"
 #include "support/Phone.h"
@@ -44,6 +45,7 @@ Fault FaultNamed(const std::string& name) {
 std::unique_ptr<FaultedRun> FaultedRun::FromEnvironment(Phone& phone, Player& player) {
   const char* wish = std::getenv(kVariable);
   if (!wish) return nullptr;
+  engine::RememberDecodedImages();    // The replays of a process start the game on the same pack.
   player.SetTakesScreenshots(false);  // They would replace those of the sound run.
   auto run = std::make_unique<FaultedRun>();
   if (std::string_view(wish) == kList) return run;

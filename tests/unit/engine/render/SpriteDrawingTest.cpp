@@ -179,6 +179,23 @@ TEST_F(SpriteDrawingTest, APictureDecodedInTheBackgroundIsThereWhenItIsDrawn) {
   EXPECT_EQ(PixelAt({5, 5}), kGreen);
 }
 
+TEST_F(SpriteDrawingTest, ARememberedPictureIsGivenOnlyForTheSameBytes) {
+  RememberDecodedImages();
+  WritePng("green.png", Image(20, 20, Premultiply(kGreen, 255)));
+  for (int round = 0; round < 2; ++round) {
+    // Two pictures of the same size, decoded in turn.
+    const std::optional<Image> quarters = DecodeImage(FileSystem::Read("quarters.png").value());
+    const std::optional<Image> green = DecodeImage(FileSystem::Read("green.png").value());
+    ASSERT_TRUE(quarters && green);
+    EXPECT_EQ(quarters->pixels, MakeQuarters().pixels);
+    EXPECT_EQ(green->pixels, Image(20, 20, Premultiply(kGreen, 255)).pixels);
+  }
+  // The file that changed is read as it is now.
+  WritePng("green.png", MakeQuarters());
+  Put(Sprite::FromFile("green.png"));
+  EXPECT_EQ(PixelAt({5, 5}), kBlue);
+}
+
 TEST_F(SpriteDrawingTest, ReadsTgaAndPremultipliesAlpha) {
   using namespace std::string_literals;
   // One uncompressed pixel of full red at an alpha of 102.
