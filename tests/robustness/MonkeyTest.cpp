@@ -1,8 +1,10 @@
 // Lets the monkey loose: no crash, no logged error, no request that the server does not know, and
 // always a way back to the city. A seed is 1,000 inputs; the seeds of the last lane start from a
 // profile that must fetch the update first. Each seed starts on one of the map scenes or the arena,
-// and goes on to the next one each time it has found its way back. One seed, or a range such as
-// 20-59, is replayed with
+// and goes on to the next one each time it has found its way back. The account is as a player finds
+// it who comes back after a while, so that what only such a state offers is there to be found; only
+// what opens after the monkey's own inputs counts, not what the way back opens. One seed, or a
+// range such as 20-59, is replayed with
 //   SARVOTH_MONKEY_SEED=17 ./test Monkey
 // and each says how many of the window walk's classes it opened, as the lane does of all its seeds.
 // Another monkey plays the game in a process of its own, which is killed at random moments and
@@ -26,12 +28,19 @@
 
 #include "Common/Navigation/SceneController.h"
 #include "Common/Settings/SvClientUserData.h"
+#include "Common/Util/WindowCensus.h"
 #include "engine/backend/ImageCodec.h"
 #include "engine/platform/FileSystem.h"
 #include "robustness/ChildProcess.h"
 #include "robustness/LongRun.h"
 #include "robustness/Monkey.h"
+#include "standins/server/Catalogue.h"
+#include "standins/server/services/Battlefield.h"
+#include "standins/server/services/Conquest.h"
+#include "standins/server/services/Dungeon.h"
 #include "standins/server/services/Greetings.h"
+#include "standins/server/services/Mail.h"
+#include "standins/server/services/WorldBoss.h"
 #include "support/LogWatch.h"
 #include "support/WayBack.h"
 #include "walk/WindowWalk.h"
@@ -98,15 +107,81 @@ void OfferEverything(standins::Account& account) {
   account.setting.event_switch.enable_apple_tree = true;
 }
 
+// A book opened a fresh trait slot of each hero, and the traits that it offers wait for a choice.
+void OfferTraits(standins::Account& account) {
+  constexpr size_t kSlots = 4;
+  for (MsgHero& hero : account.heroes) {
+    if (hero.traits.empty() || hero.traits.size() >= kSlots) continue;
+    MsgTraitOption& offer = hero.option_traits.emplace_back();
+    offer.slot_id = std::to_string(hero.traits.size());
+    for (const MsgHero& other : account.heroes) {
+      if (offer.traits.size() == 3) break;
+      if (other.traits.empty()) continue;
+      const MsgTrait& trait = other.traits.front();
+      if (std::ranges::count(offer.traits, trait.id, &MsgTrait::id) > 0) continue;
+      offer.traits.push_back(trait);
+      offer.traits.back().slot_id = offer.slot_id;
+    }
+    MsgTrait& opened = hero.traits.emplace_back();
+    opened.slot_id = offer.slot_id;
+    opened.is_unlocked = true;
+  }
+}
+
+// What happened while the player was away, as he finds it when he comes back: work finished in the
+// city, the world boss's rewards waiting, trait offers to choose from, a party in a dungeon and one
+// in a fort of the conquest that is being set up; in every other round of a lane the legion's raid
+// over and the dungeon's boss beaten, its chests set out, and in the others a legion left lately,
+// which bars joining another for a while; a hero's card in the deposit box; in every third round no
+// runes left, and in the rounds after those no room left for a hero or a piece of equipment.
+void LayWhatHappenedMeanwhile(standins::Account& account, unsigned round) {
+  int idle = static_cast<int>(account.heroes.size());
+  for (const char* type : {"GOLDMINE", "MARKET"}) {
+    MsgBuilding& building = account.Building(type);
+    building.status_task = "INPROGRESS";
+    building.hero_id = account.heroes.at(static_cast<size_t>(--idle)).id;
+    account.StartTask("DEVELOP", type, building.hero_id, 1);
+  }
+  account.State<standins::WorldBossLair>().reward_waiting = true;
+  account.lord.alert.has_world_boss_reward = true;
+  MsgParty& party = account.parties.emplace_back();
+  party.field_id = party.area_name = "CAVE";
+  party.hero_ids = {account.heroes.at(static_cast<size_t>(--idle)).id};
+  standins::StationParty(account, standins::FindFort(account, "F05"), 1,
+                         {account.heroes.at(static_cast<size_t>(--idle)).id}, {0});
+  if (round % 2 == 0) {
+    account.State<standins::Battlefield>().status_raid = "REWARD";
+    standins::AfterDungeonBossFight(account, "CAVE");
+  } else {
+    account.lord.legion_move_cool = 20 * 60 * 60;
+  }
+  OfferTraits(account);
+  MsgReward card = standins::MakeReward("CARD", 1, account.heroes.front().card_id);
+  card.name = account.heroes.front().name;
+  account.State<standins::Mailbox>().AddGift(account, card, "A hero's card",
+                                             "A hero asks to join your banner.", 7 * 24 * 60 * 60);
+  if (round % 3 == 0) account.lord.rune = 0;
+  if (round % 3 == 1) {
+    standins::ApplyBuildingEffects(account);
+    const std::string card_id = account.heroes.front().card_id;
+    while (std::ssize(account.heroes) < account.lord.heroes_count_max) account.AddHero(card_id);
+    account.lord.equip_count = account.lord.equip_count_max;
+  }
+}
+
 std::set<std::string> Play(unsigned seed) {
   // Said beforehand, because a crash leaves no chance afterwards.
   fmt::print("SARVOTH_MONKEY_SEED={}\n", seed);
   std::fflush(stdout);
 
   support::LogWatch log;
-  support::Phone phone({.demo = {.tutorial = seed % 2 == 1}});
+  // Two servers, so that a first sign-in asks which.
+  support::Phone phone(
+      {.demo = {.tutorial = seed % 2 == 1}, .server_names = {"Dawnreach", "Emberfall"}});
   support::Player player(phone);
   if (seed % 5 >= 3) phone.server().Edit(OfferEverything);
+  phone.server().Edit(
+      [&](standins::Account& account) { LayWhatHappenedMeanwhile(account, seed / kLanes); });
   phone.SetScreenSize({720, kScreenHeights[seed % 3]});
   if (seed % kLanes != kUpdatingLane) phone.InstallResources();
 
@@ -115,6 +190,7 @@ std::set<std::string> Play(unsigned seed) {
   const unsigned first_start = (seed + 2 * (seed / kLanes)) % std::size(kStarts);
   if (kStarts[first_start] != SCENE_CITY) {
     support::FindTheWayBack(phone, player);
+    WindowCensus::Forget();  // What the way back opened, the monkey did not.
     StartOn(player, kStarts[first_start]);
   }
   for (int input = 1; input <= kInputsPerSeed; ++input) {
@@ -123,6 +199,7 @@ std::set<std::string> Play(unsigned seed) {
     monkey.LeaveTheServerAlone();
     EXPECT_NO_THROW(support::FindTheWayBack(phone, player)) << "after input " << input;
     if (testing::Test::HasFailure()) break;
+    WindowCensus::Forget();
     const unsigned checks = static_cast<unsigned>(input / kInputsBetweenChecks);
     StartOn(player, kStarts[(first_start + checks) % std::size(kStarts)]);
   }
