@@ -16,7 +16,9 @@ void Player::OpenBuilding(std::string_view name) {
 Player::Point Player::SiteOf(std::string_view name) {
   for (int index = 0; index < kCitySlots; ++index) {
     const auto slot = static_cast<CitySlot>(index);
-    if (GetSiteName(slot) != name) continue;
+    // As the city shows it: the server names a site of one building, the game a group's.
+    const std::string shown = IsGroupSite(slot) ? GetSiteName(slot) : GetSiteBuilding(slot).name;
+    if (shown != name && GetSiteName(slot) != name) continue;
     const ::Point middle = GetCitySite(slot).button.center();
     return {middle.x, middle.y};
   }
