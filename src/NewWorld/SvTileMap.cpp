@@ -1,6 +1,7 @@
 #include "NewWorld/SvTileMap.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "Common/Models/GameController.h"
 #include "Common/Widgets/Labels.h"
@@ -141,7 +142,9 @@ Gid SvTileMap::_FindGid(const TileLayer& layer, const MsgWorldMapObject& object)
 bool SvTileMap::_FitsOnMap(const MsgWorldMapObject& object, const MsgWorldMapOption& option) const {
   const engine::Size size = getMapSize();
   return object.x >= 0 && object.y >= 0 && option.width >= 1 && option.height >= 1 &&
-         object.x + option.width <= size.width && object.y + option.height <= size.height;
+         // Wide enough that a reply's largest place cannot overflow.
+         std::int64_t{object.x} + option.width <= size.width &&
+         std::int64_t{object.y} + option.height <= size.height;
 }
 
 int SvTileMap::_TagOf(int x, int y) const {

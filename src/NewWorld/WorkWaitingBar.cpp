@@ -102,7 +102,10 @@ void WorkWaitingBar::_Move() {
         static_cast<float>(std::atan2(line_.start.y - line_.end.y, line_.end.x - line_.start.x) *
                            180 / std::numbers::pi));
   }
-  dot_count_ = static_cast<int>(along.Length() / kDotSpacing);
+  // A reply can put a march's end anywhere: no line across the map needs more dots than this.
+  constexpr float kMostDots = 10'000;
+  const float dots = along.Length() / kDotSpacing;
+  dot_count_ = static_cast<int>(dots < kMostDots ? dots : kMostDots);
   dots_ = engine::MakeRef<engine::DotNode>();
   line_parent_->AddChild(dots_.get(), 25);
   for (int k = 0; k < dot_count_; ++k) {
