@@ -140,11 +140,15 @@ Gid SvTileMap::_FindGid(const TileLayer& layer, const MsgWorldMapObject& object)
 }
 
 bool SvTileMap::_FitsOnMap(const MsgWorldMapObject& object, const MsgWorldMapOption& option) const {
+  if (!background_) return false;
   const engine::Size size = getMapSize();
+  // Wide enough that a reply's largest place cannot overflow.
+  const std::int64_t right = std::int64_t{object.x} + option.width;
+  const std::int64_t bottom = std::int64_t{object.y} + option.height;
+  // On the ground as well, since an object's tag is the index of its first cell there.
   return object.x >= 0 && object.y >= 0 && option.width >= 1 && option.height >= 1 &&
-         // Wide enough that a reply's largest place cannot overflow.
-         std::int64_t{object.x} + option.width <= size.width &&
-         std::int64_t{object.y} + option.height <= size.height;
+         right <= size.width && bottom <= size.height && right <= background_->GetLayerWidth() &&
+         bottom <= background_->GetLayerHeight();
 }
 
 int SvTileMap::_TagOf(int x, int y) const {

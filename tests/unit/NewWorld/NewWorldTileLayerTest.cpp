@@ -287,6 +287,11 @@ TEST_F(NewWorldTileLayerTest, MarchBarsStackAndCloseUpAsTheirMarchesArrive) {
   EXPECT_EQ(marches.bar_count(), 3);
   EXPECT_EQ(marches.TagOf(*marches.bars()[1]), 2);
   EXPECT_EQ(marches.bars()[1]->task_id(), "c");
+
+  // A reply's place as far as its numbers go: the line across the map has a bounded count of dots.
+  marches.Add(Actor("TAKE_GOLD", "e", 30),
+              {.start = {0, 0}, .end = {2.7e11f, 0}, .total_seconds = 60, .remaining_seconds = 30});
+  EXPECT_EQ(marches.bars().back()->dot_count(), 10'000);
 }
 
 }  // namespace

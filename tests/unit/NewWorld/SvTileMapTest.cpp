@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "NewWorld/SvTileMap.h"
 #include "animation/CommonAniFiles.h"
 #include "engine/platform/Log.h"
@@ -129,6 +131,9 @@ TEST_F(SvTileMapTest, WhatWouldRunOffTheMapOrHasNoTileIsNotDrawn) {
   map_->SetObjectTile(Object("LORD", edge, 5));
   map_->SetObjectTile(Object("LORD", -1, 5));
   map_->SetObjectTile(Object("MARKET", 5, 5));
+  // A reply's place as far as its numbers go.
+  map_->SetObjectTile(Object("LORD", INT_MAX, 5));
+  map_->RemoveObjectTile(Object("LORD", 5, INT_MAX));
   EXPECT_EQ(Layer("ObjectLayer1").GetGid(edge, 5), engine::kEmptyCell);
   EXPECT_EQ(Layer("ObjectLayer1").GetGid(5, 5), engine::kEmptyCell);
   EXPECT_EQ(Labels(), 0);
