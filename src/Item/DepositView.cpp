@@ -92,7 +92,8 @@ constexpr TextStyle kCellPrice{
     .size = 18, .align = Align::Right, .valign = VAlign::Center, .fit = {60, 30}};
 constexpr TextStyle kEmpty{.size = 25, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kInfoTitle{.size = 31, .fit = {300, 40}};
-constexpr TextStyle kName{.size = 31, .color = palette::kOrange, .fit = {450, 50}};
+// Short of the wearer's line at its longest.
+constexpr TextStyle kName{.size = 31, .color = palette::kOrange, .fit = {430, 50}};
 constexpr TextStyle kSecond{.size = 31, .fit = {620, 40}};
 constexpr TextStyle kDesc{.size = 25, .color = palette::kBody, .fit = {620, 140}};
 constexpr TextStyle kWearer{.size = 25, .align = Align::Right, .fit = {180, 40}};

@@ -72,6 +72,9 @@ constexpr TextStyle kRowTitle{.size = 31, .fit = {300, 50}};
 constexpr TextStyle kRowLine{.size = 25, .fit = {400, 50}};
 constexpr TextStyle kReportHeading{.size = 31, .color = kHeading, .fit = {330, 40}};
 constexpr TextStyle kReportTitle{.size = 25, .fit = {450, 40}};
+// A one-line title that had to shrink stays in the middle of its line, clear of the heading above.
+constexpr TextStyle kReportLine{.size = 25, .valign = VAlign::Center, .fit = {450, 40}};
+constexpr int kLineMiddle = 17;  // Below the line's top, at the title's size.
 constexpr TextStyle kReportDesc{.size = 21, .fit = {450, 50}};
 constexpr TextStyle kDateStyle{
     .size = 21, .color = palette::kGrey, .align = Align::Right, .fit = {110, 30}};
@@ -220,7 +223,7 @@ void ReportView::_CreateReportRow(const ScrollList::Row& row, engine::Sprite* pa
   const std::string heading = XeLocalizedString(ReportHeadingKey(report));
   if (kind == "BATTLE" || kind == "WORLDMAP" || kind == "RESOURCE") {
     SpriteAddSvLabeTTF(panel, heading, {160, 15}, kReportHeading);
-    SpriteAddSvLabeTTF(panel, report.title, {160, 53}, kReportTitle);
+    SpriteAddSvLabeTTF(panel, report.title, {160, 53 + kLineMiddle}, kReportLine);
     const TextStyle pillage = kPillage.Colored(good ? kGain : kLoss);
     const auto add_pillage = [&](int value, Frame frame, Point at) {
       if (value == 0) return;
@@ -245,7 +248,7 @@ void ReportView::_CreateReportRow(const ScrollList::Row& row, engine::Sprite* pa
     }
   } else if (kind == "WONDER_ATTACK") {
     SpriteAddSvLabeTTF(panel, heading, {160, 15}, kReportHeading);
-    SpriteAddSvLabeTTF(panel, report.title, {160, 53}, kReportTitle);
+    SpriteAddSvLabeTTF(panel, report.title, {160, 53 + kLineMiddle}, kReportLine);
     if (report.pillage_medal != 0) {
       SpriteAddSprite(panel, window_file(), kWorldMedalIcon, {180, 103}, {.scale = 0.6f});
       SpriteAddSvLabeTTF(
@@ -258,7 +261,7 @@ void ReportView::_CreateReportRow(const ScrollList::Row& row, engine::Sprite* pa
     if (kind == "LEGION" || kind == "DECLARE_WAR") {
       SpriteAddSvLabeTTF(panel, report.title, {160, 67}, kReportTitle.Fitted({450, 60}));
     } else {
-      SpriteAddSvLabeTTF(panel, report.title, {160, 54}, kReportTitle);
+      SpriteAddSvLabeTTF(panel, report.title, {160, 54 + kLineMiddle}, kReportLine);
       if (kind != "CHAMPS") SpriteAddSvLabeTTF(panel, report.desc, {160, 84}, kReportDesc);
     }
   }

@@ -19,6 +19,7 @@ namespace {
 constexpr Frame kRowPlate{36, 1};
 constexpr int kRowHeight = 240;
 constexpr int kNameWidth = 380;
+constexpr int kNameHeight = 50;  // One line: the description begins below it.
 constexpr TextStyle kName{.size = 31, .color = palette::kGold};
 constexpr TextStyle kCount{.size = 31};
 constexpr TextStyle kDescription{
@@ -77,9 +78,10 @@ void RecoveryWindow::CreateItem(const ScrollList::Row& row) {
   SpriteAddSprite(plate, CreateItemIcon(item.type), {102 - half_width, -10});
 
   int name_width = 0;
-  if (const auto* name =
-          CreateSvLabelExSpr(plate, item.name, {text_x, -75}, kName.Fitted({kNameWidth, 0}))) {
-    name_width = static_cast<int>(name->GetBoundingBox().width);
+  if (const auto* name = CreateSvLabelExSpr(plate, item.name, {text_x, -75},
+                                            kName.Fitted({kNameWidth, kNameHeight}))) {
+    // The count follows the name's letters, not its box.
+    name_width = static_cast<int>(std::min(name->GetTextRect().MaxX(), float{kNameWidth}));
   }
   SpriteAddText(plate, StringFormat("x %d", item.count), {text_x + name_width + 10, -75}, kCount);
   SpriteAddSvLabeTTF(plate, item.desc, {text_x, -20}, kDescription);
