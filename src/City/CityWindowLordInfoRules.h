@@ -2,7 +2,7 @@
 // that grows with the lord's level.
 #pragma once
 
-// 0 while there is no fame to reach.
+// From 0 to 100; 0 while there is no fame to reach.
 float FamePercent(int fame, int fame_max);
 // In percent: `permil` for each level, in tenths of a percent.
 double LordProductionBonus(int level, int permil);

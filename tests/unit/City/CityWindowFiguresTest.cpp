@@ -14,8 +14,10 @@ TEST(CityWindowFigures, ShareAndQuotientsOfAnEmptyMaximumAreZero) {
   EXPECT_EQ(FamePercent(1300, 4000), 32.5f);
   EXPECT_EQ(FamePercent(50, 0), 0);
   EXPECT_DOUBLE_EQ(LordProductionBonus(24, 5), 12.0);
-  // A reply's level of any size.
+  // A reply's figures of any size.
   EXPECT_DOUBLE_EQ(LordProductionBonus(INT_MIN, 5), -1073741824.0);
+  EXPECT_EQ(FamePercent(INT_MAX, 1), 100);
+  EXPECT_EQ(FamePercent(-3, 4000), 0);
 
   const DraftGauge gauge = GetDraftGauge(900, 1000, 5400, 6000, 3000);
   EXPECT_EQ(gauge.frame, 70);  // 7000 of 10000, truncated.
