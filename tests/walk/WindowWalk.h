@@ -53,6 +53,9 @@ class WindowWalk : public support::Stage {
   }
 
   bool IsFinished() const { return finished_; }
+  // Lets go of what was kept, for a test that opens window after window: once the windows that
+  // refer to it have gone.
+  void ForgetKept() { kept_.clear(); }
 
  private:
   bool finished_ = true;

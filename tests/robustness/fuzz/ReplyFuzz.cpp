@@ -205,6 +205,8 @@ TEST_F(ScreenReplyFuzz, WindowsReadTheirOpeningReplies) {
     row->second.first->open(*this);
     player.Settle();
     Leave(*row->second.first);
+    // Or the maps and pictures that the windows borrowed would pile up over the inputs.
+    ForgetKept();
     server.Mend();
     reset();
   });
