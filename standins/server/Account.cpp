@@ -87,28 +87,15 @@ void Account::SpendItem(std::string_view type, int count) {
 
 void Account::Give(const MsgReward& reward) {
   constexpr std::pair<std::string_view, int32_t MsgLord::*> kCurrencies[] = {
-      {"GOLD", &MsgLord::gold},
-      {"FOOD", &MsgLord::food},
-      {"RUNE", &MsgLord::rune},
-      {"RUNE_PRESENT", &MsgLord::rune},
-      {"MORALE", &MsgLord::morale},
-      {"QP", &MsgLord::sarvoth_point},
-      {"ACTION_POINT", &MsgLord::action_point}};
+      {"GOLD", &MsgLord::gold},        {"FOOD", &MsgLord::food},
+      {"RUNE", &MsgLord::rune},        {"RUNE_PRESENT", &MsgLord::rune},
+      {"FAME", &MsgLord::fame},        {"MORALE", &MsgLord::morale},
+      {"QP", &MsgLord::sarvoth_point}, {"ACTION_POINT", &MsgLord::action_point}};
   for (const auto& [kind, held] : kCurrencies) {
     if (reward.type_reward == kind) lord.*held += reward.value;
   }
-  if (reward.type_reward == "FAME") GainFame(reward.value);
   if (reward.type_reward == "ITEM") Item(reward.id).count += reward.value;
   if (reward.type_reward == "CARD") AddHero(reward.id);
-}
-
-void Account::GainFame(int fame) {
-  lord.fame += fame;
-  while (lord.fame_max > 0 && lord.level > 0 && lord.fame >= lord.fame_max) {
-    lord.fame -= lord.fame_max;
-    lord.fame_max += lord.fame_max / lord.level;
-    ++lord.level;
-  }
 }
 
 MsgHero& Account::AddHero(std::string_view card_id, int level) {

@@ -46,8 +46,6 @@ class Account {
   void SpendItem(std::string_view type, int count);
   // Books currencies, items and hero cards. Other kinds of reward are only shown.
   void Give(const MsgReward& reward);
-  // Fame fills the lord's bar; a full bar raises his level, and the next level asks for more.
-  void GainFame(int fame);
   MsgHero& AddHero(std::string_view card_id, int level = 1);
 
   // Refuses the call when the hero is already at work.

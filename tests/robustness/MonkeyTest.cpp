@@ -41,7 +41,6 @@
 #include "standins/server/services/Greetings.h"
 #include "standins/server/services/Mail.h"
 #include "standins/server/services/WorldBoss.h"
-#include "standins/server/services/WorldMap.h"
 #include "support/LogWatch.h"
 #include "support/WayBack.h"
 #include "walk/WindowWalk.h"
@@ -130,14 +129,11 @@ void OfferTraits(standins::Account& account) {
 }
 
 // What happened while the player was away, as he finds it when he comes back: work finished in the
-// city, the world boss's rewards waiting, trait offers to choose from, a party in a dungeon, on its
-// first floor, a boss's or the goblin's by turns, one in a fort of the conquest that is being set
-// up and one camped on a field of the coast; the lord a little fame short of his next level; in
-// every other round of a lane the legion's raid over and the dungeon's boss beaten, its chests set
-// out, and in the others a legion left lately, which bars joining another for a while, and the
-// field explored to its end, its boss waiting to be called; a hero's card in the deposit box; in
-// every third round no runes left, and in the rounds after those no room left for a hero or a piece
-// of equipment.
+// city, the world boss's rewards waiting, trait offers to choose from, a party in a dungeon and one
+// in a fort of the conquest that is being set up; in every other round of a lane the legion's raid
+// over and the dungeon's boss beaten, its chests set out, and in the others a legion left lately,
+// which bars joining another for a while; a hero's card in the deposit box; in every third round no
+// runes left, and in the rounds after those no room left for a hero or a piece of equipment.
 void LayWhatHappenedMeanwhile(standins::Account& account, unsigned round) {
   int idle = static_cast<int>(account.heroes.size());
   for (const char* type : {"GOLDMINE", "MARKET"}) {
@@ -153,24 +149,12 @@ void LayWhatHappenedMeanwhile(standins::Account& account, unsigned round) {
   party.hero_ids = {account.heroes.at(static_cast<size_t>(--idle)).id};
   standins::StationParty(account, standins::FindFort(account, "F05"), 1,
                          {account.heroes.at(static_cast<size_t>(--idle)).id}, {0});
-  constexpr int kCaveFloors[] = {1, 3, 2};  // The first, a boss's, and the goblin's.
-  account.State<standins::DungeonHalls>().SetFloor("CAVE", kCaveFloors[round % 3]);
-  MsgParty& camp = account.parties.emplace_back();
-  camp.field_id = "COAST_1";
-  camp.area_name = "COAST";
-  camp.hero_ids = {account.heroes.at(static_cast<size_t>(--idle)).id};
   if (round % 2 == 0) {
     account.State<standins::Battlefield>().status_raid = "REWARD";
     standins::AfterDungeonBossFight(account, "CAVE");
   } else {
     account.lord.legion_move_cool = 20 * 60 * 60;
-    standins::WorldLands& lands = account.State<standins::WorldLands>();
-    MsgField& coast = lands.Field(camp.field_id);
-    coast.pioneer_point = coast.pioneer_point_max;
-    lands.Spawns(camp.field_id).clear();
-    coast.spawn_count = 0;
   }
-  account.lord.fame = account.lord.fame_max - 1;
   OfferTraits(account);
   MsgReward card = standins::MakeReward("CARD", 1, account.heroes.front().card_id);
   card.name = account.heroes.front().name;

@@ -1,5 +1,5 @@
-// The battles that the window before a battle starts, each answered with a canned report whose fame
-// goes to the lord, and the boosters of tactics bought there.
+// The battles that the window before a battle starts, each answered with a canned report, and the
+// boosters of tactics bought there.
 #include <algorithm>
 
 #include "messages/ArenaMessages.h"
@@ -39,7 +39,6 @@ Reply Fight(Account& account, const Request& request, std::string_view link_id) 
   Reply reply;
   reply.heroes = PartyOf(account, request);
   reply.report = CannedReport(account, link_id);
-  account.GainFame(reply.report.battle_party_attack.fame_acquired);
   if constexpr (requires { reply.report_id; }) reply.report_id = account.NewId("report");
   if constexpr (requires { reply.lord_simple; }) {
     reply.lord_simple = account.lord;
@@ -54,7 +53,6 @@ Reply FightOnLand(Account& account, const Request& request, std::string_view lin
   Reply reply;
   reply.party_heroes = PartyOf(account, request);
   reply.report = CannedReport(account, link_id);
-  account.GainFame(reply.report.battle_party_attack.fame_acquired);
   reply.report_id = account.NewId("report");
   if constexpr (requires { reply.lord_simple; }) {
     reply.lord_simple = account.lord;
@@ -76,7 +74,6 @@ MsgLegionRevengeResponse Revenge(Account& account, const MsgLegionRevengeRequest
     throw Refusal{"Nobody is sent into battle."};
   }
   reply.report = CannedReport(account, reports::kSiege);
-  account.GainFame(reply.report.battle_party_attack.fame_acquired);
   reply.report_id = account.NewId("report");
   reply.lord_simple = account.lord;
   return reply;

@@ -352,10 +352,6 @@ MsgDungeon& DungeonHalls::Dungeon(const std::string& dungeon_id) {
   return Find(dungeons, &MsgDungeon::dungeon_id, dungeon_id, "dungeon");
 }
 
-void DungeonHalls::SetFloor(const std::string& dungeon_id, int floor) {
-  standins::SetFloor(*this, Dungeon(dungeon_id), floor);
-}
-
 void AfterDungeonBossFight(Account& account, const std::string& dungeon_id) {
   DungeonHalls& halls = account.State<DungeonHalls>();
   MsgDungeon& dungeon = halls.Dungeon(dungeon_id);

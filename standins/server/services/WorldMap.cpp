@@ -201,9 +201,6 @@ MsgLandPioneerResponse Pioneer(Account& account, const MsgLandPioneerRequest& re
       std::min(field.pioneer_point + data.pioneer_points, field.pioneer_point_max);
   gain.added_pioneer_point = field.pioneer_point - before;
   gain.pioneer_point_percent = field.pioneer_point * 100 / field.pioneer_point_max;
-  // An encounter is worth as much fame to the lord as it is to the field's gauge.
-  gain.added_fame = data.pioneer_points;
-  account.GainFame(gain.added_fame);
   if (gain.type_spawn_gain == "GOLD" || gain.type_spawn_gain == "FOOD") {
     int& stock = gain.type_spawn_gain == "GOLD" ? account.lord.gold : account.lord.food;
     gain.before_gain = stock;

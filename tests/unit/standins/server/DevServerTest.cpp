@@ -11,11 +11,8 @@
 #include "engine/platform/ManualClock.h"
 #include "messages/AuthMessages.h"
 #include "messages/Codec.h"
-#include "messages/LandMessages.h"
-#include "standins/server/BattleReports.h"
 #include "standins/server/DevServer.h"
 #include "standins/server/Dispatch.h"
-#include "standins/server/Service.h"
 #include "support/Paths.h"
 
 namespace standins {
@@ -154,49 +151,6 @@ TEST_F(DevServerTest, ARefusalUndoesWhatTheHandlerDid) {
                   {"signature", "/R2M7p2wRjcS67vqCxtyNhjlJig=\n"}};
   EXPECT_EQ(Dispatch(backend, "auth.changename", {.form = form}, {}).reply.status, 240);
   EXPECT_EQ(backend.account.lord.name, "Renamed");
-}
-
-template <class Reply, class Request>
-Reply Serve(Backend& backend, std::string_view method, const Request& request) {
-  Reply reply;
-  const ServedBody served =
-      Service::All(Api::Game).find(method)->second.serve(backend, EncodeParams(request), {}, {});
-  EXPECT_TRUE(messages::ParseJson(reply, served.body));
-  return reply;
-}
-
-// The fame of a won battle or of an exploration fills the lord's bar: a full bar is a level, and
-// the next asks for more.
-TEST_F(DevServerTest, FameRaisesTheLordsLevelWhenItFillsHisBar) {
-  Backend backend;
-  backend.account = server->account();
-  MsgLord& lord = backend.account.lord;
-  const std::string hero = backend.account.heroes.front().id;
-  const int acquired =
-      CannedReport(backend.account, reports::kField).battle_party_attack.fame_acquired;
-  ASSERT_GT(acquired, 20);
-  lord.fame = lord.fame_max - 20;
-  const MsgLord before = lord;
-  const MsgLandBossRequest battle{.field_id = "COAST_1", .hero_ids = {hero}, .slot_ids = {0}};
-
-  const MsgLord risen = Serve<MsgLandBossResponse>(backend, "land.boss", battle).lord_simple;
-  EXPECT_EQ(risen.level, before.level + 1);
-  EXPECT_EQ(risen.fame, acquired - 20);
-  EXPECT_GT(risen.fame_max, before.fame_max);
-  const MsgLord after = Serve<MsgLandBossResponse>(backend, "land.boss", battle).lord_simple;
-  EXPECT_EQ(after.level, risen.level);
-  EXPECT_EQ(after.fame, risen.fame + acquired);
-  EXPECT_EQ(after.fame_max, risen.fame_max);
-
-  MsgParty& camp = backend.account.parties.emplace_back();
-  camp.field_id = "COAST_1";
-  camp.hero_ids = {hero};
-  lord.fame = lord.fame_max - 1;
-  const auto explored = Serve<MsgLandPioneerResponse>(
-      backend, "land.pioneer", MsgLandPioneerRequest{.field_id = "COAST_1", .position = 1});
-  EXPECT_GT(explored.gain.added_fame, 0);
-  EXPECT_EQ(explored.lord.level, after.level + 1);
-  EXPECT_EQ(explored.lord.fame, explored.gain.added_fame - 1);
 }
 
 TEST_F(DevServerTest, RepliesCanBeEditedAndReplacedUntilMended) {
