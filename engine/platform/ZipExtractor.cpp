@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -32,27 +33,32 @@ std::string Normalised(std::string name) {
   return std::filesystem::path(name).lexically_normal();
 }
 
+bool IsUnpackingFolder(std::string_view name) {
+  return name.substr(0, name.find('/')) == kUnpackingFolder;
+}
+
 class Extraction {
  public:
   Extraction(unzFile zip, const std::string& directory, const ZipOptions& options)
       : zip_(zip),
         root_(directory.ends_with('/') ? directory : directory + '/'),
+        unpacking_(root_ + std::string(kUnpackingFolder) + '/'),
         options_(options) {}
   Extraction(const Extraction&) = delete;
   Extraction& operator=(const Extraction&) = delete;
-  ~Extraction() { unzClose(zip_); }
+  ~Extraction() {
+    unzClose(zip_);
+    ClearUnpackingFolder();
+  }
 
   ZipResult Run() {
     if (const ZipResult listed = ListEntries(); listed != ZipResult::Ok) return listed;
     if (const ZipResult fits = CheckSize(); fits != ZipResult::Ok) return fits;
-    uint64_t done = 0;
-    for (const Entry& entry : entries_) {
-      if (options_.stop.stop_requested()) return ZipResult::Cancelled;
-      if (const ZipResult result = Extract(entry); result != ZipResult::Ok) return result;
-      done += entry.size;
-      if (options_.progress) options_.progress(done, total_size_);
-    }
-    return SyncFileSystem();
+    // What a killed process left there is of no use: it never counted as unpacked.
+    if (!ClearUnpackingFolder()) return CannotWrite(unpacking_);
+    if (const ZipResult unpacked = Unpack(); unpacked != ZipResult::Ok) return unpacked;
+    if (const ZipResult flushed = Flush(); flushed != ZipResult::Ok) return flushed;
+    return Install();
   }
 
  private:
@@ -79,7 +85,8 @@ class Extraction {
     const std::string name(stored.data(), info.size_filename);
     entry.name = Normalised(name);
     entry.size = info.uncompressed_size;
-    if (!FileSystem::IsContainedName(name) || (options_.accept && !options_.accept(entry.name))) {
+    if (!FileSystem::IsContainedName(name) || IsUnpackingFolder(entry.name) ||
+        (options_.accept && !options_.accept(entry.name))) {
       Log::Warning("refused zip entry %s", name);
       return ZipResult::UnsafeName;
     }
@@ -110,37 +117,44 @@ class Extraction {
     return ZipResult::Ok;
   }
 
-  // One flush of the file system for the whole archive, its files and their renames, before it
-  // counts as unpacked: a flush per file costs a journal commit each, which for an archive of
-  // small pictures took longer than the download. Until then a power cut may leave any of its
-  // files empty, and the update unpacks the archive again, since it never counted as unpacked.
-  ZipResult SyncFileSystem() const {
-    const FileDescriptor folder(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder || ::syncfs(folder.Get()) != 0) return CannotWrite(root_);
+  bool ClearUnpackingFolder() const {
+    std::error_code error;
+    // Without the closing slash, which would not name a file that an older client left there.
+    std::filesystem::remove_all(std::string_view(unpacking_).substr(0, unpacking_.size() - 1),
+                                error);
+    return !error;
+  }
+
+  // Into the unpacking folder. A later entry of the same name replaces an earlier one.
+  ZipResult Unpack() {
+    uint64_t done = 0;
+    for (const Entry& entry : entries_) {
+      if (options_.stop.stop_requested()) return ZipResult::Cancelled;
+      if (const ZipResult result = Extract(entry); result != ZipResult::Ok) return result;
+      done += entry.size;
+      if (options_.progress) options_.progress(done, total_size_);
+    }
     return ZipResult::Ok;
   }
 
   ZipResult Extract(const Entry& entry) {
-    const std::string path = root_ + entry.name;
-    if (!EnsureDirectory(FileSystem::DirectoryOf(path))) return ZipResult::CannotWrite;
     if (entry.name.ends_with('/') || entry.name == ".") return ZipResult::Ok;
+    const std::string path = unpacking_ + entry.name;
+    if (!EnsureDirectory(FileSystem::DirectoryOf(path))) return ZipResult::CannotWrite;
     if (unzGoToFilePos64(zip_, &entry.position) != UNZ_OK || unzOpenCurrentFile(zip_) != UNZ_OK) {
       return Damaged("can not open file %s", entry.name);
     }
-
-    // Always the same name, so that the next attempt takes over what a killed process left.
-    const std::string temporary = directory_ + ".unpacking";
-    FileDescriptor file(::open(temporary.c_str(),
-                               O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                                static_cast<mode_t>(FileMode::Shared)));
     if (!file) return CannotWrite(path);
-    ZipResult result = Copy(entry, file);
-    if (result == ZipResult::Ok &&
-        (!file.Close() || ::rename(temporary.c_str(), path.c_str()) != 0)) {
-      result = CannotWrite(path);
-    }
-    if (result != ZipResult::Ok) ::unlink(temporary.c_str());
-    return result;
+    const ZipResult result = Copy(entry, file);
+    if (result != ZipResult::Ok) return result;
+    // The disk starts on it now, while the next ones are unpacked, so that the flush finds little
+    // left to do.
+    ::sync_file_range(file.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (!file.Close()) return CannotWrite(path);
+    files_.insert(entry.name);
+    return ZipResult::Ok;
   }
 
   ZipResult Copy(const Entry& entry, const FileDescriptor& file) {
@@ -159,6 +173,49 @@ class Extraction {
       status = copied == entry.size ? unzCloseCurrentFile(zip_) : UNZ_BADZIPFILE;
     if (status == UNZ_OK) return ZipResult::Ok;
     return Damaged("can not read zip file %s, error code is %d", entry.name, status);
+  }
+
+  // The archive's own files and nothing else: a flush of the whole file system would wait for
+  // whatever other programs have written.
+  ZipResult Flush() const {
+    for (const std::string& name : files_) {
+      const std::string path = unpacking_ + name;
+      const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+      if (!file || ::fdatasync(file.Get()) != 0) return CannotWrite(path);
+    }
+    return ZipResult::Ok;
+  }
+
+  // Every folder is made, and every place checked, before the first file moves; then the moves,
+  // which cannot run out of room, and the folders that they changed are flushed.
+  ZipResult Install() {
+    std::set<std::string> folders = {root_};
+    for (const Entry& entry : entries_) {
+      const std::string path = root_ + entry.name;
+      const std::string folder = entry.name.ends_with('/') ? path : FileSystem::DirectoryOf(path);
+      if (!EnsureDirectory(folder)) return ZipResult::CannotWrite;
+      // And those above it, which may have been made for it.
+      for (std::string above = folder; above.size() > root_.size();
+           above = FileSystem::DirectoryOf(above.substr(0, above.size() - 1))) {
+        folders.insert(above);
+      }
+    }
+    for (const std::string& name : files_) {
+      struct stat info{};
+      if (::lstat((root_ + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        return CannotWrite(root_ + name);
+      }
+    }
+    for (const std::string& name : files_) {
+      if (::rename((unpacking_ + name).c_str(), (root_ + name).c_str()) != 0) {
+        return CannotWrite(root_ + name);
+      }
+    }
+    for (const std::string& folder : folders) {
+      const FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (!directory || ::fsync(directory.Get()) != 0) return CannotWrite(folder);
+    }
+    return ZipResult::Ok;
   }
 
   bool EnsureDirectory(std::string directory) {
@@ -183,10 +240,12 @@ class Extraction {
 
   unzFile zip_;
   std::string root_;
+  std::string unpacking_;
   const ZipOptions& options_;
   std::vector<Entry> entries_;
   uint64_t total_size_ = 0;
-  std::string directory_;  // Of the entry being written; known to exist.
+  std::set<std::string> files_;  // Unpacked, by their names.
+  std::string directory_;        // The last one made; known to exist.
   std::vector<char> block_ = std::vector<char>(kBlockSize);
 };
 

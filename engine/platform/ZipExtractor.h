@@ -21,6 +21,10 @@ enum class ZipResult {
   NoRoom,    // The disk has less room than the archive declares that it needs.
 };
 
+// The folder of the target directory where an archive's files wait until all of them are whole and
+// on the disk. An entry inside it is refused.
+inline constexpr std::string_view kUnpackingFolder = ".unpacking";
+
 // A resource update is tens of megabytes; no archive of ours comes near this.
 inline constexpr uint64_t kMaxUnpackedBytes = uint64_t{1} << 30;
 
@@ -34,9 +38,12 @@ struct ZipOptions {
   uint64_t max_unpacked_bytes = kMaxUnpackedBytes;
 };
 
-// A file appears under its name only once it is complete, its checksum is right and it is on the
-// disk, so that whoever records the archive as unpacked can trust that a power cut keeps it. The
-// archive itself is left in place. One extraction at a time for a directory.
+// Unpacks every file into the unpacking folder first, and moves them into place only once the whole
+// archive has unpacked, its checksums are right and its files are on the disk, so that a failure
+// leaves the files that were there as they were, and whoever records the archive as unpacked can
+// trust that a power cut keeps it. Only the archive's own files are flushed, so that what other
+// programs write costs it nothing. The archive itself is left in place. One extraction at a time
+// for a directory.
 [[nodiscard]] ZipResult ExtractZip(const std::string& archive, const std::string& directory,
                                    const ZipOptions& options = {});
 

@@ -68,23 +68,32 @@ TEST_F(ZipExtractorTest, AnUnpackedFileHidesThePackagedOneThatWasFoundBefore) {
 
 TEST_F(ZipExtractorTest, OneUnsafeNameFailsTheArchiveBeforeAnythingIsWritten) {
   const ZipOptions options{.accept = [](std::string_view name) { return name != "secret.key"; }};
-  for (const std::string& name :
-       std::vector<std::string>{"../x", "..\\x", "a/../../x", "a\\..\\x", "a/..", root / "x", "\\x",
-                                "C:\\x", "secret.key", ".//secret.key", ".\\secret.key"}) {
+  for (const std::string& name : std::vector<std::string>{
+           "../x", "..\\x", "a/../../x", "a\\..\\x", "a/..", root / "x", "\\x", "C:\\x",
+           "secret.key", ".//secret.key", ".\\secret.key", ".unpacking/x", ".unpacking"}) {
     Pack({{"fine", "1"}, {name, "2"}});
     EXPECT_EQ(Extract(options), ZipResult::UnsafeName) << name;
     EXPECT_THAT(Written(), IsEmpty()) << name;
   }
 }
 
-TEST_F(ZipExtractorTest, AWrongChecksumFailsAndKeepsTheOldFile) {
+// Nothing of an archive that fails is installed, not even the entries before the one that failed.
+TEST_F(ZipExtractorTest, AnArchiveThatFailsPartWayLeavesTheInstalledFilesAsTheyWere) {
+  ASSERT_TRUE(FileSystem::WriteAtomically(root / "out/a/first", "old"));
   ASSERT_TRUE(FileSystem::WriteAtomically(root / "out/table", "old"));
-  Pack({{"table", "PAYLOAD"}}, /*method=*/0);
+  Pack({{"a/first", "new"}, {"a/added", "new"}, {"table", "PAYLOAD"}}, /*method=*/0);
   std::string bytes = *FileSystem::Read(archive);
   bytes[bytes.find("PAYLOAD")] = 'B';
   ASSERT_TRUE(FileSystem::WriteAtomically(archive, bytes));
   EXPECT_EQ(Extract(), ZipResult::Damaged);
-  EXPECT_THAT(Written(), ElementsAre(Pair("table", "old")));
+  EXPECT_THAT(Written(), ElementsAre(Pair("a/first", "old"), Pair("table", "old")));
+
+  // What a killed unpacking left is cleared away by the next, which installs the lot.
+  ASSERT_TRUE(FileSystem::WriteAtomically(root / "out/.unpacking/a/first", "half"));
+  Pack({{"a/first", "new"}, {"table", "new"}, {"a/first", "newer"}});
+  EXPECT_EQ(Extract(), ZipResult::Ok);
+  EXPECT_THAT(Written(), ElementsAre(Pair("a/first", "newer"), Pair("table", "new")));
+  EXPECT_FALSE(std::filesystem::exists(root / "out/.unpacking"));
 }
 
 TEST_F(ZipExtractorTest, WhatIsNotAWholeArchiveCannotBeOpened) {
@@ -144,7 +153,7 @@ TEST_F(ZipExtractorTest, StopsWhenCancelled) {
   std::stop_source stop;
   EXPECT_EQ(Extract({.stop = stop.get_token(), .progress = [&](auto...) { stop.request_stop(); }}),
             ZipResult::Cancelled);
-  EXPECT_THAT(Written(), ElementsAre(Pair("first", "1")));
+  EXPECT_THAT(Written(), IsEmpty());
 }
 
 }  // namespace
