@@ -5,10 +5,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <tuple>
 
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
+#include "engine/platform/GuardedFile.h"
 #include "engine/platform/PropertyList.h"
 
 namespace engine {
@@ -20,14 +19,9 @@ std::mutex g_mutex;
 std::string g_path;  // The file that g_values came from.
 Values g_values;
 
-std::string LastGoodPath() {
-  return FileSystem::DirectoryOf(g_path).append(StoredSettings::kLastGoodFileName);
-}
-
-// Empty when the file is missing or damaged.
-std::optional<PropertyList> ReadList(const std::string& path) {
-  const std::optional<std::string> bytes = FileSystem::Read(path);
-  return bytes ? PropertyList::Parse(*bytes) : std::nullopt;
+GuardedFile File() {
+  return {g_path, FileSystem::DirectoryOf(g_path).append(StoredSettings::kLastGoodFileName),
+          FileMode::Private};
 }
 
 Values& LoadedValues() {
@@ -36,12 +30,7 @@ Values& LoadedValues() {
 
   g_path = std::move(path);
   g_values.clear();
-  std::optional<PropertyList> stored = ReadList(g_path);
-  if (!stored && FileSystem::Exists(g_path)) {
-    Log::Warning("%s is damaged: reading its last good copy", StoredSettings::kFileName);
-    stored = ReadList(LastGoodPath());
-  }
-  if (stored) {
+  if (const std::optional<PropertyList> stored = File().Read(&PropertyList::Parse)) {
     for (const PropertyList& entry : stored->GetItems()) {
       g_values[entry.GetKey()] = entry.AsString();
     }
@@ -88,13 +77,7 @@ bool StoredSettings::Flush() {
   }
   printer.CloseElement();
   printer.CloseElement();
-  // What the file holds now becomes the last good copy, if it is good.
-  if (const std::optional<std::string> current = FileSystem::Read(g_path);
-      current && PropertyList::Parse(*current)) {
-    // A copy that cannot be kept is no reason to keep the new values from the disk.
-    std::ignore = FileSystem::WriteAtomically(LastGoodPath(), *current, FileMode::Private);
-  }
-  return FileSystem::WriteAtomically(g_path, printer.CStr(), FileMode::Private);
+  return File().Write(printer.CStr());
 }
 
 void StoredSettings::Shutdown() {

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <tuple>
 #include <utility>
 
 #include "Common/Settings/ProfileFiles.h"
@@ -51,7 +53,8 @@ DownloadRun::DownloadRun(const DownloadCallbacks& callbacks, std::stop_token sto
     : callbacks_(callbacks),
       stop_(std::move(stop)),
       storage_path_(FileSystem::GetWritablePath()),
-      version_mark_(std::to_string(version) + "/") {
+      version_mark_(std::to_string(version) + "/"),
+      receipts_(storage_path_ + profile_files::kInstalledArchives + "/" + version_mark_) {
   UpdatedFileDataConverter list;
   list.SetConvertData(SvClientUserDataManager::Get()->Snapshot().file_updated_list);
   // An archive of the same name in another version may hold other files; names without a version
@@ -59,10 +62,35 @@ DownloadRun::DownloadRun(const DownloadCallbacks& callbacks, std::stop_token sto
   for (std::string& entry : list.GetData()) {
     if (entry.starts_with(version_mark_)) finished_.push_back(entry.substr(version_mark_.size()));
   }
+  _ReadReceipts();
+}
+
+// The list goes with the settings when they are damaged, and with them the version, which the next
+// run learns from the server again; the receipts on the disk make the list good.
+void DownloadRun::_ReadReceipts() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path folder = fs::path(receipts_).parent_path();
+  for (const fs::directory_entry& version : fs::directory_iterator(folder.parent_path(), error)) {
+    if (version.path() != folder) fs::remove_all(version.path(), error);
+  }
+  for (const fs::directory_entry& receipt : fs::directory_iterator(folder, error)) {
+    const std::string name = receipt.path().filename();
+    if (std::ranges::count(finished_, name) > 0) continue;
+    Log::Warning("%s is installed, as its receipt shows, but not in the list of finished archives",
+                 name);
+    finished_.push_back(name);
+  }
 }
 
 void DownloadRun::SaveFileList_Thread(std::span<const URL_FILE_INFO> files) {
   const bool complete = std::ranges::all_of(files, HasUsableName) && _SaveAll(files);
+  // Once the update is whole, a new one of the same version (the settings' download again) fetches
+  // everything.
+  if (complete) {
+    std::error_code ignored;
+    std::filesystem::remove_all(storage_path_ + profile_files::kInstalledArchives, ignored);
+  }
   if (!stop_.stop_requested()) Tell(complete ? callbacks_.complete : callbacks_.failed);
 }
 
@@ -95,6 +123,8 @@ bool DownloadRun::_SaveFile(const URL_FILE_INFO& file) {
 }
 
 void DownloadRun::_MarkFinished(const std::string& name) {
+  // A receipt that is lost costs no more than a download.
+  std::ignore = FileSystem::WriteAtomically(receipts_ + name, "");
   finished_.push_back(name);
   std::vector<std::string> entries;
   for (const std::string& finished : finished_) entries.push_back(version_mark_ + finished);

@@ -20,6 +20,7 @@ class DownloadRun {
   void SaveFileList_Thread(std::span<const URL_FILE_INFO> files);
 
  private:
+  void _ReadReceipts();
   bool _SaveAll(std::span<const URL_FILE_INFO> files);
   bool _SaveFile(const URL_FILE_INFO& file);
   void _MarkFinished(const std::string& name);
@@ -37,6 +38,7 @@ class DownloadRun {
   const std::string storage_path_;
   engine::CurlHandle curl_;         // One for the run, so that its connection is used again.
   const std::string version_mark_;  // "12/": the finished archives are noted as "12/p1.zip".
+  const std::string receipts_;      // The folder where each installed archive leaves an empty file.
   std::vector<std::string> finished_;
   STORE_FILE_INFO record_;
 };

@@ -171,6 +171,7 @@ class BrokenUpdateTest : public SuddenDeathTest {
     StartServer();
     fs::remove_all(Writable("added"));
     fs::remove_all(Writable("replaced"));
+    fs::remove_all(Writable(".installed"));
     for (const auto& [name, content] : contents_) {
       if (name.starts_with("replaced")) Write(Writable(name), kOldContent);
     }

@@ -26,12 +26,13 @@ bool Repair(SvClientUserData& data) {
 
 }  // namespace
 
-SvClientUserDataManager::SvClientUserDataManager(const CreatedCallback& on_created) {
+SvClientUserDataManager::SvClientUserDataManager(const CreatedCallback& on_created)
+    : file_(engine::FileSystem::GetWritablePath() + profile_files::kClientData,
+            engine::FileSystem::GetWritablePath() + profile_files::kClientDataLastGood) {
   Init(on_created);
 }
 
 void SvClientUserDataManager::Init(const CreatedCallback& on_created) {
-  path_ = engine::FileSystem::GetWritablePath() + profile_files::kClientData;
   if (LoadClientData()) return;
   data_.use_user_step = true;
   if (on_created) on_created(data_.country_code);
@@ -75,11 +76,7 @@ void SvClientUserDataManager::_AwaitBackgroundSaves() {
 bool SvClientUserDataManager::LoadClientData() {
   _AwaitBackgroundSaves();
   const std::lock_guard lock(mutex_);
-  const std::optional<std::string> bytes = engine::FileSystem::Read(path_);
-  std::optional<DecodedClientUserData> decoded = DecodeClientUserData(bytes.value_or(""));
-  if (bytes && !decoded)
-    engine::Log::Warning("%s is damaged; using the defaults", profile_files::kClientData);
-
+  std::optional<DecodedClientUserData> decoded = file_.Read(&DecodeClientUserData);
   data_ = decoded ? std::move(decoded->data) : SvClientUserData{};
   const bool repaired = Repair(data_);
   if (!decoded) return false;
@@ -94,7 +91,7 @@ bool SvClientUserDataManager::SaveClientData() {
 }
 
 bool SvClientUserDataManager::_SaveLocked() const {
-  const bool saved = engine::FileSystem::WriteAtomically(path_, EncodeClientUserData(data_));
+  const bool saved = file_.Write(EncodeClientUserData(data_));
   ENGINE_ASSERT(saved, "File open Faild!");
   return saved;
 }

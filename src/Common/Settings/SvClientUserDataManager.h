@@ -1,5 +1,5 @@
-// Owns the settings record: reads "data.cud" from the writable directory at launch
-// and writes it back in full after every change.
+// Owns the settings record: reads "data.cud" from the writable directory at launch, or its last
+// good copy where it is damaged, and writes both back in full after every change.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include "Common/Settings/SvClientUserData.h"
 #include "Common/Util/NamedEnums.h"
 #include "Common/Util/Singleton.h"
+#include "engine/platform/GuardedFile.h"
 
 class SvClientUserDataManager : public Sv::Singleton<SvClientUserDataManager> {
  public:
@@ -32,7 +33,7 @@ class SvClientUserDataManager : public Sv::Singleton<SvClientUserDataManager> {
   // Main thread only.
   void ChangeInBackground(const std::function<void(SvClientUserData&)>& edit);
 
-  // False when there is no file or it does not parse; the record then holds the defaults. Main
+  // False when neither the file nor its copy parses; the record then holds the defaults. Main
   // thread only: it first waits for the saves in the background.
   bool LoadClientData();
 
@@ -48,7 +49,7 @@ class SvClientUserDataManager : public Sv::Singleton<SvClientUserDataManager> {
 
   mutable std::mutex mutex_;
   SvClientUserData data_;
-  std::string path_;
+  engine::GuardedFile file_;
   // Each writes the record as it is when it runs, under the lock, so the last one leaves the
   // latest. Last, so that they end before the rest goes.
   std::vector<std::future<void>> background_saves_;

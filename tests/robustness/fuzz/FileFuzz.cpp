@@ -155,8 +155,8 @@ TEST_F(FileFuzz, ArchiveName) {
     const fs::path stored = (folder / file.name).lexically_normal();
     EXPECT_EQ(stored.parent_path(), folder) << file.name;
     const std::vector<std::string_view> own_files = {
-        profile_files::kClientData, profile_files::kAccessKey, profile_files::kSecretKey,
-        engine::StoredSettings::kFileName};
+        profile_files::kClientData, profile_files::kClientDataLastGood, profile_files::kAccessKey,
+        profile_files::kSecretKey, engine::StoredSettings::kFileName};
     EXPECT_THAT(own_files, testing::Not(testing::Contains(stored.filename().string())));
   });
 }

@@ -52,9 +52,11 @@ class FileStorerTest : public support::ResourceTest {
   std::set<std::string> Stored() const {
     std::set<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(Writable(".."))) {
-      if (entry.is_regular_file()) names.insert(fs::relative(entry.path(), Writable()));
+      const std::string name = fs::relative(entry.path(), Writable());
+      if (entry.is_regular_file() && !name.starts_with(".installed/")) names.insert(name);
     }
     names.erase("data.cud");
+    names.erase("data.last-good.cud");
     return names;
   }
 
@@ -104,18 +106,40 @@ TEST_F(FileStorerTest, ABrokenRunResumesAtTheArchiveThatFailed) {
   EXPECT_TRUE(Download({}));
 }
 
+// Without the settings the version is lost too, so the next start asks the server for it again;
+// what the update had installed of it is not fetched again.
+TEST_F(FileStorerTest, ArchivesFinishedBeforeTheSettingsWereLostAreNotFetchedAgain) {
+  server->BreakArchive(3, Fault::Drop());
+  EXPECT_FALSE(Download(files));
+  server->Release();
+  Write(Writable("data.cud"), "\x89PNG garbage");
+  Write(Writable("data.last-good.cud"));
+  ASSERT_FALSE(settings.LoadClientData());
+  ASSERT_EQ(Finished(), "");
+
+  server->ForgetCalls();
+  EXPECT_TRUE(Download(files));
+  EXPECT_THAT(server->downloads(), ElementsAre("p3.zip"));
+  EXPECT_THAT(Stored(), ElementsAre("a/b/one", "three", "two"));
+  // A whole update leaves no receipt, so that one asked for again is fetched whole.
+  EXPECT_FALSE(fs::exists(Writable(".installed")));
+}
+
 TEST_F(FileStorerTest, HostileNamesFailTheUpdateAndWriteNothing) {
+  ASSERT_TRUE(settings.SaveClientData());  // A new install's defaults are otherwise saved apart.
   const std::string settings_file = Read(Writable("data.cud"));
   for (const std::string& entry :
        {std::string("../outside"), std::string("a\\..\\..\\outside"), Writable("../outside"),
-        std::string("data.cud"), std::string("./access.key"), std::string("secret.key/x"),
-        std::string("stored-settings.plist"), std::string("stored-settings.last-good.plist"),
-        std::string("access.key.new")}) {
+        std::string("data.cud"), std::string("data.last-good.cud"), std::string("./access.key"),
+        std::string("secret.key/x"), std::string("stored-settings.plist"),
+        std::string("stored-settings.last-good.plist"), std::string("access.key.new"),
+        std::string(".installed/0/p2.zip")}) {
     support::WriteZip(Archive(1), {{"harmless", "1"}, {entry, "evil"}});
     EXPECT_FALSE(Download(files)) << entry;
     EXPECT_THAT(Stored(), IsEmpty()) << entry;
   }
-  for (const char* name : {"", ".", "..", "data.cud", "access.key", "stored-settings.plist"}) {
+  for (const char* name : {"", ".", "..", ".unpacking", ".installed", "data.cud", "access.key",
+                           "stored-settings.plist"}) {
     EXPECT_FALSE(Download({{.name = name, .address = files[2].address}})) << name;
     EXPECT_THAT(Stored(), IsEmpty()) << name;
   }

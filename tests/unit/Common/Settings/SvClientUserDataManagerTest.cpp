@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "Common/Settings/SvClientUserDataManager.h"
@@ -21,6 +22,7 @@ class ClientSettingsTest : public support::ResourceTest {
   }
 
   const std::string file_ = Writable("data.cud");
+  const std::string copy_ = Writable("data.last-good.cud");
 };
 
 TEST_F(ClientSettingsTest, AFreshInstallWritesEveryKeyInOrderAndIsReportedOnce) {
@@ -80,15 +82,39 @@ TEST_F(ClientSettingsTest, AnOldFileIsReadRepairedAndRewritten) {
   }
 }
 
-TEST_F(ClientSettingsTest, ADamagedFileCountsAsAFreshInstall) {
+TEST_F(ClientSettingsTest, ADamagedFileWithoutAGoodCopyCountsAsAFreshInstall) {
   const std::string whole = EncodeClientUserData({.resource_version = 5});
   const SvClientUserData fresh{.country_code = "EN", .use_user_step = true};
   for (const std::string& bytes :
        {std::string(), whole.substr(0, 4), std::string("abcdef"), whole.substr(0, whole.size() - 1),
         WithLength("[1]", 8), "\xFF\xFF\xFF\xFF{\"a\":" + std::string(500000, '[')}) {
     Write(file_, bytes);
+    Write(copy_, bytes.substr(0, 3));
     EXPECT_EQ(SvClientUserDataManager().data(), fresh);
     EXPECT_EQ(Read(file_), EncodeClientUserData(fresh));
+  }
+}
+
+TEST_F(ClientSettingsTest, ADamagedFileGivesWhatTheLastSaveLeft) {
+  const SvClientUserData saved{.resource_version = 7,
+                               .file_updated_list = "7/p1.zip#$#",
+                               .country_code = "EN",
+                               .server_addr = "127.0.0.1:9000"};
+  const std::string whole = EncodeClientUserData(saved);
+  for (const std::string& damage :
+       {std::string(), whole.substr(0, whole.size() / 2), std::string("\x89PNG\r\n\xff\0x")}) {
+    Write(file_, "");
+    std::filesystem::remove(copy_);
+    {
+      SvClientUserDataManager settings;
+      ASSERT_TRUE(settings.Change([&](SvClientUserData& data) { data = saved; }));
+    }
+    Write(file_, damage);
+    std::vector<std::string> created;
+    EXPECT_EQ(
+        SvClientUserDataManager([&](const std::string& code) { created.push_back(code); }).data(),
+        saved);
+    EXPECT_THAT(created, testing::IsEmpty());
   }
 }
 

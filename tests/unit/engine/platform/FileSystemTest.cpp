@@ -83,27 +83,35 @@ TEST_F(FileSystemTest, StoredSettingsSurviveARestartInAPrivateFileThatIsReplaced
 
 TEST_F(FileSystemTest, DamagedStoredSettingsGiveTheLastGoodCopyOrElseTheDefaults) {
   const std::string file = "profile/" + std::string(StoredSettings::kFileName);
-  for (const std::string_view damage : {"<plist><dict><key>token", ""}) {
+  const std::string copy = "profile/" + std::string(StoredSettings::kLastGoodFileName);
+  // Empty, half, garbage.
+  const auto damages = [](const std::string& whole) {
+    return std::vector<std::string>{"", whole.substr(0, whole.size() / 2), "\x89PNG\r\n\xff"};
+  };
+  for (const std::string& damage : damages("<plist><dict><key>token</key></dict></plist>")) {
     Write(file, damage);
     StoredSettings::Shutdown();
     EXPECT_EQ(StoredSettings::GetString("token", "none"), "none");
   }
 
+  // A guest who has played one session has saved once.
   fs::remove(root / file);
   StoredSettings::SetString("token", "guest");
   ASSERT_TRUE(StoredSettings::Flush());
-  StoredSettings::SetString("push", "on");
-  ASSERT_TRUE(StoredSettings::Flush());
-  for (const std::string_view damage : {"<plist><dict><key>token", ""}) {
+  for (const std::string& damage : damages(*FileSystem::Read(root / file))) {
     Write(file, damage);
     StoredSettings::Shutdown();
-    EXPECT_EQ(StoredSettings::GetString("token", "none"), "guest");
+    EXPECT_EQ(StoredSettings::GetString("token", "none"), "guest") << damage;
   }
-  // A damaged file never becomes the last good copy.
+  // A damaged file never becomes the last good copy, and a damaged copy is not read.
+  StoredSettings::SetString("push", "on");
   ASSERT_TRUE(StoredSettings::Flush());
   Write(file, "");
   StoredSettings::Shutdown();
-  EXPECT_EQ(StoredSettings::GetString("token", "none"), "guest");
+  EXPECT_EQ(StoredSettings::GetString("push", "none"), "on");
+  Write(copy, "garbage");
+  StoredSettings::Shutdown();
+  EXPECT_EQ(StoredSettings::GetString("token", "none"), "none");
   StoredSettings::Shutdown();
 }
 
