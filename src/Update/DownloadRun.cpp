@@ -10,7 +10,6 @@
 #include "Common/Settings/ProfileFiles.h"
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Common/Util/ListConverters.h"
-#include "engine/net/HttpClient.h"
 #include "engine/platform/FileDescriptor.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -138,10 +137,10 @@ void DownloadRun::_PrepareTransfer(const std::string& address) {
   curl_.Reset();
   curl_.Set(CURLOPT_URL, address.c_str());
   curl_.Set(CURLOPT_TIMEOUT, kTimeoutSeconds);
-  // A host that goes silent fails the archive as a broken connection does, long before the hour.
-  curl_.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_.Set(CURLOPT_LOW_SPEED_TIME,
-            static_cast<long>(engine::HttpClient::GetReadTimeout().count()));
+  // A host that goes silent or trickles fails the archive as a broken connection does, long before
+  // the hour, and the next run resumes at it.
+  curl_.Set(CURLOPT_LOW_SPEED_LIMIT, FileStorer::kLowestBytesPerSecond);
+  curl_.Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(FileStorer::GetLowSpeedTime().count()));
 }
 
 double DownloadRun::_ContentLength() const { return curl_.GetContentLength(); }

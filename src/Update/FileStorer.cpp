@@ -1,9 +1,20 @@
 #include "Update/FileStorer.h"
 
+#include <atomic>
 #include <utility>
 
 #include "Update/DownloadRun.h"
 #include "engine/platform/Log.h"
+
+namespace {
+
+std::atomic<std::chrono::seconds> g_low_speed_time = FileStorer::kDefaultLowSpeedTime;
+
+}  // namespace
+
+void FileStorer::SetLowSpeedTime(std::chrono::seconds time) { g_low_speed_time = time; }
+
+std::chrono::seconds FileStorer::GetLowSpeedTime() { return g_low_speed_time; }
 
 void FileStorer::SetCallbacks(DownloadCallbacks callbacks) { callbacks_ = std::move(callbacks); }
 

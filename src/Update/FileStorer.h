@@ -3,6 +3,7 @@
 // resumed.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -36,6 +37,15 @@ struct DownloadCallbacks {
 // Needs the client settings and the writable directory, and no screen. Driven from one thread.
 class FileStorer : public Sv::Singleton<FileStorer> {
  public:
+  // A transfer that stays below this speed for the low-speed time fails its archive, as a broken
+  // connection does. A real phone connection, even a poor one, is many times faster; a host that
+  // trickles a byte or two a second would otherwise hold an archive for the hour it may take.
+  static constexpr long kLowestBytesPerSecond = 4 * 1024;
+  static constexpr std::chrono::seconds kDefaultLowSpeedTime{30};
+  // Safe on any thread; a run reads it for each transfer.
+  static void SetLowSpeedTime(std::chrono::seconds time);
+  static std::chrono::seconds GetLowSpeedTime();
+
   // For the runs that start from now on.
   void SetCallbacks(DownloadCallbacks callbacks);
 

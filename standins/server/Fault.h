@@ -57,7 +57,7 @@ struct Fault {
   static Fault ShortLength() { return {Kind::ShortLength}; }
   // The handler runs, and its reply comes in chunks; the connection breaks before the last.
   static Fault BrokenChunks() { return {Kind::BrokenChunks}; }
-  // The handler runs, and its reply comes a byte a second and never ends. A size request gets no
+  // The handler runs, and its reply comes two bytes a second and never ends. A size request gets no
   // answer at all, as with TimeOut.
   static Fault Trickle() { return {Kind::Trickle}; }
   // The answer sends the game to the same path on the plain port; the handler does not run.

@@ -108,7 +108,12 @@ void Send(HttpReply reply, const httplib::Request& request, bool secure, const S
       return response.set_chunked_content_provider(
           kContentType,
           [body = std::move(reply.body), stopping](size_t offset, httplib::DataSink& sink) {
-            sink.write(body.empty() ? " " : &body[offset % body.size()], 1);
+            // Two bytes a second: slower than any real connection, and never quite silent.
+            std::string bytes(2, ' ');
+            for (size_t i = 0; i < bytes.size() && !body.empty(); ++i) {
+              bytes[i] = body[(offset + i) % body.size()];
+            }
+            sink.write(bytes.data(), bytes.size());
             std::this_thread::sleep_for(std::chrono::seconds(1));
             return !*stopping && sink.is_writable();
           });

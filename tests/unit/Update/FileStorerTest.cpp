@@ -6,9 +6,11 @@
 #include <future>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Update/FileStorer.h"
+#include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
 #include "standins/server/DevServer.h"
 #include "support/ResourceTest.h"
@@ -23,6 +25,8 @@ using testing::IsEmpty;
 
 class FileStorerTest : public support::ResourceTest {
  protected:
+  void TearDown() override { FileStorer::SetLowSpeedTime(FileStorer::kDefaultLowSpeedTime); }
+
   void SetUp() override {
     support::WriteZip(Archive(1), {{"a/b/one", "1"}});
     support::WriteZip(Archive(2), {{"two", std::string(5000, '2')}}, /*method=*/0);
@@ -74,7 +78,7 @@ TEST_F(FileStorerTest, ABrokenRunResumesAtTheArchiveThatFailed) {
   std::string corrupt = Read(Archive(2));
   corrupt[corrupt.size() / 2] = 'x';
   support::WriteZipBomb(host / "bomb", uint64_t{2000} << 20, uint64_t{2000} << 20);
-  engine::HttpClient::SetReadTimeout(std::chrono::seconds(1));
+  FileStorer::SetLowSpeedTime(std::chrono::seconds(1));
   const Fault faults[] = {Fault::Drop(),
                           Fault::Garbage(),
                           Fault::Answer(200, corrupt),
@@ -88,7 +92,6 @@ TEST_F(FileStorerTest, ABrokenRunResumesAtTheArchiveThatFailed) {
     EXPECT_THAT(Stored(), ElementsAre("a/b/one"));
   }
   server->Release();
-  engine::HttpClient::Shutdown();
 
   // What a process that was killed while unpacking leaves.
   Write(Writable("p2.zip"), std::string(9000, '?'));
@@ -172,6 +175,44 @@ TEST_F(FileStorerTest, ANewRunCancelsAStalledOneWithoutAWordFromIt) {
   EXPECT_TRUE(Download(files));
   EXPECT_EQ(endings, 0);
   EXPECT_THAT(server->downloads(), ElementsAre("p1.zip", "p2.zip", "p2.zip", "p3.zip"));
+}
+
+// A host that trickles an archive two bytes a second would otherwise hold the update for the hour
+// that an archive may take. Game calls have a thread of their own meanwhile.
+TEST_F(FileStorerTest, AnArchiveThatTricklesFailsWithinTheLowSpeedTimeAndHoldsUpNoCall) {
+  using namespace std::chrono_literals;
+  const engine::Director director({720, 1280});
+  constexpr std::chrono::seconds kLowSpeedTime = 2s;
+  FileStorer::SetLowSpeedTime(kLowSpeedTime);
+  server->BreakArchive(2, Fault::Trickle());
+  std::promise<bool> outcome;
+  storer.SetCallbacks(
+      {.complete = [&] { outcome.set_value(true); }, .failed = [&] { outcome.set_value(false); }});
+  const auto start = std::chrono::steady_clock::now();
+  storer.SaveFileList(files);
+  const auto trickling = [&] { return std::ranges::count(server->downloads(), "p2.zip") > 0; };
+  while (!trickling() && std::chrono::steady_clock::now() - start < 10s) {
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_TRUE(trickling());
+
+  engine::HttpResponse answer{.status = -1};
+  engine::HttpClient::Instance().Send(
+      {.url = server->server_list_url(),
+       .on_reply = [&](const engine::HttpResponse& response) { answer = response; }});
+  EXPECT_TRUE(engine::HttpClient::Instance().WaitForTransfers(kLowSpeedTime / 2));
+  engine::HttpClient::Instance().DispatchReply();
+  EXPECT_EQ(answer.status, 200);
+
+  std::future<bool> ended = outcome.get_future();
+  // The size request that trickles gets no answer, and waits as long again.
+  const bool in_time = ended.wait_for(3 * kLowSpeedTime + 2s) == std::future_status::ready;
+  storer.Cancel();
+  engine::HttpClient::Shutdown();
+  ASSERT_TRUE(in_time) << "The trickle held the update";
+  EXPECT_FALSE(ended.get());
+  EXPECT_GE(std::chrono::steady_clock::now() - start, kLowSpeedTime);
+  EXPECT_EQ(Finished(), "0/p1.zip#$#");
 }
 
 }  // namespace
