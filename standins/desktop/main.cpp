@@ -38,6 +38,21 @@ void PostStartNotice(Account& account) {
   notice.is_banner_on = true;
 }
 
+// A profile made on an earlier run knows the server by its ports, so the server takes no others.
+void StartLocalWorld(std::optional<LocalWorld>& world, const std::string& profile) {
+  try {
+    world.emplace(ServerOptions{.demo = {.tutorial = NeedsTutorial(profile)},
+                                .server_names = {"Dawnreach", "Emberfall"},
+                                .first_port = kFirstPort});
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format(
+        "the development server cannot start: {}. It needs ports {} and {}, which a profile "
+        "remembers as its server's address; close the program that holds them, such as another "
+        "./run",
+        error.what(), kFirstPort, kFirstPort + 1));
+  }
+}
+
 std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options) {
   engine::WindowOptions window_options{.title = "Sarvoth", .fit_desktop = !options.size};
   if (options.size) window_options.size = *options.size;
@@ -111,9 +126,7 @@ void Play(const LaunchOptions& options) {
 
   std::optional<LocalWorld> world;
   if (options.resources.empty()) {
-    world.emplace(ServerOptions{.demo = {.tutorial = NeedsTutorial(host_options.profile)},
-                                .server_names = {"Dawnreach", "Emberfall"},
-                                .first_port = kFirstPort});
+    StartLocalWorld(world, host_options.profile);
     world->server().Edit(PostStartNotice);
     host_options.packaged_root = world->packaged_root();
     host_options.ca_file = world->ca_file();

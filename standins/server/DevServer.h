@@ -23,7 +23,7 @@ struct ServerOptions {
   DemoOptions demo = {};
   // The server list. With more than one name the player gets to choose; all lead here.
   std::vector<std::string> server_names = {"Development"};
-  // Of the two to listen on, if they are free; 0 for any.
+  // Of the two to listen on; 0 for any free ones. The server does not start when they are taken.
   int first_port = 0;
 };
 

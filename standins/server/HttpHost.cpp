@@ -1,5 +1,6 @@
 #include "standins/server/HttpHost.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -130,6 +131,9 @@ class HttpHost::Listener {
     _Configure();
     _Route(secure, handler, stopping);
     port_ = _Bind(wanted_port);
+    if (port_ < 0 && wanted_port != 0) {
+      throw std::runtime_error(fmt::format("port {} of {} is taken", wanted_port, kLoopback));
+    }
     if (port_ < 0) throw std::runtime_error("The development server cannot listen on loopback");
     thread_ = std::jthread([this] { server_->listen_after_bind(); });
     // A stop that came before the loop runs would be lost.
@@ -151,17 +155,18 @@ class HttpHost::Listener {
   }
 
   // The default options share the port, so two servers that start together could get the same one.
+  // A wanted port is that or none: whoever asks for one has told others of it.
   int _Bind(int wanted_port) {
-    if (wanted_port != 0) {
-      // The last run's connections linger on it for a minute.
-      server_->set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-      });
-      if (server_->bind_to_port(kLoopback, wanted_port)) return wanted_port;
+    if (wanted_port == 0) {
+      server_->set_socket_options([](socket_t) {});
+      return server_->bind_to_any_port(kLoopback);
     }
-    server_->set_socket_options([](socket_t) {});
-    return server_->bind_to_any_port(kLoopback);
+    // The last run's connections linger on it for a minute.
+    server_->set_socket_options([](socket_t socket) {
+      const int on = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    return server_->bind_to_port(kLoopback, wanted_port) ? wanted_port : -1;
   }
 
   void _Route(bool secure, const Handler& handler, const Stopping& stopping) {

@@ -47,7 +47,8 @@ class HttpHost {
   // Called on the host's own threads, several at a time.
   using Handler = std::function<HttpReply(const HttpRequest&)>;
 
-  // Listens on `first_port` and the next one, or on free ports when that is 0 or they are taken.
+  // Listens on `first_port` and the next one, or on free ports when that is 0. Throws
+  // std::runtime_error when it cannot listen, saying which port was taken.
   HttpHost(const Certificate& certificate, int first_port, const Handler& handler);
   ~HttpHost();  // Waits for the handlers that are running.
 

@@ -307,5 +307,15 @@ TEST_F(DevServerTest, ServesItsArchivesAndNothingElseOverTls) {
   EXPECT_THAT(Download("/servers.json").body, HasSubstr(server->address()));
 }
 
+// A profile keeps the address of its server, so a server told its ports must not move to others.
+TEST_F(DevServerTest, PortsThatAreTakenKeepAServerThatWantsThemFromStarting) {
+  const ServerAddress address = SplitAddress(server->address());
+  for (const int port : {std::stoi(address.port), std::stoi(address.secure_port) - 1}) {
+    EXPECT_THAT([&] { DevServer{ServerOptions{.first_port = port}}; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("is taken")))
+        << port;
+  }
+}
+
 }  // namespace
 }  // namespace standins
