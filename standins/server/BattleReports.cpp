@@ -1,5 +1,7 @@
 #include "standins/server/BattleReports.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "standins/server/Account.h"
@@ -160,7 +162,137 @@ MsgBattleReport Retreat(const Account& account, std::string_view kind) {
   return script.Finish(defender_left ? "ATTACK" : "DEFENSE", std::string(kind));
 }
 
+// A clash's blows, in percent of the struck hero's hit points: the winner's fell a foe in two,
+// the loser's graze and fell nobody.
+constexpr int kFellingBlow = 50;
+constexpr int kGraze = 12;
+constexpr int kEnduringTurns = 10;  // Against an opponent who does not fall.
+
+MsgBattlePartyInfo OpponentParty(const Opponent& opponent) {
+  MsgLord lord;
+  lord.id = opponent.id;
+  lord.name = opponent.name;
+  lord.level = opponent.level;
+  std::vector<MsgHero> heroes = opponent.heroes;
+  std::vector<int> slots = opponent.slots;
+  for (size_t i = 0; i < heroes.size(); ++i) {
+    if (heroes[i].id.empty())
+      heroes[i].id = fmt::format("{}-{}-{}", opponent.id, i, heroes[i].card_id);
+    if (slots.size() <= i) slots.push_back(static_cast<int>(i));
+  }
+  return BattleScript::Party(lord, std::move(heroes), slots);
+}
+
+// The side's hero ids, from the front place to the back.
+std::vector<std::string> InPlaceOrder(const MsgBattlePartyInfo& party) {
+  std::vector<const MsgBattleHeroInfo*> infos;
+  for (const MsgBattleHeroInfo& info : party.hero_infos) infos.push_back(&info);
+  std::ranges::sort(infos, {}, &MsgBattleHeroInfo::slot_id);  // One hero to a place.
+  std::vector<std::string> ids;
+  for (const MsgBattleHeroInfo* info : infos) ids.push_back(info->hero_before.id);
+  return ids;
+}
+
+// Writes a clash turn by turn: the sides strike in turn, the attackers first, each side's standing
+// heroes one after the other, each at the foremost foe that still stands.
+class ClashScript {
+ public:
+  ClashScript(MsgBattleReport opening, const Clash& clash)
+      : script_(std::move(opening)),
+        sides_{InPlaceOrder(script_.report().battle_party_attack),
+               InPlaceOrder(script_.report().battle_party_defense)},
+        winner_(clash.party_wins ? 0 : 1),
+        endured_(clash.endured) {}
+
+  MsgBattleReport Play() {
+    const int turns = endured_ > 0 ? kEnduringTurns : kTurnLimit;
+    for (int turn = 0; turn < turns; ++turn) {
+      const int side = turn % 2;
+      const std::string* actor = _NextStanding(side);
+      const std::string* target = _Foremost(1 - side);
+      if (actor == nullptr || target == nullptr) break;
+      script_.Attack(*actor, _Blow(side, *target, turns - turn));
+    }
+    const bool fallen = _Foremost(1 - winner_) == nullptr;
+    return script_.Finish(winner_ == 0 ? "ATTACK" : "DEFENSE", fallen ? "NORMAL" : "TURN_OVER");
+  }
+
+ private:
+  const std::string* _Foremost(int side) const {
+    for (const std::string& id : sides_[side]) {
+      if (script_.HitPoints(id) > 0) return &id;
+    }
+    return nullptr;
+  }
+
+  const std::string* _NextStanding(int side) {
+    const std::vector<std::string>& heroes = sides_[side];
+    for (size_t tried = 0; tried < heroes.size(); ++tried) {
+      const std::string& id = heroes[next_[side]++ % heroes.size()];
+      if (script_.HitPoints(id) > 0) return &id;
+    }
+    return nullptr;
+  }
+
+  // `turns_left` counts this one.
+  BattleScript::Hit _Blow(int side, const std::string& target, int turns_left) {
+    const int64_t hp = script_.HitPoints(target);
+    if (side == winner_ && endured_ > 0) {
+      const int64_t blows_left = (turns_left + 1) / 2;
+      const int64_t amount = std::min(hp, (endured_ + blows_left - 1) / blows_left);
+      endured_ -= amount;
+      return {.target = target, .amount = amount};
+    }
+    if (side == winner_) return {.target = target, .percent = kFellingBlow};
+    const int64_t graze = std::min(hp - 1, _MaxHitPoints(target) * kGraze / 100);
+    if (graze <= 0) return {.target = target, .bonus = "MISS"};
+    return {.target = target, .amount = graze};
+  }
+
+  int64_t _MaxHitPoints(const std::string& id) {
+    for (const auto* party :
+         {&script_.report().battle_party_attack, &script_.report().battle_party_defense}) {
+      for (const MsgBattleHeroInfo& info : party->hero_infos) {
+        if (info.hero_before.id == id) return info.hero_before.hp_max_64;
+      }
+    }
+    return 0;
+  }
+
+  BattleScript script_;
+  std::vector<std::string> sides_[2];
+  size_t next_[2] = {0, 0};
+  int winner_;
+  int64_t endured_;
+};
+
 }  // namespace
+
+MsgBattleReport ClashReport(const MsgLord& attacker, const Clash& clash) {
+  MsgBattleReport opening;
+  opening.type_battle = clash.type_battle;
+  opening.type_area = clash.type_area;
+  opening.turn_max = kTurnLimit;
+  opening.battle_party_attack = BattleScript::Party(attacker, clash.party, clash.slots);
+  opening.battle_party_defense = OpponentParty(clash.opponent);
+  if (clash.party_wins) {
+    MsgBattlePartyInfo& party = opening.battle_party_attack;
+    party.fame_acquired = clash.fame;
+    party.medal_acquired = clash.medals;
+    if ((clash.gold > 0 || clash.food > 0) && !party.hero_infos.empty()) {
+      Pillage(opening, party.hero_infos.front().hero_before.id, clash.gold, clash.food);
+    }
+  }
+  return ClashScript(std::move(opening), clash).Play();
+}
+
+void PaySpoils(Account& account, const MsgBattleReport& report) {
+  for (const MsgBattlePillageInfo& loot : report.battle_pillage_infos) {
+    account.lord.gold += loot.gold;
+    account.lord.food += loot.food;
+  }
+  account.lord.fame += report.battle_party_attack.fame_acquired;
+}
 
 MsgBattleReport CannedReport(const Account& account, std::string_view link_id) {
   if (link_id == reports::kSiege) return Siege(account);

@@ -1,8 +1,13 @@
-// The canned battle reports. The server fights nothing: each report is a script, in which the
-// account's lord attacks with the same five heroes, his own where he holds them.
+// The battle reports. The server decides no battle: a canned report, for the replays of stored and
+// shared battles, is a script in which the account's lord attacks with the same five heroes, his
+// own where he holds them; a fight is written between the sides that its request names, its end
+// decided beforehand.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "messages/Records.h"
 
@@ -26,5 +31,40 @@ inline constexpr std::string_view kRetreats[] = {"RETREAT0", "RETREAT1", "RETREA
 }  // namespace reports
 
 MsgBattleReport CannedReport(const Account& account, std::string_view link_id);
+
+// The other side of a battle, as the server has described it to the player: a lord, a legion's
+// quarry, a boss or a band of raiders.
+struct Opponent {
+  std::string id;
+  std::string name;
+  int level = 0;
+  std::vector<MsgHero> heroes;  // A hero without an id is given one of the opponent's.
+  std::vector<int> slots = {};  // Empty: the heroes stand in the order given.
+};
+
+// A battle between the sides that its request names, the attacker's lord leading the party. The
+// blows follow one pattern whoever fights, and the end is decided beforehand.
+struct Clash {
+  std::string type_battle = "PVE";
+  std::string type_area = "PLAIN";
+  std::vector<MsgHero> party;  // The attacker's heroes as he sent them,
+  std::vector<int> slots;      // each in the place he gave it.
+  Opponent opponent;
+  bool party_wins = true;
+  // An opponent who cannot fall in one battle loses this many hit points, and the battle lasts
+  // until its turns run out.
+  int64_t endured = 0;
+  // What a victory brings: fame and medals for the lord, gold and food carried off by the
+  // party's first hero.
+  int fame = 0;
+  int medals = 0;
+  int gold = 0;
+  int food = 0;
+};
+
+MsgBattleReport ClashReport(const MsgLord& attacker, const Clash& clash);
+
+// The gold and food that a report shows as taken and the fame it shows as won go to the lord.
+void PaySpoils(Account& account, const MsgBattleReport& report);
 
 }  // namespace standins

@@ -22,17 +22,27 @@ MsgBattleTraitInfo Charging(const MsgHero& hero, int turns) {
 }  // namespace
 
 MsgBattlePartyInfo BattleScript::Party(const MsgLord& lord, std::vector<MsgHero> heroes) {
+  std::vector<int> slots;
+  for (MsgHero& hero : heroes) {
+    hero.id = hero.card_id;
+    slots.push_back(static_cast<int>(slots.size()));
+  }
+  return Party(lord, std::move(heroes), slots);
+}
+
+MsgBattlePartyInfo BattleScript::Party(const MsgLord& lord, std::vector<MsgHero> heroes,
+                                       const std::vector<int>& slots) {
   MsgBattlePartyInfo party;
   party.lord_id = lord.id;
   party.lord_name = lord.name;
   party.lord_level = lord.level;
-  for (int slot = 0; MsgHero & hero : heroes) {
-    hero.id = hero.card_id;
+  for (size_t i = 0; i < heroes.size(); ++i) {
+    MsgHero& hero = heroes[i];
     party.unit_count_max = party.unit_count_before += hero.unit_count;
     party.hp_before_64 += hero.hp_64;
     party.hp_max_64 += hero.hp_max_64;
     MsgBattleHeroInfo& info = party.hero_infos.emplace_back();
-    info.slot_id = slot++;
+    info.slot_id = slots.at(i);
     info.trait_info = Charging(hero, 1);
     info.hero_before = std::move(hero);
   }
@@ -61,7 +71,7 @@ const MsgHero& BattleScript::_Hero(const std::string& id) const {
 
 MsgBattleTargetInfo BattleScript::_Land(const Hit& hit) {
   Fighter& fighter = fighters_.at(hit.target);
-  int64_t amount = fighter.hp_max * hit.percent / 100;
+  int64_t amount = hit.amount > 0 ? hit.amount : fighter.hp_max * hit.percent / 100;
   if (hit.effect == "HEAL") {
     amount = std::min(amount, fighter.hp_max - fighter.hp);
     fighter.hp += amount;

@@ -2,6 +2,7 @@
 // hit points left, statuses, damage dealt and the parties' totals.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,15 +21,20 @@ class BattleScript {
     std::string effect = "DAMAGE";
     std::string bonus = {};
     std::string status = {};  // Lasts for two of the target's turns.
+    int64_t amount = 0;       // Hit points, in place of the percent.
   };
   using Hits = std::vector<Hit>;
 
   // Heroes are named by their card ids, and take the slots in the order given.
   static MsgBattlePartyInfo Party(const MsgLord& lord, std::vector<MsgHero> heroes);
+  // Heroes keep their own ids, and stand in the places given, one to a hero.
+  static MsgBattlePartyInfo Party(const MsgLord& lord, std::vector<MsgHero> heroes,
+                                  const std::vector<int>& slots);
 
   explicit BattleScript(MsgBattleReport opening);
 
   MsgBattleReport& report() { return report_; }
+  int64_t HitPoints(const std::string& id) const { return fighters_.at(id).hp; }
 
   // For the hits of a trap or a catapult.
   std::vector<MsgBattleTargetInfo> Land(const Hits& hits, const std::string& actor = {});

@@ -70,6 +70,11 @@ TEST_F(ArenaJourney, TheOpponentIsCalledOffFoughtAndTheRestBoughtOff) {
   player.WaitFor("Victory", 3600);
   player.Wait(1s);
   player.Screenshot("arena-battle-result");
+  // The battle was against the opponent on offer, with the party sent.
+  EXPECT_TRUE(player.Sees("Lv.33 Baldur"));
+  EXPECT_TRUE(player.Sees("Lv.24 Ravenna"));
+  EXPECT_FALSE(player.Sees("Brigands"));
+  EXPECT_EQ(Fighters(false), Sent(server.Last<MsgArenaBattleRequest>()));
   player.Tap("Close");
   player.WaitFor("Fights left today: 4 / 5");
   EXPECT_EQ(server.Count("arena.index"), 2);

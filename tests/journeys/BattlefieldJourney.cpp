@@ -1,6 +1,7 @@
 // The legion battlefield as a member plays it: the two legions and their members, the events'
 // bars and their countdowns.
 #include <algorithm>
+#include <functional>
 
 #include "Common/Models/GameController.h"
 #include "Common/Util/StringFormat.h"
@@ -22,22 +23,33 @@ class BattlefieldJourney : public support::CityJourney {
     player.WaitFor("Running events");
   }
 
-  // From the window before a battle through the party picker to the battle's result, and back to
-  // the city.
-  void FightFromTactics() {
+  // From the window before a battle through the party picker to the battle's result, which
+  // `at_result` looks at, and back to the battlefield.
+  void FightFromTactics(const std::function<void()>& at_result) {
     player.WaitFor("Battle Tactics");
     player.Tap("Attack");
-    FightFromPartyPicker();
+    FightFromPartyPicker(at_result);
   }
-  void FightFromPartyPicker() {
+  void FightFromPartyPicker(const std::function<void()>& at_result) {
     player.WaitFor("Recommend");
     player.Tap("Attack");
-    player.WaitFor("Battle Result", 7200);  // Outlasts the canned report at its speed.
+    player.WaitFor("Battle Result", 7200);  // Outlasts the report at its speed.
     player.WaitFrames(50);
-    player.Screenshot("battlefield-battle-result");
+    at_result();
     player.Tap("Close");
     player.WaitFor("Battlefield");
     player.Settle();
+  }
+
+  // A won battle against a lord pays what its result shows.
+  void ExpectLordSpoils(const MsgLord& before) {
+    EXPECT_TRUE(player.Sees("+ 12,500"));
+    EXPECT_TRUE(player.Sees("+ 5,500"));
+    EXPECT_TRUE(player.Sees("+ 340"));
+    EXPECT_EQ(Game().lord().gold, before.gold + 12500);
+    EXPECT_EQ(Game().lord().food, before.food + 5500);
+    EXPECT_EQ(Game().lord().fame, before.fame + 340);
+    EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
   }
 
   // The lowest on the screen of the things that show this name.
@@ -141,7 +153,17 @@ TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHa
   player.WaitFor("Tactics");
   EXPECT_EQ(server.Last<MsgLegionScoutRequest>().target_id, "lord-skarn");
   player.Screenshot("battlefield-targets-tactics");
-  FightFromTactics();
+  const MsgLord before = server.account().lord;
+  FightFromTactics([&] {
+    player.Screenshot("battlefield-battle-result");
+    EXPECT_TRUE(player.Sees("Lv.29 Skarn"));
+    EXPECT_TRUE(player.Sees("Lv.24 Ravenna"));
+    EXPECT_EQ(Fighters(false), Sent(server.Last<MsgLegionBattleRequest>()));
+    EXPECT_EQ(Fighters(true),
+              (std::vector<std::string>{"lord-skarn-WREN", "lord-skarn-XANDER", "lord-skarn-YARA"}))
+        << "the defenders whom the scout saw";
+    ExpectLordSpoils(before);
+  });
   EXPECT_EQ(server.Last<MsgLegionBattleRequest>().target_lord_id, "lord-skarn");
 }
 
@@ -160,7 +182,15 @@ TEST_F(BattlefieldJourney, TheFortressIsAttackedThroughItsOwnWindowBeforeABattle
   player.WaitFor("Enemy: Lv1 Ashen Crows");
   EXPECT_EQ(server.Count("legion.fortress"), 1);
   player.Screenshot("battlefield-targets-fortress-party");
-  FightFromPartyPicker();
+  const MsgLord before = server.account().lord;
+  FightFromPartyPicker([&] {
+    player.Screenshot("battlefield-fortress-result");
+    EXPECT_TRUE(player.Sees("Lv.1 Ashen Crows"));
+    EXPECT_EQ(Fighters(true),
+              (std::vector<std::string>{"fort-SIGRID", "fort-TORVALD", "fort-UNA"}));
+    EXPECT_EQ(Game().lord().gold, before.gold + 12500);
+    EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+  });
   EXPECT_EQ(server.Count("legion.fortressbattle"), 1);
 }
 
@@ -242,6 +272,34 @@ TEST_F(BattlefieldJourney, TheRaidIsAttackedWhenMoraleAllowsAndItsRewardCollecte
   player.WaitFor("No raid");
   player.Screenshot("battlefield-raid-none");
   EXPECT_FALSE(Game().legion.raid_target);
+}
+
+// An attack on the raid takes its blow off the elite, its morale from the lord and a line in the
+// raid's history, and pays its medals.
+TEST_F(BattlefieldJourney, ARaidAttackTakesItsBlowItsMoraleAndALineInTheHistory) {
+  OpenBattlefield();
+  player.Tap("Raid");
+  player.WaitFor("Lv.30 Devan Warband");
+  player.Settle();
+  const MsgLord before = server.account().lord;
+  player.Tap("Attack");
+  player.WaitFor("Form a Party");
+  FightFromPartyPicker([&] {
+    player.Screenshot("battlefield-raid-result");
+    EXPECT_TRUE(player.Sees("Lv.30 Devan Warband"));
+    EXPECT_TRUE(player.Sees("24,210"));
+    EXPECT_TRUE(player.Sees("+ 6"));
+    EXPECT_EQ(Fighters(false), Sent(server.Last<MsgLegionRaidRequest>()));
+  });
+  Account account = server.account();
+  const Battlefield& field = account.State<Battlefield>();
+  EXPECT_EQ(field.elite.hp, 64000 - 24210);
+  ASSERT_EQ(field.elite.histories.size(), 5u);
+  EXPECT_EQ(field.elite.histories.back().damage, 24210);
+  EXPECT_EQ(field.elite.histories.back().name, before.name);
+  EXPECT_EQ(Game().lord().morale, before.morale - 1);
+  EXPECT_EQ(Game().lord().medal_raid, before.medal_raid + 6);
+  EXPECT_EQ(Game().lord().morale, account.lord.morale);
 }
 
 // The reward of one raid is collected as the next one begins: its page counts the new elite's time.

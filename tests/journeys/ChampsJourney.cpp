@@ -95,6 +95,13 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   player.WaitFor("Victory", 6000);
   player.Wait(1s);
   player.Screenshot("champs-battle-result");
+  // The battle is between the heroes that the two sides placed.
+  EXPECT_TRUE(player.Sees("Lv.32 Vesna"));
+  EXPECT_FALSE(player.Sees("Brigands"));
+  Account account = server.account();
+  const ChampsMatch& match = account.State<ChampsMatch>();
+  EXPECT_EQ(Fighters(false), InPlaceOrder(match.hero_ids, match.slot_ids));
+  EXPECT_EQ(Fighters(true), InPlaceOrder(match.opp_hero_ids, match.opp_slot_ids));
   player.Tap("Close");
   player.WaitFor("Enter", 600);
   EXPECT_GE(server.Count("champs.index"), 2);
@@ -269,6 +276,10 @@ TEST_F(HighlightJourney, AHighlightIsSteppedThroughPlayedAndMarkedAsWatched) {
   player.WaitFor("Battle Result", 6000);
   player.Wait(1s);
   player.Screenshot("champs-replay-result");
+  EXPECT_TRUE(player.Sees("Lv.45 Thorvald"));
+  EXPECT_TRUE(player.Sees("Lv.44 Ysolde"));
+  EXPECT_EQ(Fighters(false),
+            (std::vector<std::string>{"attacker-ALDRIC", "attacker-JORUN", "attacker-KAEL"}));
   player.Tap("Close");
   player.WaitFor("Arena Highlights", 600);
   player.WaitFor("WIN");

@@ -112,6 +112,8 @@ TEST_F(DungeonJourney, TheGoblinTradesOnTheSecondFloorAndTheThirdFloorsBossIsSki
 
   NextFloor(2);
   const int food = server.account().lord.food;
+  const std::string aldric = server.Last<MsgLandDungeonpartyRequest>().hero_ids.at(0);
+  const MsgHero before = *Game().GetHero(aldric);
   player.Tap("8F");
   player.WaitFor("Go straight to floor 8?");
   player.Screenshot("dungeon-floor-skip");
@@ -120,6 +122,45 @@ TEST_F(DungeonJourney, TheGoblinTradesOnTheSecondFloorAndTheThirdFloorsBossIsSki
   player.WaitFor("Cave of Echoes 8F");
   EXPECT_EQ(server.account().lord.food, food - 4000);
   EXPECT_EQ(Game().lord().food, server.account().lord.food);
+  // The skip also takes its share of the party's troops, Aldric being the whole party.
+  const int share = (before.original_unit_max * 20 + 99) / 100;
+  EXPECT_EQ(Game().GetHero(aldric)->unit_count, before.unit_count - share);
+  EXPECT_EQ(server.account().Hero(aldric).unit_count, before.unit_count - share);
+}
+
+// The third floor's boss waits alone once its encounters are done: the party camped there fights
+// it, and the result names it and pays what it shows; its chests follow.
+TEST_F(DungeonJourney, TheThirdFloorsBossIsFoughtByThePartyAndItsSpoilsPaid) {
+  server.Edit([](standins::Account& account) {
+    MsgParty& party = account.parties.emplace_back();
+    party.field_id = party.area_name = "CAVE";
+    party.hero_ids = {account.heroes.front().id};
+    auto& halls = account.State<standins::DungeonHalls>();
+    halls.SetFloor("CAVE", 3);
+    halls.spawns["CAVE"].clear();
+  });
+  EnterDungeons();
+  player.Tap("Cave of Echoes");
+  player.WaitUntil("the floor", [&] { return server.Count("land.dungeonspawns") == 1; });
+  player.Wait(2s);
+  player.Settle();
+  player.Screenshot("dungeon-floor-boss");
+  player.Tap("Floor boss");
+  player.WaitFor("Battle Tactics");
+  const MsgLord before = server.account().lord;
+  player.Tap("Attack");
+  player.WaitFor("Form a Party");
+  player.Tap("Attack");
+  player.WaitFor("Battle Result", 7200);
+  player.WaitFrames(50);
+  player.Screenshot("dungeon-boss-result");
+  EXPECT_TRUE(player.Sees("Lv.13 Bone Warden"));
+  EXPECT_EQ(Fighters(false), Sent(server.Last<MsgLandDungeonbossRequest>()));
+  // Only the fame is shown, and paid: the boss's reward is its chests.
+  EXPECT_TRUE(player.Sees("+ 120"));
+  EXPECT_EQ(Game().lord().fame, before.fame + 120);
+  EXPECT_EQ(Game().lord().gold, before.gold);
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
 }
 
 // As a won fight with the third floor's boss leaves the cave: its chests wait in the list, and the

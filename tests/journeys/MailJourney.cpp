@@ -127,6 +127,37 @@ TEST_F(MailJourney, ARaidOnTheCityIsReplayedAndAvenged) {
   player.Screenshot("mail-notice");
 }
 
+// The revenge finds the lord who raided the city, with the party sent, and pays what it shows.
+TEST_F(MailJourney, ARevengeFightsTheRaiderAndPaysItsSpoils) {
+  OpenMail();
+  player.Tap("Mordrek raided your city");
+  player.WaitFor("Revenge");
+  player.Tap("Revenge");
+  player.WaitFor("Battle Tactics");
+  player.Tap("Attack");
+  player.WaitFor("One supporter may join the revenge.");
+  player.Tap("Select");  // With nobody lent.
+  player.WaitFor("Recommend");
+  const MsgLord before = server.account().lord;
+  player.Tap("Attack");
+  WaitForScene(scene_tags::kBattle.scene);
+  player.WaitFor("Battle Result", kBattleFrames);
+  player.Wait(1s);
+  player.Screenshot("mail-revenge-result");
+  EXPECT_TRUE(player.Sees("Lv.27 Mordrek"));
+  EXPECT_TRUE(player.Sees("Lv.24 Ravenna"));
+  EXPECT_EQ(Fighters(false), Sent(server.Last<MsgLegionRevengeRequest>()));
+  EXPECT_TRUE(player.Sees("+ 12,500"));
+  EXPECT_TRUE(player.Sees("+ 340"));
+  EXPECT_EQ(Game().lord().gold, before.gold + 12500);
+  EXPECT_EQ(Game().lord().food, before.food + 5500);
+  EXPECT_EQ(Game().lord().fame, before.fame + 340);
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+  player.Tap("Close");
+  player.WaitUntil(
+      "the way back", [&] { return SceneTag() != scene_tags::kBattle.scene; }, kBattleFrames);
+}
+
 // A stored conquest opens from its report: the rewards, the forts and the medallists, and a fort's
 // fights, one read as a report and one replayed; a stored window never claims.
 TEST_F(MailJourney, AStoredConquestShowsItsForts) {

@@ -4,6 +4,7 @@
 // the wonder event's phase, with an invader fought through the window before a battle.
 #include <cstdlib>
 
+#include "Common/Models/GameController.h"
 #include "animation/DesignSpace.h"
 #include "messages/WorldmapMessages.h"
 #include "support/Journey.h"
@@ -131,6 +132,7 @@ TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
   player.Tap("Camp");
   player.WaitFor("Break Camp");
   player.Screenshot("newworld-pot-camp");
+  const int gold = Game().lord().gold;
   player.Tap("Break Camp");
   player.WaitFor("Leave this pot?");
   player.Tap("OK");
@@ -141,6 +143,8 @@ TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
   player.WaitUntilGone("In camps");
   player.Settle();
   EXPECT_FALSE(player.Sees("Resource"));
+  EXPECT_EQ(Game().lord().gold, gold + 1500) << "the gold gathered comes home with the party";
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
 }
 
 TEST_F(NewWorldJourney, TheCastleShowsTheSeasonOnceAndItsRankingsAndRewards) {
@@ -243,6 +247,7 @@ TEST_F(NewWorldJourney, AnInvaderIsFoughtThroughTheTacticsWindowWhileThePhaseRun
   player.WaitFor("Recommend");
   player.Tap("Recommend");
   const int refreshes = server.Count("worldmap.recent");
+  const MsgLord before = server.account().lord;
   player.Tap("Attack");
   player.WaitFor("Battle Result", 7200);
   const MsgWorldmapInvaderattackRequest attack = server.Last<MsgWorldmapInvaderattackRequest>();
@@ -250,6 +255,15 @@ TEST_F(NewWorldJourney, AnInvaderIsFoughtThroughTheTacticsWindowWhileThePhaseRun
   EXPECT_EQ(attack.event_id, "SEASON-1");
   EXPECT_FALSE(attack.hero_ids.empty());
   player.WaitFrames(50);
+  player.Screenshot("newworld-invader-result");
+  // The invader fought is the one on the map, and the spoils shown are paid, for its morale.
+  EXPECT_TRUE(player.Sees(fmt::format("Lv.{} Ravager", invader.building_level)));
+  EXPECT_EQ(Fighters(false), Sent(attack));
+  EXPECT_TRUE(player.Sees("+ 1,500"));
+  EXPECT_TRUE(player.Sees("+ 800"));
+  EXPECT_EQ(Game().lord().gold, before.gold + 1500);
+  EXPECT_EQ(Game().lord().food, before.food + 800);
+  EXPECT_EQ(Game().lord().morale, before.morale - invader.building_level);
   player.Tap("Close");
   player.WaitUntil("the map's refresh",
                    [&] { return server.Count("worldmap.recent") > refreshes; });

@@ -4,6 +4,7 @@
 #include "Common/Models/GameController.h"
 #include "animation/DesignSpace.h"
 #include "messages/HeroMessages.h"
+#include "messages/LegionMessages.h"
 #include "messages/WorldmapMessages.h"
 #include "support/Journey.h"
 
@@ -69,10 +70,53 @@ TEST_F(NewWorldLordJourney, ALordIsReconnoitredAndThenAttackedFromHisSheet) {
   EXPECT_TRUE(player.FindAll("?").empty());
   player.Screenshot("newworld-lord-reconnoitred");
 
+  // His heroes are those who hold his castle, whom an attack meets.
+  player.Tap("Heroes");
+  player.WaitUntil("his heroes", [this] { return server.Count("legion.check") == 1; });
+  player.WaitFor("Kael");
+  player.Settle();
+  player.Screenshot("newworld-lord-heroes");
+  EXPECT_EQ(server.Last<MsgLegionCheckRequest>().target_id, "lord-Morcant");
+  EXPECT_TRUE(player.Sees("Osric"));
+  EXPECT_FALSE(player.Sees("Corvin")) << "an ally's lent hero";
+  player.PressBack();
+  player.WaitUntilGone("Osric");
+  player.WaitFor("Attack");
+  player.Settle();
+
   player.Tap("Attack");
   player.WaitUntil("the scouting", [this] { return server.Count("worldmap.scout") == 1; });
   EXPECT_EQ(server.Last<MsgWorldmapScoutRequest>().x, 72);
   player.WaitUntilGone("Reconnoitre");
+
+  // The march fights his garrison on arrival; the report waits in the mailbox, and the spoils in
+  // the stores.
+  player.WaitFor("Battle Tactics");
+  player.Tap("Attack");
+  player.WaitFor("Recommend");
+  player.Tap("Attack");
+  player.WaitUntil("the march", [this] { return server.Count("worldmap.action") == 1; });
+  player.Settle();
+  const MsgLord before = server.account().lord;
+  clock.Advance(std::chrono::minutes(5));
+  TapMiddle();  // The map, asked again, has seen the march arrive.
+  player.WaitFor("Info");
+  EXPECT_EQ(server.account().lord.gold, before.gold + 6000);
+  EXPECT_EQ(server.account().lord.fame, before.fame + 200);
+  player.PressBack();  // To the city.
+  player.WaitFor("Palace");
+  player.Settle();
+  player.Tap("Mail");
+  player.WaitFor("Victory over Morcant");
+  player.Screenshot("newworld-lord-attack-report");
+  player.Tap("Victory over Morcant");
+  player.WaitFor("Replay");
+  player.Tap("Replay");
+  player.WaitFor("Battle Result", 7200);
+  player.Wait(1s);
+  player.Screenshot("newworld-lord-attack-replay");
+  EXPECT_TRUE(player.Sees("Lv.24 Morcant"));
+  EXPECT_EQ(Fighters(true), (std::vector<std::string>{"lord-Morcant-KAEL", "lord-Morcant-OSRIC"}));
 }
 
 TEST_F(NewWorldLordJourney, AnAlliedLordIsOnlyLookedAtAndATruceStopsAnAttack) {

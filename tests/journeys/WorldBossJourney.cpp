@@ -1,5 +1,6 @@
 // The world boss as a member hunts it from the battlefield: a part chosen and attacked, the cool
 // time after the battle bought off with runes, and the rankings paged.
+#include "Common/Models/GameController.h"
 #include "messages/RankingMessages.h"
 #include "messages/WorldbossMessages.h"
 #include "standins/server/services/WorldBoss.h"
@@ -32,12 +33,21 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   player.WaitFor("Lv.45 Wings");
   EXPECT_EQ(server.Count("worldboss.info"), 1) << "a part is chosen without asking";
 
+  const MsgLord before = server.account().lord;
   player.Tap("Attack");
   player.WaitFor("Recommend");
   player.Tap("Attack");
   player.WaitFor("Battle Result", 7200);
   EXPECT_EQ(server.Last<MsgWorldbossBattleRequest>().part_id, "WING");
   player.WaitFrames(50);
+  player.Screenshot("worldboss-battle-result");
+  // The part fought loses what one attack takes, and the attack's gold and food are paid.
+  EXPECT_TRUE(player.Sees("Lv.45 Wings"));
+  EXPECT_EQ(Fighters(false), Sent(server.Last<MsgWorldbossBattleRequest>()));
+  EXPECT_TRUE(player.Sees("420,000,000"));
+  EXPECT_EQ(Game().lord().gold, before.gold + 5000);
+  EXPECT_EQ(Game().lord().food, before.food + 3000);
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
   player.Tap("Close");
   player.WaitFor("Next attack in");
   player.Settle();

@@ -5,6 +5,7 @@
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "messages/LandMessages.h"
+#include "standins/server/services/WorldMap.h"
 #include "support/Journey.h"
 
 namespace {
@@ -63,6 +64,54 @@ TEST_F(WorldMapJourney, APartyCampsOnAFieldAndExploresItsTreasure) {
   player.Wait(1s);
   player.PressBack();
   WaitForScene(scene_tags::kCity.scene);
+}
+
+// A field whose gauge is full calls out its boss, whom the party camped there fights: the result
+// names the boss and its fame, and the way back shows the round's reward, which is paid.
+TEST_F(WorldMapJourney, AFieldsBossIsFoughtAndTheRoundsRewardPaid) {
+  server.Edit([](standins::Account& account) {
+    MsgParty& party = account.parties.emplace_back();
+    party.field_id = "COAST_1";
+    party.area_name = "COAST";
+    party.hero_ids = {account.heroes.front().id};
+    MsgField& field = account.State<standins::WorldLands>().Field("COAST_1");
+    field.pioneer_point = field.pioneer_point_max;
+  });
+  EnterWorld();
+  player.Tap("Coast");
+  player.WaitFor("Saltmarsh Reach");
+  player.Wait(1s);
+  player.Tap("Tidewater Flats");
+  player.WaitUntil("the field", [&] { return server.Count("land.spawns") == 1; });
+  player.Wait(2s);
+  player.Settle();
+  player.Screenshot("world-field-full");
+  player.Tap("Boss");
+  player.WaitUntil("the boss", [&] { return server.Count("land.fieldproceed") == 1; });
+  player.Wait(3s);
+  player.Settle();
+  player.Screenshot("world-field-boss");
+  player.Tap("Field boss");
+  player.WaitFor("Battle Tactics");
+  const MsgLord before = server.account().lord;
+  player.Tap("Attack");
+  player.WaitFor("Form a Party");
+  player.Tap("Attack");
+  player.WaitFor("Battle Result", 7200);
+  player.WaitFrames(50);
+  player.Screenshot("world-boss-result");
+  EXPECT_TRUE(player.Sees("Lv.13 Drowned King"));
+  EXPECT_EQ(Fighters(false), Sent(server.Last<MsgLandBossRequest>()));
+  EXPECT_TRUE(player.Sees("+ 120"));
+  player.Tap("Close");
+  player.WaitFor("Tidewater Flats is cleared!", 1200);
+  player.Wait(500ms);
+  player.Screenshot("world-area-boss-cleared");
+  EXPECT_TRUE(player.Sees("12,000"));
+  EXPECT_EQ(Game().lord().gold, before.gold + 12000);
+  EXPECT_EQ(Game().lord().fame, before.fame + 120);
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+  EXPECT_EQ(server.account().State<standins::WorldLands>().Field("COAST_1").round, 2);
 }
 
 // As the battle scene leaves it after a won field boss: the map reopens the land without a tap.

@@ -1,7 +1,10 @@
 #include "support/Journey.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "Common/Models/BattleData.h"
+#include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "scenes/FileUpdateScene.h"
@@ -80,6 +83,28 @@ void Journey::LeaveTheDrawnHero() {
   player.Tap("Close");
   player.WaitUntil("the end of the draw", [] { return Scenes().IsRunningScene(); });
   player.Settle();
+}
+
+std::vector<std::string> Journey::Fighters(bool defending) {
+  const BattleData* battle = Game().battle_data();
+  if (battle == nullptr) return {};
+  std::vector<MsgBattleHeroInfo> infos = battle->party(defending).hero_infos;
+  std::ranges::sort(infos, {}, &MsgBattleHeroInfo::slot_id);
+  std::vector<std::string> ids;
+  for (const MsgBattleHeroInfo& info : infos) ids.push_back(info.hero_before.id);
+  return ids;
+}
+
+std::vector<std::string> Journey::InPlaceOrder(std::vector<std::string> hero_ids,
+                                               const std::vector<int>& slot_ids) {
+  std::vector<std::pair<int, std::string>> placed;
+  for (size_t i = 0; i < hero_ids.size() && i < slot_ids.size(); ++i) {
+    placed.emplace_back(slot_ids[i], std::move(hero_ids[i]));
+  }
+  std::ranges::sort(placed);
+  std::vector<std::string> ids;
+  for (auto& [slot, id] : placed) ids.push_back(std::move(id));
+  return ids;
 }
 
 }  // namespace support

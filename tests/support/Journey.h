@@ -2,6 +2,9 @@
 // A journey begins with Launch() on an empty profile, or with EnterCity().
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "support/GameTest.h"
 
 namespace support {
@@ -33,6 +36,15 @@ class Journey : public GameTest {
   void AnswerStartUpQuestion();
   // A draw of one hero ends on that hero's page, whose exit goes back to where the draw began.
   void LeaveTheDrawnHero();
+  // The ids of the heroes on one side of the battle being shown, in their places' order.
+  static std::vector<std::string> Fighters(bool defending);
+  // The heroes of a battle request, in the same order.
+  template <class Request>
+  static std::vector<std::string> Sent(const Request& request) {
+    return InPlaceOrder(request.hero_ids, request.slot_ids);
+  }
+  static std::vector<std::string> InPlaceOrder(std::vector<std::string> hero_ids,
+                                               const std::vector<int>& slot_ids);
 
  private:
   bool resources_installed_ = false;

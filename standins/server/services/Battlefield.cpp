@@ -167,6 +167,55 @@ const MsgLegionMember* FindEnemyLord(Account& account, std::string_view id) {
   return nullptr;
 }
 
+std::vector<MsgHero> FortressGuards() {
+  std::vector<MsgHero> guards;
+  for (const char* card : {"SIGRID", "TORVALD", "UNA"}) {
+    MsgHero& hero = guards.emplace_back(MakeHero(card, 28));
+    hero.id = std::string("fort-") + card;
+  }
+  return guards;
+}
+
+RaidStrike StrikeRaid(Account& account, bool all_out) {
+  constexpr int64_t kBlow = 24'210;
+  constexpr int kNormalMorale = 1;
+  constexpr int kAllOutMorale = 4;
+  constexpr int kAllOutFactor = 150;
+  const Battlefield& field = account.State<Battlefield>();
+  if (field.status_raid != "BATTLE") throw Refusal{"The raid is over."};
+  const MsgDevanElite& elite = field.elite;
+  RaidStrike strike{
+      .opponent = {.id = elite.elite_id, .name = elite.name, .level = elite.level},
+      .blow = std::min<int64_t>(all_out ? kBlow * kAllOutFactor / 100 : kBlow, elite.hp),
+      .morale = all_out ? kAllOutMorale : kNormalMorale};
+  // The elite's hit points are shared out among its heroes, the front ones hurt first.
+  std::vector<MsgHero>& heroes = strike.opponent.heroes = elite.heroes;
+  const auto count = static_cast<int64_t>(heroes.size());
+  int64_t wounds = elite.hp_max - elite.hp;
+  for (int64_t i = 0; i < count; ++i) {
+    MsgHero& hero = heroes[static_cast<size_t>(i)];
+    hero.hp_max_64 = elite.hp_max / count + (i == count - 1 ? elite.hp_max % count : 0);
+    const int64_t wound = std::min(wounds, hero.hp_max_64 - 1);
+    hero.hp_64 = hero.hp_max_64 - wound;
+    wounds -= wound;
+  }
+  return strike;
+}
+
+void AfterRaidFight(Account& account, int64_t damage, int morale) {
+  account.Spend({.morale = morale});
+  Battlefield& field = account.State<Battlefield>();
+  MsgDevanElite& elite = field.elite;
+  elite.hp = static_cast<int>(std::max<int64_t>(elite.hp - damage, 0));
+  elite.histories.push_back(
+      Attack(field.own, account.lord.name.c_str(), "NORMAL", static_cast<int>(damage), morale, 0));
+  ++field.hit_count;
+  if (elite.hp == 0) {
+    field.status_raid = "REWARD";
+    field.type_raid_result = "WIN";
+  }
+}
+
 namespace {
 
 MsgLegionIndexResponse Index(Account& account) {
@@ -243,11 +292,7 @@ MsgLegionFortressResponse Fortress(Account& account) {
   if (FortressLeft(account) == 0) throw Refusal{"The fortress has fallen."};
   MsgLegionFortressResponse reply;
   reply.lord = account.lord;
-  for (const char* card : {"SIGRID", "TORVALD", "UNA"}) {
-    MsgHero hero = MakeHero(card, 28);
-    hero.id = std::string("fort-") + card;
-    reply.heroes.push_back(std::move(hero));
-  }
+  reply.heroes = FortressGuards();
   return reply;
 }
 

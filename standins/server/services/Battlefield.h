@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "messages/Records.h"
+#include "standins/server/BattleReports.h"
 
 namespace standins {
 
@@ -37,5 +38,19 @@ struct Battlefield {
 
 // A lord of the enemy legion, or null.
 const MsgLegionMember* FindEnemyLord(Account& account, std::string_view id);
+// Those who hold the enemy legion's fortress.
+std::vector<MsgHero> FortressGuards();
+
+// An attack on the raid's elite, before it is fought: the elite's heroes, whose hit points add up
+// to the elite's, what the attack takes off them, and the morale that it costs.
+struct RaidStrike {
+  Opponent opponent;
+  int64_t blow = 0;
+  int morale = 0;
+};
+RaidStrike StrikeRaid(Account& account, bool all_out);
+// The attack has been fought: its morale is spent, and the elite's hit points, the player's hits
+// and the raid's history follow; an elite that falls ends the raid.
+void AfterRaidFight(Account& account, int64_t damage, int morale);
 
 }  // namespace standins

@@ -1,5 +1,6 @@
-// The battles that the window before a battle starts, each answered with a canned report, and the
-// boosters of tactics bought there.
+// The battles that the window before a battle starts, each fought between the party sent and the
+// opponent as the server described it, with their spoils paid, and the boosters of tactics bought
+// there.
 #include <algorithm>
 
 #include "messages/ArenaMessages.h"
@@ -8,15 +9,40 @@
 #include "messages/WorldbossMessages.h"
 #include "messages/WorldmapMessages.h"
 #include "standins/server/BattleReports.h"
+#include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Arena.h"
+#include "standins/server/services/Battlefield.h"
+#include "standins/server/services/Defence.h"
 #include "standins/server/services/Dungeon.h"
 #include "standins/server/services/NewWorld.h"
+#include "standins/server/services/Rival.h"
 #include "standins/server/services/WorldBoss.h"
 #include "standins/server/services/WorldMap.h"
 
 namespace standins {
 namespace {
+
+// What a won battle brings, by the kind of foe.
+struct Spoils {
+  int fame = 0;
+  int medals = 0;
+  int gold = 0;
+  int food = 0;
+};
+constexpr Spoils kLordSpoils{.fame = 340, .medals = 18, .gold = 12'500, .food = 5'500};
+constexpr Spoils kMonsterSpoils{.fame = 120, .gold = 1'500, .food = 800};
+// A boss's result shows only the fame: its rewards are the round's or the chests.
+constexpr Spoils kBossSpoils{.fame = 120};
+// The new world's invader shows its gold and food, and no fame.
+constexpr Spoils kInvaderSpoils{.gold = 1'500, .food = 800};
+constexpr Spoils kRaidSpoils{.medals = 6};
+
+// The second tactic is the all-out attack.
+bool AllOut(const Account& account, const std::string& type_tactic) {
+  const auto& tactics = account.setting.raid_tactics;
+  return tactics.size() > 1 && type_tactic == tactics[1].type_tactic;
+}
 
 // The party must be the player's own heroes, each in a place of its own.
 template <typename Request>
@@ -34,26 +60,46 @@ std::vector<MsgHero> PartyOf(Account& account, const Request& request) {
   return party;
 }
 
-template <typename Reply, typename Request>
-Reply Fight(Account& account, const Request& request, std::string_view link_id) {
-  Reply reply;
-  reply.heroes = PartyOf(account, request);
-  reply.report = CannedReport(account, link_id);
-  if constexpr (requires { reply.report_id; }) reply.report_id = account.NewId("report");
-  if constexpr (requires { reply.lord_simple; }) {
-    reply.lord_simple = account.lord;
-  } else {
-    reply.lord = account.lord;
-  }
-  return reply;
+template <typename Request>
+Clash Against(Account& account, const Request& request, Opponent opponent, const Spoils& spoils,
+              std::string type_battle = "PVE") {
+  return {.type_battle = std::move(type_battle),
+          .party = PartyOf(account, request),
+          .slots = request.slot_ids,
+          .opponent = std::move(opponent),
+          .fame = spoils.fame,
+          .medals = spoils.medals,
+          .gold = spoils.gold,
+          .food = spoils.food};
 }
 
-template <typename Reply, typename Request>
-Reply FightOnLand(Account& account, const Request& request, std::string_view link_id) {
+Opponent LordOpponent(std::string_view id, const MsgLegionScoutResponse& scout) {
+  return {.id = std::string(id),
+          .name = scout.name,
+          .level = scout.level,
+          .heroes = scout.heroes,
+          .slots = scout.slot_ids};
+}
+
+Opponent DevanOpponent(const MsgDevan& devan) {
+  return {.id = devan.field_id + "-" + devan.type_devan,
+          .name = devan.name,
+          .level = devan.level,
+          .heroes = devan.heroes};
+}
+
+// The report, with its spoils paid, and the lord that results.
+template <typename Reply>
+Reply Fought(Account& account, const Clash& clash) {
   Reply reply;
-  reply.party_heroes = PartyOf(account, request);
-  reply.report = CannedReport(account, link_id);
-  reply.report_id = account.NewId("report");
+  if constexpr (requires { reply.heroes; }) {
+    reply.heroes = clash.party;
+  } else {
+    reply.party_heroes = clash.party;
+  }
+  reply.report = ClashReport(account.lord, clash);
+  PaySpoils(account, reply.report);
+  if constexpr (requires { reply.report_id; }) reply.report_id = account.NewId("report");
   if constexpr (requires { reply.lord_simple; }) {
     reply.lord_simple = account.lord;
   } else {
@@ -64,33 +110,72 @@ Reply FightOnLand(Account& account, const Request& request, std::string_view lin
 
 MsgLegionBattleResponse Battle(Account& account, const MsgLegionBattleRequest& request) {
   if (request.target_lord_id.empty()) throw Refusal{"Whom to attack?"};
-  return Fight<MsgLegionBattleResponse>(account, request, reports::kSiege);
+  const Opponent target =
+      LordOpponent(request.target_lord_id, ScoutLord(account, request.target_lord_id));
+  auto clash = Against(account, request, target, kLordSpoils, "PVP");
+  auto reply = Fought<MsgLegionBattleResponse>(account, clash);
+  account.lord.medal_pvp += clash.medals;
+  reply.lord_simple = account.lord;
+  return reply;
 }
 
+// A revenge finds the lord who raided the city, with the party sent or a hero lent by the legion.
 MsgLegionRevengeResponse Revenge(Account& account, const MsgLegionRevengeRequest& request) {
-  MsgLegionRevengeResponse reply;
-  if (!request.hero_ids.empty()) reply.heroes = PartyOf(account, request);
-  if (reply.heroes.empty() && request.support_lord_id.empty()) {
-    throw Refusal{"Nobody is sent into battle."};
+  Clash clash{.type_battle = "PVP",
+              .opponent = LordOpponent(kRivalId, ScoutLord(account, kRivalId)),
+              .fame = kLordSpoils.fame,
+              .medals = kLordSpoils.medals,
+              .gold = kLordSpoils.gold,
+              .food = kLordSpoils.food};
+  if (!request.hero_ids.empty()) {
+    clash.party = PartyOf(account, request);
+    clash.slots = request.slot_ids;
   }
-  reply.report = CannedReport(account, reports::kSiege);
-  reply.report_id = account.NewId("report");
+  const auto lent = std::ranges::find_if(account.supporters, [&](const MsgHero& hero) {
+    return !request.support_lord_id.empty() && "lord-" + hero.lord_name == request.support_lord_id;
+  });
+  if (lent != account.supporters.end()) {
+    clash.party.push_back(*lent);
+    clash.slots.push_back(request.support_slot_id);
+  }
+  if (clash.party.empty()) throw Refusal{"Nobody is sent into battle."};
+  auto reply = Fought<MsgLegionRevengeResponse>(account, clash);
+  account.lord.medal_pvp += clash.medals;
   reply.lord_simple = account.lord;
   return reply;
 }
 
 MsgLegionFortressbattleResponse Fortress(Account& account,
                                          const MsgLegionFortressbattleRequest& request) {
-  return Fight<MsgLegionFortressbattleResponse>(account, request, reports::kSiege);
+  const Battlefield& field = account.State<Battlefield>();
+  Opponent fortress{
+      .id = "fortress", .name = field.enemy.name, .level = 1, .heroes = FortressGuards()};
+  return Fought<MsgLegionFortressbattleResponse>(
+      account, Against(account, request, std::move(fortress), kLordSpoils, "LEGION_FORTRESS"));
 }
 
 MsgLegionRaidResponse Raid(Account& account, const MsgLegionRaidRequest& request) {
-  return Fight<MsgLegionRaidResponse>(account, request, reports::kField);
+  const RaidStrike strike = StrikeRaid(account, AllOut(account, request.type_tactic));
+  Clash clash = Against(account, request, strike.opponent, kRaidSpoils, "RAID");
+  clash.endured = strike.blow;
+  auto reply = Fought<MsgLegionRaidResponse>(account, clash);
+  const MsgBattlePartyInfo& elite = reply.report.battle_party_defense;
+  AfterRaidFight(account, elite.hp_before_64 - elite.hp_after_64, strike.morale);
+  account.lord.medal_raid += clash.medals;
+  reply.gained_medal = clash.medals;
+  reply.lord_simple = account.lord;
+  return reply;
 }
 
 MsgArenaBattleResponse Arena(Account& account, const MsgArenaBattleRequest& request) {
+  const MsgArena arena = ArenaRecord(account);
   AfterArenaFight(account);
-  MsgArenaBattleResponse reply = Fight<MsgArenaBattleResponse>(account, request, reports::kField);
+  Opponent opponent{.id = arena.opp_lord.id,
+                    .name = arena.opp_lord.name,
+                    .level = arena.opp_lord.level,
+                    .heroes = arena.heroes};
+  auto reply =
+      Fought<MsgArenaBattleResponse>(account, Against(account, request, opponent, {}, "ARENA"));
   reply.link_id = account.NewId("arena");
   return reply;
 }
@@ -98,35 +183,53 @@ MsgArenaBattleResponse Arena(Account& account, const MsgArenaBattleRequest& requ
 MsgWorldmapInvaderattackResponse Invader(Account& account,
                                          const MsgWorldmapInvaderattackRequest& request) {
   if (request.event_id.empty() || request.invader_id.empty()) throw Refusal{"No such invader."};
-  auto reply = Fight<MsgWorldmapInvaderattackResponse>(account, request, reports::kField);
+  const MsgWorldmapInvaderdetailResponse invader = NewWorldInvader(account, request.invader_id);
+  Opponent opponent{.id = request.invader_id,
+                    .name = invader.name,
+                    .level = invader.level,
+                    .heroes = invader.heroes,
+                    .slots = invader.slot_ids};
+  const Clash clash = Against(account, request, std::move(opponent), kInvaderSpoils);
+  account.Spend({.morale = invader.need_morale});
+  auto reply = Fought<MsgWorldmapInvaderattackResponse>(account, clash);
   AfterInvaderFight(account, request.invader_id);
   return reply;
 }
 
 MsgWorldbossBattleResponse WorldBoss(Account& account, const MsgWorldbossBattleRequest& request) {
-  if (request.boss_id != account.State<WorldBossLair>().boss.boss_id) {
-    throw Refusal{"No such boss."};
-  }
+  WorldBossLair& lair = account.State<WorldBossLair>();
+  if (request.boss_id != lair.boss.boss_id) throw Refusal{"No such boss."};
+  const MsgWorldBossPart part =
+      Find(lair.boss.parts, &MsgWorldBossPart::part_id, request.part_id, "part");
+  Clash clash{.type_battle = "WORLD_BOSS",
+              .type_area = "LAIR",
+              .party = PartyOf(account, request),
+              .slots = request.slot_ids,
+              .opponent = {.id = lair.boss.boss_id,
+                           .name = part.name,
+                           .level = lair.boss.level,
+                           .heroes = part.heroes}};
+  clash.endured =
+      AfterWorldBossFight(account, request.part_id, AllOut(account, request.type_tactic));
   MsgWorldbossBattleResponse reply;
-  reply.heroes = PartyOf(account, request);
-  // The second tactic is the all-out attack.
-  const auto& tactics = account.setting.raid_tactics;
-  AfterWorldBossFight(account, request.part_id,
-                      tactics.size() > 1 && request.type_tactic == tactics[1].type_tactic);
-  reply.battle_report = CannedReport(account, reports::kWorldBoss);
+  reply.heroes = clash.party;
+  reply.battle_report = ClashReport(account.lord, clash);
+  reply.rewards = part.attack_rewards;
+  for (const MsgReward& reward : reply.rewards) account.Give(reward);
   reply.report_id = account.NewId("report");
   reply.lord = account.lord;
-  reply.world_boss = account.State<WorldBossLair>().boss;
+  reply.world_boss = lair.boss;
   return reply;
 }
 
 // The field battle is won: the raiders leave the field, and their time with them.
 MsgLandInvaderResponse LandInvader(Account& account, const MsgLandInvaderRequest& request) {
-  auto reply = FightOnLand<MsgLandInvaderResponse>(account, request, reports::kField);
-  if (MsgField* field = account.State<WorldLands>().FindField(request.field_id)) {
-    field->devan_invader = {};
-    field->is_set.devan_invader = false;
-  }
+  MsgField& field = account.State<WorldLands>().Field(request.field_id);
+  if (!field.is_set.devan_invader) throw Refusal{"The raiders have gone."};
+  auto reply = Fought<MsgLandInvaderResponse>(
+      account, Against(account, request, DevanOpponent(field.devan_invader), kMonsterSpoils));
+  field.devan_invader = {};
+  field.is_set.devan_invader = false;
   std::erase_if(account.tasks, [&](const MsgTask& task) {
     return task.type_task == "INVADER" && task.target_id == request.field_id;
   });
@@ -135,15 +238,33 @@ MsgLandInvaderResponse LandInvader(Account& account, const MsgLandInvaderRequest
 
 MsgLandDungeoninvaderResponse DungeonInvader(Account& account,
                                              const MsgLandDungeoninvaderRequest& request) {
-  return FightOnLand<MsgLandDungeoninvaderResponse>(account, request, reports::kField);
+  MsgDungeon& dungeon = account.State<DungeonHalls>().Dungeon(request.dungeon_id);
+  if (!dungeon.is_set.devan_invader) throw Refusal{"The raiders have gone."};
+  auto reply = Fought<MsgLandDungeoninvaderResponse>(
+      account, Against(account, request, DevanOpponent(dungeon.devan_invader), kMonsterSpoils));
+  dungeon.devan_invader = {};
+  dungeon.is_set.devan_invader = false;
+  return reply;
 }
 
+// The boss falls, the field's round is cleared and paid, and the next round begins.
 MsgLandBossResponse Boss(Account& account, const MsgLandBossRequest& request) {
-  return FightOnLand<MsgLandBossResponse>(account, request, reports::kField);
+  MsgField& field = account.State<WorldLands>().Field(request.field_id);
+  if (field.field_boss.name.empty()) throw Refusal{"No boss has come out on that field."};
+  auto reply = Fought<MsgLandBossResponse>(
+      account, Against(account, request, DevanOpponent(field.field_boss), kBossSpoils));
+  reply.round_clear_reward = MakeReward(field.type_clear_reward, field.clear_reward_amount);
+  account.Give(reply.round_clear_reward);
+  account.State<WorldLands>().NextRound(field);
+  reply.lord_simple = account.lord;
+  return reply;
 }
 
 MsgLandDungeonbossResponse DungeonBoss(Account& account, const MsgLandDungeonbossRequest& request) {
-  auto reply = FightOnLand<MsgLandDungeonbossResponse>(account, request, reports::kField);
+  MsgDungeon& dungeon = account.State<DungeonHalls>().Dungeon(request.dungeon_id);
+  if (!dungeon.is_set.boss) throw Refusal{"No boss waits on this floor."};
+  auto reply = Fought<MsgLandDungeonbossResponse>(
+      account, Against(account, request, DevanOpponent(dungeon.boss), kBossSpoils));
   AfterDungeonBossFight(account, request.dungeon_id);
   reply.dungeon = account.State<DungeonHalls>().Dungeon(request.dungeon_id);
   return reply;

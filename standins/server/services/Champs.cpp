@@ -167,6 +167,21 @@ std::vector<MsgHero> RosterHeroes(Account& account, const ChampsMatch& match) {
   return heroes;
 }
 
+// The heroes that both sides placed, in their places; the lord wins.
+MsgBattleReport MatchReport(Account& account, const ChampsMatch& match) {
+  Clash clash{.type_battle = "ARENA", .slots = match.slot_ids};
+  for (const std::string& id : match.hero_ids) clash.party.push_back(account.Hero(id));
+  const MsgLegionMember opponent = OpponentLord(match);
+  clash.opponent = {.id = opponent.id,
+                    .name = opponent.name,
+                    .level = opponent.level,
+                    .slots = match.opp_slot_ids};
+  for (const std::string& id : match.opp_hero_ids) {
+    clash.opponent.heroes.push_back(*std::ranges::find(match.opp_roster, id, &MsgHero::id));
+  }
+  return ClashReport(account.lord, clash);
+}
+
 MsgChamps Record(Account& account, bool with_heroes = true) {
   Advance(account);
   ChampsMatch& match = MatchOf(account);
@@ -205,7 +220,7 @@ MsgChamps Record(Account& account, bool with_heroes = true) {
       champs.status = "DONE";
       champs.pick_phase = "DONE";
       champs.battle_result = "NORMAL";
-      champs.report = CannedReport(account, reports::kField);
+      champs.report = MatchReport(account, match);
       champs.is_set.report = true;
       champs.link_id = match.link_id;
       champs.medal_acquire = 25;
@@ -414,6 +429,37 @@ MsgChampsReplaylistResponse ReplayList(Account& account) {
   return reply;
 }
 
+// A recorded side: its lord's head hero and two companions, all of his level.
+std::vector<MsgHero> ReplaySide(const MsgLegionMember& lord, std::array<const char*, 2> companions,
+                                std::string_view side) {
+  std::vector<MsgHero> heroes;
+  for (const std::string_view card :
+       {std::string_view(lord.head_hero.card_id), std::string_view(companions[0]),
+        std::string_view(companions[1])}) {
+    MsgHero& hero = heroes.emplace_back(MakeHero(card, lord.level));
+    hero.id = fmt::format("{}-{}", side, card);
+    hero.lord_name = lord.name;
+  }
+  return heroes;
+}
+
+MsgBattleReport ReplayReport(const MsgChampsReplayInfo& info) {
+  MsgLord attacker;
+  attacker.id = "champs-attacker";
+  attacker.name = info.attack_lord.name;
+  attacker.level = info.attack_lord.level;
+  const Clash clash{
+      .type_battle = "ARENA",
+      .party = ReplaySide(info.attack_lord, {"JORUN", "KAEL"}, "attacker"),
+      .slots = {0, 1, 2},
+      .opponent = {.id = "champs-defender",
+                   .name = info.defend_lord.name,
+                   .level = info.defend_lord.level,
+                   .heroes = ReplaySide(info.defend_lord, {"NERYS", "PETRA"}, "defender")},
+      .party_wins = info.type_party_winner == "ATTACK"};
+  return ClashReport(attacker, clash);
+}
+
 void PicksOf(const MsgBattlePartyInfo& party, std::vector<std::string>& ids,
              std::vector<int>& slots) {
   for (const MsgBattleHeroInfo& info : party.hero_infos) {
@@ -429,7 +475,7 @@ MsgChampsReplayResponse Replay(Account& account, const MsgChampsReplayRequest& r
   ++info.view_count;
   MsgChampsReplayResponse reply;
   MsgChampsReplay& replay = reply.replay;
-  replay.report = CannedReport(account, reports::kField);
+  replay.report = ReplayReport(info);
   PicksOf(replay.report.battle_party_attack, replay.attack_hero_ids, replay.attack_slot_ids);
   PicksOf(replay.report.battle_party_defense, replay.defend_hero_ids, replay.defend_slot_ids);
   replay.attack_banned_card_ids = {"MAGNUS", "OSRIC"};

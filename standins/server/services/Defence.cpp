@@ -1,5 +1,7 @@
 // The city's defence: who guards it, with which bonus, and how a scout sees it.
 
+#include "standins/server/services/Defence.h"
+
 #include "messages/HeroMessages.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/Catalogue.h"
@@ -51,14 +53,20 @@ MsgLegionScoutResponse ScoutEnemy(const MsgLegionMember& enemy) {
   return reply;
 }
 
-// Only the lord's own city, the rival's and the enemy legion's lords are on this server.
 MsgLegionScoutResponse Scout(Account& account, const MsgLegionScoutRequest& request) {
-  if (const MsgLegionMember* enemy = FindEnemyLord(account, request.target_id)) {
-    return ScoutEnemy(*enemy);
-  }
+  return ScoutLord(account, request.target_id);
+}
+
+const Service kDefence{DefendInfo, Scout};
+
+}  // namespace
+
+// Only the lord's own city, the rival's and the enemy legion's lords are on this server.
+MsgLegionScoutResponse ScoutLord(Account& account, std::string_view lord_id) {
+  if (const MsgLegionMember* enemy = FindEnemyLord(account, lord_id)) return ScoutEnemy(*enemy);
   MsgLegionScoutResponse reply;
-  if (ScoutRival(request.target_id, reply)) return reply;
-  if (request.target_id != account.lord.id) throw Refusal{"That lord cannot be found."};
+  if (ScoutRival(lord_id, reply)) return reply;
+  if (lord_id != account.lord.id) throw Refusal{"That lord cannot be found."};
   reply.name = account.lord.name;
   reply.level = account.lord.level;
   reply.family_name = account.lord.family_name;
@@ -70,7 +78,4 @@ MsgLegionScoutResponse Scout(Account& account, const MsgLegionScoutRequest& requ
   return reply;
 }
 
-const Service kDefence{DefendInfo, Scout};
-
-}  // namespace
 }  // namespace standins

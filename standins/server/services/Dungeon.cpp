@@ -230,13 +230,39 @@ MsgLandDungeonproceedResponse Proceed(Account& account,
   return reply;
 }
 
+// The party gives up `percent` of its full troops, the front heroes' first, and its hit points
+// go with them. Returns the party's heroes as they are left.
+std::vector<MsgHero> PayTroops(Account& account, const std::string& dungeon_id, int percent) {
+  const auto party = std::ranges::find(account.parties, dungeon_id, &MsgParty::field_id);
+  std::vector<MsgHero*> heroes;
+  int full = 0;
+  int held = 0;
+  for (const std::string& id : party->hero_ids) {
+    MsgHero& hero = *heroes.emplace_back(&account.Hero(id));
+    full += hero.original_unit_max;
+    held += hero.unit_count;
+  }
+  int owed = (full * percent + 99) / 100;
+  if (owed > held) throw Refusal{"The party has too few troops left to pass by."};
+  std::vector<MsgHero> left;
+  for (MsgHero* hero : heroes) {
+    const int given = std::min(owed, hero->unit_count);
+    owed -= given;
+    hero->unit_count -= given;
+    if (hero->unit_max > 0) hero->hp_64 = hero->hp_max_64 * hero->unit_count / hero->unit_max;
+    left.push_back(*hero);
+  }
+  return left;
+}
+
 MsgLandDungeonskipResponse Skip(Account& account, const MsgLandDungeonskipRequest& request) {
   DungeonHalls& halls = account.State<DungeonHalls>();
   MsgDungeon& dungeon = CampedDungeon(account, request.dungeon_id);
   if (dungeon.skip_dest_floor == 0) throw Refusal{"This floor cannot be passed by."};
   account.Spend({.food = dungeon.skip_food_amount});
-  SetFloor(halls, dungeon, dungeon.skip_dest_floor);
   MsgLandDungeonskipResponse reply;
+  reply.party_heroes = PayTroops(account, request.dungeon_id, dungeon.skip_unit_factor);
+  SetFloor(halls, dungeon, dungeon.skip_dest_floor);
   reply.lord = account.lord;
   reply.dungeon = dungeon;
   reply.spawns = halls.spawns[dungeon.dungeon_id];
@@ -350,6 +376,10 @@ DungeonHalls::DungeonHalls(Account& /*account*/) {
 
 MsgDungeon& DungeonHalls::Dungeon(const std::string& dungeon_id) {
   return Find(dungeons, &MsgDungeon::dungeon_id, dungeon_id, "dungeon");
+}
+
+void DungeonHalls::SetFloor(const std::string& dungeon_id, int floor) {
+  standins::SetFloor(*this, Dungeon(dungeon_id), floor);
 }
 
 void AfterDungeonBossFight(Account& account, const std::string& dungeon_id) {

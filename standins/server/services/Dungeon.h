@@ -26,6 +26,8 @@ struct DungeonHalls {
 
   // Refuses the call when there is no such dungeon.
   MsgDungeon& Dungeon(const std::string& dungeon_id);
+  // The dungeon's party stands on `floor`, before its encounters and, on a boss's floor, its boss.
+  void SetFloor(const std::string& dungeon_id, int floor);
 };
 
 // After a won fight with a floor's boss: the chests are set out.

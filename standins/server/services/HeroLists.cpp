@@ -6,6 +6,7 @@
 #include "messages/LegionMessages.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/NewWorld.h"
 
 namespace standins {
 namespace {
@@ -55,10 +56,16 @@ MsgLandSupporterlistResponse Supporters(Account&) {
   return reply;
 }
 
-// Whoever is asked for, it is the first ally.
-MsgLegionCheckResponse Check(Account&, const MsgLegionCheckRequest& request) {
+// A lord of the new world shows the heroes who hold his castle; anyone else is the first ally.
+MsgLegionCheckResponse Check(Account& account, const MsgLegionCheckRequest& request) {
   MsgLegionCheckResponse reply;
   reply.lord_simple.id = request.target_id;
+  if (const auto place = FindNewWorldLord(account, request.target_id)) {
+    reply.lord_simple.name = place->castle.name;
+    reply.lord_simple.level = place->castle.building_level;
+    reply.heroes = NewWorldGarrison(place->castle);
+    return reply;
+  }
   reply.lord_simple.name = kAllies[0].lord;
   reply.lord_simple.level = kAllies[0].lord_level;
   for (const Ally& ally : kAllies) reply.heroes.push_back(HeroOf(ally, kAllies[0].lord));

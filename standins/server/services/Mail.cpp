@@ -152,6 +152,28 @@ void Mailbox::AddGift(Account& account, MsgReward reward, std::string title, std
   gift.reward = std::move(reward);
 }
 
+void Mailbox::AddBattle(Account& account, MsgBattleReport battle, std::string title,
+                        std::string desc) {
+  const bool won = battle.type_party_winner == "ATTACK";
+  MsgReport report;
+  report.id = account.NewId("fought-report");
+  report.link_id = account.NewId("battle");
+  report.type_report = "WORLDMAP";
+  report.type_sentiment = won ? "GOOD" : "BAD";
+  report.type_party = "ATTACK";
+  report.title = std::move(title);
+  report.desc = std::move(desc);
+  for (const MsgBattlePillageInfo& loot : battle.battle_pillage_infos) {
+    report.pillage_gold += loot.gold;
+    report.pillage_food += loot.food;
+  }
+  report.pillage_medal = battle.battle_party_attack.medal_acquired;
+  report.created_at = static_cast<int32_t>(account.now);
+  battles[report.link_id] = std::move(battle);
+  reports.insert(reports.begin(), std::move(report));
+  account.lord.alert.has_new_report = true;
+}
+
 namespace {
 
 void SeedAlerts(Account& account) {
@@ -181,7 +203,10 @@ MsgReportBattleResponse Battle(Account& account, const MsgReportBattleRequest& r
       Find(account.State<Mailbox>().reports, &MsgReport::id, request.report_id, "report");
   report.is_read = true;
   MsgReportBattleResponse reply;
-  reply.battle_report = CannedReport(account, request.link_id);
+  const auto& battles = account.State<Mailbox>().battles;
+  const auto fought = battles.find(request.link_id);
+  reply.battle_report =
+      fought != battles.end() ? fought->second : CannedReport(account, request.link_id);
   if (report.type_party == "DEFENSE") {
     // The canned battles are the player's attacks: this one is told from the other side.
     MsgBattleReport& battle = reply.battle_report;

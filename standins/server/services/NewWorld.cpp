@@ -15,8 +15,10 @@
 #include <map>
 
 #include "messages/WorldmapMessages.h"
+#include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Mail.h"
 #include "standins/server/services/Wonders.h"
 
 namespace standins {
@@ -32,6 +34,10 @@ constexpr int kQuickenRunes = 20;
 constexpr int kPeaceSeconds = 3 * 60 * 60;
 constexpr int64_t kQuietSeconds = 2 * 60 * 60;
 constexpr int64_t kPhaseSeconds = 60 * 60;
+constexpr int kMinedSoFar = 1500;  // What a party camped on a pot has gathered, whenever asked.
+constexpr struct {
+  int fame, gold, food;
+} kCastleSpoils{.fame = 200, .gold = 6'000, .food = 4'000};
 
 struct Footprint {
   const char* kind;
@@ -168,7 +174,42 @@ bool IsPot(const MsgWorldMapObject& object) {
   return object.type_object == "RES_GOLD" || object.type_object == "RES_FOOD";
 }
 
-// A march that has arrived does what it went for; an attack then comes back home.
+// The heroes who hold a lord's castle.
+std::vector<MsgHero> Garrison(const MsgWorldMapObject& castle) {
+  std::vector<MsgHero> heroes;
+  for (const char* card : {"KAEL", "OSRIC"}) {
+    MsgHero& hero = heroes.emplace_back(MakeHero(card, castle.building_level));
+    hero.id = fmt::format("{}-{}", castle.place_id, card);
+  }
+  return heroes;
+}
+
+// The march's party fights the castle's garrison, and wins; the report goes to the mailbox.
+void AttackLord(Account& account, const SeasonMap& map, const March& march) {
+  const auto castle =
+      std::ranges::find(map.objects, march.actor.dest.place_id, &MsgWorldMapObject::place_id);
+  if (castle == map.objects.end()) return;
+  Clash clash{.type_battle = "PVP",
+              .opponent = {.id = castle->place_id,
+                           .name = castle->name,
+                           .level = castle->building_level,
+                           .heroes = Garrison(*castle)},
+              .fame = kCastleSpoils.fame,
+              .gold = kCastleSpoils.gold,
+              .food = kCastleSpoils.food};
+  for (const MsgHero& hero : account.heroes) {
+    if (!Contains(march.hero_ids, hero.id)) continue;
+    clash.slots.push_back(static_cast<int>(clash.party.size()));
+    clash.party.push_back(hero);
+  }
+  if (clash.party.empty()) return;
+  MsgBattleReport report = ClashReport(account.lord, clash);
+  PaySpoils(account, report);
+  account.State<Mailbox>().AddBattle(account, std::move(report), "Victory over " + castle->name,
+                                     "Your party stormed the castle and carried off its stores.");
+}
+
+// A march that has arrived does what it went for; an attack fights, then comes back home.
 void Arrive(Account& account, SeasonMap& map) {
   std::vector<March> arrived;
   std::erase_if(map.marches, [&](const March& march) {
@@ -187,6 +228,7 @@ void Arrive(Account& account, SeasonMap& map) {
         map.campers[object.place_id] = march.hero_ids;
       }
     } else if (actor.action_id == "BATTLE") {
+      AttackLord(account, map, march);
       March back = march;
       back.actor.action_id = "HOME";
       std::swap(back.actor.home, back.actor.dest);
@@ -324,7 +366,7 @@ MsgWorldmapDetailResponse Detail(Account& account, const MsgWorldmapDetailReques
     }
     pot.mine_speed = 120 * object.building_level;
     pot.total_amount = 20000 * object.building_level;
-    pot.mined_amount = mine ? 1500 : 0;
+    pot.mined_amount = mine ? kMinedSoFar : 0;
     pot.max_carry_amount = 5000;
     reply.is_set.pot_info = true;
   } else if (object.type_object == "LORD") {
@@ -349,8 +391,7 @@ MsgWorldmapScoutResponse Scout(Account& account, const MsgWorldmapScoutRequest& 
   reply.family_name = object.is_ally ? "Dawnguard" : "Crimson Veil";
   reply.wall_level = 3;
   reply.total_might = 4000 * object.building_level;
-  reply.heroes = {MakeHero("KAEL", object.building_level),
-                  MakeHero("OSRIC", object.building_level)};
+  reply.heroes = Garrison(object);
   reply.slot_ids = {0, 1};
   return reply;
 }
@@ -429,6 +470,8 @@ MsgWorldmapRetreatResponse Retreat(Account& account, const MsgWorldmapRetreatReq
   SeasonMap& map = Current(account);
   MsgWorldMapObject& pot = map.At(request.x, request.y);
   if (!Contains(map.taken, pot.place_id)) throw Refusal{"Your party is not there."};
+  // The party takes home what it has gathered.
+  (pot.type_object == "RES_GOLD" ? account.lord.gold : account.lord.food) += kMinedSoFar;
   std::erase(map.taken, pot.place_id);
   map.campers.erase(pot.place_id);
   pot.name.clear();
@@ -494,9 +537,15 @@ MsgWorldmapMinimapResponse Minimap(Account& account) {
 
 MsgWorldmapInvaderdetailResponse InvaderDetail(Account& account,
                                                const MsgWorldmapInvaderdetailRequest& request) {
+  return NewWorldInvader(account, request.invader_id);
+}
+
+}  // namespace
+
+MsgWorldmapInvaderdetailResponse NewWorldInvader(Account& account, std::string_view invader_id) {
   const SeasonMap& map = Current(account);
   for (const MsgWorldMapObject& object : map.objects) {
-    if (object.place_id != request.invader_id || object.type_object != "INVADER") continue;
+    if (object.place_id != invader_id || object.type_object != "INVADER") continue;
     MsgWorldmapInvaderdetailResponse reply;
     reply.name = "Ravager";
     reply.level = object.building_level;
@@ -507,8 +556,6 @@ MsgWorldmapInvaderdetailResponse InvaderDetail(Account& account,
   }
   throw Refusal{"The invader has gone."};
 }
-
-}  // namespace
 
 void AfterInvaderFight(Account& account, std::string_view invader_id) {
   SeasonMap& map = Current(account);
@@ -549,6 +596,8 @@ std::vector<MsgWorldMapActor> NewWorldMarches(Account& account) {
 MsgWorldMapObject NewWorldObjectAt(Account& account, int x, int y) {
   return Current(account).At(x, y);
 }
+
+std::vector<MsgHero> NewWorldGarrison(const MsgWorldMapObject& castle) { return Garrison(castle); }
 
 std::optional<NewWorldLordPlace> FindNewWorldLord(Account& account, std::string_view lord_id) {
   const SeasonMap& map = Current(account);

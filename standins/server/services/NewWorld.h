@@ -14,6 +14,8 @@ namespace standins {
 
 inline constexpr const char* kWonderEventId = "SEASON-1";
 
+// An invader on the map, as its detail describes it; a refusal once it has gone.
+MsgWorldmapInvaderdetailResponse NewWorldInvader(Account& account, std::string_view invader_id);
 void AfterInvaderFight(Account& account, std::string_view invader_id);
 
 // The wonder event as it stands: "NONE", "PHASE1" or "PHASE2", and the seconds that it has left.
@@ -33,6 +35,8 @@ struct NewWorldLordPlace {
   bool at_peace = false;
 };
 std::optional<NewWorldLordPlace> FindNewWorldLord(Account& account, std::string_view lord_id);
+// The heroes who hold a lord's castle, whom a scout sees and an attack meets.
+std::vector<MsgHero> NewWorldGarrison(const MsgWorldMapObject& castle);
 // What the map tells of a lord: his stores and troops only once he has been reconnoitred.
 MsgLord NewWorldLordSheet(const NewWorldLordPlace& place, bool reconnoitred);
 

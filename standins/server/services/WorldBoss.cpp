@@ -78,7 +78,7 @@ WorldBossLair::WorldBossLair(Account& account) : woke_at(account.now) {
   count_rewards = {Titled("Attack count rank 12", "RUNE", 30)};
 }
 
-void AfterWorldBossFight(Account& account, std::string_view part_id, bool all_out) {
+int64_t AfterWorldBossFight(Account& account, std::string_view part_id, bool all_out) {
   WorldBossLair& lair = account.State<WorldBossLair>();
   if (!lair.awake || Left(lair, account) == 0) throw Refusal{"The world boss is asleep."};
   if (CoolLeft(lair, account) > 0) throw Refusal{"Your heroes are still resting."};
@@ -88,12 +88,14 @@ void AfterWorldBossFight(Account& account, std::string_view part_id, bool all_ou
   if (all_out && lair.boss.all_out_count <= 0) throw Refusal{"No all-out attack is left."};
   account.Spend({.morale = all_out ? kAllOutMorale : 1});
   const int64_t blow =
-      all_out ? WorldBossLair::kBlow * part.all_out_factor / 100 : WorldBossLair::kBlow;
-  body.hp_64 = std::max<int64_t>(body.hp_64 - blow, 0);
+      std::min(body.hp_64,
+               all_out ? WorldBossLair::kBlow * part.all_out_factor / 100 : WorldBossLair::kBlow);
+  body.hp_64 -= blow;
   if (all_out) --lair.boss.all_out_count;
   lair.damage += blow;
   ++lair.attacks;
   lair.cool_until = account.now + WorldBossLair::kCoolSeconds;
+  return blow;
 }
 
 namespace {

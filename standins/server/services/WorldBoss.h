@@ -40,7 +40,8 @@ struct WorldBossLair {
 };
 
 // A battle against a part has been fought: the part's hit points, the player's morale, the
-// all-out attacks and the cool time follow. Refuses an attack that the boss does not allow.
-void AfterWorldBossFight(Account& account, std::string_view part_id, bool all_out);
+// all-out attacks and the cool time follow. Refuses an attack that the boss does not allow, and
+// returns the hit points that the attack took.
+int64_t AfterWorldBossFight(Account& account, std::string_view part_id, bool all_out);
 
 }  // namespace standins

@@ -309,6 +309,14 @@ MsgField& WorldLands::Field(const std::string& field_id) {
   throw Refusal{"There is no field \"" + field_id + "\"."};
 }
 
+void WorldLands::NextRound(MsgField& field) {
+  ++field.round;
+  field.pioneer_point = 0;
+  field.field_boss = {};
+  std::vector<MsgSpawn>& round = spawns[field.field_id] = NewRound();
+  field.spawn_count = static_cast<int>(round.size());
+}
+
 std::vector<MsgSpawn>& WorldLands::Spawns(const std::string& field_id) {
   Field(field_id);
   return spawns[field_id];

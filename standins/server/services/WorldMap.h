@@ -29,6 +29,8 @@ struct WorldLands {
   MsgField& Field(const std::string& field_id);
   std::vector<MsgSpawn>& Spawns(const std::string& field_id);
   MsgField* FindField(const std::string& field_id);  // Null when there is none.
+  // The field's boss has fallen: its gauge is empty again, and a new round of encounters begins.
+  void NextRound(MsgField& field);
 };
 
 }  // namespace standins

@@ -17,6 +17,9 @@
 #include "standins/server/Account.h"
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
+#include "standins/server/services/Dungeon.h"
+#include "standins/server/services/NewWorld.h"
+#include "standins/server/services/WorldMap.h"
 #include "support/BattleStage.h"
 
 namespace {
@@ -43,6 +46,42 @@ MsgLegionScoutResponse Scout() {
   scout.heroes = {Enemy("KAEL"), Enemy("QUILL"), Enemy("LIORA")};
   scout.slot_ids = {3, 0, 1};
   return scout;
+}
+
+// The server fights only the opponents that it knows: those of the field and the cave that the
+// windows attack are put in place, on a boss's floor of the cave.
+void PlaceOpponents(Account& account) {
+  MsgDevan raiders;
+  raiders.name = "Brigands";
+  raiders.level = 12;
+  raiders.heroes = {standins::MakeHero("KAEL", 12)};
+  auto& halls = account.State<standins::DungeonHalls>();
+  halls.SetFloor("CAVE", 3);
+  MsgDungeon& cave = halls.Dungeon("CAVE");
+  cave.devan_invader = raiders;
+  cave.devan_invader.field_id = "CAVE";
+  cave.is_set.devan_invader = true;
+  auto& lands = account.State<standins::WorldLands>();
+  MsgField* field = lands.FindField("field-7");
+  if (field == nullptr) field = &lands.lands.front().fields.emplace_back();
+  field->field_id = raiders.field_id = "field-7";
+  field->field_boss = field->devan_invader = raiders;
+  field->is_set.devan_invader = true;
+}
+
+// The place id of an invader on the new world's map, with the morale to fight it.
+std::string AnInvader(Account& account) {
+  account.lord.morale = account.lord.morale_max = 10;
+  for (int x = 2; x < 126; ++x) {
+    for (int y = 2; y < 126; ++y) {
+      try {
+        const MsgWorldMapObject object = standins::NewWorldObjectAt(account, x, y);
+        if (object.type_object == "INVADER") return object.place_id;
+      } catch (const standins::Refusal&) {
+      }
+    }
+  }
+  return {};
 }
 
 class TacticsWindowTest : public support::BattleStage {
@@ -76,8 +115,8 @@ class TacticsWindowTest : public support::BattleStage {
 
 TEST_F(TacticsWindowTest, ALordOfTheEnemyLegionIsAttackedWithAPartyLinedUpAgainstHim) {
   Show([&] {
-    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-9", 1, true,
-                                           kZ);
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-skarn", 1,
+                                           true, kZ);
   });
   EXPECT_TRUE(player.Sees("Lv.22  Morvane") && player.Sees("Ashen Crows"));
   EXPECT_TRUE(player.Sees("Wall Lv.4") && player.Sees("Trap Lv.2"));
@@ -93,7 +132,7 @@ TEST_F(TacticsWindowTest, ALordOfTheEnemyLegionIsAttackedWithAPartyLinedUpAgains
   EXPECT_EQ(player.FindAll("Lv.20").size(), 3u);
   AttackWithTheRecommendedParty("battle-party");
   const auto& request = server.Last<MsgLegionBattleRequest>();
-  EXPECT_EQ(request.target_lord_id, "lord-9");
+  EXPECT_EQ(request.target_lord_id, "lord-skarn");
   ASSERT_EQ(request.hero_ids.size(), request.slot_ids.size());
   EXPECT_EQ(request.hero_ids.size(), 5u);
   EXPECT_TRUE(std::ranges::is_sorted(request.slot_ids));
@@ -102,8 +141,8 @@ TEST_F(TacticsWindowTest, ALordOfTheEnemyLegionIsAttackedWithAPartyLinedUpAgains
 
 TEST_F(TacticsWindowTest, AnUnscoutedPracticeShowsNoTacticsAndHidesWhatIsUnknown) {
   Show([&] {
-    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-9", 0, false,
-                                           kZ);
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-skarn", 0,
+                                           false, kZ);
   });
   EXPECT_TRUE(player.Sees("A practice battle"));
   EXPECT_FALSE(player.Sees("Buy"));
@@ -121,8 +160,8 @@ TEST_F(TacticsWindowTest, ABoosterIsBoughtUpToTheLastRune) {
   Game().lord().rune = price;
   server.Edit([&](Account& account) { account.lord.rune = price; });
   Show([&] {
-    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-9", 1, true,
-                                           kZ);
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-skarn", 1,
+                                           true, kZ);
   });
   window_->SelectTactics(1);
   player.Tap("Buy");
@@ -148,7 +187,9 @@ TEST_F(TacticsWindowTest, AWorldMapTargetKeepsOnlyTheHeroesWhoCanFight) {
   MsgHero dying = Enemy("QUILL");
   dying.status_hero = "AGONY";
   detail.heroes = {fallen, dying, Enemy("LIORA", 700)};
-  const TargetApi target(detail, "event-1", "invader-1");
+  std::string invader;
+  server.Edit([&](Account& account) { invader = AnInvader(account); });
+  const TargetApi target(detail, "event-1", invader);
   EXPECT_EQ(target.total_hp, 1200);
 
   Show([&] {
@@ -158,7 +199,7 @@ TEST_F(TacticsWindowTest, AWorldMapTargetKeepsOnlyTheHeroesWhoCanFight) {
   AttackWithTheRecommendedParty();
   const auto& request = server.Last<MsgWorldmapInvaderattackRequest>();
   EXPECT_EQ(request.event_id, "event-1");
-  EXPECT_EQ(request.invader_id, "invader-1");
+  EXPECT_EQ(request.invader_id, invader);
   player.WaitUntil("the pushed battle", [] { return !Scenes().IsRunningScene(); });
   Scenes().SceneBack();
   player.WaitUntil("the window to finish", [&] { return finished_; });
@@ -259,8 +300,8 @@ TEST_F(TacticsWindowTest, ARefusedBattleClosesTheWindow) {
 TEST_F(TacticsWindowTest, ABattleIsAwaitedOutOfSightAndItsFailureLeadsToTheTitle) {
   const auto show = [&] {
     Show([&] {
-      return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-9", 1, true,
-                                             kZ);
+      return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-skarn", 1,
+                                             true, kZ);
     });
   };
   show();
@@ -300,6 +341,7 @@ TEST_F(TacticsWindowTest, EveryOtherKindSendsItsRequestAndEntersItsBattle) {
     return camp;
   };
   const auto deploy = [&] {
+    server.Edit(PlaceOpponents);
     Game().realm.parties = {camp_at("FIELD-7"), camp_at("CAVE")};
     Game().InitLabyrinthHero("CAVE");
     Game().SetLabyrinthHero("CAVE", party.back(), 4);
@@ -414,8 +456,8 @@ TEST_F(TacticsWindowTest, EveryOtherKindSendsItsRequestAndEntersItsBattle) {
 
 TEST_F(TacticsWindowTest, ARevengeTakesASupporterFirstAndSendsItApart) {
   Show([&] {
-    auto window = std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_REVENGE, Scout(), "lord-9",
-                                                  1, true, kZ);
+    auto window = std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_REVENGE, Scout(),
+                                                  "lord-skarn", 1, true, kZ);
     window->SetReportId("report-3");
     return window;
   });
@@ -496,6 +538,7 @@ TEST_F(TacticsWindowTest, AQuickAttackOnAFloorIsShownInTheWindow) {
   for (int slot = 0; slot < std::ssize(party); ++slot) {
     Game().SetLabyrinthHero("CAVE", party[slot], slot + 2);
   }
+  server.Edit(PlaceOpponents);
   const MsgBattleReport report =
       standins::CannedReport(server.account(), standins::reports::kField);
   Game().handover.replay_viewpoint = report.battle_party_defense.lord_name;
@@ -521,8 +564,8 @@ TEST_F(TacticsWindowTest, AnAttackIsHeldBackUntilItCanBeFought) {
   Game().lord().is_peace_mode = true;
   Game().lord().shield_ends_at = WallTimeNow() + 3600;
   Show([&] {
-    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-9", 1, true,
-                                           kZ);
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-skarn", 1,
+                                           true, kZ);
   });
   player.Tap("Attack");
   EXPECT_TRUE(player.Sees(Game().lord().name + ", your peace shield breaks"));
