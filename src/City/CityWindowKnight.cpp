@@ -114,7 +114,7 @@ void CityWindowKnight::_PollFlow() {
     case Outcome::Busy: return;
     case Outcome::HeroChosen:
       food_spent_ = flow_->picker()->GetTrainExp().food;
-      ingredients_ = flow_->picker()->selection();
+      ingredients_ = flow_->picker()->chosen();
       return SendNet_RunGrow(flow_->picker()->target_hero_id());
     case Outcome::CountdownEnded: return _OnTrainingDue();
     case Outcome::Completed:

@@ -100,7 +100,6 @@ ConquestHeroSelView::ConquestHeroSelView(engine::Node* parent, int z, HERO_CONQU
   Init(parent, {kWindowRow, static_cast<int>(type)}, z);
   DeleteOutsideBtn(true);
   DeleteOutsideBtn(false);
-  Game().handover.selected_hero_ids.clear();
   CreateTitle(XeLocalizedString(TitleOf(type)));
   if (picks() || !member) {
     SendNet_Heroes();

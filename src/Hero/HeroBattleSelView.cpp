@@ -22,7 +22,6 @@ HeroBattleSelView::HeroBattleSelView(engine::Node* parent, HERO_BATTLE_VIEW_TYPE
   // A tap outside the frame does not leave the picker.
   DeleteOutsideBtn(true);
   DeleteOutsideBtn(false);
-  Game().handover.selected_hero_ids.clear();
   CreateTitle(XeLocalizedString("HERO_PARTY_TEXT"));
   _CreateEnemySide();
   _CreateOwnSide();

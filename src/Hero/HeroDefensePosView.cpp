@@ -32,7 +32,6 @@ constexpr TextStyle kText{.size = 23, .fit = {300, 32}};
 HeroDefensePosView::HeroDefensePosView(engine::Node* parent, const MsgLegionScoutResponse& scout,
                                        int z) {
   Init(parent, kWindow, z);
-  Game().handover.selected_hero_ids.clear();
   LayerAddSprite(content(), GetAniFile(AniFile::CardCommon), kBase,
                  frame().corner() + Point(frame().width / 2, 270), {.z = 1, .scale = 0.6f});
   CreateSvLabelEx(content(), XeLocalizedString("DEFENSE_HERO_CHANGE2"),

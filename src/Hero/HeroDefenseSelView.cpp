@@ -53,7 +53,6 @@ HeroDefenseSelView::HeroDefenseSelView(engine::Node* parent, std::vector<HeroSlo
   // Only the exit button and the back key leave: taps outside the frame are the player's own.
   DeleteOutsideBtn(true);
   DeleteOutsideBtn(false);
-  Game().handover.selected_hero_ids.clear();
   CreateTitle(XeLocalizedString("DEFENSE_HERO_CHANGE"));
   for (HeroModel& hero : Game().heroes()) candidates_.push_back(&hero);
   // A place out of range, or a hero who has gone, is left empty.

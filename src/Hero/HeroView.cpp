@@ -110,7 +110,6 @@ void HeroView::SetPromoteHero(std::vector<MsgPromoteHero> promotions) {
 void HeroView::Init(engine::Node* parent, int z) {
   WindowView::Init(parent, kWindow, z);
   SetExitTutorialId(TriggerOBJId::HERO_MYHERO_CLOSE_BTN);
-  Game().handover.selected_hero_ids.clear();
   const Rect view = ListArea(208, 36);
   cards_ = std::make_unique<HeroCardList>(content(), view, choice_);
 
@@ -316,9 +315,7 @@ void HeroView::_PollSortList() {
 
 void HeroView::ProcBtnSelect() {
   switch (mode()) {
-    case HEROVIEW_PARTY_SET:
-      Game().handover.selected_hero_ids = choice_.selection;
-      return SendNet_Supporters();
+    case HEROVIEW_PARTY_SET: chosen_ = choice_.selection; return SendNet_Supporters();
     case HEROVIEW_SUPPORTER_PIONEER:
     case HEROVIEW_SUPPORTER_REVENGE: return _ConfirmSupporter();
     case HEROVIEW_UNIT_TRANSFER_TARGET: return _BeginTransferStep();
@@ -372,7 +369,7 @@ void HeroView::_ConfirmSupporter() {
 
 void HeroView::_Confirm() {
   confirmed_ = true;
-  Game().handover.selected_hero_ids = choice_.selection;
+  chosen_ = choice_.selection;
   CloseWindow();
   _SetState(ConfirmsAtOnce(mode()) ? State::Finished : State::Closing);
 }

@@ -75,9 +75,12 @@ class HeroView : public WindowView {
 
   int ProcLogic();
 
-  // Whether the choice was confirmed. It is then also in `Game().handover`, for the readers of the
-  // controller's selection; an owner reads it here, from the finished picker.
+  // Whether the choice was confirmed; its owner then reads the heroes from the finished picker.
   bool TouchedSelBtn() const { return confirmed_; }
+  // The heroes of the confirmed choice, in the order chosen: a party's, not the supporter that
+  // follows it. Empty until the choice is confirmed.
+  const std::vector<std::string>& chosen() const { return chosen_; }
+  // The heroes chosen so far.
   const std::vector<std::string>& selection() const { return choice_.selection; }
   // From the click with which the player leaves a picker that has yet to close.
   bool has_left() const { return left_; }
@@ -171,6 +174,7 @@ class HeroView : public WindowView {
   State state_ = State::Opening;
   E_HEROVIEW_WHERE opener_ = HEROVIEW_WHERE_NONE;
   bool confirmed_ = false;
+  std::vector<std::string> chosen_;
   bool left_ = false;
   bool refresh_due_ = false;
   std::vector<std::string> grades_;

@@ -222,7 +222,7 @@ void HeroView::_AskTraining() {
 }
 
 HeroView::TrainExp HeroView::GetTrainExp() const {
-  const TrainSums sums = SumFeed(victims_, Game().handover.selected_hero_ids);
+  const TrainSums sums = SumFeed(victims_, chosen_);
   return {.exp = sums.exp, .food = sums.food, .advance_permil = sums.advance_permil};
 }
 

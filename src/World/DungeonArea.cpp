@@ -225,12 +225,12 @@ void DungeonArea::OnSuccess_Area(const MsgLandDungeonResponse& reply) {
   InitView();
 }
 
-void DungeonArea::NetInit_Party() {
+void DungeonArea::NetInit_Party(const std::vector<std::string>& hero_ids) {
   const MsgDungeon* dungeon = _Selected();
   if (!dungeon) return _BackToIdle();
   state_ = State::Idle;
   SvNetAPI::Create().land_dungeonparty(
-      {.dungeon_id = dungeon->dungeon_id, .hero_ids = Game().handover.selected_hero_ids},
+      {.dungeon_id = dungeon->dungeon_id, .hero_ids = hero_ids},
       life_.Await(this, &DungeonArea::OnSuccess_Party, &DungeonArea::OnRefused_Party,
                   {.failure = OnFailure::Title}));
 }
@@ -590,7 +590,7 @@ int DungeonArea::ProcLogic() {
       const auto picker = PollDialog(picker_);
       if (!picker) break;
       if (picker->TouchedSelBtn()) {
-        NetInit_Party();
+        NetInit_Party(picker->chosen());
       } else {
         _BackToIdle();
       }

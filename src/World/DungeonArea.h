@@ -131,7 +131,7 @@ class DungeonArea : public CallbackTarget {
 
   // Requests.
   void NetInit_Area();
-  void NetInit_Party();
+  void NetInit_Party(const std::vector<std::string>& hero_ids);
   void NetInit_DungeonEntryPay();
   void OnSuccess_Area(const MsgLandDungeonResponse& reply);
   void OnSuccess_Party(const MsgLandDungeonpartyResponse& reply);

@@ -314,7 +314,6 @@ void GoblinWindow::_PollQuestion() {
 
 // The exploration of the goblin's place sends the deal.
 void GoblinWindow::_Deal(std::vector<std::string> params) {
-  Game().handover.pioneer_params = std::move(params);
-  deal_chosen_ = true;
+  deal_ = std::move(params);
   CloseWindow();
 }

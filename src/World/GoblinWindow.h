@@ -25,7 +25,9 @@ class GoblinWindow : public WindowView {
 
   int ProcLogic();
   // The deal is in the hand-over's exploration parameters.
-  bool deal_chosen() const { return deal_chosen_; }
+  bool deal_chosen() const { return !deal_.empty(); }
+  // The deal's parameters, which the exploration of the goblin's place sends; empty for none.
+  const std::vector<std::string>& deal() const { return deal_; }
 
  private:
   enum class Tab { Exchange = 0, Dismantle = 1, Supply = 2 };
@@ -69,7 +71,7 @@ class GoblinWindow : public WindowView {
   int supply_cost_ = 0;
   int supply_percent_ = 0;
   std::vector<MsgDismantle> dismantles_;
-  bool deal_chosen_ = false;
+  std::vector<std::string> deal_;
 
   WindowTabs tabs_;
   std::unique_ptr<ScrollList> list_;

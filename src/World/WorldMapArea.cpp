@@ -352,7 +352,7 @@ int WorldMapArea::ProcLogic() {
       if (!picker) break;
       state_ = State::Idle;
       list_.SetTouchEnabled(true);
-      if (picker->TouchedSelBtn()) NetInit_Party(picker->supporter_lord_id());
+      if (picker->TouchedSelBtn()) NetInit_Party(picker->chosen(), picker->supporter_lord_id());
       break;
     }
     case State::Tactics:
@@ -433,10 +433,11 @@ void WorldMapArea::CreateTacticsWindow() {
 
 // A refused or failed party ends the view, and the lands come back. A hero lent by another lord
 // joins the party when the picker was given one.
-void WorldMapArea::NetInit_Party(const std::string& supporter_lord_id) {
+void WorldMapArea::NetInit_Party(const std::vector<std::string>& hero_ids,
+                                 const std::string& supporter_lord_id) {
   MsgLandSetpartyRequest request;
   request.field_id = fields_[static_cast<size_t>(selected_)].field_id;
-  request.hero_ids = Game().handover.selected_hero_ids;
+  request.hero_ids = hero_ids;
   request.support_lord_id = supporter_lord_id;
   SvNetAPI::Create().land_setparty(
       request, life_.Await(this, &WorldMapArea::OnSuccess_Party, &WorldMapArea::OnRefused,

@@ -76,7 +76,8 @@ class WorldMapArea : public CallbackTarget {
   int _EntryY(int index) const;
 
   void NetInit_Area();
-  void NetInit_Party(const std::string& supporter_lord_id);
+  void NetInit_Party(const std::vector<std::string>& hero_ids,
+                     const std::string& supporter_lord_id);
   void OnSuccess_Area(const MsgLandAreaResponse& reply);
   void OnSuccess_Party(const MsgLandSetpartyResponse& reply);
   void OnRefused();

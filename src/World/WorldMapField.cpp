@@ -461,7 +461,7 @@ void WorldMapField::ProcExpWindow() {
     return;
   }
   markers_[pressed_]->CreateEffect();
-  SendNet_Reward();
+  SendNet_Reward({.picked_hero = window->picked_hero(), .deal = window->deal()});
 }
 
 void WorldMapField::SetTacticsField() {
@@ -511,7 +511,6 @@ void WorldMapField::ProcTacticsWindow() {
 void WorldMapField::ProcRewardWindow() {
   if (!PollDialog(reward_)) return;
   state_ = State::Idle;
-  Game().handover.selected_hero_ids.clear();
   GameController::sharedGameController().ChangeLordModel(gain_lord_, Game().views.menu_bar);
   banner_.reset();
   DelSpwan();

@@ -149,7 +149,12 @@ class WorldMapField : public CallbackTarget {
   void SendNet_InfoStart();
   void SendNet_Spawns();
   void SendNet_Info();
-  void SendNet_Reward();
+  // What the exploration window decided; nothing for a treasure, which goes at a tap.
+  struct Exploration {
+    std::string picked_hero;
+    std::vector<std::string> deal;
+  };
+  void SendNet_Reward(const Exploration& exploration = {});
   void SendNet_Refresh();
   void SendNet_Skip();
   void OnSuccess_Field(const MsgLandSpawnsResponse& reply);
@@ -166,7 +171,7 @@ class WorldMapField : public CallbackTarget {
   void OnRefused_Leave();
   void OnRefused_Reward();
   void OnFail(const ResponseContainer& response);
-  std::string _ExplorerId(bool* picked) const;
+  std::string _ExplorerId(const std::string& picked_hero) const;
 
   // The controls beside the map: next, camp, prison, mode and help, and the counters.
   void CreateLayer();

@@ -75,18 +75,15 @@ void WorldMapField::SendNet_Skip() {
 }
 
 // The hero that explores: the one just picked, else the strongest of the party on this place.
-std::string WorldMapField::_ExplorerId(bool* picked) const {
-  const auto& ids = Game().handover.selected_hero_ids;
-  *picked = !ids.empty();
-  return *picked ? ids.front() : Game().GetPartyHeroTop(_PlaceId());
+std::string WorldMapField::_ExplorerId(const std::string& picked_hero) const {
+  return picked_hero.empty() ? Game().GetPartyHeroTop(_PlaceId()) : picked_hero;
 }
 
 // A refused exploration leaves the marker waiting; a failed one asks for the spawns again.
-void WorldMapField::SendNet_Reward() {
+void WorldMapField::SendNet_Reward(const Exploration& exploration) {
   state_ = State::Idle;
   const MsgSpawn& spawn = markers_[pressed_]->GetSpwan();
-  bool picked = false;
-  std::string hero_id = _ExplorerId(&picked);
+  std::string hero_id = _ExplorerId(exploration.picked_hero);
   if (!is_dungeon()) {
     SvNetAPI::Create().land_pioneer(
         {.hero_id = hero_id, .field_id = field_.field_id, .position = spawn.position},
@@ -94,13 +91,12 @@ void WorldMapField::SendNet_Reward() {
                     &WorldMapField::OnFail));
     return;
   }
-  HandOver& handover = Game().handover;
   std::vector<std::string> params;
   if (spawn.type_spawn_gain == "MARKET_GOBLIN") {
-    params = std::exchange(handover.pioneer_params, {});
+    params = exploration.deal;
     hero_id.clear();
-  } else if (picked && !handover.pioneer_target.empty()) {
-    params.push_back(std::exchange(handover.pioneer_target, {}));
+  } else if (!exploration.picked_hero.empty()) {
+    params.push_back(exploration.picked_hero);
   }
   SvNetAPI::Create().land_dungeonpioneer(
       {.dungeon_id = floor_.dungeon_id,

@@ -87,10 +87,9 @@ ArenaSmallWindow::ArenaSmallWindow(engine::Node* parent, int z) {
   SendNet_Index();
 }
 
-ArenaSmallWindow::~ArenaSmallWindow() {
-  // The city's menu shows when the next fight may start.
-  Game().handover.arena_wait = cool_ ? std::max(0, cool_->GetTime()) : 0;
-}
+ArenaSmallWindow::~ArenaSmallWindow() = default;
+
+int ArenaSmallWindow::fight_wait() const { return cool_ ? std::max(0, cool_->GetTime()) : 0; }
 
 int ArenaSmallWindow::ProcLogic() {
   if (ProcTransition()) return IsClosed();

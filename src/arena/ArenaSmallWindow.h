@@ -24,6 +24,8 @@ class ArenaSmallWindow : public WindowView {
   ~ArenaSmallWindow() override;
 
   int ProcLogic();
+  // Seconds until the next fight may start; 0 when one may start now.
+  int fight_wait() const;
 
  private:
   enum class State {

@@ -1,6 +1,7 @@
 #include "legion/BattleFieldView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Battle/TacticsWindow.h"
 #include "Common/Models/GameController.h"
@@ -636,7 +637,11 @@ void BattleFieldView::_OnBarAction(Bar bar) {
     case Bar::WorldBoss:
       world_boss_ = std::make_unique<WorldBossWindow>(parent(), z_order() + 1);
       return _SetState(State::WorldBoss);
-    case Bar::ArenaSeason: _SetState(State::ArenaPushed); return Scenes().PushArena();
+    case Bar::ArenaSeason:
+      _SetState(State::ArenaPushed);
+      return Scenes().PushArena([this, alive = lifetime()](int fight_wait) {
+        if (!alive.expired()) arena_wait_ = fight_wait;
+      });
     case Bar::ArenaMatch:
       _SetState(State::SceneChanging);
       return Scenes().SceneChange(SCENE_CHAMPS);
@@ -658,7 +663,7 @@ void BattleFieldView::_OnWorldBossClosed(const WorldBossWindow& window) {
 void BattleFieldView::_OnArenaBack() {
   row_timers_.DelTimer(static_cast<int>(Bar::ArenaSeason));
   arena_timer_.reset();
-  if (const int wait = Game().handover.arena_wait; wait != 0) {
+  if (const int wait = std::exchange(arena_wait_, 0); wait != 0) {
     index_.arena_fight_available_in = wait;
     arena_timer_.emplace(wait);
   }

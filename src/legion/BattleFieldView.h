@@ -188,6 +188,7 @@ class BattleFieldView : public WindowView {
   std::optional<Timer> boss_timer_;
   std::optional<Timer> boss_cool_timer_;
   std::optional<Timer> arena_timer_;
+  int arena_wait_ = 0;  // Seconds until the next fight, as the arena's window left them.
   std::optional<Timer> arena_reset_timer_;
   bool conquest_reloaded_ = false;
   std::unique_ptr<TimeBar> boss_bar_;

@@ -1,11 +1,15 @@
 #include "scenes/ArenaScene.h"
 
+#include <utility>
+
 #include "Common/Navigation/SceneController.h"
 #include "arena/ArenaSmallWindow.h"
 
-GameScene::ScenePtr ArenaScene::scene() { return Create<ArenaScene>(scene_tags::kArena); }
+GameScene::ScenePtr ArenaScene::scene(SceneFactory::ArenaLeft on_left) {
+  return Create<ArenaScene>(scene_tags::kArena, std::move(on_left));
+}
 
-ArenaScene::ArenaScene() = default;
+ArenaScene::ArenaScene(SceneFactory::ArenaLeft on_left) : on_left_(std::move(on_left)) {}
 ArenaScene::~ArenaScene() = default;
 
 void ArenaScene::OnEntered() {
@@ -17,6 +21,7 @@ void ArenaScene::OnEntered() {
 int ArenaScene::gameLogic(float dt) {
   GameScene::gameLogic(dt);
   if (mode_ == Mode::Running && window_->ProcLogic()) {
+    if (on_left_) on_left_(window_->fight_wait());
     Scenes().SceneBack();
     mode_ = Mode::Leaving;
   }

@@ -4,15 +4,16 @@
 
 #include <memory>
 
+#include "Common/Navigation/SceneFactory.h"
 #include "scenes/GameScene.h"
 
 class ArenaSmallWindow;
 
 class ArenaScene : public GameScene {
  public:
-  static ScenePtr scene();
+  static ScenePtr scene(SceneFactory::ArenaLeft on_left);
 
-  ArenaScene();
+  explicit ArenaScene(SceneFactory::ArenaLeft on_left);
   ~ArenaScene() override;
 
   int GetMode() const override { return static_cast<int>(mode_); }
@@ -23,6 +24,7 @@ class ArenaScene : public GameScene {
   void OnEntered() override;
   int gameLogic(float dt) override;
 
+  SceneFactory::ArenaLeft on_left_;
   Mode mode_ = Mode::Running;
   std::unique_ptr<ArenaSmallWindow> window_;
 };

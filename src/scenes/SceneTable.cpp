@@ -114,7 +114,7 @@ ScenePtr SceneTable::CubePick(const std::vector<MsgReward>& rewards, const std::
 
 ScenePtr SceneTable::LevelUp() { return LevelUpScene::scene(); }
 
-ScenePtr SceneTable::Arena() { return ArenaScene::scene(); }
+ScenePtr SceneTable::Arena(ArenaLeft on_left) { return ArenaScene::scene(std::move(on_left)); }
 
 ScenePtr SceneTable::ChampsReplay(const MsgChampsReplayInfo& replay) {
   return ChampsReplayScene::scene(replay);

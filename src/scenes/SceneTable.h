@@ -16,7 +16,7 @@ class SceneTable final : public SceneFactory {
   ScenePtr EquipPick(const std::vector<MsgEquip>& equips, bool premium) override;
   ScenePtr CubePick(const std::vector<MsgReward>& rewards, const std::string& kind) override;
   ScenePtr LevelUp() override;
-  ScenePtr Arena() override;
+  ScenePtr Arena(ArenaLeft on_left) override;
   ScenePtr ChampsReplay(const MsgChampsReplayInfo& replay) override;
 
  private:

@@ -7,6 +7,7 @@
 #include "Common/Util/StringFormat.h"
 #include "messages/LegionMessages.h"
 #include "messages/RankingMessages.h"
+#include "standins/server/services/Arena.h"
 #include "standins/server/services/Battlefield.h"
 #include "support/CityJourney.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using standins::Account;
+using standins::ArenaGround;
 using standins::Battlefield;
 
 class BattlefieldJourney : public support::CityJourney {
@@ -377,6 +379,27 @@ TEST_F(BattlefieldJourney, TheRankingsPageOnFromTheTopOrShowThePlayersOwnRank) {
   player.Screenshot("battlefield-ranking-rewards");
   player.PressBack();
   player.WaitUntilGone("Next ranking in");
+}
+
+// The arena's window tells the battlefield beneath it when the next fight may start.
+TEST_F(BattlefieldJourney, BackFromTheArenaItsRowCountsDownToTheNextFight) {
+  OpenBattlefield();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("19m5"));  // Twenty minutes, as the battlefield's own list has them.
+  for (const int wait : {300, 0}) {
+    server.Edit([wait](Account& account) {
+      account.State<ArenaGround>().cool_until = wait == 0 ? 0 : account.now + wait;
+    });
+    player.TapBeside("Enter", "Arena Season");
+    player.WaitFor("Fights left today");
+    player.PressBack();
+    player.WaitFor("Running events");
+    player.Settle();
+    if (wait != 0) player.Screenshot("battlefield-arena-wait");
+    EXPECT_EQ(player.Sees("Next fight in"), wait != 0) << wait;
+    EXPECT_EQ(player.Sees("4m5"), wait != 0) << wait;  // Counted down from five minutes.
+    EXPECT_FALSE(player.Sees("19m")) << wait;
+  }
 }
 
 TEST_F(BattlefieldJourney, WithoutAnOpponentOnlyTheOwnLegionAndItsEventsShow) {

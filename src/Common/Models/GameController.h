@@ -142,8 +142,6 @@ class GameController {
   HeroModel* GetHero(std::string_view id);
   HeroModel* GetHeroCard(std::string_view card_id);
   HeroModel* GetSupporterHero(std::string_view id);
-  // Entry `index` of the hero picker's result.
-  HeroModel* GetHeroSel(int index);
 
   // Update the hero with the same id, or add one.
   void ChangeHeroModel(const MsgHero& hero);

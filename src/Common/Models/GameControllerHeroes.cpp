@@ -43,11 +43,6 @@ HeroModel* GameController::GetSupporterHero(std::string_view id) {
   return FindBy(supporter_heroes_, &HeroModel::id, id);
 }
 
-HeroModel* GameController::GetHeroSel(int index) {
-  const auto& ids = handover.selected_hero_ids;
-  return 0 <= index && index < std::ssize(ids) ? GetHero(ids[index]) : nullptr;
-}
-
 void GameController::ChangeHeroModel(const MsgHero& hero) {
   Store(heroes_, FindBy(heroes_, &HeroModel::id, hero.id), hero);
 }

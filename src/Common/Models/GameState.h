@@ -65,27 +65,31 @@ struct WorldState {
   std::shared_ptr<FieldReward> field_reward;
 };
 
-// Values that one screen leaves for the next.
+// The controller's working values that outlive the screen that writes them: a reply, a scene or the
+// tutorial leaves each for screens that come later. A window's result is never one of them: its
+// owner reads that from the finished window.
 struct HandOver {
-  // The last lord update changed the level. Cleared by the screen that celebrates it.
+  // The controller's level-up flag: the last lord update changed the level. Cleared by the
+  // screen that celebrates it.
   bool level_up = false;
-
-  std::vector<std::string> selected_hero_ids;  // The result of a hero picker.
-  // What an exploration of the world map sends besides its hero: the hero chosen to receive the
-  // gain, and the goblin peddler's choices.
-  std::string pioneer_target;
-  std::vector<std::string> pioneer_params;
-
-  int gained_exp = 0;  // For the hero growth effect.
+  // The controller's gain amount: the experience that a training or an item hands to the hero
+  // growth scene.
+  int gained_exp = 0;
+  // The controller's equipment list: the equipment that the equipment pick scene shows.
   std::vector<MsgEquip> equips;
+  // The controller's two pick lists, from a hero draw to the shop that opens after it.
   std::vector<MsgPick> picks;
   std::vector<MsgPick> event_picks;
-
+  // The controller's battle reward list: what a world boss battle gave, for its result window.
   std::vector<MsgReward> battle_rewards;
-  std::string replay_viewpoint;  // Name of the lord whose side a replay takes; empty: the player's.
-  bool battle_stopped = false;   // The tutorial holds the replay still.
-  int arena_designate_rune = 0;  // The price of marking the last opponent as a target.
-  int arena_wait = 0;            // Seconds until the next arena fight.
+  // The controller's point-of-view lord name: the lord whose side a replay takes; empty, the
+  // player's.
+  std::string replay_viewpoint;
+  // The controller's battle stop flag: the tutorial holds the replay still.
+  bool battle_stopped = false;
+  // One of the controller's arena values: the price of marking the last opponent as a target,
+  // from the arena battle's reply for the battle's result window.
+  int arena_designate_rune = 0;
 };
 
 // What the next visit to the city or the world map has to open.

@@ -80,8 +80,10 @@ void SceneController::PushLevelUp() {
   if (factory_) ScenePush(SCENE_LEVELUP, factory_->LevelUp());
 }
 
-void SceneController::PushArena() {
-  if (factory_) ScenePushCustom(SCENE_CUBEPICK, factory_->Arena(), PushEffect::TilesOff);
+void SceneController::PushArena(SceneFactory::ArenaLeft on_left) {
+  if (factory_) {
+    ScenePushCustom(SCENE_CUBEPICK, factory_->Arena(std::move(on_left)), PushEffect::TilesOff);
+  }
 }
 
 void SceneController::PushChampsReplay(const MsgChampsReplayInfo& replay) {

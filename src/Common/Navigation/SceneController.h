@@ -32,7 +32,7 @@ class SceneController : public Sv::Singleton<SceneController> {
   void PushEquipPick(const std::vector<MsgEquip>& equips, bool premium = false);
   void PushCubePick(const std::vector<MsgReward>& rewards, const std::string& kind);
   void PushLevelUp();
-  void PushArena();
+  void PushArena(SceneFactory::ArenaLeft on_left = {});
   void PushChampsReplay(const MsgChampsReplayInfo& replay);
 
   // Whether the scene that did the last push runs (again). It still does on the frame of the push.

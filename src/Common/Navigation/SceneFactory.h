@@ -2,6 +2,7 @@
 // them; through this interface a feature can show one without knowing its class.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class SceneFactory {
   virtual ScenePtr EquipPick(const std::vector<MsgEquip>& equips, bool premium) = 0;
   virtual ScenePtr CubePick(const std::vector<MsgReward>& rewards, const std::string& kind) = 0;
   virtual ScenePtr LevelUp() = 0;
-  virtual ScenePtr Arena() = 0;
+  // Told, once the arena's window has finished, how many seconds remain until the next fight.
+  using ArenaLeft = std::function<void(int fight_wait)>;
+  virtual ScenePtr Arena(ArenaLeft on_left) = 0;
   virtual ScenePtr ChampsReplay(const MsgChampsReplayInfo& replay) = 0;
 };

@@ -165,7 +165,7 @@ TEST_F(HeroSaleTest, ARefusedSaleChangesNothingAndARefusedTrainingCloses) {
 
 TEST_F(HeroSaleTest, TrainingShowsTheLevelItLeadsToAndWantsTheFood) {
   Game().lord().food = 100;
-  Show(HEROVIEW_TRAIN_TARGET);
+  HeroView& picker = Show(HEROVIEW_TRAIN_TARGET);
   player.TapHeroCard("Yara");
   player.Tap("Select");
   player.WaitFor("Who Teaches?");
@@ -183,8 +183,8 @@ TEST_F(HeroSaleTest, TrainingShowsTheLevelItLeadsToAndWantsTheFood) {
   Game().lord().food = 100'000;
   player.Tap("Train");
   player.WaitUntil("the picker to close", [&] { return finished_; });
-  EXPECT_EQ(Game().handover.selected_hero_ids.size(), 1u);
-  EXPECT_NE(Game().handover.selected_hero_ids.front(), target);
+  ASSERT_EQ(picker.chosen().size(), 1u);
+  EXPECT_NE(picker.chosen().front(), target);
 }
 
 }  // namespace

@@ -89,10 +89,10 @@ TEST_F(HeroViewTest, RecommendsTheCleverestBuilderAndTakesAnotherChoice) {
   player.PickHero("Xander");
   ASSERT_TRUE(finished_ && picker.TouchedSelBtn());
   EXPECT_EQ(*picker.GetSelectHero(), Named("Xander").id);
-  EXPECT_THAT(Game().handover.selected_hero_ids, ElementsAre(Named("Xander").id));
+  EXPECT_THAT(picker.chosen(), ElementsAre(Named("Xander").id));
 
   HeroView& again = Show(HEROVIEW_SELECT, kWarehouse, "DEVELOP");
-  EXPECT_THAT(Game().handover.selected_hero_ids, IsEmpty());
+  EXPECT_THAT(again.chosen(), IsEmpty());
   player.PickHero("Brenna");
   EXPECT_EQ(*again.GetSelectHero(), Named("Brenna").id);
 }
@@ -165,9 +165,8 @@ TEST_F(HeroViewTest, APartyIsFollowedByASupporter) {
   player.Tap("Select");
 
   ASSERT_TRUE(finished_ && picker.TouchedSelBtn());
-  EXPECT_THAT(
-      Game().handover.selected_hero_ids,
-      ElementsAre(Named(party[0]).id, Named(party[1]).id, Named(party[2]).id, Named(party[3]).id));
+  EXPECT_THAT(picker.chosen(), ElementsAre(Named(party[0]).id, Named(party[1]).id,
+                                           Named(party[2]).id, Named(party[3]).id));
   EXPECT_EQ(picker.supporter_lord_id(), "lord-Thorne");
   EXPECT_EQ(Game().chosen_supporter()->name, "Garrick");
 

@@ -48,7 +48,7 @@ TEST_F(GoblinWindowTest, AnExchangeIsLeftForTheExplorationToSend) {
   player.Tap("OK");
   player.WaitUntil("the end", [&] { return Closed(); });
   EXPECT_TRUE(window.deal_chosen());
-  EXPECT_EQ(Game().handover.pioneer_params, (Params{"TRADE", "GOBLIN_TRADE_1"}));
+  EXPECT_EQ(window.deal(), (Params{"TRADE", "GOBLIN_TRADE_1"}));
 }
 
 TEST_F(GoblinWindowTest, TheEquipmentIsAskedForOnceAndSortedOnTheNextVisit) {
@@ -84,7 +84,7 @@ TEST_F(GoblinWindowTest, SuppliesNeedTheirGold) {
   player.Tap("OK");
   player.WaitUntil("the end", [&] { return Closed(); });
   EXPECT_TRUE(window.deal_chosen());
-  EXPECT_EQ(Game().handover.pioneer_params, (Params{"SUPPLY"}));
+  EXPECT_EQ(window.deal(), (Params{"SUPPLY"}));
 }
 
 TEST_F(GoblinWindowTest, WithoutExchangesTheWindowEndsWithoutADeal) {

@@ -18,7 +18,7 @@ struct BlankScenes : SceneFactory {
   ScenePtr EquipPick(const std::vector<MsgEquip>&, bool) override { return Blank(); }
   ScenePtr CubePick(const std::vector<MsgReward>&, const std::string&) override { return Blank(); }
   ScenePtr LevelUp() override { return Blank(); }
-  ScenePtr Arena() override { return Blank(); }
+  ScenePtr Arena(ArenaLeft /*on_left*/) override { return Blank(); }
   ScenePtr ChampsReplay(const MsgChampsReplayInfo&) override { return Blank(); }
 
   std::vector<SCENE_TYPE> loaded;
