@@ -200,7 +200,7 @@ void ConquestMapField::SetTouchEnabled(bool enabled) {
 }
 
 int ConquestMapField::ProcLogic() {
-  const bool bar_idle = bar_.GetMainStep() == MenuBar::Step::Idle;
+  const bool bar_idle = bar_.IsIdle();
   if (!bar_idle && bar_guard_on_) {
     scroll_.SetTouchEnabled(false);
     bar_guard_on_ = false;

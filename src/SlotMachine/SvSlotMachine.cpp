@@ -153,9 +153,9 @@ void SvSlotMachine::_UpdateBtn() {
 // --- Input ---
 
 void SvSlotMachine::Proc(float dt) {
+  if (life_.busy() || close_requested_) return;
   switch (state_) {
     case State::Idle: _PollIdle(); break;
-    case State::Waiting: break;
     case State::Spinning: _PollSpinning(dt); break;
   }
 }
@@ -209,7 +209,6 @@ void SvSlotMachine::OnClick_Slot(int reel) {
 // --- A spin ---
 
 void SvSlotMachine::SendNet_Run() {
-  state_ = State::Waiting;
   for (SvSlotMachineSlotSet* reel : reels_) reel->Reset();
   if (auto* reward = AsAnimation(reward_effect_.get())) reward->SetAnimation("disable", 0.1f);
   jackpot_.reset();

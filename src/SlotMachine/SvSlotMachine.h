@@ -31,7 +31,8 @@ class SvSlotMachine : public CallbackTarget {
   engine::Node* root() const { return root_.get(); }
 
  private:
-  enum class State { Idle = 0, Waiting = 1, Spinning = 2 };
+  // While the spin is asked for, the machine is busy in its idle state.
+  enum class State { Idle = 0, Spinning = 2 };
 
   void _CreateButtons();
   void _CreateRunBtn();

@@ -12,19 +12,24 @@ void TriggerWindowCreator::CreateWin(const std::string& episode, const std::stri
   if (const auto known = known_rewards_.find({episode, chapter}); known != known_rewards_.end()) {
     return CreateWin(episode, chapter, known->second);
   }
-  SvNetAPI::Create().trigger_indexchapter(
-      {.episode_id = episode, .chapter_id = chapter},
-      {this, [this, episode, chapter](const Response<MsgTriggerIndexchapterResponse>& response) {
-         OnCompleteGetReward(episode, chapter, response);
-       }});
+  to_ask_.emplace_back(episode, chapter);
+  _AskNext();
 }
 
-void TriggerWindowCreator::OnCompleteGetReward(
-    const std::string& episode, const std::string& chapter,
-    const Response<MsgTriggerIndexchapterResponse>& response) {
-  if (!response.reply) return;
+// One chapter at a time, so that an answer is known to be the last one's. A refused chapter shows
+// no window; a failed one is the request object's, back to the title.
+void TriggerWindowCreator::_AskNext() {
+  if (life_.busy() || to_ask_.empty()) return;
+  asking_ = std::move(to_ask_.front());
+  to_ask_.pop_front();
+  SvNetAPI::Create().trigger_indexchapter(
+      {.episode_id = asking_.first, .chapter_id = asking_.second},
+      life_.Await(this, &TriggerWindowCreator::OnCompleteGetReward, {.failure = OnFailure::Title}));
+}
+
+void TriggerWindowCreator::OnCompleteGetReward(const MsgTriggerIndexchapterResponse& reply) {
   std::vector<RewardData> rewards;
-  for (const MsgReward& reward : response.reply->rewards) {
+  for (const MsgReward& reward : reply.rewards) {
     rewards.push_back({.kind = reward.type_reward,
                        .grade = reward.grade,
                        .id = reward.id,
@@ -32,7 +37,7 @@ void TriggerWindowCreator::OnCompleteGetReward(
                        .value = reward.value,
                        .level = reward.level});
   }
-  CreateWin(episode, chapter, std::move(rewards));
+  CreateWin(asking_.first, asking_.second, std::move(rewards));
 }
 
 void TriggerWindowCreator::CreateWin(std::string episode, std::string chapter,

@@ -1,5 +1,6 @@
 // Queues the chapter windows that actions and mission icons ask for, and shows one at a time.
-// It fetches a chapter's rewards from the server the first time, and keeps them.
+// It fetches a chapter's rewards from the server the first time, one chapter at a time, and keeps
+// them.
 #pragma once
 
 #include <deque>
@@ -10,6 +11,7 @@
 
 #include "Common/Util/CallbackTarget.h"
 #include "Common/Util/Singleton.h"
+#include "Common/Windows/RequestLife.h"
 #include "Network/Response.h"
 #include "Trigger/RewardData.h"
 
@@ -21,7 +23,10 @@ class TriggerWindowCreator : public Sv::Singleton<TriggerWindowCreator>, public 
  public:
   void CreateWin(const std::string& episode, const std::string& chapter);
   void CreateWin(std::string episode, std::string chapter, std::vector<RewardData> rewards);
-  void Update() { _CreateNextWin(); }
+  void Update() {
+    _AskNext();
+    _CreateNextWin();
+  }
 
  private:
   struct CreateWinData {
@@ -30,11 +35,16 @@ class TriggerWindowCreator : public Sv::Singleton<TriggerWindowCreator>, public 
     std::vector<RewardData> rewards;
   };
 
-  void OnCompleteGetReward(const std::string& episode, const std::string& chapter,
-                           const Response<MsgTriggerIndexchapterResponse>& response);
+  using Chapter = std::pair<std::string, std::string>;  // The episode, and the chapter.
+
+  void _AskNext();
+  void OnCompleteGetReward(const MsgTriggerIndexchapterResponse& reply);
   void _CreateNextWin();
   static void _CreateWin(engine::Node& scene, CreateWinData request);
 
   std::deque<CreateWinData> queue_;
-  std::map<std::pair<std::string, std::string>, std::vector<RewardData>> known_rewards_;
+  std::map<Chapter, std::vector<RewardData>> known_rewards_;
+  std::deque<Chapter> to_ask_;
+  Chapter asking_;  // Whose rewards the answer brings.
+  RequestLife life_;
 };

@@ -198,7 +198,6 @@ DungeonArea::~DungeonArea() {
 // A refused or failed list ends the dungeons, as a refused purchase does; a failed party is the
 // request object's, back to the title.
 void DungeonArea::NetInit_Area() {
-  state_ = State::Waiting;
   SvNetAPI::Create().land_dungeon(life_.Await(this, &DungeonArea::OnSuccess_Area,
                                               &DungeonArea::OnRefused_Leave,
                                               {.failure = OnFailure::Title}));
@@ -268,7 +267,7 @@ void DungeonArea::OnSuccess_Party(const MsgLandDungeonpartyResponse& reply) {
 void DungeonArea::NetInit_DungeonEntryPay() {
   const MsgDungeon* dungeon = _Selected();
   if (!dungeon) return _BackToIdle();
-  state_ = State::Waiting;
+  state_ = State::Idle;
   SvNetAPI::Create().land_dungeonplayadd(
       {.dungeon_id = dungeon->dungeon_id},
       life_.Await(this, &DungeonArea::OnSuccess_DungeonEntryPay, &DungeonArea::OnRefused_Leave,
@@ -575,7 +574,6 @@ int DungeonArea::ProcLogic() {
   _ProcRefill();
   if (life_.busy()) return 0;
   switch (state_) {
-    case State::Waiting: break;
     case State::Entering:
       if (list_.GetScrollview()->GetPosition().x != 0) break;
       _BackToIdle();

@@ -70,10 +70,10 @@ class DungeonArea : public CallbackTarget {
   bool idle() const { return state_ == State::Idle && !life_.busy(); }
 
  private:
-  // The numbers are those that the rest of the dungeon knows the area's states by.
+  // The numbers are those that the rest of the dungeon knows the area's states by. While a request
+  // is awaited, the area is busy whatever its state.
   enum class State {
-    Waiting = 0,
-    Entering = 1,
+    Entering = 1,  // The list slides in, once the dungeons have come.
     Idle = 2,
     OpenFloor = 3,
     Floor = 8,
@@ -143,7 +143,7 @@ class DungeonArea : public CallbackTarget {
   AniFileData* world_file_;
   engine::Node* parent_;
   EFFECT_SOUND_TYPE click_sound_;
-  State state_ = State::Waiting;
+  State state_ = State::Entering;
   int return_step_ = 0;
   bool touch_down_ = false;
   int down_y_ = 0;

@@ -284,7 +284,7 @@ void WorldMapField::_ProcEveryFrame() {
   }
   if (banner_ && banner_->ProcLogic()) banner_.reset();
   const MenuBar* bar = WorldMenuBar();
-  const bool bar_idle = !bar || bar->GetMainStep() == MenuBar::Step::Idle;
+  const bool bar_idle = !bar || bar->IsIdle();
   if (bar_idle != map_touch_on_) {
     map_touch_on_ = bar_idle;
     _SetMapTouch(bar_idle);

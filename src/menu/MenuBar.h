@@ -42,8 +42,8 @@ class MenuBar : public MenuBarPort, public CallbackTarget {
   static constexpr int kBattlefieldTab = 0;
   static constexpr int kRaidTab = 1;
 
+  // While a request of its own is awaited, the bar is busy whatever its step.
   enum class Step {
-    Waiting = -1,
     Idle = 0,
     Pressed = 1,
     Chat = 3,
@@ -74,6 +74,8 @@ class MenuBar : public MenuBarPort, public CallbackTarget {
 
   int ProcLogic();
   Step GetMainStep() const { return step_; }
+  // No window of the bar's is open, and no request of its own is awaited.
+  bool IsIdle() const { return step_ == Step::Idle && !life_.busy(); }
 
   // ---- The lord and the resources ----
 
@@ -154,7 +156,6 @@ class MenuBar : public MenuBarPort, public CallbackTarget {
   // What greets the lord on entering the city.
   void SendNet_Alert();
   void OnSuccess_Alert(const MsgAuthAlertResponse& reply);
-  void _EndWait();
   void _GoNextGreeting(bool delay_offer);
   void GoDefenceMenu();
   void GoPrivateRewardWindow();
@@ -163,7 +164,6 @@ class MenuBar : public MenuBarPort, public CallbackTarget {
 
   void SendNet_VIP();
   void OnSuccess_VIP(const MsgAuthViprewardclaimResponse& reply);
-  void OnRefused_VIP();
   void GoVipReward();
 
   engine::Node* parent_;

@@ -44,8 +44,8 @@ struct MenuBar::Control {
 int MenuBar::ProcLogic() {
   if (SvNetAPIManager::Get()->IsIn(NetApiType::Game)) return kBusy;
   _ProcCountdowns();
+  if (life_.busy()) return kBusy;
   switch (step_) {
-    case Step::Waiting: return kBusy;
     case Step::Idle: return Game().GetIsOpenWindow() ? kFree : _TouchControls();
     case Step::Pressed: _ProcPress(); return kOwnsInput;
     case Step::Chat:
@@ -240,20 +240,15 @@ void MenuBar::_Start() {
   Game().InitGameTargetData();
 }
 
+// A refusal leaves the bar as it is.
 void MenuBar::SendNet_Alert() {
-  step_ = Step::Waiting;
-  SvNetAPI::Create().auth_alert(life_.Await(this, &MenuBar::OnSuccess_Alert, &MenuBar::_EndWait,
-                                            {.failure = OnFailure::Title}));
+  SvNetAPI::Create().auth_alert(
+      life_.Await(this, &MenuBar::OnSuccess_Alert, {.failure = OnFailure::Title}));
 }
 
 // A window that the tutorial has opened meanwhile stays; the greetings wait for the next visit.
-void MenuBar::_EndWait() {
-  if (step_ == Step::Waiting) step_ = Step::Idle;
-}
-
 void MenuBar::OnSuccess_Alert(const MsgAuthAlertResponse& reply) {
-  const bool waited = step_ == Step::Waiting;
-  _EndWait();
+  const bool waited = step_ == Step::Idle;
   Game().lord().SetAlert(reply);
   Game().ChangeTask_Fever(reply.alert);
   if (reply.is_set.lord) Game().ChangeLordModel(reply.lord);
@@ -296,18 +291,13 @@ void MenuBar::GoSpecialItemMenu(bool delayed) {
 
 // ---- The VIP reward ----
 
+// A refusal leaves the bar as it is.
 void MenuBar::SendNet_VIP() {
-  step_ = Step::Waiting;
-  SvNetAPI::Create().auth_viprewardclaim(life_.Await(
-      this, &MenuBar::OnSuccess_VIP, &MenuBar::OnRefused_VIP, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().auth_viprewardclaim(
+      life_.Await(this, &MenuBar::OnSuccess_VIP, {.failure = OnFailure::Title}));
 }
 
-void MenuBar::OnSuccess_VIP(const MsgAuthViprewardclaimResponse& /*reply*/) {
-  step_ = Step::Idle;
-  GoVipReward();
-}
-
-void MenuBar::OnRefused_VIP() { step_ = Step::Idle; }
+void MenuBar::OnSuccess_VIP(const MsgAuthViprewardclaimResponse& /*reply*/) { GoVipReward(); }
 
 void MenuBar::GoVipReward() {
   Game().lord().alert.has_vip_reward = false;

@@ -146,21 +146,7 @@ int ChampsScene::gameLogic(float dt) {
   if (!Scenes().IsRunningScene()) return 0;
   _PollNotice();
   if (_PollLeaving()) return 0;
-  switch (state_) {
-    case State::Waiting: break;
-    case State::Index: SendNet_Index(); break;
-    case State::Join: _PollJoin(); break;
-    case State::Searching: _PollSearch(); break;
-    case State::Ban: _PollBan(); break;
-    case State::Pick: _PollPick(); break;
-    case State::Result: _PollResult(); break;
-    case State::WaitingForOpponent: _OpenWaiting(); break;
-    case State::ToCity:
-      Scenes().SceneChange(SCENE_CITY);
-      state_ = State::Left;
-      break;
-    case State::Left: break;
-  }
+  if (!requests_.busy() && !notice_) _PollState();
   _Poll(dt);
   if (warning_shown_ && WallTimeNow() - warning_shown_at_ > kWarningSeconds) {
     warning_shown_ = false;
@@ -169,12 +155,30 @@ int ChampsScene::gameLogic(float dt) {
   return 0;
 }
 
+void ChampsScene::_PollState() {
+  switch (state_) {
+    case State::Presenting: break;
+    case State::Index: SendNet_Index(); break;
+    case State::Join: _PollJoin(); break;
+    case State::Searching: _PollSearch(); break;
+    case State::Ban: _PollBan(); break;
+    case State::Pick: _PollPick(); break;
+    case State::Result: _PollResult(); break;
+    case State::Ready: _OpenWaiting(); break;
+    case State::ToCity:
+      Scenes().SceneChange(SCENE_CITY);
+      state_ = State::Left;
+      break;
+    case State::Left: break;
+  }
+}
+
 // The back key that no window of the match takes offers to leave it; the server plays it on, and
 // the next login brings the player back to it.
 bool ChampsScene::_PollLeaving() {
   if (!leave_question_) {
-    const bool in_match = state_ == State::Ban || state_ == State::Pick ||
-                          state_ == State::WaitingForOpponent || state_ == State::Waiting;
+    const bool in_match = state_ == State::Ban || state_ == State::Pick || state_ == State::Ready ||
+                          state_ == State::Presenting || requests_.busy();
     if (!in_match || notice_ || !IsBackKeyPressed()) return false;
     leave_question_ =
         CreateSelectWindow(XeLocalizedString("NOTICE"), XeLocalizedString("CHAMPS_LEAVE"));
@@ -301,7 +305,7 @@ void ChampsScene::_Poll(float dt) {
   poll_sum_ += dt;
   if (poll_sum_ < kPollSeconds) return;
   poll_sum_ = 0;
-  if (state_ == State::Searching || state_ == State::WaitingForOpponent) {
+  if (state_ == State::Searching || state_ == State::Ready) {
     SendNet_Wait();
   } else {
     SendNet_Ping();
@@ -335,7 +339,7 @@ void ChampsScene::RefreshChamps(const MsgChamps& record) {
   }
   if (phase == "READY") {
     if (remembered_phase_ != "READY") ReleaseWindows();
-    state_ = State::WaitingForOpponent;
+    state_ = State::Ready;
     polling_ = true;
   } else if (phase == "BAN") {
     if (remembered_phase_ != "BAN") ReleaseWindows();
@@ -349,7 +353,7 @@ void ChampsScene::RefreshChamps(const MsgChamps& record) {
       ReleaseWindows();
       if (remembered_phase_ == "BAN") {
         polling_ = false;
-        state_ = State::Waiting;
+        state_ = State::Presenting;
         remembered_phase_ = phase;
         return ShowBanResult();
       }
@@ -365,7 +369,7 @@ void ChampsScene::RefreshChamps(const MsgChamps& record) {
       polling_ = false;
     } else if (record.is_set.report) {
       _StartBattle("", 0);
-      state_ = State::Waiting;
+      state_ = State::Presenting;
       MovePhaseCursor(4);
       remembered_phase_ = phase;
       return ShowPickResult();
@@ -515,7 +519,6 @@ void ChampsScene::EndPickResult() {
 // ---- Requests ----
 
 void ChampsScene::SendNet_Index() {
-  state_ = State::Waiting;
   SvNetAPI::Create().champs_index(requests_.Await(this, &ChampsScene::OnSuccess_Index,
                                                   &ChampsScene::OnRefused_Index,
                                                   &ChampsScene::OnFail_Index));
@@ -536,7 +539,6 @@ void ChampsScene::OnFail_Index(const ResponseContainer&) {
 }
 
 void ChampsScene::SendNet_Cancel() {
-  state_ = State::Waiting;
   SvNetAPI::Create().champs_cancel(requests_.Await(this, &ChampsScene::OnSuccess_Cancel,
                                                    &ChampsScene::OnRefused_Cancel,
                                                    &ChampsScene::OnFail_Cancel));
@@ -565,7 +567,7 @@ void ChampsScene::OnSuccess_Cancel(const MsgChampsCancelResponse& reply) {
 
 void ChampsScene::SendNet_Wait() {
   SvNetAPI::Create(Quietly()).champs_wait(
-      requests_.Await(this, &ChampsScene::OnSuccess_Wait, &ChampsScene::OnFail_Poll));
+      polls_.Await(this, &ChampsScene::OnSuccess_Wait, &ChampsScene::OnFail_Poll));
 }
 
 void ChampsScene::OnSuccess_Wait(const MsgChampsWaitResponse& reply) {
@@ -575,7 +577,7 @@ void ChampsScene::OnSuccess_Wait(const MsgChampsWaitResponse& reply) {
 void ChampsScene::SendNet_Ping() {
   SvNetAPI::Create(Quietly()).champs_ping(
       {.need_hero = theirs_.empty()},
-      requests_.Await(this, &ChampsScene::OnSuccess_Ping, &ChampsScene::OnFail_Poll));
+      polls_.Await(this, &ChampsScene::OnSuccess_Ping, &ChampsScene::OnFail_Poll));
 }
 
 void ChampsScene::OnSuccess_Ping(const MsgChampsPingResponse& reply) {
@@ -592,7 +594,6 @@ void ChampsScene::_ShowNetworkWarning() {
 }
 
 void ChampsScene::SendNet_Ban(const std::vector<std::string>& hero_ids) {
-  state_ = State::Waiting;
   SvNetAPI::Create().champs_ban(
       {.hero_ids = hero_ids},
       requests_.Await(this, &ChampsScene::OnSuccess_Ban, &ChampsScene::OnRefused_Ban,
@@ -604,32 +605,20 @@ void ChampsScene::OnSuccess_Ban(const MsgChampsBanResponse& reply) {
   RefreshChamps(reply.champs);
 }
 
-// A ban that did not go through is told, and the phase comes back once the notice is closed, so
-// that a window whose time ran out asks again only then. The server's clock runs on meanwhile:
-// after a refusal its records are polled, and tell where the match stands.
+// A ban that did not go through is told, and the phase, or the one that a record has moved the
+// match on to meanwhile, comes back once the notice is closed, so that a window whose time ran out
+// asks again only then. The server's clock runs on meanwhile: after a refusal its records are
+// polled, and tell where the match stands.
 void ChampsScene::OnRefused_Ban() {
   if (ban_) ban_->SetRefused();
   ban_refused_ = true;
   polling_ = true;
-  _NetworkError([this] { _ReturnToPhase(); });
+  _NetworkError({});
 }
 
-void ChampsScene::OnFail_Ban(const ResponseContainer&) {
-  _NetworkError([this] { _ReturnToPhase(); });
-}
-
-// Unless a record that came meanwhile has moved the match on already.
-void ChampsScene::_ReturnToPhase() {
-  if (state_ != State::Waiting || !(ban_ || pick_)) return;
-  if (record_.pick_phase == "BAN") {
-    state_ = State::Ban;
-  } else if (record_.pick_phase == "PICK") {
-    state_ = State::Pick;
-  }
-}
+void ChampsScene::OnFail_Ban(const ResponseContainer&) { _NetworkError({}); }
 
 void ChampsScene::SendNet_Pick(const MsgChampsPickRequest& request) {
-  state_ = State::Waiting;
   SvNetAPI::Create().champs_pick(
       request, requests_.Await(this, &ChampsScene::OnSuccess_Pick, &ChampsScene::OnRefused_Pick,
                                &ChampsScene::OnFail_Pick));

@@ -38,16 +38,18 @@ class ChampsScene : public GameScene {
   void RefreshChamps(const MsgChamps& record);
 
  private:
-  // The values are those that the rest of the game sees as the scene's mode.
+  // The values are those that the rest of the game sees as the scene's mode. While a request of the
+  // match is awaited, or the notice of one that failed stands, the scene stays in its state and
+  // polls none of it.
   enum class State {
-    Waiting = -2,  // For a reply, or for the end of a presentation.
-    Index = -1,    // Asks for the arena's state on the next frame.
+    Presenting = -2,  // Until the presentation between two phases has ended.
+    Index = -1,       // Asks for the arena's state on the next frame.
     Join = 0,
     Searching = 1,
     Ban = 2,
     Pick = 3,
     Result = 5,
-    WaitingForOpponent = 6,
+    Ready = 6,  // Matched: until the opponent is ready too.
     ToCity = 7,
     Left = 8,  // The player went back from the join window.
   };
@@ -68,6 +70,7 @@ class ChampsScene : public GameScene {
   void _Poll(float dt);
   void _PollNotice();
   bool _PollLeaving();
+  void _PollState();
   void ReleaseWindows();
   void _ShowNetworkWarning();
   void _StartBattle(std::string_view opponent_name, int opponent_level);
@@ -104,7 +107,6 @@ class ChampsScene : public GameScene {
   void OnFail_Poll(const ResponseContainer& response);
   // The single notice of a failed call; `then` runs once it is closed.
   void _NetworkError(std::function<void()> then);
-  void _ReturnToPhase();
 
   State state_ = State::Index;
   MsgChamps record_;
@@ -137,4 +139,6 @@ class ChampsScene : public GameScene {
   bool warning_shown_ = false;
   // The match's requests: no window of their own, and each refusal or failure handled here.
   RequestLife requests_;
+  // The polls of the match's record, which the phases do not wait for.
+  RequestLife polls_;
 };

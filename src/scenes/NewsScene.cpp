@@ -28,6 +28,7 @@ void NewsScene::Init() { NotiWebView::Get()->Clear(); }
 
 int NewsScene::gameLogic(float dt) {
   if (GameScene::gameLogic(dt)) return 1;
+  if (life_.busy()) return 0;
   switch (state_) {
     case State::Entered: state_ = State::Opening; break;
     case State::Opening:
@@ -42,7 +43,6 @@ int NewsScene::gameLogic(float dt) {
       ChangeToFirstGameScene();
       state_ = State::Left;
       break;
-    case State::Waiting:
     case State::Left: break;
   }
   return 0;
@@ -61,8 +61,10 @@ void NewsScene::_OpenPages() {
 
 void NewsScene::_ReportHiddenPages() {
   const std::vector<std::string>& ids = NotiWebView::Get()->closed_for_one_day();
-  state_ = ids.empty() ? State::Leaving : State::Waiting;
-  if (ids.empty()) return;
+  if (ids.empty()) {
+    state_ = State::Leaving;
+    return;
+  }
   SvNetAPI::Create().auth_bannerprevent(
       {.banner_ids = ids, .prevent_days = std::vector<int32_t>(ids.size(), kDaysHidden)},
       life_.Await(this, &NewsScene::OnSuccess_Hidden, &NewsScene::OnCompleteCloseNotiView,

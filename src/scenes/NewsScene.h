@@ -12,7 +12,8 @@ class NewsScene : public GameScene {
   static bool HasNews();
 
  private:
-  enum class State { Entered, Opening, Reading, Reporting, Waiting, Leaving, Left };
+  // While the report of the hidden pages is awaited, the scene is busy in its state.
+  enum class State { Entered, Opening, Reading, Reporting, Leaving, Left };
 
   void Init() override;
   int gameLogic(float dt) override;

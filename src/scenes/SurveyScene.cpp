@@ -103,7 +103,7 @@ bool SurveyScene::Question::Poll() {
 
 int SurveyScene::gameLogic(float dt) {
   if (GameScene::gameLogic(dt)) return 1;
-  if (state_ == State::Idle) ProcBtn();
+  if (state_ == State::Idle && !life_.busy()) ProcBtn();
   return 0;
 }
 
@@ -112,8 +112,8 @@ void SurveyScene::ProcBtn() {
     if (!sex_.Poll()) age_.Poll();
     return;
   }
-  state_ = State::Waiting;
   if (sex_.choice && age_.choice) return SendNet();
+  state_ = State::Warned;
   CreateWarningMsgWindow(kUnanswered, [scene = engine::WeakPtr<SurveyScene>(this)] {
     if (scene) scene.get()->state_ = State::Idle;
   });
@@ -122,14 +122,12 @@ void SurveyScene::ProcBtn() {
 void SurveyScene::SendNet() {
   SvNetAPI::Create().question_cbt(
       {.type_sex = kSexes[*sex_.choice].answer, .type_age = kAges[*age_.choice].answer},
-      life_.Await(this, &SurveyScene::OnSuccess_Send, &SurveyScene::OnRefused_Send,
-                  {.failure = OnFailure::Title}));
+      life_.Await(this, &SurveyScene::OnSuccess_Send, {.failure = OnFailure::Title}));
 }
 
 // A refusal lets the player answer again; a failure goes back to the title.
-void SurveyScene::OnRefused_Send() { state_ = State::Idle; }
-
 void SurveyScene::OnSuccess_Send(const messages::None& /*reply*/) {
+  state_ = State::Answered;
   SvClientUserDataManager::Get()->Change([](SvClientUserData& data) { data.cbt = true; });
   SvProgressStamper::Get()->StampStep(PROGRESS_STEP::GAME_LOADING);
   Scenes().SceneChange(SCENE_CITY);

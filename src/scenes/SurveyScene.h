@@ -15,7 +15,12 @@ class SurveyScene : public GameScene {
   static ScenePtr scene();
 
  private:
-  enum class State { Waiting, Idle };
+  // While the answers are sent, the scene is busy in its state.
+  enum class State {
+    Idle,
+    Warned,    // Until the warning about an unanswered question is closed.
+    Answered,  // The city comes next.
+  };
 
   // A column of check boxes, of which one can be ticked.
   struct Question {
@@ -35,7 +40,6 @@ class SurveyScene : public GameScene {
   void ProcBtn();
   void SendNet();
   void OnSuccess_Send(const messages::None& reply);
-  void OnRefused_Send();
 
   RequestLife life_;
   State state_ = State::Idle;

@@ -32,7 +32,7 @@ class MenuJourney : public support::Journey {
 
   bool IsBarIdle() {
     const auto* bar = static_cast<const MenuBar*>(Game().views.menu_bar);
-    return bar && bar->GetMainStep() == MenuBar::Step::Idle && !Game().GetIsOpenWindow();
+    return bar && bar->IsIdle() && !Game().GetIsOpenWindow();
   }
 };
 

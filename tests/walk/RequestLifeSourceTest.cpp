@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "walk/GameSources.h"
@@ -43,21 +44,43 @@ TEST(RequestLifeOfTheWindows, NoWindowBuildsAReceiverByHand) {
   }
 }
 
-// A state in which a window waits for an answer, which the base's busy state already is.
-TEST(RequestLifeOfTheWindows, NoWindowKeepsAStateForWaiting) {
+// Whether a class holds a request life: a window through its base, anything else as a member of
+// its own, or one that it borrows.
+bool HoldsARequestLife(const std::string& name, const game_sources::ClassInfo& info) {
+  static const std::regex member(R"(\bRequestLife\s*&?\s*\w+\s*(\{[^;]*\})?\s*;)");
+  return ReadGameClasses().window_classes.contains(name) || std::regex_search(info.body, member);
+}
+
+// The new world's tile layer still waits in a state of its own, which goes with the rework of its
+// frame; once it has gone, so must this line.
+const std::set<std::string> kStillWaiting = {"NewWorldTileLayer"};
+
+// A state in which a holder of a request life waits for an answer, which the life's busy() already
+// tells.
+TEST(RequestLifeOfTheWindows, NothingThatHoldsARequestLifeKeepsAStateForWaiting) {
   static const std::regex enumeration(R"(\benum\s+class\s+\w+[^{;]*\{([^}]*)\})");
   static const std::regex waiting(R"(\bWaiting\w*)");
+  int holders = 0;
   for (const auto& [name, info] : ReadGameClasses().classes) {
-    if (!ReadGameClasses().window_classes.contains(name)) continue;
-    for (auto match = std::sregex_iterator(info.body.begin(), info.body.end(), enumeration);
+    if (!HoldsARequestLife(name, info)) continue;
+    ++holders;
+    const std::string& body = info.body;
+    bool waits = false;
+    for (auto match = std::sregex_iterator(body.begin(), body.end(), enumeration);
          match != std::sregex_iterator(); ++match) {
       const std::string values = (*match)[1];
       std::smatch found;
-      EXPECT_FALSE(std::regex_search(values, found, waiting))
+      if (!std::regex_search(values, found, waiting)) continue;
+      waits = true;
+      EXPECT_TRUE(kStillWaiting.contains(name))
           << name << " keeps a state " << found.str()
-          << "; while a request is awaited the window is busy by itself";
+          << "; while a request is awaited its request life is busy by itself";
     }
+    EXPECT_TRUE(waits || !kStillWaiting.contains(name))
+        << name << " waits in a state of its own no longer: take it off kStillWaiting";
   }
+  EXPECT_GT(holders, static_cast<int>(ReadGameClasses().window_classes.size()))
+      << "the classes that hold a request life of their own are not found";
 }
 
 // A member that takes the whole response only to test it for a refusal, and reads nothing else

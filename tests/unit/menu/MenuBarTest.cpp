@@ -262,7 +262,7 @@ TEST_F(MenuBarTest, TheVipGiftStaysUntilTheServerGivesIt) {
   player.Tap("VIP gift is ready");
   EXPECT_TRUE(player.Sees("sent to the mailbox"));
   EXPECT_FALSE(player.Sees("VIP gift is ready"));
-  player.WaitUntil("the bar is idle", [&] { return bar.GetMainStep() == Step::Idle; });
+  player.WaitUntil("the bar is idle", [&] { return bar.IsIdle(); });
 }
 
 TEST_F(MenuBarTest, ATargetTakesThePlaceOfTheAlert) {
@@ -271,7 +271,7 @@ TEST_F(MenuBarTest, ATargetTakesThePlaceOfTheAlert) {
   MenuBar& bar = ShowBar();
   player.WaitFor("Reports are kept for seven days.");
   player.PressBack();
-  player.WaitUntil("the mailbox closes", [&] { return bar.GetMainStep() == Step::Idle; });
+  player.WaitUntil("the mailbox closes", [&] { return bar.IsIdle(); });
   EXPECT_TRUE(Game().IsNowGameTargetType(game_target::kNone));
   EXPECT_EQ(server.Count("auth.alert"), 0);
 
