@@ -394,7 +394,9 @@ std::span<const MsgSearchOption> CityWindowPub::_Options() const {
 }
 
 // Every figure of the search comes from the chosen option, also while a search runs.
-const MsgSearchOption* CityWindowPub::_Option() const { return SelectedSearchOption(_Options()); }
+const MsgSearchOption* CityWindowPub::_Option() const {
+  return SelectedSearchOption(_Options(), PubOptionIndex());
+}
 
 int CityWindowPub::_PickLimit() const {
   const MsgSearchOption* option = _Option();

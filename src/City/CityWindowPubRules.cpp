@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
 #include "Common/Util/StringFormat.h"
 
@@ -21,13 +22,9 @@ std::span<const MsgSearchOption> ShownSearchOptions(const std::vector<MsgSearchO
   return std::span(options).first(std::min<size_t>(options.size(), kPubOptionPlaces));
 }
 
-int& PubOptionIndex() {
-  static int index = 0;
-  return index;
-}
+int& PubOptionIndex() { return Game().memory.pub_option_index; }
 
-const MsgSearchOption* SelectedSearchOption(std::span<const MsgSearchOption> options) {
-  int& index = PubOptionIndex();
+const MsgSearchOption* SelectedSearchOption(std::span<const MsgSearchOption> options, int& index) {
   if (index < 0 || index >= std::ssize(options)) index = 0;
   return options.empty() ? nullptr : &options[index];
 }

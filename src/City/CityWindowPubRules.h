@@ -19,10 +19,11 @@ int SearchPickCount(int room, int gold, int price);
 // The options that have a place, in the server's order.
 std::span<const MsgSearchOption> ShownSearchOptions(const std::vector<MsgSearchOption>& options);
 
-// The chosen option, which every tavern window shares and keeps when it closes. It goes back to
-// the first when the list has become too short for it.
+// The chosen option, which every tavern window shares and keeps when it closes, for the rest of
+// the run.
 int& PubOptionIndex();
-const MsgSearchOption* SelectedSearchOption(std::span<const MsgSearchOption> options);
+// The option at `index`, which goes back to the first when the list has become too short for it.
+const MsgSearchOption* SelectedSearchOption(std::span<const MsgSearchOption> options, int& index);
 
 // "1~3": grades counted from 1.
 std::string GradeBand(std::string_view lowest, std::string_view highest);

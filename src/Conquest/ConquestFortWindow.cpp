@@ -300,19 +300,21 @@ int ConquestFortWindow::ProcLogic() {
   switch (state_) {
     case State::Opening: CheckHelpText(); break;
     case State::Idle: _PollIdle(); break;
-    default: _PollChildren(); break;
+    case State::HelpText:
+    case State::PartyView:
+    case State::RetreatQuestion:
+    case State::SiegeResult:
+    case State::Recovery:
+    case State::HelpPopup: _PollChildren(); break;
+    case State::EnemyRefused: break;  // Until the warning has gone.
   }
   return 0;
 }
 
-bool& FortSetupHelpSeen() {
-  static bool seen = false;
-  return seen;
-}
-
 void ConquestFortWindow::CheckHelpText() {
   state_ = State::Idle;
-  if (!IsSetup() || std::exchange(FortSetupHelpSeen(), true)) return;
+  // Once a run.
+  if (!IsSetup() || std::exchange(Game().memory.fort_setup_help_seen, true)) return;
   popup_ = CreateSysytemWindow(XeLocalizedString("INFO"), ConquestText("FORT_SETUP_HELP"));
   state_ = State::HelpText;
 }
@@ -414,6 +416,8 @@ void ConquestFortWindow::_PollChildren() {
     case State::HelpPopup:
       if (PollDialog(popup_)) state_ = State::Idle;
       break;
-    default: break;
+    case State::Opening:
+    case State::Idle:
+    case State::EnemyRefused: break;
   }
 }

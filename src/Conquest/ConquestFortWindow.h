@@ -27,9 +27,6 @@ bool HasOwnParty(const MsgFort& fort, const std::string& lord_id);
 void WriteBackFort(const MsgFort& fort, const std::string& lord_id,
                    std::vector<MsgFortSimple>& forts);
 
-// The fort's set-up help is shown once a run; this says whether it has been.
-bool& FortSetupHelpSeen();
-
 class ConquestFortWindow : public WindowView {
  public:
   ConquestFortWindow(std::string fort_id, MsgCtf& ctf, engine::Node* parent, int z);

@@ -303,11 +303,10 @@ void ConquestMapField::CreatePhaseHelp(int phase) {
 
 // The set-up's and the stand-by's help are each shown once a run.
 void ConquestMapField::CheckHelpText() {
-  static bool setup_seen = false;
-  static bool standby_seen = false;
+  RunMemory& memory = Game().memory;
   const ConquestPhase phase = PhaseOf(ctf_);
-  bool* seen = phase == ConquestPhase::Setup     ? &setup_seen
-               : phase == ConquestPhase::Standby ? &standby_seen
+  bool* seen = phase == ConquestPhase::Setup     ? &memory.conquest_setup_help_seen
+               : phase == ConquestPhase::Standby ? &memory.conquest_standby_help_seen
                                                  : nullptr;
   if (!seen || *seen) return _BackToIdle();
   *seen = true;

@@ -15,7 +15,6 @@ using standins::Fault;
 using support::CityJourney;
 
 TEST_F(CityJourney, ASearchForManyHeroesBringsThemBack) {
-  PubOptionIndex() = 0;
   for (const int height : {1440, 1080}) {
     phone.SetScreenSize({720, height});
     Reenter();
@@ -76,7 +75,6 @@ TEST_F(CityJourney, ASearchForManyHeroesBringsThemBack) {
 }
 
 TEST_F(CityJourney, TheTavernOffersOnlyWhatItsLevelAndTheGoldAllow) {
-  PubOptionIndex() = 0;
   server.Edit([](Account& account) {
     account.lord.gold = 1000;
     account.Building("TAVERN").level = 2;

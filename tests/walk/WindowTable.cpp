@@ -778,7 +778,7 @@ const std::vector<WindowRow> kRows = {
        });
        standins::Account account = walk.dev_server().account();
        MsgCtf& ctf = walk.Keep(standins::ConquestRecord(account));
-       FortSetupHelpSeen() = true;  // Shown once a run; the journeys show it.
+       Game().memory.fort_setup_help_seen = true;  // Shown once a run; the journeys show it.
        walk.Open<ConquestFortWindow>("F05", ctf, &walk.scene(), kZ);
      },
      .states = {{"the withdrawal's question", TapOn("Withdraw")},

@@ -69,6 +69,7 @@ class GameController {
   WorldState world;
   HandOver handover;
   NavigationMemory navigation;
+  RunMemory memory;
   LiveViews views;
 
   const MsgSetting& setting() const { return config.setting; }

@@ -119,6 +119,15 @@ struct NavigationMemory {
   int dungeon_position = 0;  // Tab * 100 + row.
 };
 
+// What the screens keep for the rest of the run, across the logins: a login leaves it as it was.
+struct RunMemory {
+  int pub_option_index = 0;  // The tavern's chosen search option, which every tavern window shares.
+  // Each help is shown once a run.
+  bool fort_setup_help_seen = false;
+  bool conquest_setup_help_seen = false;
+  bool conquest_standby_help_seen = false;
+};
+
 // The views on screen that others talk to. None is owned: each clears its entry when it goes.
 struct LiveViews {
   engine::Layer* scene_layer = nullptr;  // The parent of new windows.

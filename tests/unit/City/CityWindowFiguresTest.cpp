@@ -51,13 +51,13 @@ TEST(CityWindowFigures, TheSharedOptionGoesBackToTheFirstWhenTheListShrinks) {
   const auto shown = ShownSearchOptions(options);
   ASSERT_EQ(shown.size(), 4u);
 
-  PubOptionIndex() = 3;
-  EXPECT_EQ(SelectedSearchOption(shown)->option_id, "4");
+  int index = 3;
+  EXPECT_EQ(SelectedSearchOption(shown, index)->option_id, "4");
   options.resize(2);
-  EXPECT_EQ(SelectedSearchOption(ShownSearchOptions(options))->option_id, "1");
-  EXPECT_EQ(PubOptionIndex(), 0);
+  EXPECT_EQ(SelectedSearchOption(ShownSearchOptions(options), index)->option_id, "1");
+  EXPECT_EQ(index, 0);
   options.clear();
-  EXPECT_EQ(SelectedSearchOption(ShownSearchOptions(options)), nullptr);
+  EXPECT_EQ(SelectedSearchOption(ShownSearchOptions(options), index), nullptr);
 }
 
 TEST(CityWindowFigures, TextsOfGradesSpeechAndRanks) {
