@@ -5,12 +5,11 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/ScrollViewEx.h"
+#include "menu/MenuBarIcon.h"
 
 namespace {
 
 constexpr char kWiki[] = "wiki";
-constexpr int kTavernKind = 0;
-constexpr int kPrisonKind = 5;
 constexpr TextStyle kBody{.size = 25, .color = palette::kBody, .box = {560, 0}};
 // The body's room, from the frame's top-left corner: below the title, above the buttons.
 constexpr Point kBodyAt{70, 130};
@@ -21,29 +20,34 @@ bool IsLocked(std::string_view building) {
   return !found || found->is_locked;
 }
 
-bool IsMenuLocked(int button) {
+// A button that the lord's list lacks counts as locked.
+bool IsMenuLocked(MenuIconId icon) {
   const auto& buttons = Game().lord().buttons;
+  const auto button = static_cast<int>(icon);
   return button >= std::ssize(buttons) || buttons[button].is_locked;
 }
 
 }  // namespace
 
-HeroGainHelpWindow::HeroGainHelpWindow(engine::Node* parent, int kind, std::string key, int z) {
+// The tavern's and the prison's second answers lead to the world map and to the battlefield.
+HeroGainHelpWindow::HeroGainHelpWindow(engine::Node* parent, HeroGain gain, std::string key,
+                                       int z) {
   Init(parent, window_frames::kDialog, z);
   CreateTitle(XeLocalizedString(key, kWiki));
   _CreateBody(XeLocalizedString(key + "_DESC", kWiki));
-  const bool two = kind == kTavernKind || kind == kPrisonKind;
+  const bool two = gain == HeroGain::Tavern || gain == HeroGain::Prison;
   if (!two) {
     first_ = MakeButton(content(), ButtonSpot(), XeLocalizedString(key + "_ANS", kWiki));
     first_->SetVisible(!IsLocked("TAVERN"));
   } else {
     first_ = MakeButton(content(), ButtonSpot(200), XeLocalizedString(key + "_ANS1", kWiki));
     second_ = MakeButton(content(), ButtonSpot(520), XeLocalizedString(key + "_ANS2", kWiki));
-    first_->SetVisible(!IsLocked(kind == kTavernKind ? "TAVERN" : "PRISON"));
-    second_->SetVisible(!IsMenuLocked(kind));
+    const bool tavern = gain == HeroGain::Tavern;
+    first_->SetVisible(!IsLocked(tavern ? "TAVERN" : "PRISON"));
+    second_->SetVisible(!IsMenuLocked(tavern ? MenuIconId::Map : MenuIconId::BattleField));
   }
   // The premium draw is in the shop, which is never locked.
-  if (kind == 4) first_->SetVisible(true);
+  if (gain == HeroGain::Premium) first_->SetVisible(true);
   OpenWindow();
 }
 

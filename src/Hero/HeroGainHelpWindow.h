@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "Common/Windows/WindowView.h"
+#include "Hero/HeroRatingRules.h"
 
 class ScrollViewEx;
 
 class HeroGainHelpWindow : public WindowView {
  public:
-  HeroGainHelpWindow(engine::Node* parent, int kind, std::string key, int z);
+  HeroGainHelpWindow(engine::Node* parent, HeroGain gain, std::string key, int z);
   ~HeroGainHelpWindow() override;
 
   int ProcLogic();

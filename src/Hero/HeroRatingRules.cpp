@@ -12,10 +12,12 @@ constexpr int kCommentsAPage = 10;
 
 }  // namespace
 
-std::vector<int> GainKindsOf(const HeroWikiInfo& entry) {
-  std::vector<int> kinds;
+std::vector<HeroGain> GainKindsOf(const HeroWikiInfo& entry) {
+  std::vector<HeroGain> kinds;
   for (int kind = 0; kind < std::ssize(entry.sources); ++kind) {
-    if (entry.sources[kind] && std::ssize(kinds) < kShownGains) kinds.push_back(kind);
+    if (entry.sources[kind] && std::ssize(kinds) < kShownGains) {
+      kinds.push_back(static_cast<HeroGain>(kind));
+    }
   }
   return kinds;
 }

@@ -10,14 +10,24 @@
 struct HeroWikiInfo;
 struct TalkInfo;
 
-// Tavern, city guards visitor, Tolmero visitor, thief guild visitor, premium draw, prison.
+// The ways of gaining a hero, in the order of the wiki table's flags; each value indexes the
+// tables of the way.
+enum class HeroGain {
+  Tavern = 0,
+  CityGuards = 1,  // Visitors.
+  Tolmero = 2,
+  ThiefGuild = 3,
+  Premium = 4,  // The premium draw.
+  Prison = 5,
+};
 inline constexpr const char* s_GainText[] = {"E_GAIN_TAVERN",  "E_GAIN_GUARD",
                                              "E_GAIN_TOLMERO", "E_GAIN_THIEFGUILD",
                                              "E_GAIN_PREMIUM", "E_GAIN_PRISON"};
+inline constexpr const char* GainText(HeroGain gain) { return s_GainText[static_cast<int>(gain)]; }
 inline constexpr int kShownGains = 4;
 
-// The kinds whose flag is set, in kind order, at most four.
-std::vector<int> GainKindsOf(const HeroWikiInfo& entry);
+// The ways whose flag is set, in their order, at most four.
+std::vector<HeroGain> GainKindsOf(const HeroWikiInfo& entry);
 
 // A page of comments holds ten: a full one suggests that another follows.
 bool OffersMoreComments(int count);

@@ -46,7 +46,7 @@ constexpr Frame kCardPlate{11, 0};
 constexpr Frame kGainPlate{11, 1};
 constexpr ColorWord kGreyCard = ToColorWord({128, 128, 128});
 
-// The ways of gaining a hero that an item stands for, by kind; the others are marks of the page.
+// The ways of gaining a hero that an item stands for, by way; the others are marks of the page.
 constexpr const char* kGainItems[] = {"",           "CITYGUARDS",     "TOLMERO",
                                       "THIEFGUILD", "PREMIUM_TICKET", ""};
 static_assert(std::size(kGainItems) == std::size(s_GainText));
@@ -130,9 +130,10 @@ int TextHeight(std::string_view text, int width) {
   return label ? static_cast<int>(label->GetContentSize().height) : 0;
 }
 
-engine::RefPtr<engine::Sprite> GainIcon(AniFileData* card_page, int kind) {
-  if (*kGainItems[kind]) return CreateItemIcon(kGainItems[kind], {}, kGainItemScale);
-  auto mark = card_page->SpriteAdd(kind == 0 ? kTavernMark : kPrisonMark);
+engine::RefPtr<engine::Sprite> GainIcon(AniFileData* card_page, HeroGain gain) {
+  const char* item = kGainItems[static_cast<int>(gain)];
+  if (*item) return CreateItemIcon(item, {}, kGainItemScale);
+  auto mark = card_page->SpriteAdd(gain == HeroGain::Tavern ? kTavernMark : kPrisonMark);
   if (mark) mark->SetScale(kGainMarkScale);
   return mark;
 }
@@ -330,10 +331,10 @@ void HeroRatingView::_CreateGainPanel() {
   SpriteAddSvLabeTTF(panel, XeLocalizedString("HERO_GAIN", kWiki), kGainHeadingAt,
                      kHeading.Fitted({280, 40}));
   int y = kFirstGainRow;
-  for (const int kind : GainKindsOf(*entry_)) {
+  for (const HeroGain kind : GainKindsOf(*entry_)) {
     const int middle = y + kGainPitch / 2;
     SpriteAddSprite(panel, GainIcon(card_page_.get(), kind), {kGainIconX, middle}, 2);
-    SpriteAddSvLabeTTF(panel, XeLocalizedString(s_GainText[kind], kWiki),
+    SpriteAddSvLabeTTF(panel, XeLocalizedString(GainText(kind), kWiki),
                        {kGainTextX, middle - kGainText.fit.height / 2}, kGainText);
     gain_helps_.emplace_back(
         _ScrolledButton(card_page_.get(), kHelpButton, {kGainHelpX, middle}, {}), kind);
@@ -477,7 +478,7 @@ void HeroRatingView::_PollIdle() {
     if (!help->Clicked(band)) continue;
     gain_kind_ = kind;
     gain_help_ =
-        std::make_unique<HeroGainHelpWindow>(parent(), kind, s_GainText[kind], z_order() + 1);
+        std::make_unique<HeroGainHelpWindow>(parent(), kind, GainText(kind), z_order() + 1);
     _SetState(State::GainHelp);
     return;
   }
@@ -497,34 +498,41 @@ void HeroRatingView::_OpenDetail() {
 }
 
 // The help's answers lead to where the hero can be gained.
-void HeroRatingView::_AnswerGainHelp(int kind, int answer) {
+// The help's answers lead to where the hero can be gained: a building's tab in the city, the
+// world map, the shop or the battlefield.
+void HeroRatingView::_AnswerGainHelp(HeroGain gain, int answer) {
   _SetState(State::Idle);
   if (answer <= 0) return;
-  constexpr int kTavernSlot = 1;
-  constexpr int kPrisonSlot = 9;
-  switch (kind) {
-    case 0:
-      return answer == 1 ? _ChangeScene(SCENE_CITY, kTavernSlot, 1)
-                         : _ChangeScene(SCENE_WORLDMAP, 0, 0);
-    case 1:
-    case 2:
-    case 3: return _ChangeScene(SCENE_CITY, kTavernSlot, 2);
-    case 4:
+  // Of the buildings' menus, whose tab 0 is the development's.
+  constexpr int kTavernSearchTab = 1;
+  constexpr int kTavernVisitorsTab = 2;
+  constexpr int kPrisonersTab = 1;
+  switch (gain) {
+    case HeroGain::Tavern:
+      return answer == 1 ? _GoToBuilding(CitySlot::Tavern, kTavernSearchTab)
+                         : _ChangeScene(SCENE_WORLDMAP);
+    case HeroGain::CityGuards:
+    case HeroGain::Tolmero:
+    case HeroGain::ThiefGuild: return _GoToBuilding(CitySlot::Tavern, kTavernVisitorsTab);
+    case HeroGain::Premium:
       shop_ = std::make_unique<ItemView>(parent(), ShopTab::Pick, ShopView::OneTab, kShopZ);
       _SetState(State::Shop);
       return;
-    case 5:
-      if (answer == 1) return _ChangeScene(SCENE_CITY, kPrisonSlot, 1);
+    case HeroGain::Prison:
+      if (answer == 1) return _GoToBuilding(CitySlot::Prison, kPrisonersTab);
       battlefield_ = std::make_unique<BattleFieldView>(parent(), 0, z_order() + 1);
       _SetState(State::Battlefield);
       return;
-    default: return;
   }
 }
 
+void HeroRatingView::_GoToBuilding(CitySlot slot, int tab) {
+  Game().SetGameTargetData(game_target::kCity, static_cast<int>(slot), tab);
+  _ChangeScene(SCENE_CITY);
+}
+
 // The scene goes, and the page with it.
-void HeroRatingView::_ChangeScene(SCENE_TYPE scene, int building, int step) {
-  if (building) Game().SetGameTargetData(game_target::kCity, building, step);
+void HeroRatingView::_ChangeScene(SCENE_TYPE scene) {
   Scenes().SceneChange(scene);
   _SetState(State::LeavingScene);
 }

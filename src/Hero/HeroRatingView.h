@@ -9,6 +9,7 @@
 #include "Common/Models/HeroModel.h"
 #include "Common/Navigation/SceneData.h"
 #include "Common/Windows/WindowView.h"
+#include "Hero/HeroRatingRules.h"
 #include "Network/Response.h"
 #include "messages/Records.h"
 
@@ -22,6 +23,7 @@ class InputBoxWindow;
 class ItemView;
 class ScrollViewEx;
 struct HeroWikiInfo;
+enum class CitySlot;
 enum class E_VIEW_BTN_TYPE;
 
 class HeroRatingView : public WindowView {
@@ -66,8 +68,9 @@ class HeroRatingView : public WindowView {
   void _PauseOwnLists(bool paused) override;
   void _PollIdle();
   void _OpenDetail();
-  void _AnswerGainHelp(int kind, int answer);
-  void _ChangeScene(SCENE_TYPE scene, int building, int step);
+  void _AnswerGainHelp(HeroGain gain, int answer);
+  void _GoToBuilding(CitySlot slot, int tab);
+  void _ChangeScene(SCENE_TYPE scene);
 
   void SendNet_WikiSingle();
   void OnSuccess_WikiSingle(const MsgHeroWikisingleResponse& reply);
@@ -90,14 +93,14 @@ class HeroRatingView : public WindowView {
   int next_page_ = 1;
   bool offers_more_ = false;
   std::string typed_;
-  int gain_kind_ = 0;
+  HeroGain gain_kind_ = HeroGain::Tavern;
 
   engine::RefPtr<AniFileData> card_page_;
   std::unique_ptr<ScrollViewEx> scroll_;
   Attached<engine::Sprite> top_bar_;
   Attached<engine::Sprite> panels_;
   std::vector<Button> likes_;
-  std::vector<std::pair<Button, int>> gain_helps_;
+  std::vector<std::pair<Button, HeroGain>> gain_helps_;
   Button detail_button_;
   Button replay_button_;
   Button more_;

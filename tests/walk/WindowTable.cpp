@@ -1106,7 +1106,7 @@ const std::vector<WindowRow> kRows = {
                          "reply, so the buttons tapped while it is away do not answer"},
     {"HeroGainHelpWindow",
      [](WindowWalk& walk) {
-       walk.Open<HeroGainHelpWindow>(&walk.scene(), 0, "E_GAIN_TAVERN", kZ);
+       walk.Open<HeroGainHelpWindow>(&walk.scene(), HeroGain::Tavern, "E_GAIN_TAVERN", kZ);
      }},
     {.name = "HeroGetView",
      .open =

@@ -42,7 +42,8 @@ TEST(HeroRatingRulesTest, TheWalkOverAnEventsLinesEndsAtAGapOrALoop) {
   EXPECT_FALSE(OffersMoreComments(9));
   HeroWikiInfo entry;
   entry.sources = {true, true, true, true, true, true};
-  EXPECT_THAT(GainKindsOf(entry), testing::ElementsAre(0, 1, 2, 3));
+  EXPECT_THAT(GainKindsOf(entry), testing::ElementsAre(HeroGain::Tavern, HeroGain::CityGuards,
+                                                       HeroGain::Tolmero, HeroGain::ThiefGuild));
 }
 
 class HeroRatingViewTest : public support::Stage {
