@@ -15,26 +15,39 @@ constexpr TextStyle kCount{.size = 23, .fit = {300, 34}};
 constexpr TextStyle kNote{
     .size = 23, .color = palette::kBody, .align = Align::Center, .fit = {600, 70}};
 
+// Measured from the frame's top-left corner, 700 wide: the texts stand on their points, the
+// book's icon and the buttons are centred on theirs.
+constexpr struct {
+  Point question{350, 150};
+  Point book_icon{250, 284};
+  Point book_name{330, 234};
+  Point needed{330, 274};
+  Point held{330, 308};
+  Point note{350, 400};
+  int go_without_x = 200;
+  int use_x = 500;
+} kPage;
+
 }  // namespace
 
 UnitBookWindow::UnitBookWindow(engine::Node* parent, const MsgUnit& next, int book_count, int z) {
   Init(parent, kWindow, z);
   CreateTitle(XeLocalizedString("UNIT_UPGRADE"));
-  const int middle = frame().width / 2;
-  _CreateText(XeLocalizedString("UNITBOOK_UPGRADE"), {middle, 150}, kQuestion);
+  _CreateText(XeLocalizedString("UNITBOOK_UPGRADE"), kPage.question, kQuestion);
   _CreateBookCount(next.need_book_count, book_count);
-  _CreateText(XeLocalizedString("UNIT_UPGRADE_TEXT2"), {middle, 400}, kNote);
-  go_without_ = MakeButton(content(), ButtonSpot(210), XeLocalizedString("IGNORE_GO"));
-  use_ = MakeButton(content(), ButtonSpot(510), XeLocalizedString("USE"));
+  _CreateText(XeLocalizedString("UNIT_UPGRADE_TEXT2"), kPage.note, kNote);
+  go_without_ = MakeButton(content(), ButtonSpot(frame_left() + kPage.go_without_x),
+                           XeLocalizedString("IGNORE_GO"));
+  use_ = MakeButton(content(), ButtonSpot(frame_left() + kPage.use_x), XeLocalizedString("USE"));
   use_->SetVisible(book_count >= next.need_book_count);
   OpenWindow();
 }
 
 void UnitBookWindow::_CreateBookCount(int needed, int held) {
-  content()->AddChild(CreateItemIcon(kUnitBookItem, {260, frame_top() + 284}), 1);
-  _CreateText(XeLocalizedString("UNITBOOK"), {330, 234}, kBookName);
-  _CreateText(XeLocalizedString("NEED") + " " + std::to_string(needed), {330, 274}, kCount);
-  _CreateText(XeLocalizedString("HAVE") + " " + std::to_string(held), {330, 308},
+  content()->AddChild(CreateItemIcon(kUnitBookItem, InFrame(kPage.book_icon)), 1);
+  _CreateText(XeLocalizedString("UNITBOOK"), kPage.book_name, kBookName);
+  _CreateText(XeLocalizedString("NEED") + " " + std::to_string(needed), kPage.needed, kCount);
+  _CreateText(XeLocalizedString("HAVE") + " " + std::to_string(held), kPage.held,
               kCount.Colored(held < needed ? palette::kRed : palette::kWhite));
 }
 
