@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "animation/SZ_Math.h"
+#include "engine/platform/Printf.h"
+#include "messages/Records.h"
+
 float FamePercent(int fame, int fame_max) {
   if (fame_max <= 0) return 0;
   // Whatever the reply's figures, since a gauge takes the share as a whole number.
@@ -10,4 +14,13 @@ float FamePercent(int fame, int fame_max) {
 
 double LordProductionBonus(int level, int permil) {
   return static_cast<double>(level) * permil / 10.0;
+}
+
+// An army without a size has none of it left.
+LordResources LordResourcesOf(const MsgLord& lord) {
+  const double troops =
+      lord.supply_max > 0 ? static_cast<double>(lord.supply_remains) * 100 / lord.supply_max : 0;
+  return {.gold = SZ_NumberChangeCommain(lord.gold),
+          .food = SZ_NumberChangeCommain(lord.food),
+          .troops = engine::Printf("%.1f%%", troops)};
 }

@@ -6,23 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "City/CityWindow.h"
-#include "City/LordNameWindow.h"
-#include "Common/Widgets/PercentBar.h"
+#include "City/CityWindowLordInfoRules.h"
+#include "City/LordSheet.h"
 #include "Common/Windows/SelectWindow.h"
 #include "messages/WorldmapMessages.h"
 
 class HeroView;
 
-// The three values that another lord's sheet hides until he has been reconnoitred.
-struct LordResources {
-  std::string gold;
-  std::string food;
-  std::string troops;  // The share of his army left, "62.5%".
-};
-LordResources LordResourcesOf(const MsgLord& lord);
-
-class LordInfoWindow : public CityWindow {
+class LordInfoWindow : public LordSheet {
  public:
   // `lord_info` is null for the player's own lord.
   LordInfoWindow(engine::Node* parent, bool own, bool ally, const MsgWorldMapLordInfo* lord_info,
@@ -34,28 +25,19 @@ class LordInfoWindow : public CityWindow {
   bool attack_chosen() const { return attack_chosen_; }
 
  private:
-  enum class State { Idle, PickingHero, Renaming, Question, LordHeroes, PeaceWarning };
+  // Besides the sheet's own picker and rename window.
+  enum class State { Idle, Question, LordHeroes, PeaceWarning };
 
-  const MsgLord& _Lord() const;
-  void SendNet_MainCardSelect(const std::string& hero_id);
-  void OnSuccess_CardSelect(const messages::None& reply);
+  const MsgLord& _Lord() const override;
+  bool _Own() const override { return own_; }
   void SendNetScout();
   void OnSuccess_Scouct(const MsgWorldmapReconResponse& reply);
   void CompleteScout();
 
   void CreateLordInfo();
-  void _CreateRows();
-  void _CreateFame(const MsgLord& lord);
-  void _CreateMedals(const MsgLord& lord);
-  void _CreateRank(const MsgLord& lord);
   void _CreateResources(const MsgLord& lord);
-  void _CreateButtons();
-  void CreateHeadHero();
-  Point _At(Point offset) const { return {offset.x, frame_top() + offset.y}; }
 
   void _PollIdle();
-  void _PollPicker();
-  void _PollRename();
   void _PollQuestion();
   void _OnBottom();
   void _OnAttack();
@@ -68,21 +50,12 @@ class LordInfoWindow : public CityWindow {
   int peace_time_ = 0;
   bool scouted_ = false;
   bool attack_chosen_ = false;
-  std::string head_hero_id_;
   LordResources revealed_;
 
   State state_ = State::Idle;
-  Button card_;
-  Button name_change_;
-  Button bottom_;
-  std::unique_ptr<PercentBar> fame_gauge_;
-  AniSpriteArr head_hero_;
-  SvLabelTTF* name_label_ = nullptr;
   SvLabelTTF* gold_label_ = nullptr;
   SvLabelTTF* food_label_ = nullptr;
   SvLabelTTF* troops_label_ = nullptr;
-  std::unique_ptr<HeroView> picker_;
   std::unique_ptr<HeroView> lord_heroes_;
-  std::unique_ptr<LordNameWindow> rename_;
   std::unique_ptr<SelectWindow> popup_;
 };
