@@ -29,18 +29,13 @@ constexpr Frame kHeaderPlate{25, 0};  // Of the legion file.
 constexpr Frame kKillerRow{21, 1};
 constexpr Frame kOwnRowShine{21, 2};
 constexpr ButtonFrames kHelpButton{32, 0, 1};  // Of the menu file.
-// Of the battlefield art.
 // Of the world language file.
 constexpr Frame kWonStamp{1, 0};
 constexpr Frame kLostStamp{1, 1};
-constexpr int kWonderBadgeRow = 2;
 
 constexpr float kSleepingEyeScale = 1.6f;
 constexpr float kSmallEyeScale = 0.6f;
-constexpr float kBossScale = 0.6f;
 constexpr float kInvaderScale = 1.2f;
-constexpr float kPollutionScale = 0.3f;
-constexpr const char* kPollutionIcon = "SpwanIcon/S_1905.png";
 
 // Measured from the frame's top-left corner.
 constexpr Point kHelpAt{58, 58};
@@ -59,8 +54,7 @@ constexpr Point kWonderDesc{55, 615};
 constexpr Point kBossCaption{55, 700};
 constexpr Point kBossHelp{620, 716};
 constexpr int kBossY = 822;
-constexpr Point kBossGauge{155, 932};
-constexpr Point kBossMark{100, 947};  // Left of the gauge, clear of the pollution icon.
+constexpr Point kStampFromGauge{-95, 15};  // Beside the gauge, left of its cleaning icon.
 constexpr int kMoveFromBottom = 44;
 constexpr Point kInvader{180, 340};
 constexpr Point kRemainRow{360, 300};
@@ -168,11 +162,8 @@ void DestructionEyeWindow::_CreatePhase0() {
   _CreateText(XeLocalizedString(engine::Printf("EYE_STATUS_%d", EyeStatusNumber(eye))),
               {frame().width / 2, kStatusY}, kStatus);
   const int permil = std::clamp(event_.event().progress_permil, 0, 1000);
-  sprites().AddSprite(content(), battlefield_art_.get(), {kCleaningGauge.row, kCleaningGauge.back},
-                      InFrame(kSleepingGauge), {.z = 2});
-  sprites().AddSprite(content(), battlefield_art_.get(), {kCleaningGauge.row, kCleaningGauge.fill},
-                      InFrame(kSleepingGauge), Clip{.width = kCleaningGaugeWidth * permil / 1000},
-                      3);
+  DrawCleaningGaugeBar(content(), battlefield_art_.get(), InFrame(kSleepingGauge),
+                       kCleaningGaugeWidth * permil / 1000, sprites());
   labels().AddSvLabelTTF(
       engine::Printf("%.1f %%", permil / 10.0),
       InFrame({kSleepingGauge.x + kCleaningGaugeWidth / 2, kSleepingGauge.y + 2}), kGaugeText);
@@ -258,28 +249,18 @@ void DestructionEyeWindow::_SetWonderBoss(int index) {
   boss_.Clear();
   boss_labels_.Clear();
   const std::string_view id = kWonderIds[index];
-  const std::string picture = WonderBossPicture(id);
-  const Point centre{kScreenCenterX, frame_top() + kBossY};
-  if (!picture.empty()) {
-    AniSprite& boss = boss_.AddSprite(content(), picture, centre,
-                                      {.z = 2, .scale = kBossScale, .centered = true});
-    SpriteAddSprite(boss.GetSprite(), GetAniFile(AniFile::WorldLanguage), {kWonderBadgeRow, index},
-                    {300, 40});
-  }
   const MsgWonder* wonder = GetWonder(id);
+  const std::optional<Point> gauge =
+      DrawWonderBoss(content(), battlefield_art_.get(), id, wonder,
+                     {kScreenCenterX, frame_top() + kBossY}, boss_, boss_labels_);
   has_target_ = wonder != nullptr;
   if (!wonder) return;
   chosen_tile_ = {static_cast<float>(wonder->x), static_cast<float>(wonder->y)};
-  const int cleaned = WonderCleanPercent(*wonder);
-  const Point gauge = InFrame(kBossGauge);
-  DrawCleaningGauge(content(), battlefield_art_.get(), gauge, cleaned, boss_, boss_labels_);
-  boss_.AddSprite(content(), kPollutionIcon, {gauge.x + kCleaningGaugeWidth + 30, gauge.y + 15},
-                  {.z = 4, .scale = kPollutionScale, .centered = true});
   if (wonder->type_status == g_api_constants.WONDER_STATUS_WIN ||
       wonder->type_status == g_api_constants.WONDER_STATUS_LOSE) {
     const bool won = wonder->type_status == g_api_constants.WONDER_STATUS_WIN;
     boss_.AddSprite(content(), GetAniFile(AniFile::WorldLanguage), won ? kWonStamp : kLostStamp,
-                    InFrame(kBossMark), {.z = 5, .scale = 0.7f});
+                    *gauge + kStampFromGauge, {.z = 5, .scale = 0.7f});
   }
 }
 

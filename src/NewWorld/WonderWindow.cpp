@@ -33,10 +33,8 @@ constexpr Frame kEventIcon{13, 0};
 // Of the world language file.
 constexpr Frame kWonStamp{1, 0};
 constexpr Frame kLostStamp{1, 1};
-constexpr int kWonderBadgeRow = 2;
 constexpr const char* kPollutionIcon = "SpwanIcon/S_1905.png";
 
-constexpr float kBossScale = 0.6f;
 constexpr float kEventIconScale = 0.6f;
 constexpr float kPollutionScale = 0.3f;
 constexpr float kCleanIconScale = 0.7f;
@@ -49,7 +47,7 @@ constexpr Point kEventTimer{70, 112};
 constexpr Point kBossPlate{20, 130};
 constexpr Point kPlateText{30, 14};  // On its plate.
 constexpr int kBossY = 300;
-constexpr Point kGaugeAt{155, 418};
+constexpr Point kStampFromBoss{-110, -60};
 constexpr Point kStatusBarAt{70, 456};  // Between the gauge and the attack button.
 constexpr int kDevanY = 480;
 constexpr int kAttackY = 545;
@@ -157,28 +155,13 @@ void WonderWindow::_CreateBoss() {
   boss_.Clear();
   boss_labels_.Clear();
   const Point centre{kScreenCenterX, frame_top() + kBossY};
-  const std::string picture = WonderBossPicture(object_.type_object);
-  if (!picture.empty()) {
-    AniSprite& boss = boss_.AddSprite(content(), picture, centre,
-                                      {.z = 2, .scale = kBossScale, .centered = true});
-    const int number = WonderNumber(object_.type_object);
-    AniFileData* marks = GetAniFile(AniFile::WorldLanguage);
-    if (number > 0 && marks && marks->FindFrame({kWonderBadgeRow, number - 1})) {
-      SpriteAddSprite(boss.GetSprite(), marks, {kWonderBadgeRow, number - 1}, {290, 40});
-    }
-  }
-  const int cleaned = WonderCleanPercent(wonder_);
+  DrawWonderBoss(content(), battlefield_art_.get(), object_.type_object, &wonder_, centre, boss_,
+                 boss_labels_);
   const bool won = wonder_.type_status == g_api_constants.WONDER_STATUS_WIN;
   if (won || wonder_.type_status == g_api_constants.WONDER_STATUS_LOSE) {
     boss_.AddSprite(content(), GetAniFile(AniFile::WorldLanguage), won ? kWonStamp : kLostStamp,
-                    {centre.x - 110, centre.y - 60}, {.z = 5});
+                    centre + kStampFromBoss, {.z = 5});
   }
-  const Point gauge = InFrame(kGaugeAt);
-  DrawCleaningGauge(content(), battlefield_art_.get(), gauge, cleaned, boss_, boss_labels_);
-  boss_.AddSprite(content(), GetAniFile(AniFile::MenuCommon), kCleanIcon,
-                  {gauge.x - 35, gauge.y + 15}, {.z = 4, .scale = kCleanIconScale});
-  boss_.AddSprite(content(), kPollutionIcon, {gauge.x + kCleaningGaugeWidth + 35, gauge.y + 15},
-                  {.z = 4, .scale = kPollutionScale, .centered = true});
 }
 
 // Its look tells the morale that an attack costs; a cost that has no picture shows none.
