@@ -2,24 +2,17 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
-#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/RewardIcons.h"
 #include "NewWorld/SvTileMap.h"
 #include "animation/AniFileResourceManager.h"
-#include "animation/CommonAniFiles.h"
 #include "animation/SpriteFunctions.h"
-#include "legion/RewardInfoWindow.h"
+#include "legion/RewardPlanPanel.h"
 
 namespace {
 
 constexpr Frame kWindowFrame{17, 1};
-constexpr Frame kTallPanel{17, 2};
-constexpr Frame kShortPanel{17, 3};
-constexpr int kShortSlots = 3;
-// Of the window's language file, the reward file and the battlefield art.
-constexpr Frame kRankPicture{2, 0};
-constexpr Frame kEmptySlot{0, 11};
+// Of the battlefield art.
 constexpr Frame kFirstFrame{0, 7};
 constexpr Frame kOtherFrame{0, 6};
 
@@ -35,15 +28,6 @@ constexpr int kInfoY = 240;
 constexpr int kListAbove = 290;
 constexpr int kListBelow = 72;
 constexpr int kNoRewardY = 400;
-// From a panel's top-left corner.
-constexpr Point kRankPictureAt{40, 34};
-constexpr Point kRankText{85, 15};
-constexpr int kSlotX = 68;
-constexpr int kSlotY = 108;
-constexpr int kSlotPitch = 106;
-constexpr int kNameX = 360;
-constexpr int kValueX = 600;
-constexpr int kPanelGap = 10;
 }  // namespace layout
 
 constexpr TextStyle kInfo{.size = 21,
@@ -51,9 +35,6 @@ constexpr TextStyle kInfo{.size = 21,
                           .align = Align::Center,
                           .valign = VAlign::Center,
                           .fit = {500, 90}};
-constexpr TextStyle kRank{.size = 31};
-constexpr TextStyle kRewardName{.size = 21, .color = palette::kGold, .fit = {150, 34}};
-constexpr TextStyle kRewardValue{.size = 21, .align = Align::Right};
 constexpr TextStyle kNoReward{
     .size = 25, .color = palette::kBody, .align = Align::Center, .box = {500, 0}};
 
@@ -109,12 +90,8 @@ void NewWorldRewardInfoWindow::CreateRewardList() {
     no_reward_->SetVisible(true);
     return;
   }
-  std::vector<int> heights;
-  for (const MsgRewardPlan& plan : plans) {
-    const Frame panel = RewardPlanSlots(plan) == kShortSlots ? kShortPanel : kTallPanel;
-    heights.push_back(GetFrameHeight(window_file(), panel) + layout::kPanelGap);
-  }
-  list_->SetRows(std::move(heights), [this](const ScrollList::Row& row) { _CreatePlan(row); });
+  list_->SetRows(RewardPlanRowHeights(window_file(), plans),
+                 [this](const ScrollList::Row& row) { _CreatePlan(row); });
   RefreshOwnLists();
 }
 
@@ -122,28 +99,12 @@ void NewWorldRewardInfoWindow::_CreatePlan(const ScrollList::Row& row) {
   const std::vector<MsgRewardPlan>& plans = _Plans();
   if (row.index >= std::ssize(plans)) return;
   const MsgRewardPlan& plan = plans[row.index];
-  const int slots = RewardPlanSlots(plan);
-  engine::Sprite* panel = row.AddFrame(
-      window_file(), slots == kShortSlots ? kShortPanel : kTallPanel, {layout::kPanelGap, 0});
-  SpriteAddSprite(panel, GetAniFile(AniFile::WindowLanguage), kRankPicture, layout::kRankPictureAt);
-  SpriteAddText(panel,
-                plan.rank_min == plan.rank_max
-                    ? StringFormat("%d", plan.rank_min)
-                    : StringFormat("%d ~ %d", plan.rank_min, plan.rank_max),
-                layout::kRankText, kRank);
-  for (int slot = 0; slot < slots; ++slot) {
-    const Point at{layout::kSlotX + layout::kSlotPitch * (slot % 3),
-                   layout::kSlotY + layout::kSlotPitch * (slot / 3)};
-    if (slot >= std::ssize(plan.rewards)) {
-      SpriteAddSprite(panel, reward_file_.get(), kEmptySlot, at);
-      continue;
-    }
-    const MsgReward& reward = plan.rewards[slot];
-    _CreateRewardIcon(panel, plan, reward, at);
-    const int y = 67 + 30 * slot + (slot >= 3 ? 14 : 0);
-    SpriteAddSvLabeTTF(panel, reward.name, {layout::kNameX, y}, kRewardName);
-    SpriteAddText(panel, StringFormat("+ %d", reward.value), {layout::kValueX, y}, kRewardValue);
-  }
+  CreateRewardPlanPanel(
+      row, window_file(), reward_file_.get(), plan,
+      {.single_rank = palette::kWhite,
+       .icon = [this, &plan](engine::Node* panel, const MsgReward& reward, Point at) {
+         _CreateRewardIcon(panel, plan, reward, at);
+       }});
 }
 
 // The season's own prizes are pictures of the map: the castle's frame and a statue.

@@ -2,57 +2,33 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
-#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/RewardIcons.h"
 #include "Common/Widgets/TimeDigits.h"
 #include "animation/AniFileResourceManager.h"
-#include "animation/CommonAniFiles.h"
-#include "animation/SpriteFunctions.h"
 #include "engine/platform/Log.h"
+#include "legion/RewardPlanPanel.h"
 
 namespace {
 
 constexpr Frame kWindowFrame{17, 1};
-constexpr Frame kTallPanel{17, 2};
-constexpr Frame kShortPanel{17, 3};
-constexpr int kShortSlots = 3;
-constexpr int kTallSlots = 6;
-// Of the window's language file and the reward file.
-constexpr Frame kRankPicture{2, 0};
-constexpr Frame kEmptySlot{0, 11};
 
 // Measured from the frame's top-left corner.
 constexpr Point kLegionInit{350, 235};
 constexpr Point kCountdown{380, 247};
 constexpr Point kLeagueInit{350, 235};
 constexpr Point kNoReward{350, 400};
-// Measured from a panel's top-left corner.
-constexpr Point kRankPictureAt{40, 34};
-constexpr Point kRankText{85, 15};
-constexpr int kSlotX = 68;
-constexpr int kSlotY = 108;
-constexpr int kSlotPitch = 106;
-constexpr int kNameX = 360;
-constexpr int kValueX = 600;
 
 constexpr TextStyle kHeading{
     .size = 25, .color = palette::kGold, .align = Align::Right, .fit = {250, 34}};
 constexpr TextStyle kLeague{
     .size = 25, .color = palette::kGold, .align = Align::Center, .fit = {450, 34}};
-constexpr TextStyle kRank{.size = 31};
-constexpr TextStyle kRewardName{.size = 21, .color = palette::kGold, .fit = {150, 34}};
-constexpr TextStyle kRewardValue{.size = 21, .align = Align::Right};
 constexpr TextStyle kNoRewardStyle{
     .size = 25, .color = palette::kBody, .align = Align::Center, .box = {500, 0}};
 
 constexpr const char* kTabCaptions[] = {"LEGION_TAB_6", "LEGION_TAB_7", "LEGION_TAB_13"};
 
 }  // namespace
-
-int RewardPlanSlots(const MsgRewardPlan& plan) {
-  return plan.rewards.size() < 4 ? kShortSlots : kTallSlots;
-}
 
 RewardInfoWindow::RewardInfoWindow(engine::Node* parent, int z)
     : reward_file_(AniFileResourceManager::Get()->GetAnifileData("Common/reward")),
@@ -112,40 +88,20 @@ void RewardInfoWindow::CreateRewardList() {
     no_reward_->SetVisible(true);
     return;
   }
-  std::vector<int> heights;
-  for (const MsgRewardPlan& plan : plans) {
-    const Frame panel = RewardPlanSlots(plan) == kShortSlots ? kShortPanel : kTallPanel;
-    heights.push_back(GetFrameHeight(window_file(), panel) + 10);
-  }
-  list_->SetRows(std::move(heights), [this](const ScrollList::Row& row) { _CreatePlan(row); });
+  list_->SetRows(RewardPlanRowHeights(window_file(), plans),
+                 [this](const ScrollList::Row& row) { _CreatePlan(row); });
 }
 
+// A band of one rank stands out in green.
 void RewardInfoWindow::_CreatePlan(const ScrollList::Row& row) {
   const auto& plans = _Plans();
   if (row.index >= std::ssize(plans)) return;
-  const MsgRewardPlan& plan = plans[row.index];
-  const int slots = RewardPlanSlots(plan);
-  engine::Sprite* panel =
-      row.AddFrame(window_file(), slots == kShortSlots ? kShortPanel : kTallPanel, {10, 0});
-  SpriteAddSprite(panel, GetAniFile(AniFile::WindowLanguage), kRankPicture, kRankPictureAt);
-  const bool single = plan.rank_min == plan.rank_max;
-  SpriteAddText(panel,
-                single ? StringFormat("%d", plan.rank_min)
-                       : StringFormat("%d ~ %d", plan.rank_min, plan.rank_max),
-                kRankText, kRank.Colored(single ? palette::kGreen : palette::kWhite));
-  for (int slot = 0; slot < slots; ++slot) {
-    const Point at{kSlotX + kSlotPitch * (slot % 3), kSlotY + kSlotPitch * (slot / 3)};
-    if (slot >= std::ssize(plan.rewards)) {
-      SpriteAddSprite(panel, reward_file_.get(), kEmptySlot, at);
-      continue;
-    }
-    const MsgReward& reward = plan.rewards[slot];
-    CreateRewardIcon_Spr(panel, reward.type_reward, reward.id, at, 0.9f);
-    const int y = 67 + 30 * slot + (slot >= 3 ? 14 : 0);
-    SpriteAddSvLabeTTF(panel, reward.name, {kNameX, y}, kRewardName);
-    SpriteAddText(panel, StringFormat("+ %d", reward.value), {kValueX, y}, kRewardValue);
-    engine::Log::Info("%s %d", reward.type_reward, reward.value);
-  }
+  CreateRewardPlanPanel(row, window_file(), reward_file_.get(), plans[row.index],
+                        {.single_rank = palette::kGreen,
+                         .icon = [](engine::Node* panel, const MsgReward& reward, Point at) {
+                           CreateRewardIcon_Spr(panel, reward.type_reward, reward.id, at, 0.9f);
+                           engine::Log::Info("%s %d", reward.type_reward, reward.value);
+                         }});
 }
 
 int RewardInfoWindow::ProcLogic() {

@@ -13,10 +13,6 @@
 #include "Common/Windows/WindowView.h"
 #include "messages/Records.h"
 
-// A plan of fewer than four rewards takes the short panel, with three slots; the others the tall
-// one, with six.
-int RewardPlanSlots(const MsgRewardPlan& plan);
-
 class RewardInfoWindow : public WindowView {
  public:
   RewardInfoWindow(engine::Node* parent, int z);

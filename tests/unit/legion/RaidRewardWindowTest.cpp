@@ -2,7 +2,7 @@
 
 #include "legion/LegionTargetView.h"
 #include "legion/RaidRewardWindow.h"
-#include "legion/RewardInfoWindow.h"
+#include "legion/RewardPlanPanel.h"
 
 namespace {
 
