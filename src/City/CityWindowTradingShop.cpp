@@ -1,5 +1,6 @@
 #include "City/CityWindowTradingShop.h"
 
+#include "City/TradeRows.h"
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Settings/XeLocalizedString.h"
@@ -21,10 +22,6 @@ constexpr Point kExitOffset{-93, 96};  // From the frame's top-right corner.
 constexpr int kTaxSeconds = 24 * 60 * 60;
 
 // The sort list, and what each kind is called on its button and in the list.
-constexpr int kSortListTop = 170;
-constexpr int kSortRowHeight = 70;
-constexpr int kSortKinds = 3;
-constexpr const char* kSortTexts[] = {"SORTTEXT_00", "SORTTEXT_02", "SORTTEXT_10"};
 
 }  // namespace
 
@@ -159,18 +156,13 @@ void CityWindowTradingShop::_PollIdle() {
     return CreateView();
   }
   if (Clicked(sort_button_)) {
-    sort_list_ = std::make_unique<ListWindow>(kSortKinds, XeLocalizedString("SORT_ORDER"),
-                                              static_cast<int>(sort_));
-    sort_list_->SetBaseData(kSortListTop, kSortRowHeight);
-    for (int kind = 0; kind < kSortKinds; ++kind) {
-      sort_list_->AddList(XeLocalizedString(kSortTexts[kind]), kind);
-    }
+    sort_list_ = CreateDismantleSortList(sort_);
     state_ = State::Sorting;
   } else if (Clicked(tax_button_)) {
     if (chosen_rate_ < 0 || rates_[chosen_rate_].id == current_rate_) return;
     _Ask(XeLocalizedString("ADJUST_TAX", text_table::kTrading),
          XeLocalizedString("ADJUST_WARN", text_table::kTrading), State::ConfirmingTax);
-  } else if (Clicked(talk_area_)) {
+  } else if (talk_.Tapped()) {
     _Talk();
   } else if (const auto click = list_ ? list_->Poll() : std::nullopt) {
     _OnRow(click->row);

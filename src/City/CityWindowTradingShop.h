@@ -7,6 +7,7 @@
 
 #include "City/CityWindow.h"
 #include "City/CityWindowTradingShopRules.h"
+#include "City/TraderTalk.h"
 #include "Common/Widgets/ScrollList.h"
 #include "Common/Widgets/TimeBar.h"
 #include "Common/Widgets/Timer.h"
@@ -90,9 +91,8 @@ class CityWindowTradingShop : public CityWindow {
   std::vector<Button> rate_buttons_;
   Button sort_button_;
   Button tax_button_;
-  Button talk_area_;
   Attached<engine::Sprite> page_;
-  SvLabelTTF* talk_ = nullptr;
+  TraderTalk talk_;
   Attached<SvLabelTTF> count_label_;
   Attached<SvLabelTTF> tax_caption_;
   Attached<SvLabelTTF> rate_desc_;

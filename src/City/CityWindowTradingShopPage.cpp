@@ -20,19 +20,12 @@ constexpr Frame kDismantlePage{98, 1};
 constexpr Frame kTaxPage{98, 2};
 constexpr Frame kChosenRate{98, 3};
 constexpr Frame kCurrentRate{98, 4};
-constexpr Frame kBalloon{24, 12};   // Of the city's file.
 constexpr Frame kHourglass{22, 5};  // Of the city's file.
-constexpr ButtonFrames kSortButton{22, 2, 3};
 constexpr GaugeFrames kTaxBar{.row = 90, .back = 0, .fill = 1};
 constexpr char kPortrait[] = "Common/pic_tradeshop.png";
 
 // From the frame's top, across the screen.
-constexpr Point kPortraitAt{30, 170};
-constexpr Point kBalloonAt{310, 186};
-constexpr Point kTalkInBalloon{40, 20};
-constexpr Rect kTalkArea{50, 190, 596, 246};
 constexpr Point kCountAt{460, 195};
-constexpr Point kSortAt{575, 198};
 constexpr Point kArrivesAt{450, 449};
 constexpr Point kTradeTimerAt{500, 462};
 constexpr Point kHourglassAt{490, 439};
@@ -55,7 +48,6 @@ constexpr Point kRateDescAt{355, 762};
 
 // In a row, from its top-left corner.
 
-constexpr TextStyle kTalk{.size = 25, .fit = {300, 200}};
 constexpr TextStyle kCount{.size = 25, .fit = {420, 50}};
 constexpr TextStyle kNote{.size = 25, .color = palette::kBody};
 constexpr TextStyle kNoteCentred{.size = 25, .color = palette::kBody, .align = Align::Center};
@@ -63,7 +55,6 @@ constexpr TextStyle kRateTitle{.size = 20, .align = Align::Center, .fit = {50, 4
 constexpr TextStyle kRateDesc{.size = 31, .align = Align::Center, .fit = {600, 200}};
 constexpr TextStyle kAdjust{.size = 25, .color = palette::kBody, .fit = {160, 70}};
 constexpr TextStyle kWaitToAdjust{.size = 21, .color = palette::kBody, .fit = {160, 40}};
-constexpr const char* kSortNames[] = {"SORTNAME_00", "SORTNAME_02", "SORTNAME_10"};
 
 }  // namespace
 
@@ -90,12 +81,11 @@ void CityWindowTradingShop::CreateView() {
 
 void CityWindowTradingShop::InitData() {
   page_ = nullptr;
-  talk_ = nullptr;
+  talk_ = {};
   rate_marker_ = nullptr;
   chosen_marker_ = nullptr;
   rate_desc_ = nullptr;
   tax_caption_ = nullptr;
-  talk_area_.reset();
   tax_button_.reset();
   sort_button_.reset();
   rate_buttons_.clear();
@@ -121,14 +111,7 @@ void CityWindowTradingShop::CreateTabBtn() {
 }
 
 void CityWindowTradingShop::_CreateTalk() {
-  const int top = frame_top();
-  sprites().AddSprite(content(), kPortrait, {kPortraitAt.x, top + kPortraitAt.y});
-  engine::Sprite* balloon =
-      sprites()
-          .AddSprite(content(), CityFile(), kBalloon, {kBalloonAt.x, top + kBalloonAt.y})
-          .GetSprite();
-  talk_ = CreateSvLabelExSpr(balloon, "", kTalkInBalloon, kTalk);
-  talk_area_ = std::make_unique<CommonBtnText>(content(), kTalkArea.Moved({0, top}));
+  talk_ = TraderTalk(content(), sprites(), kPortrait, frame_top());
   _Talk();
 }
 
@@ -137,9 +120,7 @@ void CityWindowTradingShop::_Talk() {
   const int lines = SARVOTH::StringUtil::ToNum(
       FindLocalizedString("TRADING_SHOP_TALK_MAX", text_table::kTrading).value_or("0"));
   const std::string key = StringFormat("TRADING_SHOP_TALK_%03d", TalkLine(lrand48(), lines));
-  if (!talk_) return;
-  talk_->SetText(FindLocalizedString(key, text_table::kTrading).value_or(""));
-  talk_->FitRect(kTalk.fit, kTalk.size);
+  talk_.Say(FindLocalizedString(key, text_table::kTrading).value_or(""));
 }
 
 void CityWindowTradingShop::_CreateList(int above, int rows, ScrollList::RowBuilder build) {
@@ -176,9 +157,7 @@ void CityWindowTradingShop::_CreateDismantleView() {
   const int top = frame_top();
   page_ = content()->AddChild(window_file()->SpriteAdd(kDismantlePage), 0);
   page_->SetPosition(ToEngine({0, top}));
-  sort_button_ = MakeButton(content(), {kSortAt.x, top + kSortAt.y},
-                            XeLocalizedString(kSortNames[static_cast<int>(sort_)]), kSortButton,
-                            {.size = 21, .color = palette::kBlack, .fit = {120, 40}});
+  sort_button_ = CreateDismantleSortButton(content(), top, sort_);
   if (dismantles_.empty()) {
     labels().AddLabel(XeLocalizedString("NO_ITEM"), {kScreenCenterX, frame().center().y},
                       kNoteCentred);

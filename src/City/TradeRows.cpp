@@ -6,10 +6,20 @@
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/RewardIcons.h"
 #include "Common/Widgets/StandardButtons.h"
+#include "Common/Windows/ListWindow.h"
 #include "animation/SZ_Math.h"
 #include "animation/SpriteFunctions.h"
 
 namespace {
+
+constexpr ButtonFrames kSortButton{22, 2, 3};
+constexpr Point kSortAt{575, 198};  // From the frame's top, across the screen.
+constexpr CaptionStyle kSortCaption{.size = 21, .color = palette::kBlack, .fit = {120, 40}};
+constexpr int kSortListTop = 170;
+constexpr int kSortRowHeight = 70;
+constexpr int kSortKinds = 3;
+constexpr const char* kSortNames[kSortKinds] = {"SORTNAME_00", "SORTNAME_02", "SORTNAME_10"};
+constexpr const char* kSortTexts[kSortKinds] = {"SORTTEXT_00", "SORTTEXT_02", "SORTTEXT_10"};
 
 constexpr Frame kRow{36, 1};
 constexpr Frame kArrow{44, 1};
@@ -73,4 +83,20 @@ void CreateDismantleRow(const ScrollList::Row& row, AniFileData* window_file,
   SpriteAddText(plate, StringFormat("Lv.%d", equip.level_limit), corner + kEquipLevelAt, kRowText);
   row.AddButton(window_file, window_frames::kRowButton, kRowButtonAt)
       .SetText(XeLocalizedString("GOBLIN_TAB2", text_table::kGoblin), kRowCaption);
+}
+
+Button CreateDismantleSortButton(engine::Node* layer, int frame_top, DismantleSort sort) {
+  return MakeButton(layer, {kSortAt.x, frame_top + kSortAt.y},
+                    XeLocalizedString(kSortNames[static_cast<int>(sort)]), kSortButton,
+                    kSortCaption);
+}
+
+std::unique_ptr<ListWindow> CreateDismantleSortList(DismantleSort sort) {
+  auto list = std::make_unique<ListWindow>(kSortKinds, XeLocalizedString("SORT_ORDER"),
+                                           static_cast<int>(sort));
+  list->SetBaseData(kSortListTop, kSortRowHeight);
+  for (int kind = 0; kind < kSortKinds; ++kind) {
+    list->AddList(XeLocalizedString(kSortTexts[kind]), kind);
+  }
+  return list;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "City/CityFrames.h"
 #include "City/TradeRows.h"
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
@@ -20,25 +19,18 @@
 
 namespace {
 
-// Of the window file, the city's file and the menu file.
+// Of the window file and the menu file.
 constexpr Frame kWindowFrame{17, 6};
 constexpr Frame kExchangePage{98, 0};
 constexpr Frame kDismantlePage{98, 1};
 constexpr Frame kSupplyPanel{36, 1};
-constexpr ButtonFrames kSortButton{22, 2, 3};
 constexpr ButtonFrames kSupplyButton{12, 0, 1};
-constexpr Frame kBalloon{24, 12};
 constexpr Frame kGold{0, 4};
 constexpr DigitStyle kPriceDigits{.zero = {27, 0}, .step = 18, .z = 10};  // Over the face.
 constexpr char kPortrait[] = "Common/pic_goblin.png";
 
 // Measured from the frame's top, across the screen.
-constexpr Point kPortraitAt{30, 170};
-constexpr Point kBalloonAt{310, 186};
-constexpr Point kTalkInBalloon{40, 20};
-constexpr Rect kGoblinArea{50, 190, 596, 246};
 constexpr Point kCountAt{460, 195};
-constexpr Point kSortAt{575, 198};
 constexpr int kExchangeListTop = 492;
 constexpr int kDismantleListTop = 226;
 constexpr int kListBottom = 54;
@@ -49,18 +41,12 @@ constexpr Point kGoldOnButton{-70, -20};  // From the supply button's middle; th
 constexpr Point kPriceOnButton{0, 0};
 
 constexpr int kTalkLines = 8;
-constexpr int kSortKinds = 3;
-constexpr int kSortListTop = 170;
-constexpr int kSortRowHeight = 70;
 constexpr Point kExitOffset{-93, 96};  // From the frame's top-right corner.
 
-constexpr TextStyle kTalk{.size = 25, .fit = {300, 200}};
 constexpr TextStyle kCount{.size = 25, .align = Align::Right, .fit = {420, 50}};
 constexpr TextStyle kNote{.size = 25, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kSupplyTitle{.size = 31, .color = palette::kOrange, .align = Align::Center};
 constexpr const char* kTabs[] = {"GOBLIN_TAB1", "GOBLIN_TAB2", "GOBLIN_TAB3"};
-constexpr const char* kSortNames[] = {"SORTNAME_00", "SORTNAME_02", "SORTNAME_10"};
-constexpr const char* kSortTexts[] = {"SORTTEXT_00", "SORTTEXT_02", "SORTTEXT_10"};
 
 // The exchanges open the window: without them it ends. A failed transfer shows the standard
 // popup first.
@@ -125,11 +111,10 @@ void GoblinWindow::OnFail(const ResponseContainer& /*response*/) {
 
 void GoblinWindow::InitData() {
   page_ = nullptr;
-  talk_ = nullptr;
+  talk_ = {};
   count_label_ = nullptr;
   sort_button_.reset();
   supply_button_.reset();
-  goblin_area_.reset();
   list_.reset();
   labels().Clear();
   sprites().Clear();
@@ -150,22 +135,13 @@ void GoblinWindow::CreateTabBtn() {
 }
 
 void GoblinWindow::_CreateGoblin() {
-  const int top = frame_top();
-  sprites().AddSprite(content(), kPortrait, {kPortraitAt.x, top + kPortraitAt.y});
-  engine::Sprite* balloon =
-      sprites()
-          .AddSprite(content(), CityFile(), kBalloon, {kBalloonAt.x, top + kBalloonAt.y})
-          .GetSprite();
-  talk_ = CreateSvLabelExSpr(balloon, "", kTalkInBalloon, kTalk);
-  goblin_area_ = std::make_unique<CommonBtnText>(content(), kGoblinArea.Moved({0, top}));
+  talk_ = TraderTalk(content(), sprites(), kPortrait, frame_top());
   _Talk();
 }
 
 // One of the goblin's eight lines, by chance.
 void GoblinWindow::_Talk() {
-  if (!talk_) return;
-  talk_->SetText(GoblinText(StringFormat("GOBLIN_TALK_%03d", TalkLine(lrand48(), kTalkLines))));
-  talk_->FitRect(kTalk.fit, kTalk.size);
+  talk_.Say(GoblinText(StringFormat("GOBLIN_TALK_%03d", TalkLine(lrand48(), kTalkLines))));
 }
 
 void GoblinWindow::_CreateList(int above, int rows, ScrollList::RowBuilder build) {
@@ -198,9 +174,7 @@ void GoblinWindow::CreateBreakDownView() {
   count_label_ = CreateSvLabelEx(
       content(), GoblinText("UNIQ_EQUIP_HAVE") + ":" + std::to_string(dismantles_.size()),
       {kCountAt.x, top + kCountAt.y}, kCount);
-  sort_button_ = MakeButton(content(), {kSortAt.x, top + kSortAt.y},
-                            XeLocalizedString(kSortNames[static_cast<int>(sort_)]), kSortButton,
-                            {.size = 21, .color = palette::kBlack, .fit = {120, 40}});
+  sort_button_ = CreateDismantleSortButton(content(), top, sort_);
   if (dismantles_.empty()) {
     labels().AddLabel(GoblinText("NO_UNIQ_WEAPON"), {kScreenCenterX, frame().center().y}, kNote);
     return;
@@ -257,17 +231,12 @@ void GoblinWindow::_PollIdle() {
   }
   if (Clicked(sort_button_)) return _OpenSortList();
   if (Clicked(supply_button_)) return TouchCheckSupply();
-  if (Clicked(goblin_area_)) return _Talk();
+  if (talk_.Tapped()) return _Talk();
   if (const auto click = list_ ? list_->Poll() : std::nullopt) TouchCheckItem(click->row);
 }
 
 void GoblinWindow::_OpenSortList() {
-  sort_list_ = std::make_unique<ListWindow>(kSortKinds, XeLocalizedString("SORT_ORDER"),
-                                            static_cast<int>(sort_));
-  sort_list_->SetBaseData(kSortListTop, kSortRowHeight);
-  for (int kind = 0; kind < kSortKinds; ++kind) {
-    sort_list_->AddList(XeLocalizedString(kSortTexts[kind]), kind);
-  }
+  sort_list_ = CreateDismantleSortList(sort_);
   state_ = State::Sorting;
 }
 

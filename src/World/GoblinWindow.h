@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "City/CityWindowTradingShopRules.h"
+#include "City/TraderTalk.h"
 #include "Common/Widgets/ScrollList.h"
 #include "Common/Widgets/WindowTabs.h"
 #include "Common/Windows/WindowView.h"
@@ -77,9 +78,8 @@ class GoblinWindow : public WindowView {
   std::unique_ptr<ScrollList> list_;
   Button sort_button_;
   Button supply_button_;
-  Button goblin_area_;
   Attached<engine::Sprite> page_;
-  SvLabelTTF* talk_ = nullptr;
+  TraderTalk talk_;
   Attached<SvLabelTTF> count_label_;
   std::unique_ptr<ListWindow> sort_list_;
   std::unique_ptr<SelectWindow> question_;
