@@ -30,7 +30,6 @@ namespace {
 
 constexpr int kWindowRow = 68;  // Its frame is the view's number.
 constexpr Frame kCursor{34, 1};
-constexpr Frame kEmptySlot{34, 5};
 constexpr Frame kTacticMarker{16, 6};
 
 // From the frame's top-left corner: the middle of each place, a little below and right of the
@@ -216,19 +215,8 @@ void ConquestHeroSelView::_WriteUnderCard(engine::Sprite& holder, Point under,
 
 void ConquestHeroSelView::_ShowSlots(std::optional<int> entering) {
   const auto& places = type_ == HERO_CONQUEST_VIEW_TYPE::Enemy ? kEnemySlots : kSlots;
-  for (int slot = 0; slot < kPartySlots; ++slot) {
-    slot_cards_[slot].reset();
-    const Point corner =
-        frame().corner() + places[slot] - Point(kPartyFaceSize / 2, kPartyFaceSize / 2);
-    if (const HeroModel* hero = places_.at(slot)) {
-      auto face = CreatePartyFace(*hero);
-      LayerAddSprite(content(), face, corner, 20);
-      if (slot == entering) PlayPartyFaceEntry(*face, *hero);
-      slot_cards_[slot] = face;
-    } else {
-      slot_cards_[slot] = LayerAddSprite(content(), window_file(), kEmptySlot, corner, {.z = 19});
-    }
-  }
+  ShowPartySlotCards(content(), window_file(), frame().corner(), places, places_.slots(), entering,
+                     slot_cards_);
   SetBattleInfo();
 }
 

@@ -20,7 +20,6 @@ namespace {
 constexpr Frame kWindow{65, 0};
 constexpr Frame kClosedSlot{65, 1};
 constexpr Frame kCursor{34, 6};
-constexpr Frame kEmptySlot{34, 5};
 constexpr Frame kStatusBox{13, 3};  // Of the card file.
 
 // A place's number, below its cursor.
@@ -122,19 +121,8 @@ void HeroDefenseSelView::_WriteUnderCard(engine::Sprite& holder, Point under,
 }
 
 void HeroDefenseSelView::_ShowSlots(std::optional<int> entering) {
-  for (int slot = 0; slot < kPartySlots; ++slot) {
-    slot_cards_[slot].reset();
-    const Point corner =
-        frame().corner() + kSlots[slot] - Point(kPartyFaceSize / 2, kPartyFaceSize / 2);
-    if (const HeroModel* hero = places_.at(slot)) {
-      auto face = CreatePartyFace(*hero);
-      LayerAddSprite(content(), face, corner, 20);
-      if (slot == entering) PlayPartyFaceEntry(*face, *hero);
-      slot_cards_[slot] = face;
-    } else {
-      slot_cards_[slot] = LayerAddSprite(content(), window_file(), kEmptySlot, corner, {.z = 19});
-    }
-  }
+  ShowPartySlotCards(content(), window_file(), frame().corner(), kSlots, places_.slots(), entering,
+                     slot_cards_);
   SetBattleInfo();
 }
 

@@ -19,7 +19,9 @@
 namespace {
 
 constexpr Frame kLevelBadge{15, 0};  // Of the card file.
-constexpr int kSymbolRow = 34;       // Of the window file.
+constexpr int kSymbolRow = 34;       // Of the window file,
+constexpr Frame kEmptySlot{34, 5};   // as this one.
+constexpr int kFaceZ = 20;           // Over its place, which the empty one stands in.
 constexpr TextStyle kLevel{.size = 25, .align = Align::Center};
 constexpr float kEntryScale = 1.5f;
 constexpr float kEntrySettle = 0.15f;
@@ -93,4 +95,22 @@ engine::RefPtr<engine::Sprite> CreatePartyInfo(const HeroModel& hero) {
     SpriteAddSprite(panel.get(), unit, kInfoUnit, 2);
   }
   return panel;
+}
+
+void ShowPartySlotCards(engine::Node* layer, AniFileData* window_file, Point origin,
+                        std::span<const Point, kPartySlots> places, const PartySlots& party,
+                        std::optional<int> entered,
+                        std::span<Attached<engine::Sprite>, kPartySlots> cards) {
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    cards[slot].reset();
+    const Point corner = origin + places[slot] - Point(kPartyFaceSize / 2, kPartyFaceSize / 2);
+    if (const HeroModel* hero = party[slot]) {
+      auto face = CreatePartyFace(*hero);
+      LayerAddSprite(layer, face, corner, kFaceZ);
+      if (slot == entered) PlayPartyFaceEntry(*face, *hero);
+      cards[slot] = face;
+    } else {
+      cards[slot] = LayerAddSprite(layer, window_file, kEmptySlot, corner, {.z = kFaceZ - 1});
+    }
+  }
 }
