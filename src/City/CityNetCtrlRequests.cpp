@@ -144,7 +144,7 @@ void CityNetCtrl::OnSuccess_DevelopComplete(const MsgTaskDevelopResponse& reply)
   const std::string& type = order_.building_type;
   const MsgBuilding* stored = GetBuildingModel(type);
   const MsgBuilding& building = stored ? *stored : reply.building;
-  const BuildingProgress before{building.level, building.dp_pct};
+  const DevelopmentProgress before{building.level, building.dp_pct};
   SvPacketAdapter::ConvertPacket(reply);
   Game().DelTask(api.TASK_DEVELOP, type);
 

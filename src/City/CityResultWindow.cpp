@@ -4,7 +4,6 @@
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Sound/SoundTypes.h"
-#include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Util/WindowCensus.h"
 #include "Common/Widgets/CommonFrames.h"
@@ -38,10 +37,6 @@ constexpr TextStyle kText{.size = 31,
                           .valign = VAlign::Center,
                           .box = {620, 0},
                           .fit = {620, 80}};
-constexpr TextStyle kLevel{.size = 40, .align = Align::Center};
-constexpr TextStyle kPercent{.size = 31, .color = {180, 42, 200}, .align = Align::Center};
-constexpr TextStyle kSummary{
-    .size = 27, .color = palette::kTan, .align = Align::Center, .box = {640, 0}, .fit = {640, 82}};
 
 // The banner has no frame: its places are measured from its middle, the screen's centre.
 constexpr Point kBuildingIcon{-100, 0};
@@ -49,10 +44,10 @@ constexpr Point kLettering{0, -100};
 constexpr Timing kLetteringPop{.delay = 0.2f, .duration = 0.2f};
 constexpr float kShineDelay = 0.4f;
 constexpr int kCelebratedMessageRise = 50;
+// The count of a development, its gauge at the centre.
 constexpr Point kLevelAt{66, -50};
 constexpr Point kPercentAt{66, 20};
 constexpr Point kSummaryAt{0, 110};
-constexpr Timing kSummaryFade{.duration = 0.1f};
 constexpr float kCountedDimSeconds = 0.3f;
 
 // A gain drops in as a row of icon, plus sign and digits.
@@ -170,17 +165,15 @@ void CityResultWindow::_AddGain(AniFileData* file, Frame icon, int amount, int y
 void CityResultWindow::SetBuildingData(const DevelopmentResult& result) {
   development_ = result;
   shown_ = result.before;
-  level_label_ = CreateSvLabelEx(chrome_.content(), "", FromCenter(kLevelAt), kLevel);
-  percent_label_ = CreateSvLabelEx(chrome_.content(), "", FromCenter(kPercentAt), kPercent);
-  gauge_ = std::make_unique<PercentBar>(chrome_.content(), CityFile(),
-                                        city_frames::kDevelopmentGauge, ScreenCenter());
-  _ShowProgress();
-}
-
-void CityResultWindow::_ShowProgress() {
-  level_label_->SetText(LevelText(shown_.level));
-  percent_label_->SetText(StringFormat("%d%%", shown_.percent));
-  gauge_->SetData(shown_.percent);
+  count_ = std::make_unique<DevelopmentCount>(chrome_.content(),
+                                              DevelopmentCount::Look{
+                                                  .gauge_file = CityFile(),
+                                                  .gauge = city_frames::kDevelopmentGauge,
+                                                  .level = kLevelAt,
+                                                  .percent = kPercentAt,
+                                                  .summary = kSummaryAt,
+                                              },
+                                              shown_);
 }
 
 // ---- The round ----
@@ -193,7 +186,7 @@ int CityResultWindow::ProcLogic() {
     case Step::Opening:
       if (!chrome_.IsOpen()) break;
       frames_ = 0;
-      step_ = gauge_ ? Step::Counting : Step::Showing;
+      step_ = count_ ? Step::Counting : Step::Showing;
       break;
     case Step::Counting: tapped ? SetEndDp() : _CountUp(); break;
     case Step::Showing:
@@ -213,24 +206,16 @@ void CityResultWindow::_CountUp() {
   } else if (shown_.percent > 100) {
     shown_ = {.level = shown_.level + 1, .percent = 0};
   }
-  _ShowProgress();
+  count_->Show(shown_);
 }
 
 void CityResultWindow::SetEndDp() {
   const DevelopmentResult& result = development_;
   shown_ = result.after;
-  _ShowProgress();
+  count_->Show(shown_);
   step_ = Step::Counted;
   frames_ = 0;
-
-  const bool gained_level = result.after.level > result.before.level;
-  const std::string summary =
-      StringFormat(XeLocalizedString(gained_level ? "DEVELOP_RESULT_1" : "DEVELOP_RESULT_2"),
-                   gained_level ? result.after.level : result.added_points, result.points,
-                   result.points_for_next);
-  SvLabelTTF* label = CreateSvLabelEx(chrome_.content(), summary, FromCenter(kSummaryAt), kSummary);
-  label->SetOpacity(0);
-  LabelChangeAlphaTo(label, 255, kSummaryFade);
+  count_->ShowSummary(result, result.after.level > result.before.level);
 }
 
 bool CityResultWindow::GoNextStep() {

@@ -2,30 +2,17 @@
 // the building's level up. It goes at a tap, or by itself; its owner polls it and drops it.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "City/CityTabs.h"
-#include "Common/Widgets/PercentBar.h"
-#include "Common/Widgets/SvLabelTTF.h"
+#include "Common/Windows/DevelopmentCount.h"
 #include "Common/Windows/PopupChrome.h"
 #include "animation/AniSprite.h"
 #include "engine/scene/Layer.h"
 
 // The value of a prison's banner.
 enum class PersuasionResult { Nothing = 0, Success = 1, Escape = 2 };
-
-struct BuildingProgress {
-  int level = 0;
-  int percent = 0;
-};
-
-struct DevelopmentResult {
-  BuildingProgress before;
-  BuildingProgress after;
-  int added_points = 0;
-  int points = 0;
-  int points_for_next = 0;
-};
 
 class CityResultWindow {
  public:
@@ -55,17 +42,14 @@ class CityResultWindow {
   void _AddMessage(std::string_view text, int rise);
   void _AddGain(AniFileData* file, Frame icon, int amount, int y, float delay);
   void _CountUp();
-  void _ShowProgress();
   void SetEndDp();
   void _Close(float dim_seconds);
 
   Step step_ = Step::Opening;
   int frames_ = 0;
   DevelopmentResult development_;
-  BuildingProgress shown_;
+  DevelopmentProgress shown_;
 
   PopupChrome chrome_;
-  std::unique_ptr<PercentBar> gauge_;  // After a development only, like the two labels.
-  SvLabelTTF* level_label_ = nullptr;
-  SvLabelTTF* percent_label_ = nullptr;
+  std::unique_ptr<DevelopmentCount> count_;  // After a development only.
 };

@@ -159,16 +159,16 @@ void ConquestFortWindow::SendNet_Develop() {
 }
 
 void ConquestFortWindow::OnSuccess_Develop(const MsgLegionDevsiegeResponse& reply) {
-  const SiegeProgress before{fort_.siege_level, fort_.dp_pct};
+  const DevelopmentProgress before{fort_.siege_level, fort_.dp_pct};
   fort_ = reply.fort;
   SvPacketAdapter::ConvertPacket(reply.ctf, ctf_);
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   siege_result_ = std::make_unique<ConquestResultWindow>(
-      SiegeDevelopment{.before = before,
-                       .after = {fort_.siege_level, fort_.dp_pct},
-                       .dp_added = reply.dp_added,
-                       .siege_dp = fort_.siege_dp,
-                       .need_siege_dp = fort_.need_siege_dp});
+      DevelopmentResult{.before = before,
+                        .after = {fort_.siege_level, fort_.dp_pct},
+                        .added_points = reply.dp_added,
+                        .points = fort_.siege_dp,
+                        .points_for_next = fort_.need_siege_dp});
   state_ = State::SiegeResult;
 }
 

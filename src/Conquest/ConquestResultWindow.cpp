@@ -1,12 +1,8 @@
 #include "Conquest/ConquestResultWindow.h"
 
 #include "Common/Models/GameController.h"
-#include "Common/Settings/XeLocalizedString.h"
 #include "Common/Sound/SoundTypes.h"
-#include "Common/Util/LevelText.h"
-#include "Common/Util/StringFormat.h"
 #include "Common/Util/WindowCensus.h"
-#include "Common/Widgets/Labels.h"
 #include "Fx/ShineEffects.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/GameCtrl.h"
@@ -32,19 +28,13 @@ constexpr Point kGaugeAt{0, 45};
 constexpr Point kSummaryAt{0, 90};
 constexpr int kBannerHalfHeight = 170;
 constexpr Timing kLetteringPop{.delay = 0.2f, .duration = 0.2f};
-constexpr Timing kSummaryFade{.duration = 0.1f};
-
-constexpr TextStyle kLevel{.size = 40, .align = Align::Center};
-constexpr TextStyle kPercent{.size = 31, .color = {180, 42, 200}, .align = Align::Center};
-constexpr TextStyle kSummary{
-    .size = 27, .color = palette::kTan, .align = Align::Center, .box = {640, 0}, .fit = {640, 82}};
 
 Point FromCenter(Point offset) { return ScreenCenter() + offset; }
 
 }  // namespace
 
-bool StepSiegeCount(SiegeCount& count, SiegeProgress target) {
-  SiegeProgress& shown = count.shown;
+bool StepSiegeCount(SiegeCount& count, DevelopmentProgress target) {
+  DevelopmentProgress& shown = count.shown;
   // A target below what is shown would never be reached.
   if (shown.level > target.level) return true;
   ++shown.percent;
@@ -56,7 +46,7 @@ bool StepSiegeCount(SiegeCount& count, SiegeProgress target) {
   return false;
 }
 
-ConquestResultWindow::ConquestResultWindow(const SiegeDevelopment& development)
+ConquestResultWindow::ConquestResultWindow(const DevelopmentResult& development)
     : development_(development),
       count_{.shown = development.before},
       chrome_(Game().views.scene_layer, kZ, {.unfolds = true}) {
@@ -85,17 +75,16 @@ void ConquestResultWindow::CreateCompleteEft() {
 }
 
 void ConquestResultWindow::SetBuildingData() {
-  level_label_ = CreateSvLabelEx(chrome_.content(), "", FromCenter(kLevelAt), kLevel);
-  percent_label_ = CreateSvLabelEx(chrome_.content(), "", FromCenter(kPercentAt), kPercent);
-  gauge_ = std::make_unique<PercentBar>(chrome_.content(), GetAniFile(AniFile::RewardPopup),
-                                        kSiegeGauge, FromCenter(kGaugeAt));
-  _ShowProgress();
-}
-
-void ConquestResultWindow::_ShowProgress() {
-  level_label_->SetText(LevelText(count_.shown.level));
-  percent_label_->SetText(StringFormat("%d%%", count_.shown.percent));
-  gauge_->SetData(count_.shown.percent);
+  progress_ = std::make_unique<DevelopmentCount>(chrome_.content(),
+                                                 DevelopmentCount::Look{
+                                                     .gauge_file = GetAniFile(AniFile::RewardPopup),
+                                                     .gauge = kSiegeGauge,
+                                                     .gauge_at = kGaugeAt,
+                                                     .level = kLevelAt,
+                                                     .percent = kPercentAt,
+                                                     .summary = kSummaryAt,
+                                                 },
+                                                 count_.shown);
 }
 
 int ConquestResultWindow::ProcLogic() {
@@ -112,7 +101,7 @@ int ConquestResultWindow::ProcLogic() {
       if (tapped || StepSiegeCount(count_, development_.after)) {
         SetEndDp();
       } else {
-        _ShowProgress();
+        progress_->Show(count_.shown);
       }
       break;
     case Step::Counted:
@@ -127,16 +116,9 @@ int ConquestResultWindow::ProcLogic() {
 
 // The message tells of a new level only once the count has shown one passing.
 void ConquestResultWindow::SetEndDp() {
-  const SiegeDevelopment& result = development_;
-  const bool passed = count_.passed_level;
-  count_.shown = result.after;
-  _ShowProgress();
+  count_.shown = development_.after;
+  progress_->Show(count_.shown);
   step_ = Step::Counted;
   frames_ = 0;
-  const std::string summary = StringFormat(
-      XeLocalizedString(passed ? "DEVELOP_RESULT_1" : "DEVELOP_RESULT_2"),
-      passed ? result.after.level : result.dp_added, result.siege_dp, result.need_siege_dp);
-  SvLabelTTF* label = CreateSvLabelEx(chrome_.content(), summary, FromCenter(kSummaryAt), kSummary);
-  label->SetOpacity(0);
-  LabelChangeAlphaTo(label, 255, kSummaryFade);
+  progress_->ShowSummary(development_, count_.passed_level);
 }

@@ -798,8 +798,8 @@ const std::vector<WindowRow> kRows = {
     {.name = "ConquestResultWindow",
      .open =
          [](WindowWalk& walk) {
-           walk.OpenHeld(std::make_shared<ConquestResultWindow>(SiegeDevelopment{
-                             .before = {2, 80}, .after = {3, 20}, .siege_dp = 320, .need_siege_dp = 500}),
+           walk.OpenHeld(std::make_shared<ConquestResultWindow>(DevelopmentResult{
+                             .before = {2, 80}, .after = {3, 20}, .points = 320, .points_for_next = 500}),
                          [](ConquestResultWindow& result) { return result.ProcLogic() != 0; });
          },
      .keeps_back_key = "it closes at a tap anywhere, or by itself once the count has ended",

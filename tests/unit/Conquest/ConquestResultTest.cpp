@@ -10,8 +10,8 @@
 namespace {
 
 // Counts a development to its end and lists what was shown on each frame.
-std::vector<SiegeProgress> Count(SiegeCount& count, SiegeProgress target) {
-  std::vector<SiegeProgress> shown;
+std::vector<DevelopmentProgress> Count(SiegeCount& count, DevelopmentProgress target) {
+  std::vector<DevelopmentProgress> shown;
   for (int frame = 0; frame < 1000; ++frame) {
     const bool done = StepSiegeCount(count, target);
     shown.push_back(count.shown);
@@ -22,7 +22,7 @@ std::vector<SiegeProgress> Count(SiegeCount& count, SiegeProgress target) {
 
 TEST(SiegeCount, CountsThroughEachLevelToTheTarget) {
   SiegeCount count{.shown = {2, 80}};
-  const std::vector<SiegeProgress> shown = Count(count, {3, 20});
+  const std::vector<DevelopmentProgress> shown = Count(count, {3, 20});
   ASSERT_EQ(shown.size(), 20u + 1 + 20);
   EXPECT_EQ(shown.front().percent, 81);
   EXPECT_EQ(shown[19].level, 2);
@@ -35,7 +35,7 @@ TEST(SiegeCount, CountsThroughEachLevelToTheTarget) {
 
 TEST(SiegeCount, EndsWithinTheLevelAndNeverRunsOn) {
   struct Case {
-    SiegeProgress from, to;
+    DevelopmentProgress from, to;
     size_t frames;
   };
   for (const Case& c :
@@ -57,8 +57,11 @@ class ConquestResultTest : public support::Stage {
 // A development counted to its end names the level reached; one cut short before it passed a
 // level names the points gained.
 TEST_F(ConquestResultTest, TheMessageFollowsWhatTheCountShowed) {
-  const SiegeDevelopment development{
-      .before = {2, 80}, .after = {3, 20}, .dp_added = 40, .siege_dp = 320, .need_siege_dp = 500};
+  const DevelopmentResult development{.before = {2, 80},
+                                      .after = {3, 20},
+                                      .added_points = 40,
+                                      .points = 320,
+                                      .points_for_next = 500};
   Open<ConquestResultWindow>(development);
   player.WaitFor("The building has reached level 3.", 200);
   player.Screenshot("conquest-siege-developed");
@@ -71,7 +74,8 @@ TEST_F(ConquestResultTest, TheMessageFollowsWhatTheCountShowed) {
   player.TapAt({360, 540});
   player.WaitFor("The building has gained 40 points.");
   EXPECT_TRUE(player.Sees("Lv.3"));
-  player.WaitUntil("the banner to go by itself", [&] { return open_windows() == 0; }, 400);
+  player.WaitUntil(
+      "the banner to go by itself", [&] { return open_windows() == 0; }, 400);
 }
 
 // The announcement folds away by itself after its 200 frames, or at once at a tap.
@@ -89,7 +93,8 @@ TEST_F(ConquestResultTest, TheAnnouncementGoesByItselfOrAtATap) {
       player.WaitFrames(40);
       player.TapAt({100, 200});
     }
-    player.WaitUntil("the announcement to end", [&] { return finished; }, 400);
+    player.WaitUntil(
+        "the announcement to end", [&] { return finished; }, 400);
     if (tap) {
       EXPECT_LT(frames, 120);
     } else {
