@@ -1,5 +1,5 @@
 // Downloading and unpacking 100 MB of archives from the development server, against one curl for
-// all of them, then unzip, then a flush of what it unpacked.
+// all of them and then unzip.
 #include <fmt/core.h>
 
 #include <filesystem>
@@ -88,13 +88,6 @@ class Update : public support::ResourceTest {
     for (const URL_FILE_INFO& file : files_) curl.push_back(file.address);
     RunProcess(curl);
     for (const URL_FILE_INFO& file : files_) RunProcess({"unzip", "-q", file.name});
-    // To the disk, as the downloader has its files before it counts an archive as unpacked.
-    std::vector<std::string> sync{"sync", "--data", Writable()};
-    for (const auto& entry : fs::recursive_directory_iterator(Writable("resources"))) {
-      sync.push_back(entry.path());
-    }
-    sync.push_back(Writable("resources"));
-    RunProcess(sync);
   }
 
  private:

@@ -17,8 +17,10 @@ struct ChatLog {
   std::vector<MsgChat> timeline;
 
   // A channel poll carries no position, so the server remembers how far the player has read.
+  // A game that signs in anew has read nothing, and joins its channel again.
   int joined_channel = 0;
   size_t delivered = 0;
+  void SignedIn() { joined_channel = 0; }
 };
 
 // What a lord has written just now.

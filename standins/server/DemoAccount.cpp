@@ -50,6 +50,7 @@ MsgLord MakeLord(const MsgSetting& setting) {
   lord.rank_delta = 6;
   lord.medal_raid = 14;
   lord.medal_pvp = 9;
+  lord.medal_remains = lord.medal_raid + lord.medal_pvp;  // None spent yet.
   lord.pvp_win_count = 31;
   lord.pvp_lose_count = 12;
   lord.vip_id = "1";

@@ -32,6 +32,7 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   player.Tap("Wings");
   player.WaitFor("Lv.45 Wings");
   EXPECT_EQ(server.Count("worldboss.info"), 1) << "a part is chosen without asking";
+  EXPECT_TRUE(player.Sees("5100000000"));
 
   const MsgLord before = server.account().lord;
   player.Tap("Attack");
@@ -48,12 +49,15 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   EXPECT_EQ(Game().lord().gold, before.gold + 5000);
   EXPECT_EQ(Game().lord().food, before.food + 3000);
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+  // The result counts the part's hit points down from those the window showed.
+  player.WaitFor("4,680,000,000");
   player.Tap("Close");
   player.WaitFor("Next attack in");
   player.Settle();
   player.Screenshot("worldboss-cool-time");
   EXPECT_EQ(server.Count("worldboss.info"), 2);
   EXPECT_TRUE(player.Sees("Lv.45 Wings")) << "the chosen part stays chosen";
+  EXPECT_TRUE(player.Sees("4680000000")) << "what the result left";
   EXPECT_FALSE(player.SeesExactly("All-out"));
 
   const int runes = server.account().lord.rune;
@@ -67,6 +71,12 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   EXPECT_FALSE(player.Sees("Next attack in"));
   player.Tap("Close");
   player.WaitFor("Running events");
+
+  player.TapBeside("Enter", "World Boss");
+  player.WaitFor("Choose a part to attack");
+  player.Tap("Wings");
+  player.WaitFor("Lv.45 Wings");
+  EXPECT_TRUE(player.Sees("4680000000")) << "the next opening";
 }
 
 TEST_F(WorldBossJourney, TheRankingsPageOnAndShowThePlayersOwnPlace) {

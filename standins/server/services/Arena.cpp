@@ -78,6 +78,16 @@ const Service kArena{Index, Refresh, ResetCool};
 
 }  // namespace
 
+// The demo's season has a day and two hours to run.
+ArenaGround::ArenaGround(Account& account)
+    : season_started(account.now - kSeasonSeconds + 26 * 60 * 60) {}
+
+int ArenaSeasonLeft(Account& account) {
+  const ArenaGround& ground = account.State<ArenaGround>();
+  const int64_t into = (account.now - ground.season_started) % ArenaGround::kSeasonSeconds;
+  return static_cast<int>(ArenaGround::kSeasonSeconds - into);
+}
+
 MsgArena ArenaRecord(Account& account) {
   const ArenaGround& ground = account.State<ArenaGround>();
   const Opponent& opponent = OpponentOf(ground);

@@ -2,6 +2,7 @@
 
 #include "messages/AuthMessages.h"
 #include "standins/server/Catalogue.h"
+#include "standins/server/ChatLog.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Greetings.h"
 
@@ -18,6 +19,7 @@ MsgAuthSignupfzResponse SignUp(Backend& backend, const MsgAuthSignupfzRequest& r
 }
 
 MsgAuthLogin2Response Login(Account& account) {
+  account.State<ChatLog>().SignedIn();
   MsgAuthLogin2Response reply;
   reply.lord = account.lord;
   reply.alert = account.lord.alert;

@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <string_view>
+#include <type_traits>
 
 #include "messages/LegionMessages.h"
 #include "messages/RankingMessages.h"
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
+#include "standins/server/Ladder.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Arena.h"
+#include "standins/server/services/Champs.h"
 #include "standins/server/services/Conquest.h"
+#include "standins/server/services/WorldBoss.h"
 
 namespace standins {
 namespace {
@@ -86,6 +91,14 @@ MsgDevanElite MakeElite(const Battlefield& field) {
   return elite;
 }
 
+// The legions of the ranking: the player's first, so that it stands above those it has drawn
+// level with, then the others, whose medals fall with their place.
+std::vector<int64_t> LegionMedals(const Battlefield& field) {
+  std::vector<int64_t> medals = {field.own.medal_count};
+  for (int number = 1; number < field.ranked_legions; ++number) medals.push_back(2560 / number);
+  return medals;
+}
+
 MsgReward Ranked(const char* title, std::string_view kind, int amount) {
   MsgReward reward = MakeReward(kind, amount);
   reward.title = title;
@@ -96,9 +109,7 @@ MsgReward Ranked(const char* title, std::string_view kind, int amount) {
 
 Battlefield::Battlefield(Account& account) : started(account.now) {
   own = MakeLegion("legion-1", "Iron Oath", account.lord.name, 4);
-  own.rank = 12;
   own.rank_delta = 3;
-  own.medal_count = 86;
   own.might = 96400;
   own.boss_point = 1800;
   own.boss_point_max = 3000;
@@ -107,8 +118,7 @@ Battlefield::Battlefield(Account& account) : started(account.now) {
   own.emblem3 = 3;
   own.vice_leader_ids = {"lord-aldwyn"};
   own.regular_member_ids = {"lord-aldwyn", "lord-mira"};
-  members = {MakeMember(account.lord.id, account.lord.name, "ALDRIC", account.lord.level, 23),
-             MakeMember("lord-aldwyn", "Aldwyn", "CORVIN", 27, 31),
+  members = {LordAsMember(account.lord), MakeMember("lord-aldwyn", "Aldwyn", "CORVIN", 27, 31),
              MakeMember("lord-mira", "Mira", "FREYA", 19, 12),
              MakeMember("lord-tobin", "Tobin", "EAMON", 12, 4)};
   members[0].is_leader = true;
@@ -158,6 +168,48 @@ Battlefield::Battlefield(Account& account) : started(account.now) {
   elite = MakeElite(*this);
   rewards = {Ranked("First place", "RUNE", 50), Ranked("Last hit", "GOLD", 20000)};
   basic_rewards = {MakeReward("GOLD", 12000), MakeReward("FOOD", 8000)};
+  Tally(account.lord);
+}
+
+void Battlefield::Tally(const MsgLord& lord) {
+  own.member_count = static_cast<int>(members.size());
+  own.medal_count = 0;
+  for (MsgLegionMember& member : members) {
+    if (member.id == lord.id) {
+      MsgLegionMember player = LordAsMember(lord);
+      player.legion_id = member.legion_id;
+      player.family_name = member.family_name;
+      player.is_leader = member.is_leader;
+      player.last_login_ago = member.last_login_ago;
+      member = player;
+    }
+    own.medal_count += member.medal_raid + member.medal_pvp;
+  }
+  own.rank = Ladder(LegionMedals(*this)).RankOf(0);
+}
+
+MsgLegionMember LordAsMember(const MsgLord& lord) {
+  MsgLegionMember member;
+  member.id = lord.id;
+  member.name = lord.name;
+  member.legion_id = lord.legion_id;
+  member.family_name = lord.family_name;
+  member.is_leader = lord.is_leader;
+  member.level = lord.level;
+  member.might = lord.might;
+  member.rank = lord.rank;
+  member.rank_delta = lord.rank_delta;
+  member.medal_raid = lord.medal_raid;
+  member.medal_pvp = lord.medal_pvp;
+  member.medal_remains = lord.medal_remains;
+  member.is_peace_mode = lord.is_peace_mode;
+  member.peace_expires_in = lord.peace_expires_in;
+  member.season_frame = lord.season_frame;
+  member.head_hero.id = lord.head_hero_id;
+  member.head_hero.card_id = lord.card_id;
+  member.head_hero.grade = "RARE";
+  member.head_hero.level = lord.level;
+  return member;
 }
 
 const MsgLegionMember* FindEnemyLord(Account& account, std::string_view id) {
@@ -220,6 +272,7 @@ namespace {
 
 MsgLegionIndexResponse Index(Account& account) {
   Battlefield& field = account.State<Battlefield>();
+  field.Tally(account.lord);
   MsgLegionIndexResponse reply;
   reply.legion_pair.legion = field.own;
   reply.legion_pair.opp_legion = field.enemy;
@@ -230,21 +283,32 @@ MsgLegionIndexResponse Index(Account& account) {
   reply.ctf_lose_count = 1;
   reply.ctf_starts_in = conquest.ends_in;
   reply.has_ctf_reward = conquest.phase == "RESULT";
-  reply.world_boss_expires_in = 5 * kHour;
-  reply.world_boss_life_time = 8 * kHour;
-  reply.world_boss_hp = 7'500'000;
-  reply.world_boss_hp_max = 10'000'000;
-  reply.arena_fight_available_in = 20 * 60;
-  reply.arena_fight_count_left = 4;
-  reply.arena_resets_in = 26 * kHour;
-  reply.champs_win_count = 5;
-  reply.champs_lose_count = 2;
+  // The boss's hit points are those of its parts.
+  const MsgWorldBoss boss = WorldBossNow(account);
+  if (account.State<WorldBossLair>().awake && boss.expires_in > 0) {
+    reply.world_boss_expires_in = boss.expires_in;
+    reply.world_boss_life_time = boss.life_time;
+    for (const MsgWorldBossPart& part : boss.parts) {
+      if (part.heroes.empty()) continue;
+      reply.world_boss_hp += std::max<int64_t>(part.heroes.front().hp_64, 0);
+      reply.world_boss_hp_max += part.heroes.front().hp_max_64;
+    }
+  }
+  const MsgArena arena = ArenaRecord(account);
+  reply.arena_fight_available_in = arena.fight_available_in;
+  reply.arena_fight_count_left = arena.fight_count;
+  reply.arena_resets_in = ArenaSeasonLeft(account);
+  const ChampsMatch& champs = account.State<ChampsMatch>();
+  reply.champs_win_count = champs.wins;
+  reply.champs_lose_count = champs.losses;
   return reply;
 }
 
 MsgLegionMylegionmemberResponse OwnMembers(Account& account) {
+  Battlefield& field = account.State<Battlefield>();
+  field.Tally(account.lord);
   MsgLegionMylegionmemberResponse reply;
-  reply.members = account.State<Battlefield>().members;
+  reply.members = field.members;
   return reply;
 }
 
@@ -297,7 +361,8 @@ MsgLegionFortressResponse Fortress(Account& account) {
 }
 
 MsgLegionRaidinfoResponse RaidInfo(Account& account) {
-  const Battlefield& field = account.State<Battlefield>();
+  Battlefield& field = account.State<Battlefield>();
+  field.Tally(account.lord);
   MsgLegionRaidinfoResponse reply;
   reply.status_raid = field.status_raid;
   reply.legion = field.own;
@@ -332,42 +397,58 @@ MsgLegionRaidrewardResponse RaidReward(Account& account) {
   return reply;
 }
 
-// Rank 0 asks for the page around the player, which stands at rank 37.
-int FirstRank(int rank, int page_size) { return rank > 0 ? rank : 37 - page_size / 2 + 1; }
-
 MsgRankingLegionResponse LegionRanking(Account& account, const MsgRankingLegionRequest& request) {
-  const Battlefield& field = account.State<Battlefield>();
+  Battlefield& field = account.State<Battlefield>();
+  field.Tally(account.lord);
   const char* names[] = {"Ember Court", "Stone Wardens", "Frost Pact", "Gilded Hand", "Night Owls"};
+  const std::vector<int64_t> medals = LegionMedals(field);
   MsgRankingLegionResponse reply;
-  const int first = FirstRank(request.rank, request.page_size);
-  for (int rank = first; rank < first + request.page_size && rank <= field.ranked_legions; ++rank) {
-    MsgLegion legion =
-        rank == 37 ? field.own
-                   : MakeLegion("legion-r" + std::to_string(rank), names[rank % 5], "Berrin", 20);
+  for (const auto [entry, rank] : Ladder(medals).Page(request.rank, request.page_size, 0)) {
+    const int number = static_cast<int>(entry);
+    MsgLegion legion = entry == 0 ? field.own
+                                  : MakeLegion("legion-r" + std::to_string(number),
+                                               names[number % 5], "Berrin", 20);
     legion.rank = rank;
-    legion.medal_count = 5000 - rank * 40;
-    legion.emblem1 = rank % 4;
-    legion.emblem3 = (rank + 1) % 4;
+    legion.medal_count = static_cast<int>(medals[entry]);
+    if (entry > 0) {
+      legion.emblem1 = number % 4;
+      legion.emblem3 = (number + 1) % 4;
+    }
     reply.legions.push_back(std::move(legion));
   }
   return reply;
 }
 
+// The lords of the rankings, the player first. The others' medals fall two a place from those
+// that leave the player at his lord's rank, their arena medals ten a place.
 template <typename Reply, typename Request>
 Reply LordRanking(Account& account, const Request& request) {
-  const Battlefield& field = account.State<Battlefield>();
+  constexpr bool kChamps = std::is_same_v<Reply, MsgRankingChampsResponse>;
+  Battlefield& field = account.State<Battlefield>();
+  field.Tally(account.lord);
+  MsgLegionMember player = LordAsMember(account.lord);
+  player.medal_champs = account.State<ChampsMatch>().medals;
+  const auto medals = [&](int number) {
+    return std::max(player.medal_remains + 1 + 2 * (account.lord.rank - 1 - number), 0);
+  };
+  const auto arena_medals = [](int number) { return std::max(1810 - 10 * number, 0); };
+  std::vector<int64_t> scores = {kChamps ? player.medal_champs : player.medal_remains};
+  for (int number = 1; number < field.ranked_lords; ++number) {
+    scores.push_back(kChamps ? arena_medals(number) : medals(number));
+  }
   const char* names[] = {"Halvard", "Brisa", "Ulric", "Sela", "Corr"};
   const char* cards[] = {"ROWAN", "SIGRID", "TORVALD", "UNA", "VAREK"};
   Reply reply;
-  const int first = FirstRank(request.rank, request.page_size);
-  for (int rank = first; rank < first + request.page_size && rank <= field.ranked_lords; ++rank) {
-    MsgLegionMember lord = rank == 37 ? field.members[0]
-                                      : MakeMember("lord-r" + std::to_string(rank), names[rank % 5],
-                                                   cards[rank % 5], 40, 0);
+  for (const auto [entry, rank] : Ladder(scores).Page(request.rank, request.page_size, 0)) {
+    const int number = static_cast<int>(entry);
+    MsgLegionMember lord = player;
+    if (entry > 0) {
+      lord = MakeMember("lord-r" + std::to_string(number), names[number % 5], cards[number % 5],
+                        40, medals(number));
+      lord.medal_champs = arena_medals(number);
+      lord.family_name = "Ember Court";
+    }
     lord.rank = rank;
-    lord.medal_remains = 900 - rank * 5;
-    lord.medal_champs = 300 - rank * 2;
-    if (lord.family_name.empty()) lord.family_name = "Ember Court";
     reply.members.push_back(std::move(lord));
   }
   return reply;

@@ -32,9 +32,17 @@ struct Battlefield {
   std::vector<MsgReward> rewards;
   std::vector<MsgReward> basic_rewards;
 
+  // How many stand in the rankings, the player's legion and the player among them.
   int ranked_legions = 100;
-  int ranked_lords = 100;
+  int ranked_lords = 200;
+
+  // The books that follow the members: the player's record from his lord, the legion's head
+  // count, the medals its members have won and its place among the legions.
+  void Tally(const MsgLord& lord);
 };
+
+// The lord as the member lists show him.
+MsgLegionMember LordAsMember(const MsgLord& lord);
 
 // A lord of the enemy legion, or null.
 const MsgLegionMember* FindEnemyLord(Account& account, std::string_view id);

@@ -218,7 +218,7 @@ MsgWorldbossBattleResponse WorldBoss(Account& account, const MsgWorldbossBattleR
   for (const MsgReward& reward : reply.rewards) account.Give(reward);
   reply.report_id = account.NewId("report");
   reply.lord = account.lord;
-  reply.world_boss = lair.boss;
+  reply.world_boss = WorldBossNow(account);  // With the seconds it has left.
   return reply;
 }
 

@@ -31,8 +31,8 @@ struct ChampsMatch {
   int remain_chances = kDailyChances;
   int bought_chances = 0;
   std::vector<std::string> last_roster;
-  int wins = 0;
-  int losses = 0;
+  int wins = 5;
+  int losses = 2;
   int medals = 1000;
 
   Phase phase = Phase::None;

@@ -41,12 +41,15 @@ MsgLegion MakeLegion(const char* id, const char* name, const char* leader, int m
   return legion;
 }
 
-MsgLegionMember Applicant(const char* id, const char* name, const char* card, int level) {
+MsgLegionMember Applicant(const char* id, const char* name, const char* card, int level,
+                          int medals) {
   MsgLegionMember lord;
   lord.id = id;
   lord.name = name;
   lord.level = level;
-  lord.medal_remains = level;
+  lord.medal_raid = medals / 2;
+  lord.medal_pvp = medals - lord.medal_raid;
+  lord.medal_remains = medals;
   lord.head_hero.card_id = card;
   lord.head_hero.grade = "RARE";
   lord.head_hero.level = level;
@@ -78,7 +81,6 @@ void RequireNoCoolDown(Account& account) {
 // The lord's record follows the legion that the lord is in.
 void SyncLord(Account& account) {
   Battlefield& field = Own(account);
-  field.own.member_count = static_cast<int>(field.members.size());
   for (MsgLegionMember& member : field.members) {
     member.legion_id = field.own.id;
     member.family_name = field.own.name;
@@ -91,14 +93,10 @@ void SyncLord(Account& account) {
   account.lord.legion_id = field.own.id;
   account.lord.family_name = field.own.name;
   account.lord.is_leader = field.own.leader_id == account.lord.id;
+  field.Tally(account.lord);
 }
 
-MsgLegionMember PlayerAsMember(Account& account) {
-  const MsgLord& lord = account.lord;
-  MsgLegionMember member = Applicant("", lord.name.c_str(), "ALDRIC", lord.level);
-  member.id = lord.id;
-  return member;
-}
+MsgLegionMember PlayerAsMember(Account& account) { return LordAsMember(account.lord); }
 
 MsgLegionSingle Single(Account& account) {
   SyncLord(account);
@@ -127,7 +125,7 @@ void MoveInto(Account& account, const MsgLegion& legion) {
   field.own.vice_leader_ids.clear();
   field.own.regular_member_ids.clear();
   MsgLegionMember leader =
-      Applicant(legion.leader_id.c_str(), legion.leader_name.c_str(), "MAGNUS", 28);
+      Applicant(legion.leader_id.c_str(), legion.leader_name.c_str(), "MAGNUS", 28, 64);
   field.members = {leader, PlayerAsMember(account)};
 }
 
@@ -358,8 +356,8 @@ LegionHome::LegionHome(Account& account) {
             MakeLegion("legion-4", "Order of the Long Twilight Watch", "Ysolde", 27, false, 7),
             MakeLegion("legion-5", "새벽의 기사단", "Seojun", 11, true, 15),
             MakeLegion("legion-6", "Moss Wardens", "Brannoc", 6, false, 31)};
-  applicants = {Applicant("lord-edda", "Edda", "GARRICK", 14),
-                Applicant("lord-finn", "Finn", "HILDE", 9)};
+  applicants = {Applicant("lord-edda", "Edda", "GARRICK", 14, 6),
+                Applicant("lord-finn", "Finn", "HILDE", 9, 0)};
   int seen_ago = 0;
   for (MsgLegionMember& member : Own(account).members) {
     member.last_login_ago = seen_ago;
@@ -378,7 +376,8 @@ void JoinTrainingLegion(Account& account) {
   field.own = MakeLegion(kTrainingId, "Recruits' Hall", "Marshal Oren", 2, true, 0);
   field.own.type_legion = "LEGION_TRAIN";
   field.own.leader_id = "lord-oren";
-  field.members = {Applicant("lord-oren", "Marshal Oren", "MAGNUS", 40), PlayerAsMember(account)};
+  field.members = {Applicant("lord-oren", "Marshal Oren", "MAGNUS", 40, 0),
+                   PlayerAsMember(account)};
   account.lord.legion_move_cool = kMoveCoolDown;
   SyncLord(account);
 }

@@ -10,6 +10,7 @@
 #include "messages/WorldbossMessages.h"
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
+#include "standins/server/Ladder.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Battlefield.h"
 
@@ -51,10 +52,32 @@ int CoolLeft(const WorldBossLair& lair, const Account& account) {
   return static_cast<int>(std::max<int64_t>(lair.cool_until - account.now, 0));
 }
 
+bool Fought(const WorldBossLair& lair) { return lair.attacks > 0; }
+
 MsgWorldBoss BossNow(const WorldBossLair& lair, const Account& account) {
   MsgWorldBoss boss = lair.boss;
   boss.expires_in = Left(lair, account);
+  boss.headcount = static_cast<int>(lair.hunters.size()) + (Fought(lair) ? 1 : 0);
   return boss;
+}
+
+// Lords of other legions: thirty-five stand above the player by damage, eleven by the count.
+std::vector<WorldBossLair::Hunter> Strangers(int count) {
+  const char* names[] = {"Halvard", "Brisa", "Ulric", "Sela", "Corr", "Wenna", "Dorn"};
+  const char* cards[] = {"ROWAN", "SIGRID", "TORVALD", "UNA", "VAREK", "BRENNA", "CORVIN"};
+  std::vector<WorldBossLair::Hunter> strangers;
+  for (int number = 1; number <= count; ++number) {
+    MsgLegionMember lord;
+    lord.id = "lord-w" + std::to_string(number);
+    lord.name = names[number % 7] + std::to_string(number);
+    lord.family_name = number % 3 == 0 ? "Ember Court" : "Stone Wardens";
+    lord.level = std::max(60 - number / 4, 5);
+    lord.head_hero.card_id = cards[number % 7];
+    lord.head_hero.grade = "RARE";
+    strangers.push_back(
+        {std::move(lord), 350'000'000'000 / number, std::max(38 - number, 1)});
+  }
+  return strangers;
 }
 
 }  // namespace
@@ -69,10 +92,15 @@ WorldBossLair::WorldBossLair(Account& account) : woke_at(account.now) {
   boss.parts = {MakePart("HEAD", "Head", 4'350'000'000, 150),
                 MakePart("WING", "Wings", 5'100'000'000, 120),
                 MakePart("BODY", "Body", 6'000'000'000, 100)};
-  boss.headcount = 148;
   boss.all_out_count = boss.all_out_max = 3;
   damage = 9'870'000'000;
   attacks = 26;
+  // Aldwyn leads the legion's damage, the player its count.
+  const std::vector<MsgLegionMember>& members = account.State<Battlefield>().members;
+  hunters = Strangers(145);
+  hunters.push_back({members.at(1), 12'400'000'000, 19});
+  hunters.push_back({members.at(2), 2'100'000'000, 7});
+  boss.headcount = static_cast<int>(hunters.size()) + 1;
   rewards = {Titled("Hunter's share", "GOLD", 30000), Titled("Hunter's share", "FOOD", 20000)};
   damage_rewards = {Titled("Damage rank 37", "RUNE", 50)};
   count_rewards = {Titled("Attack count rank 12", "RUNE", 30)};
@@ -98,7 +126,58 @@ int64_t AfterWorldBossFight(Account& account, std::string_view part_id, bool all
   return blow;
 }
 
+MsgWorldBoss WorldBossNow(Account& account) {
+  return BossNow(account.State<WorldBossLair>(), account);
+}
+
 namespace {
+
+MsgWorldBossRanker Ranker(MsgLegionMember member, int rank, int64_t value) {
+  MsgWorldBossRanker ranker;
+  ranker.legion_member = std::move(member);
+  ranker.legion_member.rank = rank;
+  ranker.value = value;
+  return ranker;
+}
+
+// Everyone who fought the boss, the player first, so that he stands above those he has drawn
+// level with; he is not ranked before his first attack.
+struct Hunters {
+  Hunters(Account& account, bool by_damage) {
+    const WorldBossLair& lair = account.State<WorldBossLair>();
+    Battlefield& field = account.State<Battlefield>();
+    field.Tally(account.lord);
+    // The legion's members as its member list shows them now.
+    const auto as_listed = [&](const MsgLegionMember& lord) {
+      const auto member = std::ranges::find(field.members, lord.id, &MsgLegionMember::id);
+      return member != field.members.end() ? *member : lord;
+    };
+    if (Fought(lair)) {
+      lords.push_back({as_listed(LordAsMember(account.lord)), lair.damage, lair.attacks});
+    }
+    for (const WorldBossLair::Hunter& hunter : lair.hunters) {
+      lords.push_back({as_listed(hunter.lord), hunter.damage, hunter.attacks});
+    }
+    for (const WorldBossLair::Hunter& hunter : lords) {
+      scores.push_back(by_damage ? hunter.damage : hunter.attacks);
+    }
+  }
+
+  std::vector<WorldBossLair::Hunter> lords;
+  std::vector<int64_t> scores;
+};
+
+bool ByDamage(const std::string& type_ranking) {
+  if (type_ranking == g_api_constants.RANKING_DAMAGE) return true;
+  if (type_ranking == g_api_constants.RANKING_COUNT) return false;
+  throw Refusal{"No such ranking."};
+}
+
+// The player's place by damage or by attack count; 0 before he has fought.
+int OwnRank(Account& account, bool by_damage) {
+  const Hunters hunters(account, by_damage);
+  return Fought(account.State<WorldBossLair>()) ? Ladder(hunters.scores).RankOf(0) : 0;
+}
 
 MsgWorldbossInfoResponse Info(Account& account) {
   WorldBossLair& lair = account.State<WorldBossLair>();
@@ -120,8 +199,8 @@ MsgWorldbossInfoResponse Info(Account& account) {
     reply.world_boss = BossNow(lair, account);
     reply.is_set.world_boss = true;
   }
-  reply.damage_rank = lair.damage_rank;
-  reply.count_rank = lair.count_rank;
+  reply.damage_rank = OwnRank(account, true);
+  reply.count_rank = OwnRank(account, false);
   if (lair.had_previous) {
     reply.prev_boss_summon_ago = lair.previous_summoned_ago;
     reply.prev_boss_headcount = lair.previous_headcount;
@@ -149,68 +228,36 @@ MsgWorldbossAttackrewindResponse Rewind(Account& account) {
   return reply;
 }
 
-MsgWorldBossRanker Ranker(MsgLegionMember member, int rank, int64_t value) {
-  MsgWorldBossRanker ranker;
-  ranker.legion_member = std::move(member);
-  ranker.legion_member.rank = rank;
-  ranker.value = value;
-  return ranker;
-}
-
-// Every lord that fought the boss, the player at its own place, the others in between.
 MsgRankingWorldbossResponse Ranking(Account& account, const MsgRankingWorldbossRequest& request) {
-  const WorldBossLair& lair = account.State<WorldBossLair>();
-  const Battlefield& field = account.State<Battlefield>();
-  const bool by_damage = request.type_ranking == g_api_constants.RANKING_DAMAGE;
-  if (!by_damage && request.type_ranking != g_api_constants.RANKING_COUNT) {
-    throw Refusal{"No such ranking."};
-  }
-  const int own = by_damage ? lair.damage_rank : lair.count_rank;
-  const int size = std::clamp(request.page_size, 1, 50);
-  const int first = request.rank > 0 ? request.rank : std::max(own - size / 2 + 1, 1);
-  const char* names[] = {"Halvard", "Brisa", "Ulric", "Sela", "Corr", "Wenna", "Dorn"};
-  const char* cards[] = {"ROWAN", "SIGRID", "TORVALD", "UNA", "VAREK", "BRENNA", "CORVIN"};
+  const bool by_damage = ByDamage(request.type_ranking);
+  const Hunters hunters(account, by_damage);
+  const bool ranked = Fought(account.State<WorldBossLair>());
   MsgRankingWorldbossResponse reply;
-  for (int rank = first; rank < first + size && rank <= lair.boss.headcount; ++rank) {
-    if (rank == own) {
-      reply.rankers.push_back(
-          Ranker(field.members[0], rank, by_damage ? lair.damage : lair.attacks));
-      continue;
-    }
-    MsgLegionMember lord;
-    lord.id = "lord-w" + std::to_string(rank);
-    lord.name = names[rank % 7] + std::to_string(rank);
-    lord.family_name = rank % 3 == 0 ? "Ember Court" : "Stone Wardens";
-    lord.level = std::max(60 - rank / 4, 5);
-    lord.head_hero.card_id = cards[rank % 7];
-    lord.head_hero.grade = "RARE";
-    const int64_t value =
-        by_damage ? 40'000'000'000 / (rank + 3) : std::max<int64_t>(90 - rank / 2, 1);
-    reply.rankers.push_back(Ranker(std::move(lord), rank, value));
+  for (const auto [entry, rank] : Ladder(hunters.scores)
+                                      .Page(request.rank, std::clamp(request.page_size, 1, 50),
+                                            ranked ? 0 : hunters.lords.size())) {
+    reply.rankers.push_back(Ranker(hunters.lords[entry].lord, rank, hunters.scores[entry]));
   }
   return reply;
 }
 
+// The legion's members, those who have not fought at the bottom.
 MsgRankingWorldbosslegionResponse LegionRanking(Account& account,
                                                 const MsgRankingWorldbosslegionRequest& request) {
-  const WorldBossLair& lair = account.State<WorldBossLair>();
-  const bool by_damage = request.type_ranking == g_api_constants.RANKING_DAMAGE;
-  if (!by_damage && request.type_ranking != g_api_constants.RANKING_COUNT) {
-    throw Refusal{"No such ranking."};
-  }
+  const bool by_damage = ByDamage(request.type_ranking);
+  const Hunters hunters(account, by_damage);
   const std::vector<MsgLegionMember>& members = account.State<Battlefield>().members;
-  // Aldwyn leads the damage, the player the count.
-  const int64_t damage[] = {lair.damage, 12'400'000'000, 2'100'000'000, 0};
-  const int64_t count[] = {lair.attacks, 19, 7, 0};
-  MsgRankingWorldbosslegionResponse reply;
-  for (size_t i = 0; i < members.size() && i < std::size(damage); ++i) {
-    reply.rankers.push_back(Ranker(members[i], 0, by_damage ? damage[i] : count[i]));
+  std::vector<int64_t> scores;
+  for (const MsgLegionMember& member : members) {
+    const auto hunter = std::ranges::find(hunters.lords, member.id,
+                                          [](const auto& hunter) { return hunter.lord.id; });
+    scores.push_back(hunter == hunters.lords.end() ? 0
+                                                   : hunters.scores[hunter - hunters.lords.begin()]);
   }
-  std::ranges::sort(reply.rankers, [](const MsgWorldBossRanker& a, const MsgWorldBossRanker& b) {
-    return a.value != b.value ? a.value > b.value : a.legion_member.id < b.legion_member.id;
-  });
-  for (size_t i = 0; i < reply.rankers.size(); ++i) {
-    reply.rankers[i].legion_member.rank = static_cast<int>(i) + 1;
+  MsgRankingWorldbosslegionResponse reply;
+  const Ladder ladder(scores);
+  for (const auto [entry, rank] : ladder.Page(1, static_cast<int>(members.size()), 0)) {
+    reply.rankers.push_back(Ranker(members[entry], rank, scores[entry]));
   }
   return reply;
 }

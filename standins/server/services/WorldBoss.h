@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "messages/Records.h"
@@ -19,15 +20,22 @@ struct WorldBossLair {
 
   explicit WorldBossLair(Account& account);
 
+  // Another lord who fought the boss. Those of the player's legion are its members.
+  struct Hunter {
+    MsgLegionMember lord;
+    int64_t damage = 0;
+    int attacks = 0;
+  };
+
   bool awake = true;  // Without it, the boss before it is shown, if there was one.
-  MsgWorldBoss boss;
+  MsgWorldBoss boss;  // Its head count is that of the hunters, the player with them once he fights.
   int64_t woke_at = 0;
   int64_t cool_until = 0;
   int rewinds = 0;
-  int damage_rank = 37;
-  int count_rank = 12;
+  // The player's own; he is ranked once he has fought.
   int attacks = 0;
   int64_t damage = 0;
+  std::vector<Hunter> hunters;
   // The boss before it: how long ago it was summoned, and how many lords fought it.
   bool had_previous = true;
   int previous_summoned_ago = 3 * 24 * 60 * 60;
@@ -43,5 +51,8 @@ struct WorldBossLair {
 // all-out attacks and the cool time follow. Refuses an attack that the boss does not allow, and
 // returns the hit points that the attack took.
 int64_t AfterWorldBossFight(Account& account, std::string_view part_id, bool all_out);
+
+// The boss as the game is told of it, with the seconds it has left.
+MsgWorldBoss WorldBossNow(Account& account);
 
 }  // namespace standins

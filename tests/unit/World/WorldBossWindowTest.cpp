@@ -49,7 +49,8 @@ TEST_F(WorldBossWindowTest, WithoutABossTheLegionSkillsAndTheLastBossRankingAreO
   server.Edit([](Account& account) {
     WorldBossLair& lair = account.State<WorldBossLair>();
     lair.awake = false;
-    lair.damage_rank = 0;  // The player did not fight the last boss.
+    lair.attacks = 0;  // The player did not fight the last boss.
+    lair.damage = 0;
   });
   WorldBossWindow& window = OpenBoss();
   player.WaitFor("The boss sleeps");
