@@ -32,8 +32,10 @@ MsgWorldMapRanker Ranker(const Account& account, int rank, bool legions) {
   MsgWorldMapRanker ranker;
   ranker.rank = rank;
   ranker.value = PointsAt(rank);
-  const int pick = (rank * 7) % 8;
-  ranker.legion_name = fmt::format("{} {}", kLegions[pick], rank);
+  // The leaders go by their names alone.
+  ranker.legion_name = rank <= static_cast<int>(std::size(kLegions))
+                           ? kLegions[rank - 1]
+                           : fmt::format("{} {}", kLegions[(rank * 7) % 8], rank);
   ranker.lord_name = fmt::format("{} {}", kLords[(rank * 3) % 8], rank);
   if (legions && rank == kOwnLegionRank) {
     ranker.legion_name = OwnLegion(account);
@@ -58,21 +60,24 @@ std::vector<MsgWorldMapRanker> Page(const Account& account, int rank, int size, 
   return rows;
 }
 
-MsgWorldmapScoreResponse Score(Account& /*account*/) {
+// The season's figures are those of its rankings: its leaders, the player's and his legion's
+// contributions, and all that the legions contributed.
+MsgWorldmapScoreResponse Score(Account& account) {
   MsgWorldmapScoreResponse reply;
   for (int rank = 1; rank <= 5; ++rank) {
+    const MsgWorldMapRanker ranker = Ranker(account, rank, true);
     MsgLegion& legion = reply.rankers.emplace_back();
-    legion.id = fmt::format("season-legion-{}", rank);
-    legion.name = kLegions[rank - 1];
+    legion.id = ranker.ranker_id;
+    legion.name = ranker.legion_name;
     legion.rank = rank;
     legion.emblem1 = rank % 4;
     legion.emblem2 = (rank * 2) % 5;
     legion.emblem3 = (rank * 3) % 6;
   }
   reply.season_started_at = "2026-12-01";
-  reply.season_point = 1'284'500;
-  reply.legion_season_point = 86'200;
-  reply.my_season_point = 12'750;
+  for (int rank = 1; rank <= kRanked; ++rank) reply.season_point += PointsAt(rank);
+  reply.legion_season_point = PointsAt(kOwnLegionRank);
+  reply.my_season_point = PointsAt(kOwnLordRank);
   const struct {
     const char* id;
     const char* name;

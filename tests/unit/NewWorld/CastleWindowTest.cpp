@@ -40,7 +40,8 @@ TEST_F(CastleWindowTest, TheSeasonIsFetchedOnceAcrossThePages) {
   EXPECT_EQ(server.Count("worldmap.score"), 1);
   EXPECT_TRUE(player.Sees("Season of Ash at the Central Castle"));
   EXPECT_TRUE(player.Sees("Iron Crown"));
-  EXPECT_TRUE(player.Sees("1,284,500 points"));
+  EXPECT_TRUE(player.Sees("1,462,161 points")) << "what the ranked legions contributed";
+  EXPECT_TRUE(player.Sees("7,756")) << "the legion's contribution, as its ranking row has it";
   EXPECT_TRUE(player.Sees("1,234,567 / 5,000,000"));
   player.Screenshot("castle-audience");
 
@@ -48,6 +49,11 @@ TEST_F(CastleWindowTest, TheSeasonIsFetchedOnceAcrossThePages) {
   player.WaitFor("Season of Ash Contribution Ranking");
   EXPECT_EQ(server.Last<MsgRankingWorldmaplegionRequest>().rank, 1);
   EXPECT_EQ(server.Last<MsgRankingWorldmaplegionRequest>().page_size, 10);
+  // The five legions that lead the season are the ranking's first five.
+  for (const char* leader : {"Iron Crown", "Dawnguard", "Crimson Veil", "Stone Wardens",
+                             "Ember Court"}) {
+    EXPECT_TRUE(player.SeesExactly(leader)) << leader;
+  }
   player.Screenshot("castle-ranking");
   player.Tap("Audience");
   player.WaitFor("Iron Crown");
@@ -73,6 +79,7 @@ TEST_F(CastleWindowTest, ThePagerStepsEachKindAndTheOwnRankHasNone) {
   player.WaitFor("Top 100");
   EXPECT_EQ(server.Last<MsgRankingWorldmaplegionRequest>().rank, 0);
   EXPECT_TRUE(player.Sees(server.account().lord.name));
+  EXPECT_TRUE(player.Sees("7,756")) << "the castle's figure for the player's legion";
   player.Screenshot("castle-own-rank");
   EXPECT_FALSE(player.Sees("Next"));
   EXPECT_FALSE(player.Sees("Back"));
