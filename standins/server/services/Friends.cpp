@@ -10,6 +10,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/DemoAccount.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Mail.h"
 
 namespace standins {
@@ -35,11 +36,12 @@ MsgLegionMember MakeLord(std::string id, std::string name, const char* card, int
   return lord;
 }
 
-// Every other lord that the demo knows, friends and strangers alike.
+// Every other lord that the demo knows, friends and strangers alike. Aldwyn and Mira are of the
+// player's legion, whose books say which legion they are in.
 std::vector<MsgLegionMember> Realm() {
   return {
-      MakeLord("lord-aldwyn", "Aldwyn", "CORVIN", 27, "Iron Wolves", 2 * kHour),
-      MakeLord("lord-mira", "Mira", "FREYA", 19, "Iron Wolves", 9 * kDay),
+      MakeLord("lord-aldwyn", "Aldwyn", "CORVIN", 27, "", 2 * kHour),
+      MakeLord("lord-mira", "Mira", "FREYA", 19, "", 9 * kDay),
       MakeLord("lord-brannoc", "Brannoc", "BRENNA", 33, "Sea Lions", 40 * 60),
       MakeLord("lord-tomas", "Tomas", "ALDRIC", 12, "", 5 * kHour),
       MakeLord("lord-isolde", "Isolde", "FREYA", 22, "Sea Lions", 3 * kDay),
@@ -102,6 +104,21 @@ void SeedReferrals(Account& account) {
   account.lord.alert.has_recommended_reward = true;
 }
 
+// A lord as the player's legion knows him, if he is one of its members.
+MsgLegionMember Known(Account& account, MsgLegionMember lord) {
+  const Battlefield& field = account.State<Battlefield>();
+  if (std::ranges::find(field.members, lord.id, &MsgLegionMember::id) != field.members.end()) {
+    lord.legion_id = field.own.id;
+    lord.family_name = field.own.name;
+  }
+  return lord;
+}
+
+std::vector<MsgLegionMember> Known(Account& account, std::vector<MsgLegionMember> lords) {
+  for (MsgLegionMember& lord : lords) lord = Known(account, std::move(lord));
+  return lords;
+}
+
 bool IsFriend(const Friends& state, std::string_view id) {
   return std::ranges::any_of(state.friends, [&](const MsgFriend& f) { return f.member.id == id; });
 }
@@ -110,6 +127,7 @@ std::vector<MsgFriend> ListFriends(Account& account) {
   Friends& state = account.State<Friends>();
   std::vector<MsgFriend> list = state.friends;
   for (std::size_t i = 0; i < list.size(); ++i) {
+    list[i].member = Known(account, std::move(list[i].member));
     list[i].exchange_expires_in =
         static_cast<int>(std::max<int64_t>(state.waits[i] - account.now, 0));
     list[i].is_set.exchange_expires_in = true;
@@ -121,7 +139,7 @@ template <typename Reply>
 Reply FriendList(Account& account) {
   Reply reply;
   reply.friends = ListFriends(account);
-  reply.applicants = account.State<Friends>().applicants;
+  reply.applicants = Known(account, account.State<Friends>().applicants);
   reply.exchange_count = account.State<Mailbox>().exchange_count;
   reply.is_set.exchange_count = true;
   return reply;
@@ -153,7 +171,7 @@ std::vector<MsgLegionMember> Strangers(Account& account) {
         state.applicants.end()) {
       continue;
     }
-    strangers.push_back(lord);
+    strangers.push_back(Known(account, lord));
   }
   return strangers;
 }
@@ -213,6 +231,7 @@ MsgFriendAcceptResponse Accept(Account& account, const MsgFriendAcceptRequest& r
     added.member = std::move(lord);
     state.waits.push_back(0);
     reply.added_friend = added;
+    reply.added_friend.member = Known(account, added.member);
     reply.added_friend.is_set.exchange_expires_in = true;
   }
   return reply;
