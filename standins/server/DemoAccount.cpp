@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "standins/server/Account.h"
@@ -41,7 +42,7 @@ MsgLord MakeLord(const MsgSetting& setting) {
   MsgLord lord;
   lord.id = "lord-1";
   lord.name = "Ravenna";
-  lord.card_id = "ALDRIC";
+  lord.card_id = "DAGNA";  // The head hero's, whose picture stands for the lord.
   lord.level = 24;
   lord.fame = 1300;
   lord.fame_max = 4000;
@@ -99,7 +100,11 @@ void AddHeroes(Account& account, int count) {
     hero.created_at -= static_cast<int>(count - i) * 60;
     if (i >= cards.size()) hero.name += fmt::format(" {}", i / cards.size() + 1);
   }
-  if (count > 0) account.lord.head_hero_id = account.heroes.front().id;
+  if (account.heroes.empty()) return;
+  auto head = std::ranges::find(account.heroes, account.lord.card_id, &MsgHero::card_id);
+  if (head == account.heroes.end()) head = account.heroes.begin();
+  account.lord.head_hero_id = head->id;
+  account.lord.card_id = head->card_id;
 }
 
 }  // namespace

@@ -209,6 +209,8 @@ MsgWorldbossBattleResponse WorldBoss(Account& account, const MsgWorldbossBattleR
                            .name = part.name,
                            .level = lair.boss.level,
                            .heroes = part.heroes}};
+  // Whichever part is struck, the battle shows the whole dragon.
+  for (MsgHero& body : clash.opponent.heroes) body.card_id = "DRAGON";
   clash.endured =
       AfterWorldBossFight(account, request.part_id, AllOut(account, request.type_tactic));
   MsgWorldbossBattleResponse reply;

@@ -49,8 +49,8 @@ struct SpawnData {
 
 constexpr SpawnData kFloorSpawns[] = {
     {"GOLD", "Buried gold", "", 0, "GOLD", 1500},
-    {"1901", "Bat roost", "Wings stir in the dark above.", 2, "FOOD", 1200},
-    {"1906", "Old bones", "Someone fell here long ago.", 3, "GOLD", 2000},
+    {"2001", "Bat roost", "Wings stir in the dark above.", 2, "FOOD", 1200},
+    {"2101", "Old bones", "Someone fell here long ago.", 3, "GOLD", 2000},
 };
 constexpr SpawnData kGoblin{"GOBLIN", "Goblin Peddler", "He grins and rattles his pack.",
                             0,        "MARKET_GOBLIN",  0};
@@ -97,7 +97,7 @@ MsgDevan MakeBoss(const MsgDungeon& dungeon) {
   boss.name = "Bone Warden";
   boss.level = 10 + dungeon.floor;
   boss.hp = boss.hp_max = 8000;
-  boss.heroes = {MakeHero("KAEL", boss.level)};
+  boss.heroes = {MakeHero("TORVALD", boss.level)};  // The demon that the map shows.
   return boss;
 }
 

@@ -24,12 +24,15 @@ MsgTrade Exchange(Account& account, const char* id, const char* title, const cha
   return trade;
 }
 
-MsgDismantle Unique(Account& account, const char* name, const char* grade, int level, bool worn) {
+// `look` is the picture of the piece, its kind and its grade.
+MsgDismantle Unique(Account& account, const char* name, const char* slot, const char* look,
+                    const char* grade, int level, bool worn) {
   MsgDismantle entry;
   MsgEquip& equip = entry.need_item;
   equip.equip_id = account.NewId("equip");
   equip.name = name;
-  equip.type_equip = equip.type_equip_slot = "SWORD";
+  equip.type_equip_slot = slot;
+  equip.type_equip = look;
   equip.grade = grade;
   equip.level_limit = level;
   equip.is_unique = true;
@@ -47,9 +50,9 @@ GoblinPeddler::GoblinPeddler(Account& account) {
                      MakeReward("ITEM", 1, "EXP_TOME")),
             Exchange(account, "GOBLIN_TRADE_2", "Stones for Runes", "EVOLVE_STONE", 50,
                      MakeReward("RUNE", 60))};
-  dismantles = {Unique(account, "Goblin Cleaver", "NORMAL", 15, false),
-                Unique(account, "Crown of Ash", "LEGEND", 50, true),
-                Unique(account, "Whisper Blade", "EPIC", 40, false)};
+  dismantles = {Unique(account, "Goblin Cleaver", "WEAPON", "AXE_NOR", "NORMAL", 15, false),
+                Unique(account, "Crown of Ash", "ARMOR", "HELM_LEG", "LEGEND", 50, true),
+                Unique(account, "Whisper Blade", "WEAPON", "SWORD_EPI", "EPIC", 40, false)};
 }
 
 namespace {

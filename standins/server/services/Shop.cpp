@@ -95,7 +95,7 @@ MsgEquip DrawnEquipment(Account& account) {
   equip.equip_id = account.NewId("equip");
   equip.name = "Knight's Longsword";
   equip.type_equip_slot = "WEAPON";
-  equip.type_equip = "SWORD_01";
+  equip.type_equip = "SWORD_RAR";
   equip.grade = "RARE";
   equip.pow_bonus = 12;
   equip.level_limit = 10;

@@ -26,7 +26,7 @@ MsgWorldBossPart MakePart(const char* id, const char* name, int64_t hp, int fact
   part.name = name;
   MsgHero body = MakeHero("BRENNA", 60);
   body.id = std::string("argoth-") + id;
-  body.card_id = "DRAGON";
+  body.card_id = std::string("ARGOTH_") + id;  // Each part has a picture of its own.
   body.name = name;
   body.hp_max_64 = 6'000'000'000;
   body.hp_64 = hp;

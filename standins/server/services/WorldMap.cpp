@@ -74,7 +74,7 @@ constexpr SpawnData kSpawns[] = {
     {"GOLD", "Buried gold", "", 0, "GOLD", 2500, 10},
     {"1903", "Nomad camp", "Travellers trade their tales.", 2, "FOOD", 1500, 15},
     {"1905", "Old oak", "Something glints among the roots.", 2, "GOLD", 1200, 15, true},
-    {"1906", "Bone field", "The dead keep their secrets.", 4, "STAT_POW", 1, 20},
+    {"2101", "Bone field", "The dead keep their secrets.", 4, "STAT_POW", 1, 20},
 };
 
 MsgSpawn MakeSpawn(const SpawnData& data, int position) {
@@ -108,7 +108,7 @@ MsgDevan MakeBoss(const MsgField& field) {
   boss.name = "Drowned King";
   boss.level = 12 + field.round;
   boss.hp = boss.hp_max = 5000;
-  boss.heroes = {MakeHero("KAEL", boss.level)};
+  boss.heroes = {MakeHero("TORVALD", boss.level)};  // The demon that the map shows.
   return boss;
 }
 

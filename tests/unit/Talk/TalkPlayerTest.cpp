@@ -36,7 +36,8 @@ TEST_F(TalkPlayerTest, TouchesLeadThroughTheLines) {
 
   player.Tap("Second line");
   player.Settle();
-  EXPECT_TRUE(player.Sees("Aldric") && player.Sees("HERO_M/MID_ALDRIC.png"));
+  // The lord's head hero speaks in the lord's place.
+  EXPECT_TRUE(player.Sees("Dagna") && player.Sees("HERO_M/MID_DAGNA.png"));
   EXPECT_FALSE(player.Sees("Steward"));
   player.Screenshot("talk-right");
   EXPECT_EQ(ended_, 0);
@@ -51,7 +52,7 @@ TEST_F(TalkPlayerTest, EveryCallerIsAnsweredOnceWhateverBecomesOfItsDialogue) {
   Say("three");
   player.Settle();
   EXPECT_TRUE(player.Sees("Third line"));
-  EXPECT_FALSE(player.Sees("Aldric"));
+  EXPECT_FALSE(player.Sees("Dagna"));
 
   Say("lord");
   player.Settle();
