@@ -63,8 +63,9 @@ class TacticsWindow : public WindowView {
   void SetReportId(std::string report_id) { report_id_ = std::move(report_id); }
   void SelectTactics(int index);
 
-  // Non-zero once finished; `out` then tells how.
+  // Non-zero once finished; `out` then tells how, as outcome() does.
   int ProcLogic(TacticsOutcome* out = nullptr);
+  TacticsOutcome outcome() const { return outcome_; }
   // Readable until the window is dropped.
   HeroBattleSelView* party_picker() const { return picker_.get(); }
   E_BATTLE_VIEW kind() const { return kind_; }
@@ -136,6 +137,8 @@ class TacticsWindow : public WindowView {
   void CallBack_NowViewOff();
   void CallBack_NowViewOn();
   void NetInit();
+  void _SendInvaderBattle();
+  void _SendBossBattle();
   template <typename Request>
   Request _Party() const;
   void _SendBuyTactic();

@@ -10,6 +10,7 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/PanZoomLayer.h"
+#include "Common/Windows/PollDialog.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Hero/HeroBattleSelView.h"
 #include "NewWorld/CastleWindow.h"
@@ -104,7 +105,6 @@ NewWorldTileLayer::NewWorldTileLayer(engine::Node* parent, const std::string& ta
       WorkWaitingBarController::Callbacks{
           .clicked = [this](WorkWaitingBar& bar) { CallbackWaitBarDetail(bar); },
           .arrived = [this] { CallbackWaitBarArrive(); }});
-  mode_ = Mode::Waiting;
 }
 
 NewWorldTileLayer::~NewWorldTileLayer() {
@@ -168,9 +168,13 @@ Vec2 NewWorldTileLayer::_Centre() const {
 }
 
 void NewWorldTileLayer::FocusTileMap(const MsgWorldMapObject& object) {
+  _CentreOn(object);
+  ProcLogic();
+}
+
+void NewWorldTileLayer::_CentreOn(const MsgWorldMapObject& object) {
   pan_->SetPosition(-map_->getObjectCenterPosition(object) * pan_->GetScale() +
                     window_size_.Center());
-  ProcLogic();
 }
 
 // The middle of the tile comes to the middle of the screen, so that the centre is the tile asked
@@ -198,20 +202,68 @@ void NewWorldTileLayer::_LeaveForCity() {
 
 void NewWorldTileLayer::ProcLogic() {
   _ProcMode();
-  if (phase_timer_ && phase_timer_->Proc() && mode_ == Mode::Idle) {
+  if (phase_timer_ && phase_timer_->Proc() && _IsIdle()) {
     phase_timer_.reset();
     _LeaveForCity();
   }
 }
 
+bool NewWorldTileLayer::_IsIdle() const { return mode_ == Mode::Idle && !life_.busy(); }
+
+// While a request is awaited nothing moves: its answer sets the mode. Each window releases the map
+// when it goes, unless it leads to another.
 void NewWorldTileLayer::_ProcMode() {
+  if (life_.busy()) return;
   switch (mode_) {
-    case Mode::Waiting: break;
     case Mode::Idle: _ProcIdle(); break;
+    case Mode::PhaseIntro: break;
     case Mode::Button: _ProcButtonMode(); break;
+    case Mode::MoveDetail:
+      if (const auto window = PollDialog(move_detail_)) _AfterMoveDetail(*window);
+      break;
+    case Mode::Tactics:
+      if (const auto window = PollDialog(tactics_)) _AfterTactics(*window);
+      break;
+    case Mode::Party:
+      if (const auto picker = PollDialog(party_)) _AfterParty(*picker);
+      break;
+    case Mode::ConfirmCapture:
+      if (const auto popup = PollDialog(popup_)) _AfterCaptureQuestion(popup->confirmed());
+      break;
+    case Mode::ConfirmMove:
+      if (const auto popup = PollDialog(popup_)) _AfterMoveQuestion(popup->confirmed());
+      break;
+    case Mode::Message:
+      if (PollDialog(popup_)) _ToIdle();
+      break;
+    case Mode::LordInfo:
+      if (const auto window = PollDialog(lord_info_)) _AfterLordInfo(*window);
+      break;
+    case Mode::ResInfo:
+      if (const auto window = PollDialog(res_info_)) _AfterResInfo(*window);
+      break;
+    case Mode::Minimap:
+      if (const auto map = PollDialog(minimap_))
+        _BackFromJump(map->jump_chosen(), map->chosen_tile());
+      break;
+    case Mode::Jump:
+      if (const auto jump = PollDialog(jump_))
+        _BackFromJump(jump->go_chosen(), {jump->x(), jump->y()});
+      break;
+    case Mode::Castle:
+      if (PollDialog(castle_)) _ToIdle();
+      break;
+    case Mode::Statue:
+      if (PollDialog(statue_)) _ToIdle();
+      break;
+    case Mode::Wonder:
+      if (const auto window = PollDialog(wonder_)) _AfterWonder(*window);
+      break;
+    case Mode::DestructionEye:
+      if (const auto eye = PollDialog(eye_)) _BackFromJump(eye->jump_chosen(), eye->chosen_tile());
+      break;
     case Mode::Leave: _LeaveForCity(); break;
     case Mode::Left: break;
-    default: _ProcWindows(); break;
   }
 }
 
@@ -246,7 +298,7 @@ void NewWorldTileLayer::_ProcIdle() {
   if (_PollScreenButtons() || _PollMoveButton()) return;
   bool march_clicked = false;
   marches_->ProcLogic(&march_clicked);
-  if (mode_ != Mode::Idle) return;
+  if (!_IsIdle()) return;
   for (const Button* button :
        {&minimap_button_, &my_castle_button_, &jump_button_, &eye_button_, &move_button_}) {
     if (*button && (*button)->IsHeld()) consumed = true;
@@ -331,110 +383,68 @@ void NewWorldTileLayer::_ProcButtonMode() {
   }
 }
 
-// The windows' outcomes: each releases the map when it goes, unless it leads to another.
-void NewWorldTileLayer::_ProcWindows() {
-  switch (mode_) {
-    case Mode::MoveDetail:
-      if (!move_detail_ || !move_detail_->ProcLogic()) return;
-      {
-        const std::unique_ptr<MoveDetailWindow> window = std::move(move_detail_);
-        _Release();
-        if (window->quicken_chosen()) return SendNetQuickSpeed(window->task_id());
-        if (window->recall_chosen()) return SendNetBackHome(window->task_id());
-        mode_ = Mode::Idle;
-      }
-      return;
-    case Mode::Tactics: {
-      TacticsOutcome outcome = TacticsOutcome::Closed;
-      if (!tactics_ || !tactics_->ProcLogic(&outcome)) return;
-      _Release();
-      if (outcome == TacticsOutcome::QuickWon || outcome == TacticsOutcome::PushedBack) {
-        tactics_.reset();
-        mode_ = Mode::Idle;
-        return SendNetBattleIndex();
-      }
-      if (outcome == TacticsOutcome::PartyChosen && tactics_->party_picker()) {
-        SendTargetBattle(*tactics_->party_picker());
-        tactics_.reset();
-        return;
-      }
-      tactics_.reset();
-      mode_ = Mode::Idle;
-      return;
-    }
-    case Mode::Party: {
-      if (!party_ || !party_->ProcLogic()) return;
-      const std::unique_ptr<HeroBattleSelView> picker = std::move(party_);
-      _Release();
-      if (!picker->TouchedSelBtn()) {
-        mode_ = Mode::Idle;
-      } else if (IsWonderKind(target_object_.type_object)) {
-        SendTargetWonderBattle(*picker);
-      } else {
-        SendTargetBattle(*picker);
-      }
-      return;
-    }
-    case Mode::ConfirmCapture:
-    case Mode::ConfirmMove: {
-      if (!popup_ || !popup_->ProcLogic()) return;
-      const bool confirmed = popup_->confirmed();
-      popup_.reset();
-      if (confirmed && mode_ == Mode::ConfirmCapture) return _SetBattle();
-      if (confirmed) return SendNetMove(map_->last_cull_tile());
-      if (mode_ == Mode::ConfirmMove) _ClearBtnMenu();
-      return _ToIdle();
-    }
-    case Mode::Message:
-      if (!popup_ || !popup_->ProcLogic()) return;
-      popup_.reset();
-      return _ToIdle();
-    case Mode::LordInfo: {
-      if (!lord_info_ || !lord_info_->ProcLogic()) return;
-      const bool attack = std::exchange(lord_info_, nullptr)->attack_chosen();
-      if (!attack) return _ToIdle();
-      action_id_ = g_api_constants.ACTION_BATTLE;
-      return SendNetScout();
-    }
-    case Mode::ResInfo: {
-      if (!res_info_ || !res_info_->ProcLogic()) return;
-      const std::unique_ptr<MapResInfoWindow> window = std::move(res_info_);
-      if (window->attack_chosen()) return _SetBattleRes();
-      if (window->escape_chosen()) return SendEscape();
-      return _ToIdle();
-    }
-    case Mode::Minimap: {
-      if (!minimap_ || !minimap_->ProcLogic()) return;
-      const std::unique_ptr<NewWorldMiniMap> window = std::move(minimap_);
-      if (window->jump_chosen()) _JumpTo(window->chosen_tile());
-      return _ToIdle();
-    }
-    case Mode::Jump: {
-      if (!jump_ || !jump_->ProcLogic()) return;
-      const std::unique_ptr<MapJumpWindow> window = std::move(jump_);
-      if (window->go_chosen()) _JumpTo({window->x(), window->y()});
-      return _ToIdle();
-    }
-    case Mode::Castle:
-      if (!castle_ || !castle_->ProcLogic()) return;
-      castle_.reset();
-      return _ToIdle();
-    case Mode::Statue:
-      if (!statue_ || !statue_->ProcLogic()) return;
-      statue_.reset();
-      return _ToIdle();
-    case Mode::Wonder: {
-      if (!wonder_ || !wonder_->ProcLogic()) return;
-      const bool attack = std::exchange(wonder_, nullptr)->attack_chosen();
-      if (attack) return _SetBattleRes();
-      return _ToIdle();
-    }
-    case Mode::DestructionEye: {
-      if (!eye_ || !eye_->ProcLogic()) return;
-      const std::unique_ptr<DestructionEyeWindow> window = std::move(eye_);
-      if (window->jump_chosen()) _JumpTo(window->chosen_tile());
-      return _ToIdle();
-    }
-    default: return;
+void NewWorldTileLayer::_AfterMoveDetail(const MoveDetailWindow& window) {
+  _Release();
+  if (window.quicken_chosen()) return SendNetQuickSpeed(window.task_id());
+  if (window.recall_chosen()) return SendNetBackHome(window.task_id());
+  mode_ = Mode::Idle;
+}
+
+// A quick win or a pushed battle has changed the map; a chosen party marches.
+void NewWorldTileLayer::_AfterTactics(const TacticsWindow& window) {
+  _Release();
+  const TacticsOutcome outcome = window.outcome();
+  if (outcome == TacticsOutcome::QuickWon || outcome == TacticsOutcome::PushedBack) {
+    mode_ = Mode::Idle;
+    return SendNetBattleIndex();
   }
+  if (outcome == TacticsOutcome::PartyChosen && window.party_picker()) {
+    return SendTargetBattle(*window.party_picker());
+  }
+  mode_ = Mode::Idle;
+}
+
+void NewWorldTileLayer::_AfterParty(const HeroBattleSelView& picker) {
+  _Release();
+  if (!picker.TouchedSelBtn()) {
+    mode_ = Mode::Idle;
+  } else if (IsWonderKind(target_object_.type_object)) {
+    SendTargetWonderBattle(picker);
+  } else {
+    SendTargetBattle(picker);
+  }
+}
+
+void NewWorldTileLayer::_AfterCaptureQuestion(bool confirmed) {
+  if (confirmed) return _SetBattle();
+  _ToIdle();
+}
+
+void NewWorldTileLayer::_AfterMoveQuestion(bool confirmed) {
+  if (confirmed) return SendNetMove(map_->last_cull_tile());
+  _ClearBtnMenu();
+  _ToIdle();
+}
+
+void NewWorldTileLayer::_AfterLordInfo(const LordInfoWindow& window) {
+  if (!window.attack_chosen()) return _ToIdle();
+  action_id_ = g_api_constants.ACTION_BATTLE;
+  SendNetScout();
+}
+
+void NewWorldTileLayer::_AfterResInfo(const MapResInfoWindow& window) {
+  if (window.attack_chosen()) return _SetBattleRes();
+  if (window.escape_chosen()) return SendEscape();
+  _ToIdle();
+}
+
+void NewWorldTileLayer::_AfterWonder(const WonderWindow& window) {
+  if (window.attack_chosen()) return _SetBattleRes();
+  _ToIdle();
+}
+
+// Back from a window that may have chosen a tile to go to.
+void NewWorldTileLayer::_BackFromJump(bool chosen, Vec2 tile) {
+  if (chosen) _JumpTo(tile);
+  _ToIdle();
 }

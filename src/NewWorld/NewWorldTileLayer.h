@@ -100,7 +100,6 @@ class NewWorldTileLayer : public CallbackTarget {
 
  private:
   enum class Mode {
-    Waiting = -1,
     Idle = 0,
     Button = 1,
     MoveDetail = 2,
@@ -119,6 +118,7 @@ class NewWorldTileLayer : public CallbackTarget {
     DestructionEye = 15,
     Leave = 16,
     Left = 17,
+    PhaseIntro = 18,  // The banners of the wonder event's phase, before the map takes input.
   };
   // Which screen button the Button mode opens.
   enum class Opening { None, Minimap, Jump, Eye };
@@ -134,13 +134,24 @@ class NewWorldTileLayer : public CallbackTarget {
   bool _PollMoveButton();
   void _TapTest();
   void _ProcButtonMode();
-  void _ProcWindows();
+  // What the windows lead to once they have finished.
+  void _AfterMoveDetail(const MoveDetailWindow& window);
+  void _AfterTactics(const TacticsWindow& window);
+  void _AfterParty(const HeroBattleSelView& picker);
+  void _AfterCaptureQuestion(bool confirmed);
+  void _AfterMoveQuestion(bool confirmed);
+  void _AfterLordInfo(const LordInfoWindow& window);
+  void _AfterResInfo(const MapResInfoWindow& window);
+  void _AfterWonder(const WonderWindow& window);
+  void _BackFromJump(bool chosen, engine::Vec2 tile);
+  bool _IsIdle() const;
   void _LeaveForCity();
   void _Hold();
   void _Release();
   void _ToIdle();
   void _JumpTo(engine::Vec2 tile);
   void _CentreOn(engine::Vec2 tile);
+  void _CentreOn(const MsgWorldMapObject& object);
   engine::Vec2 _Centre() const;
 
   // The index, scans, the find and the phase (NewWorldTileLayerLoading.cpp).
@@ -232,7 +243,7 @@ class NewWorldTileLayer : public CallbackTarget {
   Button jump_button_;
   Button eye_button_;
   Button move_button_;
-  Mode mode_ = Mode::Waiting;
+  Mode mode_ = Mode::Idle;
   Opening opening_ = Opening::None;
   std::unique_ptr<WorkWaitingBarController> marches_;
 
@@ -268,5 +279,9 @@ class NewWorldTileLayer : public CallbackTarget {
   std::unique_ptr<Timer> phase_timer_;
   std::vector<Attached<engine::Node>> phase_banners_;
   MsgWorldMapObject home_;
+  // The requests that the map waits for: while one is awaited, the layer takes no input and its
+  // answer sets the mode.
   RequestLife life_;
+  // Those that it goes on through: the scans around the centre and the refreshes of the marches.
+  RequestLife background_;
 };

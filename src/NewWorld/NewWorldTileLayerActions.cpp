@@ -107,7 +107,6 @@ void NewWorldTileLayer::SendNetDetail(Vec2 tile) {
     }
   }
   _ClearBtnMenu();
-  mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_detail(
       {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
       life_.Await(this, &NewWorldTileLayer::OnSuccessDetail, &NewWorldTileLayer::OnRefusedIdle,
@@ -289,7 +288,6 @@ void NewWorldTileLayer::_OpenInfo(const std::string& kind) {
 }
 
 void NewWorldTileLayer::SendNetScout() {
-  mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_scout({.x = target_object_.x, .y = target_object_.y},
                                     life_.Await(this, &NewWorldTileLayer::OnSuccessScout,
                                                 &NewWorldTileLayer::OnRefusedClear, kStandard));
@@ -333,7 +331,6 @@ void NewWorldTileLayer::_SetBattleInvader(int morale) {
 void NewWorldTileLayer::SendTargetBattle(const HeroBattleSelView& picker) {
   _ClearBtnMenu();
   ChosenParty party = PartyOf(picker);
-  mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_action({.x = target_object_.x,
                                       .y = target_object_.y,
                                       .action_id = action_id_,
@@ -353,7 +350,6 @@ void NewWorldTileLayer::OnSuccessBattle(const MsgWorldmapActionResponse& reply) 
 void NewWorldTileLayer::SendTargetWonderBattle(const HeroBattleSelView& picker) {
   _ClearBtnMenu();
   ChosenParty party = PartyOf(picker);
-  mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_wonderattack(
       {.event_id = wonder_event_ ? wonder_event_->event_id() : std::string(),
        .wonder_id = target_object_.type_object,
@@ -370,7 +366,6 @@ void NewWorldTileLayer::OnSuccessWonderBattle(const MsgWorldmapWonderattackRespo
 }
 
 void NewWorldTileLayer::SendEscape() {
-  mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_retreat({.x = target_object_.x, .y = target_object_.y},
                                       life_.Await(this, &NewWorldTileLayer::OnSuccessEscape,
                                                   &NewWorldTileLayer::OnRefusedIdle, kStandard));
@@ -388,7 +383,6 @@ void NewWorldTileLayer::OnSuccessEscape(const MsgWorldmapRetreatResponse& reply)
 void NewWorldTileLayer::SendNetMove(Vec2 tile) {
   move_button_.reset();
   if (move_cursor_) move_cursor_->SetVisible(false);
-  mode_ = Mode::ConfirmMove;
   SvNetAPI::Create().worldmap_move(
       {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
       life_.Await(this, &NewWorldTileLayer::OnSuccessMove, &NewWorldTileLayer::OnRefusedClear,
@@ -411,7 +405,6 @@ void NewWorldTileLayer::OnRefusedClear() {
 }
 
 void NewWorldTileLayer::SendNetIndexWonder() {
-  mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_wonderdetail(
       {.event_id = wonder_event_->event_id(), .wonder_id = target_object_.type_object},
       life_.Await(this, &NewWorldTileLayer::OnSuccessIndexWonder, &NewWorldTileLayer::OnRefusedIdle,
@@ -428,7 +421,6 @@ void NewWorldTileLayer::OnSuccessIndexWonder(const MsgWorldmapWonderdetailRespon
 }
 
 void NewWorldTileLayer::SendNetInvaderDetail() {
-  mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_invaderdetail(
       {.event_id = wonder_event_ ? wonder_event_->event_id() : std::string(),
        .invader_id = target_object_.place_id},
@@ -443,7 +435,6 @@ void NewWorldTileLayer::OnSuccessInvaderDetail(const MsgWorldmapInvaderdetailRes
 }
 
 void NewWorldTileLayer::SendNetDetailRes(Vec2 tile) {
-  mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_detail(
       {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
       life_.Await(this, &NewWorldTileLayer::OnSuccessDetailRes, &NewWorldTileLayer::OnRefusedIdle,

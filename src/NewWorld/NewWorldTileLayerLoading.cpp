@@ -62,7 +62,7 @@ void NewWorldTileLayer::OnSuccessIndex(const MsgWorldmapIndexResponse& reply) {
   marches_->SetMaxCount(reply.max_action_count);
   move_rune_cost_ = reply.move_need_rune;
   map_->SetObjectTile(home_);
-  FocusTileMap(home_);
+  _CentreOn(home_);
   time_rune_table_ = reply.map_time_rune_table;
   last_scan_tile_ = {home_.x, home_.y};
   MsgWorldmapIndexResponse rewards = reply;
@@ -71,7 +71,7 @@ void NewWorldTileLayer::OnSuccessIndex(const MsgWorldmapIndexResponse& reply) {
   for (const MsgWorldMapObject& object : objects_) map_->SetObjectTile(object);
   _CreateEyeButton();
   if (wonder_event_->IsPhase()) {
-    mode_ = Mode::Waiting;
+    mode_ = Mode::PhaseIntro;
     _Hold();
     _PlayPhaseIntro();
   } else if (find_target_) {
@@ -84,10 +84,10 @@ void NewWorldTileLayer::OnRefusedIndex() { mode_ = Mode::Leave; }
 
 void NewWorldTileLayer::SendNetScan(Vec2 tile) {
   SvNetAPI::Create({.show_loading_image = false})
-      .worldmap_scan(
-          {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
-          life_.Await(this, &NewWorldTileLayer::OnSuccessScan,
-                      &NewWorldTileLayer::OnRefusedUnchanged, &NewWorldTileLayer::OnFailNormal));
+      .worldmap_scan({.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
+                     background_.Await(this, &NewWorldTileLayer::OnSuccessScan,
+                                       &NewWorldTileLayer::OnRefusedUnchanged,
+                                       &NewWorldTileLayer::OnFailNormal));
 }
 
 // The map keeps what it has drawn: the objects of the new area are drawn over it.
@@ -97,7 +97,6 @@ void NewWorldTileLayer::OnSuccessScan(const MsgWorldmapScanResponse& reply) {
 }
 
 void NewWorldTileLayer::SendNetFind() {
-  mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_find({.target_lord_id = *find_target_},
                                    life_.Await(this, &NewWorldTileLayer::OnSuccessFind,
                                                &NewWorldTileLayer::OnRefusedIdle, kStandard));

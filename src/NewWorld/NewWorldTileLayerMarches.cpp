@@ -63,7 +63,7 @@ void NewWorldTileLayer::_SetActor(std::vector<MsgWorldMapActor> marches) {
 void NewWorldTileLayer::CallbackWaitBarArrive() { SendNetRecent(); }
 
 void NewWorldTileLayer::CallbackWaitBarDetail(WorkWaitingBar& bar) {
-  if (mode_ != Mode::Idle) return;
+  if (!_IsIdle()) return;
   if (bar.march().action_id == g_api_constants.ACTION_CHECK_RES) {
     return SendNetDetailRes({bar.march().dest.x, bar.march().dest.y});
   }
@@ -79,8 +79,8 @@ void NewWorldTileLayer::SendNetRecent() {
   const engine::Vec2 tile = map_->last_cull_tile();
   SvNetAPI::Create().worldmap_recent(
       {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
-      life_.Await(this, &NewWorldTileLayer::OnSuccessReset, &NewWorldTileLayer::OnRefusedUnchanged,
-                  kStandard));
+      background_.Await(this, &NewWorldTileLayer::OnSuccessReset,
+                        &NewWorldTileLayer::OnRefusedUnchanged, kStandard));
 }
 
 void NewWorldTileLayer::OnSuccessReset(const MsgWorldmapRecentResponse& reply) {
@@ -101,8 +101,8 @@ void NewWorldTileLayer::SendNetBattleIndex() {
   const engine::Vec2 tile = map_->last_cull_tile();
   SvNetAPI::Create().worldmap_recent(
       {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
-      life_.Await(this, &NewWorldTileLayer::OnSuccesBattleReset,
-                  &NewWorldTileLayer::OnRefusedUnchanged, kStandard));
+      background_.Await(this, &NewWorldTileLayer::OnSuccesBattleReset,
+                        &NewWorldTileLayer::OnRefusedUnchanged, kStandard));
 }
 
 void NewWorldTileLayer::OnSuccesBattleReset(const MsgWorldmapRecentResponse& reply) {
@@ -117,7 +117,6 @@ void NewWorldTileLayer::OnSuccesBattleReset(const MsgWorldmapRecentResponse& rep
 }
 
 void NewWorldTileLayer::SendNetQuickSpeed(const std::string& task_id) {
-  mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_quicken({.task_id = task_id},
                                       life_.Await(this, &NewWorldTileLayer::OnSuccessQuickSpeed,
                                                   &NewWorldTileLayer::OnRefusedIdle, kStandard));
@@ -130,7 +129,6 @@ void NewWorldTileLayer::OnSuccessQuickSpeed(const MsgWorldmapQuickenResponse& re
 }
 
 void NewWorldTileLayer::SendNetBackHome(const std::string& task_id) {
-  mode_ = Mode::Waiting;
   SvNetAPI::Create().worldmap_recall({.task_id = task_id},
                                      life_.Await(this, &NewWorldTileLayer::OnSuccessBackHome,
                                                  &NewWorldTileLayer::OnRefusedIdle, kStandard));
