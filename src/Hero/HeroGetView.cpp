@@ -549,7 +549,8 @@ void HeroGetView::_StartMergeGlow() {
 }
 
 // The second glow plays once more before the first one ends the merge.
-void HeroGetView::_PollMergeGlow() {
+void HeroGetView::_PollMergeGlow(bool tapped) {
+  if (tapped) return _EndMerge();
   if (_PollAnimation(merge_[1], false) && !merge_replayed_) {
     merge_replayed_ = true;
     _Play(merge_[1], levelup_file_.get(), kMergeReplayRow, Middle(), 5);
@@ -640,83 +641,114 @@ void HeroGetView::OnSelect(const MsgHeroSelectResponse& reply) {
 int HeroGetView::ProcLogic() {
   const bool tapped = PolledTouch().TouchPress();
   switch (state_) {
-    case State::Door:
-      if (!_PollAnimation(door_, tapped, ++frames_ % kDoorQuickenEvery == 0)) break;
-      StopEffects();
-      PlayEffectSound(EFFECT_SOUND_TYPE::CardShowUp);
-      _StartCard();
-      break;
+    case State::Door: _PollDoor(tapped); break;
     case State::CardEntering: break;
-    case State::Hold:
-      if (tapped) return _ShowAllStars(), _ShowMark(), 0;
-      if (!_PollAnimation(main_, false)) break;
-      state_ = State::Star;
-      break;
-    case State::Star:
-      for (auto& star : stars_) star->AniDraw();
-      if (tapped) return _ShowAllStars(), _ShowMark(), 0;
-      if (!stars_.empty() && stars_.back()->IsAniPlay()) break;
-      if (stars_shown_ < stars_wanted_)
-        _ShowStar();
-      else
-        _ShowMark();
-      break;
+    case State::Hold: _PollHold(tapped); break;
+    case State::Star: _PollStars(tapped); break;
     case State::Mark: break;
     case State::NewHero:
-      if (!_PollAnimation(main_, tapped)) break;
-      Game().ChangeHeroModel(current().picked_hero);
-      _NextOrResults(true);
+      if (_PollAnimation(main_, tapped)) _AfterNewHero();
       break;
     case State::NextCard:
-      if (!_PollAnimation(main_, tapped)) break;
-      card_ = nullptr;
-      _StartCard();
+      if (_PollAnimation(main_, tapped)) _StartNextCard();
       break;
-    case State::Merge:
-      if (tapped) return _EndMerge(), 0;
-      if (!_PollAnimation(main_, false)) break;
-      _Play(main_, pick_card_file_.get(), kMergeGlowRow, Middle(), 4);
-      state_ = State::MergeTwo;
-      break;
-    case State::MergeTwo:
-      if (tapped) return _EndMerge(), 0;
-      if (!_PollAnimation(main_, false)) break;
-      _StartMergeCards();
-      break;
+    case State::Merge: _PollDuplicate(tapped); break;
+    case State::MergeTwo: _PollMergeFlash(tapped); break;
     case State::MergeCards:
-      if (tapped) return _EndMerge(), 0;
+      if (tapped) _EndMerge();
       break;
-    case State::MergeAnimations:
-      if (tapped) return _EndMerge(), 0;
-      _PollMergeGlow();
-      break;
+    case State::MergeAnimations: _PollMergeGlow(tapped); break;
     case State::MergeEnd: break;
     case State::LevelCapPopup:
-      if (!PollDialog(popup_)) break;
-      Game().ChangeHeroModel(current().merged_hero);
-      owned_card_ = nullptr;
-      _NextOrResults(false);
+      if (PollDialog(popup_)) _AfterLevelCap();
       break;
     case State::Growth:
-      if (!growth_->ProcLogic()) break;
-      growth_.reset();
-      owned_card_ = nullptr;
-      _NextOrResults(false);
+      if (PollDialog(growth_)) _AfterGrowth();
       break;
-    case State::ResultsWait:
-      if (results_.empty()) return 1;  // Nothing was won: there is nothing to list.
-      if (tapped || ++frames_ > kResultsWaitFrames) _OpenResultList();
-      break;
-    case State::ResultList:
-      if (!list_->ProcLogic()) break;
-      if (kind_ != HEROCARD_SELECT || list_->chosen() < 0) return 1;
-      _SendSelection();
-      break;
+    case State::ResultsWait: return _PollResultsWait(tapped);
+    case State::ResultList: return _PollResultList();
     // Still here with the answer in: the choice was refused or its transfer failed.
     case State::Selecting:
       if (!requests_.busy()) state_ = State::Refused;
       break;
     case State::Refused: return IsMessageShown() ? 0 : 1;
   }
+  return 0;
+}
+
+// The door opens, quicker now and then, or at once at a tap.
+void HeroGetView::_PollDoor(bool tapped) {
+  if (!_PollAnimation(door_, tapped, ++frames_ % kDoorQuickenEvery == 0)) return;
+  StopEffects();
+  PlayEffectSound(EFFECT_SOUND_TYPE::CardShowUp);
+  _StartCard();
+}
+
+void HeroGetView::_PollHold(bool tapped) {
+  if (tapped) return _SkipStars();
+  if (_PollAnimation(main_, false)) state_ = State::Star;
+}
+
+// One star after another, and then the mark.
+void HeroGetView::_PollStars(bool tapped) {
+  for (auto& star : stars_) star->AniDraw();
+  if (tapped) return _SkipStars();
+  if (!stars_.empty() && stars_.back()->IsAniPlay()) return;
+  if (stars_shown_ < stars_wanted_) return _ShowStar();
+  _ShowMark();
+}
+
+// A tap shows every star and the mark at once.
+void HeroGetView::_SkipStars() {
+  _ShowAllStars();
+  _ShowMark();
+}
+
+void HeroGetView::_AfterNewHero() {
+  Game().ChangeHeroModel(current().picked_hero);
+  _NextOrResults(true);
+}
+
+void HeroGetView::_StartNextCard() {
+  card_ = nullptr;
+  _StartCard();
+}
+
+// A tap skips the merge to its end wherever it is: here, and in the flash and glows that follow.
+void HeroGetView::_PollDuplicate(bool tapped) {
+  if (tapped) return _EndMerge();
+  if (!_PollAnimation(main_, false)) return;
+  _Play(main_, pick_card_file_.get(), kMergeGlowRow, Middle(), 4);
+  state_ = State::MergeTwo;
+}
+
+void HeroGetView::_PollMergeFlash(bool tapped) {
+  if (tapped) return _EndMerge();
+  if (_PollAnimation(main_, false)) _StartMergeCards();
+}
+
+void HeroGetView::_AfterLevelCap() {
+  Game().ChangeHeroModel(current().merged_hero);
+  owned_card_ = nullptr;
+  _NextOrResults(false);
+}
+
+void HeroGetView::_AfterGrowth() {
+  owned_card_ = nullptr;
+  _NextOrResults(false);
+}
+
+// With nothing won there is nothing to list; else the list opens at a tap, or after a while.
+int HeroGetView::_PollResultsWait(bool tapped) {
+  if (results_.empty()) return 1;
+  if (tapped || ++frames_ > kResultsWaitFrames) _OpenResultList();
+  return 0;
+}
+
+// The list ends the view, unless a hero is to be chosen from it.
+int HeroGetView::_PollResultList() {
+  if (!list_->ProcLogic()) return 0;
+  if (kind_ != HEROCARD_SELECT || list_->chosen() < 0) return 1;
+  _SendSelection();
   return 0;
 }

@@ -109,12 +109,25 @@ class HeroGetView : public CallbackTarget {
   void _CreateOwnedCard();
   void _StartMergeCards();
   void _StartMergeGlow();
-  void _PollMergeGlow();
+  void _PollMergeGlow(bool tapped);
   void _EndMerge();
   void _OpenLevelCap();
   void _StartResults();
   void _OpenResultList();
   void _SendSelection();
+  // One frame of a state.
+  void _PollDoor(bool tapped);
+  void _PollHold(bool tapped);
+  void _PollStars(bool tapped);
+  void _SkipStars();
+  void _AfterNewHero();
+  void _StartNextCard();
+  void _PollDuplicate(bool tapped);
+  void _PollMergeFlash(bool tapped);
+  void _AfterLevelCap();
+  void _AfterGrowth();
+  int _PollResultsWait(bool tapped);
+  int _PollResultList();
   void OnSelect(const MsgHeroSelectResponse& reply);
   bool _PollAnimation(std::unique_ptr<AniCtrl>& player, bool tapped, bool quicken = false);
   void _Play(std::unique_ptr<AniCtrl>& player, AniFileData* file, int row, Point at, int z);
