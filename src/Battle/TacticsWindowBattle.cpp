@@ -128,7 +128,6 @@ void TacticsWindow::NetInit() {
   _SetState(State::Idle);
   const MsgTactic* raid_tactic = _RaidTactic();
   const std::string raid_type = raid_tactic ? raid_tactic->type_tactic : "";
-  const std::string field_id = devan_ ? devan_->field_id : "";
   switch (kind_) {
     case BATTLE_VIEW_PVP: {
       auto request = _Party<MsgLegionBattleRequest>();
@@ -136,35 +135,8 @@ void TacticsWindow::NetInit() {
       return SvNetAPI::Create().legion_battle(request,
                                               _AwaitBattle(&TacticsWindow::OnSuccess_Battle));
     }
-    case BATTLE_VIEW_FIELD_INVADER:
-      if (place_.is_dungeon) {
-        auto request = _Party<MsgLandDungeoninvaderRequest>();
-        request.dungeon_id = field_id;
-        return SvNetAPI::Create().land_dungeoninvader(
-            request, _AwaitBattle(&TacticsWindow::OnSuccess_DungeonInvader));
-      } else {
-        auto request = _Party<MsgLandInvaderRequest>();
-        request.field_id = field_id;
-        return SvNetAPI::Create().land_invader(request,
-                                               _AwaitBattle(&TacticsWindow::OnSuccess_Invader));
-      }
-    case BATTLE_VIEW_FIELD_BOSS:
-      if (place_.is_dungeon) {
-        auto request = _Party<MsgLandDungeonbossRequest>();
-        request.dungeon_id = field_id;
-        if (!place_.dungeon || !place_.dungeon->is_boss_floor) {
-          Game().InitLabyrinthHero(place_.id);
-          for (size_t i = 0; i < request.hero_ids.size(); ++i) {
-            Game().SetLabyrinthHero(place_.id, request.hero_ids[i], request.slot_ids[i]);
-          }
-        }
-        return SvNetAPI::Create().land_dungeonboss(
-            request, _AwaitBattle(&TacticsWindow::OnSuccess_DungeonBoss));
-      } else {
-        auto request = _Party<MsgLandBossRequest>();
-        request.field_id = field_id;
-        return SvNetAPI::Create().land_boss(request, _AwaitBattle(&TacticsWindow::OnSuccess_Boss));
-      }
+    case BATTLE_VIEW_FIELD_INVADER: return _SendInvaderBattle();
+    case BATTLE_VIEW_FIELD_BOSS: return _SendBossBattle();
     case BATTLE_VIEW_WORLD_BOSS: {
       auto request = _Party<MsgWorldbossBattleRequest>();
       request.boss_id = target_.first_id;
@@ -202,6 +174,41 @@ void TacticsWindow::NetInit() {
   auto request = _Party<MsgLegionRaidRequest>();
   request.type_tactic = raid_type;
   SvNetAPI::Create().legion_raid(request, _AwaitBattle(&TacticsWindow::OnSuccess_RaidBattle));
+}
+
+// The invader of a field, or of a dungeon's floor.
+void TacticsWindow::_SendInvaderBattle() {
+  const std::string field_id = devan_ ? devan_->field_id : "";
+  if (place_.is_dungeon) {
+    auto request = _Party<MsgLandDungeoninvaderRequest>();
+    request.dungeon_id = field_id;
+    return SvNetAPI::Create().land_dungeoninvader(
+        request, _AwaitBattle(&TacticsWindow::OnSuccess_DungeonInvader));
+  }
+  auto request = _Party<MsgLandInvaderRequest>();
+  request.field_id = field_id;
+  SvNetAPI::Create().land_invader(request, _AwaitBattle(&TacticsWindow::OnSuccess_Invader));
+}
+
+// The boss of a field, or of a dungeon's floor; on every floor but the boss's, the dungeon
+// remembers the party.
+void TacticsWindow::_SendBossBattle() {
+  const std::string field_id = devan_ ? devan_->field_id : "";
+  if (place_.is_dungeon) {
+    auto request = _Party<MsgLandDungeonbossRequest>();
+    request.dungeon_id = field_id;
+    if (!place_.dungeon || !place_.dungeon->is_boss_floor) {
+      Game().InitLabyrinthHero(place_.id);
+      for (size_t i = 0; i < request.hero_ids.size(); ++i) {
+        Game().SetLabyrinthHero(place_.id, request.hero_ids[i], request.slot_ids[i]);
+      }
+    }
+    return SvNetAPI::Create().land_dungeonboss(request,
+                                               _AwaitBattle(&TacticsWindow::OnSuccess_DungeonBoss));
+  }
+  auto request = _Party<MsgLandBossRequest>();
+  request.field_id = field_id;
+  SvNetAPI::Create().land_boss(request, _AwaitBattle(&TacticsWindow::OnSuccess_Boss));
 }
 
 // ---- Boosters ----
