@@ -3,11 +3,6 @@
 #include "Common/Widgets/AlertBadge.h"
 #include "Common/Widgets/StandardButtons.h"
 
-namespace {
-constexpr Point kFirstTab{118, 139};
-constexpr int kTabPitch = 170;
-}  // namespace
-
 void WindowTabs::Reset(engine::Node* parent, int frame_top, int current, const TabStyle& style) {
   buttons_.Clear();
   parent_ = parent;
@@ -26,8 +21,8 @@ CommonBtnText& WindowTabs::Add(std::string_view caption, CaptionStyle caption_st
   const int index = buttons_.size();
   const bool current = index == current_;
   caption_style.color = current ? palette::kWhite : palette::kGrey;
-  Button tab = MakeButton(parent_, kFirstTab + Point(kTabPitch * index, frame_top_), caption,
-                          current ? window_frames::kCurrentTab : window_frames::kOtherTab,
+  const Point middle = style_.first + Point(style_.pitch * index, frame_top_);
+  Button tab = MakeButton(parent_, middle, caption, current ? style_.current : style_.other,
                           caption_style, {.z = style_.z});
   return buttons_.AddBtn(std::move(tab), index);
 }

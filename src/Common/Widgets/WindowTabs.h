@@ -6,8 +6,15 @@
 #include <string_view>
 
 #include "Common/Widgets/CommonBtnArr.h"
+#include "Common/Widgets/CommonFrames.h"
 
+// Where a window's tabs stand and how they look. Each window gives its own row; the defaults are
+// those of the windows that give none.
 struct TabStyle {
+  Point first{118, 139};  // The first tab's middle: x on the screen, y below the frame's top.
+  int pitch = 170;        // From one tab's middle to the next.
+  ButtonFrames current = window_frames::kCurrentTab;
+  ButtonFrames other = window_frames::kOtherTab;
   int text_size = 25;
   int z = ButtonOptions().z;
 };
