@@ -5,7 +5,6 @@
 
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
-#include "animation/SZ_Math.h"
 
 namespace {
 
@@ -71,10 +70,8 @@ std::string GiftRewardLine(const MsgReward& reward) {
   if (kind == "CUSTOM_MAIL") return reward.name;
   const std::string heading = XeLocalizedString("REWARD");
   if (reward.value < 2) return StringFormat("%s: %s", heading, reward.name);
-  // Amounts read as they do elsewhere in the game, with thousands separators.
-  const std::string amount = SZ_NumberChangeCommain(reward.value);
-  if (kind == "ITEM") return StringFormat("%s: %s x%s", heading, reward.name, amount);
-  return StringFormat("%s: %s +%s", heading, reward.name, amount);
+  if (kind == "ITEM") return StringFormat("%s: %s x%d", heading, reward.name, reward.value);
+  return StringFormat("%s: %s +%d", heading, reward.name, reward.value);
 }
 
 bool IsBattleReport(const MsgReport& report) {

@@ -7,6 +7,7 @@
 #include "Common/Settings/TimeSpanText.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
+#include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/BonusWindow.h"
@@ -30,12 +31,13 @@ constexpr Frame kWindowFrame{63, 0};
 constexpr char kMailFile[] = "Common/Page_Mail";
 
 // Measured from the frame's top-left corner.
-constexpr int kListTop = 222;
-constexpr int kListBottomMargin = 114;
+constexpr TabStyle kTabs{.first = {110, 139}, .pitch = 167, .z = 2};
+constexpr int kListTop = 210;
+constexpr int kListBottomMargin = 116;
 constexpr int kRowHeight = 146;
 constexpr Point kPanelCorner{12, 10};
-constexpr Rect kRowTapArea{12, 10, 636, 136};
-constexpr Point kDescription{360, 186};
+constexpr Point kRowTapMiddle{330, 78};
+constexpr int kDescriptionMiddle = 168;  // Centred on the screen.
 constexpr int kBottomButtonAbove = 64;
 
 // Measured from a row's panel.
@@ -57,15 +59,20 @@ constexpr Frame kGoldIcon{0, 7};
 constexpr Frame kFoodIcon{0, 8};
 constexpr Frame kMedalIcon{0, 12};
 constexpr Frame kWorldMedalIcon{114, 20};
-constexpr Frame kDeclareWarSkill{0, 6};
+constexpr char kDeclareWarSkill[] = "DECLARATION_OF_WAR";
+// Invisible until pressed.
+constexpr ButtonFrames kRowTapArea{15, kNoFrame, 1};  // Of the legion file.
 
 constexpr Color kHeading = palette::kGold;
 constexpr Color kChampsHeading{103, 153, 255};
 constexpr Color kGain = palette::kOrange;
 constexpr Color kLoss = palette::kRed;
 
-constexpr TextStyle kDescriptionStyle{
-    .size = 21, .color = palette::kBody, .align = Align::Center, .fit = {640, 40}};
+constexpr TextStyle kDescriptionStyle{.size = 21,
+                                      .color = palette::kBody,
+                                      .align = Align::Center,
+                                      .valign = VAlign::Center,
+                                      .fit = {640, 40}};
 constexpr TextStyle kEmpty{
     .size = 25, .color = palette::kBody, .align = Align::Center, .valign = VAlign::Center};
 constexpr TextStyle kRowTitle{.size = 31, .fit = {300, 50}};
@@ -113,6 +120,9 @@ ReportView::ReportView(engine::Node* parent, int z)
       deposit_alert_(Game().lord().alert.has_new_deposit),
       mail_file_(AniFileResourceManager::Get()->GetAnifileData(kMailFile)) {
   Init(parent, kWindowFrame, z);
+  // A tap beside the frame leaves it open: only the exit button and the back key close it.
+  DeleteOutsideBtn(true);
+  DeleteOutsideBtn(false);
   CreateTitle(XeLocalizedString("REPORT"));
   SendNet();
   SetExitTutorialId(TriggerOBJId::MAINMENU_MAIL_WIN_CLOSE_BTN);
@@ -145,7 +155,9 @@ void ReportView::CreateReport(ScrollList::Scroll scroll) {
   _CreateTabs();
   const auto& page = kPages[static_cast<int>(tab_)];
   if (page.description) {
-    _CreateText(XeLocalizedString(page.description), kDescription, kDescriptionStyle);
+    labels().AddLabel(CreateSvLabelEx(content(), XeLocalizedString(page.description),
+                                      {kScreenCenterX, frame_top() + kDescriptionMiddle},
+                                      kDescriptionStyle));
   }
   if (!list_) {
     list_ =
@@ -165,7 +177,7 @@ void ReportView::_CreateTabs() {
                           alert.has_new_exchange};
   // The gift tab's badge shows once for each gift list.
   deposit_alert_ = false;
-  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_), {.z = 2});
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_), kTabs);
   for (int index = 0; index < std::ssize(kPages); ++index) {
     tabs_.Add(XeLocalizedString(kPages[index].caption), alerted[index]);
   }
@@ -206,14 +218,17 @@ void ReportView::_CreateNoticeRow(const ScrollList::Row& row, engine::Sprite* pa
   SpriteAddSvLabeTTF(panel,
                      StringFormat("%s: %s", XeLocalizedString("SEND_PERSON"), notice.sender_name),
                      {160, 70}, kRowLine);
-  row.AddTapArea(kRowTapArea);
+  _AddRowTapArea(row);
 }
 
 void ReportView::_CreateReportRow(const ScrollList::Row& row, engine::Sprite* panel) {
   const MsgReport& report = reports_[row.index];
   engine::Sprite* icon = SpriteAddSprite(panel, mail_file_.get(), ReportIconFrame(report), kIcon);
   if (report.type_report == "DECLARE_WAR" && icon) {
-    SpriteAddSprite(icon, menu_file(), kDeclareWarSkill, {50, 50});
+    const Rect box = GetFrameRect(mail_file_.get(), ReportIconFrame(report));
+    if (auto skill = CreateSkillIcon(kDeclareWarSkill)) {
+      SpriteAddSprite(icon, std::move(skill), box.center() - box.corner());
+    }
   }
   if (!report.is_read) SpriteAddSprite(panel, menu_file(), kUnread, kUnreadMark);
   SpriteAddSvLabeTTF(panel, ReportDate(report.created_at), kDate, kDateStyle);
@@ -265,7 +280,7 @@ void ReportView::_CreateReportRow(const ScrollList::Row& row, engine::Sprite* pa
       if (kind != "CHAMPS") SpriteAddSvLabeTTF(panel, report.desc, {160, 84}, kReportDesc);
     }
   }
-  row.AddTapArea(kRowTapArea);
+  _AddRowTapArea(row);
 }
 
 void ReportView::_CreateGiftRow(const ScrollList::Row& row, engine::Sprite* panel) {
@@ -274,7 +289,11 @@ void ReportView::_CreateGiftRow(const ScrollList::Row& row, engine::Sprite* pane
   SpriteAddSvLabeTTF(panel, GiftRewardLine(gift.reward), {160, 70}, kRowLine.Sized(31));
   SpriteAddSvLabeTTF(panel, gift.title, {160, 20}, kRowTitle.Sized(25));
   SpriteAddSvLabeTTF(panel, Expiry(gift.expires_in), kDate, kExpiry);
-  row.AddTapArea(kRowTapArea);
+  _AddRowTapArea(row);
+}
+
+void ReportView::_AddRowTapArea(const ScrollList::Row& row) {
+  row.AddButton(GetAniFile(AniFile::LegionCommon), kRowTapArea, kRowTapMiddle);
 }
 
 void ReportView::_CreateFriendRow(const ScrollList::Row& row, engine::Sprite* panel) {
@@ -398,6 +417,8 @@ void ReportView::_AfterDetail(const ReportDetailWindow& window) {
 void ReportView::_AfterReward() {
   if (pick_results_.empty()) {
     state_ = State::Idle;
+    // A friend gift's row stopped the list from scrolling when it was tapped.
+    _SetListTouch(true);
     return;
   }
   Scenes().PushHeroCard(HEROCARD_PICK, std::exchange(pick_results_, {}));
@@ -460,7 +481,9 @@ void ReportView::SendNet_RecieveAll() {
         Await(&ReportView::OnSuccess_ReceiveAllGifts,
               {.refusal = OnRefusal::Close, .failure = OnFailure::Close}));
   } else {
-    SvNetAPI::Create().friend_receiveall(Await(&ReportView::OnSuccess_ReceiveAllPoints));
+    // A refusal leaves the list as it was; a failed call closes the mailbox.
+    SvNetAPI::Create().friend_receiveall(
+        Await(&ReportView::OnSuccess_ReceiveAllPoints, {.failure = OnFailure::Close}));
   }
 }
 
@@ -482,8 +505,10 @@ void ReportView::OnSuccess_ReceiveAllPoints(const MsgFriendReceiveallResponse& r
 
 void ReportView::SendNet_ReceivePoints(int row) {
   received_ = friend_gifts_[row];
-  SvNetAPI::Create().friend_receive({.exchange_id = received_.id},
-                                    Await(&ReportView::OnSuccess_ReceivePoints));
+  // A refusal leaves the list as it was; a failed call is the request's own, back to the title.
+  SvNetAPI::Create().friend_receive(
+      {.exchange_id = received_.id},
+      Await(&ReportView::OnSuccess_ReceivePoints, {.failure = OnFailure::Title}));
 }
 
 void ReportView::OnSuccess_ReceivePoints(const MsgFriendReceiveResponse& reply) {

@@ -36,6 +36,7 @@ class ReportView : public WindowView {
   void _CreateReportRow(const ScrollList::Row& row, engine::Sprite* panel);
   void _CreateGiftRow(const ScrollList::Row& row, engine::Sprite* panel);
   void _CreateFriendRow(const ScrollList::Row& row, engine::Sprite* panel);
+  void _AddRowTapArea(const ScrollList::Row& row);
   void _CreateBottomButton();
 
   // Input.
