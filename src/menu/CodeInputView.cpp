@@ -33,6 +33,9 @@ CodeInputView::CodeInputView(engine::Node* parent, int z, std::string name, std:
                              std::string level)
     : name_(std::move(name)), code_(std::move(code)) {
   Init(parent, kWindow, z);
+  // A tap beside the frame leaves it open: only the exit button and the back key close it.
+  DeleteOutsideBtn(true);
+  DeleteOutsideBtn(false);
   CreateTitle(XeLocalizedString("NOTICE"));
   const int y = frame_bottom() - kButtonsAbove;
   load_ = MakeButton(content(), {520, y}, XeLocalizedString("LOAD_LORD"));
@@ -67,10 +70,12 @@ int CodeInputView::ProcLogic() {
   return 0;
 }
 
-// A refusal shows the server's message, and the player may try again.
+// A refusal shows the server's message, and the player may try again; a failed call is the
+// request's own, back to the title.
 void CodeInputView::SendNet_CodeInput() {
-  SvNetAPI::Create().auth_accountlink({.name = name_, .code = code_},
-                                      Await(&CodeInputView::OnSuccess_CodeInput));
+  SvNetAPI::Create().auth_accountlink(
+      {.name = name_, .code = code_},
+      Await(&CodeInputView::OnSuccess_CodeInput, {.failure = OnFailure::Title}));
 }
 
 void CodeInputView::OnSuccess_CodeInput(const messages::None& /*reply*/) {

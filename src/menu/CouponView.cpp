@@ -45,6 +45,9 @@ constexpr CouponAnswer kFailure{"", "FAIL", "COUPON_FAIL"};
 
 CouponView::CouponView(engine::Node* parent, int z) {
   Init(parent, kWindow, z);
+  // A tap beside the frame leaves it open: only the exit button and the back key close it.
+  DeleteOutsideBtn(true);
+  DeleteOutsideBtn(false);
   CreateTitle(XeLocalizedString("COUPON_INPUT"));
   _CreateText(XeLocalizedString("COUPON_WINDOW_TEXT"), kText, kTextStyle);
   SvLabelTTF* label =
@@ -91,9 +94,12 @@ void CouponView::_PollTyping() {
   state_ = State::Idle;
 }
 
+// A refusal shows the server's message, and the player may try again; a failed call is the
+// request's own, back to the title.
 void CouponView::SendNet_Coupon() {
-  SvNetAPI::Create().auth_coupon({.coupon_number = field_.text()},
-                                 Await(&CouponView::OnSuccess_Coupon));
+  SvNetAPI::Create().auth_coupon(
+      {.coupon_number = field_.text()},
+      Await(&CouponView::OnSuccess_Coupon, {.failure = OnFailure::Title}));
 }
 
 void CouponView::OnSuccess_Coupon(const MsgAuthCouponResponse& reply) {

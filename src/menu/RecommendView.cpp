@@ -38,6 +38,9 @@ constexpr TextStyle kInputStyle{.size = 25,
 
 RecommendView::RecommendView(engine::Node* parent, int z) {
   Init(parent, kWindow, z);
+  // A tap beside the frame leaves it open: only the exit button and the back key close it.
+  DeleteOutsideBtn(true);
+  DeleteOutsideBtn(false);
   CreateTitle(XeLocalizedString("RECOMMEND_INPUT"));
   _CreateText(
       StringFormat(XeLocalizedString("RECOMMEND_WINDOW_TEXT1"), Game().lord().recommend_get_count),
@@ -84,9 +87,12 @@ void RecommendView::_PollTyping() {
   state_ = State::Idle;
 }
 
+// A refusal shows the server's message, and the player may try again; a failed call is the
+// request's own, back to the title.
 void RecommendView::SendNet_Recommend() {
-  SvNetAPI::Create().auth_recommender({.lord_name = field_.text()},
-                                      Await(&RecommendView::OnSuccess_Recommend));
+  SvNetAPI::Create().auth_recommender(
+      {.lord_name = field_.text()},
+      Await(&RecommendView::OnSuccess_Recommend, {.failure = OnFailure::Title}));
 }
 
 void RecommendView::OnSuccess_Recommend(const MsgAuthRecommenderResponse& reply) {

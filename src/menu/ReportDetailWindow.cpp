@@ -77,7 +77,7 @@ bool IsAny(std::string_view value, std::initializer_list<std::string_view> any) 
 ReportDetailWindow::ReportDetailWindow(engine::Node* parent, const MsgReport& report,
                                        std::string_view title, int z)
     : report_(report) {
-  Init(parent, kReportFrame, z);
+  _InitFrame(parent, kReportFrame, z);
   _CreateReportBody(title);
   SendNet_Load();
 }
@@ -85,13 +85,20 @@ ReportDetailWindow::ReportDetailWindow(engine::Node* parent, const MsgReport& re
 ReportDetailWindow::ReportDetailWindow(engine::Node* parent, const MsgDeposit& gift,
                                        std::string_view title, int z)
     : gift_(gift) {
-  Init(parent, kGiftFrame, z);
+  _InitFrame(parent, kGiftFrame, z);
   CreateTitle(title);
   _CreateGiftBody();
   OpenWindow();
 }
 
 ReportDetailWindow::~ReportDetailWindow() = default;
+
+void ReportDetailWindow::_InitFrame(engine::Node* parent, Frame frame, int z) {
+  Init(parent, frame, z);
+  // A tap beside the frame leaves it open: only the exit button and the back key close it.
+  DeleteOutsideBtn(true);
+  DeleteOutsideBtn(false);
+}
 
 // --- The picture ---
 

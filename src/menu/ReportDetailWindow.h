@@ -72,6 +72,7 @@ class ReportDetailWindow : public WindowView {
   };
 
   // The picture.
+  void _InitFrame(engine::Node* parent, Frame frame, int z);
   void _CreateReportBody(std::string_view title);
   void _CreateGiftBody();
   void _CreateReportButtons();

@@ -1,0 +1,63 @@
+// The mail and account windows leave only by their exit button and the back key: a tap beside the
+// frame, above or below it, leaves them open.
+#include "menu/CodeInputView.h"
+#include "menu/CouponView.h"
+#include "menu/RecommendView.h"
+#include "menu/ReportDetailWindow.h"
+#include "menu/ReportView.h"
+#include "support/Stage.h"
+
+namespace {
+
+enum class Window { Mailbox, Gift, Coupon, Recommender, AccountCode };
+
+MsgDeposit Gift() {
+  MsgDeposit gift;
+  gift.depo_id = "depo-1";
+  gift.title = "Tribute";
+  gift.desc = "Your vassals send their dues.";
+  gift.reward.type_reward = "GOLD";
+  gift.reward.value = 20000;
+  return gift;
+}
+
+class ExitWaysTest : public support::Stage, public testing::WithParamInterface<Window> {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    SignIn();
+  }
+
+  void OpenWindow() {
+    switch (GetParam()) {
+      case Window::Mailbox: Open<ReportView>(&scene(), 10); return;
+      case Window::Gift: Open<ReportDetailWindow>(&scene(), gift_, "Tribute", 10); return;
+      case Window::Coupon: Open<CouponView>(&scene(), 10); return;
+      case Window::Recommender: Open<RecommendView>(&scene(), 10); return;
+      case Window::AccountCode:
+        Open<CodeInputView>(&scene(), 10, "Seren", "SEREN2468", "31");
+        return;
+    }
+  }
+
+  const MsgDeposit gift_ = Gift();
+};
+
+TEST_P(ExitWaysTest, ATapBesideTheFrameLeavesItOpen) {
+  OpenWindow();
+  player.Settle();
+  ASSERT_EQ(open_windows(), 1);
+  for (const float y : {4.f, ScreenHeight() - 4.f}) {
+    player.TapAt({360, y});
+    EXPECT_EQ(open_windows(), 1) << "after a tap at y " << y;
+  }
+  player.PressBack();
+  player.Settle();
+  EXPECT_EQ(open_windows(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MailAndAccount, ExitWaysTest,
+                         testing::Values(Window::Mailbox, Window::Gift, Window::Coupon,
+                                         Window::Recommender, Window::AccountCode));
+
+}  // namespace
