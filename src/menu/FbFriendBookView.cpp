@@ -31,14 +31,14 @@ constexpr int kEmptyY = 460;
 // Measured from a row's top-left corner.
 constexpr int kTileLeft = 14;
 constexpr int kTilePitch = 128;
-constexpr Size kTile{120, 150};
+constexpr Size kTile{108, 140};  // What takes a tap.
 constexpr Point kPicture{0, 5};
-constexpr Point kName{60, 134};
+constexpr Point kName{60, 120};
 constexpr Point kCheckAt{96, 38};
 constexpr float kPictureWidth = 120;
 constexpr float kCheckSeconds = 0.2f;
 
-constexpr TextStyle kNameStyle{.size = 21, .align = Align::Center, .fit = {110, 36}};
+constexpr TextStyle kNameStyle{.size = 21, .align = Align::Center, .fit = {100, 40}};
 constexpr TextStyle kEmptyStyle{.size = 25, .align = Align::Center, .valign = VAlign::Center};
 
 }  // namespace

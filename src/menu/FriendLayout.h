@@ -13,11 +13,13 @@ inline constexpr Frame kWindowFrame{60, 0};
 // Measured from the frame's top-left corner.
 inline constexpr int kListTop = 210;
 inline constexpr int kListBelow = 34;
-inline constexpr Point kDescription{300, 163};
-inline constexpr Point kCount{560, 175};
+inline constexpr int kDescriptionMiddle = 175;  // Of the line under the tabs.
 
-inline constexpr TextStyle kDescriptionStyle{
-    .size = 25, .color = palette::kOrange, .align = Align::Center, .fit = {500, 40}};
+inline constexpr TextStyle kDescriptionStyle{.size = 25,
+                                             .color = palette::kOrange,
+                                             .align = Align::Center,
+                                             .valign = VAlign::Center,
+                                             .fit = {500, 40}};
 
 // The count of boxes on the points tab, from the tab's origin.
 inline constexpr Frame kBoxBadge{61, 18};

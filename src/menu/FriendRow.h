@@ -9,7 +9,7 @@ struct fbFriend;
 
 inline constexpr int kFriendRowHeight = 140;
 // The row's plate, of the common window file.
-inline constexpr Frame kFriendRowPlate{60, 11};
+inline constexpr Frame kFriendRowPlate{60, 1};
 inline constexpr Point kFriendRowPlateAt{10, 4};
 
 // Adds the plate, and the face on it. `social` is the lord's entry on the social network, or null;

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr Frame kWindowFrame{11, 17};
+constexpr Frame kWindowFrame{11, 14};
 constexpr Frame kPanel{60, 3};
-constexpr ButtonFrames kNameField{60, 5, 6};
+constexpr ButtonFrames kNameFieldFrames{60, 5, 6};
 constexpr ButtonFrames kSearchFrames{12, 13, 14};
 constexpr Frame kSearchDisabled{12, 15};
 constexpr ButtonFrames kApplyFrames{61, 2, 3};
@@ -24,20 +24,23 @@ constexpr int kMaxLength = 12;
 
 // Measured from the frame's top-left corner.
 constexpr Point kPanelAt{22, 112};
-constexpr Point kNameAt{260, 224};
-constexpr Point kSearchAt{560, 224};
 constexpr int kListTop = 376;
 constexpr int kListBelow = 34;
 
+// x on the screen, y below the frame's top.
+constexpr Point kNameField{274, 240};
+constexpr Point kNameLabel{270, 226};
+constexpr Point kSearchAt{550, 240};
+
 // Measured from the panel.
+constexpr TextStyle kHeadingStyle{.size = 25, .color = palette::kAmber, .fit = {480, 45}};
 constexpr Point kIndexAt{30, 25};
-constexpr Point kHeadingAt{30, 196};
+constexpr Point kHeadingAt{30, 240 - kHeadingStyle.fit.height / 2};  // Its middle at 240.
 
 // Measured from a row.
-constexpr Point kApplyAt{580, 72};
+constexpr Point kApplyAt{570, 67};
 constexpr int kRowPadding = 20;
 
-constexpr TextStyle kHeadingStyle{.size = 25, .color = palette::kGold, .fit = {480, 45}};
 constexpr TextStyle kNameStyle{.size = 25,
                                .color = palette::kGrey,
                                .align = Align::Center,
@@ -72,11 +75,12 @@ void FriendSearchView::InitView() {
                      kHeadingStyle);
   heading_ = CreateSvLabelExSpr(panel, XeLocalizedString("FRIEND_RECOMMEND", text_table::kFriend),
                                 kHeadingAt, kHeadingStyle);
-  name_ = MakeButton(content(), InFrame(kNameAt), {}, kNameField);
-  name_label_ = CreateSvLabelEx(content(), XeLocalizedString("LORD_NAME_INPUT"), InFrame(kNameAt),
-                                kNameStyle);
+  const auto below_top = [this](Point at) { return at + Point(0, frame_top()); };
+  name_ = MakeButton(content(), below_top(kNameField), {}, kNameFieldFrames);
+  name_label_ = CreateSvLabelEx(content(), XeLocalizedString("LORD_NAME_INPUT"),
+                                below_top(kNameLabel), kNameStyle);
   labels().AddLabel(name_label_);
-  search_ = MakeButton(content(), InFrame(kSearchAt),
+  search_ = MakeButton(content(), below_top(kSearchAt),
                        XeLocalizedString("SEARCH_INDEX", text_table::kFriend), kSearchFrames,
                        {.size = 25});
   search_->SetUnVisibleSprite(kSearchDisabled);

@@ -34,16 +34,17 @@ using namespace friend_layout;
 namespace {
 
 // Measured from a friend's row.
-constexpr Point kSendButton{460, 72};
-constexpr Point kDeleteButton{598, 72};
-constexpr Point kRemainPlate{365, 30};
-constexpr Point kRemainText{460, 44};
-constexpr Point kRemainTimer{460, 66};
-constexpr Point kAddText{130, 24};
-constexpr Point kAddDesc{130, 64};
-constexpr Point kAddButton{560, 72};
-constexpr Point kAcceptButton{468, 72};
-constexpr Point kRejectButton{588, 72};
+constexpr Point kSendButton{450, 67};
+constexpr Point kDeleteButton{590, 67};
+constexpr Point kRemainPlate{440, 63};
+constexpr Point kRemainText{376, 53};  // Before the countdown's digits, which begin 35 after it.
+constexpr Point kRemainTimer{370, 54};
+constexpr Point kAddButton{550, 67};
+constexpr Point kAcceptButton{470, 60};
+constexpr Point kRejectButton{590, 60};
+// Measured from the add row's plate.
+constexpr Point kAddText{130, 20};
+constexpr Point kAddDesc{130, 60};
 
 constexpr Frame kAddRowPlate{60, 2};
 constexpr Frame kRemainPlateFrame{61, 14};
@@ -66,6 +67,9 @@ constexpr TextStyle kAddTextStyle{.size = 25, .fit = {350, 38}};
 constexpr TextStyle kAddDescStyle{.size = 21, .color = Color{66, 41, 9}, .fit = {300, 60}};
 constexpr TextStyle kRemainStyle{.size = 21, .align = Align::Center};
 constexpr TextStyle kCountStyle{.size = 21, .valign = VAlign::Center};
+constexpr int kFriendsDescriptionX = 340;  // On the screen, as the count that follows it.
+constexpr int kCountAfterHalf = 350;       // Plus half the description's width.
+constexpr TabStyle kTabs{.first = {118, 139}, .pitch = 160, .z = 2};
 
 // A refused list ends the window, as does a failed one, through the request layer. A refused
 // action leaves the window as it was.
@@ -118,7 +122,7 @@ void FriendView::CreateTabInfo() {
   const MsgFriendSetting& setting = Game().setting().friend_setting;
   const MsgLord& lord = Game().lord();
   const bool social = Game().setting().event_switch.enable_facebook;
-  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_), {.z = 2});
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_), kTabs);
   tabs_.Add(XeLocalizedString("FRIEND_TAB_1", text_table::kFriend));
   CommonBtnText& applicants = tabs_.Add(XeLocalizedString("FRIEND_TAB_2", text_table::kFriend));
   if (!applicants_.empty()) CreateAlert(applicants.GetSprite(), std::ssize(applicants_));
@@ -143,27 +147,37 @@ void FriendView::CreateTabInfo() {
 void FriendView::SetDesc() {
   const int friend_max = Game().setting().friend_setting.friend_max;
   switch (tab_) {
-    case Tab::Friends:
-      _CreateText(
+    case Tab::Friends: {
+      const SvLabelTTF* line = _CreateDescription(
           StringFormat(XeLocalizedString("FRIEND_DESC_BASE", text_table::kFriend), friend_max),
-          kDescription, kDescriptionStyle.Fitted({440, 30}));
-      labels().AddLabel(CreateSvLabelEx(content(),
-                                        StringFormat("%d / %d", std::ssize(friends_), friend_max),
-                                        InFrame(kCount), kCountStyle));
+          kFriendsDescriptionX, {340, 30});
+      // Just after the line, however long it came out.
+      const int after = line ? static_cast<int>(line->GetContentSize().width) / 2 : 0;
+      labels().AddLabel(CreateSvLabelEx(
+          content(), StringFormat("%d / %d", std::ssize(friends_), friend_max),
+          {after + kCountAfterHalf, frame_top() + kDescriptionMiddle}, kCountStyle));
       return;
+    }
     case Tab::Applicants:
-      _CreateText(XeLocalizedString("FRIEND_APPLY_LIST_DESC", text_table::kFriend), kDescription,
-                  kDescriptionStyle.Fitted({600, 30}));
+      _CreateDescription(XeLocalizedString("FRIEND_APPLY_LIST_DESC", text_table::kFriend),
+                         kScreenCenterX, {600, 30});
       return;
     case Tab::Points:
-      _CreateText(XeLocalizedString("FRIEND_POINT_BOX_DESC", text_table::kFriend), kDescription,
-                  kDescriptionStyle.Fitted({500, 30}));
+      _CreateDescription(XeLocalizedString("FRIEND_POINT_BOX_DESC", text_table::kFriend),
+                         kScreenCenterX, {500, 30});
       return;
     case Tab::Referral:
-      _CreateText(XeLocalizedString("FRIEND_FB_REFER_DESC", text_table::kFriend), kDescription,
-                  kDescriptionStyle.Fitted({600, 30}));
+      _CreateDescription(XeLocalizedString("FRIEND_FB_REFER_DESC", text_table::kFriend),
+                         kScreenCenterX, {600, 30});
       return;
   }
+}
+
+SvLabelTTF* FriendView::_CreateDescription(std::string_view text, int middle_x, Size fit) {
+  SvLabelTTF* line = CreateSvLabelEx(content(), text, {middle_x, frame_top() + kDescriptionMiddle},
+                                     kDescriptionStyle.Fitted(fit));
+  labels().AddLabel(line);
+  return line;
 }
 
 const fbFriend* FriendView::GetFbFriend(const std::string& lord_id) const {
@@ -190,7 +204,7 @@ void FriendView::CreateFriendList(const ScrollList::Row& row) {
     row.AddFrame(window_file(), kRemainPlateFrame, kRemainPlate);
     SpriteAddSvLabeTTF(row.sprite, XeLocalizedString("REMAIN"), kRemainText, kRemainStyle);
     timers_.DelTimer(row.index);
-    timers_.AddTimer(std::make_unique<Timer>(row.list.content(), DigitRow{}, wait,
+    timers_.AddTimer(std::make_unique<Timer>(row.list.content(), StandardTimeDigits(), wait,
                                              row.ContentPoint(kRemainTimer),
                                              TimerOptions{.coords = Coords::Engine}),
                      row.index);
@@ -226,9 +240,9 @@ void FriendView::_CreateApplicantRow(const ScrollList::Row& row) {
   const MsgLegionMember& lord = applicants_[row.index];
   if (!CreateBaseList(row, lord, GetFbFriend(lord.id))) return;
   row.AddButton(window_file(), kAcceptFrames, kAcceptButton, kAccept)
-      .SetText(XeLocalizedString("ACCEPT"), {.size = 27});
+      .SetText(XeLocalizedString("ACCEPT"), {.size = 31});
   row.AddButton(window_file(), kRejectFrames, kRejectButton, kReject)
-      .SetText(XeLocalizedString("REBUFF"), {.size = 27});
+      .SetText(XeLocalizedString("REBUFF"), {.size = 31});
 }
 
 // --- Input ---

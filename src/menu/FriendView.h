@@ -60,6 +60,7 @@ class FriendView : public WindowView {
   void InitView();
   void CreateTabInfo();
   void SetDesc();
+  SvLabelTTF* _CreateDescription(std::string_view text, int middle_x, Size fit);
   void CreateFriendInfo();
   void CreateApplyList();
   void CreateFriendList(const ScrollList::Row& row);

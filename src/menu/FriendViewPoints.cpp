@@ -13,14 +13,15 @@ namespace {
 // Measured from the frame's top-left corner.
 constexpr Point kBox{190, 420};
 constexpr Point kLid{190, 312};
-constexpr Point kPoints{520, 300};
-constexpr Point kOpenButton{520, 430};
 constexpr Point kContents{42, 567};
+// x on the screen, y below the frame's top.
+constexpr Point kPoints{540, 290};
+constexpr Point kOpenButton{540, 430};
 
 // Measured from the contents' panel.
 constexpr Point kContentsHeading{30, 20};
-constexpr int kContentsTop = 70;
-constexpr int kContentsPitch = 40;
+constexpr int kContentsTop = 100;
+constexpr int kContentsPitch = 36;
 constexpr int kContentsColumns[] = {40, 350};
 
 constexpr Frame kContentsPanel{60, 4};
@@ -29,8 +30,8 @@ constexpr ButtonFrames kOpenFrames{12, 0, 1};
 constexpr int kPointsToOpen = 100;
 
 constexpr TextStyle kPointsStyle{.size = 25, .align = Align::Center, .valign = VAlign::Center};
-constexpr TextStyle kHeadingStyle{.size = 25, .color = palette::kGold};
-constexpr TextStyle kContentStyle{.size = 23, .color = palette::kOrange, .fit = {280, 35}};
+constexpr TextStyle kHeadingStyle{.size = 25, .color = palette::kAmber};
+constexpr TextStyle kContentStyle{.size = 21, .color = palette::kOrange, .fit = {280, 35}};
 
 }  // namespace
 
@@ -61,9 +62,9 @@ void FriendView::CreateFriendRefreshInfo() {
       CreateSvLabelEx(content(),
                       XeLocalizedString("SARVOTHSHIP_POINT_NUM", text_table::kFriend) + "\n" +
                           std::to_string(points),
-                      InFrame(kPoints), kPointsStyle));
+                      kPoints + Point(0, frame_top()), kPointsStyle));
   main_button_ =
-      MakeButton(content(), InFrame(kOpenButton),
+      MakeButton(content(), kOpenButton + Point(0, frame_top()),
                  StringFormat("%s\n%s %d", XeLocalizedString("OPEN_BOX", text_table::kFriend),
                               XeLocalizedString("SARVOTHSHIP_POINT", text_table::kFriend),
                               Game().setting().friend_setting.sarvoth_point_pick),

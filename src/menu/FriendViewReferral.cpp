@@ -25,7 +25,6 @@ constexpr Point kPanelText{350, 214};
 constexpr int kFirstColumn = 34;
 constexpr int kColumnPitch = 128;
 constexpr int kColumnTop = 262;
-constexpr int kRedeemY = 690;
 constexpr int kRecommenderAbove = 230;
 constexpr int kInviteAbove = 100;
 
@@ -36,7 +35,9 @@ constexpr Point kIcon{kColumnMiddle, 110};
 constexpr Point kCount{110, 150};
 constexpr Point kName{kColumnMiddle, 196};
 constexpr Point kGauge{10, 250};
+// A step's button and its mark share the foot of its column: a step shows one or neither.
 constexpr Point kRedeemed{kColumnMiddle, 292};
+constexpr Point kRedeemButton{kColumnMiddle, 298};
 
 constexpr Frame kPanelFrame{101, 0};
 constexpr Frame kColumnFrame{101, 10};
@@ -107,11 +108,11 @@ void FriendView::_CreateReferralStep(int index, const ReferralStep& step) {
                        kRedeemedStyle);
   }
   if (step.mark != ReferralStep::Mark::NextGoal && !step.can_redeem) return;
-  CommonBtnText& redeem =
-      refer_buttons_.AddBtn(std::make_unique<CommonBtnText>(
-                                content(), window_file(), kRedeemFrames,
-                                InFrame({left + kColumnMiddle, kRedeemY}), ButtonOptions{.z = 4}),
-                            index);
+  CommonBtnText& redeem = refer_buttons_.AddBtn(
+      std::make_unique<CommonBtnText>(content(), window_file(), kRedeemFrames,
+                                      InFrame(Point(left, kColumnTop) + kRedeemButton),
+                                      ButtonOptions{.z = 4}),
+      index);
   redeem.SetText(XeLocalizedString("RECOMMEND_REDEEM"), {.size = 25});
   redeem.SetUnVisibleSprite(kRedeemDisabled, {.size = 25, .color = palette::kBlack});
   redeem.SetVisible(step.can_redeem);
