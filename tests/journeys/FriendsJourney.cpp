@@ -57,12 +57,12 @@ TEST_F(FriendsJourney, PointsAreSentAndAFriendIsFoundAndAsked) {
   EXPECT_EQ(server.Last<MsgFriendSearchRequest>().user_id, "wulf");
   EXPECT_TRUE(player.Sees("Wulfric"));
   EXPECT_FALSE(player.Sees("Garrick"));
-  player.TapBeside("Ask", "Wulfric");
+  player.TapBeside("Add", "Wulfric");
   player.WaitFor("Your request was sent.");
   EXPECT_EQ(server.Last<MsgFriendApplyRequest>().target_lord_id, "lord-wulfric");
   player.WaitUntilGone("Your request was sent.");
   player.Settle();
-  EXPECT_TRUE(player.Sees("Asked"));
+  EXPECT_TRUE(player.Sees("Requested"));
   player.Screenshot("friends-asked");
   player.PressBack();
   player.WaitUntilGone("Search results");

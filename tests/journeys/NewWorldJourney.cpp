@@ -53,7 +53,7 @@ class NewWorldJourney : public support::Journey {
     player.WaitFor("Go to a place");
     TypeInto("65", object.x);
     TypeInto("71", object.y);
-    player.Tap("Find him");
+    player.Tap("Go there");
     player.WaitUntilGone("Go to a place");
     player.Settle();
   }

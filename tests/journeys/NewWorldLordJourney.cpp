@@ -35,7 +35,7 @@ class NewWorldLordJourney : public support::Journey {
     player.WaitFor("Go to a place");
     TypeInto(std::to_string(shown_.first), x);
     TypeInto(std::to_string(shown_.second), y);
-    player.Tap("Find him");
+    player.Tap("Go there");
     player.WaitUntilGone("Go to a place");
     player.Settle();
     shown_ = {x, y};

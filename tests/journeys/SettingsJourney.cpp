@@ -39,7 +39,7 @@ TEST_F(SettingsJourney, ANotificationACouponAndTheLanguage) {
 
   player.Tap("Event");
   player.Tap("Enter coupon");
-  player.WaitFor("Type the number of your coupon.");
+  player.WaitFor("Enter your coupon code.");
   player.Tap("Name field");
   player.Type("HARVEST2026");
   player.PressEnter();
@@ -48,7 +48,7 @@ TEST_F(SettingsJourney, ANotificationACouponAndTheLanguage) {
   player.Tap("OK");
   player.WaitFor("The coupon's gift is in your mailbox.");
   player.Tap("OK");
-  player.WaitUntilGone("Type the number of your coupon.");
+  player.WaitUntilGone("Enter your coupon code.");
   EXPECT_EQ(server.Last<MsgAuthCouponRequest>().coupon_number, "HARVEST2026");
 
   player.Tap("Game");
@@ -110,11 +110,11 @@ TEST_F(SettingsJourney, AnotherRealmIsTakenOverWithItsTransferCode) {
   player.Settle();
   player.Screenshot("settings-code");
   player.Tap("OK");
-  player.WaitFor("Take him");
+  player.WaitFor("Load this lord");
   EXPECT_TRUE(player.Sees("Lv31 Seren"));
   player.Screenshot("settings-transfer");
-  player.Tap("Take him");
-  player.WaitFor("The realm is yours. The game starts again.");
+  player.Tap("Load this lord");
+  player.WaitFor("This lord is now yours. The game will restart.");
   player.Tap("OK");
   WaitForScene(scene_tags::kTitle.scene);
   EXPECT_EQ(server.Count("auth.accountlink"), 1);
