@@ -1300,7 +1300,15 @@ const std::vector<WindowRow> kRows = {
      .open = [](WindowWalk& walk) { walk.Open<MasterBookWindow>(&walk.scene(), kZ); },
      .states = {{"a bead under way", TapOn("20%")},
                 {"back on the book", PressBack()},
-                {"a bead reached", TapOn("100%")}}},
+                {"a bead reached", TapOn("100%")},
+                // The reward goes by itself, and the book stamps the bead.
+                {"the bead stamped", Steps({TapOn("Receive"), [](WindowWalk& walk) {
+                                              walk.hand().Wait(6s);
+                                            }})},
+                // The tree dragged as far right as it goes.
+                {"its last column", [](WindowWalk& walk) {
+                   for (int drag = 0; drag < 3; ++drag) walk.hand().Drag({650, 600}, {50, 600});
+                 }}}},
     {.name = "MapJumpWindow",
      .open =
          [](WindowWalk& walk) {
@@ -1502,8 +1510,14 @@ const std::vector<WindowRow> kRows = {
     {.name = "ReportView",
      .open = [](WindowWalk& walk) { walk.Open<ReportView>(&walk.scene(), kZ); },
      .states = {{"the gifts", TapOn("Gifts")},
+                {"a gift opened", TapOn("Festival gift")},
+                {"back on the gifts", PressBack()},
+                {"the notices", TapOn("Notices")},
                 {"the friend points", TapOn("Friends")},
-                {"the notices", TapOn("Notices")}}},
+                // Once the popup of the points has gone by itself.
+                {"a friend's points taken",
+                 Steps({TapBeside("Take", "Tobin sent you friend points."),
+                        [](WindowWalk& walk) { walk.hand().Wait(4s); }})}}},
     {.name = "RewardInfoWindow",
      .open = [](WindowWalk& walk) { walk.Open<RewardInfoWindow>(&walk.scene(), kZ); },
      .states = {{"the legions' plans", TapOn("Legions")}, {"the arena's plans", TapOn("Arena")}}},
