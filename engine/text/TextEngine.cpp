@@ -227,6 +227,9 @@ std::string_view TextEngine::GetShownPart(std::string_view text, const TextLayou
   double line = 1;
   size_t end = 0;
   for (double counted = 0; end < text.size() && counted < letters; ++counted) {
+    // The marks are dropped from what is laid out, so they take no room.
+    while (end < text.size() && IsDirectionControl(text, end)) end += 3;
+    if (end == text.size()) break;
     if (!wraps) {
       const bool breaks = text[end] == '\n';
       if (breaks ? ++line > lines : ++in_line > per_line) break;

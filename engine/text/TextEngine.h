@@ -28,7 +28,7 @@ class TextEngine {
 
   // As much of the text as its box could ever show, however narrow the letters: a text from outside
   // can be a megabyte long, and is cut to that before it is laid out. A side that grows counts as
-  // two screens.
+  // two screens. The marks that GetShownText drops are not counted.
   static std::string_view GetShownPart(std::string_view text, const TextLayout& layout);
   // What is laid out of a text: its shown part, without the marks that set a direction (U+202A to
   // U+202E, U+2066 to U+2069). None of the game's own texts needs them, and in another player's

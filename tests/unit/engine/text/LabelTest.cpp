@@ -186,6 +186,10 @@ TEST_F(LabelTest, AnotherPlayersNameCannotTurnItselfRound) {
        {"\u202a", "\u202b", "\u202c", "\u202d", "\u202e", "\u2066", "\u2067", "\u2068", "\u2069"}) {
     EXPECT_EQ(TextEngine::GetShownText(std::string(mark) + "evil" + mark, layout), "evil") << mark;
   }
+  // However many of them come first, they take none of the box's room from the name.
+  std::string marked;
+  for (int i = 0; i < 100; ++i) marked += "\u202e";
+  EXPECT_EQ(TextEngine::GetShownText(marked + "Hello", {.size = 25, .box = {200, 30}}), "Hello");
   // Their neighbours stay: a zero-width joiner, a left-to-right mark, a word joiner.
   EXPECT_EQ(TextEngine::GetShownText("a\u200db\u200ec\u2060d\u2070", layout),
             "a\u200db\u200ec\u2060d\u2070");
