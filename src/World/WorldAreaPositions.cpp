@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/PropertyList.h"
 
@@ -14,6 +15,7 @@ constexpr float kPictureScale = 1.5f;
 constexpr float kBaseline = 944;
 // Farther than any field's picture reaches: a number beyond it names no place on one.
 constexpr float kFarthest = 1e6f;
+constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
 
 const engine::PropertyList* Element(const engine::PropertyList& array, int index) {
   const auto& items = array.GetItems();
@@ -34,9 +36,10 @@ std::optional<Point> FindSpawnPosition(const engine::PropertyList& file, int lan
                                        int field_index, int position) {
   const engine::PropertyList* field = Element(file[WorldAreaPositionKey(land_index)], field_index);
   const engine::PropertyList* spot = field ? Element(*field, position) : nullptr;
-  if (!spot || (*spot)["PosX"].IsNull() || (*spot)["PosY"].IsNull()) return std::nullopt;
-  const float x = (*spot)["PosX"].AsFloat();
-  const float y = (*spot)["PosY"].AsFloat();
-  if (std::abs(x) >= kFarthest || std::abs(y) >= kFarthest) return std::nullopt;
+  if (!spot) return std::nullopt;
+  // A missing value, or one that is no number, is no entry: not the picture's corner.
+  const float x = (*spot)["PosX"].AsFloat(kNoNumber);
+  const float y = (*spot)["PosY"].AsFloat(kNoNumber);
+  if (!(std::abs(x) < kFarthest && std::abs(y) < kFarthest)) return std::nullopt;
   return Point(std::trunc(x * kPictureScale), std::trunc((kBaseline - y) * kPictureScale));
 }

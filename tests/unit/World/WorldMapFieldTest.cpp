@@ -333,6 +333,11 @@ TEST(WorldAreaPositionsTest, PositionsComeFromTheLandsEntryScaledUpFromTheBaseli
         <dict><key>PosX</key><string>11</string><key>PosY</key><string>943</string></dict>
         <dict><key>PosX</key><string>3e38</string><key>PosY</key><string>1</string></dict>
         <dict><key>PosX</key><string>1</string><key>PosY</key><string>-2000000000</string></dict>
+        <dict><key>PosX</key><string>abc</string><key>PosY</key><string>1</string></dict>
+        <dict><key>PosX</key><string>1e39</string><key>PosY</key><string>1</string></dict>
+        <dict><key>PosX</key><string>nan</string><key>PosY</key><string>1</string></dict>
+        <dict><key>PosX</key><string></string><key>PosY</key><string>1</string></dict>
+        <dict><key>PosX</key><string>1</string><key>PosY</key><string>-inf</string></dict>
       </array></array></dict></plist>)");
   ASSERT_TRUE(file);
   EXPECT_EQ(FindSpawnPosition(*file, 0, 0, 0), Point(150, 1200));
@@ -347,6 +352,10 @@ TEST(WorldAreaPositionsTest, PositionsComeFromTheLandsEntryScaledUpFromTheBaseli
   // Numbers that no picture's point could be are no entry either.
   EXPECT_EQ(FindSpawnPosition(*file, 4, 1, 1), std::nullopt);
   EXPECT_EQ(FindSpawnPosition(*file, 4, 1, 2), std::nullopt);
+  // Nor are texts that are no number at all: none of them is the picture's edge.
+  for (const int position : {3, 4, 5, 6, 7}) {
+    EXPECT_EQ(FindSpawnPosition(*file, 4, 1, position), std::nullopt) << position;
+  }
 }
 
 TEST(WorldAreaPositionsTest, AServerNameThatLeavesItsFolderIsNoFileName) {
