@@ -1,10 +1,15 @@
 // A crash of ours names its place, though the JVM, which raises and handles SIGSEGV for its own
-// work, runs beside it.
+// work, runs beside it; so do an abort and an exception that nothing catches.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "robustness/ChildProcess.h"
 #include "support/Stage.h"
@@ -18,17 +23,40 @@ using testing::HasSubstr;
   *nowhere = 1;
 }
 
-using CrashingStage = support::Stage;
+[[gnu::noinline]] void GiveUp() { std::abort(); }
 
-// Crashes on purpose; only the test below runs it, in a process of its own.
+[[gnu::noinline]] void ThrowOnPurpose() { throw std::runtime_error("thrown on purpose"); }
+
+// Each crashes on purpose; only the test below runs them, each in a process of its own.
+using CrashingStage = support::Stage;
 TEST_F(CrashingStage, DISABLED_CrashesOnPurpose) { WriteToAnUnmappedAddress(); }
+TEST_F(CrashingStage, DISABLED_AbortsOnPurpose) { GiveUp(); }
+// On the test's own thread the test framework would catch it.
+TEST_F(CrashingStage, DISABLED_ThrowsOnAThreadOnPurpose) { std::thread(ThrowOnPurpose).join(); }
 
 TEST(Crash, ACrashInATestNamesTheFunctionThatCrashedAndEndsTheProcessWithItsSignal) {
-  const ChildRun run = RunTestInChild("CrashingStage.DISABLED_CrashesOnPurpose",
-                                      {"GTEST_ALSO_RUN_DISABLED_TESTS=1"});
-  EXPECT_THAT(run.output, HasSubstr("Crashed with SIGSEGV at:\n"));
-  EXPECT_THAT(run.output, HasSubstr("in (anonymous namespace)::WriteToAnUnmappedAddress() "));
-  EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGSEGV) << run.status;
+  const struct {
+    const char* test;
+    int signal;
+    std::vector<const char*> said;
+  } cases[] = {
+      {"DISABLED_CrashesOnPurpose",
+       SIGSEGV,
+       {"Crashed with SIGSEGV at:\n", "in (anonymous namespace)::WriteToAnUnmappedAddress() "}},
+      {"DISABLED_AbortsOnPurpose",
+       SIGABRT,
+       {"Crashed with SIGABRT at:\n", "in (anonymous namespace)::GiveUp() "}},
+      {"DISABLED_ThrowsOnAThreadOnPurpose",
+       SIGABRT,
+       {"std::runtime_error", "thrown on purpose", "Crashed with SIGABRT at:\n",
+        "in (anonymous namespace)::ThrowOnPurpose() "}},
+  };
+  for (const auto& [test, signal, said] : cases) {
+    const ChildRun run =
+        RunTestInChild(std::string("CrashingStage.") + test, {"GTEST_ALSO_RUN_DISABLED_TESTS=1"});
+    for (const char* words : said) EXPECT_THAT(run.output, HasSubstr(words)) << test;
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == signal) << test << run.status;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the sanitizers look these names up.
 extern "C" {
@@ -73,9 +74,19 @@ void SayWhere(void* pc) {
 #endif
 }
 
+// An uncaught exception ends in abort(), after the C++ library has named it, with the stack of
+// its throw still in place.
+constexpr std::array<std::pair<int, const char*>, 3> kCrashSignals{{
+    {SIGSEGV, "Crashed with SIGSEGV at:\n"},
+    {SIGBUS, "Crashed with SIGBUS at:\n"},
+    {SIGABRT, "Crashed with SIGABRT at:\n"},
+}};
+
 // Started before the JVM, which keeps it and passes on every SIGSEGV that is not its own.
 void PrintOurCrash(int signal, siginfo_t* /*info*/, void* context) {
-  Say(signal == SIGSEGV ? "Crashed with SIGSEGV at:\n" : "Crashed with SIGBUS at:\n");
+  for (const auto& [number, heading] : kCrashSignals) {
+    if (number == signal) Say(heading);
+  }
   SayWhere(reinterpret_cast<void*>(static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]));
   Say("called from:\n");
   std::array<void*, 64> stack{};
@@ -95,7 +106,11 @@ const bool kCrashesPrinted = [] {
   action.sa_sigaction = PrintOurCrash;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
-  return sigaction(SIGSEGV, &action, nullptr) == 0 && sigaction(SIGBUS, &action, nullptr) == 0;
+  bool set = true;
+  for (const auto& [number, heading] : kCrashSignals) {
+    set = sigaction(number, &action, nullptr) == 0 && set;
+  }
+  return set;
 }();
 
 class Headless : public testing::Environment {
