@@ -18,6 +18,10 @@ inline JavaVM* CreateVm(std::vector<std::string> flags) {
                                 "-Xss8m",  // Also limits the main thread, on which the game runs.
                                 "-XX:+UseSerialGC",
                                 "-XX:-UsePerfData",
+                                // With -Xrs the JVM opens its attach socket at start, in /tmp
+                                // whatever TMPDIR says, and a killed process leaves it there.
+                                // Nothing here attaches to it.
+                                "-XX:+DisableAttachMechanism",
                             });
   std::vector<JavaVMOption> options;
   options.reserve(flags.size());

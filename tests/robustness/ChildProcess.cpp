@@ -24,7 +24,7 @@ ChildRun RunTestInChild(std::string_view test, const std::vector<std::string>& v
   char* const arguments[] = {program.data(), const_cast<char*>(filter.c_str()), nullptr};
 
   int pipe_ends[2];
-  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) return {-1, "No pipe"};
+  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) return {.status = -1, .output = "No pipe"};
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(pipe_ends[1], STDOUT_FILENO);
@@ -34,7 +34,7 @@ ChildRun RunTestInChild(std::string_view test, const std::vector<std::string>& v
   }
   ::close(pipe_ends[1]);
   if (started) started(child);
-  ChildRun run;
+  ChildRun run{.pid = child};
   std::string line;
   for (char byte; ::read(pipe_ends[0], &byte, 1) == 1;) {
     run.output += byte;

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct ChildRun {
+  pid_t pid = -1;
   int status = 0;
   std::string output;
 

@@ -78,6 +78,9 @@ TEST(KilledUpdate, TheStartAfterAKillAtTheEndIsCoherent) {
                          {std::string(kProfileVariable) + "=" + profile.path(),
                           fmt::format("{}={}", kMomentVariable, static_cast<int>(moment))});
       ASSERT_TRUE(life.WasKilled()) << life.output;
+      // Nor is anything of its JVM's left in the system's temporary folder, where the JVM would
+      // put its attach socket.
+      EXPECT_FALSE(fs::exists(fmt::format("/tmp/.java_pid{}", life.pid)));
       const SvClientUserData left = ReadSettings(profile.path());
       EXPECT_EQ(left.file_updated_list, "");
       EXPECT_EQ(left.resource_version, saved ? version : old_version);
