@@ -102,7 +102,9 @@ CURLcode CurlHandle::Perform(const std::stop_token& stop) {
   return result;
 }
 
-std::string CurlHandle::GetErrorText() const { return error_.data(); }
+std::string CurlHandle::GetErrorText(CURLcode result) const {
+  return error_[0] != '\0' ? error_.data() : CurlErrorText(result);
+}
 
 int CurlHandle::GetStatus() const {
   long status = 0;

@@ -52,8 +52,10 @@ class CurlHandle {
   // Transfers append what they receive to `body`, which must outlive them. A transfer fails once
   // it would grow the body, decompressed, past `limit`.
   void WriteTo(std::string& body, size_t limit = kMaxReplyBytes);
-  // libcurl's own account of why the last transfer failed, or its code's text.
-  std::string GetErrorText() const;
+  // libcurl's own account of why the last transfer failed, or the text of its code: the account
+  // says which limit ran out, or whether a certificate was untrusted or for another host, where
+  // the code's text does not.
+  std::string GetErrorText(CURLcode result) const;
   // Whether the last transfer failed for that.
   bool WasTooLarge() const { return sink_.too_large; }
 

@@ -51,9 +51,7 @@ HttpResponse Transfer(CurlHandle& curl, const HttpRequest& request, const std::s
 
   const CURLcode result = curl.Perform(stop);
   if (curl.WasTooLarge()) return {.error = "the reply is too large"};
-  // Which of the three limits ran out, and how far the transfer had come.
-  if (result == CURLE_OPERATION_TIMEDOUT) return {.error = curl.GetErrorText()};
-  if (result != CURLE_OK) return {.error = CurlErrorText(result)};
+  if (result != CURLE_OK) return {.error = curl.GetErrorText(result)};
   response.status = curl.GetStatus();
   return response;
 }

@@ -176,6 +176,8 @@ std::optional<double> DownloadRun::_Fetch(const std::string& address, const std:
   if (result != CURLE_OK) {
     Log::Warning("Try download - %s          / startDownload faile%d", address,
                  static_cast<int>(result));
+    // The code is one for an untrusted certificate and for one of another host.
+    Log::Warning("%s", curl_.GetErrorText(result));
     return std::nullopt;
   }
   Log::Info("Try download - %s           /startDownload OK", address);

@@ -24,8 +24,8 @@ std::optional<std::string> Download(const std::string& address) {
   curl.WriteTo(body);
   const CURLcode result = curl.Perform({});
   if (result != CURLE_OK || !curl.HasSuccessStatus()) {
-    engine::Log::Warning("The server list did not arrive: %s, status %d",
-                         engine::CurlErrorText(result), curl.GetStatus());
+    engine::Log::Warning("The server list did not arrive: %s, status %d", curl.GetErrorText(result),
+                         curl.GetStatus());
     return std::nullopt;
   }
   engine::Log::Info("CURLE_OK");

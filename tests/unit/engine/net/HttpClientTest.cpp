@@ -138,30 +138,34 @@ TEST_F(HttpClientTest, SpeaksOnlyHttpAndNeverForwardsAPostedBody) {
   for (const std::string& url : {std::string("file:///etc/passwd"), server.url + "/to-file"}) {
     const HttpResponse response = Fetch({.url = url});
     EXPECT_EQ(response.status, 0) << url;
-    EXPECT_EQ(response.error, "Unsupported protocol") << url;
+    EXPECT_EQ(response.error, R"(Protocol "file" not supported or disabled in libcurl)") << url;
   }
   EXPECT_EQ(Fetch({HttpMethod::Post, server.url + "/to-echo", "key"}).status, 307);
 }
 
 TEST_F(HttpClientTest, VerifiesTheCertificateAndTheHost) {
   const standins::Certificate right("127.0.0.1"), impostor("127.0.0.1"), elsewhere("127.0.0.2");
+  // The failure says which check failed: libcurl's code is one for both.
+  constexpr char kUntrusted[] = "SSL certificate problem: ";
+  constexpr char kOtherHost[] = "no alternative certificate subject name matches target host";
   const struct {
     const standins::Certificate* served;
     const standins::Certificate* trusted;
     int status;
-  } cases[] = {{&right, &right, 200},
-               {&right, nullptr, 0},
-               {&impostor, &right, 0},
-               {&elsewhere, &elsewhere, 0}};
+    std::string_view error;
+  } cases[] = {{&right, &right, 200, ""},
+               {&right, nullptr, 0, kUntrusted},
+               {&impostor, &right, 0, kUntrusted},
+               {&elsewhere, &elsewhere, 0, kOtherHost}};
   const support::TemporaryDirectory folder;
-  for (const auto& [served, trusted, status] : cases) {
+  for (const auto& [served, trusted, status, error] : cases) {
     const EchoServer server(served);
     ASSERT_TRUE(FileSystem::WriteAtomically(folder / "ca.pem", trusted ? trusted->ToPem() : ""));
     HttpClient::SetCaFile(trusted ? folder / "ca.pem" : "");
     const HttpResponse response = Fetch({.url = server.url + "/port"});
     EXPECT_EQ(response.status, status);
-    EXPECT_EQ(response.error.find("certificate") != std::string::npos, status == 0)
-        << response.error;
+    EXPECT_THAT(response.error, testing::HasSubstr(error));
+    EXPECT_EQ(response.error.empty(), error.empty()) << response.error;
   }
   HttpClient::SetCaFile("");
 }
