@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -17,17 +18,22 @@ namespace {
 // The game's HTTP worker, its downloader, and room for calls that a test keeps stalled.
 constexpr size_t kThreads = 4;
 constexpr char kContentType[] = "application/octet-stream";
+constexpr int kTooLarge = 413;
 
-// The library's own form handling stops at 8 KB, which a long list of ids can exceed.
-Form ReadForm(const httplib::ContentReader& reader) {
+// The library's own form handling stops at 8 KB, which a long list of ids can exceed. Nothing
+// when the body is longer than kMaxRequestBytes: the rest is not read.
+std::optional<Form> ReadForm(const httplib::ContentReader& reader) {
   std::string body;
+  bool too_long = false;
   reader([&](const char* data, size_t size) {
-    body.append(data, size);
-    return true;
+    too_long = size > kMaxRequestBytes - body.size();
+    if (!too_long) body.append(data, size);
+    return !too_long;
   });
+  if (too_long) return std::nullopt;
   httplib::Params fields;
   httplib::detail::parse_query_text(body, fields);
-  return {fields.begin(), fields.end()};
+  return Form(fields.begin(), fields.end());
 }
 
 using Break = HttpReply::Break;
@@ -177,7 +183,12 @@ class HttpHost::Listener {
     });
     server_->Post(".*", [=](const httplib::Request& request, httplib::Response& response,
                             const httplib::ContentReader& reader) {
-      Send(handler({Verb::Post, secure, request.path, ReadForm(reader)}), request, secure, stopping,
+      std::optional<Form> form = ReadForm(reader);
+      if (!form) {
+        response.status = kTooLarge;
+        return;
+      }
+      Send(handler({Verb::Post, secure, request.path, std::move(*form)}), request, secure, stopping,
            response);
     });
   }

@@ -16,6 +16,10 @@ inline constexpr char kLoopback[] = "127.0.0.1";
 
 using Form = std::map<std::string, std::string, std::less<>>;
 
+// A POST's body beyond this is answered with 413, and not read further. The game's longest call
+// takes half a kilobyte, and a list of a few thousand ids would still pass.
+inline constexpr size_t kMaxRequestBytes = size_t{1} << 20;
+
 struct HttpRequest {
   enum class Verb { Get, Head, Post };
 

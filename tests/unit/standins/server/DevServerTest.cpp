@@ -13,6 +13,7 @@
 #include "messages/Codec.h"
 #include "standins/server/DevServer.h"
 #include "standins/server/Dispatch.h"
+#include "standins/server/HttpHost.h"
 #include "support/Paths.h"
 
 namespace standins {
@@ -294,6 +295,19 @@ TEST_F(DevServerTest, EachFaultBreaksACallADownloadAndASizeRequestAlike) {
   const Seen redirected = fetch(Asked::Call);
   EXPECT_EQ(redirected.status, 302);
   engine::HttpClient::SetCaFile("");
+}
+
+// The game's requests are far shorter; a body that is not is not read further, whatever it says.
+TEST_F(DevServerTest, ABodyLongerThanAnyOfTheGamesIsRefusedUnread) {
+  const auto post = [&](size_t bytes) {
+    std::string form = "access_key=ak&protocol_ver=2014-06-17&ctime=1000&salt=7&signature=" +
+                       httplib::detail::encode_query_param(kSignature) + "&padding=";
+    form.resize(bytes, 'x');
+    httplib::Client client(SplitAddress(server->address()).HttpBase());
+    return AnswerOf(client.Post("/auth/city", form, "application/x-www-form-urlencoded"));
+  };
+  EXPECT_EQ(post(kMaxRequestBytes).status, 200);
+  EXPECT_EQ(post(kMaxRequestBytes + 1).status, 413);
 }
 
 TEST_F(DevServerTest, ServesItsArchivesAndNothingElseOverTls) {
