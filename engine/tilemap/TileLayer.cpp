@@ -16,15 +16,15 @@ constexpr std::size_t kNineChunks = 9 * TileLayer::kChunkTiles * TileLayer::kChu
 
 }  // namespace
 
-TileLayer::TileLayer(std::shared_ptr<const TileMapSheets> sheets, const TmxLayer& layer)
+TileLayer::TileLayer(std::shared_ptr<const TileMapSheets> sheets, TmxLayer layer)
     : sheets_(std::move(sheets)),
-      name_(layer.name),
+      name_(std::move(layer.name)),
       width_(layer.width),
       height_(layer.height),
       columns_(layer.width / kChunkTiles + 1),
       rows_(layer.height / kChunkTiles + 1),
       color_(Premultiply(kWhite, static_cast<std::uint8_t>(std::lround(255 * layer.opacity)))),
-      cells_(layer.cells),
+      cells_(std::move(layer.cells)),
       chunks_(static_cast<std::size_t>(columns_) * rows_, false),
       capacity_(1 + static_cast<std::size_t>(0.35 * width_ * height_)) {
   SetVisible(layer.visible);

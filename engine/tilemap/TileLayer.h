@@ -17,6 +17,7 @@ namespace engine {
 
 // What the layers of one map share: the file's description and the tilesets' textures.
 struct TileMapSheets {
+  // Without its layers, whose cells the TileLayers hold.
   TmxFile file;
   // One for each of file.tilesets; null where the picture could not be loaded.
   std::vector<RefPtr<Texture>> textures;
@@ -26,7 +27,7 @@ class TileLayer : public Node {
  public:
   static constexpr int kChunkTiles = 20;
 
-  TileLayer(std::shared_ptr<const TileMapSheets> sheets, const TmxLayer& layer);
+  TileLayer(std::shared_ptr<const TileMapSheets> sheets, TmxLayer layer);
 
   const std::string& GetLayerName() const { return name_; }
   // In cells.

@@ -1,5 +1,7 @@
 #include "engine/tilemap/TileMap.h"
 
+#include <utility>
+
 #include "engine/core/Director.h"
 #include "engine/render/TextureCache.h"
 
@@ -23,12 +25,15 @@ RefPtr<TileMap> TileMap::FromFile(std::string_view path) {
   return MakeRef<TileMap>(std::move(*file));
 }
 
-TileMap::TileMap(TmxFile file) : sheets_(LoadSheets(std::move(file))) {
+TileMap::TileMap(TmxFile file) {
+  // Each layer's cells are held once, by the layer.
+  std::vector<TmxLayer> layers = std::exchange(file.layers, {});
+  sheets_ = LoadSheets(std::move(file));
   const TmxFile& map = sheets_->file;
   SetContentSize({map.tile_size.width * map.width, map.tile_size.height * map.height});
   int z = 0;
-  for (const TmxLayer& layer : map.layers) {
-    layers_.push_back(AddChild(MakeRef<TileLayer>(sheets_, layer), z++));
+  for (TmxLayer& layer : layers) {
+    layers_.push_back(AddChild(MakeRef<TileLayer>(sheets_, std::move(layer)), z++));
   }
 }
 

@@ -23,6 +23,11 @@ constexpr Gid kFlipBits = 0xE0000000;
 
 // Cells are counted, and found, with an int.
 constexpr int kMostCells = std::numeric_limits<int>::max();
+static_assert(kMaxMapCells <= kMostCells);
+
+bool IsWithinLimits(int width, int height) {
+  return width > 0 && height > 0 && width <= kMaxMapSide && height <= kMaxMapSide;
+}
 
 Gid Clean(Gid gid) { return gid == kCoveredCell ? gid : gid & ~kFlipBits; }
 
@@ -147,17 +152,19 @@ bool ReadTileset(const XMLElement* element, std::string_view folder, TmxFile& ma
   return true;
 }
 
-bool ReadLayer(const XMLElement* element, TmxFile& map) {
+// `cells_left` is what the map's limit leaves for this layer and those after it.
+bool ReadLayer(const XMLElement* element, TmxFile& map, std::size_t& cells_left) {
   TmxLayer layer;
   layer.name = Attribute(element, "name");
   layer.width = element->IntAttribute("width", map.width);
   layer.height = element->IntAttribute("height", map.height);
   layer.visible = element->IntAttribute("visible", 1) != 0;
   layer.opacity = element->FloatAttribute("opacity", 1);
-  if (layer.width <= 0 || layer.height <= 0) return false;
+  if (!IsWithinLimits(layer.width, layer.height)) return false;
   const std::size_t count =
       static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height);
-  if (count > kMostCells) return false;
+  if (count > cells_left) return false;
+  cells_left -= count;
   std::optional<std::vector<Gid>> cells = ReadCells(element->FirstChildElement("data"), count);
   if (!cells) return false;
   layer.cells = std::move(*cells);
@@ -195,12 +202,13 @@ std::optional<TmxFile> TmxFile::Parse(std::string_view xml, std::string_view fol
   map.width = root->IntAttribute("width");
   map.height = root->IntAttribute("height");
   map.tile_size = {root->IntAttribute("tilewidth"), root->IntAttribute("tileheight")};
-  if (map.width <= 0 || map.height <= 0 || map.tile_size.IsEmpty()) return std::nullopt;
+  if (!IsWithinLimits(map.width, map.height) || map.tile_size.IsEmpty()) return std::nullopt;
+  std::size_t cells_left = kMaxMapCells;
   for (const XMLElement* element = root->FirstChildElement(); element;
        element = element->NextSiblingElement()) {
     const std::string_view kind = element->Name();
     if (kind == "tileset" && !ReadTileset(element, folder, map)) return std::nullopt;
-    if (kind == "layer" && !ReadLayer(element, map)) return std::nullopt;
+    if (kind == "layer" && !ReadLayer(element, map, cells_left)) return std::nullopt;
   }
   std::ranges::sort(map.tilesets, {}, &TmxTileset::first_gid);
   return map;

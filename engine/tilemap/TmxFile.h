@@ -2,6 +2,7 @@
 // cells of its tile layers. Reading it builds no picture; the tile map node does that on demand.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -49,10 +50,19 @@ struct TmxLayer {
   std::vector<Gid> cells;
 };
 
+// The game's largest map, the new world's, builds pictures only for the few chunks around the
+// screen's centre, but holds every cell of every layer, four bytes each. A file may claim a map of
+// any size in a few megabytes; one larger than these is refused before its cells are read. Sixteen
+// times the side of the pack's season map (128 tiles), and four of its layers at that size: 64 MiB
+// of cells.
+inline constexpr int kMaxMapSide = 2048;
+inline constexpr std::size_t kMaxMapCells = std::size_t{4} * kMaxMapSide * kMaxMapSide;
+
 struct TmxFile {
   enum class Orientation { Orthogonal, Isometric };
 
-  // Logs a warning and gives nothing when the file is missing or malformed.
+  // Logs a warning and gives nothing when the file is missing or malformed, or larger than
+  // kMaxMapSide a side or kMaxMapCells in all its layers.
   static std::optional<TmxFile> Load(std::string_view path);
   // `folder` is what image names are resolved against.
   static std::optional<TmxFile> Parse(std::string_view xml, std::string_view folder = {});

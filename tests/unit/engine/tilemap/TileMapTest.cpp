@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <openssl/evp.h>
+#include <zlib.h>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/DotNode.h"
@@ -87,6 +89,51 @@ TEST(TmxFileTest, RefusesWhatItCannotReadWhole) {
         std::string("<map orientation=\"hexagonal\" width=\"1\" height=\"1\"/>"),
         std::string("<map")}) {
     EXPECT_FALSE(TmxFile::Parse(xml)) << xml;
+  }
+}
+
+// `cells` empty cells, deflated and in base64.
+std::string DeflatedEmptyCells(std::size_t cells) {
+  const std::string bytes(cells * 4, '\0');
+  std::string packed(compressBound(bytes.size()), '\0');
+  uLongf length = packed.size();
+  compress(reinterpret_cast<Bytef*>(packed.data()), &length,
+           reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  std::string text(4 * ((length + 2) / 3) + 1, '\0');
+  text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                              reinterpret_cast<const unsigned char*>(packed.data()),
+                              static_cast<int>(length)));
+  return text;
+}
+
+// A few kilobytes can claim a map of gigabytes; none of the game's is larger than the limits.
+TEST(TmxFileTest, RefusesAMapLargerThanTheGamesBeforeReadingItsCells) {
+  const auto layer = [](int width, int height) {
+    return fmt::format(
+        R"(<layer name="a" width="{}" height="{}"><data encoding="base64" compression="zlib">{}</data></layer>)",
+        width, height, DeflatedEmptyCells(static_cast<std::size_t>(width) * height));
+  };
+  const struct {
+    int width, height;
+    std::string layers;
+    bool read;
+  } cases[] = {
+      {kMaxMapSide, 1, layer(kMaxMapSide, 1), true},
+      {1, kMaxMapSide, layer(1, kMaxMapSide), true},
+      {kMaxMapSide + 1, 1, "", false},
+      {1, kMaxMapSide + 1, "", false},
+      {32768, 32768, "", false},
+      // A layer larger than its map is measured as well.
+      {1, 1, layer(kMaxMapSide + 1, 1), false},
+      // As are all the layers together: four of the largest, and one cell more.
+      {kMaxMapSide, kMaxMapSide, fmt::format("{0}{0}{0}{0}", layer(kMaxMapSide, kMaxMapSide)),
+       true},
+      {kMaxMapSide, kMaxMapSide,
+       fmt::format("{0}{0}{0}{0}{1}", layer(kMaxMapSide, kMaxMapSide), layer(1, 1)), false},
+  };
+  for (const auto& [width, height, layers, read] : cases) {
+    EXPECT_EQ(TmxFile::Parse(Map(width, height, layers, Tileset())).has_value(), read)
+        << width << " x " << height << " " << layers.size();
   }
 }
 
