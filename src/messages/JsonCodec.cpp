@@ -9,8 +9,24 @@
 namespace messages {
 namespace {
 
-// `refusal` says why the text was refused, once it is.
-void ReadRecord(RecordRef record, const JsonValue& json, std::string& refusal);
+// How much more a text may decode to, and why it was refused once it is.
+struct Reading {
+  // False, and the text refused, when the bytes are more than are left.
+  bool Take(size_t bytes) {
+    if (bytes > left) {
+      refusal =
+          "a text that decodes to more than " + std::to_string(kMaxDecodedBytes >> 20) + " MiB";
+      return false;
+    }
+    left -= bytes;
+    return true;
+  }
+
+  size_t left = kMaxDecodedBytes;
+  std::string refusal;
+};
+
+void ReadRecord(RecordRef record, const JsonValue& json, Reading& reading);
 
 // Members often come in the order of the fields, so `expected` is tried before searching.
 std::optional<size_t> FindField(const RecordType& type, std::string_view name, size_t expected) {
@@ -23,6 +39,12 @@ std::optional<size_t> FindField(const RecordType& type, std::string_view name, s
   if (found == type.by_name.end() || type.fields[*found].name != name) return std::nullopt;
   return *found;
 }
+
+template <typename T>
+size_t ElementSize(const std::vector<T>& /*list*/) {
+  return sizeof(T);
+}
+size_t ElementSize(const BasicListRef<std::byte>& list) { return list.element_size(); }
 
 // Takes a value if it is of the field's kind. Returns whether the field is to be flagged.
 struct ValueReader {
@@ -45,34 +67,37 @@ struct ValueReader {
   }
 
   bool operator()(std::string& value) const {
-    if (!json.IsString()) return false;
+    if (!json.IsString() || !reading.Take(json.GetStringLength())) return false;
     value = json.GetString();  // Up to the first zero byte.
     return true;
   }
 
   bool operator()(RecordRef value) const {
-    ReadRecord(value, json, refusal);
+    ReadRecord(value, json, reading);
     return json.IsObject();
   }
 
+  // The list's own bytes are taken before it grows: its elements are what a small text can make
+  // many of.
   bool operator()(List auto&& list) const {
-    if (!json.IsArray() || !refusal.empty()) return false;
+    if (!json.IsArray() || !reading.refusal.empty()) return false;
     if (json.Size() > kMaxListLength) {
-      refusal = "a list of " + std::to_string(json.Size()) + " entries, more than the " +
-                std::to_string(kMaxListLength) + " allowed";
+      reading.refusal = "a list of " + std::to_string(json.Size()) + " entries, more than the " +
+                        std::to_string(kMaxListLength) + " allowed";
       return false;
     }
+    if (!reading.Take(json.Size() * ElementSize(list))) return false;
     list.resize(json.Size());
-    for (rapidjson::SizeType i = 0; i < json.Size(); ++i) ValueReader{json[i], refusal}(list[i]);
+    for (rapidjson::SizeType i = 0; i < json.Size(); ++i) ValueReader{json[i], reading}(list[i]);
     return false;
   }
 
   const JsonValue& json;
-  std::string& refusal;
+  Reading& reading;
 };
 
-void ReadRecord(RecordRef record, const JsonValue& json, std::string& refusal) {
-  if (!json.IsObject() || !refusal.empty()) return;
+void ReadRecord(RecordRef record, const JsonValue& json, Reading& reading) {
+  if (!json.IsObject() || !reading.refusal.empty()) return;
 
   uint64_t met = 0;  // Of two members with one name, the first counts.
   size_t expected = 0;
@@ -82,7 +107,7 @@ void ReadRecord(RecordRef record, const JsonValue& json, std::string& refusal) {
     if (!index) continue;
 
     const uint64_t bit = uint64_t{1} << *index;
-    if (!(met & bit) && record.Visit(*index, ValueReader{member.value, refusal})) {
+    if (!(met & bit) && record.Visit(*index, ValueReader{member.value, reading})) {
       record.is_set(*index) = true;
     }
     met |= bit;
@@ -93,10 +118,10 @@ void ReadRecord(RecordRef record, const JsonValue& json, std::string& refusal) {
 }  // namespace
 
 bool ReadJson(RecordRef record, const JsonValue& json, std::string* refusal) {
-  std::string why;
-  ReadRecord(record, json, why);
-  if (refusal) *refusal = why;
-  return why.empty();
+  Reading reading;
+  ReadRecord(record, json, reading);
+  if (refusal) *refusal = reading.refusal;
+  return reading.refusal.empty();
 }
 
 bool ParseJson(RecordRef record, std::string_view text, std::string* refusal) {

@@ -130,6 +130,7 @@ class BasicListRef {
   BasicListRef(const RecordType& element, Byte* list) : element_(&element), list_(list) {}
 
   size_t size() const { return element_->list->size(list_); }
+  size_t element_size() const { return element_->list->element_size; }
   void resize(size_t count) const { element_->list->resize(list_, count); }
   value_type operator[](size_t index) const {
     return {*element_, element_->list->data(list_) + index * element_->list->element_size};

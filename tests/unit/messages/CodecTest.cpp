@@ -104,6 +104,27 @@ TEST(Codec, AListLongerThanTheLimitFailsTheWholeText) {
   }
 }
 
+// Each list within its length, and the whole text a few hundred kilobytes: heroes of 65,536 empty
+// pieces of equipment each make 29 MB of records a hero.
+TEST(Codec, ATextThatDecodesToMoreThanTheLimitFails) {
+  const auto heroes = [](size_t count) {
+    std::string hero = R"({"weapon_equips":[{})";
+    for (size_t i = 1; i < messages::kMaxListLength; ++i) hero += ",{}";
+    hero += "]}";
+    std::string text = R"({"heroes":[)";
+    for (size_t i = 0; i < count; ++i) text += (i ? "," : "") + hero;
+    return text + "]}";
+  };
+  const size_t hero_bytes = sizeof(MsgHero) + messages::kMaxListLength * sizeof(MsgEquip);
+  const size_t most = messages::kMaxDecodedBytes / hero_bytes;
+  MsgAuthLogin2Response reply;
+  std::string refusal;
+  EXPECT_TRUE(ParseJson(reply, heroes(most), &refusal)) << refusal;
+  EXPECT_EQ(reply.heroes.size(), most);
+  EXPECT_FALSE(ParseJson(reply, heroes(most + 1), &refusal));
+  EXPECT_EQ(refusal, "a text that decodes to more than 64 MiB");
+}
+
 TEST(Codec, OnlyJsonObjectsParseHoweverDeepTheyNest) {
   MsgPair pair;
   for (const char* body : {"", "null", "[]", "7", R"({"key":"a")", R"({"key":"a"} x)"}) {
