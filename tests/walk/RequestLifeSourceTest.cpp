@@ -51,10 +51,6 @@ bool HoldsARequestLife(const std::string& name, const game_sources::ClassInfo& i
   return ReadGameClasses().window_classes.contains(name) || std::regex_search(info.body, member);
 }
 
-// The new world's tile layer still waits in a state of its own, which goes with the rework of its
-// frame; once it has gone, so must this line.
-const std::set<std::string> kStillWaiting = {"NewWorldTileLayer"};
-
 // A state in which a holder of a request life waits for an answer, which the life's busy() already
 // tells.
 TEST(RequestLifeOfTheWindows, NothingThatHoldsARequestLifeKeepsAStateForWaiting) {
@@ -65,19 +61,14 @@ TEST(RequestLifeOfTheWindows, NothingThatHoldsARequestLifeKeepsAStateForWaiting)
     if (!HoldsARequestLife(name, info)) continue;
     ++holders;
     const std::string& body = info.body;
-    bool waits = false;
     for (auto match = std::sregex_iterator(body.begin(), body.end(), enumeration);
          match != std::sregex_iterator(); ++match) {
       const std::string values = (*match)[1];
       std::smatch found;
       if (!std::regex_search(values, found, waiting)) continue;
-      waits = true;
-      EXPECT_TRUE(kStillWaiting.contains(name))
-          << name << " keeps a state " << found.str()
-          << "; while a request is awaited its request life is busy by itself";
+      ADD_FAILURE() << name << " keeps a state " << found.str()
+                    << "; while a request is awaited its request life is busy by itself";
     }
-    EXPECT_TRUE(waits || !kStillWaiting.contains(name))
-        << name << " waits in a state of its own no longer: take it off kStillWaiting";
   }
   EXPECT_GT(holders, static_cast<int>(ReadGameClasses().window_classes.size()))
       << "the classes that hold a request life of their own are not found";
