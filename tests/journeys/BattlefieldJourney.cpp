@@ -383,6 +383,8 @@ TEST_F(BattlefieldJourney, TheRankingsPageOnFromTheTopOrShowThePlayersOwnRank) {
 
 // The arena's window tells the battlefield beneath it when the next fight may start.
 TEST_F(BattlefieldJourney, BackFromTheArenaItsRowCountsDownToTheNextFight) {
+  server.Edit(
+      [](Account& account) { account.State<ArenaGround>().cool_until = account.now + 1200; });
   OpenBattlefield();
   player.Settle();
   EXPECT_TRUE(player.Sees("19m5"));  // Twenty minutes, as the battlefield's own list has them.
