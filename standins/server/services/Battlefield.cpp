@@ -443,8 +443,8 @@ Reply LordRanking(Account& account, const Request& request) {
     const int number = static_cast<int>(entry);
     MsgLegionMember lord = player;
     if (entry > 0) {
-      lord = MakeMember("lord-r" + std::to_string(number), names[number % 5], cards[number % 5],
-                        40, medals(number));
+      lord = MakeMember("lord-r" + std::to_string(number), names[number % 5], cards[number % 5], 40,
+                        medals(number));
       lord.medal_champs = arena_medals(number);
       lord.family_name = "Ember Court";
     }

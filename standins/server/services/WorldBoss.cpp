@@ -74,8 +74,7 @@ std::vector<WorldBossLair::Hunter> Strangers(int count) {
     lord.level = std::max(60 - number / 4, 5);
     lord.head_hero.card_id = cards[number % 7];
     lord.head_hero.grade = "RARE";
-    strangers.push_back(
-        {std::move(lord), 350'000'000'000 / number, std::max(38 - number, 1)});
+    strangers.push_back({std::move(lord), 350'000'000'000 / number, std::max(38 - number, 1)});
   }
   return strangers;
 }
@@ -251,8 +250,8 @@ MsgRankingWorldbosslegionResponse LegionRanking(Account& account,
   for (const MsgLegionMember& member : members) {
     const auto hunter = std::ranges::find(hunters.lords, member.id,
                                           [](const auto& hunter) { return hunter.lord.id; });
-    scores.push_back(hunter == hunters.lords.end() ? 0
-                                                   : hunters.scores[hunter - hunters.lords.begin()]);
+    scores.push_back(
+        hunter == hunters.lords.end() ? 0 : hunters.scores[hunter - hunters.lords.begin()]);
   }
   MsgRankingWorldbosslegionResponse reply;
   const Ladder ladder(scores);

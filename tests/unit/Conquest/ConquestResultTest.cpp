@@ -74,8 +74,7 @@ TEST_F(ConquestResultTest, TheMessageFollowsWhatTheCountShowed) {
   player.TapAt({360, 540});
   player.WaitFor("The building has gained 40 points.");
   EXPECT_TRUE(player.Sees("Lv.3"));
-  player.WaitUntil(
-      "the banner to go by itself", [&] { return open_windows() == 0; }, 400);
+  player.WaitUntil("the banner to go by itself", [&] { return open_windows() == 0; }, 400);
 }
 
 // The announcement folds away by itself after its 200 frames, or at once at a tap.
@@ -93,8 +92,7 @@ TEST_F(ConquestResultTest, TheAnnouncementGoesByItselfOrAtATap) {
       player.WaitFrames(40);
       player.TapAt({100, 200});
     }
-    player.WaitUntil(
-        "the announcement to end", [&] { return finished; }, 400);
+    player.WaitUntil("the announcement to end", [&] { return finished; }, 400);
     if (tap) {
       EXPECT_LT(frames, 120);
     } else {

@@ -50,8 +50,8 @@ TEST_F(CastleWindowTest, TheSeasonIsFetchedOnceAcrossThePages) {
   EXPECT_EQ(server.Last<MsgRankingWorldmaplegionRequest>().rank, 1);
   EXPECT_EQ(server.Last<MsgRankingWorldmaplegionRequest>().page_size, 10);
   // The five legions that lead the season are the ranking's first five.
-  for (const char* leader : {"Iron Crown", "Dawnguard", "Crimson Veil", "Stone Wardens",
-                             "Ember Court"}) {
+  for (const char* leader :
+       {"Iron Crown", "Dawnguard", "Crimson Veil", "Stone Wardens", "Ember Court"}) {
     EXPECT_TRUE(player.SeesExactly(leader)) << leader;
   }
   player.Screenshot("castle-ranking");

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "Network/Wire.h"
-#include "messages/Codec.h"
 #include "messages/AuthMessages.h"
 #include "messages/ChatMessages.h"
+#include "messages/Codec.h"
 #include "messages/Constants.h"
 #include "messages/LegionMessages.h"
 #include "messages/RankingMessages.h"
@@ -146,18 +146,16 @@ TEST_F(BooksTest, TheLegionAndLordRankingsStandInOrderWithThePlayerAtHisPlace) {
     return rows;
   };
   const auto [lords, around_lord] = Rows<MsgRankingLordResponse>(
-      MsgRankingLordRequest{}, [&](const auto& reply) {
-        return lord_rows(reply, &MsgLegionMember::medal_remains);
-      });
+      MsgRankingLordRequest{},
+      [&](const auto& reply) { return lord_rows(reply, &MsgLegionMember::medal_remains); });
   EXPECT_THAT(lords, StandsInOrder());
   const MsgLord& lord = backend.account.lord;
   EXPECT_EQ(PlaceOf(lords, around_lord, lord.id), lord.rank);
   EXPECT_EQ(lords.at(lord.rank - 1).value, lord.medal_remains);
 
   const auto [champs, around_champs] = Rows<MsgRankingChampsResponse>(
-      MsgRankingChampsRequest{}, [&](const auto& reply) {
-        return lord_rows(reply, &MsgLegionMember::medal_champs);
-      });
+      MsgRankingChampsRequest{},
+      [&](const auto& reply) { return lord_rows(reply, &MsgLegionMember::medal_champs); });
   EXPECT_THAT(champs, StandsInOrder());
   EXPECT_GT(PlaceOf(champs, around_champs, lord.id), 0);
 }
@@ -179,8 +177,7 @@ TEST_F(BooksTest, ALegionHasTheMedalsThatItsMembersWon) {
   EXPECT_EQ(player->medal_remains, backend.account.lord.medal_remains);
   EXPECT_EQ(player->level, backend.account.lord.level);
   backend.account.lord.medal_pvp += 18;
-  EXPECT_EQ(Ask<MsgLegionIndexResponse>().legion_pair.legion.medal_count,
-            medals_of(members) + 18);
+  EXPECT_EQ(Ask<MsgLegionIndexResponse>().legion_pair.legion.medal_count, medals_of(members) + 18);
 }
 
 // A game back from its title screen has forgotten the channel's lines: its first poll brings the
