@@ -6,7 +6,6 @@
 #include "Common/Models/BattleChampsData.h"
 #include "Common/Models/GameController.h"
 #include "Common/Models/WallTime.h"
-#include "Common/Navigation/BackBtnManager.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Sound/SoundTypes.h"
@@ -145,7 +144,6 @@ int ChampsScene::gameLogic(float dt) {
   // Nothing runs under the battle, so the polls wait for it too.
   if (!Scenes().IsRunningScene()) return 0;
   _PollNotice();
-  if (_PollLeaving()) return 0;
   if (!requests_.busy() && !notice_) _PollState();
   _Poll(dt);
   if (warning_shown_ && WallTimeNow() - warning_shown_at_ > kWarningSeconds) {
@@ -171,27 +169,6 @@ void ChampsScene::_PollState() {
       break;
     case State::Left: break;
   }
-}
-
-// The back key that no window of the match takes offers to leave it; the server plays it on, and
-// the next login brings the player back to it.
-bool ChampsScene::_PollLeaving() {
-  if (!leave_question_) {
-    const bool in_match = state_ == State::Ban || state_ == State::Pick || state_ == State::Ready ||
-                          state_ == State::Presenting || requests_.busy();
-    if (!in_match || notice_ || !IsBackKeyPressed()) return false;
-    leave_question_ =
-        CreateSelectWindow(XeLocalizedString("NOTICE"), XeLocalizedString("CHAMPS_LEAVE"));
-    return true;
-  }
-  const auto answered = PollDialog(leave_question_);
-  if (!answered) return true;
-  if (!answered->confirmed()) return false;
-  ReleaseWindows();
-  polling_ = false;
-  state_ = State::Left;
-  Scenes().SceneChange(SCENE_CITY);
-  return true;
 }
 
 void ChampsScene::_PollJoin() {
@@ -373,8 +350,11 @@ void ChampsScene::RefreshChamps(const MsgChamps& record) {
       MovePhaseCursor(4);
       remembered_phase_ = phase;
       return ShowPickResult();
+    } else if (waiting) {
+      // The battle is being fought: the record that brings its report is polled for.
+      state_ = State::Presenting;
     } else {
-      // A fought match without its report still ends in its result, rather than in nothing.
+      // A fought match that will bring no report still ends in its result, rather than in nothing.
       _StartBattle("", 0);
       state_ = State::Result;
       polling_ = false;
@@ -605,17 +585,17 @@ void ChampsScene::OnSuccess_Ban(const MsgChampsBanResponse& reply) {
   RefreshChamps(reply.champs);
 }
 
-// A ban that did not go through is told, and the phase, or the one that a record has moved the
-// match on to meanwhile, comes back once the notice is closed, so that a window whose time ran out
-// asks again only then. The server's clock runs on meanwhile: after a refusal its records are
-// polled, and tell where the match stands.
+// The server's message tells the player of a ban it would not take. Its clock runs on meanwhile:
+// after a refusal its records are polled, and tell where the match stands.
 void ChampsScene::OnRefused_Ban() {
   if (ban_) ban_->SetRefused();
   ban_refused_ = true;
   polling_ = true;
-  _NetworkError({});
 }
 
+// A ban that did not arrive is told, and the phase, or the one that a record has moved the match
+// on to meanwhile, comes back once the notice is closed, so that a window whose time ran out asks
+// again only then.
 void ChampsScene::OnFail_Ban(const ResponseContainer&) { _NetworkError({}); }
 
 void ChampsScene::SendNet_Pick(const MsgChampsPickRequest& request) {

@@ -42,7 +42,7 @@ class ChampsScene : public GameScene {
   // match is awaited, or the notice of one that failed stands, the scene stays in its state and
   // polls none of it.
   enum class State {
-    Presenting = -2,  // Until the presentation between two phases has ended.
+    Presenting = -2,  // Until the presentation between two phases, or a fought match's report.
     Index = -1,       // Asks for the arena's state on the next frame.
     Join = 0,
     Searching = 1,
@@ -69,7 +69,6 @@ class ChampsScene : public GameScene {
   void _OpenWaiting();
   void _Poll(float dt);
   void _PollNotice();
-  bool _PollLeaving();
   void _PollState();
   void ReleaseWindows();
   void _ShowNetworkWarning();
@@ -129,7 +128,6 @@ class ChampsScene : public GameScene {
   std::unique_ptr<ChampsPickWindow> pick_;
   std::unique_ptr<BattleResultView> result_;
   std::unique_ptr<SelectWindow> notice_;
-  std::unique_ptr<SelectWindow> leave_question_;
   std::function<void()> after_notice_;
 
   Attached<engine::Sprite> phase_bar_;

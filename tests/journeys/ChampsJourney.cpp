@@ -144,14 +144,12 @@ TEST_F(ChampsJourney, ARosterAsksForItsMinimumAndABanLeftToTheClockSendsNone) {
   player.WaitUntil("the ban", [&] { return server.Count("champs.ban") == 1; }, 60 * 10);
   EXPECT_TRUE(server.Last<MsgChampsBanRequest>().hero_ids.empty());
   player.WaitFor("Pick Your Party", 60 * 8);
-  // The back key sends no picks: it offers to leave the match to the server, and the arena for
-  // the city.
+  // The back key neither sends the picks nor leaves the match: the turn goes on, and answers.
   player.PressBack();
-  player.WaitFor("The match goes on without you");
-  EXPECT_TRUE(player.Sees("Pick Your Party"));
-  EXPECT_EQ(server.Count("champs.pick"), 0);
-  player.Tap("OK");
-  WaitForScene(scene_tags::kCity.scene);
+  player.Wait(1s);
+  EXPECT_EQ(SceneTag(), scene_tags::kChamps.scene);
+  player.Tap("Confirm");
+  player.WaitFor("Fill every place of this turn first.");
   EXPECT_EQ(server.Count("champs.pick"), 0);
 }
 
@@ -164,12 +162,12 @@ TEST_F(ChampsJourney, ARefusedBanOrPickLeavesTheMatchToTheServersClock) {
   server.Break("champs.ban", standins::Fault::Refuse("It is not the time to ban."));
   clock.Advance(15s);
   player.WaitFor("It is not the time to ban.", 60 * 10);
-  player.WaitFor("The server could not be reached.");
   player.Wait(2s);
+  // The server's own message, and no second one.
+  EXPECT_FALSE(player.Sees("The server could not be reached."));
   EXPECT_EQ(server.Count("champs.ban"), 1);
   player.Screenshot("champs-ban-refused");
   player.Tap("It is not the time to ban.");
-  player.Tap("OK");
   // The server ends the ban phase by its own clock, and the scene hears of it.
   clock.Advance(40s);
   player.WaitFor("Pick Your Party", 60 * 10);
@@ -198,6 +196,35 @@ TEST_F(ChampsJourney, ARefusedCancelAsksForTheArenaAgain) {
   player.WaitUntil("the arena asked for again",
                    [&] { return server.Count("champs.index") > asked; });
   player.WaitFor("Enter");
+}
+
+// A record that has the match fought, its battle still under way, brings no report: the next
+// one does, and the match goes on to its battle.
+TEST_F(ChampsJourney, AFoughtMatchWaitsForTheRecordThatBringsItsReport) {
+  server.Edit([](Account& account) {
+    ChampsMatch& match = account.State<ChampsMatch>();
+    match.phase = ChampsMatch::Phase::Done;
+    match.link_id = "champs-late";
+    match.roster = {account.heroes.front().id};
+    match.hero_ids = match.roster;
+    match.slot_ids = {0};
+    MsgHero foe = account.heroes.back();
+    foe.id = "champs-foe";
+    match.opp_roster = {foe};
+    match.opp_hero_ids = {foe.id};
+    match.opp_slot_ids = {0};
+  });
+  MsgChamps fought;
+  fought.status = "WAIT";
+  fought.pick_phase = "DONE";
+  fought.battle_result = "NORMAL";
+  Game().realm.champs = fought;
+  Game().realm.champs_pending = true;
+  Scenes().SceneChange(SCENE_CHAMPS);
+  player.WaitUntil("the poll", [&] { return server.Count("champs.ping") > 0; }, 60 * 10);
+  EXPECT_FALSE(player.Sees("Battle Result"));
+  player.WaitFor("Your party", 60 * 10);
+  player.WaitFor("Victory", 6000);
 }
 
 // What a record gets wrong is passed over: places out of range or of nobody in the roster stay
