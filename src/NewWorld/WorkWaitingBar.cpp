@@ -26,12 +26,13 @@ constexpr Point kIconAt{40, 140};
 constexpr Point kGaugeAt{80, 140};
 constexpr Point kDetailAt{180, 140};
 constexpr Point kNameAt{80, 110};
-constexpr TextStyle kName{.size = 20, .fit = {70, 0}, .z = 12};  // Clear of the button.
+// The name, the gauge and its time stand clear of the magnifier, which begins at x 160.
+constexpr TextStyle kName{.size = 20, .fit = {76, 26}, .z = 12};
 constexpr Point kShadeAt{8, 104};
-constexpr engine::Size kShadeSize{212, 66};
+constexpr engine::Size kShadeSize{212, 72};
 constexpr std::uint8_t kShadeOpacity = 150;
 constexpr int kTimeSize = 16;
-constexpr Point kTimeOffset{0, 0};
+constexpr Point kTimeOffset{32, 16};  // Under the gauge's middle.
 
 constexpr float kDotRadius = 4;
 constexpr float kDotAlpha = 0.8f;

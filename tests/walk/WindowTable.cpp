@@ -1694,6 +1694,23 @@ const std::vector<WindowRow> kRows = {
                                    event, detail, kZ);
          },
      .states = {{"the morale's recovery", TapOn("Attack")}}},
+    {.name = "WorkWaitingBar",
+     .open =
+         [](WindowWalk& walk) {
+           AniFileData* art = walk.Keep(AniFileData::AniLoad("Common/world_Battlefield")).get();
+           MsgWorldMapActor march;
+           march.action_id = "TAKE_GOLD";
+           march.task_id = "march-1";
+           march.home = NewWorldHome(walk);
+           march.dest = NewWorldPot();
+           march.due_to = 4000;
+           march.time_total = 5000;
+           auto bar = std::make_shared<WorkWaitingBar>(&walk.scene(), &walk.scene(), art, march);
+           bar->Set({.total_seconds = 5000, .remaining_seconds = 4000, .has_bar = true});
+           walk.OpenHeld(bar, [](WorkWaitingBar& held) { return held.ProcLogic() == 1; });
+         },
+     .keeps_back_key = "a march's bar stays on the map until the march is over",
+     .leave = TapOn("March details")},
     {.name = "WorldBossLegionRankWindow",
      .open =
          [](WindowWalk& walk) {
