@@ -205,11 +205,15 @@ void MoveDetailWindow::_CreateTimeBar(const MsgWorldMapActor& march, int remaini
 // ---- Input ----
 
 int MoveDetailWindow::ProcLogic() {
-  time_bar_->Proc();
+  const bool arrived = time_bar_->Proc();
   animation_.AniDraw();
   if (ProcTransition()) return IsClosed();
   if (question_) {
     _PollQuestion();
+  } else if (arrived) {
+    // The march is over: there is nothing left to show, to hurry or to call back, and the map
+    // takes in the arrival once the window has gone.
+    CloseWindow();
   } else {
     _PollButtons();
   }

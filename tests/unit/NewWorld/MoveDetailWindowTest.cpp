@@ -157,9 +157,26 @@ TEST_F(MoveDetailWindowTest, AMarchThatRanDownWhileAskedIsNotSpedUp) {
   player.WaitFor("This march is nearly over and cannot be sped up.");
   player.WaitUntilGone("This march is nearly over");
   EXPECT_FALSE(window.quicken_chosen());
-  EXPECT_TRUE(player.Sees("On the attack")) << "the window stays open";
+  player.WaitUntilGone("On the attack");
+  EXPECT_FALSE(window.quicken_chosen());
+
+  // So near its end, the march is not even asked about.
+  Open("TAKE_GOLD", home_, Object("RES_GOLD", "", 70, 72), 4);
   player.Tap("Speed up");
   player.WaitFor("This march is nearly over and cannot be sped up.");
+  EXPECT_FALSE(player.Sees("Finish this march now"));
+}
+
+// The march that arrives while its details are open ends them: nothing is left to count down, to
+// hurry or to call back.
+TEST_F(MoveDetailWindowTest, AMarchThatArrivesClosesItsDetails) {
+  MoveDetailWindow& window = Open("BATTLE", home_, Object("LORD", "Morcant", 72, 66), 8);
+  clock.Advance(std::chrono::seconds(5));
+  player.Settle();
+  EXPECT_TRUE(player.Sees("On the attack")) << "the march is still under way";
+  clock.Advance(std::chrono::seconds(5));
+  player.WaitUntilGone("On the attack");
+  EXPECT_FALSE(window.quicken_chosen() || window.recall_chosen());
 }
 
 }  // namespace
