@@ -35,13 +35,14 @@ constexpr float kContentHeight = 1024;
 constexpr int kLabelFromBottom = 36;
 constexpr Point kMyCastleFromBottomRight{130, 50};
 constexpr float kViewMiddle = kViewSize.width / 2;
-constexpr TextStyle kCoordinates{.size = 21, .align = Align::Center};
+// Centred on its height, 36 points above the frame's bottom, clear of the rim.
+constexpr TextStyle kCoordinates{
+    .size = 21, .align = Align::Center, .valign = VAlign::Center, .fit = {300, 30}};
 constexpr CaptionStyle kMyCastleCaption{.size = 20};
 constexpr float kCursorScale = 0.5f;
 constexpr float kBuildingScale = 0.7f;
-constexpr Vec2 kBuildingShift{-46, 44};
-constexpr Vec2 kCastleShift{-68, 24};
-constexpr Vec2 kBuildingAnchor{0.5f, 0.7f};
+// A building's picture stands on its own place, so that a tap on it goes there.
+constexpr Vec2 kBuildingAnchor{0.5f, 0.5f};
 // A refused overview ends the window; a failed one is the request object's, back to the title.
 constexpr AwaitOptions kOverview{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
 
@@ -147,8 +148,7 @@ void NewWorldMiniMap::OnSuccess_SendInfo(const MsgWorldmapMinimapResponse& reply
     const bool castle = building.type_object == g_api_constants.MAP_OBJECT_CASTLE;
     sprite->SetAnchor(kBuildingAnchor);
     sprite->SetScale(castle ? 1 : kBuildingScale);
-    sprite->SetPosition(_ToMini(map_.getObjectCenterPosition(building)) +
-                        (castle ? kCastleShift : kBuildingShift));
+    sprite->SetPosition(_ToMini(map_.getObjectCenterPosition(building)));
     container.AddChild(sprite, 10);
   }
   for (const MsgWorldMapObject& ally : reply.allys) {

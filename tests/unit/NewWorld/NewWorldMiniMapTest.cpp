@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "NewWorld/NewWorldMiniMap.h"
+#include "animation/DesignSpace.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "messages/WorldmapMessages.h"
+#include "unit/NewWorld/NewWorldWindowStage.h"
+
+namespace {
+
+constexpr const char* kLandmarks = "worldmap_new_landmarks.png";
+
+// The middles, in design points from the top-left corner, of the landmarks' pictures that show.
+void FindLandmarks(const engine::Node& node, std::vector<engine::Vec2>& found) {
+  const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+  if (sprite && sprite->IsVisibleInTree() && sprite->GetTexture() &&
+      sprite->GetTexture()->GetName().ends_with(kLandmarks)) {
+    const engine::Rect bounds = sprite->GetWorldBounds();
+    const float top = static_cast<float>(ScreenHeight()) - bounds.MaxY();
+    const engine::Vec2 middle{bounds.x + bounds.width / 2, top + bounds.height / 2};
+    // Those that the view scrolls out of sight are not there to tap.
+    if (middle.x > 30 && middle.x < 690) found.push_back(middle);
+  }
+  for (const auto& child : node.GetChildren()) FindLandmarks(*child, found);
+}
+
+class NewWorldMiniMapTest : public NewWorldWindowStage {
+ protected:
+  void SetUp() override {
+    NewWorldWindowStage::SetUp();
+    // The footprints that the map's index gives, for the objects of the overview.
+    std::vector<MsgWorldMapOption> options;
+    for (const char* kind : {"LORD", "CASTLE", "WONDER_01", "WONDER_02", "WONDER_03", "WONDER_04",
+                             "WONDER_05", "WONDER_06"}) {
+      MsgWorldMapOption& option = options.emplace_back();
+      option.type = kind;
+      option.width = option.height = std::string_view(kind) == "LORD" ? 2 : 3;
+    }
+    map_->setOptions(options);
+    server.EditReply<MsgWorldmapMinimapResponse>(
+        [this](auto& reply) { buildings_ = reply.special_buildings; });
+  }
+
+  NewWorldMiniMap& Open() {
+    MsgWorldMapObject home;
+    home.type_object = "LORD";
+    home.x = 64;
+    home.y = 70;
+    const int asked = server.Count("worldmap.minimap");
+    NewWorldMiniMap& map = OpenAndKeep<NewWorldMiniMap>(art_.get(), &scene(), *map_, home, 10);
+    player.WaitUntil("the overview", [&] { return server.Count("worldmap.minimap") == asked + 1; });
+    player.Settle();
+    return map;
+  }
+
+  std::vector<MsgWorldMapObject> buildings_;
+};
+
+// The castle and the wonders are drawn where they stand: a double tap on one's picture goes to it.
+TEST_F(NewWorldMiniMapTest, ADoubleTapOnABuildingsPictureGoesToThatBuilding) {
+  Open();
+  std::vector<engine::Vec2> pictures;
+  FindLandmarks(scene(), pictures);
+  ASSERT_FALSE(pictures.empty()) << "the castle beside the home is in view";
+  player.PressBack();
+  player.Settle();
+  for (const engine::Vec2 at : pictures) {
+    NewWorldMiniMap& map = Open();
+    player.TapAt(at);
+    player.TapAt(at);
+    player.Settle();
+    ASSERT_TRUE(map.jump_chosen());
+    const engine::Vec2 tile = map.chosen_tile();
+    const bool on_a_building =
+        std::ranges::any_of(buildings_, [&](const MsgWorldMapObject& building) {
+          // Within the footprint of three tiles a side, from its corner.
+          return std::abs(tile.x - building.x - 1) <= 2 && std::abs(tile.y - building.y - 1) <= 2;
+        });
+    EXPECT_TRUE(on_a_building) << "the picture at " << at.x << "," << at.y << " went to " << tile.x
+                               << "," << tile.y;
+  }
+}
+
+}  // namespace
