@@ -26,6 +26,8 @@ constexpr TextStyle kText{.size = 31,
                           .fit = {600, 80}};
 constexpr CaptionStyle kGoCaption{.size = 32};
 constexpr CaptionStyle kValue{.size = 31};
+constexpr engine::Size kCaret{3, 34};
+constexpr float kCaretGap = 3;
 
 }  // namespace
 
@@ -67,6 +69,21 @@ void MapJumpWindow::_ShowValues(std::string_view typing) {
   const bool typing_y = input_ && editing_y_;
   x_box_->SetText(typing_x ? std::string(typing) : std::to_string(x_), kValue);
   y_box_->SetText(typing_y ? std::string(typing) : std::to_string(y_), kValue);
+  _PlaceCaret();
+}
+
+// The box's label is made anew with each key: the caret goes after its last character.
+void MapJumpWindow::_PlaceCaret() {
+  if (caret_) caret_->RemoveFromParent();
+  caret_ = nullptr;
+  if (!input_) return;
+  SvLabelTTF* label = (editing_y_ ? y_box_ : x_box_)->label();
+  if (!label) return;
+  caret_ = engine::Sprite::Box(kCaret, palette::kWhite);
+  caret_->SetAnchor(engine::anchor::kLeft);
+  const engine::Size size = label->GetContentSize();
+  caret_->SetPosition(size.width + kCaretGap, size.height / 2);
+  label->AddChild(caret_);
 }
 
 int MapJumpWindow::ProcLogic() {
@@ -89,7 +106,9 @@ void MapJumpWindow::_PollButtons() {
   if (!x_box && !y_box_->Clicked()) return;
   editing_y_ = !x_box;
   input_ = std::make_unique<InputBoxWindow>(
-      content(), InputOptions{.max_length = kMaxDigits, .z = z_order() + 2, .numeric = true});
+      content(),
+      InputOptions{.max_length = kMaxDigits, .z = z_order() + 2, .numeric = true, .hidden = true});
+  _ShowValues();
 }
 
 void MapJumpWindow::_PollInput() {

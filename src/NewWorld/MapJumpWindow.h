@@ -36,12 +36,15 @@ class MapJumpWindow : public WindowView {
   void _PollInput();
   void _ProcInputBox(std::string_view text);
   void _ShowValues(std::string_view typing = {});
+  void _PlaceCaret();
 
   const SvTileMap& map_;
   Button go_;
   Button x_box_;
   Button y_box_;
   std::unique_ptr<InputBoxWindow> input_;
+  // Stands after the typed value, in its box, while it is typed.
+  engine::RefPtr<engine::Sprite> caret_;
   std::string shown_typing_;
   bool editing_y_ = false;
   int x_;

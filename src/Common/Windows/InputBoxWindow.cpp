@@ -41,6 +41,7 @@ InputBoxWindow::InputBoxWindow(engine::Node* layer, const InputOptions& options)
   box_->SetText(FirstCharacters(options.text, options.max_length));
   box_->SetDelegate(this);
   layer->AddChild(box_.get(), options.z);
+  box_->SetVisible(!options.hidden);
   box_->OpenKeyboard();
 }
 

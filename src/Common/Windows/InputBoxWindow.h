@@ -13,6 +13,8 @@ struct InputOptions {
   int z = 0;
   std::string_view text{};  // To start from, cut to max_length.
   bool numeric = false;
+  // The owner shows what is typed, and where, itself: the box takes the keys and draws nothing.
+  bool hidden = false;
 };
 
 class InputBoxWindow : private engine::EditBoxDelegate {
