@@ -171,9 +171,8 @@ void MapResInfoWindow::_CreateRemainMyPort() {
     std::string text;
   } boxes[] = {
       {layout::kSpeedX, StringFormat("%d/m", pot_.mine_speed)},
-      // The slash stands with the total, so that the two boxes read as one figure.
-      {layout::kMinedX, StringFormat("%d", pot_.mined_amount)},
-      {layout::kTotalX, StringFormat("/%d", pot_.total_amount)},
+      {layout::kMinedX, StringFormat("%d/", pot_.mined_amount)},
+      {layout::kTotalX, StringFormat("%d", pot_.total_amount)},
   };
   for (const auto& [x, text] : boxes) {
     const Point box = InFrame({x, layout::kRemainY + layout::kBoxBelow});

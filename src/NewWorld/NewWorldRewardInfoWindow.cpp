@@ -39,6 +39,7 @@ constexpr TextStyle kNoReward{
     .size = 25, .color = palette::kBody, .align = Align::Center, .box = {500, 0}};
 
 constexpr const char* kTabCaptions[] = {"LEGION_TAB_6", "LEGION_TAB_7"};
+constexpr TabStyle kTabs{.first = {130, 139}, .pitch = 170};
 
 }  // namespace
 
@@ -73,7 +74,7 @@ void NewWorldRewardInfoWindow::_PauseOwnLists(bool paused) {
 // ---- Building ----
 
 void NewWorldRewardInfoWindow::CreateReward() {
-  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_));
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_), kTabs);
   for (const char* caption : kTabCaptions) tabs_.Add(XeLocalizedString(caption));
   CreateRewardList();
 }

@@ -73,8 +73,8 @@ TEST_F(MapResInfoWindowTest, AFreeOrForeignPotIsAttackedAndTheOwnOneOffersItsCam
   Open(Pot(&own));
   EXPECT_TRUE(player.Sees("Your party gathers at Gold mine(70,72)."));
   EXPECT_TRUE(player.Sees("360/m"));
-  EXPECT_TRUE(player.SeesExactly("1500"));
-  EXPECT_TRUE(player.SeesExactly("/60000"));
+  EXPECT_TRUE(player.SeesExactly("1500/"));
+  EXPECT_TRUE(player.SeesExactly("60000"));
   EXPECT_TRUE(player.Sees("Carry limit:5000"));
   EXPECT_FALSE(player.Sees("Attack"));
   player.Screenshot("res-info-own");
