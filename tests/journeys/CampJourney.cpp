@@ -10,22 +10,29 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class CampJourney : public support::Journey {};
+class CampJourney : public support::Journey {
+ protected:
+  // Camps Aldric's party on the coast's first field, with the hero that `lender` lends if any.
+  void CampOnTheCoast(std::string_view lender = {}) {
+    EnterCity();
+    player.Tap("World");
+    player.WaitFor("Coast");
+    player.Settle();
+    player.Tap("Coast");
+    player.WaitFor("Tidewater Flats");
+    player.Wait(1s);
+    player.Tap("Tidewater Flats");
+    player.PickHero("Aldric");
+    player.WaitFor("Heroes lent by your legion");
+    if (!lender.empty()) player.TapHeroCard(lender);
+    player.Tap("Select");
+    player.WaitFor("Wolf den");
+    player.Wait(1s);
+  }
+};
 
 TEST_F(CampJourney, APartyBreaksCampAndGoesHome) {
-  EnterCity();
-  player.Tap("World");
-  player.WaitFor("Coast");
-  player.Settle();
-  player.Tap("Coast");
-  player.WaitFor("Tidewater Flats");
-  player.Wait(1s);
-  player.Tap("Tidewater Flats");
-  player.PickHero("Aldric");
-  player.WaitFor("Heroes lent by your legion");
-  player.Tap("Select");
-  player.WaitFor("Wolf den");
-  player.Wait(1s);
+  CampOnTheCoast();
 
   player.Tap("Camp");
   player.WaitFor("Break Camp");
@@ -46,6 +53,30 @@ TEST_F(CampJourney, APartyBreaksCampAndGoesHome) {
   player.Wait(1s);
   player.PressBack();
   WaitForScene(scene_tags::kCity.scene);
+}
+
+// A hero lent by the legion camps with the party and goes back to its lord with it.
+TEST_F(CampJourney, ALentHeroCampsWithThePartyAndGoesHomeWithIt) {
+  CampOnTheCoast("Maelis");
+  EXPECT_EQ(server.Last<MsgLandSetpartyRequest>().support_lord_id, "lord-Maelis");
+
+  player.Tap("Camp");
+  player.WaitFor("Break Camp");
+  player.Settle();
+  player.Screenshot("camp-lent-hero");
+  EXPECT_TRUE(player.Sees("Aldric"));
+  EXPECT_TRUE(player.Sees("(Maelis)"));
+  const MsgParty* party = GetParty("COAST_1");
+  ASSERT_NE(party, nullptr);
+  EXPECT_NE(Game().GetSupporterHero(party->hero_ids.back()), nullptr);
+
+  player.Tap("Break Camp");
+  player.WaitFor("The party will leave the field");
+  player.Tap("OK");
+  player.WaitUntil("the recall", [&] { return server.Count("land.recall") == 1; });
+  player.WaitFor("Saltmarsh Reach");
+  EXPECT_TRUE(server.account().supporters.empty());
+  EXPECT_TRUE(Game().supporter_heroes().empty());
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ std::vector<MsgHero> BreakCamp(Account& account, std::string_view place) {
     hero.is_pioneering = false;
     recalled.push_back(hero);
   }
+  std::erase_if(account.supporters, [&](const MsgHero& lent) {
+    return std::ranges::find(camp->hero_ids, lent.id) != camp->hero_ids.end();
+  });
   account.parties.erase(camp);
   return recalled;
 }

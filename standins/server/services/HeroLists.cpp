@@ -1,10 +1,13 @@
 // The lists of the hero picker: the lord's own heroes, those on loan, and another lord's.
+#include "standins/server/services/HeroLists.h"
+
 #include <algorithm>
 
 #include "messages/HeroMessages.h"
 #include "messages/LandMessages.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/Catalogue.h"
+#include "standins/server/Refusal.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/NewWorld.h"
 
@@ -33,6 +36,8 @@ MsgHero HeroOf(const Ally& ally, std::string_view lord_name) {
   return hero;
 }
 
+std::string LordIdOf(const Ally& ally) { return std::string("lord-") + ally.lord; }
+
 MsgHeroIndexResponse Index(Account& account, const MsgHeroIndexRequest& request) {
   MsgHeroIndexResponse reply;
   reply.heroes = account.heroes;
@@ -48,7 +53,7 @@ MsgLandSupporterlistResponse Supporters(Account&) {
   MsgLandSupporterlistResponse reply;
   for (const Ally& ally : kAllies) {
     MsgSupporter& supporter = reply.supporters.emplace_back();
-    supporter.lord_id = std::string("lord-") + ally.lord;
+    supporter.lord_id = LordIdOf(ally);
     supporter.lord_level = ally.lord_level;
     supporter.available_in = ally.available_in;
     supporter.hero = HeroOf(ally, ally.lord);
@@ -75,4 +80,13 @@ MsgLegionCheckResponse Check(Account& account, const MsgLegionCheckRequest& requ
 const Service kHeroLists{Index, Supporters, Check};
 
 }  // namespace
+
+MsgHero LentHero(std::string_view lord_id) {
+  const auto ally =
+      std::ranges::find_if(kAllies, [&](const Ally& one) { return LordIdOf(one) == lord_id; });
+  if (ally == std::end(kAllies)) throw Refusal{"That lord lends no hero."};
+  if (ally->available_in > 0) throw Refusal{"That lord's hero is still away."};
+  return HeroOf(*ally, ally->lord);
+}
+
 }  // namespace standins

@@ -5,11 +5,13 @@
 #include "standins/server/services/WorldMap.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "messages/LandMessages.h"
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/HeroLists.h"
 
 namespace standins {
 namespace {
@@ -151,6 +153,10 @@ MsgLandSetpartyResponse SetParty(Account& account, const MsgLandSetpartyRequest&
   MsgField& field = account.State<WorldLands>().Field(request.field_id);
   if (field.is_locked) throw Refusal{"That field is still closed."};
   if (request.hero_ids.empty()) throw Refusal{"A party needs a hero."};
+  // A hero lent by another lord of the legion camps with the party, and stays on loan until the
+  // party goes home.
+  std::optional<MsgHero> lent;
+  if (!request.support_lord_id.empty()) lent = LentHero(request.support_lord_id);
   MsgLandSetpartyResponse reply;
   for (const std::string& id : request.hero_ids) reply.new_heroes.push_back(account.Hero(id));
   std::erase_if(account.parties,
@@ -159,6 +165,12 @@ MsgLandSetpartyResponse SetParty(Account& account, const MsgLandSetpartyRequest&
   party.field_id = field.field_id;
   party.area_name = field.field_id.substr(0, field.field_id.find('_'));
   party.hero_ids = request.hero_ids;
+  if (lent) {
+    std::erase_if(account.supporters, [&](const MsgHero& one) { return one.id == lent->id; });
+    account.supporters.push_back(*lent);
+    party.hero_ids.push_back(lent->id);
+    reply.new_heroes.push_back(*lent);
+  }
   reply.parties = account.parties;
   reply.lord = account.lord;
   return reply;
