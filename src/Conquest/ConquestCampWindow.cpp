@@ -27,9 +27,6 @@ constexpr Frame kRetreatDisabled{67, 7};
 constexpr Frame kAllyFlag{32, 1};
 constexpr Frame kEnemyFlag{32, 2};
 
-// The most parties a player sends; the count beside the title says so.
-constexpr char kPartyLimit[] = "/2";
-
 constexpr int kListTop = 110;
 constexpr int kListBottom = 147;
 constexpr int kHeaderHeight = 124;
@@ -113,7 +110,9 @@ void ConquestCampWindow::InitView() {
 }
 
 void ConquestCampWindow::CreateInfoParty() {
-  count_label_->SetText(std::to_string(parties_.size()) + kPartyLimit);
+  // Out of as many as the event lets a lord send, as the map's camp button counts them.
+  count_label_->SetText(std::to_string(parties_.size()) + "/" +
+                        std::to_string(ctf_.my_party_count_max));
   std::vector<int> heights;
   for (const MsgCtfParty& party : parties_) heights.push_back(ConquestPartyBlockHeight(party));
   list_->SetRows(std::move(heights), [this](const ScrollList::Row& row) { _CreateBlock(row); });

@@ -10,16 +10,17 @@
 
 namespace {
 
-// The fort's pictures are the row after its place; each is drawn about its middle.
+// The fort's pictures are the row after its place; each is drawn about its middle, and what
+// stands on it is measured from there.
 constexpr int kHighlightFrame = 1;
 constexpr ColorWord kClosedTint = 0x555555FF;
 constexpr Frame kLock{7, 1};  // Of the menu's file.
-constexpr int kLockBelowTop = 60;
+constexpr int kLockAboveBottom = 60;
 
 constexpr Frame kPlate{32, 5};  // Of the legion's file, as are the flags.
 constexpr float kPlateScale = 1.2f;
-// Over the top of the picture, so that a tap on the name is a tap on the fort.
-constexpr int kPlateBelowTop = 14;
+// At the fort's foot.
+constexpr int kPlateBelowBottom = 10;
 constexpr TextStyle kOpenName{.size = 19,
                               .color = {224, 123, 3},
                               .align = Align::Center,
@@ -32,7 +33,7 @@ constexpr int kIconStep = 30;
 constexpr Frame kAllyFlag{32, 1};
 constexpr Frame kEnemyFlag{32, 2};
 constexpr Frame kOwnMark{32, 3};
-constexpr int kFlagsBelowMiddle = 10;
+constexpr int kFlagsAboveMiddle = 10;
 constexpr Point kCountAt{0, 10};
 constexpr TextStyle kCount{.size = 21, .align = Align::Center};
 
@@ -58,7 +59,7 @@ ConquestFortSpwan::ConquestFortSpwan(ScrollViewEx& map, AniFileData* file, int p
     engine::Sprite* sprite = button_->GetSprite();
     SpriteChangeColor(sprite, kClosedTint);
     SpriteAddSprite(sprite, GetAniFile(AniFile::MenuCommon), kLock,
-                    {0, -picture.height / 2 + kLockBelowTop}, {.z = 2});
+                    {0, picture.height / 2 - kLockAboveBottom}, {.z = 2});
   }
   _CreatePlate(picture.height);
   CreateFlag(fort);
@@ -67,14 +68,14 @@ ConquestFortSpwan::ConquestFortSpwan(ScrollViewEx& map, AniFileData* file, int p
 void ConquestFortSpwan::_CreatePlate(int height) {
   AniFileData* legion = GetAniFile(AniFile::LegionCommon);
   engine::Sprite* plate =
-      SpriteAddSprite(button_->GetSprite(), legion, kPlate, {0, -height / 2 + kPlateBelowTop},
+      SpriteAddSprite(button_->GetSprite(), legion, kPlate, {0, height / 2 + kPlateBelowBottom},
                       {.z = 1, .scale = kPlateScale});
   SpriteAddSvLabeTTF(plate, fort_.name, {},
                      fort_.is_open ? kOpenName : kOpenName.Colored(kClosedName));
   AniFileData* window = GetAniFile(AniFile::WindowCommon);
   int drawn = 0;
   for (const int icon : EffectIconFrames(fort_.effects)) {
-    SpriteAddSprite(plate, window, {32, icon}, {kIconX, -kIconStep * drawn++});
+    SpriteAddSprite(plate, window, {32, icon}, {kIconX, kIconStep * drawn++});
   }
 }
 
@@ -87,7 +88,7 @@ void ConquestFortSpwan::CreateFlag(const MsgFortSimple& fort) {
   engine::Sprite* sprite = button_->GetSprite();
   const FortFlags flags = FlagsOf(fort_);
   if (flags.ally_dx) {
-    const Point at{*flags.ally_dx, kFlagsBelowMiddle};
+    const Point at{*flags.ally_dx, -kFlagsAboveMiddle};
     engine::Sprite* flag = nullptr;
     if (flags.own_mark) {
       ally_flag_ = SpriteAddSprite(sprite, legion, kOwnMark, at, {.z = 3});
@@ -98,8 +99,8 @@ void ConquestFortSpwan::CreateFlag(const MsgFortSimple& fort) {
     SpriteAddText(flag, std::to_string(fort_.ally_party_count), kCountAt, kCount);
   }
   if (flags.enemy_dx) {
-    enemy_flag_ =
-        SpriteAddSprite(sprite, legion, kEnemyFlag, {*flags.enemy_dx, kFlagsBelowMiddle}, {.z = 3});
+    enemy_flag_ = SpriteAddSprite(sprite, legion, kEnemyFlag, {*flags.enemy_dx, -kFlagsAboveMiddle},
+                                  {.z = 3});
     SpriteAddText(enemy_flag_.get(), std::to_string(fort_.enemy_party_count), kCountAt, kCount);
   }
 }

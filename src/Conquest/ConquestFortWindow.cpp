@@ -25,7 +25,7 @@ constexpr int kSlots = 4;
 
 // Measured from the frame's top-left corner.
 constexpr ButtonFrames kHelpButton{32, 0, 1};  // Of the menu's file.
-constexpr Point kSiegeHelpAt{660, 889};
+constexpr Point kSiegeHelpAt{645, 889};
 constexpr Point kFortHelpAt{645, 135};
 
 constexpr Point kEffectCaption{55, 112};
@@ -44,7 +44,8 @@ constexpr Frame kSlotDisabled{67, 6};
 constexpr ButtonFrames kRetreatButton{67, 2, 3};
 constexpr int kOwnSlotX = 223;
 constexpr int kEnemySlotX = 523;
-constexpr int kRetreatX = 68;
+// Between the frame's border and the slot, whose art would run under it at the slot's own x.
+constexpr int kRetreatX = 72;
 constexpr int kSlotTop = 289;
 constexpr int kSlotStep = 150;
 constexpr Point kFaceAt{-45, -60};
@@ -61,17 +62,19 @@ constexpr Point kMoraleAt{0, 36};
 
 constexpr Point kSiegeCaption{55, 874};
 constexpr TextStyle kSiegeCaptionStyle{.size = 25, .color = palette::kOrange};
-constexpr Point kSiegeLevelAt{222, 874};
+constexpr Point kSiegeLevelAt{240, 874};
 constexpr TextStyle kSiegeLevelStyle{.size = 25, .color = palette::kOrange, .align = Align::Right};
 constexpr ButtonFrames kDevelopButton{67, 4, 5};
 constexpr int kDevelopX = 550;
-constexpr int kDevelopAboveBottom = 90;
+constexpr int kDevelopAboveBottom = 110;
 constexpr CaptionStyle kDevelopCaption{.size = 31, .offset = {38, 0}, .fit = {100, 30}};
 constexpr Frame kDevelopDisabled{12, 23};
 constexpr Point kApPriceAt{-50, -18};
 constexpr TextStyle kApPrice{.size = 31, .align = Align::Center};
-constexpr GaugeFrames kSiegeGauge{3, 0, 1};  // Of the reward popup's file.
-constexpr Point kSiegeGaugeAt{430, 880};     // The middle of the gauge.
+// Of the reward popup's file, drawn about its middle; its left end stands at x 270.
+constexpr GaugeFrames kSiegeGauge{3, 0, 1};
+constexpr int kSiegeGaugeLeft = 270;
+constexpr int kSiegeGaugeY = 880;
 
 constexpr int kHelpTextSize = 32;
 constexpr int kRetreatTextSize = 27;
@@ -260,14 +263,18 @@ void ConquestFortWindow::CreateViewSiege() {
   develop_->SetUnVisibleSprite(kDevelopDisabled);
   SpriteAddText(develop_->GetSprite(), std::to_string(ctf_.ap_cost_for_siege), kApPriceAt,
                 kApPrice);
-  gauge_ = std::make_unique<PercentBar>(content(), GetAniFile(AniFile::RewardPopup), kSiegeGauge,
-                                        InFrame(kSiegeGaugeAt));
+  AniFileData* popup_file = GetAniFile(AniFile::RewardPopup);
+  const int half_gauge = GetFrameWidth(popup_file, {kSiegeGauge.row, kSiegeGauge.back}) / 2;
+  gauge_ = std::make_unique<PercentBar>(content(), popup_file, kSiegeGauge,
+                                        InFrame({kSiegeGaugeLeft + half_gauge, kSiegeGaugeY}));
   SetSiegeState();
 }
 
+// The works close with the set-up or once they are complete; whether a lord may develop them at
+// all is `SetDevelopBtnOnOff`'s to say.
 void ConquestFortWindow::SetSiegeState() {
   siege_level_->SetText("Lv." + std::to_string(fort_.siege_level));
-  develop_->SetVisible(IsSetup() && !fort_.is_siege_max_lv);
+  if (!IsSetup() || fort_.is_siege_max_lv) develop_->SetVisible(false);
   gauge_->SetData(fort_.dp_pct);
 }
 

@@ -97,8 +97,6 @@ ConquestHeroSelView::ConquestHeroSelView(engine::Node* parent, int z, HERO_CONQU
                                          int slot)
     : type_(type), ctf_(ctf), fort_(fort), fort_id_(fort.id), slot_(slot) {
   Init(parent, {kWindowRow, static_cast<int>(type)}, z);
-  DeleteOutsideBtn(true);
-  DeleteOutsideBtn(false);
   CreateTitle(XeLocalizedString(TitleOf(type)));
   if (picks() || !member) {
     SendNet_Heroes();
@@ -303,9 +301,15 @@ void ConquestHeroSelView::CreateTacticsHave() {
   }
 }
 
+// The question names the tactic and its price, so that nothing is bought unseen.
 void ConquestHeroSelView::CreateBoosterBuyWindow() {
-  confirm_ = CreateSelectWindow(XeLocalizedString("BUY"),
-                                XeLocalizedString("CONQUEST_BOOSTER_BUY", text_table::kConquest));
+  const std::vector<MsgTactic>& tactics = Game().setting().ctf_tactics;
+  if (tactic_ < 0 || tactic_ >= std::ssize(tactics)) return;
+  const MsgTactic& tactic = tactics[tactic_];
+  confirm_ = CreateSelectWindow(
+      XeLocalizedString("BUY"),
+      StringFormat(XeLocalizedString("CONQUEST_BOOSTER_BUY", text_table::kConquest), tactic.name,
+                   tactic.need_rune));
   confirm_->SetBtnText(XeLocalizedString("BUY"), SelectResult::Right);
   state_ = State::AskingToBuy;
 }
@@ -371,14 +375,14 @@ void ConquestHeroSelView::_PollIdle() {
   if (Clicked(auto_sort_)) return SetRecommend();
   if (Clicked(buy_)) return CreateBoosterBuyWindow();
   if (const auto tactic = tactic_row_->Pressed()) return SelectTactics(*tactic);
-  if (TouchExit(kNoOutsideTaps)) return _Close();
+  if (TouchExit()) return _Close();
   if (places_.slots() != PartySlots{} && ok_->Clicked()) return SendNet_Set();
   strip_->PollTouch(*this);
 }
 
 // A tap on the place of the cursor opens its hero; on another, the cursor goes there.
 void ConquestHeroSelView::_PollView() {
-  if (TouchExit(kNoOutsideTaps) || Clicked(ok_)) return _Close();
+  if (TouchExit() || Clicked(ok_)) return _Close();
   if (Clicked(retreat_)) {
     confirm_ = CreateSelectWindow(XeLocalizedString("RETREAT", text_table::kConquest),
                                   XeLocalizedString("RETREAT_TEXT", text_table::kConquest),

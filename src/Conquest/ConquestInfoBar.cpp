@@ -107,9 +107,15 @@ void ConquestInfoBar::Update(const MsgCtf& ctf, bool restart) {
         CreateSvLabelEx(layer_.get(), enemies, kEnemyUnitsAt, kUnits.Aligned(Align::Right));
     phase_word_ = CreateSvLabelEx(layer_.get(), word, kPhaseWordAt, kPhaseWord);
   } else {
-    ally_units_->SetText(allies);
-    enemy_units_->SetText(enemies);
-    phase_word_->SetText(word);
+    // Each new text is fitted to the box anew, as the first one was: a longer word would wrap
+    // past the box's height.
+    const auto refit = [](SvLabelTTF& label, const std::string& text, const TextStyle& style) {
+      label.SetText(text);
+      label.FitRect(style.fit, style.size);
+    };
+    refit(*ally_units_, allies, kUnits);
+    refit(*enemy_units_, enemies, kUnits);
+    refit(*phase_word_, word, kPhaseWord);
   }
 
   if (restart) _RestartCountdown(ctf);

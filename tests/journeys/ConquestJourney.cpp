@@ -33,9 +33,14 @@ class ConquestJourney : public support::CityJourney {
       player.WaitUntilGone(kSetupHelp);
     }
   }
+  // A fort takes taps on its picture, which stands over its name.
+  void TapFort(std::string_view name) {
+    const engine::Rect plate = player.Find(name)->bounds;
+    player.TapAt({plate.Center().x, plate.y - 40});
+  }
   // The fort's set-up help is shown once a run.
   void OpenFort(std::string_view name) {
-    player.Tap(name);
+    TapFort(name);
     player.WaitFor("Effects");
     player.Settle();
     if (player.Sees("Send a party into a free slot.")) {
@@ -108,9 +113,15 @@ TEST_F(ConquestJourney, AFortIsDevelopedAndItsPartyWithdrawn) {
   player.WaitUntil("the retreat", [&] { return server.Count("legion.retreatctfparty") == 1; });
   EXPECT_EQ(server.Last<MsgLegionRetreatctfpartyRequest>().slot_id, 1);
   player.Settle();
+  // With no party left here, the lord has no works to develop: the button wears its disabled
+  // look and takes no tap.
   EXPECT_FALSE(player.Sees("Withdraw"));
+  EXPECT_TRUE(player.Sees("Window_Common:12:23"));
+  player.Tap("Develop");
+  player.Settle();
+  EXPECT_EQ(server.Count("legion.devsiege"), 2);
   player.PressBack();
-  player.WaitUntilGone("Develop");
+  player.WaitUntilGone("Effects");
   player.Screenshot("conquest-after-fort");
 }
 
@@ -147,7 +158,7 @@ TEST_F(ConquestJourney, AFinishedEventShowsItsResultItsFortsAndItsReward) {
   player.Screenshot("conquest-result");
   EXPECT_FALSE(player.Sees("0 / 3"));
 
-  player.Tap("Stonegate");
+  TapFort("Stonegate");
   player.WaitUntil("the fort's fights", [&] { return server.Count("legion.ctffort") == 1; });
   player.Settle();
   player.Screenshot("conquest-result-fort");

@@ -36,7 +36,9 @@ TEST_F(ConquestCampWindowTest, WithoutPartiesItSaysSo) {
   MsgCtf ctf = Record();
   auto& window = OpenAndKeep<ConquestCampWindow>(ctf, &scene(), 10);
   player.WaitFor("None of your parties stands in a fort.");
-  EXPECT_TRUE(player.Sees("0/2"));
+  // The event's own limit, which the map's camp button counts against too.
+  ASSERT_EQ(ctf.my_party_count_max, 3);
+  EXPECT_TRUE(player.Sees("0/3"));
   player.Tap("OK");
   player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
   EXPECT_FALSE(window.parties_changed());
@@ -50,13 +52,13 @@ TEST_F(ConquestCampWindowTest, AWithdrawnPartyLeavesTheListAndTheRecord) {
   auto& window = OpenAndKeep<ConquestCampWindow>(ctf, &scene(), 10);
   player.WaitFor("1.Ashford");
   EXPECT_TRUE(player.Sees("2.Highkeep"));
-  EXPECT_TRUE(player.Sees("2/2"));
+  EXPECT_TRUE(player.Sees("2/3"));
   player.Screenshot("conquest-camp");
   player.TapBeside("Withdraw", "1.Ashford");
   player.WaitFor("Withdraw this party from its fort? Its heroes come home.");
   player.Tap("OK");
   player.WaitFor("1.Highkeep");
-  EXPECT_TRUE(player.Sees("1/2"));
+  EXPECT_TRUE(player.Sees("1/3"));
   EXPECT_EQ(server.Last<MsgLegionRetreatctfpartyRequest>().fort_id, "F02");
   EXPECT_EQ(server.Last<MsgLegionRetreatctfpartyRequest>().slot_id, 1);
   EXPECT_EQ(ctf.my_party_count, 1);

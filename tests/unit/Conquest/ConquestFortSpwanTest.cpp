@@ -25,4 +25,20 @@ TEST_F(ConquestFortSpwanTest, AClosedFortShowsTheLockAndNoFlags) {
   EXPECT_FALSE(player.SeesExactly("3"));
 }
 
+// The fort's name stands on its plate at the foot of the picture, where the head of the map above
+// does not cover it.
+TEST_F(ConquestFortSpwanTest, TheNameStandsAtTheFortsFoot) {
+  ScrollViewEx map(&scene(), 1);
+  const auto file = AniFileData::AniLoad("Conquest/conquer_map");
+  MsgFortSimple fort;
+  fort.name = "Hollow Keep";
+  fort.is_open = true;
+  ConquestFortSpwan marker(map, file.get(), 0, fort, MsgLegion{});
+  player.Settle();
+  const auto picture = player.Find("conquer_map:1:0");
+  const auto name = player.Find("Hollow Keep");
+  ASSERT_TRUE(picture && name);
+  EXPECT_GT(name->bounds.Center().y, picture->bounds.MaxY());
+}
+
 }  // namespace

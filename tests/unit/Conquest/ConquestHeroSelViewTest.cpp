@@ -46,6 +46,25 @@ TEST_F(ConquestHeroSelViewTest, AFreeSlotSendsTheLineUpWithItsPlaces) {
   EXPECT_EQ(fort_.ally_members.size(), 1u);
 }
 
+// A tap beside the frame leaves as the exit does, sending nothing; a hero dragged out of the
+// strip and let go beside the frame does not.
+TEST_F(ConquestHeroSelViewTest, ATapBesideTheFrameLeavesWithoutAParty) {
+  auto& view = OpenAndKeep<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_,
+                                                nullptr, fort_, 2);
+  player.WaitFor("Recommend");
+  player.Settle();
+  // The strip of cards runs below the sort buttons.
+  const engine::Vec2 sort = player.Find("Recommend")->bounds.Center();
+  const engine::Vec2 card{200.f, sort.y + 110};
+  player.Drag(card, {200.f, ScreenHeight() - 4.f}, 30);
+  player.Settle();
+  ASSERT_EQ(open_windows(), 1);
+  player.TapAt({360.f, ScreenHeight() - 4.f});
+  player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
+  EXPECT_EQ(server.Count<MsgLegionSetctfpartyRequest>(), 0);
+  EXPECT_EQ(view.result(), 2);
+}
+
 // A refused party closes the window, and nothing is changed.
 TEST_F(ConquestHeroSelViewTest, ARefusedPartyClosesTheWindow) {
   server.Break("legion.setctfparty", standins::Fault::Refuse("The fort's gates are shut."));
@@ -74,6 +93,10 @@ TEST_F(ConquestHeroSelViewTest, ATacticsBoosterIsBoughtOrTheMissingRunesOffered)
   EXPECT_TRUE(player.Sees(second.name) && player.Sees(second.effect));
   EXPECT_FALSE(player.Sees(tactics[0].name));
   player.Tap("Buy");
+  // The question names what is bought and what it costs.
+  EXPECT_TRUE(player.Sees("Buy one " + second.name +
+                          " booster for your conquest parties? It costs " +
+                          std::to_string(second.need_rune) + " runes."));
   player.TapBeside("Buy", "Cancel");
   player.Settle();
   ASSERT_EQ(server.Count<MsgItemBuytacticRequest>(), 1);

@@ -58,4 +58,19 @@ TEST_F(ConquestInfoBarTest, AnEndlessPhaseIsWrittenInItsOwnColour) {
   EXPECT_EQ(FindLabel(scene(), "Closed"), nullptr);
 }
 
+// The phase word of a new phase is fitted to its box as the first one was, on one line.
+TEST_F(ConquestInfoBarTest, ANewPhaseWordStaysInItsBox) {
+  MsgCtf ctf;
+  ctf.battle_phase = "SETUP";
+  ctf.phase_ends_in = 600;
+  ctf.legions.resize(2);
+  ConquestInfoBar bar(&scene(), ctf, 2);
+  ctf.battle_phase = "STANDBY";
+  bar.Update(ctf, true);
+  player.Settle();
+  const auto word = player.Find("Standing by");
+  ASSERT_TRUE(word);
+  EXPECT_LE(word->bounds.GetSize().height, 30);
+}
+
 }  // namespace
