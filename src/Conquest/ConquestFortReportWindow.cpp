@@ -51,7 +51,7 @@ constexpr HeadSide kHeads[] = {
      {260, 226},
      Align::Right,
      {70, 200},
-     {0, 150, 255}},
+     {0, 0, 255}},
     {{.emblem = {407, 210}, .name = {534, 180}, .name_size = 23, .scale = 0.7f},
      {440, 226},
      Align::Left,
