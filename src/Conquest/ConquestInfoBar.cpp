@@ -6,6 +6,7 @@
 #include "Common/Widgets/TimeDigits.h"
 #include "Conquest/ConquestRules.h"
 #include "animation/CommonAniFiles.h"
+#include "animation/SZ_Math.h"
 #include "animation/SpriteFunctions.h"
 
 namespace {
@@ -97,8 +98,8 @@ void ConquestInfoBar::Update(const MsgCtf& ctf, bool restart) {
       GaugeOptions{.z = kGaugeZ});
   gauge_->SetData(percent);
 
-  const std::string allies = std::to_string(ctf.ally_unit_count);
-  const std::string enemies = std::to_string(ctf.enemy_unit_count);
+  const std::string allies = SZ_NumberChangeCommain(ctf.ally_unit_count);
+  const std::string enemies = SZ_NumberChangeCommain(ctf.enemy_unit_count);
   const PhaseLook look = PhaseLookOf(PhaseOf(ctf));
   const std::string word = XeLocalizedString(look.word, text_table::kConquest);
   if (!ally_units_) {

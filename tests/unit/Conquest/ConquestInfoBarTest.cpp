@@ -19,7 +19,8 @@ TEST_F(ConquestInfoBarTest, TheCountsStandClearOfTheSwords) {
   player.Settle();
   const std::vector<support::Seen> swords = player.FindAll("Troops");
   ASSERT_EQ(swords.size(), 2u);
-  for (const char* count : {"750", "1050000"}) {
+  // Written with thousands separators, as the game's big numbers are.
+  for (const char* count : {"750", "1,050,000"}) {
     const engine::Rect text = player.Find(count)->bounds;
     for (const support::Seen& sword : swords) {
       EXPECT_TRUE(text.Intersection(sword.bounds).IsEmpty()) << count;
