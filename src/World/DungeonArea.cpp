@@ -49,8 +49,6 @@ constexpr int kContentExtra = 60;
 constexpr int kListTop = 180;
 constexpr int kBarsBelow = 328;
 constexpr int kTouchTop = 179;
-constexpr int kTouchBottomMargin = 187;
-constexpr int kLongestTap = 10;
 constexpr int kLowestScrollTouch = 360;
 constexpr int kMenuBarStrip = 177;
 constexpr float kSlideSeconds = 0.5f;
@@ -107,19 +105,9 @@ constexpr TextStyle kInvaderName{.size = 23, .fit = {300, 34}};
 constexpr TextStyle kLimit{
     .size = 21, .color = kLimitColor, .align = Align::Right, .fit = {260, 32}};
 constexpr TextStyle kFree{.size = 21, .align = Align::Center};
-constexpr TextStyle kLoseText{.size = 25, .color = palette::kRed, .fit = {600, 120}};
 constexpr TextStyle kEffectText{.size = 25, .color = {217, 198, 173}};
 
-constexpr BonusPicture kWon{.frame = {49, 0}, .panel = BonusPicture::Panel::Standard};
-constexpr BonusPicture kLost{.frame = {49, 1}, .panel = BonusPicture::Panel::Tall};
-constexpr BonusPicture kBossWon{.frame = {49, 0}, .panel = BonusPicture::Panel::Standard};
-constexpr BonusPicture kBossWonTwice{.frame = {49, 0}, .panel = BonusPicture::Panel::Tallest};
-constexpr BonusPicture kBossLost{.frame = {49, 1}, .panel = BonusPicture::Panel::Standard};
-
-BonusPicture InMenuFile(BonusPicture picture) {
-  picture.file = GetAniFile(AniFile::MenuCommon);
-  return picture;
-}
+constexpr int kLoneRewardY = 230;  // Of a boss's win that brought no reward of the kill.
 
 std::string_view UnitPicture(std::string_view unit) {
   if (unit == "MELEE") return "Dungeon/UNIT_BUFF_PIKEMAN.png";
@@ -139,9 +127,7 @@ int SavedRow() { return Game().navigation.dungeon_position % 100; }
 
 std::optional<int> HitDungeonRow(const std::vector<int>& tops, Point at, int down_y,
                                  int screen_height) {
-  if (at.y <= kTouchTop || at.y >= screen_height - kTouchBottomMargin || at.x > kScreenWidth ||
-      std::abs(down_y - at.y) > kLongestTap)
-    return std::nullopt;
+  if (!ListTap::IsTap(at, down_y, kTouchTop, screen_height)) return std::nullopt;
   for (size_t i = 0; i < tops.size(); ++i) {
     if (tops[i] <= at.y && at.y < tops[i] + kPitch) return static_cast<int>(i);
   }
@@ -166,7 +152,8 @@ DungeonArea::DungeonArea(int first_tab, AniFileData* world_file, engine::Node* p
       world_file_(world_file),
       parent_(parent),
       click_sound_(click_sound),
-      list_(parent, 1) {
+      list_(parent, 1),
+      return_(game_target::kDungeonDevan, game_target::kDungeonBoss) {
   engine::Log::Info("Dungeon Start");
   background_ = engine::Sprite::FromFile(kBackground);
   if (background_) {
@@ -319,7 +306,7 @@ void DungeonArea::InitView() {
   if (!Game().IsNowGameTargetType(game_target::kNone)) {
     scroll_to(SavedRow() - 2);
     state_ = State::BattleReturn;
-    return_step_ = 0;
+    return_.Start();
   } else {
     for (int k = std::ssize(list) - 1; k >= 0; --k) {
       if (!_Entered(list[static_cast<size_t>(k)])) continue;
@@ -399,79 +386,100 @@ void DungeonArea::CreateFieldList_renewal(int row) {
   const engine::RefPtr<engine::Sprite> banner =
       engine::Sprite::FromFile(DungeonBanner(all_, dungeon));
   if (!banner) return;
-  engine::Sprite* b = banner.get();
-  const int top = row * kPitch;
-  list_.AddSprite(banner, kBannerAt + Point(0, top), 1, row);
-  AniFileData* window = GetAniFile(AniFile::WindowCommon);
-  AniFileData* menu = GetAniFile(AniFile::MenuCommon);
-  const MsgLord& lord = Game().lord();
-
-  const bool entered = _Entered(dungeon);
-  const bool buy = _MustBuyEntry(dungeon);
-  auto button = std::make_unique<CommonBtnText>(
-      list_.GetScrollview(), window, buy ? kBuyButton : kEntryButton,
-      list_.ContentPoint((buy ? kBuyAt : kEntryAt) + Point(0, top)),
-      ButtonOptions{.coords = Coords::Engine});
-  engine::Sprite* face = button->GetSprite();
-  if (buy) {
-    button->SetScale(kBuyScale);
-    button->SetTouchSize(kBuyTouch);
-    if (face) {
-      SpriteAddSprite(face, menu, menu_frames::kRuneIcon, kRuneIconAt, {.scale = 0.8f});
-      SpriteAddText(face, StringFormat("%d", special_entries_.add_runes), kRunePriceAt, kCost);
-    }
-  } else if (entered) {
-    button->SetText(XeLocalizedString("ENTRY_IN"), kEntryInEntered);
-    if (engine::Sprite* marker =
-            SpriteAddSprite(b, window, kEntryMarker, kEntryAt + kMarkerOffset, {.z = 3})) {
-      marker->Run(engine::RepeatForever(
-          engine::Sequence(engine::FadeTo(0.6f, 90), engine::FadeTo(0.6f, 255))));
-    }
-  } else {
-    button->SetText(XeLocalizedString("ENTRY_IN"), kEntryInClosed);
-    button->SetUnVisibleSprite(kEntryDisabled, kEntryInClosed);
-    const bool can_pay = lord.action_point >= dungeon.need_ap;
-    affordable_[static_cast<size_t>(row)] = can_pay;
-    if (face) {
-      SpriteAddSprite(face, menu, kApIcon, kApIconAt, {.scale = 0.6f});
-      SpriteAddText(face, StringFormat("%d", dungeon.need_ap), kApCostAt,
-                    TextStyle{.size = kCost.size,
-                              .color = can_pay ? palette::kWhite : palette::kRed,
-                              .align = Align::Left});
-    }
-  }
-
+  list_.AddSprite(banner, kBannerAt + Point(0, row * kPitch), 1, row);
+  std::unique_ptr<CommonBtnText> button = _CreateEntryButton(*banner, dungeon, row);
   if (dungeon.is_set.devan_invader) {
-    const engine::RefPtr<engine::Sprite> glow =
-        engine::Sprite::FromFile(DungeonBanner(all_, dungeon));
-    if (glow) {
-      glow->SetColor(engine::Color{255, 0, 0});
-      glow->SetAnchor(engine::anchor::kTopLeft);
-      glow->SetPosition({0, b->GetContentSize().height});
-      glow->Run(engine::RepeatForever(
-          engine::Sequence(engine::FadeTo(0.8f, 60), engine::FadeTo(0.8f, 200))));
-      b->AddChild(glow.get(), 2);
-    }
-    button->SetText(XeLocalizedString("ATTACK"), {.size = 32, .color = palette::kRed});
-    const MsgDevan& invader = dungeon.devan_invader;
-    if (!invader.heroes.empty()) {
-      // Over the red copy of the banner, which covers the row.
-      if (engine::Sprite* card =
-              CreateHeroCard_face(b, &invader.heroes.front(), kInvaderCardAt, {.scale = 0.9f}))
-        card->SetZOrder(3);
-    }
-    SpriteAddSvLabeTTF(b, StringFormat("%s Lv.%d", invader.name, invader.level), kInvaderNameAt,
-                       kInvaderName);
-    if (auto* sound = SvSoundManager::Get()) sound->PlayBGM(BGM_TYPE::Devan);
-    invader_music_ = true;
-  } else if (dungeon.need_ap > lord.action_point_max) {
+    _ShowInvader(*banner, *button, dungeon);
+  } else if (dungeon.need_ap > Game().lord().action_point_max) {
     button->SetVisible(false);
     if (engine::Sprite* off = button->GetSprite(CommonBtnText::Look::Disabled))
       off->SetVisible(false);
   }
   entry_buttons_.AddBtn(std::move(button), row);
-  if (!dungeon.type_unit.empty()) CreateCondition(b, dungeon, row);
-  if (dungeon.is_set.play_limit) CreateEntryLimit(b, dungeon);
+  if (!dungeon.type_unit.empty()) CreateCondition(banner.get(), dungeon, row);
+  if (dungeon.is_set.play_limit) CreateEntryLimit(banner.get(), dungeon);
+}
+
+// A row's button: an entry bought for runes, the way back into a dungeon entered, or an entry for
+// action points.
+std::unique_ptr<CommonBtnText> DungeonArea::_CreateEntryButton(engine::Sprite& banner,
+                                                               const MsgDungeon& dungeon, int row) {
+  const bool entered = _Entered(dungeon);
+  const bool buy = _MustBuyEntry(dungeon);
+  auto button = std::make_unique<CommonBtnText>(
+      list_.GetScrollview(), GetAniFile(AniFile::WindowCommon), buy ? kBuyButton : kEntryButton,
+      list_.ContentPoint((buy ? kBuyAt : kEntryAt) + Point(0, row * kPitch)),
+      ButtonOptions{.coords = Coords::Engine});
+  if (buy) {
+    _DressBuyButton(*button);
+  } else if (entered) {
+    _DressEnteredButton(*button, banner);
+  } else {
+    _DressEntryButton(*button, dungeon, row);
+  }
+  return button;
+}
+
+void DungeonArea::_DressBuyButton(CommonBtnText& button) {
+  button.SetScale(kBuyScale);
+  button.SetTouchSize(kBuyTouch);
+  engine::Sprite* face = button.GetSprite();
+  if (!face) return;
+  SpriteAddSprite(face, GetAniFile(AniFile::MenuCommon), menu_frames::kRuneIcon, kRuneIconAt,
+                  {.scale = 0.8f});
+  SpriteAddText(face, StringFormat("%d", special_entries_.add_runes), kRunePriceAt, kCost);
+}
+
+// A marker blinks beside the way back in.
+void DungeonArea::_DressEnteredButton(CommonBtnText& button, engine::Sprite& banner) {
+  button.SetText(XeLocalizedString("ENTRY_IN"), kEntryInEntered);
+  if (engine::Sprite* marker = SpriteAddSprite(&banner, GetAniFile(AniFile::WindowCommon),
+                                               kEntryMarker, kEntryAt + kMarkerOffset, {.z = 3})) {
+    marker->Run(engine::RepeatForever(
+        engine::Sequence(engine::FadeTo(0.6f, 90), engine::FadeTo(0.6f, 255))));
+  }
+}
+
+// The entry's cost in action points, in red when the lord has too few.
+void DungeonArea::_DressEntryButton(CommonBtnText& button, const MsgDungeon& dungeon, int row) {
+  button.SetText(XeLocalizedString("ENTRY_IN"), kEntryInClosed);
+  button.SetUnVisibleSprite(kEntryDisabled, kEntryInClosed);
+  const bool can_pay = Game().lord().action_point >= dungeon.need_ap;
+  affordable_[static_cast<size_t>(row)] = can_pay;
+  engine::Sprite* face = button.GetSprite();
+  if (!face) return;
+  SpriteAddSprite(face, GetAniFile(AniFile::MenuCommon), kApIcon, kApIconAt, {.scale = 0.6f});
+  SpriteAddText(face, StringFormat("%d", dungeon.need_ap), kApCostAt,
+                TextStyle{.size = kCost.size,
+                          .color = can_pay ? palette::kWhite : palette::kRed,
+                          .align = Align::Left});
+}
+
+// A red copy of the banner throbs over the row, with the invader's card and name, and its music
+// plays; the button attacks.
+void DungeonArea::_ShowInvader(engine::Sprite& banner, CommonBtnText& button,
+                               const MsgDungeon& dungeon) {
+  if (const engine::RefPtr<engine::Sprite> glow =
+          engine::Sprite::FromFile(DungeonBanner(all_, dungeon))) {
+    glow->SetColor(engine::Color{255, 0, 0});
+    glow->SetAnchor(engine::anchor::kTopLeft);
+    glow->SetPosition({0, banner.GetContentSize().height});
+    glow->Run(engine::RepeatForever(
+        engine::Sequence(engine::FadeTo(0.8f, 60), engine::FadeTo(0.8f, 200))));
+    banner.AddChild(glow.get(), 2);
+  }
+  button.SetText(XeLocalizedString("ATTACK"), {.size = 32, .color = palette::kRed});
+  const MsgDevan& invader = dungeon.devan_invader;
+  if (!invader.heroes.empty()) {
+    // Over the red copy of the banner, which covers the row.
+    if (engine::Sprite* card =
+            CreateHeroCard_face(&banner, &invader.heroes.front(), kInvaderCardAt, {.scale = 0.9f}))
+      card->SetZOrder(3);
+  }
+  SpriteAddSvLabeTTF(&banner, StringFormat("%s Lv.%d", invader.name, invader.level), kInvaderNameAt,
+                     kInvaderName);
+  if (auto* sound = SvSoundManager::Get()) sound->PlayBGM(BGM_TYPE::Devan);
+  invader_music_ = true;
 }
 
 void DungeonArea::CreateCondition(engine::Sprite* banner, const MsgDungeon& dungeon, int row) {
@@ -559,15 +567,8 @@ bool DungeonArea::SetScrollEnabled(bool enabled) {
     const int y = touch.TouchPos().y;
     if (y < kLowestScrollTouch || y >= ScreenHeight() - kMenuBarStrip) return false;
   }
-  if (state_ == State::Idle && !life_.busy()) {
-    list_.SetTouchEnabled(enabled);
-    return true;
-  }
-  if (state_ == State::Floor && floor_) {
-    floor_->SetTouchEnabled(enabled);
-    return true;
-  }
-  return false;
+  return PassScrollWord(enabled, state_ == State::Idle && !life_.busy() ? &list_ : nullptr,
+                        state_ == State::Floor ? floor_.get() : nullptr);
 }
 
 int DungeonArea::ProcLogic() {
@@ -659,7 +660,7 @@ void DungeonArea::_PollIdle() {
   }
   const ScrollBand band = list_.Band();
   // A button's tap is not a tap on its row as well.
-  const auto taken = [this] { touch_down_ = false; };
+  const auto taken = [this] { tap_.Cancel(); };
   if (const auto unit = unit_buttons_.Clicked(band)) {
     taken();
     list_.SetTouchEnabled(false);
@@ -683,17 +684,12 @@ void DungeonArea::_PollIdle() {
 
 void DungeonArea::TouchFieldList() {
   const GameCtrl& touch = PolledTouch();
-  if (touch.TouchOn()) {
-    if (!touch_down_) down_y_ = touch.TouchPos().y;
-    touch_down_ = true;
-    return;
-  }
-  if (!touch_down_) return;
-  touch_down_ = false;
+  const std::optional<int> down_y = tap_.Lifted(touch);
+  if (!down_y) return;
   std::vector<int> tops;
   for (int i = 0; i < std::ssize(_List()); ++i)
     tops.push_back(list_.GetOffsetScroll(kListTop, i * kPitch));
-  const std::optional<int> hit = HitDungeonRow(tops, touch.TouchPos(), down_y_, ScreenHeight());
+  const std::optional<int> hit = HitDungeonRow(tops, touch.TouchPos(), *down_y, ScreenHeight());
   if (hit) SelectDungeon(*hit);
 }
 
@@ -816,18 +812,10 @@ void DungeonArea::CreateWindowUnitInfo(int row) {
 }
 
 void DungeonArea::ProcField() {
-  FieldResult result = FieldResult::None;
-  const int finished = floor_->ProcLogic(&result);
-  if (result == FieldResult::Shown) {
-    list_.SetVisible(false);
-    if (background_) background_->SetVisible(false);
-  } else if (result == FieldResult::Leaving) {
-    list_.SetVisible(true);
-    if (background_) background_->SetVisible(true);
-  }
-  if (!finished) return;
+  const std::optional<FieldResult> result = PollFieldOver(*floor_, list_, background_.get());
+  if (!result) return;
   _BackToIdle();
-  if (result == FieldResult::Cleared) {
+  if (*result == FieldResult::Cleared) {
     SetClear();
   } else {
     SetFieldRefresh(*floor_->GetDungeon());
@@ -838,7 +826,7 @@ void DungeonArea::ProcField() {
 
 void DungeonArea::SetClear() {
   state_ = State::BattleReturn;
-  return_step_ = 0;
+  return_.Start();
 }
 
 void DungeonArea::ProcTacticsWindow() {
@@ -858,77 +846,53 @@ void DungeonArea::ProcTacticsWindow() {
   }
 }
 
-// After a battle the scene is made anew, and the game's target tells which result to show.
+// After a battle the scene is made anew; the result shows once the list has slid in.
 void DungeonArea::ProcBattleRet() {
-  switch (return_step_) {
-    case 0: {
-      if (list_.GetScrollview()->GetPosition().x != 0) return;
-      return_step_ = 1;
-      GameController& game = Game();
-      const bool won = game.navigation.target.index != 0;
-      if (game.IsNowGameTargetType(game_target::kDungeonDevan)) {
-        if (won) {
-          reward_ = std::make_unique<BonusWindow>(InMenuFile(kWon), XeLocalizedString("DEVAN_WIN"));
-          selected_ = SavedRow();
-          _RebuildRow(selected_);
-          return_step_ = 2;
-        } else {
-          reward_ =
-              std::make_unique<BonusWindow>(InMenuFile(kLost), XeLocalizedString("DEVAN_LOSE"));
-          reward_->AddLabel(XeLocalizedString("DEVAN_LOSE_TEXT"), {360, 90}, kLoseText);
-        }
-      } else if (game.IsNowGameTargetType(game_target::kDungeonBoss)) {
-        const FieldReward* reward = game.world.field_reward.get();
+  const bool list_in = list_.GetScrollview()->GetPosition().x == 0;
+  if (const auto battle = return_.Poll(list_in, std::bind_front(&DungeonArea::_BattleResult, this)))
+    _AfterBattle(*battle);
+}
+
+std::unique_ptr<BonusWindow> DungeonArea::_BattleResult(const BattleReturn::Battle& battle,
+                                                        const FieldReward* reward) {
+  switch (battle.foe) {
+    case BattleReturn::Foe::Invader: {
+      auto result = BattleReturn::InvaderResult(battle.won);
+      if (battle.won) {
         selected_ = SavedRow();
-        if (won) {
-          // A win that brought no reward record is still a win: the row names the place.
-          const MsgDungeon* dungeon = _Selected();
-          const std::string place = reward ? reward->place.name : dungeon ? dungeon->name : "";
-          const int floor = reward ? reward->place.round : dungeon ? dungeon->floor : 0;
-          const bool two = reward && reward->boss_kill_reward.is_set.type_reward;
-          reward_ = std::make_unique<BonusWindow>(
-              InMenuFile(two ? kBossWonTwice : kBossWon),
-              StringFormat("%s %d%s %s", place, floor, XeLocalizedString("FLOOR"),
-                           XeLocalizedString("DUNGEON_BOSS_WIN")));
-          if (reward) {
-            reward_->AddReward(reward->round_clear_reward, two ? 330 : 230);
-            if (two) reward_->AddReward(reward->boss_kill_reward, 440);
-            AnalysisFieldClear(reward->place);
-          }
-          return_step_ = 3;
-        } else {
-          reward_ =
-              std::make_unique<BonusWindow>(InMenuFile(kBossLost), XeLocalizedString("BOSS_LOSE"));
-        }
-      } else {
-        // Any other target has no result here: the area is idle.
-        return_step_ = 0;
-        _BackToIdle();
+        _RebuildRow(selected_);
       }
-      game.InitGameTargetData();
-      game.world.field_reward.reset();
-      return;
+      return result;
     }
-    case 1:
-    case 2:
-    case 3: {
-      if (!PollDialog(reward_)) return;
-      const int step = std::exchange(return_step_, 0);
-      _BackToIdle();
-      if (step == 2) {
-        list_.SetTouchEnabled(false);
-        state_ = State::OpenFloor;
-      } else if (step == 3) {
-        list_.SetTouchEnabled(false);
-        const MsgDungeon* dungeon = _Selected();
-        if (dungeon && HasChest(*dungeon)) {
-          CreateRewardWindow();
-        } else {
-          state_ = State::OpenFloor;
-        }
-      }
-      return;
-    }
-    default: return_step_ = 0;
+    case BattleReturn::Foe::Boss:
+      selected_ = SavedRow();
+      return battle.won ? _BossWon(reward) : BattleReturn::BossLost();
+    case BattleReturn::Foe::None: return nullptr;  // Any other target has no result here.
   }
+  return nullptr;
+}
+
+// A win that brought no reward record is still a win: the row names the place.
+std::unique_ptr<BonusWindow> DungeonArea::_BossWon(const FieldReward* reward) {
+  const MsgDungeon* dungeon = _Selected();
+  const std::string place = reward ? reward->place.name : dungeon ? dungeon->name : "";
+  const int floor = reward ? reward->place.round : dungeon ? dungeon->floor : 0;
+  auto result =
+      BattleReturn::BossWon(StringFormat("%s %d%s %s", place, floor, XeLocalizedString("FLOOR"),
+                                         XeLocalizedString("DUNGEON_BOSS_WIN")),
+                            reward, kLoneRewardY);
+  if (reward) AnalysisFieldClear(reward->place);
+  return result;
+}
+
+// A won battle goes on to the floor, by the chest of a cleared floor that has one.
+void DungeonArea::_AfterBattle(const BattleReturn::Battle& battle) {
+  _BackToIdle();
+  if (battle.foe == BattleReturn::Foe::None || !battle.won) return;
+  list_.SetTouchEnabled(false);
+  const MsgDungeon* dungeon = _Selected();
+  if (battle.foe == BattleReturn::Foe::Boss && dungeon && HasChest(*dungeon)) {
+    return CreateRewardWindow();
+  }
+  state_ = State::OpenFloor;
 }

@@ -11,6 +11,8 @@
 #include "Common/Widgets/CommonBtnArr.h"
 #include "Common/Widgets/ScrollViewEx.h"
 #include "Common/Windows/RequestLife.h"
+#include "World/BattleReturn.h"
+#include "World/ListTap.h"
 #include "animation/Attached.h"
 #include "engine/scene/Sprite.h"
 #include "messages/LandMessages.h"
@@ -102,6 +104,12 @@ class DungeonArea : public CallbackTarget {
   void EntryView();
   void RefreshFieldList();
   void CreateFieldList_renewal(int row);
+  std::unique_ptr<CommonBtnText> _CreateEntryButton(engine::Sprite& banner,
+                                                    const MsgDungeon& dungeon, int row);
+  void _DressBuyButton(CommonBtnText& button);
+  void _DressEnteredButton(CommonBtnText& button, engine::Sprite& banner);
+  void _DressEntryButton(CommonBtnText& button, const MsgDungeon& dungeon, int row);
+  void _ShowInvader(engine::Sprite& banner, CommonBtnText& button, const MsgDungeon& dungeon);
   void CreateCondition(engine::Sprite* banner, const MsgDungeon& dungeon, int row);
   void CreateEntryLimit(engine::Sprite* banner, const MsgDungeon& dungeon);
   void DelFieldList();
@@ -127,6 +135,10 @@ class DungeonArea : public CallbackTarget {
   void ProcField();
   void ProcTacticsWindow();
   void ProcBattleRet();
+  std::unique_ptr<BonusWindow> _BattleResult(const BattleReturn::Battle& battle,
+                                             const FieldReward* reward);
+  std::unique_ptr<BonusWindow> _BossWon(const FieldReward* reward);
+  void _AfterBattle(const BattleReturn::Battle& battle);
   void _ProcChest();
 
   // Requests.
@@ -144,9 +156,7 @@ class DungeonArea : public CallbackTarget {
   engine::Node* parent_;
   EFFECT_SOUND_TYPE click_sound_;
   State state_ = State::Entering;
-  int return_step_ = 0;
-  bool touch_down_ = false;
-  int down_y_ = 0;
+  ListTap tap_;
   int selected_ = 0;
   int tab_ = 0;
   bool invader_music_ = false;
@@ -171,6 +181,7 @@ class DungeonArea : public CallbackTarget {
   std::unique_ptr<TacticsWindow> tactics_;
   std::unique_ptr<SelectWindow> select_;
   std::unique_ptr<BonusWindow> reward_;
+  BattleReturn return_;
   std::unique_ptr<HeroView> picker_;
   std::unique_ptr<DungeonBonusWindow> chest_;
   std::unique_ptr<RecoveryWindow> recovery_;

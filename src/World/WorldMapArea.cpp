@@ -38,8 +38,6 @@ constexpr int kListTop = 80;
 constexpr int kListShownX = 0;
 constexpr int kBarsBelow = 228;
 constexpr int kTouchTop = 109;
-constexpr int kTouchBottomMargin = 187;
-constexpr int kLongestTap = 10;
 constexpr int kPickerZ = 30;
 constexpr int kPopupZ = 6;
 constexpr int kRounds = 5;
@@ -87,13 +85,8 @@ constexpr TextStyle kSmall{.size = 23, .fit = {400, 36}};
 constexpr TextStyle kArmy{.size = 23, .fit = {120, 34}};
 constexpr TextStyle kReward{.size = 27, .color = kOrange, .fit = {110, 40}};
 constexpr TextStyle kAmount{.size = 27};
-constexpr TextStyle kLoseText{.size = 25, .color = palette::kRed, .fit = {600, 120}};
 
-constexpr BonusPicture kWon{.frame = {49, 0}, .panel = BonusPicture::Panel::Standard};
-constexpr BonusPicture kLost{.frame = {49, 1}, .panel = BonusPicture::Panel::Tall};
-constexpr BonusPicture kBossWon{.frame = {49, 0}, .panel = BonusPicture::Panel::Standard};
-constexpr BonusPicture kBossWonTwice{.frame = {49, 0}, .panel = BonusPicture::Panel::Tallest};
-constexpr BonusPicture kBossLost{.frame = {49, 1}, .panel = BonusPicture::Panel::Standard};
+constexpr int kLoneRewardY = 250;  // Of a boss's win that brought no reward of the kill.
 
 Frame RewardIcon(std::string_view kind) {
   if (kind == "GOLD") return {0, 1};
@@ -111,11 +104,6 @@ int Percent(const MsgField& field) {
   return field.pioneer_point_max > 0 ? field.pioneer_point * 100 / field.pioneer_point_max : 0;
 }
 
-BonusPicture InMenuFile(BonusPicture picture) {
-  picture.file = GetAniFile(AniFile::MenuCommon);
-  return picture;
-}
-
 }  // namespace
 
 WorldMapArea::WorldMapArea(int land_index, AniFileData* world_ani, engine::Node* map,
@@ -125,7 +113,8 @@ WorldMapArea::WorldMapArea(int land_index, AniFileData* world_ani, engine::Node*
       map_(map),
       parent_(parent),
       click_sound_(click_sound),
-      list_(parent, 1) {
+      list_(parent, 1),
+      return_(game_target::kDevan, game_target::kBoss) {
   list_.SetScrollSpeeds({.deceleration_rate = 0.8f,
                          .stop_distance = 1.0f,
                          .bounce_duration = 0.15f,
@@ -138,9 +127,7 @@ WorldMapArea::~WorldMapArea() = default;
 
 std::optional<int> WorldMapArea::HitField(const std::vector<int>& tops, Point at, int down_y,
                                           int screen_height) {
-  if (at.y <= kTouchTop || at.y >= screen_height - kTouchBottomMargin || at.x > kScreenWidth ||
-      std::abs(down_y - at.y) > kLongestTap)
-    return std::nullopt;
+  if (!ListTap::IsTap(at, down_y, kTouchTop, screen_height)) return std::nullopt;
   for (size_t i = 0; i < tops.size(); ++i) {
     if (tops[i] + 30 <= at.y && at.y <= tops[i] + 280) return static_cast<int>(i);
   }
@@ -190,6 +177,7 @@ void WorldMapArea::InitView() {
     selected_ = Game().navigation.field_index;
     scroll_to(selected_ - 2);
     state_ = State::BattleResult;
+    return_.Start();
     EntryView();
     return;
   }
@@ -296,20 +284,13 @@ void WorldMapArea::EntryView() {
 }
 
 bool WorldMapArea::SetScrollEnabled(bool on) {
-  if (state_ == State::Idle) {
-    list_.SetTouchEnabled(on);
-    return true;
-  }
-  if (state_ == State::FieldOpen && field_view_) {
-    field_view_->SetTouchEnabled(on);
-    return true;
-  }
-  return false;
+  return PassScrollWord(on, state_ == State::Idle ? &list_ : nullptr,
+                        state_ == State::FieldOpen ? field_view_.get() : nullptr);
 }
 
 void WorldMapArea::SetClear() {
   state_ = State::BattleResult;
-  result_step_ = 0;
+  return_.Start();
 }
 
 void WorldMapArea::PlayBGM() {
@@ -374,17 +355,12 @@ int WorldMapArea::ProcLogic() {
 void WorldMapArea::TouchFieldList() {
   _ProcCountdowns();
   const GameCtrl& touch = PolledTouch();
-  if (touch.TouchOn()) {
-    if (!touch_down_) down_y_ = touch.TouchPos().y;
-    touch_down_ = true;
-    return;
-  }
-  if (!touch_down_) return;
-  touch_down_ = false;
+  const std::optional<int> down_y = tap_.Lifted(touch);
+  if (!down_y) return;
   std::vector<int> tops;
   for (int i = 0; i < static_cast<int>(fields_.size()); ++i)
     tops.push_back(list_.GetOffsetScroll(kListTop, _EntryY(i)));
-  const std::optional<int> hit = HitField(tops, touch.TouchPos(), down_y_, ScreenHeight());
+  const std::optional<int> hit = HitField(tops, touch.TouchPos(), *down_y, ScreenHeight());
   if (!hit || fields_[static_cast<size_t>(*hit)].is_locked) return;
   selected_ = *hit;
   Game().navigation.field_index = selected_;
@@ -463,19 +439,11 @@ void WorldMapArea::CreateFieldMap() {
 }
 
 void WorldMapArea::ProcField() {
-  FieldResult result = FieldResult::None;
-  const int finished = field_view_->ProcLogic(&result);
-  if (result == FieldResult::Shown) {
-    list_.SetVisible(false);
-    if (map_) map_->SetVisible(false);
-  } else if (result == FieldResult::Leaving) {
-    list_.SetVisible(true);
-    if (map_) map_->SetVisible(true);
-  }
-  if (!finished) return;
+  const std::optional<FieldResult> result = PollFieldOver(*field_view_, list_, map_);
+  if (!result) return;
   state_ = State::Idle;
   list_.SetTouchEnabled(true);
-  if (result == FieldResult::Cleared) {
+  if (*result == FieldResult::Cleared) {
     SetClear();
   } else {
     SetFieldRefresh(*field_view_->GetField());
@@ -506,59 +474,48 @@ void WorldMapArea::SetFieldRefresh(const MsgField& field) {
   }
 }
 
+// After a battle the scene is made anew; the result shows once the list has slid in.
 void WorldMapArea::ProcBattleRet() {
-  switch (result_step_) {
-    case 0: {
-      if (list_.GetScrollview()->GetPosition().x != kListShownX) return;
-      result_step_ = 1;
-      GameController& game = Game();
-      const bool won = game.navigation.target.index != 0;
-      if (game.IsNowGameTargetType(game_target::kDevan)) {
-        if (won) {
-          result_ = std::make_unique<BonusWindow>(InMenuFile(kWon), XeLocalizedString("DEVAN_WIN"));
-          selected_ = game.navigation.field_index;
-          result_step_ = 2;
-        } else {
-          result_ =
-              std::make_unique<BonusWindow>(InMenuFile(kLost), XeLocalizedString("DEVAN_LOSE"));
-          result_->AddLabel(XeLocalizedString("DEVAN_LOSE_TEXT"), {360, 90}, kLoseText);
-        }
-      } else if (game.IsNowGameTargetType(game_target::kBoss)) {
-        const FieldReward* reward = game.world.field_reward.get();
-        if (won && reward) {
-          const bool two = reward->boss_kill_reward.is_set.type_reward;
-          result_ = std::make_unique<BonusWindow>(
-              InMenuFile(two ? kBossWonTwice : kBossWon),
-              reward->place.name + " " + XeLocalizedString("BOSS_WIN"));
-          result_->AddReward(reward->round_clear_reward, two ? 330 : 250);
-          if (two) result_->AddReward(reward->boss_kill_reward, 440);
-          const auto cleared = std::ranges::find(fields_, reward->place.id, &MsgField::field_id);
-          const long position = cleared - fields_.begin();
-          if (cleared != fields_.end() && position < 3)
-            ReportTriggerClick(static_cast<TriggerOBJId::Enum>(
-                TriggerOBJId::WORLD_AREA_COAST1_COMPLETE_PROCESS + position));
-          AnalysisFieldClear(reward->place);
-        } else {
-          result_ =
-              std::make_unique<BonusWindow>(InMenuFile(kBossLost), XeLocalizedString("BOSS_LOSE"));
-          selected_ = game.navigation.field_index;
-        }
-      } else {
-        state_ = State::Idle;
-        result_step_ = 0;
-      }
-      game.InitGameTargetData();
-      game.world.field_reward.reset();
-      return;
-    }
-    case 1:
-    case 2: {
-      if (!PollDialog(result_)) return;
-      state_ = result_step_ == 2 ? State::OpeningField : State::Idle;
-      if (state_ == State::Idle) list_.SetTouchEnabled(true);
-      result_step_ = 0;
-      return;
-    }
-    default: result_step_ = 0;
+  const bool list_in = list_.GetScrollview()->GetPosition().x == kListShownX;
+  if (const auto battle =
+          return_.Poll(list_in, std::bind_front(&WorldMapArea::_BattleResult, this)))
+    _AfterBattle(*battle);
+}
+
+std::unique_ptr<BonusWindow> WorldMapArea::_BattleResult(const BattleReturn::Battle& battle,
+                                                         const FieldReward* reward) {
+  switch (battle.foe) {
+    case BattleReturn::Foe::Invader:
+      if (battle.won) selected_ = Game().navigation.field_index;
+      return BattleReturn::InvaderResult(battle.won);
+    case BattleReturn::Foe::Boss:
+      if (battle.won && reward) return _BossWon(*reward);
+      selected_ = Game().navigation.field_index;
+      return BattleReturn::BossLost();
+    case BattleReturn::Foe::None: return nullptr;  // Any other target has no result here.
   }
+  return nullptr;
+}
+
+// The first fields of the coast are steps of the tutorial.
+std::unique_ptr<BonusWindow> WorldMapArea::_BossWon(const FieldReward& reward) {
+  auto result = BattleReturn::BossWon(reward.place.name + " " + XeLocalizedString("BOSS_WIN"),
+                                      &reward, kLoneRewardY);
+  const auto cleared = std::ranges::find(fields_, reward.place.id, &MsgField::field_id);
+  const long position = cleared - fields_.begin();
+  if (cleared != fields_.end() && position < 3)
+    ReportTriggerClick(static_cast<TriggerOBJId::Enum>(
+        TriggerOBJId::WORLD_AREA_COAST1_COMPLETE_PROCESS + position));
+  AnalysisFieldClear(reward.place);
+  return result;
+}
+
+// A won invader opens its field; the rest leaves the list to the player.
+void WorldMapArea::_AfterBattle(const BattleReturn::Battle& battle) {
+  if (battle.foe == BattleReturn::Foe::Invader && battle.won) {
+    state_ = State::OpeningField;
+    return;
+  }
+  state_ = State::Idle;
+  if (battle.foe != BattleReturn::Foe::None) list_.SetTouchEnabled(true);
 }

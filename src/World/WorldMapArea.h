@@ -12,10 +12,11 @@
 #include "Common/Widgets/ScrollViewEx.h"
 #include "Common/Widgets/Timer.h"
 #include "Common/Windows/RequestLife.h"
+#include "World/BattleReturn.h"
+#include "World/ListTap.h"
 #include "World/WorldMapField.h"
 #include "messages/LandMessages.h"
 
-class BonusWindow;
 class HeroView;
 class TacticsWindow;
 
@@ -71,6 +72,10 @@ class WorldMapArea : public CallbackTarget {
   void ProcField();
   void SetFieldRefresh(const MsgField& field);
   void ProcBattleRet();
+  std::unique_ptr<BonusWindow> _BattleResult(const BattleReturn::Battle& battle,
+                                             const FieldReward* reward);
+  std::unique_ptr<BonusWindow> _BossWon(const FieldReward& reward);
+  void _AfterBattle(const BattleReturn::Battle& battle);
   void PlayBGM();
   int _EntryX(int index) const;
   int _EntryY(int index) const;
@@ -90,9 +95,7 @@ class WorldMapArea : public CallbackTarget {
   std::vector<MsgField> fields_;
   int selected_ = 0;
   State state_ = State::SlidingIn;
-  int result_step_ = 0;
-  bool touch_down_ = false;
-  int down_y_ = 0;
+  ListTap tap_;
   bool invader_music_ = false;
   bool net_ok_ = false;
 
@@ -101,7 +104,7 @@ class WorldMapArea : public CallbackTarget {
   std::vector<std::pair<int, std::unique_ptr<Timer>>> countdowns_;
   std::unique_ptr<HeroView> picker_;
   std::unique_ptr<TacticsWindow> tactics_;
-  std::unique_ptr<BonusWindow> result_;
+  BattleReturn return_;
   std::unique_ptr<WorldMapField> field_view_;
   RequestLife life_;
 };

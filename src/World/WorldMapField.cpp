@@ -14,6 +14,7 @@
 #include "Common/Sound/SvSoundManager.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Palette.h"
+#include "Common/Widgets/ScrollViewEx.h"
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/BonusSubWindow.h"
 #include "Common/Windows/BonusWindow.h"
@@ -268,6 +269,29 @@ void WorldMapField::BuildObject_Dungeon() {
 }
 
 // ---- Each frame ----
+
+std::optional<FieldResult> PollFieldOver(WorldMapField& field, ScrollViewEx& list,
+                                         engine::Node* beneath) {
+  FieldResult result = FieldResult::None;
+  const int finished = field.ProcLogic(&result);
+  if (result == FieldResult::Shown || result == FieldResult::Leaving) {
+    const bool shown = result == FieldResult::Leaving;
+    list.SetVisible(shown);
+    if (beneath) beneath->SetVisible(shown);
+  }
+  if (!finished) return std::nullopt;
+  return result;
+}
+
+bool PassScrollWord(bool enabled, ScrollViewEx* idle_list, WorldMapField* open_field) {
+  if (idle_list) {
+    idle_list->SetTouchEnabled(enabled);
+    return true;
+  }
+  if (!open_field) return false;
+  open_field->SetTouchEnabled(enabled);
+  return true;
+}
 
 int WorldMapField::ProcLogic(FieldResult* result) {
   FieldResult outcome = FieldResult::None;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class ExpandCheckWindow;
 class ExploitationWindow;
 class MenuBar;
 class RaidWindow;
+class ScrollViewEx;
 class SelectWindow;
 class TacticsWindow;
 class VisitorFindWindow;
@@ -258,3 +260,11 @@ class WorldMapField : public CallbackTarget {
   State state_ = State::FadingIn;
   State side_action_ = State::Idle;  // What the pressed side button opens.
 };
+
+// Polls a field opened over an area's list: the list, and the picture beneath it, are hidden
+// while the field is shown. The field's result, once it has faded out.
+std::optional<FieldResult> PollFieldOver(WorldMapField& field, ScrollViewEx& list,
+                                         engine::Node* beneath);
+// The word to scroll goes to an area's list while it is idle, else to the field open over it;
+// false when neither is there to take it.
+bool PassScrollWord(bool enabled, ScrollViewEx* idle_list, WorldMapField* open_field);

@@ -60,6 +60,30 @@ TEST_F(WorldMapAreaListTest, AResultOfAnotherKindLeavesTheListIdle) {
   player.PickHero("Aldric");
 }
 
+// The battle with an invader is told once the list has slid in: a loss leaves the list to the
+// player, a rout goes on into the field that the invader held.
+TEST_F(WorldMapAreaListTest, AnInvadersBattleIsToldAndARoutOpensItsField) {
+  Game().SetGameTargetData(game_target::kDevan, 0, 0);
+  Game().navigation.field_index = 0;
+  WorldMapArea& lost = OpenCoast();
+  player.WaitFor("The invader holds the field.");
+  EXPECT_TRUE(player.Sees("Rest your party and strike again before the invader leaves."));
+  EXPECT_TRUE(Game().IsNowGameTargetType(game_target::kNone));
+  player.TapAt({360, 600});
+  player.WaitUntilGone("The invader holds the field.");
+  player.Wait(std::chrono::seconds(1));
+  EXPECT_FALSE(lost.field_view());
+
+  ReturnToStage();
+  Game().SetGameTargetData(game_target::kDevan, 1, 0);
+  WorldMapArea& won = OpenCoast();
+  player.WaitFor("The invader is routed!");
+  player.TapAt({360, 600});
+  player.WaitUntil("the field", [&] { return won.field_view() != nullptr; });
+  player.WaitUntil("its encounters", [&] { return server.Count("land.spawns") == 1; });
+  EXPECT_EQ(server.Last<MsgLandSpawnsRequest>().field_id, "COAST_1");
+}
+
 // Raiders that follow an exploration end the field view, and camp on the field in the list until
 // they are fought.
 TEST_F(WorldMapAreaListTest, RaidersThatFollowAnExplorationCampOnTheFieldInTheList) {
