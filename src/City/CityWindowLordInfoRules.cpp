@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Common/Util/StringFormat.h"
 #include "animation/SZ_Math.h"
-#include "engine/platform/Printf.h"
 #include "messages/Records.h"
 
 float FamePercent(int fame, int fame_max) {
@@ -22,5 +22,5 @@ LordResources LordResourcesOf(const MsgLord& lord) {
       lord.supply_max > 0 ? static_cast<double>(lord.supply_remains) * 100 / lord.supply_max : 0;
   return {.gold = SZ_NumberChangeCommain(lord.gold),
           .food = SZ_NumberChangeCommain(lord.food),
-          .troops = engine::Printf("%.1f%%", troops)};
+          .troops = StringFormat("%.1f%%", troops)};
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/XeLabelArr.h"
 #include "NewWorld/WonderRules.h"
 #include "animation/AniSprite.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SpriteFunctions.h"
-#include "engine/platform/Printf.h"
 #include "messages/Records.h"
 
 namespace {
@@ -38,8 +38,8 @@ void DrawCleaningGaugeBar(engine::Node* layer, AniFileData* battlefield_art, Poi
 void DrawCleaningGauge(engine::Node* layer, AniFileData* battlefield_art, Point at, int cleaned,
                        AniSpriteArr& sprites, XeLabelArr& labels) {
   DrawCleaningGaugeBar(layer, battlefield_art, at, kCleaningGaugeWidth * cleaned / 100, sprites);
-  labels.AddSvLabelTTF(engine::Printf("%d%%", cleaned), {at.x + 10, at.y + 3}, kPercent);
-  labels.AddSvLabelTTF(engine::Printf("%d%%", 100 - cleaned),
+  labels.AddSvLabelTTF(StringFormat("%d%%", cleaned), {at.x + 10, at.y + 3}, kPercent);
+  labels.AddSvLabelTTF(StringFormat("%d%%", 100 - cleaned),
                        {at.x + kCleaningGaugeWidth - 10, at.y + 3}, kPercent.Aligned(Align::Right));
 }
 

@@ -4,6 +4,7 @@
 #include "Common/Models/WonderEventModel.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/LevelText.h"
+#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/HeroCardFace.h"
 #include "Common/Widgets/Labels.h"
 #include "Fx/ShineEffects.h"
@@ -15,7 +16,6 @@
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SZ_Math.h"
-#include "engine/platform/Printf.h"
 #include "legion/RankBadge.h"
 #include "messages/Constants.h"
 
@@ -159,13 +159,13 @@ void DestructionEyeWindow::_CreatePhase0() {
   sprites().AddSprite(content(), battlefield_art_.get(), {eye, 0},
                       {kScreenCenterX, frame_top() + kSleepingEyeY},
                       {.z = 2, .scale = kSleepingEyeScale});
-  _CreateText(XeLocalizedString(engine::Printf("EYE_STATUS_%d", EyeStatusNumber(eye))),
+  _CreateText(XeLocalizedString(StringFormat("EYE_STATUS_%d", EyeStatusNumber(eye))),
               {frame().width / 2, kStatusY}, kStatus);
   const int permil = std::clamp(event_.event().progress_permil, 0, 1000);
   DrawCleaningGaugeBar(content(), battlefield_art_.get(), InFrame(kSleepingGauge),
                        kCleaningGaugeWidth * permil / 1000, sprites());
   labels().AddSvLabelTTF(
-      engine::Printf("%.1f %%", permil / 10.0),
+      StringFormat("%.1f %%", permil / 10.0),
       InFrame({kSleepingGauge.x + kCleaningGaugeWidth / 2, kSleepingGauge.y + 2}), kGaugeText);
   _CreateHelpButton(kHelpAt);
 }
@@ -232,7 +232,7 @@ void DestructionEyeWindow::_SetWonderInfo(int index) {
   if (marker_) marker_->SetPosition(ToEngine(at));
   const std::string_view id = kWonderIds[index];
   wonder_name_->SetText(XeLocalizedString(id));
-  wonder_desc_->SetText(XeLocalizedString(engine::Printf("%s_T", id)));
+  wonder_desc_->SetText(XeLocalizedString(StringFormat("%s_T", id)));
   wonder_desc_->FitRect(kDesc.fit);
 }
 
@@ -272,7 +272,7 @@ void DestructionEyeWindow::_CreateDevanIcon(const MsgWorldmapWonderscoreResponse
   }
   const auto line = [&](std::string_view key, int value, Point at) {
     _CreateText(XeLocalizedString(key), at, kCount);
-    _CreateText(engine::Printf("%d", value), {at.x + kValueGap, at.y}, kCountValue);
+    _CreateText(StringFormat("%d", value), {at.x + kValueGap, at.y}, kCountValue);
   };
   line("REMAIN_DEVAN", reply.remain_invader, kRemainRow);
   line("MY_KILL_POINT", reply.invader_slain, kKillRow);
@@ -312,7 +312,7 @@ void DestructionEyeWindow::_CreateKillerRow(const ScrollList::Row& row) {
   };
   line("LORD_NAME_2", LevelText(lord.level) + " " + lord.name, 20);
   line("LEGION", lord.family_name, 52);
-  line("KILL_NUM", engine::Printf("%d", killers_[place].value), 84);
+  line("KILL_NUM", StringFormat("%d", killers_[place].value), 84);
   CreateRankNumber(plate, rank_file_.get(), place + 1);
   if (lord.id == Game().lord().id) {
     EffectShineRepeatCreate(plate, GetAniFile(AniFile::LegionCommon), kOwnRowShine);

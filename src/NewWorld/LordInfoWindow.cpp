@@ -3,13 +3,13 @@
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/MathUtil.h"
+#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Hero/HeroView.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Printf.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ void LordInfoWindow::_OnBottom() {
   if (own_ || ally_) return CloseWindow();
   if (scouted_) return _OnAttack();
   popup_ = CreateSelectWindow(XeLocalizedString("SCOUT"),
-                              engine::Printf(XeLocalizedString("SCOUT_TEXT"), scout_cost_));
+                              StringFormat(XeLocalizedString("SCOUT_TEXT"), scout_cost_));
   state_ = State::Question;
 }
 
@@ -179,9 +179,9 @@ void LordInfoWindow::_OnAttack() {
     return CloseWindow();
   }
   popup_ = CreateSysytemWindow(XeLocalizedString("WARNING"),
-                               engine::Printf("%s\n%s:%s", XeLocalizedString("BATTLE_PEACE_TEXT"),
-                                              XeLocalizedString("REMAIN_TIME"),
-                                              SARVOTH::MathUtil::retDHMS2_inTime3(peace_time_)));
+                               StringFormat("%s\n%s:%s", XeLocalizedString("BATTLE_PEACE_TEXT"),
+                                            XeLocalizedString("REMAIN_TIME"),
+                                            SARVOTH::MathUtil::retDHMS2_inTime3(peace_time_)));
   state_ = State::PeaceWarning;
 }
 

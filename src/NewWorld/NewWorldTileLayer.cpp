@@ -8,6 +8,7 @@
 #include "Common/Navigation/BackBtnManager.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/PanZoomLayer.h"
 #include "Common/Windows/PollDialog.h"
@@ -326,9 +327,9 @@ bool NewWorldTileLayer::_PollScreenButtons() {
 
 bool NewWorldTileLayer::_PollMoveButton() {
   if (!move_button_ || !move_button_->Clicked()) return false;
-  popup_ = CreateSelectWindow(
-      XeLocalizedString("WORLD_CITY_MOVE"),
-      engine::Printf(XeLocalizedString("WORLD_CITY_MOVE_DESC"), move_rune_cost_));
+  popup_ =
+      CreateSelectWindow(XeLocalizedString("WORLD_CITY_MOVE"),
+                         StringFormat(XeLocalizedString("WORLD_CITY_MOVE_DESC"), move_rune_cost_));
   mode_ = Mode::ConfirmMove;
   _Hold();
   return true;

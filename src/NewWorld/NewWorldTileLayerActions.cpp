@@ -4,6 +4,7 @@
 #include "Common/Models/WonderEventModel.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/MathUtil.h"
+#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/PanZoomLayer.h"
 #include "Common/Widgets/TimeDigits.h"
 #include "Common/Windows/StandardPopups.h"
@@ -236,9 +237,9 @@ void NewWorldTileLayer::SendTargetAction(const MenuEntry& entry) {
   const std::string& tag = entry.first_tag;
   if (tag == kPeace) {
     const int wait = entry.action ? entry.action->available_in : 0;
-    _ShowMessage("WARNING", engine::Printf("%s\n%s:%s", XeLocalizedString("BATTLE_PEACE_TEXT"),
-                                           XeLocalizedString("REMAIN_TIME"),
-                                           SARVOTH::MathUtil::retDHMS2_inTime3(wait)));
+    _ShowMessage("WARNING", StringFormat("%s\n%s:%s", XeLocalizedString("BATTLE_PEACE_TEXT"),
+                                         XeLocalizedString("REMAIN_TIME"),
+                                         SARVOTH::MathUtil::retDHMS2_inTime3(wait)));
     return _ClearBtnMenu();
   }
   if (tag == g_api_constants.ACTION_TAKE_GOLD || tag == g_api_constants.ACTION_TAKE_FOOD) {
@@ -297,8 +298,8 @@ void NewWorldTileLayer::OnSuccessScout(const MsgWorldmapScoutResponse& reply) {
   target_ = TargetApi(reply);
   _Hold();
   if (reply.pillage_penalty) {
-    return _ShowMessage("WARNING", engine::Printf(XeLocalizedString("WORLD_ATK_24_NO"),
-                                                  GetStringSec(reply.pillage_penalty_expires_in)));
+    return _ShowMessage("WARNING", StringFormat(XeLocalizedString("WORLD_ATK_24_NO"),
+                                                GetStringSec(reply.pillage_penalty_expires_in)));
   }
   if (reply.capture_penalty_pct == 100) {
     popup_ = CreateSelectWindow(XeLocalizedString("WARNING"), XeLocalizedString("CAPTURE_ZERO"));

@@ -2,6 +2,7 @@
 // opening of the wonder event's phase.
 #include "Common/Models/WonderEventModel.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/PanZoomLayer.h"
 #include "Common/Widgets/TimeDigits.h"
@@ -180,6 +181,5 @@ void NewWorldTileLayer::_OnPhaseIntroEnded() {
 
 void NewWorldTileLayer::_ResetDevanNum() {
   if (!devan_label_ || !wonder_event_) return;
-  devan_label_->SetText(
-      engine::Printf(XeLocalizedString("DEVAN_NUM"), wonder_event_->devan_count()));
+  devan_label_->SetText(StringFormat(XeLocalizedString("DEVAN_NUM"), wonder_event_->devan_count()));
 }

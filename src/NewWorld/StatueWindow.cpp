@@ -2,11 +2,11 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Emblem.h"
 #include "Common/Widgets/Labels.h"
 #include "Network/SvNetAPI.h"
 #include "animation/SZ_Math.h"
-#include "engine/platform/Printf.h"
 
 namespace {
 
@@ -51,9 +51,8 @@ StatueWindow::StatueWindow(engine::Node* parent, const MsgWorldMapObject& statue
     : statue_(statue) {
   Init(parent, kWindowFrame, z);
   legion_labels_ = XeLabelArr(content());
-  CreateTitle(engine::Printf("%s %d %s %s", XeLocalizedString("PREV_SEASON"),
-                             statue_.building_level, XeLocalizedString("RANK_POS"),
-                             XeLocalizedString("LEGION")));
+  CreateTitle(StringFormat("%s %d %s %s", XeLocalizedString("PREV_SEASON"), statue_.building_level,
+                           XeLocalizedString("RANK_POS"), XeLocalizedString("LEGION")));
   write_ = std::make_unique<CommonBtnText>(
       content(), window_file(), kWriteButton,
       Point(frame_left() + 25 + kWriteBox.width / 2,

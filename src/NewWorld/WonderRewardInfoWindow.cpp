@@ -2,6 +2,7 @@
 
 #include "Common/Models/WonderEventModel.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/RewardIcons.h"
 #include "Network/SvNetAPI.h"
@@ -9,7 +10,6 @@
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SZ_Math.h"
-#include "engine/platform/Printf.h"
 #include "messages/Constants.h"
 
 namespace {
@@ -142,7 +142,7 @@ void WonderRewardInfoWindow::_CreateView() {
   if (own_score_) {
     LayerAddSprite(content(), window_file(), kScoreBadge, InFrame(kScoreBadgeAt), {.z = 2});
     _CreateText(
-        engine::Printf(XeLocalizedString("MY_CLEAN_CON"), SZ_NumberChangeCommain64(*own_score_)),
+        StringFormat(XeLocalizedString("MY_CLEAN_CON"), SZ_NumberChangeCommain64(*own_score_)),
         kScoreText, kScore);
   }
   _CreateRewardPart();
@@ -195,11 +195,11 @@ void WonderRewardInfoWindow::_CreateAttackRewards() {
     const MsgWonderReward& tier = event_.attack_rewards()[row.index];
     engine::Sprite* panel = row.AddFrame(window_file(), PanelFrame(tier.rewards.size()), kPanelAt);
     const bool held = reached == row.index;
-    SpriteAddSvLabeTTF(panel, engine::Printf(XeLocalizedString("CLEAN_CON_RANK"), row.index + 1),
+    SpriteAddSvLabeTTF(panel, StringFormat(XeLocalizedString("CLEAN_CON_RANK"), row.index + 1),
                        kTierTitle,
                        held ? kTierTitleStyle.Colored(palette::kGreen) : kTierTitleStyle);
-    SpriteAddText(panel, engine::Printf("(%s)", SZ_NumberChangeCommain64(tier.need_point)),
-                  kTierNeed, kTierNeedStyle);
+    SpriteAddText(panel, StringFormat("(%s)", SZ_NumberChangeCommain64(tier.need_point)), kTierNeed,
+                  kTierNeedStyle);
     _CreateRewardSlots(panel, tier.rewards);
   });
 }
@@ -256,7 +256,7 @@ void WonderRewardInfoWindow::_CreateRewardSlots(engine::Node* panel,
     CreateRewardIcon_Spr(panel, reward.type_reward, reward.id, at);
     const int y = kFirstRewardY + kRewardLinePitch * slot + (slot >= kRewardsInSmall ? 14 : 0);
     SpriteAddSvLabeTTF(panel, reward.name, {kRewardNameX, y}, kRewardName);
-    SpriteAddText(panel, engine::Printf("+ %d", reward.value), {kRewardValueX, y}, kRewardValue);
+    SpriteAddText(panel, StringFormat("+ %d", reward.value), {kRewardValueX, y}, kRewardValue);
   }
 }
 

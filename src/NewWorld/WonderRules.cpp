@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "Common/Settings/SvPathGetter.h"
-#include "engine/platform/Printf.h"
+#include "Common/Util/StringFormat.h"
 #include "messages/Constants.h"
 
 namespace {
@@ -30,7 +30,7 @@ double WonderShare(int64_t damage, int64_t hp_max) {
 
 std::string WonderShareText(int32_t damage_dealt, int64_t hp_max) {
   const double share = WonderShare(std::abs(static_cast<int64_t>(damage_dealt)), hp_max);
-  return engine::Printf("%s%.2f%%", damage_dealt < 0 ? "-" : "+", share);
+  return StringFormat("%s%.2f%%", damage_dealt < 0 ? "-" : "+", share);
 }
 
 std::optional<int> ReachedWonderTier(const std::vector<MsgWonderReward>& tiers, int64_t score) {
@@ -42,8 +42,8 @@ std::optional<int> ReachedWonderTier(const std::vector<MsgWonderReward>& tiers, 
 }
 
 std::string RankBandText(const MsgRewardPlan& plan) {
-  if (plan.rank_min == plan.rank_max) return engine::Printf("%d", plan.rank_min);
-  return engine::Printf("%d ~ %d", plan.rank_min, plan.rank_max);
+  if (plan.rank_min == plan.rank_max) return StringFormat("%d", plan.rank_min);
+  return StringFormat("%d ~ %d", plan.rank_min, plan.rank_max);
 }
 
 int EyeStatusNumber(int eye_group) {
@@ -65,5 +65,5 @@ int WonderNumber(std::string_view wonder_id) {
 
 std::string WonderBossPicture(std::string_view wonder_id) {
   if (!SvPathGetter::IsBareName(wonder_id)) return {};
-  return engine::Printf("WorldMap/%s_BOSS.png", wonder_id);
+  return StringFormat("WorldMap/%s_BOSS.png", wonder_id);
 }

@@ -5,6 +5,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Models/WonderEventModel.h"
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/TimeDigits.h"
 #include "Common/Windows/RecoveryWindow.h"
@@ -13,7 +14,6 @@
 #include "NewWorld/WonderRules.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SZ_Math.h"
-#include "engine/platform/Printf.h"
 #include "messages/Constants.h"
 
 namespace {
@@ -241,7 +241,7 @@ void WonderWindow::_CreateHistoryRow(const ScrollList::Row& row) {
   }
   const std::string damage = SZ_NumberChangeCommain64(std::abs(int64_t{attack.damage_dealt}));
   SpriteAddSvLabeTTF(
-      plate, engine::Printf(XeLocalizedString(polluted ? "POLLUTION_DAM" : "CLEAN_DAM"), damage),
+      plate, StringFormat(XeLocalizedString(polluted ? "POLLUTION_DAM" : "CLEAN_DAM"), damage),
       kDamageAt, kDamage);
   SpriteAddText(plate, WonderShareText(attack.damage_dealt, wonder_.hp_max), kShareAt, kShare);
 }
@@ -271,8 +271,8 @@ void WonderWindow::_ProcTimers() {
   const bool due = devan_countdown_->Proc();
   if (!due) {
     if (devan_label_) {
-      devan_label_->SetText(engine::Printf(XeLocalizedString("DEVAN_NEXT_TIME"),
-                                           GetStringSec(std::max(devan_countdown_->GetTime(), 0))));
+      devan_label_->SetText(StringFormat(XeLocalizedString("DEVAN_NEXT_TIME"),
+                                         GetStringSec(std::max(devan_countdown_->GetTime(), 0))));
       devan_label_->FitRect(kDevan.fit);
     }
     return;

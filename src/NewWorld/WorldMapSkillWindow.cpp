@@ -1,11 +1,11 @@
 #include "NewWorld/WorldMapSkillWindow.h"
 
 #include "Common/Settings/XeLocalizedString.h"
+#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Labels.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SZ_Math.h"
-#include "engine/platform/Printf.h"
 
 namespace {
 
@@ -79,14 +79,14 @@ void WorldMapSkillWindow::_CreateSkill(const MsgWorldMapSkill& skill) {
   _CreateText(XeLocalizedString("NEXT_EFFECT"), kNextCaption, kCaption);
   _CreateText(skill.desc_next, kNext, kEffect);
   _CreateText(XeLocalizedString("NEED_FINANCIAL_LV"), kNeedCaption, kBlockCaption);
-  _CreateText(engine::Printf(XeLocalizedString("N_NEED_LV"), skill.next_need_level),
+  _CreateText(StringFormat(XeLocalizedString("N_NEED_LV"), skill.next_need_level),
               {frame().width / 2, kNeedY}, kNeed);
 }
 
 void WorldMapSkillWindow::_CreateFinancial(const MsgWorldmapScoreResponse& score) {
   _CreateText(XeLocalizedString("NOW_FINANCIAL"), kNowCaption, kBlockCaption);
   _CreateText(XeLocalizedString("FINANCIAL_LV"), {kRowLabelX, kLevelY}, kRowLabel);
-  labels().AddLabel(engine::Printf("%d", score.benefit_level), InFrame({kRowValueX, kLevelY}),
+  labels().AddLabel(StringFormat("%d", score.benefit_level), InFrame({kRowValueX, kLevelY}),
                     kRowValue);
   _CreateTreasury(kGoldIcon, "GOLD", score.currnet_gold, score.next_need_gold, kGoldY);
   _CreateTreasury(kFoodIcon, "FOOD", score.current_food, score.next_need_food, kFoodY);

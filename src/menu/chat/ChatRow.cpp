@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "Common/Models/GameController.h"
+#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Printf.h"
 #include "menu/chat/SvMessageContainer.h"
 #include "messages/Constants.h"
 
@@ -75,6 +75,6 @@ Color ChatNoticeColor(const MsgChat& line) {
 std::string ChatTimeText(const MsgChat& line) {
   if (!line.is_set.created_at) return {};
   const std::tm time = engine::Clock::LocalTime(line.created_at);
-  return engine::Printf("%02d/%02d  %02d:%02d", time.tm_mon + 1, time.tm_mday, time.tm_hour,
-                        time.tm_min);
+  return StringFormat("%02d/%02d  %02d:%02d", time.tm_mon + 1, time.tm_mday, time.tm_hour,
+                      time.tm_min);
 }
