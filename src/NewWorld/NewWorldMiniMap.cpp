@@ -1,5 +1,7 @@
 #include "NewWorld/NewWorldMiniMap.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "Common/Settings/XeLocalizedString.h"

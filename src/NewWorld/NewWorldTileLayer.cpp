@@ -1,5 +1,7 @@
 #include "NewWorld/NewWorldTileLayer.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdlib>
 

@@ -1,5 +1,7 @@
 #include "NewWorld/SvTileMap.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
 
