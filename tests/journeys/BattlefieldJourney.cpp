@@ -35,7 +35,7 @@ class BattlefieldJourney : public support::CityJourney {
   void FightFromPartyPicker(const std::function<void()>& at_result) {
     player.WaitFor("Recommend");
     player.Tap("Attack");
-    player.WaitFor("Battle Result", 7200);  // Outlasts the report at its speed.
+    player.WaitFor("Battle Result", kBattleFrames);
     player.WaitFrames(50);
     at_result();
     player.Tap("Close");

@@ -10,8 +10,6 @@ namespace {
 
 class ChatJourney : public support::CityJourney {
  protected:
-  static constexpr int kBattleFrames = 7200;
-
   void SayInChannel(int channel, const std::string& text) {
     server.Edit([&](standins::Account& account) {
       account.State<standins::ChatLog>().channels[channel].push_back(

@@ -145,15 +145,7 @@ TEST_F(DungeonJourney, TheThirdFloorsBossIsFoughtByThePartyAndItsSpoilsPaid) {
   player.Wait(2s);
   player.Settle();
   player.Screenshot("dungeon-floor-boss");
-  player.Tap("Floor boss");
-  player.WaitFor("Battle Tactics");
-  const MsgLord before = server.account().lord;
-  player.Tap("Attack");
-  player.WaitFor("Form a Party");
-  player.Tap("Attack");
-  player.WaitFor("Battle Result", 7200);
-  player.WaitFrames(50);
-  player.Screenshot("dungeon-boss-result");
+  const MsgLord before = FightTheBoss("Floor boss", "dungeon-boss-result");
   EXPECT_TRUE(player.Sees("Lv.13 Bone Warden"));
   EXPECT_EQ(Fighters(false), Sent(server.Last<MsgLandDungeonbossRequest>()));
   // Only the fame is shown, and paid: the boss's reward is its chests.

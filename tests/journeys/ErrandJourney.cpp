@@ -56,7 +56,7 @@ TEST_F(ErrandJourney, ABattleIsSharedFromItsResult) {
       standins::CannedReport(server.account(), standins::reports::kField),
       Game().InitBattleData("own"));
   Scenes().PushBattle({.kind = BATTLE_VIEW_PVP, .viewer_lord_id = Game().lord().id});
-  player.WaitFor("Battle Result", 7200);
+  player.WaitFor("Battle Result", kBattleFrames);
   player.Wait(1s);
   player.Tap("Share");
   EXPECT_TRUE(player.SeesExactly("Shared"));

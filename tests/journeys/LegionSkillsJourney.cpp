@@ -87,7 +87,7 @@ TEST_F(LegionSkillsJourney, TheSummonedWorldBossIsFoughtAndTheBookComesBack) {
       },
       600);
   EXPECT_EQ(server.Last<MsgLegionActiveskillRequest>().skill_id, "SUMMON_WORLD_BOSS");
-  player.WaitFor("Battle Result", 7200);  // Outlasts the canned report at its speed.
+  player.WaitFor("Battle Result", kBattleFrames);  // Outlasts the canned report at its speed.
   player.WaitFrames(50);
   player.Tap("Close");
   player.WaitFor("Summon the World Boss");

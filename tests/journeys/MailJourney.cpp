@@ -14,8 +14,6 @@ using standins::Account;
 
 class MailJourney : public support::Journey {
  protected:
-  static constexpr int kBattleFrames = 7200;  // Outlasts the replay of every canned report.
-
   void OpenMail() {
     EnterCity();
     player.Tap("Mail");

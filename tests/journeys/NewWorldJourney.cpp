@@ -249,7 +249,7 @@ TEST_F(NewWorldJourney, AnInvaderIsFoughtThroughTheTacticsWindowWhileThePhaseRun
   const int refreshes = server.Count("worldmap.recent");
   const MsgLord before = server.account().lord;
   player.Tap("Attack");
-  player.WaitFor("Battle Result", 7200);
+  player.WaitFor("Battle Result", kBattleFrames);
   const MsgWorldmapInvaderattackRequest attack = server.Last<MsgWorldmapInvaderattackRequest>();
   EXPECT_EQ(attack.invader_id, invader.place_id);
   EXPECT_EQ(attack.event_id, "SEASON-1");

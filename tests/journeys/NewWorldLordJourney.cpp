@@ -112,7 +112,7 @@ TEST_F(NewWorldLordJourney, ALordIsReconnoitredAndThenAttackedFromHisSheet) {
   player.Tap("Victory over Morcant");
   player.WaitFor("Replay");
   player.Tap("Replay");
-  player.WaitFor("Battle Result", 7200);
+  player.WaitFor("Battle Result", kBattleFrames);
   player.Wait(1s);
   player.Screenshot("newworld-lord-attack-replay");
   EXPECT_TRUE(player.Sees("Lv.24 Morcant"));

@@ -38,7 +38,7 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   player.Tap("Attack");
   player.WaitFor("Recommend");
   player.Tap("Attack");
-  player.WaitFor("Battle Result", 7200);
+  player.WaitFor("Battle Result", kBattleFrames);
   EXPECT_EQ(server.Last<MsgWorldbossBattleRequest>().part_id, "WING");
   player.WaitFrames(50);
   player.Screenshot("worldboss-battle-result");

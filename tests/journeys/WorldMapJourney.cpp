@@ -91,15 +91,7 @@ TEST_F(WorldMapJourney, AFieldsBossIsFoughtAndTheRoundsRewardPaid) {
   player.Wait(3s);
   player.Settle();
   player.Screenshot("world-field-boss");
-  player.Tap("Field boss");
-  player.WaitFor("Battle Tactics");
-  const MsgLord before = server.account().lord;
-  player.Tap("Attack");
-  player.WaitFor("Form a Party");
-  player.Tap("Attack");
-  player.WaitFor("Battle Result", 7200);
-  player.WaitFrames(50);
-  player.Screenshot("world-boss-result");
+  const MsgLord before = FightTheBoss("Field boss", "world-boss-result");
   EXPECT_TRUE(player.Sees("Lv.13 Drowned King"));
   EXPECT_EQ(Fighters(false), Sent(server.Last<MsgLandBossRequest>()));
   EXPECT_TRUE(player.Sees("+ 120"));

@@ -85,6 +85,19 @@ void Journey::LeaveTheDrawnHero() {
   player.Settle();
 }
 
+MsgLord Journey::FightTheBoss(std::string_view boss_button, std::string_view result_screenshot) {
+  player.Tap(boss_button);
+  player.WaitFor("Battle Tactics");
+  MsgLord before = server.account().lord;
+  player.Tap("Attack");
+  player.WaitFor("Form a Party");
+  player.Tap("Attack");
+  player.WaitFor("Battle Result", kBattleFrames);
+  player.WaitFrames(50);
+  player.Screenshot(result_screenshot);
+  return before;
+}
+
 std::vector<std::string> Journey::Fighters(bool defending) {
   const BattleData* battle = Game().battle_data();
   if (battle == nullptr) return {};

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "messages/Records.h"
 #include "support/GameTest.h"
 
 namespace support {
@@ -15,6 +17,8 @@ class Journey : public GameTest {
   static constexpr char kAgree[] = "Agree";
   // Enough for the reveal of one drawn hero, its door and all.
   static constexpr int kDrawFrames = 1200;
+  // Outlasts the replay of every canned battle report.
+  static constexpr int kBattleFrames = 7200;
 
   using GameTest::GameTest;
 
@@ -36,6 +40,10 @@ class Journey : public GameTest {
   void AnswerStartUpQuestion();
   // A draw of one hero ends on that hero's page, whose exit goes back to where the draw began.
   void LeaveTheDrawnHero();
+  // From a boss's button on a field or a floor, through its tactics and the party that the picker
+  // forms, to the battle's result, shown and still, which `result_screenshot` takes. The lord as he
+  // was before the fight.
+  MsgLord FightTheBoss(std::string_view boss_button, std::string_view result_screenshot);
   // The ids of the heroes on one side of the battle being shown, in their places' order.
   static std::vector<std::string> Fighters(bool defending);
   // The heroes of a battle request, in the same order.
