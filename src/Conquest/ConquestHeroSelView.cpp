@@ -120,11 +120,7 @@ void ConquestHeroSelView::OnSuccess_Heroes(const MsgHeroIndexResponse& reply) {
   strip_ = std::make_unique<PartyStrip>(
       content(), frame(),
       PartyStrip::Layout{.band_top = kStripTop, .places = kSlots, .builds_all_at_once = true},
-      candidates_, places_.slots(),
-      [this](engine::Sprite& holder, Point under, const HeroModel& hero) {
-        _WriteUnderCard(holder, under, hero);
-      },
-      [](const HeroModel& hero) { return IsConquestUsable(hero); });
+      candidates_, places_.slots(), static_cast<PartyStrip::Owner&>(*this));
   SortConquestHeroes(candidates_, false);
   strip_->Build();
   SetRecommend();
@@ -206,10 +202,12 @@ void ConquestHeroSelView::CreateViewPartyInfo() {
               kSiegeCount, kSiegeText);
 }
 
-void ConquestHeroSelView::_WriteUnderCard(engine::Sprite& holder, Point under,
-                                          const HeroModel& hero) const {
+void ConquestHeroSelView::WriteUnderCard(engine::Sprite& holder, Point under,
+                                         const HeroModel& hero) const {
   WriteHeroStanding(holder, under, hero, IsConquestBusy(hero));
 }
+
+bool ConquestHeroSelView::MayCarry(const HeroModel& hero) const { return IsConquestUsable(hero); }
 
 void ConquestHeroSelView::_ShowSlots(std::optional<int> entering) {
   const auto& places = type_ == HERO_CONQUEST_VIEW_TYPE::Enemy ? kEnemySlots : kSlots;
@@ -377,7 +375,7 @@ void ConquestHeroSelView::_PollIdle() {
   if (const auto tactic = tactic_row_->Pressed()) return SelectTactics(*tactic);
   if (TouchExit()) return _Close();
   if (places_.slots() != PartySlots{} && ok_->Clicked()) return SendNet_Set();
-  strip_->PollTouch(*this);
+  strip_->PollTouch();
 }
 
 // A tap on the place of the cursor opens its hero; on another, the cursor goes there.

@@ -58,7 +58,8 @@ class ConquestHeroSelView : public WindowView, private PartyStrip::Owner {
   // The picture.
   void CreateViewBase();
   void CreateViewPartyInfo();
-  void _WriteUnderCard(engine::Sprite& holder, Point under, const HeroModel& hero) const;
+  void WriteUnderCard(engine::Sprite& holder, Point under, const HeroModel& hero) const override;
+  bool MayCarry(const HeroModel& hero) const override;
   void _ShowSlots(std::optional<int> entering = {});
   void SetBattleInfo();
   void _ShowInfo(const HeroModel& hero);

@@ -91,7 +91,7 @@ void HeroBattleSelView::_PollIdle() {
   if (recommend_->Clicked()) return _SortBy(Sort::Recommend);
   if (TouchExit(kNoOutsideTaps)) return;
   if (attack_->Clicked()) return _Confirm();
-  strip_->PollTouch(*this);
+  strip_->PollTouch();
 }
 
 void HeroBattleSelView::_SortBy(Sort sort) {

@@ -60,7 +60,8 @@ class HeroBattleSelView : public WindowView, private PartyStrip::Owner {
   void _CreateOwnSide();
   void _CreateButtons();
   void _CreateStrip();
-  void _WriteUnderCard(engine::Sprite& holder, Point under, const HeroModel& hero) const;
+  void WriteUnderCard(engine::Sprite& holder, Point under, const HeroModel& hero) const override;
+  bool MayCarry(const HeroModel& hero) const override;
   void CreateSetCard(int slot, bool entering);
   void SetBattleInfo();
   void _ShowInfo(int index);

@@ -147,18 +147,18 @@ void HeroBattleSelView::_CreateStrip() {
       .places = kOwnSlots,
       .enemies = boss ? std::span(kEnemySlots).subspan(kWorldBossPlace, 1)
                       : std::span<const Point>(kEnemySlots)};
-  strip_ = std::make_unique<PartyStrip>(
-      content(), frame(), layout, candidates_, places_.slots(),
-      [this](engine::Sprite& holder, Point under, const HeroModel& hero) {
-        _WriteUnderCard(holder, under, hero);
-      },
-      [this](const HeroModel& hero) { return CanFight(hero, party_mode()); });
+  strip_ = std::make_unique<PartyStrip>(content(), frame(), layout, candidates_, places_.slots(),
+                                        static_cast<PartyStrip::Owner&>(*this));
 }
 
 // Why a hero cannot join, or else its level.
-void HeroBattleSelView::_WriteUnderCard(engine::Sprite& holder, Point under,
-                                        const HeroModel& hero) const {
+void HeroBattleSelView::WriteUnderCard(engine::Sprite& holder, Point under,
+                                       const HeroModel& hero) const {
   WriteHeroStanding(holder, under, hero, !party_mode() && hero.is_locked);
+}
+
+bool HeroBattleSelView::MayCarry(const HeroModel& hero) const {
+  return CanFight(hero, party_mode());
 }
 
 void HeroBattleSelView::_UpdateFocus() {

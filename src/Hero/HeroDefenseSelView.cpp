@@ -63,11 +63,7 @@ HeroDefenseSelView::HeroDefenseSelView(engine::Node* parent, std::vector<HeroSlo
   strip_ = std::make_unique<PartyStrip>(
       content(), frame(),
       PartyStrip::Layout{.band_top = kStripTop, .places = kSlots, .builds_all_at_once = true},
-      candidates_, places_.slots(),
-      [this](engine::Sprite& holder, Point under, const HeroModel& hero) {
-        _WriteUnderCard(holder, under, hero);
-      },
-      [this](const HeroModel& hero) { return hero.level >= min_level_; });
+      candidates_, places_.slots(), static_cast<PartyStrip::Owner&>(*this));
   _Sort(false);
   MoveCursor(0);
   _ShowSlots();
@@ -110,8 +106,8 @@ void HeroDefenseSelView::_Sort(bool by_hp) {
 
 // ---- The picture ----
 
-void HeroDefenseSelView::_WriteUnderCard(engine::Sprite& holder, Point under,
-                                         const HeroModel& hero) const {
+void HeroDefenseSelView::WriteUnderCard(engine::Sprite& holder, Point under,
+                                        const HeroModel& hero) const {
   if (hero.level >= min_level_) {
     SpriteAddText(&holder, LevelText(hero.level), under - Point(0, 14), kLevel);
     return;
@@ -119,6 +115,8 @@ void HeroDefenseSelView::_WriteUnderCard(engine::Sprite& holder, Point under,
   SpriteAddSprite(&holder, GetAniFile(AniFile::CardCommon), kStatusBox, under, {.z = 2});
   SpriteAddSvLabeTTF(&holder, XeLocalizedString("LEVEL_LACK"), under - Point(0, 12), kUnder);
 }
+
+bool HeroDefenseSelView::MayCarry(const HeroModel& hero) const { return hero.level >= min_level_; }
 
 void HeroDefenseSelView::_ShowSlots(std::optional<int> entering) {
   ShowPartySlotCards(content(), window_file(), frame().corner(), kSlots, places_.slots(), entering,
@@ -179,7 +177,7 @@ void HeroDefenseSelView::_PollIdle() {
   if (sort_hp_->Clicked()) return _Sort(true);
   if (TouchExit(kNoOutsideTaps)) return;
   if (ok_->Clicked()) return SendNet_Defend();
-  strip_->PollTouch(*this);
+  strip_->PollTouch();
   _UpdateFocus();
 }
 

@@ -32,7 +32,8 @@ class HeroDefenseSelView : public WindowView, private PartyStrip::Owner {
   int max_count() const;
   void _CreatePanel();
   void _Sort(bool by_hp);
-  void _WriteUnderCard(engine::Sprite& holder, Point under, const HeroModel& hero) const;
+  void WriteUnderCard(engine::Sprite& holder, Point under, const HeroModel& hero) const override;
+  bool MayCarry(const HeroModel& hero) const override;
   void _ShowSlots(std::optional<int> entering = {});
   void SetBattleInfo();
   void MoveCursor(int slot) override;

@@ -62,15 +62,13 @@ constexpr float kFocusGrowth = 0.005f;
 }  // namespace
 
 PartyStrip::PartyStrip(engine::Node* layer, Rect frame, Layout layout,
-                       const std::vector<HeroModel*>& heroes, const PartySlots& slots,
-                       WriteUnder write_under, MayCarry may_carry)
+                       const std::vector<HeroModel*>& heroes, const PartySlots& slots, Owner& owner)
     : layer_(layer),
       frame_(frame),
       layout_(layout),
       heroes_(heroes),
       slots_(slots),
-      write_under_(std::move(write_under)),
-      may_carry_(std::move(may_carry)) {}
+      owner_(owner) {}
 
 PartyStrip::~PartyStrip() = default;
 
@@ -112,7 +110,7 @@ void PartyStrip::_Build(int index, bool placed) {
     holder->AddChild(card, 1);
   }
   AniFileData* file = GetAniFile(AniFile::CardCommon);
-  write_under_(*holder, {kCardPitch / 2, kCardFootY + 20}, hero);
+  owner_.WriteUnderCard(*holder, {kCardPitch / 2, kCardFootY + 20}, hero);
   // A supporter has a badge of its own.
   const bool lent = IsLent(hero);
   engine::Sprite* badge =
@@ -174,30 +172,30 @@ void PartyStrip::_BuildInView() {
 
 // ---- Touches ----
 
-void PartyStrip::PollTouch(Owner& owner) {
+void PartyStrip::PollTouch() {
   using enum Gesture::Kind;
   if (!view_) return;  // Not built yet.
   const auto gesture = _PollGesture();
   if (!gesture) return;
   HeroModel* placed = slots_[gesture->place];
   switch (gesture->kind) {
-    case OverPlace: return owner.MoveCursor(gesture->place);
+    case OverPlace: return owner_.MoveCursor(gesture->place);
     case HeldPlace:
-      owner.MoveCursor(gesture->place);
+      owner_.MoveCursor(gesture->place);
       if (!placed) return;
       EndTouch();
-      return owner.OpenPlaced(*placed);
+      return owner_.OpenPlaced(*placed);
     case TouchedEnemy:
-      if (owner.OpenEnemy(gesture->place)) EndTouch();
+      if (owner_.OpenEnemy(gesture->place)) EndTouch();
       return;
-    case TappedCard: return owner.SelectCard(gesture->card, true);
-    case Dropped: owner.MoveCursor(gesture->place); return owner.SelectCard(gesture->card, false);
+    case TappedCard: return owner_.SelectCard(gesture->card, true);
+    case Dropped: owner_.MoveCursor(gesture->place); return owner_.SelectCard(gesture->card, false);
     case TappedPlace:
       // A tap takes the hero out; a longer one opens its page.
-      owner.MoveCursor(gesture->place);
+      owner_.MoveCursor(gesture->place);
       PlayEffectSound(EFFECT_SOUND_TYPE::Click);
       if (!placed) return;
-      return gesture->held ? owner.OpenPlaced(*placed) : owner.RemoveFromSlot(gesture->place);
+      return gesture->held ? owner_.OpenPlaced(*placed) : owner_.RemoveFromSlot(gesture->place);
   }
 }
 
@@ -238,7 +236,7 @@ std::optional<PartyStrip::Gesture> PartyStrip::_PollHeld(Point at) {
   }
   if (touch.card && touch.frames > kHoldFrames && _StripStill(touch, at)) {
     const HeroModel& hero = *heroes_[*touch.card];
-    if (!may_carry_(hero)) {
+    if (!owner_.MayCarry(hero)) {
       touch.card.reset();  // This hero stays where it is.
       return std::nullopt;
     }

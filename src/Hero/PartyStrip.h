@@ -2,7 +2,6 @@
 // cards, the card in focus, and what a finger does on the strip, on the places and on the enemy.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,9 +25,14 @@ class PartyStrip {
     bool builds_all_at_once = false;             // Else a screenful a frame, as it scrolls.
   };
 
-  // The picker that the strip plays its touches on.
+  // The picker whose heroes the strip shows, and which it plays its touches on.
   class Owner {
    public:
+    // Writes under a hero's card what the picker has to say of it: its level, or why it stays.
+    virtual void WriteUnderCard(engine::Sprite& holder, Point under,
+                                const HeroModel& hero) const = 0;
+    // Whether this hero may be picked up and carried to a place.
+    virtual bool MayCarry(const HeroModel& hero) const = 0;
     virtual void MoveCursor(int slot) = 0;
     // `tapped`: a tap on a placed hero takes it out; a drop moves it to the cursor.
     virtual void SelectCard(int index, bool tapped) = 0;
@@ -41,14 +45,9 @@ class PartyStrip {
     ~Owner() = default;
   };
 
-  // Writes under a hero's card what its picker has to say of it: its level, or why it stays.
-  using WriteUnder = std::function<void(engine::Sprite& holder, Point under, const HeroModel&)>;
-  // Whether this hero may be picked up and carried to a place.
-  using MayCarry = std::function<bool(const HeroModel&)>;
-
   // `heroes` and `slots` are the picker's, read as the cards are built.
   PartyStrip(engine::Node* layer, Rect frame, Layout layout, const std::vector<HeroModel*>& heroes,
-             const PartySlots& slots, WriteUnder write_under, MayCarry may_carry);
+             const PartySlots& slots, Owner& owner);
   ~PartyStrip();
 
   // Anew for the heroes as they are now, where the strip was scrolled to.
@@ -62,7 +61,7 @@ class PartyStrip {
   std::optional<int> Update();
 
   // What the finger does this frame, played on the owner.
-  void PollTouch(Owner& owner);
+  void PollTouch();
   // The rest of this touch is the page's that it opened.
   void EndTouch();
   bool touching() const { return touch_.has_value(); }
@@ -109,8 +108,7 @@ class PartyStrip {
   Layout layout_;
   const std::vector<HeroModel*>& heroes_;
   const PartySlots& slots_;
-  WriteUnder write_under_;
-  MayCarry may_carry_;
+  Owner& owner_;
   std::unique_ptr<ScrollViewEx> view_;
   std::vector<Attached<engine::Sprite>> cards_;
   std::optional<int> focused_;

@@ -154,10 +154,12 @@ void ChampsPickWindow::_CreatePanels() {
   cursor_sprite_ = LayerAddSprite(content(), window_file(), kCursor, {}, {.z = 25});
 }
 
-void ChampsPickWindow::_WriteUnder(engine::Sprite& holder, Point under,
-                                   const HeroModel& hero) const {
+void ChampsPickWindow::WriteUnderCard(engine::Sprite& holder, Point under,
+                                      const HeroModel& hero) const {
   SpriteAddText(&holder, LevelText(hero.level), under - Point(0, 14), kLevel);
 }
+
+bool ChampsPickWindow::MayCarry(const HeroModel& hero) const { return my_turn_ && MayPick(hero); }
 
 void ChampsPickWindow::_Sort(bool by_hp) {
   SortCandidates(candidates_, by_hp, false);
@@ -294,11 +296,7 @@ void ChampsPickWindow::ViewInit() {
       content(), frame(),
       PartyStrip::Layout{
           .band_top = layout::kStripTop, .places = kOwnPlaces, .enemies = kEnemyBoxes},
-      candidates_, slots_,
-      [this](engine::Sprite& holder, Point under, const HeroModel& hero) {
-        _WriteUnder(holder, under, hero);
-      },
-      [this](const HeroModel& hero) { return my_turn_ && MayPick(hero); });
+      candidates_, slots_, static_cast<PartyStrip::Owner&>(*this));
   strip_->Build();
 }
 
@@ -352,7 +350,7 @@ int ChampsPickWindow::_PollIdle() {
     CreateWarningWindow(XeLocalizedString("NEED_MORE_SELECT"));
     return 0;
   }
-  strip_->PollTouch(*this);
+  strip_->PollTouch();
   strip_->Update();
   return 0;
 }

@@ -51,11 +51,12 @@ class ChampsPickWindow : public WindowView, private PartyStrip::Owner {
   int _PollIdle();
   bool _TimeUp() const;
   void _Sort(bool by_hp);
-  void _WriteUnder(engine::Sprite& holder, Point under, const HeroModel& hero) const;
   bool _InTurn(int slot) const;
   void _Empty(int slot);
 
   // PartyStrip::Owner.
+  void WriteUnderCard(engine::Sprite& holder, Point under, const HeroModel& hero) const override;
+  bool MayCarry(const HeroModel& hero) const override;
   void MoveCursor(int slot) override;
   void SelectCard(int index, bool tapped) override;
   void RemoveFromSlot(int slot) override;

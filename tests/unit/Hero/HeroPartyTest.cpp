@@ -180,12 +180,20 @@ TEST_F(HeroPartyTest, TheStripIsBuiltAsItScrollsIntoView) {
   constexpr Point kPlaces[kPartySlots] = {
       {226, 490}, {478, 490}, {100, 540}, {352, 540}, {604, 540}};
   const PartySlots slots{};
+  // A picker that writes nothing under the cards and takes no touch.
+  struct : PartyStrip::Owner {
+    void WriteUnderCard(engine::Sprite&, Point, const HeroModel&) const override {}
+    bool MayCarry(const HeroModel&) const override { return true; }
+    void MoveCursor(int) override {}
+    void SelectCard(int, bool) override {}
+    void RemoveFromSlot(int) override {}
+    void OpenPlaced(HeroModel&) override {}
+  } picker;
   const auto strip = [&](bool whole) {
     return std::make_unique<PartyStrip>(
         &scene(), Rect{0, 0, 720, 1060},
         PartyStrip::Layout{.band_top = 716, .places = kPlaces, .builds_all_at_once = whole},
-        candidates, slots, [](engine::Sprite&, Point, const HeroModel&) {},
-        [](const HeroModel&) { return true; });
+        candidates, slots, picker);
   };
   auto lazy = strip(false);
   lazy->Build();
