@@ -10,7 +10,6 @@
 #include "Common/Widgets/Labels.h"
 #include "Fx/ShineEffects.h"
 #include "animation/AniNumber.h"
-#include "animation/GameCtrl.h"
 #include "engine/actions/Actions.h"
 
 namespace {
@@ -27,8 +26,6 @@ constexpr Frame kPlusSign{20, 11};
 constexpr NumberStyle kGainDigits{.zero = {20, 0}, .spacing = 21};
 
 constexpr int kZ = 50;
-constexpr int kFramesShown = 200;
-constexpr float kZoomSeconds = 0.2f;
 
 constexpr TextStyle kMessage{.size = 27, .align = Align::Center, .box = {640, 0}};
 constexpr int kMessageLine = 37;
@@ -48,7 +45,6 @@ constexpr int kCelebratedMessageRise = 50;
 constexpr Point kLevelAt{66, -50};
 constexpr Point kPercentAt{66, 20};
 constexpr Point kSummaryAt{0, 110};
-constexpr float kCountedDimSeconds = 0.3f;
 
 // A gain drops in as a row of icon, plus sign and digits.
 struct GainRow {
@@ -174,57 +170,34 @@ void CityResultWindow::SetBuildingData(const DevelopmentResult& result) {
                                                   .summary = kSummaryAt,
                                               },
                                               shown_);
+  round_.CountWith([this](bool tapped) {
+    const bool ended = tapped || _CountUp();
+    if (ended) SetEndDp();
+    return ended;
+  });
 }
 
 // ---- The round ----
 
-int CityResultWindow::ProcLogic() {
-  ++frames_;
-  const bool tapped = PolledTouch().TouchPress();
-  if (tapped && step_ != Step::Opening && step_ != Step::Closing) SwallowTouch();
-  switch (step_) {
-    case Step::Opening:
-      if (!chrome_.IsOpen()) break;
-      frames_ = 0;
-      step_ = count_ ? Step::Counting : Step::Showing;
-      break;
-    case Step::Counting: tapped ? SetEndDp() : _CountUp(); break;
-    case Step::Showing:
-    case Step::Counted:
-      if (tapped || frames_ > kFramesShown)
-        _Close(step_ == Step::Counted ? kCountedDimSeconds : kZoomSeconds);
-      break;
-    case Step::Closing: return chrome_.IsClosed();
-  }
-  return 0;
-}
+int CityResultWindow::ProcLogic() { return round_.Poll(); }
 
-void CityResultWindow::_CountUp() {
+// A percent a frame, and past 100 on to the next level. True once the new progress is reached.
+bool CityResultWindow::_CountUp() {
   ++shown_.percent;
   if (shown_.level >= development_.after.level) {
-    if (shown_.percent >= development_.after.percent) return SetEndDp();
+    if (shown_.percent >= development_.after.percent) return true;
   } else if (shown_.percent > 100) {
     shown_ = {.level = shown_.level + 1, .percent = 0};
   }
   count_->Show(shown_);
+  return false;
 }
 
 void CityResultWindow::SetEndDp() {
   const DevelopmentResult& result = development_;
   shown_ = result.after;
   count_->Show(shown_);
-  step_ = Step::Counted;
-  frames_ = 0;
   count_->ShowSummary(result, result.after.level > result.before.level);
 }
 
-bool CityResultWindow::GoNextStep() {
-  if (step_ != Step::Showing) return false;
-  _Close(kZoomSeconds);
-  return true;
-}
-
-void CityResultWindow::_Close(float dim_seconds) {
-  chrome_.Close(Timing{.duration = dim_seconds});
-  step_ = Step::Closing;
-}
+bool CityResultWindow::GoNextStep() { return round_.CloseIfWaiting(); }

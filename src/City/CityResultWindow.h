@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "City/CityTabs.h"
+#include "Common/Windows/BannerRound.h"
 #include "Common/Windows/DevelopmentCount.h"
 #include "Common/Windows/PopupChrome.h"
 #include "animation/AniSprite.h"
@@ -33,23 +34,19 @@ class CityResultWindow {
   bool GoNextStep();
 
  private:
-  enum class Step { Opening, Showing, Closing, Counting, Counted };
-
   CityResultWindow();
 
   void ViewInit(CityWindowKind kind, int icon);
   void _CreateBanner(bool celebrating);
   void _AddMessage(std::string_view text, int rise);
   void _AddGain(AniFileData* file, Frame icon, int amount, int y, float delay);
-  void _CountUp();
+  bool _CountUp();
   void SetEndDp();
-  void _Close(float dim_seconds);
 
-  Step step_ = Step::Opening;
-  int frames_ = 0;
   DevelopmentResult development_;
   DevelopmentProgress shown_;
 
   PopupChrome chrome_;
+  BannerRound round_{chrome_};
   std::unique_ptr<DevelopmentCount> count_;  // After a development only.
 };

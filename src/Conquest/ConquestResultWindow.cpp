@@ -5,7 +5,6 @@
 #include "Common/Util/WindowCensus.h"
 #include "Fx/ShineEffects.h"
 #include "animation/CommonAniFiles.h"
-#include "animation/GameCtrl.h"
 #include "animation/SpriteFunctions.h"
 
 namespace {
@@ -16,8 +15,6 @@ constexpr Frame kFortIcon{73, 0};
 constexpr Frame kCompleteLettering{73, 1};
 
 constexpr int kZ = 50;
-constexpr int kFramesShown = 200;
-constexpr float kCountedDimSeconds = 0.3f;
 
 // Measured from the screen's centre.
 constexpr Point kLettering{0, -100};
@@ -85,40 +82,22 @@ void ConquestResultWindow::SetBuildingData() {
                                                      .summary = kSummaryAt,
                                                  },
                                                  count_.shown);
+  round_.CountWith([this](bool tapped) {
+    const bool ended = tapped || StepSiegeCount(count_, development_.after);
+    if (ended) {
+      SetEndDp();
+    } else {
+      progress_->Show(count_.shown);
+    }
+    return ended;
+  });
 }
 
-int ConquestResultWindow::ProcLogic() {
-  ++frames_;
-  const bool tapped = PolledTouch().TouchPress();
-  if (tapped && step_ != Step::Opening && step_ != Step::Closing) SwallowTouch();
-  switch (step_) {
-    case Step::Opening:
-      if (!chrome_.IsOpen()) break;
-      frames_ = 0;
-      step_ = Step::Counting;
-      break;
-    case Step::Counting:
-      if (tapped || StepSiegeCount(count_, development_.after)) {
-        SetEndDp();
-      } else {
-        progress_->Show(count_.shown);
-      }
-      break;
-    case Step::Counted:
-      if (!tapped && frames_ <= kFramesShown) break;
-      chrome_.Close(Timing{.duration = kCountedDimSeconds});
-      step_ = Step::Closing;
-      break;
-    case Step::Closing: return chrome_.IsClosed();
-  }
-  return 0;
-}
+int ConquestResultWindow::ProcLogic() { return round_.Poll(); }
 
 // The message tells of a new level only once the count has shown one passing.
 void ConquestResultWindow::SetEndDp() {
   count_.shown = development_.after;
   progress_->Show(count_.shown);
-  step_ = Step::Counted;
-  frames_ = 0;
   progress_->ShowSummary(development_, count_.passed_level);
 }

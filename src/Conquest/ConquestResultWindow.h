@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Common/Windows/BannerRound.h"
 #include "Common/Windows/DevelopmentCount.h"
 #include "Common/Windows/PopupChrome.h"
 
@@ -25,8 +26,6 @@ class ConquestResultWindow {
   int ProcLogic();
 
  private:
-  enum class Step { Opening, Counting, Counted, Closing };
-
   void ViewInit();
   void CreateCompleteEft();
   void SetBuildingData();
@@ -34,9 +33,8 @@ class ConquestResultWindow {
 
   DevelopmentResult development_;
   SiegeCount count_;
-  Step step_ = Step::Opening;
-  int frames_ = 0;
 
   PopupChrome chrome_;
+  BannerRound round_{chrome_};
   std::unique_ptr<DevelopmentCount> progress_;
 };
