@@ -221,12 +221,7 @@ void ConquestHeroSelView::SetBattleInfo() {
   if (!picks()) return;
   const PartyTotals totals = TotalsOf(places_.slots());
   totals_ = content()->AddChild(engine::MakeRef<engine::Node>(), 6);
-  CreateSvLabelEx(totals_.get(),
-                  XeLocalizedString("ALL_ATK") + " " + SZ_NumberChangeCommain64(totals.attack),
-                  frame().corner() + kTotals, kTotalsText);
-  CreateSvLabelEx(totals_.get(),
-                  XeLocalizedString("ALL_HP") + " " + SZ_NumberChangeCommain64(totals.hp),
-                  frame().corner() + kTotals + Point(kTotalsPitch, 0), kTotalsText);
+  WritePartyTotals(totals_.get(), totals, frame().corner() + kTotals, kTotalsPitch, kTotalsText);
   ok_->SetVisible(totals.placed > 0);
 }
 

@@ -131,9 +131,8 @@ void HeroBattleSelView::MoveCursor(int slot) {
 
 void HeroBattleSelView::SetBattleInfo() {
   const PartyTotals totals = TotalsOf(places_.slots());
-  own_attack_->SetText(XeLocalizedString("ALL_ATK") + " " +
-                       SZ_NumberChangeCommain64(totals.attack));
-  own_hp_->SetText(XeLocalizedString("ALL_HP") + " " + SZ_NumberChangeCommain64(totals.hp));
+  own_attack_->SetText(PartyAttackText(totals));
+  own_hp_->SetText(PartyHpText(totals));
   attack_->SetVisible(totals.placed > 0);
 }
 

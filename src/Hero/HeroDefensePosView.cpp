@@ -8,7 +8,6 @@
 #include "Hero/PartyFace.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/GameCtrl.h"
-#include "animation/SZ_Math.h"
 #include "messages/LegionMessages.h"
 
 namespace {
@@ -22,6 +21,7 @@ constexpr Point kSlots[kPartySlots] = {{224, 295}, {476, 295}, {98, 245}, {350, 
 constexpr int kSlotBox = 125;
 constexpr int kSlotBoxShift = 54;
 constexpr Point kTotals{40, 420};
+constexpr int kTotalsPitch = 320;  // From the attack to the hit points.
 constexpr Point kInfo{20, 470};
 constexpr Color kTitleColor{255, 235, 209};
 constexpr TextStyle kTitle{.size = 36, .color = kTitleColor, .align = Align::Center};
@@ -44,10 +44,8 @@ HeroDefensePosView::HeroDefensePosView(engine::Node* parent, const MsgLegionScou
     slots_[slot] = Game().GetHero(scout.heroes[index].id);
   }
   const PartyTotals totals = TotalsOf(slots_);
-  _CreateText(XeLocalizedString("ALL_ATK") + " " + SZ_NumberChangeCommain64(totals.attack), kTotals,
-              kText);
-  _CreateText(XeLocalizedString("ALL_HP") + " " + SZ_NumberChangeCommain64(totals.hp),
-              kTotals + Point(320, 0), kText);
+  _CreateText(PartyAttackText(totals), kTotals, kText);
+  _CreateText(PartyHpText(totals), kTotals + Point(kTotalsPitch, 0), kText);
   for (int slot = 0; slot < kPartySlots; ++slot) {
     _CreateText(std::to_string(slot + 1), kSlots[slot] + kSlotNumber, kText);
     if (!slots_[slot]) continue;

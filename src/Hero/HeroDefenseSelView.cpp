@@ -12,7 +12,6 @@
 #include "Hero/PartyStrip.h"
 #include "Network/SvNetAPI.h"
 #include "animation/CommonAniFiles.h"
-#include "animation/SZ_Math.h"
 #include "messages/HeroMessages.h"
 
 namespace {
@@ -34,6 +33,7 @@ constexpr int kSortButtonsX[] = {250, 420};
 constexpr Point kHeading{40, 168};
 constexpr Point kEffect{40, 392};
 constexpr Point kTotals{40, 428};
+constexpr int kTotalsPitch = 320;  // From the attack to the hit points.
 
 constexpr TextStyle kText{.size = 23, .fit = {300, 32}};
 constexpr TextStyle kUnder{.size = 21, .align = Align::Center, .fit = {124, 34}};
@@ -128,12 +128,7 @@ void HeroDefenseSelView::_ShowSlots(std::optional<int> entering) {
 void HeroDefenseSelView::SetBattleInfo() {
   const PartyTotals totals = TotalsOf(places_.slots());
   totals_ = content()->AddChild(engine::MakeRef<engine::Node>(), 6);
-  CreateSvLabelEx(totals_.get(),
-                  XeLocalizedString("ALL_ATK") + " " + SZ_NumberChangeCommain64(totals.attack),
-                  frame().corner() + kTotals, kText);
-  CreateSvLabelEx(totals_.get(),
-                  XeLocalizedString("ALL_HP") + " " + SZ_NumberChangeCommain64(totals.hp),
-                  frame().corner() + kTotals + Point(320, 0), kText);
+  WritePartyTotals(totals_.get(), totals, frame().corner() + kTotals, kTotalsPitch, kText);
   counter_->SetText(StringFormat("%d/%d", totals.placed, max_count()));
   if (totals.placed < max_count()) return;
   for (int slot = 0; slot < kPartySlots; ++slot) {

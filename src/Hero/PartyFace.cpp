@@ -114,3 +114,17 @@ void ShowPartySlotCards(engine::Node* layer, AniFileData* window_file, Point ori
     }
   }
 }
+
+std::string PartyAttackText(const PartyTotals& totals) {
+  return XeLocalizedString("ALL_ATK") + " " + SZ_NumberChangeCommain64(totals.attack);
+}
+
+std::string PartyHpText(const PartyTotals& totals) {
+  return XeLocalizedString("ALL_HP") + " " + SZ_NumberChangeCommain64(totals.hp);
+}
+
+void WritePartyTotals(engine::Node* layer, const PartyTotals& totals, Point at, int pitch,
+                      const TextStyle& style) {
+  CreateSvLabelEx(layer, PartyAttackText(totals), at, style);
+  CreateSvLabelEx(layer, PartyHpText(totals), at + Point(pitch, 0), style);
+}

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 #include "Hero/HeroPartyRules.h"
 #include "animation/Attached.h"
@@ -12,6 +13,7 @@
 
 class AniFileData;
 struct HeroModel;
+struct TextStyle;
 
 inline constexpr float kPartyFaceScale = 0.71875f;
 inline constexpr int kPartyFaceSize = 92;  // At that scale.
@@ -31,3 +33,10 @@ void ShowPartySlotCards(engine::Node* layer, AniFileData* window_file, Point ori
 // What the pickers show of the hero in focus: its name, attack and hit points, troops, the traits
 // it has reached and its unit. Measured from its top-left corner, and not yet attached.
 engine::RefPtr<engine::Sprite> CreatePartyInfo(const HeroModel& hero);
+
+// A party's totals as the pickers write them: its attack, and its hit points.
+std::string PartyAttackText(const PartyTotals& totals);
+std::string PartyHpText(const PartyTotals& totals);
+// Both on `layer`, the attack at `at` and the hit points `pitch` points to its right.
+void WritePartyTotals(engine::Node* layer, const PartyTotals& totals, Point at, int pitch,
+                      const TextStyle& style);

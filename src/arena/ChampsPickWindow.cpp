@@ -10,7 +10,6 @@
 #include "Common/Widgets/Labels.h"
 #include "Hero/PartyFace.h"
 #include "animation/CommonAniFiles.h"
-#include "animation/SZ_Math.h"
 
 namespace {
 
@@ -197,12 +196,7 @@ void ChampsPickWindow::_CreateEnemyCard(int slot) {
 void ChampsPickWindow::_ShowTotals() {
   totals_ = content()->AddChild(engine::MakeRef<engine::Node>(), 6);
   const auto write = [&](const PartyTotals& totals, Point at) {
-    CreateSvLabelEx(totals_.get(),
-                    XeLocalizedString("ALL_ATK") + " " + SZ_NumberChangeCommain64(totals.attack),
-                    InFrame(at), kText);
-    CreateSvLabelEx(totals_.get(),
-                    XeLocalizedString("ALL_HP") + " " + SZ_NumberChangeCommain64(totals.hp),
-                    InFrame(at + Point(layout::kTotalsGap, 0)), kText);
+    WritePartyTotals(totals_.get(), totals, InFrame(at), layout::kTotalsGap, kText);
   };
   write(TotalsOf(slots_), layout::kOwnTotals);
   PartySlots enemies{};
