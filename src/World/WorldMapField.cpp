@@ -323,11 +323,7 @@ void WorldMapField::SetTouchEnabled(bool on) {
 
 int WorldMapField::_ProcState(FieldResult& result) {
   switch (state_) {
-    case State::FadingIn:
-      if (background_ && background_->GetOpacity() < 255) break;
-      result = FieldResult::Shown;
-      SendNet_InfoStart();
-      break;
+    case State::FadingIn: _PollFadingIn(result); break;
     case State::Idle:
       if (!CheckPushScene()) _PollIdle();
       break;
@@ -345,16 +341,7 @@ int WorldMapField::_ProcState(FieldResult& result) {
     case State::FloorReward:
       if (PollDialog(reward_)) FadeOut();
       break;
-    case State::Skip:
-      if (const auto skip = PollDialog(skip_)) {
-        if (skip->confirmed()) {
-          SendNet_Skip();
-        } else {
-          state_ = State::Idle;
-          _SetMapTouch(true);
-        }
-      }
-      break;
+    case State::Skip: _PollSkip(); break;
     case State::Treasure: SendNet_Reward(); break;
     case State::CampPressed:
     case State::Camp: ProcCampWindow(); break;
@@ -362,17 +349,10 @@ int WorldMapField::_ProcState(FieldResult& result) {
     case State::CapacityForFieldBoss: _ProcCapacityCheck(false); break;
     case State::CapacityForFloorBoss: _ProcCapacityCheck(true); break;
     case State::Raid:
-      if (!PollDialog(raid_)) break;
-      invader_appeared_ = false;
-      field_.is_set.devan_invader = false;
-      floor_.is_set.devan_invader = false;
-      state_ = State::Idle;
-      _SetMapTouch(true);
+      if (PollDialog(raid_)) _AfterRaid();
       break;
     case State::Visitor:
-      if (!PollDialog(visitor_)) break;
-      state_ = State::Idle;
-      _SetMapTouch(true);
+      if (PollDialog(visitor_)) _BackToIdle();
       break;
     case State::GoingBack:
       if (auto* bar = WorldMenuBar(); !bar || bar->ProcBackButton()) FadeOut();
@@ -381,24 +361,54 @@ int WorldMapField::_ProcState(FieldResult& result) {
       result = FieldResult::Leaving;
       state_ = State::FadingOut;
       break;
-    case State::FadingOut:
-      if (background_ && background_->GetOpacity() > 0) break;
-      if (cleared_) result = FieldResult::Cleared;
-      return 1;
+    case State::FadingOut: return _PollFadingOut(result);
     case State::ScenePushed: _ProcScenePushed(); break;
-    case State::EventScene:
-      if (Game().event_scene() && !Game().event_scene()->ProcLogic()) break;
-      Game().InitEventScene();
-      state_ = State::Idle;
-      _SetMapTouch(true);
-      break;
-    case State::HeroCard:
-      if (!card_dialog_ || !card_dialog_->EntryEnd()) break;
-      Scenes().PushHeroCard(E_HEROCARD_VIEW::HEROCARD_PICK, {pick_result_});
-      state_ = State::ScenePushed;
-      break;
+    case State::EventScene: _PollEventScene(); break;
+    case State::HeroCard: _PollHeroCard(); break;
   }
   return 0;
+}
+
+// Once the field is in, it asks for its markers.
+void WorldMapField::_PollFadingIn(FieldResult& result) {
+  if (background_ && background_->GetOpacity() < 255) return;
+  result = FieldResult::Shown;
+  SendNet_InfoStart();
+}
+
+// Non-zero once the field is out, cleared or not.
+int WorldMapField::_PollFadingOut(FieldResult& result) {
+  if (background_ && background_->GetOpacity() > 0) return 0;
+  if (cleared_) result = FieldResult::Cleared;
+  return 1;
+}
+
+void WorldMapField::_PollSkip() {
+  const auto skip = PollDialog(skip_);
+  if (!skip) return;
+  if (skip->confirmed()) return SendNet_Skip();
+  _BackToIdle();
+}
+
+// The raiders have been told of: the invader is gone from the field and the floor.
+void WorldMapField::_AfterRaid() {
+  invader_appeared_ = false;
+  field_.is_set.devan_invader = false;
+  floor_.is_set.devan_invader = false;
+  _BackToIdle();
+}
+
+void WorldMapField::_PollEventScene() {
+  if (Game().event_scene() && !Game().event_scene()->ProcLogic()) return;
+  Game().InitEventScene();
+  _BackToIdle();
+}
+
+// An advanced hero picked on the field is told of first; his card follows once that has played.
+void WorldMapField::_PollHeroCard() {
+  if (!card_dialog_ || !card_dialog_->EntryEnd()) return;
+  Scenes().PushHeroCard(E_HEROCARD_VIEW::HEROCARD_PICK, {pick_result_});
+  state_ = State::ScenePushed;
 }
 
 // ---- Input ----
@@ -467,8 +477,7 @@ void WorldMapField::_ProcCapacityCheck(bool floor_boss) {
   const auto check = PollDialog(capacity_);
   if (!check) return;
   if (!check->go_ahead()) {
-    state_ = State::Idle;
-    _SetMapTouch(true);
+    _BackToIdle();
   } else if (floor_boss) {
     SetTacticsDungeon();
   } else {
@@ -510,8 +519,7 @@ void WorldMapField::ProcTacticsWindow() {
   TacticsOutcome outcome = TacticsOutcome::Closed;
   if (!tactics_ || !tactics_->ProcLogic(&outcome)) return;
   tactics_.reset();
-  state_ = State::Idle;
-  _SetMapTouch(true);
+  _BackToIdle();
   if (is_dungeon()) {
     CreateCampGauge();
     CreateManaGauge();

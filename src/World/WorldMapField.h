@@ -130,6 +130,12 @@ class WorldMapField : public CallbackTarget {
 
   // Input.
   int _ProcState(FieldResult& result);
+  void _PollFadingIn(FieldResult& result);
+  int _PollFadingOut(FieldResult& result);
+  void _PollSkip();
+  void _AfterRaid();
+  void _PollEventScene();
+  void _PollHeroCard();
   void _ProcEveryFrame();
   void _PollIdle();
   bool _PollMarkers();

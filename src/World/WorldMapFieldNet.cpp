@@ -110,8 +110,7 @@ void WorldMapField::SendNet_Reward(const Exploration& exploration) {
 void WorldMapField::OnRefused_Leave() { FadeOut(); }
 
 void WorldMapField::OnRefused_Reward() {
-  state_ = State::Idle;
-  _SetMapTouch(true);
+  _BackToIdle();
   if (pressed_ >= 0) markers_[pressed_]->WaitEffect();
 }
 
@@ -176,14 +175,10 @@ void WorldMapField::OnSuccess_RefreshGold(const MsgLandRefreshResponse& reply) {
 }
 
 // Whatever the answer, the floor takes input again.
-void WorldMapField::OnRefused_Skip() {
-  state_ = State::Idle;
-  _SetMapTouch(true);
-}
+void WorldMapField::OnRefused_Skip() { _BackToIdle(); }
 
 void WorldMapField::OnSuccess_Skip(const MsgLandDungeonskipResponse& reply) {
-  state_ = State::Idle;
-  _SetMapTouch(true);
+  _BackToIdle();
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   spawns_ = reply.spawns;
   floor_ = reply.dungeon;
