@@ -585,25 +585,12 @@ int DungeonArea::ProcLogic() {
       state_ = State::Floor;
       break;
     case State::Floor: ProcField(); break;
-    case State::Picker: {
-      const auto picker = PollDialog(picker_);
-      if (!picker) break;
-      if (picker->TouchedSelBtn()) {
-        NetInit_Party(picker->chosen());
-      } else {
-        _BackToIdle();
-      }
-      break;
-    }
+    case State::Picker: _PollPicker(); break;
     case State::Tactics: ProcTacticsWindow(); break;
     case State::BattleReturn: ProcBattleRet(); break;
-    case State::UnitEffect: {
-      SelectResult result{};
-      if (!ProcWindowSelect(select_.get(), result)) break;
-      select_.reset();
-      _BackToIdle();
+    case State::UnitEffect:
+      if (_PollSelect()) _BackToIdle();
       break;
-    }
     case State::Chest: _ProcChest(); break;
     case State::Recovery:
       if (!PollDialog(recovery_)) break;
@@ -614,17 +601,7 @@ int DungeonArea::ProcLogic() {
       if (!PollDialog(reward_)) break;
       NetInit_Area();
       break;
-    case State::EntryMore: {
-      SelectResult result{};
-      if (!ProcWindowSelect(select_.get(), result)) break;
-      select_.reset();
-      if (result == SelectResult::Right) {
-        NetInit_DungeonEntryPay();
-      } else {
-        _BackToIdle();
-      }
-      break;
-    }
+    case State::EntryMore: _PollEntryMore(); break;
     case State::Leaving:
       if (MenuBar* bar = WorldMenuBar(); bar && !bar->ProcBackButton()) break;
       return 1;
@@ -636,6 +613,30 @@ int DungeonArea::ProcLogic() {
 void DungeonArea::_BackToIdle() {
   state_ = State::Idle;
   list_.SetTouchEnabled(true);
+}
+
+// The party picked enters the dungeon; a picker left without one leaves the list as it was.
+void DungeonArea::_PollPicker() {
+  const auto picker = PollDialog(picker_);
+  if (!picker) return;
+  if (picker->TouchedSelBtn()) return NetInit_Party(picker->chosen());
+  _BackToIdle();
+}
+
+// The answer of the question that stands, once it has gone.
+std::optional<SelectResult> DungeonArea::_PollSelect() {
+  SelectResult result{};
+  if (!ProcWindowSelect(select_.get(), result)) return std::nullopt;
+  select_.reset();
+  return result;
+}
+
+// More entries are bought only on the question's yes.
+void DungeonArea::_PollEntryMore() {
+  const std::optional<SelectResult> answer = _PollSelect();
+  if (!answer) return;
+  if (*answer == SelectResult::Right) return NetInit_DungeonEntryPay();
+  _BackToIdle();
 }
 
 // The refill runs on whichever tab is shown; its end adds a free entry.

@@ -23,6 +23,7 @@ class DungeonBonusWindow;
 class HeroView;
 class RecoveryWindow;
 class SelectWindow;
+enum class SelectResult;
 class SvLabelTTF;
 class TacticsWindow;
 class TimeBar;
@@ -126,6 +127,9 @@ class DungeonArea : public CallbackTarget {
   void SelectDungeon(int row);
   void _SwitchTab(int tab);
   void _BackToIdle();
+  void _PollPicker();
+  std::optional<SelectResult> _PollSelect();
+  void _PollEntryMore();
   void CreateSelHeroView();
   void CreateTacticsWindow();
   void CreateFieldMap();

@@ -220,49 +220,61 @@ void WorldMapArea::CreateFieldList(int index, bool with_gauge) {
   if (field.is_locked) {
     SpriteAddSprite(e, world_ani_, kLockCover, {0, 0});
   } else if (field.is_set.devan_invader) {
-    engine::Sprite* cover = SpriteAddSprite(e, world_ani_, kInvaderCover, {0, 0});
-    EffectShineRepeatCreate(cover, world_ani_, kInvaderCover);
-    SpriteAddSvLabeTTF(e, XeLocalizedString("REMAIN_TIME"), kRemainAt, kRemain);
-    const int seconds = Game().GetTaskRemainTime("INVADER", field.field_id);
-    auto timer = std::make_unique<Timer>(
-        list_.GetScrollview(), StandardTimeDigits(), seconds,
-        list_.ContentPoint({x + kCountdownOffset.x, y + kCountdownOffset.y}),
-        TimerOptions{.coords = Coords::Engine});
-    timer->Start();
-    countdowns_.emplace_back(index, std::move(timer));
-    if (!field.devan_invader.heroes.empty())
-      CreateHeroCard_face(e, &field.devan_invader.heroes.front(), kInvaderCardAt,
-                          {.scale = kInvaderCardScale});
-    SpriteAddSprite(e, world_ani_, kInvaderMark, kInvaderMarkAt);
-    SpriteAddSvLabeTTF(
-        e, StringFormat("%s Lv.%d", field.devan_invader.name, field.devan_invader.level),
-        kInvaderNameAt, kSmall);
-    if (auto* sound = SvSoundManager::Get()) sound->PlayBGM(BGM_TYPE::Devan);
-    invader_music_ = true;
+    _ShowInvader(*e, field, index);
   } else {
-    const bool party = HasParty(field);
-    SpriteAddSprite(e, world_ani_, party ? kPartyHere : kNoParty, kPartyIconAt);
-    SpriteAddSprite(e, world_ani_, kArmyMark, kArmyMarkAt);
-    SpriteAddSvLabeTTF(e, XeLocalizedString(party ? "WORLD_ARMY" : "WORLD_ARMY_NONE"), kArmyAt,
-                       kArmy);
-    SpriteAddSvLabeTTF(e, XeLocalizedString("REWARD"), kRewardAt, kReward);
-    const std::string& kind = field.type_clear_reward;
-    if (kind == "GOLD" || kind == "FOOD" || kind == "RUNE") {
-      SpriteAddSprite(e, GetAniFile(AniFile::MenuCommon), RewardIcon(kind), kRewardIconAt);
-      SpriteAddText(e, SZ_NumberChangeCommain(field.clear_reward_amount), kAmountAt, kAmount);
-    }
-    if (with_gauge) {
-      auto gauge =
-          std::make_unique<PercentBar>(list_.GetScrollview(), world_ani_, kGauge,
-                                       list_.ContentPoint({x + kGaugeOffset.x, y + kGaugeOffset.y}),
-                                       GaugeOptions{.coords = Coords::Engine});
-      gauge->SetData(Percent(field), true, kGaugeColor);
-      gauges_.emplace_back(index, std::move(gauge));
-    }
+    _ShowPartyAndReward(*e, field, index, with_gauge);
   }
   if (index < 4)
     RegisterTriggerObject(
         e, static_cast<TriggerOBJId::Enum>(TriggerOBJId::WORLD_AREA_COAST1_TAB + index));
+}
+
+// A shining cover over the entry, with the time the invader stays, his card and his name; his
+// music plays.
+void WorldMapArea::_ShowInvader(engine::Sprite& entry, const MsgField& field, int index) {
+  engine::Sprite* cover = SpriteAddSprite(&entry, world_ani_, kInvaderCover, {0, 0});
+  EffectShineRepeatCreate(cover, world_ani_, kInvaderCover);
+  SpriteAddSvLabeTTF(&entry, XeLocalizedString("REMAIN_TIME"), kRemainAt, kRemain);
+  const int seconds = Game().GetTaskRemainTime("INVADER", field.field_id);
+  auto timer = std::make_unique<Timer>(
+      list_.GetScrollview(), StandardTimeDigits(), seconds,
+      list_.ContentPoint(Point{_EntryX(index), _EntryY(index)} + kCountdownOffset),
+      TimerOptions{.coords = Coords::Engine});
+  timer->Start();
+  countdowns_.emplace_back(index, std::move(timer));
+  if (!field.devan_invader.heroes.empty())
+    CreateHeroCard_face(&entry, &field.devan_invader.heroes.front(), kInvaderCardAt,
+                        {.scale = kInvaderCardScale});
+  SpriteAddSprite(&entry, world_ani_, kInvaderMark, kInvaderMarkAt);
+  SpriteAddSvLabeTTF(&entry,
+                     StringFormat("%s Lv.%d", field.devan_invader.name, field.devan_invader.level),
+                     kInvaderNameAt, kSmall);
+  if (auto* sound = SvSoundManager::Get()) sound->PlayBGM(BGM_TYPE::Devan);
+  invader_music_ = true;
+}
+
+// Whether a party is on the field, the reward of its clearing and, `with_gauge`, how far it is
+// explored.
+void WorldMapArea::_ShowPartyAndReward(engine::Sprite& entry, const MsgField& field, int index,
+                                       bool with_gauge) {
+  const bool party = HasParty(field);
+  SpriteAddSprite(&entry, world_ani_, party ? kPartyHere : kNoParty, kPartyIconAt);
+  SpriteAddSprite(&entry, world_ani_, kArmyMark, kArmyMarkAt);
+  SpriteAddSvLabeTTF(&entry, XeLocalizedString(party ? "WORLD_ARMY" : "WORLD_ARMY_NONE"), kArmyAt,
+                     kArmy);
+  SpriteAddSvLabeTTF(&entry, XeLocalizedString("REWARD"), kRewardAt, kReward);
+  const std::string& kind = field.type_clear_reward;
+  if (kind == "GOLD" || kind == "FOOD" || kind == "RUNE") {
+    SpriteAddSprite(&entry, GetAniFile(AniFile::MenuCommon), RewardIcon(kind), kRewardIconAt);
+    SpriteAddText(&entry, SZ_NumberChangeCommain(field.clear_reward_amount), kAmountAt, kAmount);
+  }
+  if (!with_gauge) return;
+  auto gauge = std::make_unique<PercentBar>(
+      list_.GetScrollview(), world_ani_, kGauge,
+      list_.ContentPoint(Point{_EntryX(index), _EntryY(index)} + kGaugeOffset),
+      GaugeOptions{.coords = Coords::Engine});
+  gauge->SetData(Percent(field), true, kGaugeColor);
+  gauges_.emplace_back(index, std::move(gauge));
 }
 
 void WorldMapArea::DeleteFieldList(int index) {

@@ -62,6 +62,9 @@ class WorldMapArea : public CallbackTarget {
 
   void InitView();
   void CreateFieldList(int index, bool with_gauge);
+  void _ShowInvader(engine::Sprite& entry, const MsgField& field, int index);
+  void _ShowPartyAndReward(engine::Sprite& entry, const MsgField& field, int index,
+                           bool with_gauge);
   void DeleteFieldList(int index);
   void DelFieldList();
   void TouchFieldList();
