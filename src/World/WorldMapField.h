@@ -194,6 +194,8 @@ class WorldMapField : public CallbackTarget {
   void _CheckPersuadeBadge();
   void ProcCampWindow();
   void ProcSideButton();
+  void _PollSideButtons();
+  void _OpenSideAction();
   void CreateCampGauge();
   void CreateManaGauge();
   void EntrySubLayer();

@@ -343,43 +343,8 @@ void WorldMapField::UpdateNameBar(int added_points, bool slide) {
 // In the idle state: which side button was pressed. In the others: what it opened.
 void WorldMapField::ProcSideButton() {
   switch (state_) {
-    case State::Idle:
-      _CheckPersuadeBadge();
-      if (camp_button_ && camp_button_->TouchCheck()) {
-        state_ = State::CampPressed;
-      } else if (prison_button_ && prison_button_->TouchCheck()) {
-        side_action_ = State::Prison;
-        state_ = State::SidePressed;
-      } else if (next_button_ && next_button_->TouchCheck()) {
-        for (auto& marker : markers_) marker->TouchEnd();
-        state_ = State::NextPressed;
-      } else if (mode_button_ && mode_button_->TouchCheck()) {
-        side_action_ = State::SidePressed;  // The mode's switch.
-        state_ = State::SidePressed;
-      } else if (WorldNameBar* bar = Game().views.world_name_bar; bar && bar->TouchHelp()) {
-        side_action_ = State::Help;
-        state_ = State::SidePressed;
-      }
-      if (state_ != State::Idle) _SetMapTouch(false);
-      break;
-    case State::SidePressed:
-      if (side_action_ == State::Prison && prison_button_->Proc()) {
-        prison_ = std::make_unique<CityWindowPrison>(CityWindowPlace{.parent = parent_,
-                                                                     .slot = CitySlot::Prison,
-                                                                     .kind = CityWindowKind::Prison,
-                                                                     .z = kPopupZ});
-        state_ = State::Prison;
-      } else if (side_action_ == State::SidePressed && mode_button_->Proc()) {
-        SetSimpleMode();
-      } else if (side_action_ == State::Help) {
-        WorldNameBar* bar = Game().views.world_name_bar;
-        if (!bar || bar->ProcBtnHelp()) {
-          select_ =
-              CreateSysytemWindow(XeLocalizedString("WARNING"), XeLocalizedString("DUNGEON_HELP"));
-          state_ = State::Help;
-        }
-      }
-      break;
+    case State::Idle: _PollSideButtons(); break;
+    case State::SidePressed: _OpenSideAction(); break;
     case State::Prison:
       if (PollDialog(prison_)) {
         SetPrisonInfo();
@@ -397,6 +362,44 @@ void WorldMapField::ProcSideButton() {
       }
       break;
     default: break;
+  }
+}
+
+void WorldMapField::_PollSideButtons() {
+  _CheckPersuadeBadge();
+  if (camp_button_ && camp_button_->TouchCheck()) {
+    state_ = State::CampPressed;
+  } else if (prison_button_ && prison_button_->TouchCheck()) {
+    side_action_ = State::Prison;
+    state_ = State::SidePressed;
+  } else if (next_button_ && next_button_->TouchCheck()) {
+    for (auto& marker : markers_) marker->TouchEnd();
+    state_ = State::NextPressed;
+  } else if (mode_button_ && mode_button_->TouchCheck()) {
+    side_action_ = State::SidePressed;  // The mode's switch.
+    state_ = State::SidePressed;
+  } else if (WorldNameBar* bar = Game().views.world_name_bar; bar && bar->TouchHelp()) {
+    side_action_ = State::Help;
+    state_ = State::SidePressed;
+  }
+  if (state_ != State::Idle) _SetMapTouch(false);
+}
+
+// Once the pressed button has played: the prison, the mode's switch or the help.
+void WorldMapField::_OpenSideAction() {
+  if (side_action_ == State::Prison && prison_button_->Proc()) {
+    prison_ = std::make_unique<CityWindowPrison>(CityWindowPlace{
+        .parent = parent_, .slot = CitySlot::Prison, .kind = CityWindowKind::Prison, .z = kPopupZ});
+    state_ = State::Prison;
+  } else if (side_action_ == State::SidePressed && mode_button_->Proc()) {
+    SetSimpleMode();
+  } else if (side_action_ == State::Help) {
+    WorldNameBar* bar = Game().views.world_name_bar;
+    if (!bar || bar->ProcBtnHelp()) {
+      select_ =
+          CreateSysytemWindow(XeLocalizedString("WARNING"), XeLocalizedString("DUNGEON_HELP"));
+      state_ = State::Help;
+    }
   }
 }
 
