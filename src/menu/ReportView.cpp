@@ -239,28 +239,7 @@ void ReportView::_CreateReportRow(const ScrollList::Row& row, engine::Sprite* pa
   if (kind == "BATTLE" || kind == "WORLDMAP" || kind == "RESOURCE") {
     SpriteAddSvLabeTTF(panel, heading, {160, 15}, kReportHeading);
     SpriteAddSvLabeTTF(panel, report.title, {160, 53 + kLineMiddle}, kReportLine);
-    const TextStyle pillage = kPillage.Colored(good ? kGain : kLoss);
-    const auto add_pillage = [&](int value, Frame frame, Point at) {
-      if (value == 0) return;
-      SpriteAddSprite(panel, menu_file(), frame, at);
-      SpriteAddSvLabeTTF(panel, (good ? "+" : "-") + SZ_NumberChangeCommain(std::abs(value)),
-                         at + Point(23, -14), pillage);
-    };
-    add_pillage(report.pillage_gold, kGoldIcon, {180, 103});
-    add_pillage(report.pillage_food, kFoodIcon, {360, 103});
-    if (report.pillage_medal != 0) {
-      const bool world = kind == "WORLDMAP";
-      const Point at = world ? Point(520, 99) : Point(540, 99);
-      if (world) {
-        SpriteAddSprite(panel, window_file(), kWorldMedalIcon, at, {.scale = 0.6f});
-      } else {
-        SpriteAddSprite(panel, menu_file(), kMedalIcon, at);
-      }
-      const int medal = report.pillage_medal;
-      SpriteAddSvLabeTTF(panel, medal > 0 ? StringFormat("+%d", medal) : std::to_string(medal),
-                         at + Point(25, -10),
-                         kPillage.Colored(medal > 0 ? kGain : kLoss).Sized(world ? 40 : 25));
-    }
+    _CreatePillage(panel, report);
   } else if (kind == "WONDER_ATTACK") {
     SpriteAddSvLabeTTF(panel, heading, {160, 15}, kReportHeading);
     SpriteAddSvLabeTTF(panel, report.title, {160, 53 + kLineMiddle}, kReportLine);
@@ -281,6 +260,32 @@ void ReportView::_CreateReportRow(const ScrollList::Row& row, engine::Sprite* pa
     }
   }
   _AddRowTapArea(row);
+}
+
+// What a battle took or lost: gold, food and medals, the world map's medals larger.
+void ReportView::_CreatePillage(engine::Sprite* panel, const MsgReport& report) {
+  const bool good = report.type_sentiment == "GOOD";
+  const TextStyle pillage = kPillage.Colored(good ? kGain : kLoss);
+  const auto add_pillage = [&](int value, Frame frame, Point at) {
+    if (value == 0) return;
+    SpriteAddSprite(panel, menu_file(), frame, at);
+    SpriteAddSvLabeTTF(panel, (good ? "+" : "-") + SZ_NumberChangeCommain(std::abs(value)),
+                       at + Point(23, -14), pillage);
+  };
+  add_pillage(report.pillage_gold, kGoldIcon, {180, 103});
+  add_pillage(report.pillage_food, kFoodIcon, {360, 103});
+  if (report.pillage_medal == 0) return;
+  const bool world = report.type_report == "WORLDMAP";
+  const Point at = world ? Point(520, 99) : Point(540, 99);
+  if (world) {
+    SpriteAddSprite(panel, window_file(), kWorldMedalIcon, at, {.scale = 0.6f});
+  } else {
+    SpriteAddSprite(panel, menu_file(), kMedalIcon, at);
+  }
+  const int medal = report.pillage_medal;
+  SpriteAddSvLabeTTF(panel, medal > 0 ? StringFormat("+%d", medal) : std::to_string(medal),
+                     at + Point(25, -10),
+                     kPillage.Colored(medal > 0 ? kGain : kLoss).Sized(world ? 40 : 25));
 }
 
 void ReportView::_CreateGiftRow(const ScrollList::Row& row, engine::Sprite* panel) {

@@ -34,6 +34,7 @@ class ReportView : public WindowView {
   void _CreateRow(const ScrollList::Row& row);
   void _CreateNoticeRow(const ScrollList::Row& row, engine::Sprite* panel);
   void _CreateReportRow(const ScrollList::Row& row, engine::Sprite* panel);
+  void _CreatePillage(engine::Sprite* panel, const MsgReport& report);
   void _CreateGiftRow(const ScrollList::Row& row, engine::Sprite* panel);
   void _CreateFriendRow(const ScrollList::Row& row, engine::Sprite* panel);
   void _AddRowTapArea(const ScrollList::Row& row);
