@@ -385,8 +385,15 @@ void BattleFieldView::CreateBarConquest(const ScrollList::Row& row) {
       row.sprite,
       StringFormat(XeLocalizedString("BATTLE_RET"), index_.ctf_win_count, index_.ctf_lose_count),
       kCaption, kCaptionStyle);
+  if (battle) row.AddFrame(GetAniFile(AniFile::LegionCommon), kConquestShine, {0, 6});
+  _CreateConquestButton(row, battle, not_available);
+  _CreateConquestPhase(row, battle, not_available);
+}
 
-  // The button: first match wins.
+// The button: first match wins.
+void BattleFieldView::_CreateConquestButton(const ScrollList::Row& row, bool battle,
+                                            bool not_available) {
+  const auto& constants = g_api_constants;
   std::string caption;
   std::string_view table = text_table::kConquest;
   if (IsPhase(index_, constants.CTF_PHASE_RESULT) || index_.has_ctf_reward) {
@@ -397,15 +404,17 @@ void BattleFieldView::CreateBarConquest(const ScrollList::Row& row) {
     caption = "ENTRY_IN";
     table = text_table::kGeneral;
   }
-  if (battle) row.AddFrame(GetAniFile(AniFile::LegionCommon), kConquestShine, {0, 6});
-  if (!caption.empty()) {
-    CommonBtnText& button = row.AddButton(window_file(), window_frames::kMediumButton, kAction);
-    button.SetText(XeLocalizedString(caption, table), {.size = 25});
-    const bool waiting = IsPhase(index_, constants.CTF_PHASE_WAITING) && !index_.has_ctf_reward;
-    if (battle || waiting) _DisableAction(button);
-  }
+  if (caption.empty()) return;
+  CommonBtnText& button = row.AddButton(window_file(), window_frames::kMediumButton, kAction);
+  button.SetText(XeLocalizedString(caption, table), {.size = 25});
+  const bool waiting = IsPhase(index_, constants.CTF_PHASE_WAITING) && !index_.has_ctf_reward;
+  if (battle || waiting) _DisableAction(button);
+}
 
-  // The phase and what lies under it.
+// The phase and what lies under it.
+void BattleFieldView::_CreateConquestPhase(const ScrollList::Row& row, bool battle,
+                                           bool not_available) {
+  const auto& constants = g_api_constants;
   std::string phase_text;
   Color color = palette::kPurple;
   if (IsPhase(index_, constants.CTF_PHASE_SETUP)) {

@@ -118,6 +118,8 @@ class BattleFieldView : public WindowView {
   void CreateBar(const ScrollList::Row& row, BattleFieldBar bar);
   void CreateBarPVP(const ScrollList::Row& row);
   void CreateBarConquest(const ScrollList::Row& row);
+  void _CreateConquestButton(const ScrollList::Row& row, bool battle, bool not_available);
+  void _CreateConquestPhase(const ScrollList::Row& row, bool battle, bool not_available);
   void CreateBarWorldBoss(const ScrollList::Row& row);
   void CreateBarArenaS(const ScrollList::Row& row);
   void CreateBarChamps(const ScrollList::Row& row);
