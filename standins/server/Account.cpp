@@ -133,6 +133,18 @@ MsgTask Account::FinishTask(std::string_view id, bool quick) {
 
 std::string Account::NewId(std::string_view kind) { return fmt::format("{}-{}", kind, ++last_id_); }
 
+namespace {
+
+// Filled before main() and never changed afterwards.
+std::vector<void (*)(Account&)>& ClockWorks() {
+  static std::vector<void (*)(Account&)> works;
+  return works;
+}
+
+}  // namespace
+
+ClockWork::ClockWork(void (*run)(Account& account)) { ClockWorks().push_back(run); }
+
 void Account::AdvanceTo(int64_t time) {
   const int seconds = static_cast<int>(time - now);
   now = time;
@@ -140,6 +152,7 @@ void Account::AdvanceTo(int64_t time) {
   _AdvanceLord(seconds);
   _AdvanceTasks(seconds);
   for (MsgHero& hero : heroes) CountDown(hero.recovery_remain_time, seconds);
+  for (const auto run : ClockWorks()) run(*this);
 }
 
 void Account::_AdvanceLord(int seconds) {

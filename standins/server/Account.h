@@ -32,6 +32,15 @@ auto& Find(List& list, Key key, std::string_view value, std::string_view what) {
   throw Refusal{"There is no " + std::string(what) + " \"" + std::string(value) + "\"."};
 }
 
+class Account;
+
+// What a feature does whenever the game's clock has moved, whichever call comes next: a march
+// that arrives fights, for one. Made before main(), as the services are.
+class ClockWork {
+ public:
+  explicit ClockWork(void (*run)(Account& account));
+};
+
 class Account {
  public:
   // Each of these refuses the call when the account has no such thing.
@@ -70,8 +79,15 @@ class Account {
     }
     return std::any_cast<T&>(features_.at(typeid(T)));
   }
+  // The feature's state if it has been made, else null.
+  template <class T>
+  T* ExistingState() {
+    const auto state = features_.find(typeid(T));
+    return state == features_.end() ? nullptr : std::any_cast<T>(&state->second);
+  }
 
-  // Runs the countdowns, the income and the regeneration. The server does it before every call.
+  // Runs the countdowns, the income and the regeneration, then the features' clock work. The
+  // server does it before every call.
   void AdvanceTo(int64_t time);
   // The city's income for that many turns, up to the lord's caps.
   void PayIncome(MsgLord& to, int turns) const;

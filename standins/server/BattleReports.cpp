@@ -291,7 +291,27 @@ void PaySpoils(Account& account, const MsgBattleReport& report) {
     account.lord.gold += loot.gold;
     account.lord.food += loot.food;
   }
-  account.lord.fame += report.battle_party_attack.fame_acquired;
+  const MsgBattlePartyInfo& party = report.battle_party_attack;
+  account.lord.fame += party.fame_acquired;
+  account.lord.medal_remains += party.medal_acquired;
+  (report.type_battle == "RAID" ? account.lord.medal_raid : account.lord.medal_pvp) +=
+      party.medal_acquired;
+}
+
+std::vector<MsgHero> BookLosses(Account& account, const MsgBattleReport& report) {
+  std::vector<MsgHero> party;
+  for (const MsgBattleHeroInfo& info : report.battle_party_attack.hero_infos) {
+    const MsgHero& after = info.hero_after;
+    const auto own = std::ranges::find(account.heroes, after.id, &MsgHero::id);
+    if (own == account.heroes.end()) {
+      party.push_back(after);
+      continue;
+    }
+    own->unit_count = after.unit_count;
+    own->hp_64 = after.hp_64;
+    party.push_back(*own);
+  }
+  return party;
 }
 
 MsgBattleReport CannedReport(const Account& account, std::string_view link_id) {

@@ -64,7 +64,12 @@ struct Clash {
 
 MsgBattleReport ClashReport(const MsgLord& attacker, const Clash& clash);
 
-// The gold and food that a report shows as taken and the fame it shows as won go to the lord.
+// The gold and food that a report shows as taken, and the fame and medals it shows as won, go to
+// the lord: a raid's medals to his raid medals, any other's to his battle medals.
 void PaySpoils(Account& account, const MsgBattleReport& report);
+
+// The troops and hit points that the report leaves the attacker's heroes are theirs from now on;
+// a lent hero's go back with him to his lord. Returns the party as it came back.
+std::vector<MsgHero> BookLosses(Account& account, const MsgBattleReport& report);
 
 }  // namespace standins

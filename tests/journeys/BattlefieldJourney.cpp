@@ -43,7 +43,7 @@ class BattlefieldJourney : public support::CityJourney {
     player.Settle();
   }
 
-  // A won battle against a lord pays what its result shows.
+  // A won battle against a lord pays what its result shows, medals with it.
   void ExpectLordSpoils(const MsgLord& before) {
     EXPECT_TRUE(player.Sees("+ 12,500"));
     EXPECT_TRUE(player.Sees("+ 5,500"));
@@ -51,6 +51,8 @@ class BattlefieldJourney : public support::CityJourney {
     EXPECT_EQ(Game().lord().gold, before.gold + 12500);
     EXPECT_EQ(Game().lord().food, before.food + 5500);
     EXPECT_EQ(Game().lord().fame, before.fame + 340);
+    EXPECT_EQ(Game().lord().medal_pvp, before.medal_pvp + 18);
+    EXPECT_EQ(Game().lord().medal_remains, before.medal_remains + 18);
     EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
   }
 
@@ -155,7 +157,8 @@ TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHa
   player.WaitFor("Tactics");
   EXPECT_EQ(server.Last<MsgLegionScoutRequest>().target_id, "lord-skarn");
   player.Screenshot("battlefield-targets-tactics");
-  const MsgLord before = server.account().lord;
+  Account troops_before = server.account();
+  const MsgLord before = troops_before.lord;
   FightFromTactics([&] {
     player.Screenshot("battlefield-battle-result");
     EXPECT_TRUE(player.Sees("Lv.29 Skarn"));
@@ -165,8 +168,17 @@ TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHa
               (std::vector<std::string>{"lord-skarn-WREN", "lord-skarn-XANDER", "lord-skarn-YARA"}))
         << "the defenders whom the scout saw";
     ExpectLordSpoils(before);
+    EXPECT_EQ(Game().lord().morale, before.morale - 2) << "what Skarn's row asks";
   });
-  EXPECT_EQ(server.Last<MsgLegionBattleRequest>().target_lord_id, "lord-skarn");
+  const auto& request = server.Last<MsgLegionBattleRequest>();
+  EXPECT_EQ(request.target_lord_id, "lord-skarn");
+  // The party comes back with the troops that the battle left it, the front hero grazed.
+  Account account = server.account();
+  const std::string front = Sent(request).front();
+  EXPECT_LT(account.Hero(front).unit_count, troops_before.Hero(front).unit_count);
+  for (const std::string& id : request.hero_ids) {
+    EXPECT_EQ(Game().GetHero(id)->unit_count, account.Hero(id).unit_count) << id;
+  }
 }
 
 TEST_F(BattlefieldJourney, TheFortressIsAttackedThroughItsOwnWindowBeforeABattle) {
@@ -192,6 +204,7 @@ TEST_F(BattlefieldJourney, TheFortressIsAttackedThroughItsOwnWindowBeforeABattle
               (std::vector<std::string>{"fort-SIGRID", "fort-TORVALD", "fort-UNA"}));
     EXPECT_EQ(Game().lord().gold, before.gold + 12500);
     EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+    EXPECT_EQ(Game().lord().morale, before.morale - 2) << "what the fortress's row asks";
   });
   EXPECT_EQ(server.Count("legion.fortressbattle"), 1);
 }
@@ -301,6 +314,7 @@ TEST_F(BattlefieldJourney, ARaidAttackTakesItsBlowItsMoraleAndALineInTheHistory)
   EXPECT_EQ(field.elite.histories.back().name, before.name);
   EXPECT_EQ(Game().lord().morale, before.morale - 1);
   EXPECT_EQ(Game().lord().medal_raid, before.medal_raid + 6);
+  EXPECT_EQ(Game().lord().medal_remains, before.medal_remains + 6) << "the medals held";
   EXPECT_EQ(Game().lord().morale, account.lord.morale);
 }
 

@@ -125,7 +125,8 @@ TEST_F(MailJourney, ARaidOnTheCityIsReplayedAndAvenged) {
   player.Screenshot("mail-notice");
 }
 
-// The revenge finds the lord who raided the city, with the party sent, and pays what it shows.
+// The revenge finds the lord who raided the city, with the party sent, pays what it shows and
+// costs the morale it asked; the raid's report offers no second revenge.
 TEST_F(MailJourney, ARevengeFightsTheRaiderAndPaysItsSpoils) {
   OpenMail();
   player.Tap("Mordrek raided your city");
@@ -150,10 +151,23 @@ TEST_F(MailJourney, ARevengeFightsTheRaiderAndPaysItsSpoils) {
   EXPECT_EQ(Game().lord().gold, before.gold + 12500);
   EXPECT_EQ(Game().lord().food, before.food + 5500);
   EXPECT_EQ(Game().lord().fame, before.fame + 340);
+  EXPECT_EQ(Game().lord().medal_remains, before.medal_remains + 18);
+  EXPECT_EQ(Game().lord().morale, before.morale - 3);
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
   player.Tap("Close");
   player.WaitUntil(
       "the way back", [&] { return SceneTag() != scene_tags::kBattle.scene; }, kBattleFrames);
+  phone.Quit();  // The report as the next sign-in finds it.
+  EnterCity();
+  player.Tap("Mail");
+  player.WaitFor("Reports");
+  player.Tap("Reports");  // Nothing new is reported: the mail opens on its gifts.
+  player.WaitFor("Mordrek raided your city");
+  player.Tap("Mordrek raided your city");
+  player.WaitFor("Replay");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Revenge")) << "avenged";
+  player.Screenshot("mail-report-avenged");
 }
 
 // A stored conquest opens from its report: the rewards, the forts and the medallists, and a fort's

@@ -16,6 +16,7 @@
 #include "standins/server/services/Arena.h"
 #include "standins/server/services/Champs.h"
 #include "standins/server/services/Conquest.h"
+#include "standins/server/services/LegionHome.h"
 #include "standins/server/services/WorldBoss.h"
 
 namespace standins {
@@ -91,14 +92,6 @@ MsgDevanElite MakeElite(const Battlefield& field) {
   return elite;
 }
 
-// The legions of the ranking: the player's first, so that it stands above those it has drawn
-// level with, then the others, whose medals fall with their place.
-std::vector<int64_t> LegionMedals(const Battlefield& field) {
-  std::vector<int64_t> medals = {field.own.medal_count};
-  for (int number = 1; number < field.ranked_legions; ++number) medals.push_back(2560 / number);
-  return medals;
-}
-
 MsgReward Ranked(const char* title, std::string_view kind, int amount) {
   MsgReward reward = MakeReward(kind, amount);
   reward.title = title;
@@ -106,6 +99,12 @@ MsgReward Ranked(const char* title, std::string_view kind, int amount) {
 }
 
 }  // namespace
+
+std::vector<int64_t> LegionMedals(const Battlefield& field) {
+  std::vector<int64_t> medals = {field.own.medal_count};
+  for (int number = 1; number < field.ranked_legions; ++number) medals.push_back(2560 / number);
+  return medals;
+}
 
 Battlefield::Battlefield(Account& account) : started(account.now) {
   own = MakeLegion("legion-1", "Iron Oath", account.lord.name, 4);
@@ -166,6 +165,7 @@ Battlefield::Battlefield(Account& account) : started(account.now) {
   fortress.recover_pct = 5;
 
   elite = MakeElite(*this);
+  raid_ends = account.now + elite.expires_in;
   rewards = {Ranked("First place", "RUNE", 50), Ranked("Last hit", "GOLD", 20000)};
   basic_rewards = {MakeReward("GOLD", 12000), MakeReward("FOOD", 8000)};
   Tally(account.lord);
@@ -186,6 +186,12 @@ void Battlefield::Tally(const MsgLord& lord) {
     own.medal_count += member.medal_raid + member.medal_pvp;
   }
   own.rank = Ladder(LegionMedals(*this)).RankOf(0);
+}
+
+void Battlefield::CatchUpRaid(int64_t now) {
+  if (status_raid != "BATTLE" || now < raid_ends) return;
+  status_raid = "FLEE";
+  type_raid_result = "LOSE";
 }
 
 MsgLegionMember LordAsMember(const MsgLord& lord) {
@@ -212,9 +218,9 @@ MsgLegionMember LordAsMember(const MsgLord& lord) {
   return member;
 }
 
-const MsgLegionMember* FindEnemyLord(Account& account, std::string_view id) {
+const MsgOppLegionMember* FindEnemyLord(Account& account, std::string_view id) {
   for (const MsgOppLegionMember& target : account.State<Battlefield>().enemies) {
-    if (target.legion_member.id == id) return &target.legion_member;
+    if (target.legion_member.id == id) return &target;
   }
   return nullptr;
 }
@@ -233,7 +239,8 @@ RaidStrike StrikeRaid(Account& account, bool all_out) {
   constexpr int kNormalMorale = 1;
   constexpr int kAllOutMorale = 4;
   constexpr int kAllOutFactor = 150;
-  const Battlefield& field = account.State<Battlefield>();
+  Battlefield& field = account.State<Battlefield>();
+  field.CatchUpRaid(account.now);
   if (field.status_raid != "BATTLE") throw Refusal{"The raid is over."};
   const MsgDevanElite& elite = field.elite;
   RaidStrike strike{
@@ -363,6 +370,7 @@ MsgLegionFortressResponse Fortress(Account& account) {
 MsgLegionRaidinfoResponse RaidInfo(Account& account) {
   Battlefield& field = account.State<Battlefield>();
   field.Tally(account.lord);
+  field.CatchUpRaid(account.now);
   MsgLegionRaidinfoResponse reply;
   reply.status_raid = field.status_raid;
   reply.legion = field.own;
@@ -372,6 +380,7 @@ MsgLegionRaidinfoResponse RaidInfo(Account& account) {
   reply.type_raid_result = field.type_raid_result;
   if (field.status_raid == "BATTLE") {
     reply.active_elite = field.elite;
+    reply.active_elite.expires_in = static_cast<int>(field.raid_ends - account.now);
   } else if (field.status_raid != "NONE") {
     reply.reward_elite = field.elite;
     reply.reward_elite.expires_in = 0;
@@ -385,6 +394,7 @@ MsgLegionRaidinfoResponse RaidInfo(Account& account) {
 
 MsgLegionRaidrewardResponse RaidReward(Account& account) {
   Battlefield& field = account.State<Battlefield>();
+  field.CatchUpRaid(account.now);
   if (field.status_raid != "REWARD" && field.status_raid != "FLEE") {
     throw Refusal{"There is no raid reward to collect."};
   }
@@ -405,12 +415,16 @@ MsgRankingLegionResponse LegionRanking(Account& account, const MsgRankingLegionR
   MsgRankingLegionResponse reply;
   for (const auto [entry, rank] : Ladder(medals).Page(request.rank, request.page_size, 0)) {
     const int number = static_cast<int>(entry);
+    // The legions that the player may join hold entries of their own, unless he is in one.
+    const MsgLegion* to_join = entry == 0 ? nullptr : LegionToJoinAt(account, number);
+    if (to_join && to_join->id == field.own.id) to_join = nullptr;
     MsgLegion legion = entry == 0 ? field.own
+                       : to_join  ? *to_join
                                   : MakeLegion("legion-r" + std::to_string(number),
                                                names[number % 5], "Berrin", 20);
     legion.rank = rank;
     legion.medal_count = static_cast<int>(medals[entry]);
-    if (entry > 0) {
+    if (entry > 0 && !to_join) {
       legion.emblem1 = number % 4;
       legion.emblem3 = (number + 1) % 4;
     }

@@ -27,7 +27,8 @@ struct Battlefield {
   // "BATTLE", "REWARD", "FLEE" or "NONE".
   std::string status_raid = "BATTLE";
   std::string type_raid_result = "WIN";
-  MsgDevanElite elite;
+  MsgDevanElite elite;    // Its time left is counted from `raid_ends` when it is sent.
+  int64_t raid_ends = 0;  // By the game's clock; the elite flees then, unless it has fallen.
   int hit_count = 7;
   std::vector<MsgReward> rewards;
   std::vector<MsgReward> basic_rewards;
@@ -39,13 +40,19 @@ struct Battlefield {
   // The books that follow the members: the player's record from his lord, the legion's head
   // count, the medals its members have won and its place among the legions.
   void Tally(const MsgLord& lord);
+  // An elite whose time is up has fled.
+  void CatchUpRaid(int64_t now);
 };
+
+// The medals of the legion ranking's entries: the player's legion first, so that it stands above
+// those it has drawn level with, then the others, whose medals fall with their place.
+std::vector<int64_t> LegionMedals(const Battlefield& field);
 
 // The lord as the member lists show him.
 MsgLegionMember LordAsMember(const MsgLord& lord);
 
-// A lord of the enemy legion, or null.
-const MsgLegionMember* FindEnemyLord(Account& account, std::string_view id);
+// A lord of the enemy legion, with what an attack on him costs, or null.
+const MsgOppLegionMember* FindEnemyLord(Account& account, std::string_view id);
 // Those who hold the enemy legion's fortress.
 std::vector<MsgHero> FortressGuards();
 

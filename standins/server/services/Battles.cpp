@@ -15,6 +15,7 @@
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Defence.h"
 #include "standins/server/services/Dungeon.h"
+#include "standins/server/services/Mail.h"
 #include "standins/server/services/NewWorld.h"
 #include "standins/server/services/Rival.h"
 #include "standins/server/services/WorldBoss.h"
@@ -88,17 +89,20 @@ Opponent DevanOpponent(const MsgDevan& devan) {
           .heroes = devan.heroes};
 }
 
-// The report, with its spoils paid, and the lord that results.
+// The report, with its spoils paid and its losses booked, and the lord that results. An arena's
+// duel costs no troops.
 template <typename Reply>
 Reply Fought(Account& account, const Clash& clash) {
   Reply reply;
-  if constexpr (requires { reply.heroes; }) {
-    reply.heroes = clash.party;
-  } else {
-    reply.party_heroes = clash.party;
-  }
   reply.report = ClashReport(account.lord, clash);
   PaySpoils(account, reply.report);
+  std::vector<MsgHero> party = clash.party;
+  if (clash.type_battle != "ARENA") party = BookLosses(account, reply.report);
+  if constexpr (requires { reply.heroes; }) {
+    reply.heroes = std::move(party);
+  } else {
+    reply.party_heroes = std::move(party);
+  }
   if constexpr (requires { reply.report_id; }) reply.report_id = account.NewId("report");
   if constexpr (requires { reply.lord_simple; }) {
     reply.lord_simple = account.lord;
@@ -112,15 +116,17 @@ MsgLegionBattleResponse Battle(Account& account, const MsgLegionBattleRequest& r
   if (request.target_lord_id.empty()) throw Refusal{"Whom to attack?"};
   const Opponent target =
       LordOpponent(request.target_lord_id, ScoutLord(account, request.target_lord_id));
-  auto clash = Against(account, request, target, kLordSpoils, "PVP");
-  auto reply = Fought<MsgLegionBattleResponse>(account, clash);
-  account.lord.medal_pvp += clash.medals;
-  reply.lord_simple = account.lord;
-  return reply;
+  const auto clash = Against(account, request, target, kLordSpoils, "PVP");
+  if (const MsgOppLegionMember* enemy = FindEnemyLord(account, request.target_lord_id)) {
+    account.Spend({.morale = enemy->need_morale});
+  }
+  return Fought<MsgLegionBattleResponse>(account, clash);
 }
 
-// A revenge finds the lord who raided the city, with the party sent or a hero lent by the legion.
+// A revenge finds the lord who raided the city, with the party sent or a hero lent by the legion,
+// and answers his raid once.
 MsgLegionRevengeResponse Revenge(Account& account, const MsgLegionRevengeRequest& request) {
+  MsgReport& raid = ReportToAvenge(account, request.report_id);
   Clash clash{.type_battle = "PVP",
               .opponent = LordOpponent(kRivalId, ScoutLord(account, kRivalId)),
               .fame = kLordSpoils.fame,
@@ -139,10 +145,9 @@ MsgLegionRevengeResponse Revenge(Account& account, const MsgLegionRevengeRequest
     clash.slots.push_back(request.support_slot_id);
   }
   if (clash.party.empty()) throw Refusal{"Nobody is sent into battle."};
-  auto reply = Fought<MsgLegionRevengeResponse>(account, clash);
-  account.lord.medal_pvp += clash.medals;
-  reply.lord_simple = account.lord;
-  return reply;
+  account.Spend({.morale = kRevengeMorale});
+  raid.is_revengable = false;
+  return Fought<MsgLegionRevengeResponse>(account, clash);
 }
 
 MsgLegionFortressbattleResponse Fortress(Account& account,
@@ -150,8 +155,9 @@ MsgLegionFortressbattleResponse Fortress(Account& account,
   const Battlefield& field = account.State<Battlefield>();
   Opponent fortress{
       .id = "fortress", .name = field.enemy.name, .level = 1, .heroes = FortressGuards()};
-  return Fought<MsgLegionFortressbattleResponse>(
-      account, Against(account, request, std::move(fortress), kLordSpoils, "LEGION_FORTRESS"));
+  const auto clash = Against(account, request, std::move(fortress), kLordSpoils, "LEGION_FORTRESS");
+  account.Spend({.morale = field.fortress.need_morale});
+  return Fought<MsgLegionFortressbattleResponse>(account, clash);
 }
 
 MsgLegionRaidResponse Raid(Account& account, const MsgLegionRaidRequest& request) {
@@ -161,7 +167,6 @@ MsgLegionRaidResponse Raid(Account& account, const MsgLegionRaidRequest& request
   auto reply = Fought<MsgLegionRaidResponse>(account, clash);
   const MsgBattlePartyInfo& elite = reply.report.battle_party_defense;
   AfterRaidFight(account, elite.hp_before_64 - elite.hp_after_64, strike.morale);
-  account.lord.medal_raid += clash.medals;
   reply.gained_medal = clash.medals;
   reply.lord_simple = account.lord;
   return reply;
@@ -214,8 +219,8 @@ MsgWorldbossBattleResponse WorldBoss(Account& account, const MsgWorldbossBattleR
   clash.endured =
       AfterWorldBossFight(account, request.part_id, AllOut(account, request.type_tactic));
   MsgWorldbossBattleResponse reply;
-  reply.heroes = clash.party;
   reply.battle_report = ClashReport(account.lord, clash);
+  reply.heroes = BookLosses(account, reply.battle_report);
   reply.rewards = part.attack_rewards;
   for (const MsgReward& reward : reply.rewards) account.Give(reward);
   reply.report_id = account.NewId("report");

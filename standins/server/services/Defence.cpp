@@ -63,7 +63,9 @@ const Service kDefence{DefendInfo, Scout};
 
 // Only the lord's own city, the rival's and the enemy legion's lords are on this server.
 MsgLegionScoutResponse ScoutLord(Account& account, std::string_view lord_id) {
-  if (const MsgLegionMember* enemy = FindEnemyLord(account, lord_id)) return ScoutEnemy(*enemy);
+  if (const MsgOppLegionMember* enemy = FindEnemyLord(account, lord_id)) {
+    return ScoutEnemy(enemy->legion_member);
+  }
   MsgLegionScoutResponse reply;
   if (ScoutRival(lord_id, reply)) return reply;
   if (lord_id != account.lord.id) throw Refusal{"That lord cannot be found."};

@@ -9,6 +9,7 @@
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/DemoAccount.h"
+#include "standins/server/Ladder.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Battlefield.h"
 
@@ -31,7 +32,6 @@ MsgLegion MakeLegion(const char* id, const char* name, const char* leader, int m
   legion.member_count_max = 30;
   legion.might = 20000 + 3100 * members;
   legion.rank = rank;
-  legion.medal_count = 40 + members;
   legion.type_legion = "LEGION_USER";
   legion.desc = std::string("The ") + name + " take lords of every level.";
   legion.auto_join = auto_join;
@@ -108,10 +108,6 @@ MsgLegionSingle Single(Account& account) {
   return single;
 }
 
-MsgLegion& Other(Account& account, std::string_view id) {
-  return Find(account.State<LegionHome>().others, &MsgLegion::id, id, "legion");
-}
-
 MsgLegionMember& Member(Account& account, std::string_view id) {
   return Find(Own(account).members, &MsgLegionMember::id, id, "member");
 }
@@ -143,13 +139,13 @@ MsgLegionMylegionResponse MyLegion(Account& account) {
 
 MsgLegionRecommendResponse Recommend(Account& account) {
   MsgLegionRecommendResponse reply;
-  reply.legions = account.State<LegionHome>().others;
+  reply.legions = LegionsToJoin(account);
   return reply;
 }
 
 MsgLegionSearchResponse Search(Account& account, const MsgLegionSearchRequest& request) {
   MsgLegionSearchResponse reply;
-  for (const MsgLegion& legion : account.State<LegionHome>().others) {
+  for (const MsgLegion& legion : LegionsToJoin(account)) {
     if (legion.name.find(request.keyword) != std::string::npos) reply.legions.push_back(legion);
   }
   return reply;
@@ -159,7 +155,8 @@ MsgLegionApplyResponse Apply(Account& account, const MsgLegionApplyRequest& requ
   RequireNoCoolDown(account);
   if (IsManager(account) && Own(account).own.id != kTrainingId)
     throw Refusal{"Hand your legion over before you join another."};
-  const MsgLegion legion = Other(account, request.legion_id);
+  std::vector<MsgLegion> legions = LegionsToJoin(account);
+  const MsgLegion legion = Find(legions, &MsgLegion::id, request.legion_id, "legion");
   MsgLegionApplyResponse reply;
   reply.auto_joined = legion.auto_join;
   if (legion.auto_join) MoveInto(account, legion);
@@ -356,6 +353,7 @@ LegionHome::LegionHome(Account& account) {
             MakeLegion("legion-4", "Order of the Long Twilight Watch", "Ysolde", 27, false, 7),
             MakeLegion("legion-5", "새벽의 기사단", "Seojun", 11, true, 15),
             MakeLegion("legion-6", "Moss Wardens", "Brannoc", 6, false, 31)};
+  for (const MsgLegion& legion : others) ranking_entries[legion.id] = legion.rank;
   applicants = {Applicant("lord-edda", "Edda", "GARRICK", 14, 6),
                 Applicant("lord-finn", "Finn", "HILDE", 9, 0)};
   int seen_ago = 0;
@@ -368,6 +366,29 @@ LegionHome::LegionHome(Account& account) {
   own.type_legion = "LEGION_USER";
   own.desc = "Sworn to hold the northern passes. We raid every evening; all levels welcome.";
   SyncLord(account);
+}
+
+std::vector<MsgLegion> LegionsToJoin(Account& account) {
+  LegionHome& home = account.State<LegionHome>();
+  Battlefield& field = Own(account);
+  field.Tally(account.lord);
+  const std::vector<int64_t> medals = LegionMedals(field);
+  const Ladder ladder(medals);
+  std::vector<MsgLegion> legions = home.others;
+  for (MsgLegion& legion : legions) {
+    const auto entry = static_cast<size_t>(home.ranking_entries.at(legion.id));
+    legion.rank = ladder.RankOf(entry);
+    legion.medal_count = static_cast<int>(medals.at(entry));
+  }
+  return legions;
+}
+
+const MsgLegion* LegionToJoinAt(Account& account, int entry) {
+  const LegionHome& home = account.State<LegionHome>();
+  for (const MsgLegion& legion : home.others) {
+    if (home.ranking_entries.at(legion.id) == entry) return &legion;
+  }
+  return nullptr;
 }
 
 void JoinTrainingLegion(Account& account) {

@@ -174,6 +174,12 @@ void Mailbox::AddBattle(Account& account, MsgBattleReport battle, std::string ti
   account.lord.alert.has_new_report = true;
 }
 
+MsgReport& ReportToAvenge(Account& account, std::string_view report_id) {
+  MsgReport& report = Find(account.State<Mailbox>().reports, &MsgReport::id, report_id, "report");
+  if (!report.is_revengable) throw Refusal{"That battle has been avenged."};
+  return report;
+}
+
 namespace {
 
 void SeedAlerts(Account& account) {
@@ -215,7 +221,7 @@ MsgReportBattleResponse Battle(Account& account, const MsgReportBattleRequest& r
     battle.battle_party_attack.lord_name = kRivalName;
     battle.battle_party_defense.lord_id = account.lord.id;
     battle.battle_party_defense.lord_name = account.lord.name;
-    reply.need_morale = 3;
+    reply.need_morale = kRevengeMorale;
     reply.revenge_factor = 20;
   }
   return reply;

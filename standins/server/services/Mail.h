@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "messages/Records.h"
@@ -26,5 +27,9 @@ struct Mailbox {
   int exchange_count = 0;
   std::map<std::string, MsgBattleReport> battles;  // By link id.
 };
+
+// The report of a raid on the city that a revenge answers; refuses one that does not call for
+// revenge, or no longer does.
+MsgReport& ReportToAvenge(Account& account, std::string_view report_id);
 
 }  // namespace standins

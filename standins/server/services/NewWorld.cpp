@@ -205,6 +205,7 @@ void AttackLord(Account& account, const SeasonMap& map, const March& march) {
   if (clash.party.empty()) return;
   MsgBattleReport report = ClashReport(account.lord, clash);
   PaySpoils(account, report);
+  BookLosses(account, report);
   account.State<Mailbox>().AddBattle(account, std::move(report), "Victory over " + castle->name,
                                      "Your party stormed the castle and carried off its stores.");
 }
@@ -569,6 +570,13 @@ namespace {
 
 const Service kNewWorld{Index,  Scan,    Recent, Detail, Scout,   Action,       Quicken,
                         Recall, Retreat, Move,   Find,   Minimap, InvaderDetail};
+
+// A march does what it went for when it arrives, whether the map is looked at or not: an attack's
+// report is in the mailbox at the next call.
+void MarchesArrive(Account& account) {
+  if (SeasonMap* map = account.ExistingState<SeasonMap>()) Arrive(account, *map);
+}
+const ClockWork kMarches{MarchesArrive};
 
 }  // namespace
 

@@ -28,8 +28,7 @@ MsgWorldBossPart MakePart(const char* id, const char* name, int64_t hp, int fact
   body.id = std::string("argoth-") + id;
   body.card_id = std::string("ARGOTH_") + id;  // Each part has a picture of its own.
   body.name = name;
-  body.hp_max_64 = 6'000'000'000;
-  body.hp_64 = hp;
+  body.hp_64 = hp;  // Its full hit points follow from what its hunters have dealt.
   part.heroes.push_back(std::move(body));
   part.attack_rewards = {MakeReward("GOLD", 5000), MakeReward("FOOD", 3000)};
   part.clear_rewards = {MakeReward("RUNE", 20), MakeReward("ITEM", 1, "EXP_TOME")};
@@ -100,6 +99,15 @@ WorldBossLair::WorldBossLair(Account& account) : woke_at(account.now) {
   hunters.push_back({members.at(1), 12'400'000'000, 19});
   hunters.push_back({members.at(2), 2'100'000'000, 7});
   boss.headcount = static_cast<int>(hunters.size()) + 1;
+  // What the parts have lost is what their hunters have dealt, shared out among them.
+  int64_t dealt = damage;
+  for (const Hunter& hunter : hunters) dealt += hunter.damage;
+  const auto parts = static_cast<int64_t>(boss.parts.size());
+  for (MsgWorldBossPart& part : boss.parts) {
+    MsgHero& body = part.heroes.at(0);
+    body.hp_max_64 = body.original_hp_64 =
+        body.hp_64 + dealt / parts + (&part == &boss.parts.back() ? dealt % parts : 0);
+  }
   rewards = {Titled("Hunter's share", "GOLD", 30000), Titled("Hunter's share", "FOOD", 20000)};
   damage_rewards = {Titled("Damage rank 37", "RUNE", 50)};
   count_rewards = {Titled("Attack count rank 12", "RUNE", 30)};

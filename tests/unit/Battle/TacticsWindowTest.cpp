@@ -298,6 +298,8 @@ TEST_F(TacticsWindowTest, ARefusedBattleClosesTheWindow) {
 // Out of sight behind the picker, the window waits for as long as the battle's answer takes, and a
 // failed transfer leads back to the title.
 TEST_F(TacticsWindowTest, ABattleIsAwaitedOutOfSightAndItsFailureLeadsToTheTitle) {
+  // Morale for both attacks.
+  server.Edit([](Account& account) { account.lord.morale = account.lord.morale_max = 10; });
   const auto show = [&] {
     Show([&] {
       return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-skarn", 1,
@@ -319,6 +321,9 @@ TEST_F(TacticsWindowTest, ABattleIsAwaitedOutOfSightAndItsFailureLeadsToTheTitle
   show();
   server.Break("legion.battle", standins::Fault::Fail());
   AttackWithTheRecommendedParty();
+  // The first battle has left the party short of troops.
+  player.WaitFor("Attack anyway?");
+  player.Tap("OK");
   player.WaitFor("Returning to the title screen.");
   EXPECT_FALSE(finished_);
 }
@@ -458,7 +463,7 @@ TEST_F(TacticsWindowTest, ARevengeTakesASupporterFirstAndSendsItApart) {
   Show([&] {
     auto window = std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_REVENGE, Scout(),
                                                   "lord-skarn", 1, true, kZ);
-    window->SetReportId("report-3");
+    window->SetReportId("mail-report-1");
     return window;
   });
   player.Tap("Attack");
@@ -484,7 +489,7 @@ TEST_F(TacticsWindowTest, ARevengeTakesASupporterFirstAndSendsItApart) {
   player.Tap("Attack");
   player.WaitUntil("the request", [&] { return server.Count("legion.revenge") == 1; });
   const auto& request = server.Last<MsgLegionRevengeRequest>();
-  EXPECT_EQ(request.report_id, "report-3");
+  EXPECT_EQ(request.report_id, "mail-report-1");
   EXPECT_EQ(request.support_lord_id, "lord-Thorne");
   ASSERT_GE(request.support_slot_id, 0);
   EXPECT_THAT(request.slot_ids, testing::Not(testing::Contains(request.support_slot_id)));

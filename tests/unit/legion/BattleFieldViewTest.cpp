@@ -107,11 +107,16 @@ class BattleFieldViewTest : public support::Stage {
 };
 
 // The raid's countdown belongs to the raid's page: once the player has gone on to another page,
-// its end loads nothing; on its own page the same end brings the raid again.
+// its end loads nothing; on its own page the end of the next raid brings the raid again.
 TEST_F(BattleFieldViewTest, TheRaidsEndReloadsOnlyTheRaidsOwnPage) {
-  server.Edit([](standins::Account& account) {
-    account.State<standins::Battlefield>().elite.expires_in = 60;
-  });
+  const auto raid_ending_in = [&](int seconds) {
+    server.Edit([seconds](standins::Account& account) {
+      auto& field = account.State<standins::Battlefield>();
+      field.status_raid = "BATTLE";
+      field.raid_ends = account.now + seconds;
+    });
+  };
+  raid_ending_in(60);
   Open<BattleFieldView>(&scene(), 1, 10);
   player.WaitFor("All-out");
   player.Tap("Battlefield");
@@ -121,6 +126,7 @@ TEST_F(BattleFieldViewTest, TheRaidsEndReloadsOnlyTheRaidsOwnPage) {
   EXPECT_EQ(server.Count("legion.index"), 1);
   EXPECT_EQ(server.Count("legion.raidinfo"), 1);
 
+  raid_ending_in(60);
   player.Tap("Raid");
   player.WaitFor("All-out");
   clock.Advance(61s);

@@ -125,14 +125,57 @@ TEST(BattleReportsTest, AnOpponentWhoCannotFallLosesExactlyTheBlowAndOutlastsThe
 }
 
 TEST(BattleReportsTest, TheSpoilsOfAReportGoToTheLord) {
-  Account account;
-  account.lord.gold = 100;
-  account.lord.food = 50;
-  account.lord.fame = 10;
-  PaySpoils(account, ClashReport(account.lord, Against(Three())));
-  EXPECT_EQ(account.lord.gold, 1600);
-  EXPECT_EQ(account.lord.food, 850);
-  EXPECT_EQ(account.lord.fame, 130);
+  const struct {
+    const char* type_battle;
+    int raid_medals, battle_medals;
+  } kCases[] = {{"PVP", 0, 18}, {"RAID", 18, 0}};
+  for (const auto& kind : kCases) {
+    SCOPED_TRACE(kind.type_battle);
+    Account account;
+    account.lord.gold = 100;
+    account.lord.food = 50;
+    account.lord.fame = 10;
+    account.lord.medal_remains = 5;
+    Clash clash = Against(Three());
+    clash.type_battle = kind.type_battle;
+    clash.medals = 18;
+    PaySpoils(account, ClashReport(account.lord, clash));
+    EXPECT_EQ(account.lord.gold, 1600);
+    EXPECT_EQ(account.lord.food, 850);
+    EXPECT_EQ(account.lord.fame, 130);
+    EXPECT_EQ(account.lord.medal_remains, 23) << "the medals held";
+    EXPECT_EQ(account.lord.medal_raid, kind.raid_medals);
+    EXPECT_EQ(account.lord.medal_pvp, kind.battle_medals);
+  }
+}
+
+// The heroes come back with what the report left them, won or lost; a lent hero is not booked.
+TEST(BattleReportsTest, TheLossesOfTheLordsHeroesAreBooked) {
+  for (const bool party_wins : {true, false}) {
+    SCOPED_TRACE(party_wins ? "won" : "lost");
+    Account account;
+    Clash clash = Against(Three(), party_wins);
+    account.heroes = {clash.party.at(1)};  // In front; the first is lent.
+    const MsgBattleReport report = ClashReport(account.lord, clash);
+    const std::vector<MsgHero> back = BookLosses(account, report);
+    ASSERT_EQ(back.size(), 2u);
+    for (size_t i = 0; i < back.size(); ++i) {
+      const MsgHero& after = report.battle_party_attack.hero_infos.at(i).hero_after;
+      EXPECT_EQ(back[i].id, after.id);
+      EXPECT_EQ(back[i].unit_count, after.unit_count);
+      EXPECT_EQ(back[i].hp_64, after.hp_64);
+    }
+    const MsgHero& own = account.heroes.front();
+    EXPECT_EQ(own.unit_count, back.back().unit_count);
+    EXPECT_EQ(own.hp_64, back.back().hp_64);
+    if (party_wins) {
+      EXPECT_GT(own.unit_count, 0);
+      EXPECT_LT(own.hp_64, own.hp_max_64) << "grazed";
+    } else {
+      EXPECT_EQ(own.unit_count, 0);
+    }
+    EXPECT_EQ(account.heroes.size(), 1u);
+  }
 }
 
 }  // namespace

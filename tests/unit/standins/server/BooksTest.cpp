@@ -9,10 +9,14 @@
 #include "messages/Constants.h"
 #include "messages/LegionMessages.h"
 #include "messages/RankingMessages.h"
+#include "messages/ReportMessages.h"
 #include "messages/WorldbossMessages.h"
+#include "messages/WorldmapMessages.h"
 #include "standins/server/Backend.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Battlefield.h"
+#include "standins/server/services/LegionHome.h"
+#include "standins/server/services/Mail.h"
 #include "standins/server/services/WorldBoss.h"
 
 namespace standins {
@@ -123,6 +127,31 @@ TEST_F(BooksTest, TheWorldBossRankingsStandInOrderWithThePlayerAtTheWindowsPlace
   check(0, 0);
 }
 
+// What the parts have lost is what the ranking's hunters have dealt, before and after an attack.
+TEST_F(BooksTest, TheWorldBossPartsHaveLostWhatItsHuntersDealt) {
+  const auto check = [&] {
+    int64_t lost = 0;
+    for (const MsgWorldBossPart& part : Ask<MsgWorldbossInfoResponse>().world_boss.parts) {
+      lost += part.heroes.at(0).hp_max_64 - part.heroes.at(0).hp_64;
+    }
+    const auto [rows, around] = Rows<MsgRankingWorldbossResponse>(
+        MsgRankingWorldbossRequest{.type_ranking = g_api_constants.RANKING_DAMAGE},
+        [](const MsgRankingWorldbossResponse& reply) {
+          std::vector<Row> rows;
+          for (const MsgWorldBossRanker& ranker : reply.rankers) {
+            rows.push_back({ranker.legion_member.rank, ranker.value, ranker.legion_member.id});
+          }
+          return rows;
+        });
+    int64_t dealt = 0;
+    for (const Row& row : rows) dealt += row.value;
+    EXPECT_EQ(lost, dealt);
+  };
+  check();
+  EXPECT_EQ(AfterWorldBossFight(backend.account, "WING", false), WorldBossLair::kBlow);
+  check();
+}
+
 TEST_F(BooksTest, TheLegionAndLordRankingsStandInOrderWithThePlayerAtHisPlace) {
   const auto legion_rows = [](const MsgRankingLegionResponse& reply) {
     std::vector<Row> rows;
@@ -178,6 +207,94 @@ TEST_F(BooksTest, ALegionHasTheMedalsThatItsMembersWon) {
   EXPECT_EQ(player->level, backend.account.lord.level);
   backend.account.lord.medal_pvp += 18;
   EXPECT_EQ(Ask<MsgLegionIndexResponse>().legion_pair.legion.medal_count, medals_of(members) + 18);
+}
+
+// The legions that the player may join stand in the legion ranking where their ranks put them,
+// with the same medals.
+TEST_F(BooksTest, TheLegionsToJoinStandInTheLegionRankingAtTheirRanks) {
+  const auto [rows, around] = Rows<MsgRankingLegionResponse>(
+      MsgRankingLegionRequest{}, [](const MsgRankingLegionResponse& reply) {
+        std::vector<Row> rows;
+        for (const MsgLegion& legion : reply.legions) {
+          rows.push_back({legion.rank, legion.medal_count, legion.id});
+        }
+        return rows;
+      });
+  const auto legions = Ask<MsgLegionRecommendResponse>().legions;
+  ASSERT_FALSE(legions.empty());
+  for (const MsgLegion& legion : legions) {
+    SCOPED_TRACE(legion.name);
+    ASSERT_GT(legion.rank, 0);
+    const Row& there = rows.at(static_cast<size_t>(legion.rank) - 1);
+    EXPECT_EQ(there.id, legion.id);
+    EXPECT_EQ(there.value, legion.medal_count);
+  }
+}
+
+// A revenge costs the morale that its report asks and answers the raid once; a legion battle
+// costs what its target's row asks.
+TEST_F(BooksTest, ARevengeAndALegionBattleSpendTheirMoraleAndARaidIsAvengedOnce) {
+  Account& account = backend.account;
+  account.lord.morale = account.lord.morale_max = 6;
+  const std::string hero = account.heroes.front().id;
+  const MsgLegionRevengeRequest revenge{
+      .report_id = "mail-report-1", .hero_ids = {hero}, .slot_ids = {0}};
+  const int need_morale =
+      Ask<MsgReportBattleResponse>(MsgReportBattleRequest{.report_id = revenge.report_id})
+          .need_morale;
+  EXPECT_GT(need_morale, 0);
+  Ask<MsgLegionRevengeResponse>(revenge);
+  EXPECT_EQ(account.lord.morale, 6 - need_morale);
+  const auto& reports = account.State<Mailbox>().reports;
+  EXPECT_FALSE(Find(reports, &MsgReport::id, revenge.report_id, "report").is_revengable);
+  EXPECT_THROW(Ask<MsgLegionRevengeResponse>(revenge), Refusal) << "avenged already";
+
+  account.lord.morale = 6;
+  const auto enemies = Ask<MsgLegionOpplegionmemberResponse>().members;
+  const MsgOppLegionMember& target = enemies.front();
+  Ask<MsgLegionBattleResponse>(MsgLegionBattleRequest{
+      .target_lord_id = target.legion_member.id, .hero_ids = {hero}, .slot_ids = {0}});
+  EXPECT_EQ(account.lord.morale, 6 - target.need_morale);
+  EXPECT_GT(target.need_morale, 0);
+}
+
+// A march on a lord fights when it arrives, whatever the game asks next: its report waits in the
+// mailbox, and the party comes back with the troops that the battle left it.
+TEST_F(BooksTest, AMarchOnALordFightsOnArrivalWithoutTheMapBeingAsked) {
+  Account& account = backend.account;
+  const MsgHero hero = account.heroes.front();
+  Ask<MsgWorldmapActionResponse>(MsgWorldmapActionRequest{
+      .x = 72, .y = 66, .action_id = "BATTLE", .hero_ids = {hero.id}, .slot_ids = {0}});
+  account.lord.alert.has_new_report = false;
+  account.AdvanceTo(account.now + 60 * 60);
+  const MsgReport& report = account.State<Mailbox>().reports.front();
+  EXPECT_EQ(report.title, "Victory over Morcant");
+  EXPECT_GT(report.pillage_gold, 0);
+  EXPECT_TRUE(account.lord.alert.has_new_report);
+  const MsgBattleReport& battle = account.State<Mailbox>().battles.at(report.link_id);
+  const MsgHero& after = battle.battle_party_attack.hero_infos.at(0).hero_after;
+  EXPECT_LT(after.hp_64, hero.hp_64) << "grazed";
+  EXPECT_EQ(account.Hero(hero.id).hp_64, after.hp_64);
+  EXPECT_EQ(account.Hero(hero.id).unit_count, after.unit_count);
+}
+
+// The raid's time runs on the game's clock: its countdown falls, and once it is up the elite has
+// fled and can no longer be attacked.
+TEST_F(BooksTest, TheRaidsTimeRunsOnTheGamesClock) {
+  Account& account = backend.account;
+  const int left = Ask<MsgLegionRaidinfoResponse>().active_elite.expires_in;
+  ASSERT_GT(left, 600);
+  account.AdvanceTo(account.now + 600);
+  EXPECT_EQ(Ask<MsgLegionRaidinfoResponse>().active_elite.expires_in, left - 600);
+
+  account.AdvanceTo(account.now + left);
+  const auto fled = Ask<MsgLegionRaidinfoResponse>();
+  EXPECT_EQ(fled.status_raid, "FLEE");
+  EXPECT_EQ(fled.reward_elite.elite_id, "elite-1");
+  const std::string hero = account.heroes.front().id;
+  EXPECT_THROW(
+      Ask<MsgLegionRaidResponse>(MsgLegionRaidRequest{.hero_ids = {hero}, .slot_ids = {0}}),
+      Refusal);
 }
 
 // A game back from its title screen has forgotten the channel's lines: its first poll brings the
