@@ -44,9 +44,7 @@ constexpr CaptionStyle kSortCaption{.size = 25};
 
 PrepareJoinWindow::PrepareJoinWindow(engine::Node* parent, int z, ChampsJoinData data)
     : data_(std::move(data)) {
-  Init(parent, kWindow, z);
-  DeleteOutsideBtn(true);
-  DeleteOutsideBtn(false);
+  Init(parent, kWindow, z, {.outside_taps = false});
   CreateTitle(XeLocalizedString("PREPARE_JOIN"))->FitRect({450, 60});
   std::vector<HeroModel> heroes;
   for (const MsgHero& hero : data_.heroes) heroes.emplace_back(hero);

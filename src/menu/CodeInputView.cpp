@@ -32,10 +32,8 @@ constexpr TextStyle kWarningStyle{.size = 21,
 CodeInputView::CodeInputView(engine::Node* parent, int z, std::string name, std::string code,
                              std::string level)
     : name_(std::move(name)), code_(std::move(code)) {
-  Init(parent, kWindow, z);
   // A tap beside the frame leaves it open: only the exit button and the back key close it.
-  DeleteOutsideBtn(true);
-  DeleteOutsideBtn(false);
+  Init(parent, kWindow, z, {.outside_taps = false});
   CreateTitle(XeLocalizedString("NOTICE"));
   const int y = frame_bottom() - kButtonsAbove;
   load_ = MakeButton(content(), {520, y}, XeLocalizedString("LOAD_LORD"));

@@ -37,10 +37,8 @@ constexpr TextStyle kInputStyle{.size = 25,
 }  // namespace
 
 RecommendView::RecommendView(engine::Node* parent, int z) {
-  Init(parent, kWindow, z);
   // A tap beside the frame leaves it open: only the exit button and the back key close it.
-  DeleteOutsideBtn(true);
-  DeleteOutsideBtn(false);
+  Init(parent, kWindow, z, {.outside_taps = false});
   CreateTitle(XeLocalizedString("RECOMMEND_INPUT"));
   _CreateText(
       StringFormat(XeLocalizedString("RECOMMEND_WINDOW_TEXT1"), Game().lord().recommend_get_count),

@@ -94,10 +94,8 @@ ReportDetailWindow::ReportDetailWindow(engine::Node* parent, const MsgDeposit& g
 ReportDetailWindow::~ReportDetailWindow() = default;
 
 void ReportDetailWindow::_InitFrame(engine::Node* parent, Frame frame, int z) {
-  Init(parent, frame, z);
   // A tap beside the frame leaves it open: only the exit button and the back key close it.
-  DeleteOutsideBtn(true);
-  DeleteOutsideBtn(false);
+  Init(parent, frame, z, {.outside_taps = false});
 }
 
 // --- The picture ---

@@ -119,10 +119,8 @@ ReportView::ReportView(engine::Node* parent, int z)
     : tab_(FirstMailTab(Game().lord().alert)),
       deposit_alert_(Game().lord().alert.has_new_deposit),
       mail_file_(AniFileResourceManager::Get()->GetAnifileData(kMailFile)) {
-  Init(parent, kWindowFrame, z);
   // A tap beside the frame leaves it open: only the exit button and the back key close it.
-  DeleteOutsideBtn(true);
-  DeleteOutsideBtn(false);
+  Init(parent, kWindowFrame, z, {.outside_taps = false});
   CreateTitle(XeLocalizedString("REPORT"));
   SendNet();
   SetExitTutorialId(TriggerOBJId::MAINMENU_MAIL_WIN_CLOSE_BTN);

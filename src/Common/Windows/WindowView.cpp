@@ -61,6 +61,10 @@ void WindowView::Init(engine::Node* parent, Frame frame, int z, const WindowOpti
   frame_sprite_ =
       std::make_unique<AniSprite>(content(), file, frame, frame_.corner() - art.corner());
   if (options.exit_button) CreateBtnExit(options.exit_offset);
+  if (!options.outside_taps) {
+    DeleteOutsideBtn(false);
+    DeleteOutsideBtn(true);
+  }
 }
 
 SvLabelTTF* WindowView::CreateTitle(std::string_view text) {

@@ -37,6 +37,8 @@ struct WindowOptions {
   Point exit_offset{-58, 58};  // From the frame's top-right corner.
   // The back key leaves even a window without an exit button.
   bool back_key_leaves = false;
+  // A tap above or below the frame leaves it, as it leaves most windows.
+  bool outside_taps = true;
 };
 
 // Which taps outside the frame leave the window.
