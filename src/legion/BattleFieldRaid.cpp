@@ -58,19 +58,20 @@ constexpr int kMaxHeroes = 5;
 // Measured from the sheet's top-left corner.
 constexpr Point kBaseAt{0, 0};
 constexpr Point kTitle{10, 10};
-constexpr Point kRemain{330, 52};  // Its right end, before the time bar.
-constexpr Point kRaidBar{490, 66};
+constexpr Point kRemain{650, 10};  // Its right end, over the time bar.
+constexpr Point kRaidBar{450, 66};
 constexpr Point kHpAt{20, 416};
 constexpr Point kAttackFirst{170, 515};
 constexpr Point kAttackAll{490, 515};
 constexpr Point kAttackDetailAt{0, 12};  // From an attack button's middle, under its caption.
-constexpr Point kResultAt{320, 452};
-constexpr Point kResultCheck{320, 542};
-constexpr Point kShareAt{10, 590};
-constexpr Point kShareInfo{600, 655};
-constexpr Point kStripAt{0, 745};
-constexpr Point kMoreView{552, 773};
-constexpr int kFirstLine = 820;
+constexpr Point kResultAt{320, 440};
+constexpr Point kResultCheck{320, 515};
+constexpr Point kShareAt{10, 565};
+constexpr Point kShareInfo{400, 623};
+// The log's strip under the share's panel, and its button under the strip's right end.
+constexpr Point kStripAt{0, 714};
+constexpr Point kMoreView{552, 798};
+constexpr int kFirstLine = 845;
 // The page without a raid, from the sheet's corner.
 constexpr Point kSearchPanel{0, 380};
 constexpr Point kSearchInfo{600, 420};
@@ -262,7 +263,7 @@ void BattleFieldView::CreateRaidDamageGraph(const ScrollList::Row& row) {
 
 void BattleFieldView::CreateRaidHistory(const ScrollList::Row& row) {
   engine::Sprite* strip = row.AddFrame(GetAniFile(AniFile::LegionCommon), kStrip, kStripAt);
-  SpriteAddText(strip, XeLocalizedString("RAID_HISTORY"), {20, 12}, kStripTitle);
+  SpriteAddText(strip, XeLocalizedString("RAID_HISTORY"), {20, 8}, kStripTitle);
   row.AddButton(window_file(), window_frames::kSmallButton, kMoreView, kMoreViewAction)
       .SetText(XeLocalizedString("MORE_VIEW"), {.size = 21});
 

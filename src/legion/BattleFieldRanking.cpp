@@ -44,18 +44,18 @@ constexpr Point kInfo{350, 170};
 constexpr int kListBackY = 200;  // Under the line above.
 constexpr int kTabY = 140;
 constexpr Point kRewardButton{632, 142};  // Of 130 points.
-constexpr Point kToggleButton{496, 142};
+constexpr Point kToggleButton{490, 142};
 constexpr int kPagingY = 80;  // Above the frame's bottom.
 // Measured from a row's top-left corner.
 constexpr int kLabelX = 283;
-constexpr int kValueX = 300;
+constexpr int kValueX = 350;
 constexpr Point kEmblemAt{175, 65};
 constexpr Point kFace{80, 14};
 
 constexpr TextStyle kInfoStyle{
     .size = 19, .color = palette::kBody, .align = Align::Center, .fit = {640, 30}};
 constexpr TextStyle kLabel{.size = 21, .color = palette::kOrange, .align = Align::Right};
-constexpr TextStyle kValue{.size = 21, .color = palette::kBody, .fit = {300, 30}};
+constexpr TextStyle kValue{.size = 21, .color = palette::kBody, .fit = {280, 30}};
 constexpr Color kToggleColor{19, 65, 71};
 
 constexpr const char* kRankingTabs[] = {"LEGION_TAB_10", "LEGION_TAB_11", "LEGION_TAB_12"};

@@ -21,6 +21,7 @@
 #include "Common/Widgets/TriggerObjects.h"
 #include "Common/Windows/RecoveryWindow.h"
 #include "Common/Windows/SelectWindow.h"
+#include "Fx/ShineEffects.h"
 #include "Hero/HeroView.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
@@ -56,12 +57,12 @@ constexpr Frame kVersus{19, 2};
 constexpr Frame kStrip{19, 3};
 constexpr int kBarPlateRow = 20;  // A plate for each bar, in the order of BattleFieldBar.
 constexpr Frame kOverlay{20, 5};
-constexpr Frame kConquestShine{20, 6};
 constexpr GaugeFrames kBossHp{.row = 20, .back = 7, .fill = 8};
 constexpr GaugeFrames kBossTime{.row = 31, .back = 0, .fill = 1};
 constexpr ButtonFrames kInfoButton{23, 0, 1};
 // Of the legion's language file.
 constexpr Frame kRankDigits{2, 0};
+constexpr Frame kConquestShine{4, 3};
 constexpr Frame kRankMark{2, 10};
 // Of the menu file.
 constexpr Frame kRankUp{0, 13};
@@ -151,7 +152,7 @@ int GaugeWidth(std::int64_t hp, std::int64_t hp_max, int full) {
 
 BattleFieldView::BattleFieldView(engine::Node* parent, int mode, int z)
     : mode_(static_cast<Mode>(std::clamp<int>(mode, 0, std::ssize(kTabCaptions) - 1))) {
-  Init(parent, kWindowFrame, z);
+  Init(parent, kWindowFrame, z, {.outside_taps = false});
   SetExitTutorialId(TriggerOBJId::MAINMENU_LEGION_WIN_CLOSE_BTN);
   first_raid_load_ = mode_ == Mode::Raid;
   AniFileResourceManager& files = *AniFileResourceManager::Get();
@@ -385,7 +386,10 @@ void BattleFieldView::CreateBarConquest(const ScrollList::Row& row) {
       row.sprite,
       StringFormat(XeLocalizedString("BATTLE_RET"), index_.ctf_win_count, index_.ctf_lose_count),
       kCaption, kCaptionStyle);
-  if (battle) row.AddFrame(GetAniFile(AniFile::LegionCommon), kConquestShine, {0, 6});
+  if (battle) {
+    EffectShineRepeatCreate(
+        row.AddFrame(GetAniFile(AniFile::LegionLanguage), kConquestShine, {0, 6}));
+  }
   _CreateConquestButton(row, battle, not_available);
   _CreateConquestPhase(row, battle, not_available);
 }

@@ -52,11 +52,11 @@ constexpr int kFortressHeight = 350;
 constexpr int kFortGaugeWidth = 444;
 
 // Measured from the frame's top-left corner.
-constexpr Point kFortPicture{36, 110};
-constexpr Point kFortGauge{46, 396};
-constexpr Point kFortRemain{440, 128};
-constexpr Point kFortTimer{560, 140};
-constexpr Point kFortAttack{530, 320};
+constexpr Point kFortPicture{36, 120};
+constexpr Point kFortGauge{46, 306};    // Over the attack, on the picture's lower part.
+constexpr Point kFortRemain{350, 128};  // Its right end, before the time bar.
+constexpr Point kFortTimer{480, 140};
+constexpr Point kFortAttack{360, 390};
 constexpr Point kFortInfo{80, 160};
 
 // Measured from a row's top-left corner.
@@ -98,7 +98,7 @@ void SortTargets(std::vector<MsgOppLegionMember>& targets) {
 LegionTargetView::LegionTargetView(engine::Node* parent, AniFileData* list_file,
                                    const MsgLegionPair& pair, int z)
     : list_file_(list_file ? list_file : GetAniFile(AniFile::LegionCommon)), pair_(pair) {
-  Init(parent, kWindowFrame, z);
+  Init(parent, kWindowFrame, z, {.outside_taps = false});
   CreateTitle(pair_.opp_legion.name);
   SendNet();
 }
@@ -191,7 +191,7 @@ void LegionTargetView::CreateTargetList(const ScrollList::Row& row) {
   }
   SpriteAddSprite(plate, GetAniFile(AniFile::MenuCommon), kMedal, kMedalIcon);
   const std::string medals = std::to_string(member.medal_remains);
-  SpriteAddText(plate, medals, kMedals, kLevelStyle.Sized(29 - static_cast<int>(medals.size())));
+  SpriteAddText(plate, medals, kMedals, kLevelStyle.Sized(31 - static_cast<int>(medals.size())));
   const int level_width = SpriteAddText(plate, LevelText(member.level), kLevel, kLevelStyle);
   SpriteAddSvLabeTTF(plate, member.name, {kLevel.x + level_width + 8, kLevel.y}, kNameStyle);
   SpriteAddText(plate, std::to_string(row.index + 1), kRowNumber, kRowNumberStyle);

@@ -54,7 +54,7 @@ MemberWindow::MemberWindow(engine::Node* parent, AniFileData* list_file, const M
     : list_file_(list_file ? list_file : GetAniFile(AniFile::LegionCommon)),
       legion_(legion),
       own_(own) {
-  Init(parent, kWindowFrame, z);
+  Init(parent, kWindowFrame, z, {.outside_taps = false});
   InitView();
   SendNet_Info();
 }

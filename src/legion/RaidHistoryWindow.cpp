@@ -52,11 +52,11 @@ struct LineLayout {
   Align align;
   int mark_x;
 };
-constexpr LineLayout kOwnLayout{.card_x = 20, .text_x = 150, .align = Align::Left, .mark_x = 420};
+constexpr LineLayout kOwnLayout{.card_x = 36, .text_x = 150, .align = Align::Left, .mark_x = 420};
 constexpr LineLayout kOtherLayout{
     .card_x = 500, .text_x = 476, .align = Align::Right, .mark_x = 80};
 constexpr int kFirstLineY = 18;
-constexpr int kAgeY = 52;
+constexpr int kAgeY = 48;
 constexpr int kMarkY = 62;
 
 constexpr TextStyle kLevel{.size = 21, .color = palette::kOrange};
@@ -133,7 +133,7 @@ RaidHistoryWindow::RaidHistoryWindow(engine::Node* parent, const LegionEliteApi&
       lines_(elite.raid_log.rbegin(), elite.raid_log.rend()),
       live_(true),
       own_percent_(elite.own_damage_percent) {
-  Init(parent, kWindowFrame, z);
+  Init(parent, kWindowFrame, z, {.outside_taps = false});
   InitView();
 }
 
@@ -144,7 +144,7 @@ RaidHistoryWindow::RaidHistoryWindow(engine::Node* parent, std::string own_legio
       lines_(histories.rbegin(), histories.rend()),
       live_(false),
       result_(std::move(result)) {
-  Init(parent, kWindowFrame, z);
+  Init(parent, kWindowFrame, z, {.outside_taps = false});
   InitView();
 }
 
@@ -183,9 +183,9 @@ void RaidHistoryWindow::CreateRaidResult(const ScrollList::Row& row) {
 }
 
 void RaidHistoryWindow::_CreateStrip(const ScrollList::Row& row) {
-  engine::Sprite* strip = row.AddFrame(GetAniFile(AniFile::LegionCommon), kStrip, {0, 204});
-  SpriteAddText(strip, XeLocalizedString("RAID_HISTORY"), {20, 12}, kStripTitle);
-  SpriteAddSvLabeTTF(strip, XeLocalizedString("RAID_HISTORY_REPLAY"), {630, 18}, kHint);
+  engine::Sprite* strip = row.AddFrame(GetAniFile(AniFile::LegionCommon), kStrip, {-12, 204});
+  SpriteAddText(strip, XeLocalizedString("RAID_HISTORY"), {32, 10}, kStripTitle);
+  SpriteAddSvLabeTTF(strip, XeLocalizedString("RAID_HISTORY_REPLAY"), {640, 16}, kHint);
 }
 
 int RaidHistoryWindow::ProcLogic() {

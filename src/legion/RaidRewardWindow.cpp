@@ -68,7 +68,7 @@ RaidRewardWindow::RaidRewardWindow(engine::Node* parent, RaidResult result,
       ranked_(ranked),
       elite_name_(elite_name),
       hit_count_(hit_count) {
-  Init(parent, RaidRewardFrame(result, std::ssize(ranked)), z);
+  Init(parent, RaidRewardFrame(result, std::ssize(ranked)), z, {.outside_taps = false});
   CreateTitle(XeLocalizedString("RAID_RESULT"));
   ok_ = MakeButton(content(), ButtonSpot(), XeLocalizedString("OK"), window_frames::kButton,
                    {.size = 32});

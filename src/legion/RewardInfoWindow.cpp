@@ -27,13 +27,14 @@ constexpr TextStyle kNoRewardStyle{
     .size = 25, .color = palette::kBody, .align = Align::Center, .box = {500, 0}};
 
 constexpr const char* kTabCaptions[] = {"LEGION_TAB_6", "LEGION_TAB_7", "LEGION_TAB_13"};
+constexpr TabStyle kTabs{.first = {130, 139}, .pitch = 170};
 
 }  // namespace
 
 RewardInfoWindow::RewardInfoWindow(engine::Node* parent, int z)
     : reward_file_(AniFileResourceManager::Get()->GetAnifileData("Common/reward")),
       next_ranking_(std::max(Game().GetNextRankingTime(), 0)) {
-  Init(parent, kWindowFrame, z);
+  Init(parent, kWindowFrame, z, {.outside_taps = false});
   SetExitTutorialId(TriggerOBJId::LEGION_RANKING_TAB_REWARD_WIN_CLOSE_BTN);
   InitView();
   OpenWindow();
@@ -52,7 +53,7 @@ void RewardInfoWindow::InitView() {
 }
 
 void RewardInfoWindow::CreateReward() {
-  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_));
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_), kTabs);
   for (const char* caption : kTabCaptions) tabs_.Add(XeLocalizedString(caption));
   const bool league = tab_ == Tab::ArenaMatch;
   league_init_->SetVisible(league);

@@ -1,5 +1,14 @@
-// The mail and account windows leave only by their exit button and the back key: a tap beside the
-// frame, above or below it, leaves them open.
+// The mail, account and battlefield windows leave only by their exit button and the back key: a tap
+// beside the frame, above or below it, leaves them open.
+#include "Common/Models/LegionApi.h"
+#include "Common/Models/LegionEliteApi.h"
+#include "animation/CommonAniFiles.h"
+#include "legion/BattleFieldView.h"
+#include "legion/LegionTargetView.h"
+#include "legion/MemberWindow.h"
+#include "legion/RaidHistoryWindow.h"
+#include "legion/RaidRewardWindow.h"
+#include "legion/RewardInfoWindow.h"
 #include "menu/CodeInputView.h"
 #include "menu/CouponView.h"
 #include "menu/RecommendView.h"
@@ -9,7 +18,21 @@
 
 namespace {
 
-enum class Window { Mailbox, Gift, Coupon, Recommender, AccountCode };
+enum class Window {
+  Mailbox,
+  Gift,
+  Coupon,
+  Recommender,
+  AccountCode,
+  Battlefield,
+  Raid,
+  Rankings,
+  Targets,
+  Members,
+  RaidHistory,
+  RaidReward,
+  RewardPlans
+};
 
 MsgDeposit Gift() {
   MsgDeposit gift;
@@ -37,10 +60,28 @@ class ExitWaysTest : public support::Stage, public testing::WithParamInterface<W
       case Window::AccountCode:
         Open<CodeInputView>(&scene(), 10, "Seren", "SEREN2468", "31");
         return;
+      case Window::Battlefield: Open<BattleFieldView>(&scene(), 0, 10); return;
+      case Window::Raid: Open<BattleFieldView>(&scene(), 1, 10); return;
+      case Window::Rankings: Open<BattleFieldView>(&scene(), 2, 10); return;
+      case Window::Targets:
+        Open<LegionTargetView>(&scene(), GetAniFile(AniFile::LegionCommon), pair_, 10);
+        return;
+      case Window::Members:
+        Open<MemberWindow>(&scene(), GetAniFile(AniFile::LegionCommon), pair_.legion, true, 10);
+        return;
+      case Window::RaidHistory: Open<RaidHistoryWindow>(&scene(), elite_, own_, 10); return;
+      case Window::RaidReward:
+        Open<RaidRewardWindow>(&scene(), RaidResult::Won, std::vector<MsgReward>{},
+                               std::vector<MsgReward>{}, "Devan Warband", 3, 10);
+        return;
+      case Window::RewardPlans: Open<RewardInfoWindow>(&scene(), 10); return;
     }
   }
 
   const MsgDeposit gift_ = Gift();
+  MsgLegionPair pair_;
+  LegionEliteApi elite_;
+  LegionApi own_;
 };
 
 TEST_P(ExitWaysTest, ATapBesideTheFrameLeavesItOpen) {
@@ -49,6 +90,7 @@ TEST_P(ExitWaysTest, ATapBesideTheFrameLeavesItOpen) {
   ASSERT_EQ(open_windows(), 1);
   for (const float y : {4.f, ScreenHeight() - 4.f}) {
     player.TapAt({360, y});
+    player.Settle();
     EXPECT_EQ(open_windows(), 1) << "after a tap at y " << y;
   }
   player.PressBack();
@@ -59,5 +101,10 @@ TEST_P(ExitWaysTest, ATapBesideTheFrameLeavesItOpen) {
 INSTANTIATE_TEST_SUITE_P(MailAndAccount, ExitWaysTest,
                          testing::Values(Window::Mailbox, Window::Gift, Window::Coupon,
                                          Window::Recommender, Window::AccountCode));
+
+INSTANTIATE_TEST_SUITE_P(Battlefield, ExitWaysTest,
+                         testing::Values(Window::Battlefield, Window::Raid, Window::Rankings,
+                                         Window::Targets, Window::Members, Window::RaidHistory,
+                                         Window::RaidReward, Window::RewardPlans));
 
 }  // namespace
