@@ -1,6 +1,9 @@
 #include "legion/LegionView.h"
 
+#include <utility>
+
 #include "Common/Models/GameController.h"
+#include "Common/Models/MenuBarPort.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/MathUtil.h"
 #include "Common/Util/StringFormat.h"
@@ -40,6 +43,7 @@ constexpr int kMemberHeight = 140;
 constexpr Point kCard{6, 10};
 constexpr int kCardTop = 42;
 constexpr Point kEdit{570, 320};
+constexpr ButtonFrames kEditButton{12, 21, 22};  // Of the window file.
 constexpr Point kSkill{150, 320};
 constexpr Point kAlliance{386, 320};
 constexpr Point kAllianceNeed{386, 356};
@@ -255,7 +259,11 @@ void LegionView::OnSuccess_SendInfo(const MsgLegionMylegionResponse& reply) {
   alliance_meeting_ = reply.has_allience_meeting;
   alliance_countdown_.reset();
   if (alliance_meeting_) alliance_countdown_.emplace(reply.allience_meeting_expires_in);
-  Game().legion.vault_available = reply.is_vault_available;
+  // The vault's button stands in the menu bar from the moment the legion has a vault.
+  if (std::exchange(Game().legion.vault_available, reply.is_vault_available) !=
+      reply.is_vault_available) {
+    if (MenuBarPort* bar = Game().views.menu_bar) bar->UpdateBtnQuest(true);
+  }
   InitLegionData();
   applicant_count_ = reply.legion_single.applicants_count;
   InitView();
@@ -280,7 +288,7 @@ void LegionView::CreateLegionHead(const ScrollList::Row& row) {
   engine::Sprite* card = row.AddFrame(legion_file_.get(), kOwnCard, kCard);
   CreateLegionCard(card, legion_.legion, kCardTop, LegionCardKind::Own);
   if (Game().lord().is_leader || GetViceLeader(legion_.legion, Game().lord().id)) {
-    row.AddButton(window_file(), window_frames::kSmallButton, kEdit, kEditAction)
+    row.AddButton(window_file(), kEditButton, kEdit, kEditAction)
         .SetText(XeLocalizedString("EDIT"));
   }
   _CreateLegionSkillInfo(row);

@@ -57,6 +57,20 @@ TEST_F(LegionJourney, TheLeaderTakesAnApplicantIn) {
   EXPECT_FALSE(Game().GetIsOpenWindow());
 }
 
+// The sign-in said nothing of a vault; the legion's own page does, and the bar shows its button
+// at once, not only when the city is entered again.
+TEST_F(LegionJourney, TheVaultsButtonComesWithTheLegionsPage) {
+  ASSERT_FALSE(Game().legion.vault_available);
+  EXPECT_FALSE(player.Sees("Vault"));
+  OpenLegion();
+  player.PressBack();
+  player.WaitUntilGone("My Legion");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Vault"));
+  player.Tap("Vault");
+  player.WaitFor("Legion Vault");
+}
+
 TEST_F(LegionJourney, LegionsAreFoundByName) {
   OpenLegion();
   player.Tap("Legions");
