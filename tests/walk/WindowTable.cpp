@@ -533,6 +533,11 @@ const std::vector<WindowRow> kRows = {
                 {"back from the recovery", PressBack()},
                 {"the raid's whole log", TapOn("See all")},
                 {"back on the raid", PressBack()},
+                // Its foot: the strip of the log and its newest attacks.
+                {"the raid's newest attacks",
+                 [](WindowWalk& walk) {
+                   for (int drag = 0; drag < 2; ++drag) walk.hand().Drag({360, 900}, {360, 300});
+                 }},
                 {"the rankings of legions", TapOn("Ranking")},
                 {"their second page", TapOn("Next")},
                 {"the rankings of lords", TapOn("Lords")},
