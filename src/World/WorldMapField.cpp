@@ -562,6 +562,10 @@ void WorldMapField::DelSpwan() {
       if (!is_dungeon()) --field_.spawn_count;
     }
   }
+  // The floor's last encounter gone, its boss comes out to wait where the next button and the
+  // markers lead to him; until the markers are built again only the skip would be left.
+  if (is_dungeon() && spawns_.empty() && floor_.is_set.boss && !floor_.is_set.boss_position)
+    BuildObject();
   SetSpawnInfo();
   UpdateNameBar(gain_.added_pioneer_point, false);
   CreateNextBtn();

@@ -155,6 +155,35 @@ TEST_F(DungeonJourney, TheThirdFloorsBossIsFoughtByThePartyAndItsSpoilsPaid) {
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
 }
 
+// The last encounter of a boss's floor explored, the boss comes out on the map at once: the player
+// need not leave the floor and come back to find him.
+TEST_F(DungeonJourney, TheFloorsBossComesOutOnceItsLastEncounterIsExplored) {
+  server.Edit([](standins::Account& account) {
+    MsgParty& party = account.parties.emplace_back();
+    party.field_id = party.area_name = "CAVE";
+    party.hero_ids = {account.heroes.front().id};
+    auto& halls = account.State<standins::DungeonHalls>();
+    halls.SetFloor("CAVE", 3);
+    std::erase_if(halls.spawns["CAVE"],
+                  [](const MsgSpawn& spawn) { return spawn.name != "Bat roost"; });
+  });
+  EnterDungeons();
+  player.Tap("Cave of Echoes");
+  player.WaitUntil("the floor", [&] { return server.Count("land.dungeonspawns") == 1; });
+  player.WaitFor("Bat roost");
+  player.Wait(1s);
+  EXPECT_FALSE(player.Sees("Floor boss")) << "the boss waits for the encounters";
+  player.Tap("Bat roost");
+  player.Tap("Explore");
+  player.WaitUntil("the exploration", [&] { return server.Count("land.dungeonpioneer") == 1; });
+  player.Wait(4s);
+  player.Settle();
+  player.Screenshot("dungeon-floor-boss-out");
+  player.Tap("Floor boss");
+  player.WaitFor("Battle Tactics");
+  EXPECT_EQ(server.Count("land.dungeonspawns"), 1) << "the floor was not entered again";
+}
+
 // As a won fight with the third floor's boss leaves the cave: its chests wait in the list, and the
 // reward taken leads to the fourth floor.
 TEST_F(DungeonJourney, ABeatenBossLeavesItsChestsAndTheRewardLeadsToTheNextFloor) {
