@@ -30,9 +30,10 @@ constexpr Frame kOwnRowShine{21, 2};
 
 // Measured from the frame's top-left corner.
 constexpr Point kInfoAt{60, 112};
+// One tab for each of the first three dungeons, 60 below the frame's top, above the toggle.
+constexpr TabStyle kTabRow{.first = {118, 60}, .pitch = 160};
 constexpr Point kToggleAt{586, 138};
 constexpr int kListTop = 175;
-constexpr int kTabsAbove = 79;  // The tabs stand 60 below the frame's top, above the toggle.
 constexpr int kListBelowOwn = 54;
 constexpr int kListBelowPaged = 144;
 constexpr Point kNoneAt{360, 400};
@@ -67,7 +68,7 @@ DungeonRankingView::DungeonRankingView(engine::Node* parent,
                                        int z)
     : dungeons_(dungeons),
       rank_file_(AniFileResourceManager::Get()->GetAnifileData("Common/rank")) {
-  Init(parent, kWindowFrame, z);
+  Init(parent, kWindowFrame, z, {.outside_taps = false});
   SendNet_Ranking({.tab = first_tab});
 }
 
@@ -102,7 +103,7 @@ void DungeonRankingView::CreateRanking() {
   sprites().Clear();
   list_.reset();
   labels().AddSvLabelTTF(XeLocalizedString("DUNGEON_RANKING_INFO"), InFrame(kInfoAt), kInfo);
-  tabs_.Reset(content(), frame_top() - kTabsAbove, tab_);
+  tabs_.Reset(content(), frame_top(), tab_, kTabRow);
   for (int i = 0; i < kTabs && i < std::ssize(dungeons_); ++i)
     tabs_.Add(dungeons_[static_cast<size_t>(i)].name, CaptionStyle{.size = 25});
   CreateRankBtn();

@@ -19,10 +19,10 @@ constexpr Frame kFoodIcon{0, 3};
 // Measured from the frame's top, across the screen.
 constexpr Point kDestination{360, 200};
 constexpr Point kShare{360, 280};
-constexpr Point kUnitIconAt{140, 370};
-constexpr Point kUnitsAt{200, 360};
-constexpr Point kFoodIconAt{440, 350};
-constexpr Point kFoodAt{500, 360};
+constexpr Point kUnitIconAt{140, 440};
+constexpr Point kUnitsAt{200, 430};
+constexpr Point kFoodIconAt{440, 420};
+constexpr Point kFoodAt{500, 430};
 constexpr int kOkX = 520;
 constexpr int kCancelX = 200;
 
@@ -41,7 +41,7 @@ int SkipUnitsNeeded(int original_maximum, int unit_factor) {
 }
 
 DungeonSkipWindow::DungeonSkipWindow(engine::Node* parent, const MsgDungeon& dungeon, int z) {
-  Init(parent, kWindowFrame, z);
+  Init(parent, kWindowFrame, z, {.outside_taps = false});
   CreateTitle(XeLocalizedString("SKIP"));
   const int top = frame_top();
   labels().AddSvLabelTTF(

@@ -45,7 +45,7 @@ ExpandCheckWindow::ExpandCheckWindow(engine::Node* parent, EXPAND_TYPE kind, int
     _Finish(true);
     return;
   }
-  Init(parent, window_frames::kDialog, z);
+  Init(parent, window_frames::kDialog, z, {.outside_taps = false});
   opened_ = true;
   CreateTitle(XeLocalizedString(Texts(heroes_prompt_).title));
   CreateExpand(heroes_prompt_);

@@ -58,7 +58,7 @@ std::string GoblinText(std::string_view key) { return XeLocalizedString(key, tex
 
 GoblinWindow::GoblinWindow(engine::Node* parent, std::string dungeon_id, int position, int z)
     : dungeon_id_(std::move(dungeon_id)), position_(position) {
-  Init(parent, kWindowFrame, z, {.exit_offset = kExitOffset});
+  Init(parent, kWindowFrame, z, {.exit_offset = kExitOffset, .outside_taps = false});
   CreateTitle(GoblinText("GOBLIN_PEDDIER"));
   SendNet();
 }

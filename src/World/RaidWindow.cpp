@@ -63,7 +63,7 @@ bool IsUnhurt(const MsgDevan& devan) { return devan.hp == devan.hp_max; }
 
 RaidWindow::RaidWindow(engine::Node* parent, const MsgDevan& devan, const MsgPioneerGain* gain,
                        int z) {
-  Init(parent, kWindow, z);
+  Init(parent, kWindow, z, {.outside_taps = false});
   CreateTitle(XeLocalizedString("RAID_ENTRY"));
   legion_go_ = MakeButton(content(), ButtonSpot(layout::kLegionGoX), XeLocalizedString("LEGION_GO"),
                           window_frames::kRetreatButton, kCaption);

@@ -64,7 +64,7 @@ int VisitorRankFrame(std::string_view dev_rank) {
 VisitorFindWindow::VisitorFindWindow(engine::Node* parent, std::string_view picture_key,
                                      const MsgPioneerGain& gain, int z)
     : visitor_file_(AniFileResourceManager::Get()->GetAnifileData(kVisitorFile)) {
-  Init(parent, kWindow, z);
+  Init(parent, kWindow, z, {.outside_taps = false});
   CreateTitle(XeLocalizedString("VISITOR_FIND"));
   city_go_ = MakeButton(content(), ButtonSpot(layout::kCityGoX), XeLocalizedString("CITY_GO"),
                         window_frames::kRetreatButton, kCaption);
