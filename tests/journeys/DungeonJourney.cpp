@@ -22,6 +22,16 @@ bool Covered(std::string_view text) {
   });
 }
 
+// Aldric camps alone in the cave, as a party sent in earlier, on its third floor, a boss's.
+standins::DungeonHalls& CampOnTheCavesThirdFloor(standins::Account& account) {
+  MsgParty& party = account.parties.emplace_back();
+  party.field_id = party.area_name = "CAVE";
+  party.hero_ids = {account.heroes.front().id};
+  auto& halls = account.State<standins::DungeonHalls>();
+  halls.SetFloor("CAVE", 3);
+  return halls;
+}
+
 class DungeonJourney : public support::Journey {
  protected:
   void EnterDungeons() {
@@ -131,14 +141,8 @@ TEST_F(DungeonJourney, TheGoblinTradesOnTheSecondFloorAndTheThirdFloorsBossIsSki
 // The third floor's boss waits alone once its encounters are done: the party camped there fights
 // it, and the result names it and pays what it shows; its chests follow.
 TEST_F(DungeonJourney, TheThirdFloorsBossIsFoughtByThePartyAndItsSpoilsPaid) {
-  server.Edit([](standins::Account& account) {
-    MsgParty& party = account.parties.emplace_back();
-    party.field_id = party.area_name = "CAVE";
-    party.hero_ids = {account.heroes.front().id};
-    auto& halls = account.State<standins::DungeonHalls>();
-    halls.SetFloor("CAVE", 3);
-    halls.spawns["CAVE"].clear();
-  });
+  server.Edit(
+      [](standins::Account& account) { CampOnTheCavesThirdFloor(account).spawns["CAVE"].clear(); });
   EnterDungeons();
   player.Tap("Cave of Echoes");
   player.WaitUntil("the floor", [&] { return server.Count("land.dungeonspawns") == 1; });
@@ -159,12 +163,7 @@ TEST_F(DungeonJourney, TheThirdFloorsBossIsFoughtByThePartyAndItsSpoilsPaid) {
 // need not leave the floor and come back to find him.
 TEST_F(DungeonJourney, TheFloorsBossComesOutOnceItsLastEncounterIsExplored) {
   server.Edit([](standins::Account& account) {
-    MsgParty& party = account.parties.emplace_back();
-    party.field_id = party.area_name = "CAVE";
-    party.hero_ids = {account.heroes.front().id};
-    auto& halls = account.State<standins::DungeonHalls>();
-    halls.SetFloor("CAVE", 3);
-    std::erase_if(halls.spawns["CAVE"],
+    std::erase_if(CampOnTheCavesThirdFloor(account).spawns["CAVE"],
                   [](const MsgSpawn& spawn) { return spawn.name != "Bat roost"; });
   });
   EnterDungeons();
