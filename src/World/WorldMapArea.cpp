@@ -32,6 +32,9 @@
 namespace {
 
 constexpr int kPitch = 250;
+// An entry stands this far below the top of its slot: the first clears the top bar, and each
+// lies where a tap finds it (the slot's 30 to 280).
+constexpr int kEntryMargin = 30;
 constexpr int kEvenX = 40;
 constexpr int kOddX = 170;
 constexpr int kListTop = 80;
@@ -129,7 +132,7 @@ std::optional<int> WorldMapArea::HitField(const std::vector<int>& tops, Point at
                                           int screen_height) {
   if (!ListTap::IsTap(at, down_y, kTouchTop, screen_height)) return std::nullopt;
   for (size_t i = 0; i < tops.size(); ++i) {
-    if (tops[i] + 30 <= at.y && at.y <= tops[i] + 280) return static_cast<int>(i);
+    if (tops[i] + kEntryMargin <= at.y && at.y <= tops[i] + 280) return static_cast<int>(i);
   }
   return std::nullopt;
 }
@@ -170,7 +173,7 @@ void WorldMapArea::InitView() {
   const int n = static_cast<int>(fields_.size());
   invader_music_ = false;
   list_.SetView({kScreenWidth, kListTop, kScreenWidth, ScreenHeight() - kBarsBelow},
-                n * kPitch + 30);
+                n * kPitch + kEntryMargin);
   for (int i = 0; i < n; ++i) CreateFieldList(i, true);
   const auto scroll_to = [&](int row) { list_.SetContentOffset(0, std::max(row, 0) * kPitch); };
   if (!Game().IsNowGameTargetType(game_target::kNone)) {
@@ -202,7 +205,7 @@ void WorldMapArea::CreateFieldList(int index, bool with_gauge) {
   if (!entry) return;
   engine::Sprite* e = entry.get();
   const int x = _EntryX(index);
-  const int y = _EntryY(index);
+  const int y = _EntryY(index) + kEntryMargin;
   list_.AddSprite(entry, {x, y}, 1, index);
   if (index + 1 < static_cast<int>(fields_.size())) {
     if (index % 2 == 1) {

@@ -79,8 +79,9 @@ constexpr int kBadgeZ = 10;
 // On the next button, from its middle: below its picture.
 constexpr Point kRefreshCount{0, 32};
 constexpr Point kRefreshCost{0, 22};
-constexpr Point kSkipFood{0, 24};
-constexpr Point kSkipFloor{-40, -46};
+// The skip's floor above its picture's middle and its food below it, both inside its rim.
+constexpr Point kSkipFood{0, 18};
+constexpr Point kSkipFloor{0, -44};
 constexpr Point kRefreshNotice{68, 180};
 constexpr Point kRefreshText{68, 170};
 constexpr Point kRefreshWarning{68, 270};
@@ -91,7 +92,10 @@ constexpr TextStyle kPrisonCount{.size = 25, .align = Align::Right};
 constexpr TextStyle kPrisonMax{.size = 25};
 constexpr TextStyle kRefreshCount{.size = 21, .color = palette::kBlack, .align = Align::Center};
 constexpr TextStyle kRefreshCost{.size = 25, .align = Align::Center, .outline = 2};
-constexpr TextStyle kSkipFloor{.size = 31, .color = palette::kBlack, .fit = {200, 40}};
+constexpr TextStyle kSkipFood{
+    .size = 21, .color = palette::kBlack, .align = Align::Center, .fit = {72, 28}};
+constexpr TextStyle kSkipFloor{
+    .size = 31, .color = palette::kBlack, .align = Align::Center, .fit = {64, 36}};
 constexpr TextStyle kRefreshNotice{.size = 32, .color = palette::kBody, .fit = {520, 250}};
 constexpr TextStyle kRefreshText{.size = 31, .color = palette::kBody, .fit = {570, 70}};
 constexpr TextStyle kRefreshWarning{.size = 25, .color = palette::kRed, .fit = {570, 70}};
@@ -230,8 +234,8 @@ void WorldMapField::CreateNextBtn() {
     if (previous_look != kProceedLook) PopIn(*button);
   } else if (floor_.skip_dest_floor != 0) {
     CommonBtnText* button = make(kNextSkip);
-    SpriteAddText(button->GetSprite(), SZ_NumberChangeCommain(floor_.skip_food_amount),
-                  layout::kSkipFood, kRefreshCount);
+    SpriteAddSvLabeTTF(button->GetSprite(), SZ_NumberChangeCommain(floor_.skip_food_amount),
+                       layout::kSkipFood, kSkipFood);
     SpriteAddSvLabeTTF(button->GetSprite(),
                        StringFormat("%d%s", floor_.skip_dest_floor, XeLocalizedString("FLOOR")),
                        layout::kSkipFloor, kSkipFloor);

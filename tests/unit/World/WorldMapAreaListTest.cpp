@@ -50,6 +50,20 @@ TEST_F(WorldMapAreaListTest, AHeroLentByTheLegionJoinsThePartyThatCampsOnAField)
   EXPECT_EQ(request.support_lord_id, "lord-Thorne");
 }
 
+// An entry takes the taps where it is drawn: one on its top, above its name, chooses it and not
+// the entry above it.
+TEST_F(WorldMapAreaListTest, ATapOnTheTopOfAnEntryChoosesThatEntry) {
+  OpenCoast();
+  const auto name = player.Find("Saltmarsh Reach");
+  ASSERT_TRUE(name);
+  player.TapAt({name->bounds.Center().x, name->bounds.y - 10});
+  player.PickHero("Aldric");
+  player.WaitFor("Heroes lent by your legion");
+  player.Tap("Select");
+  player.WaitUntil("the party", [&] { return server.Count("land.setparty") == 1; });
+  EXPECT_EQ(server.Last<MsgLandSetpartyRequest>().field_id, "COAST_2");
+}
+
 // A target left by a battle of another kind has no result here: it is dropped, and the list is
 // idle at once.
 TEST_F(WorldMapAreaListTest, AResultOfAnotherKindLeavesTheListIdle) {
