@@ -24,7 +24,7 @@ void Device::ShowMessageBox(const std::string& text, const std::string& title) {
 }
 
 void Device::Vibrate(int64_t milliseconds) {
-  Log::Info("Vibrate for %d ms", milliseconds);
+  Log::Debug("Vibrate for %d ms", milliseconds);
   if (g_hooks.vibrate) g_hooks.vibrate(milliseconds);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -10,9 +11,11 @@ namespace {
 // Recursive, so that an assertion's two lines stay together and a sink may log.
 std::recursive_mutex g_mutex;
 Log::Sink g_sink;
+std::atomic<LogLevel> g_level = LogLevel::Info;
 
 const char* Prefix(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "D";
     case LogLevel::Info: return "I";
     case LogLevel::Warning: return "W";
     case LogLevel::Error: return "E";
@@ -37,7 +40,7 @@ void Log::Write(LogLevel level, std::string_view line) {
   const std::lock_guard lock(g_mutex);
   if (g_sink) {
     g_sink(level, line);
-  } else {
+  } else if (level >= g_level) {
     std::fprintf(stderr, "%s %.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
   }
 }
@@ -47,6 +50,13 @@ void Log::AssertFailed(std::string_view message, std::string_view source, std::s
   const std::lock_guard lock(g_mutex);
   Error("Assert failed: %s", message);
   Error("%s function:%s line:%d", SourceName(source), function, line);
+}
+
+void Log::SetLevel(LogLevel level) { g_level = level; }
+
+bool Log::Shows(LogLevel level) {
+  const std::lock_guard lock(g_mutex);
+  return g_sink || level >= g_level;
 }
 
 Log::Sink Log::SetSink(Sink sink) {

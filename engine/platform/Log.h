@@ -1,4 +1,4 @@
-// The log: printf-style lines at three levels, and assertions that log and carry on.
+// The log: printf-style lines at four levels, and assertions that log and carry on.
 // Safe to call from any thread.
 #pragma once
 
@@ -10,7 +10,8 @@
 namespace engine {
 
 enum class LogLevel {
-  Info,     // Ordinary events.
+  Debug,    // The game's steps, for whoever traces one: textures, touches, calls, settings.
+  Info,     // Ordinary events that a player or an operator acts on.
   Warning,  // Bad outside conditions: the network, a damaged file, an unknown id.
   Error,    // Defects of the program or its resources.
 };
@@ -20,6 +21,10 @@ class Log {
   // Receives one line at a time, never from two threads at once.
   using Sink = std::function<void(LogLevel level, std::string_view line)>;
 
+  template <class... Args>
+  static void Debug(std::string_view format, const Args&... args) {
+    if (Shows(LogLevel::Debug)) Write(LogLevel::Debug, Printf(format, args...));
+  }
   template <class... Args>
   static void Info(std::string_view format, const Args&... args) {
     Write(LogLevel::Info, Printf(format, args...));
@@ -42,6 +47,11 @@ class Log {
 
   // Returns the sink it replaces. An empty sink stands for standard error.
   static Sink SetSink(Sink sink);
+
+  // The lowest level written to standard error: Info unless set. A sink receives every line.
+  static void SetLevel(LogLevel level);
+  // Whether a line of `level` goes anywhere.
+  static bool Shows(LogLevel level);
 };
 
 }  // namespace engine

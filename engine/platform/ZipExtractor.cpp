@@ -258,10 +258,10 @@ ZipResult ExtractZip(const std::string& archive, const std::string& directory,
     Log::Warning("can not open downloaded zip file %s", archive);
     return ZipResult::CannotOpen;
   }
-  Log::Info("start uncompressing");
+  Log::Debug("start uncompressing");
   const ZipResult result = Extraction(zip, directory, options).Run();
   FileSystem::PurgeCache();
-  if (result == ZipResult::Ok) Log::Info("end uncompressing");
+  if (result == ZipResult::Ok) Log::Debug("end uncompressing");
   return result;
 }
 

@@ -130,7 +130,7 @@ bool TileLayer::IsChunkBuilt(int index) const {
 void TileLayer::SetChunkVisible(int index) {
   if (index < 0 || index >= std::ssize(chunks_) || chunks_[index]) return;
   chunks_[index] = true;
-  Log::Info("%s Chunk Visible : %d", name_, index);
+  Log::Debug("%s Chunk Visible : %d", name_, index);
   std::vector<int> cells;
   ForEachCellOf(index, [&](int z) {
     if (IsDrawable(z)) cells.push_back(z);
@@ -153,7 +153,7 @@ void TileLayer::SetChunkVisible(int index) {
 
   if (quads_.size() + cells.size() > capacity_) {
     capacity_ = std::max(capacity_ * 2, quads_.size() + cells.size());
-    Log::Info("%s atlas grown to %d quads", name_, capacity_);
+    Log::Debug("%s atlas grown to %d quads", name_, capacity_);
   }
   std::vector<Quad> quads;
   std::vector<std::uint8_t> sheets;
@@ -172,7 +172,7 @@ void TileLayer::SetChunkVisible(int index) {
 void TileLayer::SetChunkUnVisible(int index) {
   if (index < 0 || index >= std::ssize(chunks_) || !chunks_[index]) return;
   chunks_[index] = false;
-  Log::Info("%s Chunk UnVisible : %d", name_, index);
+  Log::Debug("%s Chunk UnVisible : %d", name_, index);
   int count = 0;
   int first = -1;
   ForEachCellOf(index, [&](int z) {

@@ -9,9 +9,9 @@
 #include "messages/LegionMessages.h"
 #include "messages/WorldmapMessages.h"
 
-TargetApi::Lifetime::Lifetime() { engine::Log::Info("Target Create"); }
+TargetApi::Lifetime::Lifetime() { engine::Log::Debug("Target Create"); }
 TargetApi::Lifetime::Lifetime(const Lifetime&) : Lifetime() {}
-TargetApi::Lifetime::~Lifetime() { engine::Log::Info("Target Del"); }
+TargetApi::Lifetime::~Lifetime() { engine::Log::Debug("Target Del"); }
 
 TargetApi::TargetApi() = default;
 

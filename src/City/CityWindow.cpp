@@ -153,7 +153,7 @@ std::optional<int> CityWindow::ProcTimeBarArr() {
 }
 
 void CityWindow::ClearTimeBarArr() {
-  engine::Log::Info("m_pTimebarArr->count()%d", entry_bars_.size());
+  engine::Log::Debug("m_pTimebarArr->count()%d", entry_bars_.size());
   entry_bars_.clear();
   entry_marks_.Clear();
 }

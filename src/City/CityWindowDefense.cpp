@@ -3,10 +3,10 @@
 #include "engine/platform/Log.h"
 
 CityWindowDefense::CityWindowDefense(const CityWindowPlace& place) : CityWindow(place) {
-  engine::Log::Info("------START DEFENSE------");
+  engine::Log::Debug("------START DEFENSE------");
   view_ = std::make_unique<DefenseView>(place.parent, place.z);
 }
 
-CityWindowDefense::~CityWindowDefense() { engine::Log::Info("------END DEFENSE------"); }
+CityWindowDefense::~CityWindowDefense() { engine::Log::Debug("------END DEFENSE------"); }
 
 int CityWindowDefense::ProcLogic() { return view_->ProcLogic(); }

@@ -41,12 +41,12 @@ constexpr Point kNeededFood{310, 330};
 
 CityWindowDev::CityWindowDev(const CityWindowPlace& place)
     : CityWindowDevBase(place, std::string(GetInfoId(place.slot))) {
-  engine::Log::Info("------START DEV------");
+  engine::Log::Debug("------START DEV------");
   InitWindowBg(kBackground);
   SendNet_Info();
 }
 
-CityWindowDev::~CityWindowDev() { engine::Log::Info("------END DEV------"); }
+CityWindowDev::~CityWindowDev() { engine::Log::Debug("------END DEV------"); }
 
 int CityWindowDev::ProcLogic() {
   if (ProcTransition()) return IsClosed();

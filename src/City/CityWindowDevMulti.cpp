@@ -76,13 +76,13 @@ std::string BuildingTypeOf(CityWindowKind kind) {
 
 CityWindowDevMulti::CityWindowDevMulti(const CityWindowPlace& place)
     : CityWindowDevBase(place, BuildingTypeOf(place.kind)) {
-  engine::Log::Info("------START FORT------");
+  engine::Log::Debug("------START FORT------");
   InitWindowBg(kBackground);
   // A failed transfer is left to the request object, which goes back to the title.
   SendNet_Info({.failure = OnFailure::Title});
 }
 
-CityWindowDevMulti::~CityWindowDevMulti() { engine::Log::Info("------END FORT------"); }
+CityWindowDevMulti::~CityWindowDevMulti() { engine::Log::Debug("------END FORT------"); }
 
 int CityWindowDevMulti::ProcLogic() {
   if (ProcTransition()) return IsClosed();

@@ -98,13 +98,13 @@ std::string SupplyText(int supply) { return "x" + std::to_string(supply); }
 
 CityWindowDraft::CityWindowDraft(const CityWindowPlace& place)
     : CityWindow(place), flow_(*this, DraftFlow()) {
-  engine::Log::Info("------START DRAFT------");
+  engine::Log::Debug("------START DRAFT------");
   InitWindowBg(kFrame, FramePlace::BelowMiddle);
   army_labels_ = XeLabelArr(content());
   NetInit_Info();
 }
 
-CityWindowDraft::~CityWindowDraft() { engine::Log::Info("------END DRAFT------"); }
+CityWindowDraft::~CityWindowDraft() { engine::Log::Debug("------END DRAFT------"); }
 
 int CityWindowDraft::ProcLogic() {
   if (ProcTransition()) return IsClosed();

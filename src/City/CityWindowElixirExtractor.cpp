@@ -78,14 +78,14 @@ int g_chosen_option = 0;
 
 CityWindowElixirExtractor::CityWindowElixirExtractor(const CityWindowPlace& place)
     : CityWindow(place) {
-  engine::Log::Info("------START PUB------");
+  engine::Log::Debug("------START PUB------");
   InitWindowBg(kFrame, FramePlace::BelowMiddle);
   CreatePubBase();
   SendNet_Info();
 }
 
 CityWindowElixirExtractor::~CityWindowElixirExtractor() {
-  engine::Log::Info("------END PUB------");
+  engine::Log::Debug("------END PUB------");
 }
 
 bool CityWindowElixirExtractor::_IsChoosing() const {

@@ -10,11 +10,11 @@ ExpandWindow::E_EXPAND_TYPE CityWindowExpand::KindOf(CitySlot slot, CityWindowKi
 }
 
 CityWindowExpand::CityWindowExpand(const CityWindowPlace& place) : CityWindow(place) {
-  engine::Log::Info("------START EXPAND------");
+  engine::Log::Debug("------START EXPAND------");
   expansion_ =
       std::make_unique<ExpandWindow>(place.parent, KindOf(place.slot, place.kind), place.z);
 }
 
-CityWindowExpand::~CityWindowExpand() { engine::Log::Info("------END EXPAND------"); }
+CityWindowExpand::~CityWindowExpand() { engine::Log::Debug("------END EXPAND------"); }
 
 int CityWindowExpand::ProcLogic() { return expansion_->ProcLogic(); }

@@ -53,12 +53,12 @@ constexpr const char* kTrainedEffects[] = {"sys_grow2/amplify01.plist", "sys_gro
 CityWindowKnight::CityWindowKnight(const CityWindowPlace& place)
     : CityWindow(place),
       effects_(place.parent->AddChild(engine::MakeRef<engine::Layer>(), kEffectsZ)) {
-  engine::Log::Info("------START KNIGHT------");
+  engine::Log::Debug("------START KNIGHT------");
   InitWindowBg(kIdleFrame, FramePlace::BelowMiddle);
   SendNet_Info();
 }
 
-CityWindowKnight::~CityWindowKnight() { engine::Log::Info("------END KNIGHT------"); }
+CityWindowKnight::~CityWindowKnight() { engine::Log::Debug("------END KNIGHT------"); }
 
 bool CityWindowKnight::_IsIdle() const {
   return train_.status_task == g_api_constants.TASK_STATUS_NORMAL;

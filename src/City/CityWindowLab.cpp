@@ -26,12 +26,12 @@ constexpr int kStripHitRight = 670;
 }  // namespace
 
 CityWindowLab::CityWindowLab(const CityWindowPlace& place) : CityWindow(place), cells_(kCells) {
-  engine::Log::Info("------START PUB------");
+  engine::Log::Debug("------START PUB------");
   InitWindowBg(kFrame, FramePlace::BelowMiddle);
   NetInit_Info();
 }
 
-CityWindowLab::~CityWindowLab() { engine::Log::Info("------END PUB------"); }
+CityWindowLab::~CityWindowLab() { engine::Log::Debug("------END PUB------"); }
 
 std::string_view CityWindowLab::_TaskType() const {
   return place().kind == CityWindowKind::BattleResearch ? g_api_constants.TASK_RESEARCH_BATTLE

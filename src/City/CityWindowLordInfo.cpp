@@ -42,12 +42,12 @@ constexpr LordSheetOptions kSheet{.legion_caption_fit = {100, 70},
 }  // namespace
 
 CityWindowLordInfo::CityWindowLordInfo(const CityWindowPlace& place) : LordSheet(place, kSheet) {
-  engine::Log::Info("------START LORDINFO------");
+  engine::Log::Debug("------START LORDINFO------");
   InitWindowBg(kFrame, FramePlace::BelowMiddle);
   SendNet();
 }
 
-CityWindowLordInfo::~CityWindowLordInfo() { engine::Log::Info("------END LORDINFO------"); }
+CityWindowLordInfo::~CityWindowLordInfo() { engine::Log::Debug("------END LORDINFO------"); }
 
 // The sheet's picker and rename window are its only states besides the idle one.
 int CityWindowLordInfo::ProcLogic() {

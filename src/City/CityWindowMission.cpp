@@ -112,12 +112,12 @@ bool IsUnderWay(std::string_view status) {
 
 CityWindowMission::CityWindowMission(const CityWindowPlace& place)
     : CityWindow(place), flow_(*this, MissionFlow()) {
-  engine::Log::Info("------START MISSION------");
+  engine::Log::Debug("------START MISSION------");
   InitWindowBg(kFrame, FramePlace::BelowMiddle);
   NetInit_Info();
 }
 
-CityWindowMission::~CityWindowMission() { engine::Log::Info("------END MISSION------"); }
+CityWindowMission::~CityWindowMission() { engine::Log::Debug("------END MISSION------"); }
 
 int CityWindowMission::ProcLogic() {
   if (running_bar_) running_bar_->Proc();

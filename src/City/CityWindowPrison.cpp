@@ -57,12 +57,12 @@ constexpr AwaitOptions kRefusalCloses{.refusal = OnRefusal::Close};
 
 CityWindowPrison::CityWindowPrison(const CityWindowPlace& place)
     : CityWindow(place), cells_(kCells) {
-  engine::Log::Info("------START PRISON------");
+  engine::Log::Debug("------START PRISON------");
   InitWindowBg(kFrame);
   SendNet_Info();
 }
 
-CityWindowPrison::~CityWindowPrison() { engine::Log::Info("------END PRISON------"); }
+CityWindowPrison::~CityWindowPrison() { engine::Log::Debug("------END PRISON------"); }
 
 MsgPrisoner* CityWindowPrison::_Selected() {
   return prisoners_.empty() ? nullptr : &prisoners_[selected_];

@@ -118,7 +118,7 @@ std::string ManySearchCaption(int picks) {
 
 CityWindowPub::CityWindowPub(const CityWindowPlace& place)
     : CityWindow(place), flow_(*this, SearchFlow()) {
-  engine::Log::Info("------START PUB------");
+  engine::Log::Debug("------START PUB------");
   InitWindowBg(kFrame, FramePlace::BelowMiddle);
   // The controller keeps the search between windows; the server is asked only after a login.
   search_ = Game().GetSerach();
@@ -129,7 +129,7 @@ CityWindowPub::CityWindowPub(const CityWindowPlace& place)
   }
 }
 
-CityWindowPub::~CityWindowPub() { engine::Log::Info("------END PUB------"); }
+CityWindowPub::~CityWindowPub() { engine::Log::Debug("------END PUB------"); }
 
 int CityWindowPub::ProcLogic() {
   if (ProcTransition()) return IsClosed();

@@ -79,13 +79,13 @@ constexpr AwaitOptions kRefusalCloses{.refusal = OnRefusal::Close};
 }  // namespace
 
 CityWindowTokenVender::CityWindowTokenVender(const CityWindowPlace& place) : CityWindow(place) {
-  engine::Log::Info("------START TOKEN VENDER------");
+  engine::Log::Debug("------START TOKEN VENDER------");
   InitWindowBg(kFrame, FramePlace::BelowMiddle);
   SendNet_Info();
 }
 
 CityWindowTokenVender::~CityWindowTokenVender() {
-  engine::Log::Info("------END TOKEN VENDER------");
+  engine::Log::Debug("------END TOKEN VENDER------");
 }
 
 std::string CityWindowTokenVender::GetDialogText() const {

@@ -26,7 +26,7 @@ constexpr int kTaxSeconds = 24 * 60 * 60;
 }  // namespace
 
 CityWindowTradingShop::CityWindowTradingShop(const CityWindowPlace& place) : CityWindow(place) {
-  engine::Log::Info("------START TRADING SHOP------");
+  engine::Log::Debug("------START TRADING SHOP------");
   Init(place.parent, kWindow, kZ - 1, {.exit_offset = kExitOffset});
   CreateTitle(XeLocalizedString("TRADING_SHOP", text_table::kTrading));
   _CreateCountdowns();
@@ -34,7 +34,7 @@ CityWindowTradingShop::CityWindowTradingShop(const CityWindowPlace& place) : Cit
 }
 
 CityWindowTradingShop::~CityWindowTradingShop() {
-  engine::Log::Info("------END TRADING SHOP------");
+  engine::Log::Debug("------END TRADING SHOP------");
 }
 
 // ---- Requests and replies ----

@@ -85,14 +85,14 @@ constexpr TextStyle kAlways{.size = 21, .align = Align::Center};
 CityWindowVisitor::CityWindowVisitor(const CityWindowPlace& place)
     : CityWindow(place),
       visitor_file_(AniFileResourceManager::Get()->GetAnifileData(kVisitorFile)) {
-  engine::Log::Info("------START VISITOR------");
+  engine::Log::Debug("------START VISITOR------");
   InitWindowBg(kFrame, FramePlace::BelowMiddle);
   SetList(std::make_unique<ScrollViewEx>(content(), 1));
   list()->SetScrollSpeeds(kListScrollSpeeds);
   SendNet_Info(true);
 }
 
-CityWindowVisitor::~CityWindowVisitor() { engine::Log::Info("------END VISITOR------"); }
+CityWindowVisitor::~CityWindowVisitor() { engine::Log::Debug("------END VISITOR------"); }
 
 int CityWindowVisitor::ProcLogic() {
   ProcTimeBarArr();

@@ -30,7 +30,7 @@ void TargetAction::RunThenFinish(const engine::Action& action) {
 Action_Delay_Timer::Action_Delay_Timer(Node* target, float delay)
     : ScriptedAction(target,
                      Sequence(Delay(delay), Call([] {
-                                engine::Log::Info("=======Action_Delay_Timer::OnComplete()");
+                                engine::Log::Debug("=======Action_Delay_Timer::OnComplete()");
                               }))) {}
 
 Action_Erase_Target::Action_Erase_Target(Node* target, Node* victim, float delay)
@@ -67,7 +67,7 @@ void Action_FadeInOut::OnEnter(Node& target) {
 }
 
 void Action_Shake_LeftToRight::OnEnter(Node&) {
-  engine::Log::Info("=======Action_Shake_LeftToRight::create()");
+  engine::Log::Debug("=======Action_Shake_LeftToRight::create()");
   shaker_.SetData(0.2f, 2, amplitude_, 0, 0);
   shaker_.Start();
 }

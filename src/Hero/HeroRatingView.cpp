@@ -164,7 +164,7 @@ void HeroRatingView::SendNet_WikiSingle() {
 void HeroRatingView::OnSuccess_WikiSingle(const MsgHeroWikisingleResponse& reply) {
   comments_ = reply.comments;
   scenes_ = reply.scene_datas;
-  if (!scenes_.empty()) engine::Log::Info("scene data exist!");
+  if (!scenes_.empty()) engine::Log::Debug("scene data exist!");
   owned_ = reply.is_set.hero;
   if (owned_) {
     SvPacketAdapter::ConvertPacket(reply.hero, hero_);

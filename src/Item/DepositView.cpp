@@ -678,9 +678,9 @@ void DepositView::SendNet_EquipList() {
 // A refusal is logged with what the server said, and leaves the window idle.
 void DepositView::OnSuccess_EquipList(const Response<MsgHeroEquiplistResponse>& response) {
   if (!response.reply) {
-    engine::Log::Info("exception");
-    engine::Log::Info("%d", response.status);
-    engine::Log::Info("%s", response.message.c_str());
+    engine::Log::Debug("exception");
+    engine::Log::Debug("%d", response.status);
+    engine::Log::Debug("%s", response.message.c_str());
     return _Idle();
   }
   const MsgHeroEquiplistResponse& reply = *response.reply;

@@ -52,7 +52,7 @@ SvNetAPI::SvNetAPI(const NetOptions& options)
 }
 
 SvNetAPI::~SvNetAPI() {
-  engine::Log::Info("Network release");
+  engine::Log::Debug("Network release");
   _ReleaseChilds();
   if (!Director::Exists()) return;
   _HideLoadingImage();

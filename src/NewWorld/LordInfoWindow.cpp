@@ -59,7 +59,7 @@ LordInfoWindow::LordInfoWindow(engine::Node* parent, bool own, bool ally,
                 SheetOptions(z)),
       own_(own || !lord_info),
       ally_(ally) {
-  engine::Log::Info("------START LORDINFO------");
+  engine::Log::Debug("------START LORDINFO------");
   if (lord_info) {
     target_ = lord_info->target_lord;
     target_id_ = target_.id;
@@ -70,7 +70,7 @@ LordInfoWindow::LordInfoWindow(engine::Node* parent, bool own, bool ally,
   OpenWindow();
 }
 
-LordInfoWindow::~LordInfoWindow() { engine::Log::Info("------END LORDINFO------"); }
+LordInfoWindow::~LordInfoWindow() { engine::Log::Debug("------END LORDINFO------"); }
 
 const MsgLord& LordInfoWindow::_Lord() const { return own_ ? Game().lord() : target_; }
 

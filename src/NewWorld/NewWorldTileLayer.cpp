@@ -281,7 +281,7 @@ void NewWorldTileLayer::_ProcIdle() {
       fmt::format("X:{} Y:{}", static_cast<int>(tile.x), static_cast<int>(tile.y)));
   if (IsBackKeyPressed()) return _LeaveForCity();
   if (tile != SvTileMap::kNoTile && IsScanDue(last_scan_tile_, tile)) {
-    engine::Log::Info("Scan called x : %f, y : %f", tile.x, tile.y);
+    engine::Log::Debug("Scan called x : %f, y : %f", tile.x, tile.y);
     last_scan_tile_ = tile;
     return SendNetScan(tile);
   }

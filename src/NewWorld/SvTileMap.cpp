@@ -106,7 +106,7 @@ MsgWorldMapOption SvTileMap::getObjectOption(const MsgWorldMapObject& object) co
   for (const MsgWorldMapOption& option : options_) {
     if (option.type == object.type_object) return option;
   }
-  engine::Log::Info("No matching type_object in m_vOption");
+  engine::Log::Debug("No matching type_object in m_vOption");
   if (options_.empty()) {
     MsgWorldMapOption single;
     single.width = 1;
@@ -165,7 +165,7 @@ void SvTileMap::SetObjectTile(const MsgWorldMapObject& object) {
   if (!_FitsOnMap(object, option)) return;
   const Gid gid = _FindGid(*layer, object);
   if (gid == engine::kEmptyCell) {
-    engine::Log::Info("Couldn't find %s in tile properties", object.type_object);
+    engine::Log::Debug("Couldn't find %s in tile properties", object.type_object);
     return;
   }
   if (layer->GetGid(object.x, object.y) == gid) return;

@@ -44,9 +44,9 @@ TalkWin::TalkWin(TalkPosition position) : position_(position) {
 
 TalkWin::~TalkWin() { _RunCompleteCallback(); }
 
-void TalkWin::OnEnter() { engine::Log::Info("TalkWin Touch hold"); }
+void TalkWin::OnEnter() { engine::Log::Debug("TalkWin Touch hold"); }
 
-void TalkWin::OnExit() { engine::Log::Info("TalkWin Touch release"); }
+void TalkWin::OnExit() { engine::Log::Debug("TalkWin Touch release"); }
 
 void TalkWin::CreateTalk(std::shared_ptr<const TriggerTalkTableBase> table, std::string line) {
   table_ = std::move(table);

@@ -36,9 +36,9 @@ TriggerIntroWindow::TriggerIntroWindow(std::string episode, std::string intro,
 
 TriggerIntroWindow::~TriggerIntroWindow() { _CallBack(); }
 
-void TriggerIntroWindow::OnEnter() { engine::Log::Info("IntroWin Touch hold"); }
+void TriggerIntroWindow::OnEnter() { engine::Log::Debug("IntroWin Touch hold"); }
 
-void TriggerIntroWindow::OnExit() { engine::Log::Info("IntroWin Touch release"); }
+void TriggerIntroWindow::OnExit() { engine::Log::Debug("IntroWin Touch release"); }
 
 void TriggerIntroWindow::_CreateBG() {
   engine::Sprite* black = AddFullScreenPicture(*this, kBlackImage);

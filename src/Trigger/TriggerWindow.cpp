@@ -138,9 +138,9 @@ void TriggerWindow::_AddEffect(std::string_view file, Point at) {
   AddChild(SvFileCreator::CreateFx(file))->SetPosition(ToEngine(at));
 }
 
-void TriggerWindow::OnEnter() { engine::Log::Info("TriggerWin Touch hold"); }
+void TriggerWindow::OnEnter() { engine::Log::Debug("TriggerWin Touch hold"); }
 
-void TriggerWindow::OnExit() { engine::Log::Info("TriggerWin Touch Release"); }
+void TriggerWindow::OnExit() { engine::Log::Debug("TriggerWin Touch Release"); }
 
 bool TriggerWindow::OnTouchBegan(const engine::Touch& touch) {
   if (state_ == State::Closing) return true;

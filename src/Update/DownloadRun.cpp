@@ -180,7 +180,7 @@ std::optional<double> DownloadRun::_Fetch(const std::string& address, const std:
     Log::Warning("%s", curl_.GetErrorText(result));
     return std::nullopt;
   }
-  Log::Info("Try download - %s           /startDownload OK", address);
+  Log::Debug("Try download - %s           /startDownload OK", address);
   return _ContentLength();
 }
 

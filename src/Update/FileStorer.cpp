@@ -20,7 +20,7 @@ void FileStorer::SetCallbacks(DownloadCallbacks callbacks) { callbacks_ = std::m
 
 void FileStorer::SaveFileList(std::vector<URL_FILE_INFO> files, int version) {
   Cancel();
-  engine::Log::Info("Create Update Thread");
+  engine::Log::Debug("Create Update Thread");
   thread_ = std::jthread(
       [files = std::move(files), callbacks = callbacks_, version](std::stop_token stop) {
         DownloadRun(callbacks, std::move(stop), version).SaveFileList_Thread(files);

@@ -154,7 +154,7 @@ DungeonArea::DungeonArea(int first_tab, AniFileData* world_file, engine::Node* p
       click_sound_(click_sound),
       list_(parent, 1),
       return_(game_target::kDungeonDevan, game_target::kDungeonBoss) {
-  engine::Log::Info("Dungeon Start");
+  engine::Log::Debug("Dungeon Start");
   background_ = engine::Sprite::FromFile(kBackground);
   if (background_) {
     background_->SetAnchor(engine::anchor::kTopLeft);
@@ -177,7 +177,7 @@ DungeonArea::DungeonArea(int first_tab, AniFileData* world_file, engine::Node* p
 DungeonArea::~DungeonArea() {
   DelFieldList();
   if (Game().views.world_name_bar == name_bar_.get()) Game().views.world_name_bar = nullptr;
-  engine::Log::Info("Dungeon End");
+  engine::Log::Debug("Dungeon End");
 }
 
 // ---- Requests ----
@@ -698,7 +698,7 @@ void DungeonArea::SelectDungeon(int row) {
   selected_ = row;
   Game().navigation.dungeon_position = tab_ * 100 + row;
   if (auto* sound = SvSoundManager::Get()) sound->PlayEffect(click_sound_);
-  engine::Log::Info("Touch field: %d", row);
+  engine::Log::Debug("Touch field: %d", row);
   const MsgDungeon* dungeon = _Selected();
   if (!dungeon) return _BackToIdle();
   const MsgLord& lord = Game().lord();

@@ -380,7 +380,7 @@ void WorldMapArea::TouchFieldList() {
   selected_ = *hit;
   Game().navigation.field_index = selected_;
   if (auto* sound = SvSoundManager::Get()) sound->PlayEffect(click_sound_);
-  engine::Log::Info("Touch field: %d", selected_);
+  engine::Log::Debug("Touch field: %d", selected_);
   list_.SetTouchEnabled(false);
   if (selected_ < 4)
     ReportTriggerClick(

@@ -93,7 +93,7 @@ bool WorldMapAreaPos::TouchCheck(Point at) const {
       kind == POS_MAP::Land ? kLandLayout[static_cast<size_t>(index)].touch : kDungeonTouch;
   const bool inside =
       area.x <= at.x && at.x <= area.right() && area.y <= at.y && at.y <= area.bottom();
-  if (inside) engine::Log::Info("Touch Struct: %d", index);
+  if (inside) engine::Log::Debug("Touch Struct: %d", index);
   return inside;
 }
 

@@ -15,7 +15,7 @@ int g_live_players = 0;  // For the log.
 AniCtrl::AniCtrl(AniFileData* file) : file_(file) {}
 
 AniCtrl::~AniCtrl() {
-  if (sprite_) engine::Log::Info("Ani Del:%d", --g_live_players);
+  if (sprite_) engine::Log::Debug("Ani Del:%d", --g_live_players);
 }
 
 bool AniCtrl::_Start(engine::Node* parent, Frame frame, Point at, int z) {
@@ -29,7 +29,7 @@ bool AniCtrl::_Start(engine::Node* parent, Frame frame, Point at, int z) {
   if (file_) sprite_ = file_->SpriteAdd(frame, at, kPlain);
   if (!sprite_) return false;
   if (parent) parent->AddChild(sprite_.get(), z);
-  engine::Log::Info("Ani Load:%d", ++g_live_players);
+  engine::Log::Debug("Ani Load:%d", ++g_live_players);
   return true;
 }
 

@@ -69,7 +69,7 @@ void AniFileData::_LoadSheet(const AniSheet& sheet) {
   const RefPtr<engine::Texture>& texture = sheets_.emplace_back(
       path.empty() ? nullptr : director.GetTextureCache().LoadInBackground(path));
   if (!texture) return;
-  Log::Info("Load:%d: %s(%d)", ++g_loaded_sheets, path, texture->GetId());
+  Log::Debug("Load:%d: %s(%d)", ++g_loaded_sheets, path, texture->GetId());
   texture->SetFilter(sheet.nearest ? engine::TextureFilter::Nearest
                                    : engine::TextureFilter::Linear);
 }
@@ -78,7 +78,7 @@ void AniFileData::UncacheSheets() {
   if (!std::exchange(sheets_cached_, false)) return;
   for (const auto& texture : sheets_) {
     if (!texture) continue;
-    Log::Info("Del:%d:Texture(%d)", --g_loaded_sheets, texture->GetId());
+    Log::Debug("Del:%d:Texture(%d)", --g_loaded_sheets, texture->GetId());
     if (engine::Director::Exists()) engine::Director::Get().GetTextureCache().Remove(texture.get());
   }
 }

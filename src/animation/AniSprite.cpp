@@ -22,7 +22,7 @@ RefPtr<Sprite> LoadImage(std::string_view image, Rect cut) {
 
 AniSprite::AniSprite(Node* layer, RefPtr<Sprite> sprite, int z) : sprite_(std::move(sprite)) {
   if (layer) layer->AddChild(sprite_.get(), z);
-  engine::Log::Info("Load AniSpr:%d", ++g_live_sprites);
+  engine::Log::Debug("Load AniSpr:%d", ++g_live_sprites);
 }
 
 AniSprite::AniSprite(Node* layer, AniFileData* file, Frame frame, Point at,
@@ -45,7 +45,7 @@ AniSprite::AniSprite(Node* layer, RefPtr<Sprite> sprite, Point at, const SpriteO
   if (options.color != kAsStored) SpriteChangeColor(sprite_.get(), options.color);
 }
 
-AniSprite::~AniSprite() { engine::Log::Info("Del AniSpr:%d", --g_live_sprites); }
+AniSprite::~AniSprite() { engine::Log::Debug("Del AniSpr:%d", --g_live_sprites); }
 
 Sprite* AniSprite::CreateSprite(Node* parent, const AniFileData* file, Frame frame, Point at,
                                 const SpriteOptions& options) {

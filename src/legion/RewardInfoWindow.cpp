@@ -101,7 +101,7 @@ void RewardInfoWindow::_CreatePlan(const ScrollList::Row& row) {
                         {.single_rank = palette::kGreen,
                          .icon = [](engine::Node* panel, const MsgReward& reward, Point at) {
                            CreateRewardIcon_Spr(panel, reward.type_reward, reward.id, at, 0.9f);
-                           engine::Log::Info("%s %d", reward.type_reward, reward.value);
+                           engine::Log::Debug("%s %d", reward.type_reward, reward.value);
                          }});
 }
 

@@ -66,7 +66,7 @@ void FbFriendBookView::SetFriend() {
   const bool random = std::ssize(invitable) > kInviteLimit;
   for (int draw = 0; draw < std::ssize(drawn); ++draw) {
     chosen_.push_back(invitable[drawn[draw]]);
-    if (random) engine::Log::Info("%d:%s", draw, chosen_.back().name);
+    if (random) engine::Log::Debug("%d:%s", draw, chosen_.back().name);
   }
 }
 

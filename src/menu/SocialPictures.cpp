@@ -45,7 +45,7 @@ bool SocialPictures::CreateFbFriend_down() {
   if (cursor_ == ids_.size()) return true;
   const fbFriend* entry = Entry(invitable_, ids_[cursor_++]);
   if (!entry || entry->picture || entry->picture_address.empty()) return false;
-  engine::Log::Info("facebook name:%s", entry->name);
+  engine::Log::Debug("facebook name:%s", entry->name);
   downloader_ = engine::MakeRef<ResourceDownloader>();
   downloader_->startDownload(entry->picture_address, entry->id);
   return false;

@@ -10,12 +10,12 @@ constexpr char kHidden[] = "(hidden)";
 
 void CodeCopyPasteManager::Copy(std::string_view text) {
   SARVOTH::JniUtil::CallVoidFunctionS("Copy", text);
-  engine::Log::Info("Copy : %s", kHidden);
+  engine::Log::Debug("Copy : %s", kHidden);
 }
 
 const std::string& CodeCopyPasteManager::EndPaste(std::string_view text) {
   if (text.empty()) return code_text_ = XeLocalizedString("NO_CODE");
-  engine::Log::Info("str : %s", kHidden);
-  engine::Log::Info("m_CodeText : %s", kHidden);
+  engine::Log::Debug("str : %s", kHidden);
+  engine::Log::Debug("m_CodeText : %s", kHidden);
   return code_text_ = text;
 }

@@ -5,5 +5,5 @@
 
 void KRPManager::LaunchPromotion() {
   SARVOTH::JniUtil::CallVoidFunction("KRPLaunchPromotion");
-  engine::Log::Info("KRPLaunchPromotion");
+  engine::Log::Debug("KRPLaunchPromotion");
 }

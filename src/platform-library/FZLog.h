@@ -10,7 +10,7 @@ inline constexpr char kLogTag[] = "FZL";
 
 template <class... Args>
 void Log(std::string_view format, const Args&... args) {
-  engine::Log::Info("%s: %s", kLogTag, engine::Printf(format, args...));
+  engine::Log::Debug("%s: %s", kLogTag, engine::Printf(format, args...));
 }
 
 template <class... Args>

@@ -11,13 +11,14 @@
 #include "scenes/BackKeyCtrl.h"
 
 GameScene::GameScene() : back_key_(engine::MakeRef<BackKeyCtrl>()) {
-  engine::Log::Info("------------------Scene Create:%d------------------", Scenes().current_kind());
+  engine::Log::Debug("------------------Scene Create:%d------------------",
+                     Scenes().current_kind());
 }
 
 GameScene::~GameScene() {
   GameCtrl::sharedCtrl().InitTouch();
   if (Game().views.scene_layer == this) Game().views.scene_layer = nullptr;
-  engine::Log::Info("------------------Scene End------------------");
+  engine::Log::Debug("------------------Scene End------------------");
   if (auto* back_button = BackBtnManager::Get()) back_button->UnRegist(this);
 }
 

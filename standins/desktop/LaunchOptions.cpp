@@ -54,12 +54,20 @@ LaunchOptions ParseLaunchOptions(std::span<const std::string_view> arguments) {
       options.size = ParseSize(value());
     } else if (option == "--resources") {
       options.resources = value();
+    } else if (option == "--verbose") {
+      options.verbose = true;
     } else {
       throw std::runtime_error(fmt::format("unknown option '{}' (try --help)", option));
     }
   }
   if (options.profile.empty()) options.profile = DefaultProfile();
   return options;
+}
+
+engine::WindowOptions LaunchWindowOptions(const LaunchOptions& options) {
+  engine::WindowOptions window{.title = "Sarvoth", .fit_desktop = true};
+  if (options.size) window.size = *options.size;
+  return window;
 }
 
 }  // namespace standins

@@ -16,6 +16,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/backend/MixerAudioDevice.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
 #include "standins/desktop/Host.h"
 #include "standins/desktop/JavaSide.h"
 #include "standins/desktop/LaunchOptions.h"
@@ -54,10 +55,8 @@ void StartLocalWorld(std::optional<LocalWorld>& world, const std::string& profil
 }
 
 std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options) {
-  engine::WindowOptions window_options{.title = "Sarvoth", .fit_desktop = !options.size};
-  if (options.size) window_options.size = *options.size;
   std::string error;
-  auto window = engine::Window::Open(window_options, error);
+  auto window = engine::Window::Open(LaunchWindowOptions(options), error);
   if (!window) throw std::runtime_error(error);
   return window;
 }
@@ -114,6 +113,7 @@ void RunFrames(engine::Window& window, Host& host) {
 }
 
 void Play(const LaunchOptions& options) {
+  if (options.verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
   HostOptions host_options;
   if (!options.resources.empty()) host_options.packaged_root = CheckResources(options.resources);
   // The Java machine sets the process's locale from the environment as it starts. Set here first,

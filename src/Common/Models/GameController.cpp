@@ -84,14 +84,14 @@ void GameController::LoadAniFileData(int index) {
 }
 
 void GameController::OpenWindowKey() {
-  engine::Log::Info("OpenWindowKey - WindowCnt:%d", ++open_windows_);
+  engine::Log::Debug("OpenWindowKey - WindowCnt:%d", ++open_windows_);
   _ShowTriggerIconByWinKey();
 }
 
 void GameController::CloseWindowKey() {
   // A window of the outgoing scene may close after the new scene's menu bar reset the count.
   if (open_windows_ > 0) --open_windows_;
-  engine::Log::Info("CloseWindowKey - WindowCnt:%d", open_windows_);
+  engine::Log::Debug("CloseWindowKey - WindowCnt:%d", open_windows_);
   _ShowTriggerIconByWinKey();
 }
 

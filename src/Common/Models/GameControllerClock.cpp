@@ -136,7 +136,7 @@ void GameController::SetForeground() {
   if (!away_since_) return;
   const WallTime now = WallTimeNow();
   const int elapsed = SecondsUntil(now, *std::exchange(away_since_, std::nullopt));
-  engine::Log::Info("Foreground time:%d", elapsed);
+  engine::Log::Debug("Foreground time:%d", elapsed);
   // A negative absence means that the clock was set back, so none of the stored times holds.
   if (elapsed < 0 || elapsed > kLongestAbsence) return ChangeTitleScene();
   RefreshAp(now);

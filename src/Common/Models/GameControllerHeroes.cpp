@@ -23,7 +23,7 @@ bool HasTroops(const HeroModel& hero) { return hero.unit_count > 0; }
 
 // Updates `known`, or adds the hero when that is null.
 HeroModel& Store(GameController::Heroes& heroes, HeroModel* known, const MsgHero& hero) {
-  engine::Log::Info(known ? "%s hero change" : "%s hero add!", hero.id);
+  engine::Log::Debug(known ? "%s hero change" : "%s hero add!", hero.id);
   if (!known) return heroes.emplace_back(hero);
   known->SetHero(hero);
   return *known;
@@ -67,10 +67,10 @@ void GameController::ChangeHeroModel(const HeroModel& hero) {
 void GameController::ChangeSupporterHeroModel(const MsgHero& hero) {
   if (HeroModel* known = GetSupporterHero(hero.id)) {
     known->SetHero(hero);
-    engine::Log::Info("%s supporter hero change", hero.id);
+    engine::Log::Debug("%s supporter hero change", hero.id);
   } else {
     supporter_heroes_.emplace_back(hero);
-    engine::Log::Info("%s supporter hero add!", hero.id);
+    engine::Log::Debug("%s supporter hero add!", hero.id);
   }
 }
 

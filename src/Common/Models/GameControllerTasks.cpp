@@ -27,11 +27,11 @@ bool GameController::ChangeTask(TaskModel task) {
   const auto known = std::ranges::find_if(tasks_, Matches(task.type, task.target_id));
   if (known == tasks_.end()) {
     tasks_.push_back(std::move(task));
-    engine::Log::Info("타스크 추가");
+    engine::Log::Debug("타스크 추가");
     return true;
   }
   *known = std::move(task);
-  engine::Log::Info("타스크 변경:%d", std::distance(tasks_.begin(), known));
+  engine::Log::Debug("타스크 변경:%d", std::distance(tasks_.begin(), known));
   return false;
 }
 
@@ -47,7 +47,7 @@ bool GameController::AddTask(std::string type, std::string target, std::string h
 
 void GameController::CreateTask_Booster(const MsgLord& record) {
   for (const MsgBooster& booster : record.boosters) {
-    engine::Log::Info("item_id:%s", booster.item_id);
+    engine::Log::Debug("item_id:%s", booster.item_id);
     AddTask(booster.item_id, booster.name, booster.desc, booster.expires_in);
   }
   ChangeTask_Fever(record.alert);
@@ -59,18 +59,18 @@ void GameController::ChangeTask_Fever(const MsgAlert& alert) {
 }
 
 void GameController::DelTask(std::string_view id) {
-  if (EraseFirstBy(tasks_, &TaskModel::id, id)) engine::Log::Info(kTaskRemoved);
+  if (EraseFirstBy(tasks_, &TaskModel::id, id)) engine::Log::Debug(kTaskRemoved);
 }
 
 void GameController::DelTask(std::string_view type, TaskTarget target) {
   const auto task = std::ranges::find_if(tasks_, Matches(type, target));
   if (task == tasks_.end()) return;
   tasks_.erase(task);
-  engine::Log::Info(kTaskRemoved);
+  engine::Log::Debug(kTaskRemoved);
 }
 
 void GameController::DelAllTasks() {
-  for (; !tasks_.empty(); tasks_.pop_back()) engine::Log::Info(kTaskRemoved);
+  for (; !tasks_.empty(); tasks_.pop_back()) engine::Log::Debug(kTaskRemoved);
 }
 
 const TaskModel* GameController::GetTask(std::string_view type, TaskTarget target) const {

@@ -28,7 +28,7 @@ std::optional<std::string> Download(const std::string& address) {
                          curl.GetStatus());
     return std::nullopt;
   }
-  engine::Log::Info("CURLE_OK");
+  engine::Log::Debug("CURLE_OK");
   return body;
 }
 

@@ -75,12 +75,12 @@ void SvPathGetter::_RegistPaths(Roots which) {
 
 void SvPathGetter::AddResourcePath(std::string_view path) {
   if (!path.empty()) roots_.emplace_back(WithoutFileName(path));
-  engine::Log::Info("AddResourcePath--------------%s", path);
+  engine::Log::Debug("AddResourcePath--------------%s", path);
 }
 
 void SvPathGetter::AddWriteablePath(std::string_view path) {
   if (!path.empty()) writable_path_ = roots_.emplace_back(WithoutFileName(path));
-  engine::Log::Info("AddWriteablePath--------------%s", path);
+  engine::Log::Debug("AddWriteablePath--------------%s", path);
 }
 
 std::string SvPathGetter::GetFullPath(std::string_view name) const {

@@ -18,6 +18,6 @@ void TouchLockLayer::Unlock(int tag) {
   if (engine::Director::Exists()) engine::Director::Get().DelCustomRenderNodeByTag(tag);
 }
 
-void TouchLockLayer::OnEnter() { engine::Log::Info("TouchLockLayer Touch hold"); }
+void TouchLockLayer::OnEnter() { engine::Log::Debug("TouchLockLayer Touch hold"); }
 
-void TouchLockLayer::OnExit() { engine::Log::Info("TouchLockLayer Touch release"); }
+void TouchLockLayer::OnExit() { engine::Log::Debug("TouchLockLayer Touch release"); }

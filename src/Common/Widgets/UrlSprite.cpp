@@ -30,7 +30,7 @@ std::optional<std::string> Fetch(const std::string& url) {
 engine::RefPtr<engine::Sprite> UrlSprite::create(std::string_view url, std::string_view file_name) {
   if (!FileSystem::IsContainedName(file_name)) return nullptr;
   const std::string path = FileSystem::GetWritablePath() + std::string(file_name);
-  engine::Log::Info("dir save:%s\n", path);
+  engine::Log::Debug("dir save:%s\n", path);
   const std::optional<std::string> body = Fetch(std::string(url));
   if (!body || !FileSystem::WriteAtomically(path, *body)) return nullptr;
   // Not through the texture cache, which may hold an earlier picture of this name.

@@ -21,10 +21,10 @@ SvInfoWinText* SvInfoWinText::Create(std::string_view text, int font_size, engin
 
 SvInfoWinText::SvInfoWinText() : SvInfoWindowBase(kZ, kTag) {
   EnableTouch({.priority = kTouchPriority, .swallow = true});
-  engine::Log::Info("SvInfoWinText Touch hold");
+  engine::Log::Debug("SvInfoWinText Touch hold");
 }
 
-SvInfoWinText::~SvInfoWinText() { engine::Log::Info("SvInfoWinText Touch release"); }
+SvInfoWinText::~SvInfoWinText() { engine::Log::Debug("SvInfoWinText Touch release"); }
 
 void SvInfoWinText::_Init(std::string_view text, int font_size, engine::Node* parent) {
   const auto label =

@@ -55,9 +55,9 @@ void SvInfoWinYESNO::_Init(std::string_view text, int font_size, engine::Node* p
   window()->AddChild(menu);
 }
 
-void SvInfoWinYESNO::OnEnter() { engine::Log::Info("SvInfoWinYESNO Touch hold"); }
+void SvInfoWinYESNO::OnEnter() { engine::Log::Debug("SvInfoWinYESNO Touch hold"); }
 
-void SvInfoWinYESNO::OnExit() { engine::Log::Info("SvInfoWinYESNO Touch release"); }
+void SvInfoWinYESNO::OnExit() { engine::Log::Debug("SvInfoWinYESNO Touch release"); }
 
 void SvInfoWinYESNO::_Answer(Answer answer, const std::function<void()>& function) {
   if (!IsReady() || answer_ != Answer::None) return;

@@ -23,6 +23,17 @@ TEST(LaunchOptions, TheProfileFollowsTheDataHomeUnlessItIsGiven) {
   EXPECT_EQ(given.size, engine::Size(360, 640));
 }
 
+TEST(LaunchOptions, TheWindowFitsTheScreenWhetherItsSizeIsGivenOrNot) {
+  setenv("HOME", "/home/ann", 1);
+  const engine::WindowOptions usual = LaunchWindowOptions(ParseLaunchOptions({}));
+  EXPECT_EQ(usual.size, engine::Size(720, 1280));
+  EXPECT_TRUE(usual.fit_desktop);
+  const engine::WindowOptions given =
+      LaunchWindowOptions(ParseLaunchOptions(Arguments{"--size", "720x1280"}));
+  EXPECT_EQ(given.size, engine::Size(720, 1280));
+  EXPECT_TRUE(given.fit_desktop);
+}
+
 TEST(LaunchOptions, ABadOptionIsNamed) {
   const std::pair<Arguments, const char*> cases[] = {
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
