@@ -127,7 +127,7 @@ TEST_F(LegionJourney, TheLeaderManagesTheRanks) {
   player.Tap("OK");
   player.WaitFor("Make this lord a vice leader, who may manage members and applicants?");
   Confirm();
-  player.WaitFor("Make vice leader is done.");
+  player.WaitFor("Make vice leader: done.");
   EXPECT_TRUE(server.Last<MsgLegionViceleaderRequest>().is_vice_leader);
   player.Tap("OK");
   player.WaitUntilGone("Manage Member");

@@ -134,7 +134,7 @@ TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
   player.Screenshot("newworld-pot-camp");
   const int gold = Game().lord().gold;
   player.Tap("Break Camp");
-  player.WaitFor("Leave this pot?");
+  player.WaitFor("Leave this site?");
   player.Tap("OK");
   player.WaitUntil("the retreat", [this] { return server.Count("worldmap.retreat") == 1; });
   const MsgWorldmapRetreatRequest retreat = server.Last<MsgWorldmapRetreatRequest>();

@@ -99,9 +99,9 @@ TEST_F(MapResInfoWindowTest, TheCampIsLeftOnlyWhenTheEscapeIsConfirmed) {
 
   player.Tap("Camp");
   player.Tap("Break Camp");
-  player.WaitFor("Leave this pot?");
+  player.WaitFor("Leave this site?");
   player.Tap("Cancel");
-  player.WaitUntilGone("Leave this pot?");
+  player.WaitUntilGone("Leave this site?");
   EXPECT_TRUE(player.Sees("Break Camp"));
   player.Tap("Break Camp");
   player.Tap("OK");

@@ -60,7 +60,7 @@ TEST_F(DungeonBonusWindowTest, AChosenChestIsChosenAgainForRunesAndThenTaken) {
   player.Wait(1s);
   EXPECT_FALSE(window.buttons_shown());
   WaitForButtons(window);
-  EXPECT_TRUE(player.Sees("Food X 15000 is yours"));
+  EXPECT_TRUE(player.Sees("Food X 15000 received"));
   player.Wait(1s);
   player.Screenshot("dungeon-chests-opened");
   EXPECT_TRUE(player.Sees("Gold\n X 20000"));
@@ -106,7 +106,7 @@ TEST_F(DungeonBonusWindowTest, TheChestsStayUntilTheRewardIsTaken) {
   player.Settle();
   player.TapAt({360, ScreenHeight() / 2});
   player.WaitUntil("the choice", [&] { return server.Count("land.dungeonchoice") == 2; });
-  player.WaitFor("Runes X 40 is yours");
+  player.WaitFor("Runes X 40 received");
 }
 
 // A record whose chest was already chosen opens at once.
@@ -119,7 +119,7 @@ TEST_F(DungeonBonusWindowTest, AChestChosenBeforeShowsTheOpenedBoxes) {
   dungeon_ = server.account().State<DungeonHalls>().Dungeon("CAVE");
   DungeonBonusWindow& window = Open<DungeonBonusWindow>(chest_file_.get(), dungeon_);
   EXPECT_FALSE(window.choosing());
-  player.WaitFor("Gold X 20000 is yours");
+  player.WaitFor("Gold X 20000 received");
 }
 
 }  // namespace

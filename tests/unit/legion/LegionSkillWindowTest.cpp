@@ -65,7 +65,7 @@ TEST_F(LegionSkillWindowTest, ADonationMakesAPriceAffordableAndTheSkillIsRaised)
   TapLowest("Donate");
   player.Tap("Donate 2");
   player.Tap("OK");
-  player.WaitFor("You donated for Bronze Seal x2.");
+  player.WaitFor("You donated Bronze Seal x2.");
   EXPECT_EQ(server.Last<MsgLegionBuysealRequest>().item_id, "SHOP_BRONZE");
   EXPECT_EQ(server.Last<MsgLegionBuysealRequest>().item_count, 2);
   player.WaitUntilGone("The price");
