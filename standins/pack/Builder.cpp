@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <list>
 #include <set>
 #include <thread>
 
@@ -71,6 +72,32 @@ std::string Zip(const fs::path& root, const std::vector<std::string>& members,
   return bytes;
 }
 
+std::set<std::string> LanguagesOf(const Animation& animation) {
+  std::set<std::string> languages;
+  for (const auto& [number, row] : animation) {
+    for (const auto& [frame, drawing] : row.frames) {
+      for (const Part& part : drawing.parts) {
+        for (const auto& [language, text] : part.texts) languages.insert(language);
+      }
+    }
+  }
+  return languages;
+}
+
+// The file with its captions in `language`, where it has them.
+Animation Translated(Animation animation, const std::string& language) {
+  for (auto& [number, row] : animation) {
+    for (auto& [frame, drawing] : row.frames) {
+      for (Part& part : drawing.parts) {
+        if (const auto text = part.texts.find(language); text != part.texts.end()) {
+          part.look.text = text->second;
+        }
+      }
+    }
+  }
+  return animation;
+}
+
 class Builder {
  public:
   Builder(const Sources& sources, fs::path folder)
@@ -113,15 +140,28 @@ class Builder {
     throw std::runtime_error(resource + ": error: it is both generated and given as a file");
   }
 
+  // A file whose captions say something in another language has a copy in that language's
+  // folder, in the app and in the download, as a translated table does.
   void _PlanAnimations() {
     for (const auto& [resource, animation] : sources_.animations) {
-      const auto file = std::make_shared<AnimationFile>(resource, animation);
-      _Add(resource, Ready(file->Encode()));
-      captions_ += file->Captions();
-      for (size_t i = 0; i < file->SheetCount(); ++i) {
-        const auto make = [file, i] { return file->PaintSheet(i).Encode(file->SheetResource(i)); };
-        _Add(file->SheetResource(i), {Hash(file->SheetRecipe(i)), make}, _HalfOf(resource));
+      _PlanAnimation(resource, animation, _HalfOf(resource), true);
+      for (const std::string& language : LanguagesOf(animation)) {
+        const Animation& translated = translated_.emplace_back(Translated(animation, language));
+        const std::string path = "Localization/" + language + "/" + resource;
+        _PlanAnimation(path, translated, kPackaged, true);
+        _PlanAnimation(path, translated, kDownload, false);
       }
+    }
+  }
+
+  void _PlanAnimation(const std::string& resource, const Animation& animation,
+                      std::string_view half, bool with_captions) {
+    const auto file = std::make_shared<AnimationFile>(resource, animation);
+    _Add(resource, Ready(file->Encode()), half);
+    if (with_captions) captions_ += file->Captions();
+    for (size_t i = 0; i < file->SheetCount(); ++i) {
+      const auto make = [file, i] { return file->PaintSheet(i).Encode(file->SheetResource(i)); };
+      _Add(file->SheetResource(i), {Hash(file->SheetRecipe(i)), make}, half);
     }
   }
 
@@ -238,6 +278,7 @@ class Builder {
   // A changed builder may paint anything differently.
   const uint64_t version_ = Hash(ReadFile("/proc/self/exe"));
   Outputs files_, archives_;
+  std::list<Animation> translated_;  // Which the plans of their files refer to.
   std::string captions_, new_stamps_;
   std::set<std::string> old_stamps_;
 };

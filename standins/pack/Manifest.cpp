@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMaxSide = 4000;
 constexpr int kMaxIndex = 9999;
+// "text.KR=...": the caption in the language of that folder.
+constexpr std::string_view kTextIn = "text.";
 
 template <typename T>
 using Names = std::map<std::string_view, T>;
@@ -117,6 +119,9 @@ std::vector<std::string> SplitWords(std::string_view line) {
   if (quoted) Fail("a quote is not closed");
   return words;
 }
+
+// "\n" in a caption is a line break.
+std::string Caption(const std::string& value) { return ReplaceAll(value, "\\n", "\n"); }
 
 std::pair<std::string, std::string> SplitOption(const std::string& word) {
   const size_t equals = word.find('=');
@@ -273,7 +278,7 @@ void Manifest::_SetOption(const Entry& entry, Part& part, const std::string& wor
   // An empty alternative, as in "color=red||blue", leaves that entry as it is.
   if (value.empty() && !values.empty()) return;
   // clang-format off
-  if (key == "text") look.text = ReplaceAll(value, "\\n", "\n");
+  if (key == "text") look.text = Caption(value);
   else if (key == "textsize") look.text_size = number();
   else if (key == "textcolor") look.text_color = ParseColor(value);
   else if (key == "emoji") look.emoji = value;
@@ -288,6 +293,7 @@ void Manifest::_SetOption(const Entry& entry, Part& part, const std::string& wor
   else if (key == "dy") part.y += std::lround(number());
   else if (key == "whole") part.whole = true;
   else if (!entry.row) Fail("a picture has no option \"{}\"", key);
+  else if (key.starts_with(kTextIn)) part.texts[key.substr(kTextIn.size())] = Caption(value);
   else if (key == "opacity") part.opacity = number();
   else if (key == "scale") part.scale = number();
   else if (key == "rotate") part.rotation = std::lround(number());

@@ -45,6 +45,8 @@ struct Part {
   uint32_t tint = 0xFFFFFF;
   bool additive = false;
   bool whole = false;
+  // The caption in other languages, by language folder ("KR").
+  std::map<std::string, std::string> texts;
 
   const std::string& Caption() const {
     return !name.empty() ? name : !look.text.empty() ? look.text : look.emoji;

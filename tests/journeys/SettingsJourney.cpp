@@ -1,5 +1,7 @@
 // The settings, from the sub menu: a notification switched, a coupon redeemed, the language
 // changed and changed back, and another lord's realm taken over with its transfer code.
+#include <gmock/gmock.h>
+
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "Common/Settings/SvClientUserDataManager.h"
@@ -59,6 +61,11 @@ TEST_F(SettingsJourney, ANotificationACouponAndTheLanguage) {
   player.Tap("OK");
   player.WaitFor("Change the language? The game starts again.");
   player.Tap("OK");
+  WaitForScene(scene_tags::kTitle.scene);
+  player.WaitFor(kTitlePrompt);
+  EXPECT_THAT(player.Find(kTitlePrompt)->source, testing::StartsWith("Localization/KR/"))
+      << "The prompt is a picture of the language.";
+  player.Screenshot("settings-title-korean");
   SignInAgain();
   EXPECT_EQ(SvClientUserDataManager::Get()->data().country_code, "KR");
   ASSERT_TRUE(SvClientUserDataManager::Get()->LoadClientData());
@@ -66,7 +73,11 @@ TEST_F(SettingsJourney, ANotificationACouponAndTheLanguage) {
   player.WaitFor("요새");  // The fortress; the other names are the server's.
   player.Screenshot("settings-city-korean");
 
-  OpenSettings("Menu", "Settings");
+  player.Tap("메뉴");  // The menu bar's captions are pictures of the language.
+  player.WaitFor("커뮤니티");
+  player.Screenshot("settings-menu-korean");
+  player.Tap("설정");
+  player.Settle();
   player.WaitFor("알림");
   player.Screenshot("settings-game-korean");
   player.Tap("한국어");
@@ -96,6 +107,13 @@ TEST_F(SettingsJourney, AnotherRealmIsTakenOverWithItsTransferCode) {
   player.Tap("Account");
   player.WaitFor("Device link");
   player.Screenshot("settings-account-linked");
+  player.Tap("Device link");
+  player.Tap("This is the old device");
+  player.Tap("Another kind");
+  player.WaitFor("Type this code on the other device.");
+  player.Screenshot("settings-device-code");
+  player.Tap("OK");
+  player.Settle();
   player.Tap("Code");
   player.WaitFor("Lord");
   player.Tap("OK");  // Greyed until both are typed.

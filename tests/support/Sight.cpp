@@ -62,6 +62,18 @@ void NoteLabel(const Label& label, std::vector<Seen>& seen) {
   if (const auto bounds = BoundsOnScreen(label)) seen.push_back({label.GetText(), {}, *bounds});
 }
 
+// "…/Localization/KR/Common/X_sheet0.png" is the Korean copy of the sheet "Common/X_sheet0.png",
+// and not that sheet itself.
+bool IsSheet(std::string_view texture, std::string_view sheet) {
+  if (!texture.ends_with(sheet)) return false;
+  texture.remove_suffix(sheet.size());
+  if (!texture.empty() && !texture.ends_with('/')) return false;
+  constexpr std::string_view kLanguages = "/Localization/";
+  const size_t languages = texture.rfind(kLanguages);
+  return languages == texture.npos ||
+         texture.find('/', languages + kLanguages.size()) != texture.size() - 1;
+}
+
 const Captions& AllCaptions() {
   static const Captions captions = ReadCaptions();
   return captions;
@@ -76,8 +88,7 @@ std::vector<const Caption*> CaptionsOf(const Sprite& sprite) {
       AllCaptions().equal_range({static_cast<int>(rect.x), static_cast<int>(rect.y),
                                  static_cast<int>(rect.width), static_cast<int>(rect.height)});
   for (auto each = first; each != last; ++each) {
-    if (sprite.GetTexture()->GetName().ends_with(each->second.sheet))
-      found.push_back(&each->second);
+    if (IsSheet(sprite.GetTexture()->GetName(), each->second.sheet)) found.push_back(&each->second);
   }
   return found;
 }

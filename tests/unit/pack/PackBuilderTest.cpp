@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -54,6 +55,27 @@ TEST_F(PackBuilderTest, FeaturesShareTablesTextsAndAnimationFiles) {
             "\"GAP\" = \" a = b \";\n\"OK\" = \"OK\";\n");
   EXPECT_THAT(Read("out/captions.tsv"), AllOf(HasSubstr("\t10\t20\tUi:0:0\tLeft\tbox\n"),
                                               HasSubstr("\t30\t10\tUi:2:2\tNot now\tbutton\n")));
+}
+
+// A file whose captions are given in a language has a copy, with them, in that language's folder
+// of both halves; the others have none.
+TEST_F(PackBuilderTest, CaptionsInALanguageMakeTheFilesCopyInItsFolder) {
+  Write("a/a.pack",
+        "[Ui.any]\n0,0-1 60x20 center button text=Yes|No text.KR=예|아니요\n[Plain.any]\n"
+        "0,0 8x8 corner box\n[packaged]\nUi*\n");
+  ASSERT_TRUE(Build()) << Read("log");
+  for (const char* half : {"packaged", "download"}) {
+    EXPECT_TRUE(Exists(fmt::format("out/{}/Localization/KR/Ui.any", half))) << half;
+    EXPECT_TRUE(Exists(fmt::format("out/{}/Localization/KR/Ui_sheet0.png", half))) << half;
+  }
+  EXPECT_TRUE(Exists("out/packaged/Ui.any"));
+  EXPECT_FALSE(Exists("out/download/Localization/KR/Plain.any"));
+  EXPECT_NE(Read("out/packaged/Localization/KR/Ui_sheet0.png"), Read("out/packaged/Ui_sheet0.png"));
+  const std::string captions = Read("out/captions.tsv");
+  EXPECT_THAT(captions,
+              AllOf(HasSubstr("Localization/KR/Ui_sheet0.png\t"),
+                    HasSubstr("\tUi:0:1\t아니요\tbutton\n"), HasSubstr("\tUi:0:1\tNo\tbutton\n")));
+  EXPECT_EQ(captions.find("아니요"), captions.rfind("아니요")) << "once, for both halves";
 }
 
 TEST_F(PackBuilderTest, NamesTheFileAndLineOfEveryBadOrDoubledEntry) {
