@@ -22,6 +22,8 @@ inline constexpr ButtonFrames kDeviceLinkButton{62, 0, 1};
 inline constexpr Frame kFacebookIcon{62, 0};
 inline constexpr Frame kGoogleIcon{62, 2};
 inline constexpr Frame kCodePlate{52, 0};
+inline constexpr Frame kDeviceQuestionFrame{32, 9};
+inline constexpr ButtonFrames kDeviceAnswer{102, 3, 4};
 
 inline constexpr Color kOrange = palette::kOrange;
 inline constexpr TextStyle kHeading{.size = 31, .color = kOrange};
@@ -89,5 +91,14 @@ inline constexpr Point kCodeLabel{180, 368};
 inline constexpr Point kCodeField{430, 380};
 inline constexpr Point kCodeIssueInfo{360, 500};
 inline constexpr Point kCheckCodeAt{360, 650};
+
+// The sign-out question's body: its box, in which the lines are centred.
+inline constexpr Rect kSignOutBody{80, 200, 520, 250};
+
+// The device link's questions: from the frame's top, x on the screen.
+inline constexpr Point kDeviceQuestionText{70, 140};  // The top-left corner.
+inline constexpr Point kWhichDeviceText{360, 430};
+inline constexpr int kUpperAnswerAboveBottom = 280;
+inline constexpr int kLowerAnswerAboveBottom = 150;
 
 }  // namespace setting_layout

@@ -54,6 +54,9 @@ engine::RefPtr<engine::Sprite> Flag(int country_code, int text_x) {
   return flag;
 }
 
+// A tap beside the frame leaves it open: only the exit button and the back key close it.
+constexpr WindowOptions kWindowOptions{.outside_taps = false};
+
 void ResetResources() {
   if (auto* paths = SvPathGetter::Get()) paths->RequestReset();
   if (auto* tables = SvTableLoader::Get()) tables->RequestReset();
@@ -81,12 +84,12 @@ std::string SettingView::CodeTimeText(int seconds) {
 // --- Building ---
 
 SettingView::SettingView(engine::Node* parent, int z) : linking_provider_("unknown") {
-  Init(parent, kWindowFrame, z);
+  Init(parent, kWindowFrame, z, kWindowOptions);
   _Build(Tab::Game);
 }
 
 SettingView::SettingView(engine::Node* parent, int z, Tab tab) {
-  Init(parent, kWindowFrame, z);
+  Init(parent, kWindowFrame, z, kWindowOptions);
   _Build(tab);
 }
 
@@ -335,13 +338,13 @@ void SettingView::_Run(Action action) {
   }
 }
 
-// A refusal leaves the switch as it was.
+// A refusal leaves the switch as it was; a failed call is the request's own, back to the title.
 void SettingView::_SendPush(int index) {
   const MsgPushSetting& setting = Game().config.push_settings.at(index);
   pushing_ = index;
   SvNetAPI::Create().auth_pushsetting(
       {.type_setting = setting.type_setting, .value = !setting.value},
-      Await(&SettingView::OnSuccess_Push));
+      Await(&SettingView::OnSuccess_Push, {.failure = OnFailure::Title}));
 }
 
 void SettingView::OnSuccess_Push(const messages::None& /*reply*/) {

@@ -51,7 +51,12 @@ constexpr TextStyle kCodeText{.size = 31,
                               .align = Align::Center,
                               .valign = VAlign::Center,
                               .fit = {460, 50}};
-constexpr TextStyle kExpiryText{.size = 31,
+constexpr TextStyle kSignOutBodyStyle{
+    .size = 31, .color = palette::kBody, .align = Align::Center, .valign = VAlign::Center};
+constexpr TextStyle kDeviceQuestionStyle{
+    .size = 32, .color = palette::kBody, .valign = VAlign::Top, .fit = {600, 260}};
+// A line of the device link's windows: which device this is, and when a code expires.
+constexpr TextStyle kDeviceLine{.size = 31,
                                 .color = palette::kBody,
                                 .align = Align::Center,
                                 .valign = VAlign::Center,
@@ -79,16 +84,15 @@ void SettingView::CreateSettingAccountGlobal() {
 
   const bool linked = FZCore::IsLinked(Provider());
   if (Provider() != FZ::TYPE_PROVIDER_GOOGLE) {
-    const Point at = InFrame({linked ? kGoogleLinkedX : kGoogleX, kGoogleY});
+    // The picture and its tap area share their middle.
+    const Rect area =
+        Rect::Around(InFrame({linked ? kGoogleLinkedX : kGoogleX, kGoogleY}), kGoogleSize);
     if (auto picture = engine::Sprite::FromFile(
             SvPathGetter::Get()->GetFullPath("Common/welcome/icon_googleplus_normal.png"))) {
-      LayerAddSprite(content(), picture, at, 3);
+      LayerAddSprite(content(), picture, area.corner(), 3);
       google_picture_ = std::move(picture);
     }
-    _AddAction(std::make_unique<CommonBtnText>(
-                   content(), Rect{at.x - kGoogleSize.width / 2, at.y - kGoogleSize.height / 2,
-                                   kGoogleSize.width, kGoogleSize.height}),
-               Action::LinkGoogle);
+    _AddAction(std::make_unique<CommonBtnText>(content(), area), Action::LinkGoogle);
   }
   if (linked) {
     ActionButton& device =
@@ -174,12 +178,7 @@ void SettingView::_AskSignOut(bool guest) {
       guest ? StringFormat(XeLocalizedString("ACCOUNT_DEL_TEXT"), Game().lord().name.substr(0, 511))
             : XeLocalizedString("LOG_OUT_TEXT");
   question_ = CreateSelectWindow(XeLocalizedString(guest ? "LOG_INIT" : "LOG_EDIT"), {});
-  question_->AddLabel(body, {80, 200},
-                      {.size = 31,
-                       .color = palette::kBody,
-                       .align = Align::Center,
-                       .valign = VAlign::Center,
-                       .fit = {520, 250}});
+  question_->AddLabel2(body, kSignOutBody.center(), kSignOutBodyStyle.Fitted(kSignOutBody.size()));
   state_ = State::ConfirmingSignOut;
 }
 
@@ -288,9 +287,12 @@ void SettingView::_ShowCheckButton() {
   if (ok_code_) ok_code_->SetVisible(!typed_name_.empty() && !typed_code_.empty());
 }
 
+// A refusal returns to the tab with both texts kept; a failed call is the request's own, back to
+// the title.
 void SettingView::SendNet_AccountPoke() {
-  SvNetAPI::Create().auth_accountpoke({.name = typed_name_, .code = typed_code_},
-                                      Await(&SettingView::OnSuccess_AccountPoke));
+  SvNetAPI::Create().auth_accountpoke(
+      {.name = typed_name_, .code = typed_code_},
+      Await(&SettingView::OnSuccess_AccountPoke, {.failure = OnFailure::Title}));
 }
 
 void SettingView::OnSuccess_AccountPoke(const MsgAuthAccountpokeResponse& reply) {
@@ -301,23 +303,26 @@ void SettingView::OnSuccess_AccountPoke(const MsgAuthAccountpokeResponse& reply)
 
 // --- The device link ---
 
+// The upper answer is the right one, 2.
 std::unique_ptr<SelectWindow> SettingView::_DeviceQuestion(std::string_view text,
                                                            std::string_view upper,
                                                            std::string_view lower) {
-  auto window =
-      std::make_unique<SelectWindow>(SelectOptions{.title = XeLocalizedString("DEVICE_LINK"),
-                                                   .left = std::string(lower),
-                                                   .right = std::string(upper)});
-  window->AddLabel(text, {70, 140}, kDialogText);
+  auto window = std::make_unique<SelectWindow>(
+      SelectOptions{.title = XeLocalizedString("DEVICE_LINK"),
+                    .left = std::string(lower),
+                    .right = std::string(upper),
+                    .frame = kDeviceQuestionFrame,
+                    .stacked = StackedAnswers{.frames = kDeviceAnswer,
+                                              .right_above_bottom = kUpperAnswerAboveBottom,
+                                              .left_above_bottom = kLowerAnswerAboveBottom}});
+  window->AddLabel2(text, kDeviceQuestionText, kDeviceQuestionStyle);
   return window;
 }
 
 void SettingView::_AskDevice() {
   question_ = _DeviceQuestion(XeLocalizedString("DEVICE_LINK_DESC"),
                               XeLocalizedString("OLD_DEVICE"), XeLocalizedString("NEW_DEVICE"));
-  question_->AddLabel(
-      XeLocalizedString("DEVICE_LINK_DESC2"), {360, 430},
-      {.size = 31, .color = palette::kBody, .align = Align::Center, .fit = {520, 60}});
+  question_->AddLabel2(XeLocalizedString("DEVICE_LINK_DESC2"), kWhichDeviceText, kDeviceLine);
   state_ = State::ChoosingDevice;
 }
 
@@ -345,8 +350,10 @@ void SettingView::_AskDeviceCode() {
 void SettingView::_AfterNewDeviceQuestion(int answer) {
   if (answer == static_cast<int>(SelectResult::Right)) {
     question_ = CreateSysytemWindow(XeLocalizedString("DEVICE_SYNC"), {});
-    question_->AddLabel(StringFormat(XeLocalizedString("DEVICE_SYNC_DESC"), "Google Play"),
-                        {90, 140}, kDialogText.Sized(31).Fitted({520, 250}));
+    // In the middle of the frame, between the title and the button.
+    question_->AddLabel2(StringFormat(XeLocalizedString("DEVICE_SYNC_DESC"), "Google Play"),
+                         {kScreenCenterX, question_->frame().height / 2 - 20},
+                         kDialogText.Sized(31).Fitted({520, 250}));
     state_ = State::ShowingSync;
   } else if (answer == static_cast<int>(SelectResult::Left)) {
     SvWaitWindowGlobal::Get()->On(true);
@@ -379,7 +386,7 @@ void SettingView::OnDeviceLinkIssued(const FZResult& result) {
     CreateSvLabelEx(question_->content(), data["code"].GetString(), plate, kCodeText);
     device_timer_ = std::make_unique<Timer>(data["expire"].GetInt());
     device_timer_label_ = CreateSvLabelEx(
-        question_->content(), {}, {kScreenCenterX, question_->frame().y + 300}, kExpiryText);
+        question_->content(), {}, {kScreenCenterX, question_->frame().y + 300}, kDeviceLine);
   }
   state_ = State::ShowingDeviceCode;
 }

@@ -204,6 +204,8 @@
 #include "messages/LegionMessages.h"
 #include "messages/Records.h"
 #include "platform-bridge/FacebookManager.h"
+#include "platform-library/FZConstants.h"
+#include "platform-library/FZData.h"
 #include "standins/server/Account.h"
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
@@ -230,6 +232,12 @@ constexpr int kZ = 10;
 
 HeroModel& Aldric() { return *Game().GetHeroCard("ALDRIC"); }
 HeroModel& FirstHero() { return Game().heroes().front(); }
+
+// The lord's account as the platform sees it once a Google account is linked to it.
+void LinkGoogle(WindowWalk&) {
+  Game().account.provider = FZ::TYPE_PROVIDER_GOOGLE;
+  FZData::accountInfo.accounts[FZ::TYPE_PROVIDER_GOOGLE] = "walk-google-id";
+}
 
 // The new world's map, hung in the walk's scene, as its windows borrow it.
 std::unique_ptr<SvTileMap> NewWorldMap(WindowWalk& walk) {
@@ -1562,8 +1570,15 @@ const std::vector<WindowRow> kRows = {
     {.name = "SettingView",
      .open = [](WindowWalk& walk) { walk.Open<SettingView>(&walk.scene(), kZ); },
      .states = {{"the account", TapOn("Account")},
-                {"the coupons", TapOn("Event")},
-                {"the transfer codes", TapOn("Code")}}},
+                {"starting over asked about", TapOn("Start over")},
+                {"the coupons", Steps({PressBack(), TapOn("Event")})},
+                {"the transfer codes", TapOn("Code")},
+                {"the account of a linked lord", Steps({LinkGoogle, TapOn("Account")})},
+                {"the device link's question", TapOn("Device link")},
+                {"the other device's kind", TapOn("This is the old device")},
+                {"the hint for an Android device", TapOn("Android")},
+                {"a code asked for",
+                 Steps({TapOn("OK"), TapOn("Device link"), TapOn("This is the new device")})}}},
     {"SkillWindow",
      [](WindowWalk& walk) {
        HeroModel& hero = Aldric();

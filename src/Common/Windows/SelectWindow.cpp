@@ -63,13 +63,21 @@ void SelectWindow::InitView(std::string_view title) {
 }
 
 void SelectWindow::_CreateButtons(const SelectOptions& options) {
-  const auto create = [&](int x, std::string_view caption) {
-    return MakeButton(content(), {x, frame_.bottom() - 80}, caption, window_frames::kButton,
-                      {.size = options.button_text_size}, {.z = 0});
+  const auto create = [&](Point at, std::string_view caption, const ButtonFrames& frames) {
+    return MakeButton(content(), at, caption, frames, {.size = options.button_text_size}, {.z = 0});
   };
   const bool two = !options.right.empty();
-  left_ = create(two ? kLeftButtonX : kScreenCenterX, options.left);
-  if (two) right_ = create(kRightButtonX, options.right);
+  if (two && options.stacked) {
+    const StackedAnswers& stacked = *options.stacked;
+    right_ = create({kScreenCenterX, frame_.bottom() - stacked.right_above_bottom}, options.right,
+                    stacked.frames);
+    left_ = create({kScreenCenterX, frame_.bottom() - stacked.left_above_bottom}, options.left,
+                   stacked.frames);
+    return;
+  }
+  const int foot = frame_.bottom() - 80;
+  left_ = create({two ? kLeftButtonX : kScreenCenterX, foot}, options.left, window_frames::kButton);
+  if (two) right_ = create({kRightButtonX, foot}, options.right, window_frames::kButton);
 }
 
 void SelectWindow::CreateOutSide() {

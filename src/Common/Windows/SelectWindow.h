@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,14 @@ enum class SelectResult {
   Right,
 };
 
+// Two answers as large buttons one above the other in the middle, in place of the pair side by
+// side at the foot. Heights are those of the buttons' middles above the frame's bottom.
+struct StackedAnswers {
+  ButtonFrames frames;
+  int right_above_bottom = 0;  // The upper one.
+  int left_above_bottom = 0;
+};
+
 struct SelectOptions {
   std::string title;
   std::string left;   // The caption of the left button, or of the only one.
@@ -37,7 +46,8 @@ struct SelectOptions {
   Frame frame = window_frames::kDialog;
   E_SELECTVIEW_WHERE origin = E_SELECTVIEW_WHERE::Common;
   int button_text_size = 32;
-  AniFileData* file = nullptr;  // Of the frame, when that is not the common window file.
+  AniFileData* file = nullptr;            // Of the frame, when that is not the common window file.
+  std::optional<StackedAnswers> stacked;  // For two answers.
 };
 
 class SelectWindow {

@@ -1,5 +1,5 @@
-// The mail, account and battlefield windows leave only by their exit button and the back key: a tap
-// beside the frame, above or below it, leaves them open.
+// The mail, account, settings and battlefield windows leave only by their exit button and the back
+// key: a tap beside the frame, above or below it, leaves them open.
 #include "Common/Models/LegionApi.h"
 #include "Common/Models/LegionEliteApi.h"
 #include "animation/CommonAniFiles.h"
@@ -14,6 +14,7 @@
 #include "menu/RecommendView.h"
 #include "menu/ReportDetailWindow.h"
 #include "menu/ReportView.h"
+#include "menu/SettingView.h"
 #include "support/Stage.h"
 
 namespace {
@@ -31,7 +32,8 @@ enum class Window {
   Members,
   RaidHistory,
   RaidReward,
-  RewardPlans
+  RewardPlans,
+  Settings
 };
 
 MsgDeposit Gift() {
@@ -75,6 +77,7 @@ class ExitWaysTest : public support::Stage, public testing::WithParamInterface<W
                                std::vector<MsgReward>{}, "Devan Warband", 3, 10);
         return;
       case Window::RewardPlans: Open<RewardInfoWindow>(&scene(), 10); return;
+      case Window::Settings: Open<SettingView>(&scene(), 10); return;
     }
   }
 
@@ -100,7 +103,8 @@ TEST_P(ExitWaysTest, ATapBesideTheFrameLeavesItOpen) {
 
 INSTANTIATE_TEST_SUITE_P(MailAndAccount, ExitWaysTest,
                          testing::Values(Window::Mailbox, Window::Gift, Window::Coupon,
-                                         Window::Recommender, Window::AccountCode));
+                                         Window::Recommender, Window::AccountCode,
+                                         Window::Settings));
 
 INSTANTIATE_TEST_SUITE_P(Battlefield, ExitWaysTest,
                          testing::Values(Window::Battlefield, Window::Raid, Window::Rankings,
