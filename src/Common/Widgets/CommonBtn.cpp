@@ -61,6 +61,8 @@ bool CommonBtn::_Test(Point corner, float scale, bool* consumed) {
     held_frames_ = 0;
     return false;
   }
+  // The release is the spot's own, as a button's is: nothing polled after it takes it too.
+  SwallowTouch();
   PlayEffectSound(options_.sound);
   latched_ = true;
   return true;

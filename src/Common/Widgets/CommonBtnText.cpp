@@ -36,6 +36,14 @@ std::vector<CommonBtnText*>& ExistingButtons() {
   return buttons;
 }
 
+// A button stands over whatever else takes taps there: a map, a list, the button of a window under
+// a bar. The release that clicks it is its own, and whatever is polled after it in the same frame
+// sees no release, so that one tap never acts twice.
+bool TakeRelease() {
+  SwallowTouch();
+  return true;
+}
+
 }  // namespace
 
 RefPtr<SvLabelTTF> CreateCaption(std::string_view text, const CaptionStyle& style) {
@@ -145,7 +153,7 @@ bool CommonBtnText::TouchCheck(bool enabled, bool* consumed) {
                           {press_area.width + slack, press_area.height + slack});
   const bool clicked = IsHeld() && release_area.Contains(touch);
   _Cancel();
-  return clicked && _Latch();
+  return clicked && TakeRelease() && _Latch();
 }
 
 // The touch rectangle is kept as if the scroll view's content were the screen.
@@ -181,7 +189,7 @@ bool CommonBtnText::TouchCheckScroll(const ScrollBand& band, bool* consumed) {
   touch_state_ = TouchState::Idle;
   release_point_ = touch;
   latched_ = true;
-  return _Flash();
+  return TakeRelease() && _Flash();
 }
 
 bool CommonBtnText::TouchCheckScrollPush(const ScrollBand& band) {

@@ -1,5 +1,6 @@
 // Whatever kind a popup is, the touch that closes it, and a touch that lands while it goes and is
-// still down once it has gone, act on nothing beneath it until every finger has lifted.
+// still down once it has gone, act on nothing beneath it until every finger has lifted. A layer
+// that stays over another, such as a march's bar over the map, keeps the taps that it takes.
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "Common/Windows/ListWindow.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Common/Windows/SvInfoWinYESNO.h"
+#include "NewWorld/WorkWaitingBar.h"
+#include "animation/AniFileData.h"
 #include "menu/AttendanceRewardWindow.h"
 #include "standins/server/Catalogue.h"
 #include "support/Stage.h"
@@ -21,7 +24,8 @@ namespace {
 
 using standins::MakeReward;
 
-// Once a frame, non-zero once the popup has gone. A popup of the engine's has nothing to poll.
+// Once a frame, non-zero once the popup has gone; for a layer that stays, on the frame in which it
+// took a tap. A popup of the engine's has nothing to poll.
 using PolledPopup = std::function<int()>;
 
 template <class Popup>
@@ -36,10 +40,27 @@ PolledPopup Polled(std::unique_ptr<Popup> popup) {
 
 PolledPopup EnginePopup() { return nullptr; }
 
+// The waiting bar of a march at the screen's top, over the map: a tap on its magnifier opens the
+// march's details, and must not also tap the castle under it.
+PolledPopup MarchBar() {
+  MsgWorldMapActor march;
+  march.action_id = "BATTLE";
+  march.task_id = "march-1";
+  march.dest.type_object = "LORD";
+  march.dest.name = "Morcant";
+  engine::Node* screen = Game().views.scene_layer;
+  auto art = AniFileData::AniLoad("Common/world_Battlefield");
+  auto bar = std::make_shared<WorkWaitingBar>(screen, screen, art.get(), march);
+  bar->Set({.total_seconds = 600, .remaining_seconds = 300, .has_bar = true, .ally = true});
+  return [bar, art] { return bar->ProcLogic() == 1 ? 1 : 0; };
+}
+
 struct PopupKind {
   const char* name;
   std::function<PolledPopup()> open;
   const char* closed_by = nullptr;  // What its closing touch taps; else the middle of the screen.
+  // A layer that stays, over what is polled after it in every frame; its touch is a tap on it.
+  bool stays = false;
 };
 
 MsgRewardGain Elixirs() {
@@ -90,6 +111,7 @@ const PopupKind kKinds[] = {
        return EnginePopup();
      },
      "OK"},
+    {.name = "a march's bar", .open = MarchBar, .closed_by = "March details", .stays = true},
 };
 
 class PopupTouchTest : public support::Stage {
@@ -97,31 +119,63 @@ class PopupTouchTest : public support::Stage {
   static constexpr engine::Vec2 kBeneath{360, 560};
 
   // The owner polls its popup while there is one, and the button beneath from the frame in which
-  // the popup has gone; beside an engine's popup, all the time.
+  // the popup has gone; beside an engine's popup, or after a layer that stays, all the time. What
+  // lies beneath takes taps over the whole screen, as a map does.
   void SetUp() override {
     Stage::SetUp();
-    beneath_ = std::make_unique<CommonBtnText>(&scene(), Rect(260, 500, 200, 120));
+    beneath_ = std::make_unique<CommonBtnText>(&scene(), Rect(0, 0, kScreenWidth, ScreenHeight()));
     EveryFrame([this] {
+      if (stays_) {
+        taken += popup_();
+        clicks += beneath_->Clicked();
+        return;
+      }
       if (popup_ && popup_()) popup_ = nullptr;
       if (!popup_) clicks += beneath_->Clicked();
     });
   }
+  void TearDown() override {
+    Drop();
+    Stage::TearDown();
+  }
 
   void Show(const PopupKind& kind) {
+    stays_ = kind.stays;
     popup_ = kind.open();
     player.Settle();
   }
 
+  void Drop() {
+    popup_ = nullptr;
+    stays_ = false;
+  }
+
   int clicks = 0;
+  int taken = 0;  // By a layer that stays.
 
  private:
   std::unique_ptr<CommonBtnText> beneath_;
   PolledPopup popup_;
+  bool stays_ = false;
 };
 
 TEST_F(PopupTouchTest, NoTouchOfAPopupReachesTheButtonBeneathIt) {
   for (const PopupKind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
+    if (kind.stays) {
+      Show(kind);
+      player.Screenshot(std::string("popup-touch-") + kind.name);
+      clicks = taken = 0;
+      player.Tap(kind.closed_by);
+      player.Settle();
+      EXPECT_EQ(taken, 1);
+      EXPECT_EQ(clicks, 0);
+      // Beside it, the tap is the map's.
+      player.TapAt(kBeneath);
+      EXPECT_EQ(clicks, 1);
+      Drop();
+      continue;
+    }
     for (const bool second_touch : {false, true}) {
       SCOPED_TRACE(second_touch ? "and another while it goes" : "its closing touch");
       clicks = 0;
