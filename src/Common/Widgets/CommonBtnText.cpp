@@ -137,7 +137,11 @@ bool CommonBtnText::TouchCheck(bool enabled, bool* consumed) {
 
   if (PolledTouch().TouchOn()) {
     const bool inside = press_area.Contains(touch);
-    if (touch_state_ == TouchState::Idle) {
+    if (touch_state_ == TouchState::Idle && !PolledTouch().TouchPress()) {
+      // It went down while nobody asked the button, as while its window opened: it began on what
+      // lay there before, and is no more the button's than one that was down at its birth.
+      touch_state_ = TouchState::DownAtBirth;
+    } else if (touch_state_ == TouchState::Idle) {
       touch_state_ = inside ? TouchState::Inside : TouchState::Outside;
       if (inside) _ShowPressed(true);
     } else if (!inside) {

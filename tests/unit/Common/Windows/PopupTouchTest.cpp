@@ -15,8 +15,10 @@
 #include "Common/Windows/StandardPopups.h"
 #include "Common/Windows/SvInfoWinYESNO.h"
 #include "NewWorld/WorkWaitingBar.h"
+#include "World/DungeonBonusWindow.h"
 #include "animation/AniFileData.h"
 #include "menu/AttendanceRewardWindow.h"
+#include "messages/Constants.h"
 #include "standins/server/Catalogue.h"
 #include "support/Stage.h"
 
@@ -200,6 +202,81 @@ TEST_F(PopupTouchTest, NoTouchOfAPopupReachesTheButtonBeneathIt) {
       player.TapAt(kBeneath);
       EXPECT_EQ(clicks, 1);
     }
+  }
+}
+
+// A popup that a touch lands on while it opens, and what a tap of its own chooses there: the chests
+// of a dungeon's cleared floor come as its banner closes by itself, under the tap meant for that.
+struct OpeningPopup {
+  const char* name;
+  std::function<PolledPopup()> open;
+  std::function<engine::Vec2()> chooser;  // Where a tap of its own chooses.
+  std::function<bool()> chosen;
+};
+
+class PopupOpeningTest : public support::Stage {
+ protected:
+  void SetUp() override {
+    Stage::SetUp();
+    cave_.dungeon_id = "CAVE";
+    cave_.status_dungeon = g_api_constants.DUNGEON_STATUS_REWARD;
+    EveryFrame([this] {
+      if (popup_ && popup_()) popup_ = nullptr;
+    });
+  }
+  void TearDown() override {
+    popup_ = nullptr;
+    Stage::TearDown();
+  }
+
+  // Where the question's OK stands, from one that nobody touches.
+  engine::Vec2 QuestionsOk() {
+    popup_ = Question();
+    player.Settle();
+    const engine::Vec2 ok = player.Find("OK")->bounds.Center();
+    player.PressBack();
+    player.WaitUntilGone("Leave the field?");
+    answered_ = false;
+    return ok;
+  }
+  PolledPopup Question() {
+    std::shared_ptr<SelectWindow> question = CreateSelectWindow("Retreat", "Leave the field?");
+    return [this, question] {
+      const int done = question->ProcLogic();
+      if (done) answered_ = question->confirmed();
+      return done;
+    };
+  }
+
+  MsgDungeon cave_;
+  engine::RefPtr<AniFileData> chests_ = AniFileData::AniLoad("Common/dungeon");
+  bool answered_ = false;
+  PolledPopup popup_;
+};
+
+TEST_F(PopupOpeningTest, ATouchThatWentDownWhileAPopupOpenedChoosesNothingInIt) {
+  const OpeningPopup kinds[] = {
+      {"the dungeon's chests",
+       [this] { return Polled(std::make_shared<DungeonBonusWindow>(chests_.get(), cave_)); },
+       [] { return engine::Vec2(kScreenCenterX, static_cast<float>(ScreenHeight()) / 2); },
+       [this] { return server.Count("land.dungeonchoice") > 0; }},
+      {"a question", [this] { return Question(); }, [this] { return QuestionsOk(); },
+       [this] { return answered_; }},
+  };
+  for (const OpeningPopup& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    const engine::Vec2 at = kind.chooser();
+    popup_ = kind.open();
+    player.WaitFrames(3);
+    player.TouchDown(at);
+    player.Wait(std::chrono::seconds(1));  // Past its opening.
+    player.TouchUp(at);
+    player.Settle();
+    EXPECT_FALSE(kind.chosen());
+    player.TapAt(at);
+    player.Settle();
+    EXPECT_TRUE(kind.chosen()) << "a tap of its own chooses";
+    popup_ = nullptr;
   }
 }
 
