@@ -47,9 +47,11 @@ constexpr int kSpeedUpX = 520;
 // From the time bar's position.
 constexpr Point kTimeCaption{120, -66};
 constexpr Point kTimeDigits{0, -16};
-// On the question's OK button.
-constexpr Point kRuneSignAt{-96, -14};
-constexpr Point kSpeedUpCaption{20, 0};
+// On the question's OK button: the rune sign and the price before the word, each from its
+// top-left corner, and the word's middle.
+constexpr Point kRuneSignAt{-108, -14};
+constexpr Point kRuneCountAt{-74, -24};
+constexpr Point kSpeedUpCaption{38, 0};
 }  // namespace layout
 
 constexpr float kRuneSignScale = 0.7f;
@@ -59,6 +61,7 @@ constexpr TextStyle kText{.size = 31,
                           .valign = VAlign::Center,
                           .fit = {600, 80}};
 constexpr TextStyle kTimeCaption{.size = 21, .color = palette::kAmber, .align = Align::Center};
+constexpr TextStyle kRuneCount{.size = 36, .fit = {56, 48}};
 constexpr CaptionStyle kButtonCaption{.size = 32};
 
 bool IsPot(std::string_view kind) {
@@ -246,6 +249,8 @@ void MoveDetailWindow::_AskSpeedUp() {
     rune->SetScale(kRuneSignScale);
     question_->SetBtnSprite(rune, SelectResult::Right, layout::kRuneSignAt);
   }
+  question_->SetBtnSprite(_CreateSvLabelEx(StringFormat("%d", runes), kRuneCount),
+                          SelectResult::Right, layout::kRuneCountAt);
   question_->SetBtnText(XeLocalizedString("SPEED_UP"), SelectResult::Right,
                         layout::kSpeedUpCaption);
   asked_ = Question::SpeedUp;

@@ -128,6 +128,7 @@ TEST_F(MoveDetailWindowTest, TheSpeedUpIsPricedAndConfirmedAndTheRecallAsked) {
   player.Tap("Speed up");
   // 5 runes at a minute, and a rune for each 36 seconds more.
   player.WaitFor("Finish this march now for 12 runes?");
+  EXPECT_TRUE(player.SeesExactly("12")) << "the price stands on the button too";
   player.Screenshot("move-detail-speed-up");
   player.Tap("Cancel");
   player.WaitUntilGone("Finish this march now");
