@@ -69,14 +69,25 @@ void Panel(const Brush& b) {
   b.canvas.FillDown(face, {b.color.Lighter(0.07), b.color.Darker(0.25)});
 }
 
-void Dialog(const Brush& b) {
-  const Color metal = b.look.color2.value_or(kGold.Darker(0.12));
+// The rim, the face and the gems on the corners, which every dialog and note has.
+Box DialogFrame(const Brush& b, Color metal) {
   const Box face = Rim(b.canvas, b.box, 16, 4, metal);
   b.canvas.FillDown(face, {b.color.Lighter(0.04), b.color.Darker(0.35)});
   const Color edge = kBlack.Alpha(0.35), clear = kBlack.Alpha(0);
   b.canvas.Fill(face.At(0, 0), face.At(1, 0), {edge, clear, clear, clear, clear, clear, edge});
   b.canvas.Rounded(face.Inset(6), 6).Stroke(metal.Alpha(0.25), 1);
+  const Box corners = b.box.Inset(13);
+  for (const Point p : {corners.At(0, 0), corners.At(1, 0), corners.At(0, 1), corners.At(1, 1)}) {
+    Gem(b.canvas, p, 22, metal);
+    Gem(b.canvas, p, 9, kRed);
+  }
+  return face;
+}
 
+// A window: its frame with the band that its title is written on.
+void Dialog(const Brush& b) {
+  const Color metal = b.look.color2.value_or(kGold.Darker(0.12));
+  const Box face = DialogFrame(b, metal);
   const Box band{face.x + 10, 22, face.width - 20, 78};
   const Color cloth = kRed.Darker(0.42);
   b.canvas.Rounded(band, 0).Fill(band.At(0, 0), band.At(1, 0),
@@ -85,12 +96,10 @@ void Dialog(const Brush& b) {
   FadingRule(b.canvas, {band.x, band.y - 1, band.width, 1}, metal);
   FadingRule(b.canvas, {band.x, band.y + band.height, band.width, 2}, metal);
   Gem(b.canvas, {band.Center().x, band.y + band.height + 1}, 14, metal);
-  const Box corners = b.box.Inset(13);
-  for (const Point p : {corners.At(0, 0), corners.At(1, 0), corners.At(0, 1), corners.At(1, 1)}) {
-    Gem(b.canvas, p, 22, metal);
-    Gem(b.canvas, p, 9, kRed);
-  }
 }
+
+// A help note, which has no title and no exit: its frame alone.
+void Note(const Brush& b) { DialogFrame(b, b.look.color2.value_or(kGold.Darker(0.12))); }
 
 void Inset(const Brush& b) {
   b.canvas.Rounded(b.box.Inset(1), 8).Fill(b.color.Darker(0.5).Alpha(0.9));
@@ -372,6 +381,7 @@ struct Role {
 
 const std::map<std::string, Role> kRoles{
     {"dialog", {Dialog, kNight, Content::Title}},
+    {"note", {Note, kNight}},
     {"panel", {Panel, kNight}},
     {"inset", {Inset, kNight}},
     {"row", {ListRow, kStone}},
@@ -447,7 +457,8 @@ void PaintContent(const Brush& b, const Role& role) {
 bool IsRole(const std::string& role) { return kRoles.contains(role); }
 
 bool IsPlate(const std::string& role) {
-  return role == "dialog" || role == "panel" || role == "inset" || role == "bubble";
+  return role == "dialog" || role == "note" || role == "panel" || role == "inset" ||
+         role == "bubble";
 }
 
 Canvas Paint(const Look& look) {

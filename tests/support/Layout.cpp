@@ -292,10 +292,12 @@ constexpr float kLargestMark = 160;
 bool IsLettering(const std::string& role) { return role == "digit" || role == "text"; }
 // A surface that a window lays out its content on.
 bool IsSurface(const std::string& role) {
-  static const std::set<std::string, std::less<>> surfaces = {"dialog", "panel",  "inset", "row",
-                                                              "card",   "banner", "bubble"};
+  static const std::set<std::string, std::less<>> surfaces = {"dialog", "note", "panel",  "inset",
+                                                              "row",    "card", "banner", "bubble"};
   return surfaces.contains(role);
 }
+// The frame of a window, or of a help note that stands over one as a window does.
+bool IsWindowFrame(const std::string& role) { return role == "dialog" || role == "note"; }
 
 // Partly scrolled away, a picture or a text is not yet where it is laid out to be seen.
 bool IsCut(const Rect& seen, const Rect& whole) {
@@ -470,7 +472,7 @@ int CoveredBelow(const std::vector<LaidOutPicture>& pictures,
                  const std::unordered_map<const Node*, int>& drawn, const LayoutWatch& began) {
   int covered_below = -1;
   for (const LaidOutPicture& each : pictures) {
-    if (each.role != "dialog" || !began.IsNew(*each.node)) continue;
+    if (!IsWindowFrame(each.role) || !began.IsNew(*each.node)) continue;
     const int at = drawn.at(each.frame);
     covered_below = covered_below < 0 ? at : std::min(covered_below, at);
   }
@@ -602,7 +604,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   // The parts of one frame, such as a band above a panel, are seen whole.
   std::set<std::pair<const Node*, const engine::Label*>> crossed;
   for (const LaidOutPicture& surface : pictures) {
-    if (!IsSurface(surface.role) || surface.role == "dialog") continue;
+    if (!IsSurface(surface.role) || IsWindowFrame(surface.role)) continue;
     for (const LaidOutText& text : texts) {
       if (!OnOnePlane(*surface.node, *text.label)) continue;
       const Rect letters = Letters(text.seen.rect);
@@ -631,9 +633,31 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   const LaidOutPicture* dialog = nullptr;
   for (const LaidOutPicture& each : pictures) {
     const auto area = [](const Rect& rect) { return rect.width * rect.height; };
-    if (each.role == "dialog" && (!dialog || area(each.frame_whole) > area(dialog->frame_whole))) {
+    if (IsWindowFrame(each.role) &&
+        (!dialog || area(each.frame_whole) > area(dialog->frame_whole))) {
       dialog = &each;
     }
+  }
+  // A window's title, its tabs or its exit stand on the band across its top: a frame whose band
+  // holds none of them looks like a window that names nothing and cannot be left, as a help note
+  // drawn as one did.
+  std::set<const Node*> windows;
+  for (const LaidOutPicture& window : pictures) {
+    if (window.role != "dialog" || IsCut(window.seen.rect, window.whole) ||
+        !windows.insert(window.frame).second) {
+      continue;
+    }
+    const Rect& frame = window.frame_whole;
+    const Rect band{frame.x + 26, frame.y + 22, frame.width - 52, 78};
+    const auto on_band = [&](const Rect& rect) { return band.Contains(rect.Center()); };
+    const bool named =
+        std::ranges::any_of(texts,
+                            [&](const LaidOutText& text) { return on_band(text.seen.rect); }) ||
+        std::ranges::any_of(pictures, [&](const LaidOutPicture& each) {
+          return (each.role == "tab" || each.role == "exit") && on_band(each.seen.rect);
+        });
+    if (!named)
+      faults.push_back({"has nothing on its title band", LaidOut{window.seen.name, frame}});
   }
   for (const LaidOutPicture& surface : pictures) {
     if (!IsSurface(surface.role)) continue;
@@ -641,7 +665,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     const Rect own{{}, surface.node->GetContentSize()};
     if (RunsOff(*surface.node, own, surface.seen.rect, canvas)) {
       faults.push_back({"runs off the screen", surface.seen});
-    } else if (dialog && surface.role != "dialog" && surface.frame != dialog->frame &&
+    } else if (dialog && !IsWindowFrame(surface.role) && surface.frame != dialog->frame &&
                !IsCut(surface.seen.rect, surface.whole) &&
                dialog->frame_whole.Contains(surface.whole.Center()) &&
                !IsInside(surface.whole, dialog->frame_whole)) {

@@ -229,6 +229,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kZ = 10;
+// Within a help note at every height, where a tap closes it and reaches nothing under it.
+constexpr engine::Vec2 kOnANote{360, 600};
 
 HeroModel& Aldric() { return *Game().GetHeroCard("ALDRIC"); }
 HeroModel& FirstHero() { return Game().heroes().front(); }
@@ -530,7 +532,7 @@ const std::vector<WindowRow> kRows = {
      .states = {{"the enemy's lords", TapBeside("Enter", "Legion Battle")},
                 {"back on the battlefield", PressBack()},
                 {"an event's info", TapBeside("Info", "Arena Season")},
-                {"back from the info", PressBack()},
+                {"back from the info", TapAtPoint(kOnANote)},
                 {"the own legion's members", TapBeside("Members", "Iron Oath")},
                 {"back from the members", PressBack()},
                 {"the raid", TapOn("Raid")},
@@ -910,7 +912,7 @@ const std::vector<WindowRow> kRows = {
          },
      .states = {{"a lost wonder", TapOn("Lost")},
                 {"the help", TapOn("Explain")},
-                {"back on the wonders", PressBack()},
+                {"back on the wonders", TapAtPoint(kOnANote)},
                 {"the rewards", TapOn("Rewards")},
                 {"back from the rewards", PressBack()}}},
     {.name = "DungeonSkipWindow",
