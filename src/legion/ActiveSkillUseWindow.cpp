@@ -30,17 +30,17 @@ constexpr Point kUseWordAt{250, kPowerY};
 constexpr Point kNeededAt{260, kPowerY};
 constexpr Point kHeldAt{390, kPowerY};
 constexpr Point kStampHeadingAt{40, 442};
-constexpr Point kPermissionAt{180, 660};
-constexpr Point kDailyAt{510, 660};
+constexpr Point kPermissionAt{180, 642};
+constexpr Point kDailyAt{490, 642};
 
 constexpr TextStyle kDesc{.size = 23, .color = palette::kBody, .fit = {480, 160}};
 constexpr TextStyle kHeading{.size = 25, .color = palette::kOrange};
 constexpr TextStyle kUseWord{.size = 25, .align = Align::Right, .fit = {180, 36}};
 constexpr TextStyle kNeeded{.size = 25};
 constexpr TextStyle kHeld{.size = 23, .color = palette::kBody};
-constexpr TextStyle kPermission{.size = 25, .align = Align::Center, .fit = {300, 45}};
+constexpr TextStyle kPermission{.size = 25, .align = Align::Center, .fit = {270, 45}};
 constexpr TextStyle kDaily{
-    .size = 25, .color = palette::kOrange, .align = Align::Center, .fit = {340, 45}};
+    .size = 25, .color = palette::kOrange, .align = Align::Center, .fit = {320, 45}};
 
 std::string Legion(std::string_view key) { return XeLocalizedString(key, text_table::kLegion); }
 
@@ -56,6 +56,7 @@ ActiveSkillUseWindow::ActiveSkillUseWindow(engine::Node* parent, MsgLegionActive
                                            MsgLegion& legion, int z)
     : skill_(skill), legion_(legion), boss_points_(legion.boss_point) {
   Init(parent, kWindowFrame, z);
+  DeleteOutsideBtns();
   _CreateContent();
   OpenWindow();
 }

@@ -26,7 +26,7 @@ constexpr Frame kViceLeaderWindow{13, 8};
 // Of the legion file; of the card file.
 constexpr Frame kPlate{21, 0};
 constexpr ButtonFrames kChoice{0, 0, 0};
-constexpr Frame kCheckMark{20, 1};
+constexpr Frame kCheckMark{23, 8};
 constexpr int kBadgeRow = 22;  // Leader, member, vice leader, newbie.
 
 // From the frame's top-left corner; on the plate, from its own.
@@ -36,8 +36,10 @@ constexpr Point kBadge{49, 51};
 constexpr Point kBadgeText{52, 83};
 constexpr int kCardOffset = 102;
 constexpr int kChoiceX = 230;
-constexpr int kLabelX = 270;
-constexpr Size kChoiceLine{430, 64};
+constexpr int kLabelX = 300;
+// A vice leader resigning has one line, whose label stands higher than its box.
+constexpr int kResignationLabelY = 350;
+constexpr Size kChoiceLine{460, 64};
 
 constexpr TextStyle kLastLoginStyle{
     .size = 25, .color = {213, 70, 11}, .align = Align::Center, .fit = {400, 35}};
@@ -102,6 +104,7 @@ LegionAdminWindow::LegionAdminWindow(engine::Node* parent, LegionModel& legion,
                               GetRegular(legion.legion, member.id))),
       selected_(offered_.initial) {
   Init(parent, player_leads_ ? kLeaderWindow : kViceLeaderWindow, z);
+  DeleteOutsideBtns();
   CreateTitle(XeLocalizedString("MEMBER_ADMIN"));
   CreateMemberPlate();
   CreateActions();
@@ -136,7 +139,7 @@ void LegionAdminWindow::CreateActions() {
     const bool resigning = offer.action == Action::EndViceLeader && !player_leads_;
     _CreateText(
         XeLocalizedString(resigning ? "VICELEADER_RESIGNATION" : TextsOf(offer.action).label),
-        {kLabelX, offer.y - 12}, kActionStyle);
+        {kLabelX, (resigning ? kResignationLabelY : offer.y) - 12}, kActionStyle);
   }
   check_mark_ =
       &sprites().AddSprite(content(), GetAniFile(AniFile::CardCommon), kCheckMark, {}, {.z = 10});

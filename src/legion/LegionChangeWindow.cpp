@@ -37,6 +37,7 @@ int MoveTicketCount(const std::vector<MsgItem>& items) {
 
 LegionChangeWindow::LegionChangeWindow(engine::Node* parent, int z) {
   Init(parent, kWindow, z);
+  DeleteOutsideBtns();
   CreateTitle(XeLocalizedString("LEGION_MOVE"));
   SvNetAPI::Create().item_inventory(Await(&LegionChangeWindow::OnSuccess_Inventory, kEnds));
 }

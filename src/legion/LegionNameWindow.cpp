@@ -30,7 +30,9 @@ LegionNameWindow::LegionNameWindow(engine::Node* parent, int z)
                         .second_text_y = 320,
                         .prompt = Legion("LEGION_NAME_INPUT"),
                         .no_ticket = Legion("LEGION_NAME_ITEM_NO"),
-                        .success = Legion("LEGION_NAME_SUCCESS")}) {}
+                        .success = Legion("LEGION_NAME_SUCCESS")}) {
+  DeleteOutsideBtns();
+}
 
 LegionNameWindow::~LegionNameWindow() = default;
 

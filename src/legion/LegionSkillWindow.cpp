@@ -46,16 +46,16 @@ constexpr GaugeFrames kBossGauge{.row = 36, .back = 0, .fill = 1};
 constexpr char kBossSkill[] = "SUMMON_WORLD_BOSS";
 
 // From the frame's top-left corner.
-constexpr Point kActivePanelAt{12, 230};
-constexpr Point kBossPictureAt{290, 56};  // On the panel.
+constexpr Point kActivePanelAt{22, 230};
+constexpr Point kBossPictureAt{320, 56};  // On the panel.
 constexpr Point kBossCaptionAt{30, 56};
 constexpr Point kBossGaugeAt{480, 286};
 constexpr Point kInfoAt{640, 270};
-constexpr Point kPassivePanelAt{0, 170};
+constexpr Point kPassivePanelAt{10, 170};
 constexpr Point kPassiveInfoAt{30, 76};  // On the panel.
 constexpr Point kFirstPageAt{109, 209};
 constexpr int kPagePitch = 170;
-constexpr Point kWarehousePanelAt{12, 190};
+constexpr Point kWarehousePanelAt{22, 190};
 constexpr Point kSoulshopInfoAt{30, 20};  // On the panel.
 constexpr Point kSoulshopInfo2At{30, 48};
 constexpr Point kRankingAt{530, 275};
@@ -75,15 +75,15 @@ constexpr Point kSkillStateAt{140, 80};
 constexpr Point kSelectAt{545, 110};
 constexpr int kTreeHeightBeyond = 189;  // Below the window's height.
 constexpr Point kNodeOffset{-30, -20};  // Of a node's corner from its place in the tree table.
-constexpr Point kNodeIconAt{90, 56};    // From the node's corner.
-constexpr Point kNodeNameAt{90, 122};
-constexpr Point kNodeLevelAt{90, 150};
+constexpr Point kNodeIconAt{89, 50};    // From the node's corner.
+constexpr Point kNodeNameAt{89, 125};
+constexpr Point kNodeLevelAt{89, 152};
 constexpr float kNodeIconScale = 0.8f;
 constexpr int kOfferRowHeight = 250;
 constexpr Point kOfferPlateAt{0, 10};
 constexpr Point kOfferIconAt{70, 80};  // On the row.
 constexpr Point kOfferNameAt{160, 34};
-constexpr Point kOfferHoldAt{590, 34};
+constexpr Point kOfferHoldAt{530, 34};
 constexpr Point kOfferTitleAt{140, 85};
 constexpr int kDonationY = 200;
 constexpr int kFirstDonationX = 535;
@@ -91,7 +91,7 @@ constexpr int kFurtherDonationX = 355;
 constexpr Point kCostIconAt{-52, 0};  // From a donation button's middle.
 constexpr float kCostIconScale = 0.4f;
 
-constexpr TextStyle kSkillName{.size = 31, .color = palette::kOrange, .fit = {420, 40}};
+constexpr TextStyle kSkillName{.size = 31, .color = palette::kOrange, .fit = {460, 40}};
 constexpr TextStyle kSkillState{.size = 25, .color = palette::kRed, .fit = {360, 36}};
 constexpr TextStyle kBossCaption{
     .size = 25, .color = palette::kOrange, .valign = VAlign::Center, .fit = {220, 40}};

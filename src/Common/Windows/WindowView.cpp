@@ -92,6 +92,11 @@ void WindowView::CreateOutSide() {
 
 void WindowView::DeleteOutsideBtn(bool below) { (below ? outside_below_ : outside_above_).reset(); }
 
+void WindowView::DeleteOutsideBtns() {
+  DeleteOutsideBtn(true);
+  DeleteOutsideBtn(false);
+}
+
 void WindowView::SetExitTutorialId(TriggerOBJId::Enum id) {
   exit_tutorial_id_ = id;
   if (exit_) _RegisteTriggerObj_ExtBtn();

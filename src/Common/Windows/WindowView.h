@@ -90,6 +90,8 @@ class WindowView : public CallbackTarget {
   void CreateBtnExit(Point offset, bool alternate = false);
   void CreateOutSide();
   void DeleteOutsideBtn(bool below);
+  // For a window that only its exit button and the back key close: taps beside it do nothing.
+  void DeleteOutsideBtns();
   // Lets the tutorial point at the exit button and hear of its click.
   void SetExitTutorialId(TriggerOBJId::Enum id);
   // A fitted label of labels(), from the frame's top-left corner. Its middle is 12 below `at`.

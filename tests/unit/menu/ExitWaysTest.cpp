@@ -1,9 +1,14 @@
-// The mail, account, settings and battlefield windows leave only by their exit button and the back
-// key: a tap beside the frame, above or below it, leaves them open.
+// The mail, account, settings, battlefield and legion windows leave only by their exit button and the
+// back key: a tap beside the frame, above or below it, leaves them open.
 #include "Common/Models/LegionApi.h"
 #include "Common/Models/LegionEliteApi.h"
+#include "Common/Models/LegionModel.h"
 #include "animation/CommonAniFiles.h"
+#include "legion/ActiveSkillUseWindow.h"
 #include "legion/BattleFieldView.h"
+#include "legion/LegionAdminWindow.h"
+#include "legion/LegionChangeWindow.h"
+#include "legion/LegionNameWindow.h"
 #include "legion/LegionTargetView.h"
 #include "legion/MemberWindow.h"
 #include "legion/RaidHistoryWindow.h"
@@ -15,6 +20,8 @@
 #include "menu/ReportDetailWindow.h"
 #include "menu/ReportView.h"
 #include "menu/SettingView.h"
+#include "standins/server/services/Battlefield.h"
+#include "standins/server/services/LegionSkills.h"
 #include "support/Stage.h"
 
 namespace {
@@ -33,7 +40,11 @@ enum class Window {
   RaidHistory,
   RaidReward,
   RewardPlans,
-  Settings
+  Settings,
+  SkillUse,
+  MemberAdmin,
+  MoveCooldown,
+  LegionName
 };
 
 MsgDeposit Gift() {
@@ -44,6 +55,13 @@ MsgDeposit Gift() {
   gift.reward.type_reward = "GOLD";
   gift.reward.value = 20000;
   return gift;
+}
+
+MsgLegionSingle SingleOf(const standins::Battlefield& field) {
+  MsgLegionSingle single;
+  single.legion = field.own;
+  single.members = field.members;
+  return single;
 }
 
 class ExitWaysTest : public support::Stage, public testing::WithParamInterface<Window> {
@@ -78,6 +96,12 @@ class ExitWaysTest : public support::Stage, public testing::WithParamInterface<W
         return;
       case Window::RewardPlans: Open<RewardInfoWindow>(&scene(), 10); return;
       case Window::Settings: Open<SettingView>(&scene(), 10); return;
+      case Window::SkillUse: Open<ActiveSkillUseWindow>(&scene(), skill_, field_.own, 10); return;
+      case Window::MemberAdmin:
+        Open<LegionAdminWindow>(&scene(), legion_, legion_.members[1], 10);
+        return;
+      case Window::MoveCooldown: Open<LegionChangeWindow>(&scene(), 10); return;
+      case Window::LegionName: Open<LegionNameWindow>(&scene(), 10); return;
     }
   }
 
@@ -85,6 +109,10 @@ class ExitWaysTest : public support::Stage, public testing::WithParamInterface<W
   MsgLegionPair pair_;
   LegionEliteApi elite_;
   LegionApi own_;
+  standins::Account account_ = server.account();
+  standins::Battlefield field_ = account_.State<standins::Battlefield>();
+  MsgLegionActiveSkill skill_ = account_.State<standins::LegionSkills>().active[0];
+  LegionModel legion_{SingleOf(field_)};
 };
 
 TEST_P(ExitWaysTest, ATapBesideTheFrameLeavesItOpen) {
@@ -105,6 +133,9 @@ INSTANTIATE_TEST_SUITE_P(MailAndAccount, ExitWaysTest,
                          testing::Values(Window::Mailbox, Window::Gift, Window::Coupon,
                                          Window::Recommender, Window::AccountCode,
                                          Window::Settings));
+INSTANTIATE_TEST_SUITE_P(Legion, ExitWaysTest,
+                         testing::Values(Window::SkillUse, Window::MemberAdmin,
+                                         Window::MoveCooldown, Window::LegionName));
 
 INSTANTIATE_TEST_SUITE_P(Battlefield, ExitWaysTest,
                          testing::Values(Window::Battlefield, Window::Raid, Window::Rankings,
