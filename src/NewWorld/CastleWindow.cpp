@@ -23,7 +23,7 @@ constexpr AwaitOptions kPageLoad{.refusal = OnRefusal::Close, .failure = OnFailu
 // Of the common window file.
 constexpr Frame kWindow{114, 0};
 constexpr ButtonFrames kHelpButton{114, 1, 2};
-constexpr Frame kNamePlate{111, 3};
+constexpr Frame kNamePlate{114, 4};
 constexpr ButtonFrames kSmallButton = window_frames::kSmallButton;
 constexpr ButtonFrames kPagerButton = window_frames::kMediumButton;
 constexpr Frame kNoPager = window_frames::kDisabledMediumButton;

@@ -57,7 +57,9 @@ constexpr Rect kPicture{24, 108, 652, 290};
 constexpr Rect kNoBossPicture{24, 108, 652, 330};
 constexpr Point kLevelLine{44, 118};
 constexpr Point kRemain{656, 118};
-constexpr Point kBossTimeAt{500, 176};
+// Right of the part's picture, which stands in the middle of the background.
+constexpr Point kBossTimeAt{570, 176};
+constexpr int kBossTimeWidth = 190;
 constexpr Point kHpAt{40, 410};
 constexpr Point kHpDigitsAt{455, 422};
 constexpr Point kPartCaption{40, 438};  // Clear of the selection marker under it.
@@ -219,7 +221,7 @@ void WorldBossWindow::_CreateWorldBossTimeBar() {
                                          InFrame(kBossTimeAt));
   boss_time_->SetTimePos(StandardTimeDigits(),
                          {.total = boss_.life_time, .remaining = std::max(boss_.expires_in, 0)},
-                         {-142, 24});
+                         {-kBossTimeWidth / 2, 24});
 }
 
 void WorldBossWindow::_CreateWorldBossParts() {

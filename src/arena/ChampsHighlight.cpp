@@ -10,15 +10,16 @@
 #include "Common/Widgets/Labels.h"
 #include "Common/Windows/StandardPopups.h"
 #include "Network/SvNetAPI.h"
+#include "animation/CommonAniFiles.h"
 #include "engine/platform/Clock.h"
 #include "messages/ChampsMessages.h"
 
 namespace {
 
-constexpr Frame kWindow{108, 5};
+constexpr Frame kWindow{11, 14};
 constexpr Frame kPlate{107, 9};
 constexpr Frame kVersus{107, 7};
-constexpr ButtonFrames kHelp{108, 1, 2};
+constexpr ButtonFrames kHelp{32, 0, 1};  // Of the menu's file.
 constexpr ButtonFrames kWatch{75, 15, 16};
 constexpr Frame kWinner{108, 6};
 constexpr Frame kLoser{108, 7};
@@ -61,7 +62,8 @@ std::string DateText(int seconds) {
 ChampsHighlight::ChampsHighlight(engine::Node* parent, int z) {
   Init(parent, kWindow, z);
   CreateTitle(XeLocalizedString("CHAMPS_HIGHLIGHT"));
-  help_ = std::make_unique<CommonBtnText>(content(), window_file(), kHelp, InFrame(kHelpAt));
+  help_ = std::make_unique<CommonBtnText>(content(), GetAniFile(AniFile::MenuCommon), kHelp,
+                                          InFrame(kHelpAt));
   help_->SetScale(kHelpScale);
   list_ = std::make_unique<ScrollList>(content(), ListArea(kListAbove, kListBelow), kRowHeight);
   SendNet_List();
