@@ -18,6 +18,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
 #include "support/Paths.h"
 #include "support/Phone.h"
 #include "support/Player.h"
@@ -302,6 +303,33 @@ bool IsWindowFrame(const std::string& role) { return role == "dialog" || role ==
 // Partly scrolled away, a picture or a text is not yet where it is laid out to be seen.
 bool IsCut(const Rect& seen, const Rect& whole) {
   return seen.width < whole.width - kSlack || seen.height < whole.height - kSlack;
+}
+
+// The list that scrolls a node up and down only, as most of the game's lists do; none for a node
+// in no list, or in one that scrolls sideways too.
+const engine::ScrollView* VerticalList(const Node& node) {
+  for (const Node* above = node.GetParent(); above; above = above->GetParent()) {
+    if (const auto* list = dynamic_cast<const engine::ScrollView*>(above)) {
+      return list->GetDirection() == engine::ScrollView::Direction::Vertical ? list : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+// A list that scrolls up and down never shows what lies beside it: a plate or a row that reaches
+// past its left or right edge is cut there for good, and looks to the walk as if scrolled away.
+// A ribbon, which runs from edge to edge on purpose, may.
+bool IsCutAtTheSide(const LaidOutPicture& picture) {
+  if (!IsSurface(picture.role) || picture.role == "dialog" || picture.role == "banner") {
+    return false;
+  }
+  const engine::ScrollView* list = VerticalList(*picture.node);
+  const std::optional<Rect> clip = list ? list->GetWorldClipRect() : std::nullopt;
+  if (!clip) return false;
+  const Rect seen = ToScreen(*clip);
+  const Rect& whole = picture.whole;
+  return Overlaps(whole, seen) &&
+         (whole.x < seen.x - kSlack || whole.MaxX() > seen.MaxX() + kSlack);
 }
 
 // A mark lying on a text covers it when neither holds the other: a count on a badge is laid out
@@ -661,6 +689,9 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   }
   for (const LaidOutPicture& surface : pictures) {
     if (!IsSurface(surface.role)) continue;
+    if (IsCutAtTheSide(surface)) {
+      faults.push_back({"reaches past the side of the list that scrolls it", surface.seen});
+    }
     // Where a window slides in or out, the walk looks once it has come to rest.
     const Rect own{{}, surface.node->GetContentSize()};
     if (RunsOff(*surface.node, own, surface.seen.rect, canvas)) {
