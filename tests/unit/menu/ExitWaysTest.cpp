@@ -1,5 +1,5 @@
-// The mail, account, settings, battlefield and legion windows leave only by their exit button and the
-// back key: a tap beside the frame, above or below it, leaves them open.
+// The mail, account, settings, battlefield and legion windows leave only by their exit button
+// and the back key: a tap beside the frame, above or below it, leaves them open.
 #include "Common/Models/LegionApi.h"
 #include "Common/Models/LegionEliteApi.h"
 #include "Common/Models/LegionModel.h"
