@@ -543,7 +543,9 @@ void WorldMapField::ProcTacticsWindow() {
 void WorldMapField::ProcRewardWindow() {
   if (!PollDialog(reward_)) return;
   state_ = State::Idle;
-  GameController::sharedGameController().ChangeLordModel(gain_lord_, Game().views.menu_bar);
+  if (gain_lord_) {
+    GameController::sharedGameController().ChangeLordModel(*gain_lord_, Game().views.menu_bar);
+  }
   banner_.reset();
   DelSpwan();
 }

@@ -219,7 +219,8 @@ class WorldMapField : public CallbackTarget {
 
   // The last exploration's outcome.
   MsgPioneerGain gain_;
-  MsgLord gain_lord_;
+  // The lord that the exploration's reply carried, if it carried one.
+  std::optional<MsgLord> gain_lord_;
   MsgPickResult pick_result_;
   HeroModel hero_;
   PendingHero pending_hero_ = PendingHero::None;

@@ -195,7 +195,9 @@ void WorldMapField::OnSuccess_Skip(const MsgLandDungeonskipResponse& reply) {
 }
 
 void WorldMapField::OnSuccess_Reward(const MsgLandPioneerResponse& reply) {
-  SvPacketAdapter::ConvertPacket(reply, gain_, gain_lord_);
+  MsgLord lord;
+  SvPacketAdapter::ConvertPacket(reply, gain_, lord);
+  gain_lord_ = reply.is_set.lord ? std::optional(lord) : std::nullopt;
   _OnExplored(reply.is_set.hero ? &reply.hero : nullptr,
               reply.is_set.pick_result ? &reply.pick_result : nullptr,
               reply.is_set.devan_invader ? &reply.devan_invader : nullptr,
@@ -203,7 +205,7 @@ void WorldMapField::OnSuccess_Reward(const MsgLandPioneerResponse& reply) {
 }
 
 void WorldMapField::OnSuccess_Reward_Dungeon(const MsgLandDungeonpioneerResponse& reply) {
-  gain_lord_ = reply.lord;
+  gain_lord_ = reply.is_set.lord ? std::optional(reply.lord) : std::nullopt;
   gain_ = reply.gain;
   _OnExplored(reply.is_set.hero ? &reply.hero : nullptr,
               reply.is_set.pick_result ? &reply.pick_result : nullptr,
