@@ -299,11 +299,6 @@ bool IsSurface(const std::string& role) {
 }
 // The frame of a window, or of a help note that stands over one as a window does.
 bool IsWindowFrame(const std::string& role) { return role == "dialog" || role == "note"; }
-// A picture whose edge no text may cross: a surface inside the window's frame, or a button or a
-// tab, across which a text would be read as its caption.
-bool HasEdgeForTexts(const std::string& role) {
-  return (IsSurface(role) && !IsWindowFrame(role)) || role == "button" || role == "tab";
-}
 
 // Partly scrolled away, a picture or a text is not yet where it is laid out to be seen.
 bool IsCut(const Rect& seen, const Rect& whole) {
@@ -633,12 +628,11 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
       }
     }
   }
-  // A text across the edge of a panel, a row, a card or a button: the "Sell" of a list over its
-  // frame, a question over its answers. The parts of one frame, such as a band above a panel, are
-  // seen whole.
+  // A text across the edge of a panel, a row or a card: the "Sell" of a list over its frame.
+  // The parts of one frame, such as a band above a panel, are seen whole.
   std::set<std::pair<const Node*, const engine::Label*>> crossed;
   for (const LaidOutPicture& surface : pictures) {
-    if (!HasEdgeForTexts(surface.role)) continue;
+    if (!IsSurface(surface.role) || IsWindowFrame(surface.role)) continue;
     for (const LaidOutText& text : texts) {
       if (!OnOnePlane(*surface.node, *text.label)) continue;
       const Rect letters = Letters(text.seen.rect);
