@@ -53,6 +53,8 @@ class Wanderer {
       player_.Settle();
       SitOutTheDownload(phone_, player_);
       if (IsIn(scene_tags::kBattle)) WatchTheBattle();
+      // A match under way cannot be left: the server's clock plays it on to its end.
+      if (IsIn(scene_tags::kChamps)) player_.Wait(3s);
       if (TriesTheBackKey(round) && CityAnswersATouch()) return true;
       TapSomething(round);
     }
