@@ -7,7 +7,6 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
-#include "Common/Widgets/TimeDigits.h"
 #include "Common/Windows/RecoveryWindow.h"
 #include "Network/SvNetAPI.h"
 #include "NewWorld/CleaningGauge.h"
@@ -36,6 +35,7 @@ constexpr Frame kLostStamp{1, 1};
 constexpr const char* kPollutionIcon = "SpwanIcon/S_1905.png";
 
 constexpr float kEventIconScale = 0.6f;
+constexpr float kBossScale = 1.16f;
 constexpr float kPollutionScale = 0.3f;
 constexpr float kCleanIconScale = 0.7f;
 constexpr float kStatusBarWidth = 0.8f;
@@ -43,33 +43,44 @@ constexpr int kHeaderRowHeight = 60;
 constexpr int kRowHeight = 56;
 
 // Measured from the frame's top-left corner.
-constexpr Point kEventTimer{70, 112};
-constexpr Point kBossPlate{20, 130};
+constexpr Point kEventTimer{70, 60};
+constexpr Point kBossPlate{18, 98};
 constexpr Point kPlateText{30, 14};  // On its plate.
-constexpr int kBossY = 300;
-constexpr Point kStampFromBoss{-110, -60};
-constexpr Point kStatusBarAt{70, 456};  // Between the gauge and the attack button.
-constexpr int kDevanY = 480;
-constexpr int kAttackY = 545;
-constexpr Point kLogPlate{20, 595};
-constexpr int kLogTop = 665;
+constexpr int kBossY = 290;          // The picture's middle, on the screen's.
+constexpr Point kStatusBarAt{100, 340};
+constexpr Point kDevanAt{340, 365};
+constexpr int kAttackY = 510;
+constexpr Point kLogPlate{18, 574};
+constexpr int kLogTop = 630;
+// Measured from the boss picture's top-left corner, and scaled with it.
+constexpr Point kBadgeOnBoss{485, 175};
+constexpr Point kStampOnBoss{260, 90};
+constexpr Point kGaugeOnBoss{60, 219};
+constexpr Point kCleanedOnGauge{20, 3};  // The two shares, inside the gauge.
+constexpr Point kPollutedOnGauge{380, 3};
+constexpr Point kPollutionOnBoss{485, 235};
+constexpr Point kCleanIconOnBoss{28, 230};
+constexpr int kWonderBadgeRow = 2;  // Of the world language file.
 // Measured from a log row's top-left corner.
 constexpr Point kNameAt{130, 12};
 constexpr Point kIconAt{25, 27};
-constexpr Point kDamageAt{360, 14};
-constexpr Point kShareAt{550, 14};
+constexpr Point kDamageAt{360, 27};  // Its middle.
+constexpr Point kShareAt{550, 12};
 
 constexpr TextStyle kPlateStyle{.size = 31, .color = palette::kCream, .fit = {560, 36}};
 constexpr TextStyle kDevan{.size = 29,
                            .color = palette::kCream,
                            .align = Align::Center,
                            .valign = VAlign::Center,
-                           .fit = {460, 36},
+                           .fit = {560, 36},
                            .z = 21};  // Over its bar.
+constexpr Size kDevanTimeFit{460, 36};
 constexpr TextStyle kColumn{.size = 25, .color = palette::kCream, .align = Align::Center};
 constexpr TextStyle kLordName{.size = 25, .fit = {150, 32}};
-constexpr TextStyle kDamage{.size = 25, .align = Align::Center, .fit = {230, 30}};
+constexpr TextStyle kDamage{
+    .size = 25, .align = Align::Center, .valign = VAlign::Center, .fit = {230, 48}};
 constexpr TextStyle kShare{.size = 21, .color = palette::kBody, .align = Align::Center};
+constexpr TextStyle kPercent{.size = 21};
 constexpr CaptionStyle kAttackCaption{.size = 31};
 
 // A refused refresh ends the window; a failed one is the request object's.
@@ -82,7 +93,6 @@ WonderWindow::WonderWindow(engine::Node* parent, const MsgWorldMapObject& wonder
                            MsgWorldmapWonderdetailResponse& detail, int z)
     : object_(wonder), event_(event), battlefield_art_(battlefield_art) {
   Init(parent, kWindowFrame, z);
-  boss_labels_ = XeLabelArr(content());
   CreateTitle(XeLocalizedString(object_.type_object));
   _TakeDetail(detail);
   _CreatePhaseView();
@@ -138,8 +148,9 @@ void WonderWindow::_CreatePhaseView() {
               {kBossPlate.x + kPlateText.x, kBossPlate.y + kPlateText.y}, kPlateStyle);
   LayerAddSprite(content(), battlefield_art_.get(), kEventIcon, InFrame(kEventTimer),
                  {.z = 2, .scale = kEventIconScale});
-  event_countdown_ = std::make_unique<Timer>(content(), StandardTimeDigits(), event_.expires_in(),
-                                             InFrame(kEventTimer));
+  // A text, over the icon.
+  event_countdown_ =
+      std::make_unique<Timer>(content(), DigitRow{}, event_.expires_in(), InFrame(kEventTimer));
   event_countdown_->Start();
   _CreateBoss();
   _CreateAttackButton();
@@ -150,18 +161,46 @@ void WonderWindow::_CreatePhaseView() {
   _CreateHistory();
 }
 
-// The boss, and a gauge of how much of the wonder is cleaned and how much still polluted.
+// The boss, with the wonder's number, its stamp once the wonder is won or lost, and the gauge of
+// how much of it is cleaned and how much still polluted: all on the picture, and scaled with it.
 void WonderWindow::_CreateBoss() {
   boss_.Clear();
-  boss_labels_.Clear();
-  const Point centre{kScreenCenterX, frame_top() + kBossY};
-  DrawWonderBoss(content(), battlefield_art_.get(), object_.type_object, &wonder_, centre, boss_,
-                 boss_labels_);
+  const std::string picture = WonderBossPicture(object_.type_object);
+  if (picture.empty()) return;
+  engine::Sprite* boss = boss_
+                             .AddSprite(content(), picture, {kScreenCenterX, frame_top() + kBossY},
+                                        {.z = 2, .scale = kBossScale, .centered = true})
+                             .GetSprite();
+  AniFileData* marks = GetAniFile(AniFile::WorldLanguage);
+  const Frame badge{kWonderBadgeRow, WonderNumber(object_.type_object) - 1};
+  if (badge.frame >= 0 && marks && marks->FindFrame(badge)) {
+    SpriteAddSprite(boss, marks, badge, kBadgeOnBoss);
+  }
   const bool won = wonder_.type_status == g_api_constants.WONDER_STATUS_WIN;
   if (won || wonder_.type_status == g_api_constants.WONDER_STATUS_LOSE) {
-    boss_.AddSprite(content(), GetAniFile(AniFile::WorldLanguage), won ? kWonStamp : kLostStamp,
-                    centre + kStampFromBoss, {.z = 5});
+    SpriteAddSprite(boss, marks, won ? kWonStamp : kLostStamp, kStampOnBoss);
   }
+  _CreateGauge(boss, WonderCleanPercent(wonder_));
+  if (auto icon = engine::Sprite::FromFile(kPollutionIcon)) {
+    icon->SetScale(kPollutionScale);
+    SpriteAddSprite(boss, icon, kPollutionOnBoss);
+  }
+  SpriteAddSprite(boss, GetAniFile(AniFile::MenuCommon), kCleanIcon, kCleanIconOnBoss,
+                  {.scale = kCleanIconScale});
+}
+
+void WonderWindow::_CreateGauge(engine::Sprite* boss, int cleaned) {
+  AniFileData* art = battlefield_art_.get();
+  const bool back =
+      SpriteAddSprite(boss, art, {kCleaningGauge.row, kCleaningGauge.back}, kGaugeOnBoss);
+  const Frame fill{kCleaningGauge.row, kCleaningGauge.fill};
+  if (engine::Sprite* filled = SpriteAddSprite(boss, art, fill, kGaugeOnBoss)) {
+    art->SpriteChangeW(filled, fill, Clip{.width = kCleaningGaugeWidth * cleaned / 100});
+  }
+  if (!back) return;
+  SpriteAddText(boss, StringFormat("%d%%", cleaned), kGaugeOnBoss + kCleanedOnGauge, kPercent);
+  SpriteAddText(boss, StringFormat("%d%%", 100 - cleaned), kGaugeOnBoss + kPollutedOnGauge,
+                kPercent.Aligned(Align::Right));
 }
 
 // Its look tells the morale that an attack costs; a cost that has no picture shows none.
@@ -191,8 +230,7 @@ void WonderWindow::_CreateBattleStatus() {
                                  {.z = 20, .scale = Scale(kStatusBarWidth, 1)});
   }
   if (!devan_label_) {
-    devan_label_ =
-        CreateSvLabelEx(content(), "", {kScreenCenterX, frame_top() + kDevanY}, kDevan.Fitted({}));
+    devan_label_ = CreateSvLabelEx(content(), "", InFrame(kDevanAt), kDevan);
   }
   devan_label_->SetVisible(true);
 }
@@ -273,7 +311,7 @@ void WonderWindow::_ProcTimers() {
     if (devan_label_) {
       devan_label_->SetText(StringFormat(XeLocalizedString("DEVAN_NEXT_TIME"),
                                          GetStringSec(std::max(devan_countdown_->GetTime(), 0))));
-      devan_label_->FitRect(kDevan.fit);
+      devan_label_->FitRect(kDevanTimeFit);
     }
     return;
   }

@@ -35,6 +35,7 @@ class WonderWindow : public WindowView {
 
   void _CreatePhaseView();
   void _CreateBoss();
+  void _CreateGauge(engine::Sprite* boss, int cleaned);
   void _CreateAttackButton();
   void _CreateBattleStatus();
   void _CreateHistory();
@@ -60,8 +61,7 @@ class WonderWindow : public WindowView {
   std::unique_ptr<Timer> event_countdown_;
   std::unique_ptr<Timer> devan_countdown_;
   SvLabelTTF* devan_label_ = nullptr;
-  AniSpriteArr boss_;  // The boss, its gauge and its marks, drawn again on each refresh.
-  XeLabelArr boss_labels_;
+  AniSpriteArr boss_;  // The boss with its gauge and marks, drawn again on each refresh.
   Attached<engine::Sprite> status_bar_;
   Button attack_;
   std::unique_ptr<ScrollList> history_list_;

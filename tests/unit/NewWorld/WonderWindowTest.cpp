@@ -74,6 +74,33 @@ TEST_F(WonderWindowTest, TheLogsIconsAndTheInvasionBarKeepToTheirPlaces) {
   EXPECT_LE(bar.y + bar.height, attack.y) << "the bar ends above the button";
 }
 
+// A wonder that is won or lost can no longer be fought for: it shows its share and its stamp on the
+// boss, and neither the invasion's bar nor the attack.
+TEST_F(WonderWindowTest, AFinishedWonderShowsItsStampOnTheBossAndNoAttack) {
+  const struct {
+    const char* status;
+    const char* stamp;
+    const char* cleaned;
+  } cases[] = {{"WIN", "Won", "100%"}, {"LOSE", "Lost", "0%"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    detail_.wonder.type_status = c.status;
+    OpenWonder(600);
+    const engine::Rect boss = player.Find("WorldMap/WONDER_01_BOSS.png")->bounds;
+    const auto on_boss = [&](std::string_view name) {
+      const std::vector<support::Seen> seen = player.FindAll(name);
+      return seen.size() == 1 && Inside(seen[0].bounds, boss);
+    };
+    EXPECT_TRUE(on_boss(c.stamp));
+    EXPECT_TRUE(on_boss(c.cleaned)) << "the gauge is on the boss too";
+    EXPECT_FALSE(player.Sees("Window_Common:114:3"));
+    EXPECT_FALSE(player.Sees("Next invasion in"));
+    EXPECT_FALSE(player.SeesExactly("Attack"));
+    player.PressBack();
+    player.WaitUntil("the close", [this] { return open_windows() == 0; });
+  }
+}
+
 // The invaders' turn changes the wonder, but a window on its way out is let go as it is.
 TEST_F(WonderWindowTest, AnInvasionThatFallsDueWhileTheWindowClosesAsksForNothing) {
   WonderWindow& window = OpenWonder(2);
