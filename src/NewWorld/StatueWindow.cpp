@@ -13,27 +13,30 @@ namespace {
 // Of the common window file.
 constexpr Frame kWindowFrame{114, 5};
 constexpr ButtonFrames kWriteButton{114, 6, 6};
-constexpr Frame kNamePlate{114, 7};
+constexpr Frame kNamePlate{111, 3};
 
 constexpr int kLongestMemo = 129;  // Characters.
 constexpr float kEmblemScale = 2;
 
 // Measured from the frame's top-left corner.
-constexpr int kEmblemY = 190;
-constexpr int kPlateY = 290;       // The plate's top.
-constexpr Point kNotice{40, 466};  // Just above the inscription's box.
+constexpr Point kExitAt{584, 90};
+constexpr Size kTitleFit{400, 60};  // Its middle stays at the window's: clear of the exit button.
+constexpr int kEmblemY = 200;
+constexpr int kPlateBelowEmblem = 120;  // The plate's origin, at its top middle.
+constexpr Point kNotice{40, 505};
 constexpr Size kWriteBox{650, 250};
 constexpr int kWriteFromBottom = 290;  // Its top.
-constexpr Point kMemo{50, 565};
-// Measured from the plate's top middle.
+// The top of its box, which begins under the notice: from 515, a long inscription would cover it.
+constexpr Point kMemo{40, 545};
+// Measured from the plate's top middle: the name on it, the season's contribution below it.
 constexpr int kLegionNameY = 16;
-constexpr int kContributionY = 64;
-constexpr int kPointY = 102;
+constexpr int kContributionY = 80;
+constexpr int kPointY = 125;
 
 constexpr TextStyle kNoticeStyle{.size = 25, .color = {255, 186, 0}};
-constexpr TextStyle kMemoStyle{.size = 25, .fit = {600, 200}};
-// The plate is 360 wide; its next line begins 48 below the name.
-constexpr TextStyle kLegionName{.size = 25, .align = Align::Center, .fit = {330, 40}};
+constexpr TextStyle kMemoStyle{.size = 25, .valign = VAlign::Center};
+constexpr int kMemoHeight = 200;  // The inscription stands in the middle of its box.
+constexpr TextStyle kLegionName{.size = 25, .align = Align::Center, .fit = {190, 40}};
 constexpr TextStyle kContribution{.size = 31, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kPoint{.size = 40, .align = Align::Center};
 
@@ -49,10 +52,12 @@ bool MayWriteStatue(const MsgLord& lord, const MsgLegion& legion) {
 
 StatueWindow::StatueWindow(engine::Node* parent, const MsgWorldMapObject& statue, int z)
     : statue_(statue) {
-  Init(parent, kWindowFrame, z);
+  Init(parent, kWindowFrame, z, {.exit_button = false});
+  CreateBtnExit(kExitAt - Point(frame().width, 0));
   legion_labels_ = XeLabelArr(content());
   CreateTitle(StringFormat("%s %d %s %s", XeLocalizedString("PREV_SEASON"), statue_.building_level,
-                           XeLocalizedString("RANK_POS"), XeLocalizedString("LEGION")));
+                           XeLocalizedString("RANK_POS"), XeLocalizedString("LEGION")))
+      ->FitRect(kTitleFit);
   write_ = std::make_unique<CommonBtnText>(
       content(), window_file(), kWriteButton,
       Point(frame_left() + 25 + kWriteBox.width / 2,
@@ -93,10 +98,10 @@ void StatueWindow::_CreateLegion(const MsgLegion& legion, int season_point) {
   sprites().Clear();
   legion_labels_.Clear();
   CreateEmblem(content(), EmblemOf(legion), {kScreenCenterX, frame_top() + kEmblemY}, kEmblemScale);
-  sprites().AddSprite(content(), window_file(), kNamePlate, {kScreenCenterX, frame_top() + kPlateY},
-                      {.z = 2});
-  const auto line = [this](std::string_view text, int y, const TextStyle& style) {
-    legion_labels_.AddSvLabelTTF(text, {kScreenCenterX, frame_top() + kPlateY + y}, style);
+  const Point plate{kScreenCenterX, frame_top() + kEmblemY + kPlateBelowEmblem};
+  sprites().AddSprite(content(), window_file(), kNamePlate, plate, {.z = 2});
+  const auto line = [this, plate](std::string_view text, int y, const TextStyle& style) {
+    legion_labels_.AddSvLabelTTF(text, plate + Point(0, y), style);
   };
   line(legion.name, kLegionNameY, kLegionName);
   line(XeLocalizedString("CONTRIBUTION_TOTAL"), kContributionY, kContribution);
@@ -104,9 +109,11 @@ void StatueWindow::_CreateLegion(const MsgLegion& legion, int season_point) {
 }
 
 void StatueWindow::_ShowMemo(std::string_view memo) {
-  if (!memo_) memo_ = CreateSvLabelEx(content(), "", InFrame(kMemo), kMemoStyle);
+  if (!memo_) {
+    memo_ = CreateSvLabelEx(content(), "", InFrame(kMemo + Point(0, kMemoHeight / 2)), kMemoStyle);
+  }
   memo_->SetText(memo);
-  memo_->FitRect(kMemoStyle.fit);
+  memo_->FitRect({frame().width - 100, kMemoHeight});
 }
 
 // ---- Input ----

@@ -37,28 +37,32 @@ constexpr int kSlotPitch = 106;
 constexpr int kRewardLinePitch = 30;
 
 // Measured from the frame's top-left corner.
-constexpr int kListTop = 290;
+constexpr int kListTop = 274;
+constexpr int kListAboveBottom = 72;
 constexpr Point kScoreBadgeAt{400, 117};
 constexpr Point kScoreText{540, 128};
 constexpr int kTabY = 139;
 constexpr Point kUntilText{40, 222};
 constexpr int kUntilWidth = 250;
 constexpr Point kTimerAt{300, 238};
-constexpr Point kEndText{350, 190};
+constexpr int kEndTextY = 200;  // Its middle.
+constexpr int kEndTextHeight = 90;
 // Measured from a panel's top-left corner.
-constexpr Point kPanelAt{10, 0};
+constexpr Point kPanelAt{28, 20};
 constexpr Point kTierTitle{40, 15};
-constexpr Point kTierNeed{570, 20};
+constexpr Point kTierNeed{570, 15};
 constexpr Point kFirstSlot{68, 108};
 constexpr int kRewardNameX = 360;
 constexpr int kRewardValueX = 580;
-constexpr int kFirstRewardY = 60;
+constexpr int kFirstNameY = 80;          // Its middle: the amount stands in the same line,
+constexpr int kFirstValueY = 67;         // from its top.
+constexpr int kSecondLineDrop = 14;      // Before the rewards of the second line of slots.
 constexpr Point kRankPictureAt{40, 34};  // Its middle, inside the panel.
 constexpr Point kRankBand{85, 15};
-constexpr Point kInfoAt{590, 40};
+constexpr Point kInfoAt{600, 52};
 constexpr Point kFailTitle{40, 15};
-constexpr Point kFailDesc{40, 70};
-constexpr int kSheetGap = 20;
+constexpr Point kFailDesc{40, 115};
+constexpr int kSheetGap = 20;  // Under the last panel, which stands 20 below its row.
 
 constexpr TextStyle kUntil{.size = 25, .color = palette::kGold, .align = Align::Right};
 constexpr TextStyle kScore{.size = 25,
@@ -73,11 +77,13 @@ constexpr TextStyle kEndInfo{.size = 21,
                              .fit = {500, 90}};
 constexpr TextStyle kTierTitleStyle{.size = 31, .fit = {360, 40}};
 constexpr TextStyle kTierNeedStyle{.size = 25, .align = Align::Right};
-constexpr TextStyle kRewardName{.size = 21, .color = palette::kGold, .fit = {150, 28}};
+constexpr TextStyle kRewardName{
+    .size = 21, .color = palette::kGold, .valign = VAlign::Center, .fit = {150, 34}};
 constexpr TextStyle kRewardValue{.size = 21, .align = Align::Right};
-constexpr TextStyle kSuccessTitle{.size = 31, .color = {44, 175, 237}, .fit = {530, 40}};
+constexpr TextStyle kSuccessTitle{.size = 31, .color = {44, 175, 237}, .fit = {550, 40}};
 constexpr TextStyle kFailTitleStyle{.size = 31, .color = {247, 0, 8}, .fit = {550, 40}};
-constexpr TextStyle kFailDescStyle{.size = 25, .color = palette::kCream, .fit = {550, 110}};
+constexpr TextStyle kFailDescStyle{
+    .size = 25, .color = palette::kCream, .box = {550, 120}, .fit = {550, 110}};
 constexpr TextStyle kNoReward{
     .size = 25, .color = palette::kBody, .align = Align::Center, .fit = {500, 0}};
 constexpr CaptionStyle kTabCaption{.size = 25};
@@ -189,8 +195,8 @@ void WonderRewardInfoWindow::_CreateAttackRewards() {
       own_score_ ? ReachedWonderTier(tiers, *own_score_) : std::nullopt;
   std::vector<int> heights;
   for (const MsgWonderReward& tier : tiers) heights.push_back(PanelHeight(tier.rewards.size()));
-  list_ = std::make_unique<ScrollList>(content(), ListArea(kListTop, 40), kSmallPanelHeight,
-                                       ScrollListOptions{.padding = kSheetGap});
+  list_ = std::make_unique<ScrollList>(content(), ListArea(kListTop, kListAboveBottom),
+                                       kSmallPanelHeight, ScrollListOptions{.padding = kSheetGap});
   list_->SetRows(std::move(heights), [this, reached](const ScrollList::Row& row) {
     const MsgWonderReward& tier = event_.attack_rewards()[row.index];
     engine::Sprite* panel = row.AddFrame(window_file(), PanelFrame(tier.rewards.size()), kPanelAt);
@@ -206,10 +212,12 @@ void WonderRewardInfoWindow::_CreateAttackRewards() {
 
 // What the event pays if the wonders are cleaned, and what befalls the lords if they are not.
 void WonderRewardInfoWindow::_CreateWonderRewards() {
-  part_labels_.AddSvLabelTTF(XeLocalizedString("WONDER_REWARD_INFO"), InFrame(kEndText), kEndInfo);
+  part_labels_.AddSvLabelTTF(XeLocalizedString("WONDER_REWARD_INFO"),
+                             InFrame({frame().width / 2, kEndTextY - kEndTextHeight / 2}),
+                             kEndInfo);
   const std::vector<MsgReward>& rewards = event_.wonder_rewards();
   const bool large = rewards.size() > kRewardsInSmall;
-  list_ = std::make_unique<ScrollList>(content(), ListArea(kListTop, 40),
+  list_ = std::make_unique<ScrollList>(content(), ListArea(kListTop, kListAboveBottom),
                                        large ? kLargeWonderSheet : kSmallWonderSheet);
   list_->SetRows(1, [this, large](const ScrollList::Row& row) {
     const std::vector<MsgReward>& rewards = event_.wonder_rewards();
@@ -218,7 +226,7 @@ void WonderRewardInfoWindow::_CreateWonderRewards() {
                        kSuccessTitle);
     _CreateRewardSlots(success, rewards);
     row.AddButton(menu_file(), kInfoButton, kInfoAt);
-    const int fail_top = (large ? kLargePanelHeight : kSmallPanelHeight) + kSheetGap;
+    const int fail_top = (large ? kLargePanelHeight : kSmallPanelHeight);
     engine::Sprite* fail =
         row.AddFrame(window_file(), kFailPanel, {kPanelAt.x, kPanelAt.y + fail_top});
     SpriteAddSvLabeTTF(fail, XeLocalizedString("WONDER_FAIL"), kFailTitle, kFailTitleStyle);
@@ -231,8 +239,8 @@ void WonderRewardInfoWindow::_CreateInvaderPlans() {
   if (plans.empty()) return _CreateNoReward();
   std::vector<int> heights;
   for (const MsgRewardPlan& plan : plans) heights.push_back(PanelHeight(plan.rewards.size()));
-  list_ = std::make_unique<ScrollList>(content(), ListArea(kListTop, 40), kSmallPanelHeight,
-                                       ScrollListOptions{.padding = kSheetGap});
+  list_ = std::make_unique<ScrollList>(content(), ListArea(kListTop, kListAboveBottom),
+                                       kSmallPanelHeight, ScrollListOptions{.padding = kSheetGap});
   list_->SetRows(std::move(heights), [this](const ScrollList::Row& row) {
     const MsgRewardPlan& plan = event_.invader_reward_plans()[row.index];
     engine::Sprite* panel = row.AddFrame(window_file(), PanelFrame(plan.rewards.size()), kPanelAt);
@@ -254,9 +262,10 @@ void WonderRewardInfoWindow::_CreateRewardSlots(engine::Node* panel,
     }
     const MsgReward& reward = rewards[slot];
     CreateRewardIcon_Spr(panel, reward.type_reward, reward.id, at);
-    const int y = kFirstRewardY + kRewardLinePitch * slot + (slot >= kRewardsInSmall ? 14 : 0);
-    SpriteAddSvLabeTTF(panel, reward.name, {kRewardNameX, y}, kRewardName);
-    SpriteAddText(panel, StringFormat("+ %d", reward.value), {kRewardValueX, y}, kRewardValue);
+    const int line = kRewardLinePitch * slot + (slot >= kRewardsInSmall ? kSecondLineDrop : 0);
+    SpriteAddSvLabeTTF(panel, reward.name, {kRewardNameX, kFirstNameY + line}, kRewardName);
+    SpriteAddText(panel, StringFormat("+ %d", reward.value), {kRewardValueX, kFirstValueY + line},
+                  kRewardValue);
   }
 }
 

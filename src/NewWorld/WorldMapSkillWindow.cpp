@@ -27,7 +27,7 @@ constexpr Point kCurrent{350, 132};
 constexpr Point kNextCaption{200, 220};
 constexpr Point kNext{350, 218};
 constexpr Point kNeedCaption{40, 314};
-constexpr int kNeedY = 360;
+constexpr int kNeedY = 392;
 constexpr Point kNowCaption{40, 454};
 constexpr int kRowLabelX = 285;  // The right end of a row's label.
 constexpr int kRowValueX = 620;  // The right end of its value.
