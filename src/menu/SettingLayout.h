@@ -32,7 +32,7 @@ inline constexpr TextStyle kPushLabel{.size = 25,
                                       .color = kOrange,
                                       .align = Align::Right,
                                       .valign = VAlign::Center,
-                                      .fit = {170, 50}};
+                                      .fit = {220, 50}};
 inline constexpr TextStyle kNote{.size = 25,
                                  .color = palette::kBody,
                                  .align = Align::Center,
@@ -44,21 +44,25 @@ inline constexpr int kFirstTabX = 118;
 inline constexpr int kTabPitch = 162;
 inline constexpr int kTabY = 139;
 
-// The game tab.
-inline constexpr Point kSoundHeading{120, 200};
-inline constexpr Point kBgmLabel{160, 290};
-inline constexpr Point kSeLabel{440, 290};
+// The game tab: x on the screen, y from the frame's top. The headings stand where the game has
+// them on a screen whose frame begins 54 below its top, the only one on which its labels and its
+// switches meet: each switch beside its label, the master switch beside its heading.
+inline constexpr int kGameTabDrop = 54;
+inline constexpr Point kSoundHeading{130, 274 - kGameTabDrop};
+inline constexpr Point kBgmLabel{130, 358 - kGameTabDrop};
+inline constexpr Point kSeLabel{430, 358 - kGameTabDrop};
 inline constexpr int kFirstSoundX = 290;
 inline constexpr int kSoundPitch = 280;
-inline constexpr int kSoundY = 290;
-inline constexpr Point kPushHeading{120, 370};
-inline constexpr Point kMasterPush{580, 390};
+inline constexpr int kSoundY = 304;
+inline constexpr Point kPushHeading{130, 492 - kGameTabDrop};
+inline constexpr int kPushHeadingWidth = 150;  // Short of the master switch.
+inline constexpr Point kMasterPush{310, 420};
 inline constexpr float kSwitchScale = 0.8f;
-inline constexpr Point kFirstPush{580, 470};
-inline constexpr Point kFourthPush{270, 610};
+inline constexpr Point kFirstPush{560, 496};
+inline constexpr Point kFourthPush{270, 636};
 inline constexpr int kPushPitch = 70;
-inline constexpr Point kFirstAlarm{270, 470};
-inline constexpr Point kPushLabelOffset{-45, 0};  // The right end of the label.
+inline constexpr Point kFirstAlarm{270, 496};
+inline constexpr Point kPushLabelOffset{-40, 0};  // The right end of its box, centred 150 left.
 inline constexpr Point kLanguageButton{220, 760};
 inline constexpr Point kDownloadButton{500, 760};
 inline constexpr Point kFlagOnButton{-62, 0};

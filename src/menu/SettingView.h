@@ -93,6 +93,7 @@ class SettingView : public WindowView {
   ActionButton& _AddAction(Button button, Action action);
   Switch _MakeSwitch(Point at, bool checked, bool shows_check = true);
   void CreateSettingGame();
+  Point _GameTabPoint(Point at) const;  // x on the screen, y from the frame's top.
   void _CreateSoundSwitches();
   void CreateSettingPush(bool enabled);
   void _CreateLanguageButton();
