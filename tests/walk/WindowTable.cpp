@@ -1728,7 +1728,8 @@ const std::vector<WindowRow> kRows = {
            march.due_to = 4000;
            march.time_total = 5000;
            auto bar = std::make_shared<WorkWaitingBar>(&walk.scene(), &walk.scene(), art, march);
-           bar->Set({.total_seconds = 5000, .remaining_seconds = 4000, .has_bar = true});
+           bar->Set(
+               {.total_seconds = 5000, .remaining_seconds = 4000, .has_bar = true, .ally = true});
            walk.OpenHeld(bar, [](WorkWaitingBar& held) { return held.ProcLogic() == 1; });
          },
      .keeps_back_key = "a march's bar stays on the map until the march is over",
