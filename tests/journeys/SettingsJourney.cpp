@@ -2,6 +2,8 @@
 // changed and changed back, and another lord's realm taken over with its transfer code.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "Common/Settings/SvClientUserDataManager.h"
@@ -33,7 +35,16 @@ TEST_F(SettingsJourney, ANotificationACouponAndTheLanguage) {
   OpenSettings();
   player.WaitFor("Notifications");
   player.Screenshot("settings-game");
-  player.TapBeside("Checkbox", "Raids");
+  // The switch that follows its label on its line: the left column's stands as near the label's
+  // box.
+  const engine::Rect raids = player.Find("Raids")->bounds;
+  const std::vector<support::Seen> boxes = player.FindAll("Checkbox");
+  const auto after_raids = std::ranges::find_if(boxes, [&](const support::Seen& box) {
+    const auto middle = box.bounds.Center();
+    return middle.x > raids.MaxX() && middle.y >= raids.y && middle.y <= raids.y + raids.height;
+  });
+  ASSERT_NE(after_raids, boxes.end());
+  player.TapAt(after_raids->bounds.Center());
   player.Settle();
   EXPECT_EQ(server.Last<MsgAuthPushsettingRequest>().type_setting, "SETTING_PUSH_RAID");
   EXPECT_FALSE(server.Last<MsgAuthPushsettingRequest>().value);
