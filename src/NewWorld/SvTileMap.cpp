@@ -238,17 +238,23 @@ Vec2 SvTileMap::getPositionAt(Vec2 tile) const {
   return background_ ? background_->PositionAt(tile) : Vec2();
 }
 
+// The footprint runs from the object's tile down the screen, to the right along x and to the left
+// along y: its middle lies half its width down-right and half its height down-left of the top
+// corner of the object's tile. For a 2 x 2 object that is the bottom corner of the object's tile;
+// a single tile's middle is higher, a 3 x 3 footprint's lower.
 Vec2 SvTileMap::getObjectCenterPosition(const MsgWorldMapObject& object) const {
   const MsgWorldMapOption option = getObjectOption(object);
   const engine::Size tile = getTileSize();
+  const float across = static_cast<float>(option.width - option.height) / 2;
+  const float down = static_cast<float>(option.width + option.height) / 2;
   return getPositionAt({object.x, object.y}) +
-         Vec2(tile.width / 2, tile.height / 2 * option.height - tile.height);
+         Vec2(tile.width / 2 * (1 + across), tile.height / 2 * (2 - down));
 }
 
 bool SvTileMap::IsTouchedPosition(const MsgWorldMapObject& object, Vec2 tile) const {
   const MsgWorldMapOption option = getObjectOption(object);
-  return object.x <= tile.x && tile.x <= object.x + option.width && object.y <= tile.y &&
-         tile.y <= object.y + option.height;
+  return object.x <= tile.x && tile.x < object.x + option.width && object.y <= tile.y &&
+         tile.y < object.y + option.height;
 }
 
 Vec2 SvTileMap::GetCoordOfPosition(Vec2 position) const {

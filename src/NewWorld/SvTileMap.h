@@ -44,7 +44,7 @@ class SvTileMap : public PanZoomMap {
   engine::Vec2 getPositionAt(engine::Vec2 tile) const;
   // Where buttons, markers and marches attach to an object.
   engine::Vec2 getObjectCenterPosition(const MsgWorldMapObject& object) const;
-  // Whether a tile lies on the object's footprint, or one tile past its far sides.
+  // Whether a tile lies on the object's footprint.
   bool IsTouchedPosition(const MsgWorldMapObject& object, engine::Vec2 tile) const;
   // The tile under a point of the map, or kNoTile.
   engine::Vec2 GetCoordOfPosition(engine::Vec2 position) const override;

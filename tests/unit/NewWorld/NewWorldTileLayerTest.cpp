@@ -136,6 +136,25 @@ TEST_F(NewWorldTileLayerTest, APotIsGatheredByAMarchThatArrivesOnTheClock) {
   EXPECT_TRUE(player.Sees(Game().lord().name));
 }
 
+// A pot that stands against the far side of the home castle is the pot's, not the castle's.
+TEST_F(NewWorldTileLayerTest, ATapBesideTheHomeCastleIsOnWhatStandsThere) {
+  server.EditReply<MsgWorldmapIndexResponse>([](MsgWorldmapIndexResponse& reply) {
+    MsgWorldMapObject& pot = reply.objects.emplace_back();
+    pot.type_object = "RES_GOLD";
+    pot.building_level = 1;
+    pot.x = reply.home.x + 2;
+    pot.y = reply.home.y;
+    pot.place_id = "pot-beside";
+  });
+  OpenMap();
+  const int details = server.Count("worldmap.detail");
+  TapTile({66, 70});
+  player.WaitUntil("the pot's details", [&] { return server.Count("worldmap.detail") > details; });
+  EXPECT_EQ(server.Last<MsgWorldmapDetailRequest>().x, 66);
+  EXPECT_EQ(server.Last<MsgWorldmapDetailRequest>().y, 70);
+  EXPECT_FALSE(player.Sees("Move"));
+}
+
 // Whatever the server refuses, its message is shown and the map goes back to idle, free to pan.
 TEST_F(NewWorldTileLayerTest, EveryRefusalLeavesTheMapIdleAndFreeToPan) {
   const struct {

@@ -88,8 +88,11 @@ TEST_F(SvTileMapTest, AnObjectIsOneTileWithItsFootprintAndOneLabel) {
   const engine::Size tile = map_->getTileSize();
   const Vec2 covered = map_->getPositionAt({11, 11}) + Vec2(tile.width / 2, tile.height / 2);
   EXPECT_EQ(map_->FindObjecCoordAt(covered), Vec2(11, 11));
-  EXPECT_TRUE(map_->IsTouchedPosition(lord, {12, 12}));
-  EXPECT_FALSE(map_->IsTouchedPosition(lord, {13, 12}));
+  EXPECT_TRUE(map_->IsTouchedPosition(lord, {11, 11}));
+  // The tiles just past its far sides are its neighbours'.
+  for (const Vec2 beyond : {Vec2(12, 10), Vec2(10, 12), Vec2(12, 12), Vec2(9, 10)}) {
+    EXPECT_FALSE(map_->IsTouchedPosition(lord, beyond)) << beyond.x << "," << beyond.y;
+  }
   const Vec2 bare = map_->getPositionAt({30, 30}) + Vec2(tile.width / 2, tile.height / 2);
   EXPECT_EQ(map_->FindObjecCoordAt(bare), SvTileMap::kNoTile);
 
@@ -97,6 +100,26 @@ TEST_F(SvTileMapTest, AnObjectIsOneTileWithItsFootprintAndOneLabel) {
   EXPECT_EQ(objects.GetGid(10, 10), engine::kEmptyCell);
   EXPECT_EQ(objects.GetGid(11, 11), engine::kEmptyCell);
   EXPECT_EQ(Labels(), 0);
+}
+
+// Menus, markers and marches attach to the middle of what they point at, whatever its size.
+TEST_F(SvTileMapTest, AnObjectsCentreIsTheMiddleOfItsFootprint) {
+  const engine::Size tile = map_->getTileSize();
+  const auto middle = [&](Vec2 cell) {
+    return map_->getPositionAt(cell) + Vec2(tile.width / 2, tile.height / 2);
+  };
+  const struct {
+    MsgWorldMapObject object;
+    Vec2 centre;
+  } kCases[] = {
+      {Object("RES_GOLD", 10, 10), middle({10, 10})},
+      // Four tiles meet at the middle of a 2 x 2 footprint: the bottom corner of its first.
+      {Object("LORD", 20, 20), map_->getPositionAt({20, 20}) + Vec2(tile.width / 2, 0)},
+      {Object("CASTLE", 40, 40), middle({41, 41})},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_EQ(map_->getObjectCenterPosition(test.object), test.centre) << test.object.type_object;
+  }
 }
 
 TEST_F(SvTileMapTest, ALevelPicksItsTileAndANewLevelTakesTheOldLabelsPlace) {
