@@ -226,12 +226,16 @@ void TileLayer::CullTileVisibility(int x, int y, int w, int h) {
   } else if (w == 1 && h == 1) {
     if (x < columns_ && y < rows_) SetChunkVisible(y * columns_ + x);
   } else {
+    // A block one chunk wide or high splits along its other side only.
     const int hw = w / 2;
     const int hh = h / 2;
-    CullTileVisibility(x, y, hw, hh);
-    CullTileVisibility(x + hw, y, w - hw, hh);
-    CullTileVisibility(x, y + hh, hw, h - hh);
-    CullTileVisibility(x + hw, y + hh, w - hw, h - hh);
+    const auto part = [this](int px, int py, int pw, int ph) {
+      if (pw > 0 && ph > 0) CullTileVisibility(px, py, pw, ph);
+    };
+    part(x, y, hw, hh);
+    part(x + hw, y, w - hw, hh);
+    part(x, y + hh, hw, h - hh);
+    part(x + hw, y + hh, w - hw, h - hh);
   }
 }
 

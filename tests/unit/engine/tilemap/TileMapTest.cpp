@@ -301,13 +301,20 @@ TEST_F(TileLayerTest, TheScreenCullKeepsTheChunksWhoseOutlineCrossesTheScreen) {
   EXPECT_THAT(BuiltChunks(layer), ElementsAre(0));
   EXPECT_EQ(layer.GetQuadCount(), 400);
 
+  // Where the first two chunks meet on the map's edge, in the middle of the screen: a block of two
+  // chunks, one high, splits along its width only, and no part of no chunks is asked for.
+  map->SetPosition(Vec2(100, 100) - layer.PositionAt({20, 0}) - Vec2(32, 32));
   std::vector<std::string> lines;
   const Log::Sink before =
       Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  layer.CullTileVisibility(0, 0, layer.GetChunkColumns(), layer.GetChunkRows());
+  EXPECT_THAT(BuiltChunks(layer), ElementsAre(0, 1));
+  EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("size should"))));
+
   layer.CullTileVisibility(0, 0, 0, 3);
   Log::SetSink(before);
   EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("size should bigger than 0")));
-  EXPECT_EQ(layer.GetQuadCount(), 400);
+  EXPECT_EQ(layer.GetQuadCount(), 2 * 400);
 }
 
 TEST_F(TileLayerTest, OnlyAnEdgeThatCrossesTheGrownScreenIsInView) {
