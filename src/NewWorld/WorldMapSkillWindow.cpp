@@ -21,7 +21,7 @@ constexpr Color kGoldOrange{255, 186, 0};
 // Measured from the frame's top-left corner.
 constexpr int kOkFromBottom = 80;
 constexpr Point kIcon{106, 210};
-constexpr Point kMaxOnIcon{0, 20};  // From the icon's middle.
+constexpr Point kMaxOnIcon{45, 60};  // Its middle, from the icon's top-left corner.
 constexpr Point kCurrentCaption{200, 132};
 constexpr Point kCurrent{350, 132};
 constexpr Point kNextCaption{200, 220};
@@ -43,7 +43,8 @@ constexpr TextStyle kCaption{.size = 25, .color = kGoldOrange, .fit = {140, 82}}
 constexpr TextStyle kEffect{.size = 25, .fit = {310, 82}};
 constexpr TextStyle kBlockCaption{.size = 25, .color = kGoldOrange, .fit = {400, 32}};
 constexpr TextStyle kNeed{.size = 25, .align = Align::Center, .fit = {400, 82}};
-constexpr TextStyle kMax{.size = 25, .color = palette::kYellow, .align = Align::Center};
+constexpr TextStyle kMax{
+    .size = 25, .color = palette::kYellow, .align = Align::Center, .valign = VAlign::Center};
 constexpr TextStyle kRowLabel{.size = 20, .align = Align::Right, .fit = {120, 24}};
 constexpr TextStyle kRowValue{.size = 20, .align = Align::Right};
 constexpr TextStyle kHeld = kRowValue.Colored(palette::kBody);
@@ -71,7 +72,7 @@ void WorldMapSkillWindow::_CreateSkill(const MsgWorldMapSkill& skill) {
     if (skill.level == 0) SpriteChangeColor(icon.get(), kUnlearnt);
     content()->AddChild(icon, 2);
     if (skill.level == skill.level_max) {
-      labels().AddLabel(XeLocalizedString("MAX"), InFrame(kIcon) + kMaxOnIcon, kMax);
+      SpriteAddSvLabeTTF(icon.get(), XeLocalizedString("MAX"), kMaxOnIcon, kMax);
     }
   }
   _CreateText(XeLocalizedString("CURRENT_EFFECT"), kCurrentCaption, kCaption);

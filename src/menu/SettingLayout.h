@@ -66,7 +66,7 @@ inline constexpr Point kPushLabelOffset{-40, 0};  // The right end of its box, c
 inline constexpr Point kLanguageButton{220, 760};
 inline constexpr Point kDownloadButton{500, 760};
 inline constexpr Point kFlagOnButton{-62, 0};
-inline constexpr int kFlagTextX = 104;  // Beside the flag, which is 96 wide.
+inline constexpr int kFlagTextX = 60;  // From the flag's left.
 inline constexpr int kLanguageListTop = 200;
 inline constexpr int kLanguageRowHeight = 70;
 inline constexpr int kLanguageTextX = 130;
