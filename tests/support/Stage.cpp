@@ -1,5 +1,7 @@
 #include "support/Stage.h"
 
+#include <gtest/gtest.h>
+
 #include <list>
 
 #include "Common/Models/GameController.h"
@@ -10,6 +12,7 @@
 #include "Network/SvPacketAdapter.h"
 #include "Table/SvTableLoader.h"
 #include "animation/AniFileResourceManager.h"
+#include "animation/DesignSpace.h"
 #include "messages/AuthMessages.h"
 #include "scenes/GameScene.h"
 
@@ -92,6 +95,19 @@ void Stage::EveryFrame(std::function<void()> logic) {
     logic();
     return false;
   });
+}
+
+void Stage::ExpectATapBesideTheFrameToLeaveItOpen() {
+  player.Settle();
+  ASSERT_EQ(open_windows(), 1);
+  for (const float y : {4.f, ScreenHeight() - 4.f}) {
+    player.TapAt({360, y});
+    player.Settle();
+    EXPECT_EQ(open_windows(), 1) << "after a tap at y " << y;
+  }
+  player.PressBack();
+  player.Settle();
+  EXPECT_EQ(open_windows(), 0);
 }
 
 }  // namespace support

@@ -68,6 +68,9 @@ class Stage : public GameTest {
   }
   // Of those made by either, the ones that have not finished.
   int open_windows() const { return open_windows_; }
+  // For the one window open, which only its exit button and the back key close: a tap above its
+  // frame and one below it leave it open, and the back key then closes it.
+  void ExpectATapBesideTheFrameToLeaveItOpen();
 
  private:
   engine::WeakPtr<SceneLayer> scene_;

@@ -67,16 +67,7 @@ class WorldExitWaysTest : public support::Stage, public testing::WithParamInterf
 TEST_P(WorldExitWaysTest, ATapBesideTheFrameLeavesItOpen) {
   OpenWindow();
   player.Wait(std::chrono::seconds(1));
-  player.Settle();
-  ASSERT_EQ(open_windows(), 1);
-  for (const float y : {4.f, ScreenHeight() - 4.f}) {
-    player.TapAt({360, y});
-    player.Settle();
-    EXPECT_EQ(open_windows(), 1) << "after a tap at y " << y;
-  }
-  player.PressBack();
-  player.Settle();
-  EXPECT_EQ(open_windows(), 0);
+  ExpectATapBesideTheFrameToLeaveItOpen();
 }
 
 INSTANTIATE_TEST_SUITE_P(FieldAndDungeon, WorldExitWaysTest,

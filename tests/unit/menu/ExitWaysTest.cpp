@@ -117,16 +117,7 @@ class ExitWaysTest : public support::Stage, public testing::WithParamInterface<W
 
 TEST_P(ExitWaysTest, ATapBesideTheFrameLeavesItOpen) {
   OpenWindow();
-  player.Settle();
-  ASSERT_EQ(open_windows(), 1);
-  for (const float y : {4.f, ScreenHeight() - 4.f}) {
-    player.TapAt({360, y});
-    player.Settle();
-    EXPECT_EQ(open_windows(), 1) << "after a tap at y " << y;
-  }
-  player.PressBack();
-  player.Settle();
-  EXPECT_EQ(open_windows(), 0);
+  ExpectATapBesideTheFrameToLeaveItOpen();
 }
 
 INSTANTIATE_TEST_SUITE_P(MailAndAccount, ExitWaysTest,
