@@ -25,7 +25,7 @@ namespace {
 constexpr Frame kCursor{16, 6};
 constexpr Frame kHpTrack{16, 7};
 constexpr Frame kHpFill{16, 8};
-constexpr Frame kCampIcon{16, 9};
+constexpr Frame kCampIcon{16, 10};
 constexpr int kMoraleButtonRow = 50;
 constexpr int kMoraleButtonPressed = 7;
 constexpr int kMoraleButtonShift = 3;

@@ -41,14 +41,14 @@ constexpr Point kMedalIcon{60, 166};
 constexpr Point kMedalCount{84, 148};
 
 // A long name wraps onto a second line, where it stays as large as the card's figures.
-constexpr TextStyle kNameStyle{.size = 31, .color = palette::kTitle, .fit = {260, 64}};
+constexpr TextStyle kNameStyle{.size = 31, .color = palette::kOrange, .fit = {260, 64}};
 constexpr TextStyle kFigure{.size = 21, .color = palette::kBody};
 constexpr TextStyle kCaption{.size = 21, .align = Align::Right, .fit = {150, 30}};
 constexpr TextStyle kValue{.size = 21, .color = palette::kBody, .fit = {200, 30}};
 constexpr TextStyle kKindTagStyle{
     .size = 21, .color = kOwnCaption, .align = Align::Right, .fit = {120, 30}};
 constexpr TextStyle kKindTextStyle{.size = 21, .color = palette::kBody, .fit = {600, 50}};
-constexpr TextStyle kMedals{.size = 31, .color = palette::kTitle};
+constexpr TextStyle kMedals{.size = 31, .color = palette::kOrange};
 
 struct Kind {
   const char* tag;  // None for a legion that describes itself.

@@ -37,7 +37,7 @@ constexpr Frame kRowPlate{21, 0};
 constexpr ButtonFrames kInfoButton{23, 0, 1};
 constexpr GaugeFrames kFortHp{.row = 24, .back = 0, .fill = 1};
 constexpr int kAttackButtonRow = 26;  // Frame 3 + the morale that the attack costs.
-constexpr ButtonFrames kReconButton{27, 0, 1};
+constexpr ButtonFrames kReconButton{27, 7, 8};
 // Of the menu file and its language file.
 constexpr Frame kMedal{0, 12};
 constexpr Frame kGold{0, 4};

@@ -35,7 +35,7 @@ using namespace legion_view;
 namespace {
 
 // The tabs stand in the window's top band, which has no title.
-constexpr int kTabsRaised = 80;
+constexpr TabStyle kTabs{.first = {118, 60}, .pitch = 160, .z = 2};
 
 // The own legion's page: a head with the card and its buttons, then a row a member.
 constexpr int kHeadHeight = 470;
@@ -66,6 +66,7 @@ constexpr Point kAutoJoinCheck{608, 153};
 constexpr int kApplyListTop = 260;
 constexpr Point kApplicantRow{8, 0};
 constexpr Point kDecide{570, 60};
+constexpr ButtonFrames kDecideButton{12, 19, 20};  // Of the window file.
 
 // A row's buttons.
 enum Action { kEditAction, kSkillAction, kAllianceAction, kAdminAction };
@@ -83,11 +84,11 @@ Rank RankOf(const MsgLegion& legion, const MsgLegionMember& member) {
 
 constexpr TextStyle kStripStyle{.size = 25, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kRankLabel{
-    .size = 21, .color = palette::kTitle, .align = Align::Center, .fit = {90, 40}};
+    .size = 21, .color = palette::kOrange, .align = Align::Center, .fit = {90, 40}};
 constexpr TextStyle kCountdown{.size = 21, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kNeed{
     .size = 21, .color = palette::kRed, .align = Align::Center, .fit = {240, 30}};
-constexpr TextStyle kApplyTitleStyle{.size = 25, .color = palette::kTitle};
+constexpr TextStyle kApplyTitleStyle{.size = 25, .color = palette::kOrange};
 constexpr TextStyle kApplyTextStyle{.size = 21, .color = palette::kBody, .fit = {500, 40}};
 constexpr TextStyle kApplyLimitStyle{
     .size = 21, .color = palette::kRed, .align = Align::Right, .fit = {580, 30}};
@@ -221,7 +222,7 @@ void LegionView::InitView() {
 }
 
 void LegionView::CreateTabInfo() {
-  tabs_.Reset(content(), frame_top() - kTabsRaised, static_cast<int>(tab_), {.z = 2});
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_), kTabs);
   tabs_.Add(XeLocalizedString("FAMILY_TAB_1"));
   tabs_.Add(XeLocalizedString("FAMILY_TAB_2B"))
       .SetTutorialId(TriggerOBJId::MAINMENU_MENU_LEGION_SEARCH_TAB);
@@ -236,11 +237,13 @@ void LegionView::CreateTabInfo() {
 void LegionView::SendNet(Tab tab) {
   switch (tab) {
     case Tab::MyLegion:
-      return SvNetAPI::Create().legion_mylegion(Await(&LegionView::OnSuccess_SendInfo));
+      return SvNetAPI::Create().legion_mylegion(
+          Await(&LegionView::OnSuccess_SendInfo, kLegionCall));
     case Tab::List: return SendNet_Recommend();
     case Tab::Applicants:
       if (PlayerManages()) {
-        return SvNetAPI::Create().legion_applylist(Await(&LegionView::OnSuccess_SendApplyList));
+        return SvNetAPI::Create().legion_applylist(
+            Await(&LegionView::OnSuccess_SendApplyList, kLegionCall));
       }
       ShowTab(tab);
       form_.Clear();
@@ -289,7 +292,7 @@ void LegionView::CreateLegionHead(const ScrollList::Row& row) {
   CreateLegionCard(card, legion_.legion, kCardTop, LegionCardKind::Own);
   if (Game().lord().is_leader || GetViceLeader(legion_.legion, Game().lord().id)) {
     row.AddButton(window_file(), kEditButton, kEdit, kEditAction)
-        .SetText(XeLocalizedString("EDIT"));
+        .SetText(XeLocalizedString("EDIT"), kButtonCaption);
   }
   _CreateLegionSkillInfo(row);
   engine::Sprite* strip = row.AddFrame(legion_file_.get(), kStripFrame, kStrip);
@@ -301,7 +304,7 @@ void LegionView::_CreateLegionSkillInfo(const ScrollList::Row& row) {
   alliance_label_ = nullptr;
   if (!Game().setting().event_switch.enable_world_boss) return;
   row.AddButton(window_file(), kWideButton, kSkill, kSkillAction)
-      .SetText(XeLocalizedString("LEGION_SKILL", text_table::kLegion));
+      .SetText(XeLocalizedString("LEGION_SKILL", text_table::kLegion), kButtonCaption);
   CommonBtnText& alliance = row.AddButton(window_file(), kWideButton, kAlliance, kAllianceAction);
   const std::string caption = XeLocalizedString("LEGION_ALLIENCE", text_table::kLegion);
   if (alliance_meeting_) {
@@ -351,7 +354,7 @@ void LegionView::CreateFamilyList(const ScrollList::Row& row) {
                      kRankLabel);
   if (!member.is_leader && (Game().lord().is_leader || vice)) {
     row.AddButton(window_file(), window_frames::kSmallButton, kAdmin, kAdminAction)
-        .SetText(XeLocalizedString("ADMIN"));
+        .SetText(XeLocalizedString("ADMIN"), kButtonCaption);
   }
 }
 
@@ -365,7 +368,8 @@ void LegionView::_PollOwnPage() {
       state_ = State::Skills;
       return;
     case kAllianceAction:
-      return SvNetAPI::Create().legion_alliencemeeting(Await(&LegionView::OnSuccess_Allience));
+      return SvNetAPI::Create().legion_alliencemeeting(
+          Await(&LegionView::OnSuccess_Allience, kLegionCall));
     case kAdminAction: return OpenAdmin(click->row - 1);
   }
 }
@@ -388,7 +392,7 @@ void LegionView::OnSuccess_Allience(const MsgLegionAlliencemeetingResponse& repl
 // ---- The applicants ----
 
 void LegionView::CreateApplyList() {
-  sprites().AddSprite(content(), legion_file_.get(), kApplyHeader, InFrame(kApplyPanel));
+  sprites().AddSprite(content(), window_file(), kApplyHeader, InFrame(kApplyPanel));
   _CreateText(XeLocalizedString("AUTO_JOIN_USE"), kApplyTitle, kApplyTitleStyle);
   _CreateText(XeLocalizedString("AUTO_JOIN_USE_TEXT"), kApplyText, kApplyTextStyle);
   _CreateText(XeLocalizedString("APPLY_LIMIT_TEXT"), kApplyLimit, kApplyLimitStyle);
@@ -409,7 +413,7 @@ void LegionView::CreateApplicant(const ScrollList::Row& row) {
   engine::Sprite* plate = row.AddFrame(legion_file_.get(), kApplicantPlate, kApplicantRow);
   CreateLegionBox(applicants_[row.index], plate,
                   {.kind = LegionBoxKind::Applicant, .index = row.index, .x = 32});
-  row.AddButton(window_file(), window_frames::kSmallButton, kDecide)
+  row.AddButton(window_file(), kDecideButton, kDecide)
       .SetText(XeLocalizedString("ACCEPT_REBUFF"), {.size = 23});
 }
 
@@ -450,7 +454,7 @@ void LegionView::SendNet_AutoJoin() {
                                   .emblem2 = legion.emblem2,
                                   .emblem3 = legion.emblem3,
                                   .auto_join = !legion.auto_join},
-                                 Await(&LegionView::OnSuccess_SendAutoJoin));
+                                 Await(&LegionView::OnSuccess_SendAutoJoin, kLegionCall));
 }
 
 void LegionView::OnSuccess_SendAutoJoin(const MsgLegionEditResponse& reply) {
@@ -467,12 +471,12 @@ void LegionView::OnSuccess_SendApplyList(const MsgLegionApplylistResponse& reply
 
 void LegionView::SendNetApplyOk() {
   SvNetAPI::Create().legion_accept({.apply_lord_id = applicants_[chosen_row_].id},
-                                   Await(&LegionView::OnSuccess_SendAccept));
+                                   Await(&LegionView::OnSuccess_SendAccept, kLegionCall));
 }
 
 void LegionView::SendNetRejectOk() {
   SvNetAPI::Create().legion_reject({.apply_lord_id = applicants_[chosen_row_].id},
-                                   Await(&LegionView::OnSuccess_SendReject));
+                                   Await(&LegionView::OnSuccess_SendReject, kLegionCall));
 }
 
 void LegionView::OnSuccess_SendAccept(const MsgLegionAcceptResponse& reply) {

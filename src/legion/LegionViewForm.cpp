@@ -60,11 +60,11 @@ constexpr int kCreateButtonY = 930;
 // Left of the rename button, which is 180 wide.
 constexpr TextStyle kEditNameStyle{.size = 31, .color = palette::kWhite, .fit = {270, 40}};
 constexpr TextStyle kEntry{.size = 25, .color = palette::kBody, .fit = {420, 40}};
-constexpr TextStyle kCaption{.size = 25, .color = palette::kTitle, .fit = {130, 36}};
+constexpr TextStyle kCaption{.size = 25, .color = palette::kOrange, .fit = {130, 36}};
 constexpr TextStyle kExplain{.size = 21, .color = palette::kBody, .fit = {330, 110}};
 constexpr TextStyle kJoinExplain{.size = 21, .color = palette::kBody, .fit = {480, 60}};
 constexpr TextStyle kCentered{
-    .size = 25, .color = palette::kTitle, .align = Align::Center, .fit = {600, 40}};
+    .size = 25, .color = palette::kOrange, .align = Align::Center, .fit = {600, 40}};
 constexpr TextStyle kCost{.size = 25, .color = palette::kGreen};
 
 }  // namespace
@@ -134,9 +134,9 @@ void LegionView::CreateFamilyTypeNew(bool edit) {
   if (edit) {
     _CreateText(XeLocalizedString("LEGION_EDIT"), {kCenterX, kEditLineY}, kCentered);
     ok_ = MakeButton(content(), {kOkX, frame_top() + kEditButtonsY}, XeLocalizedString("OK"),
-                     window_frames::kMediumButton);
+                     window_frames::kMediumButton, kButtonCaption);
     cancel_ = MakeButton(content(), {kCancelX, frame_top() + kEditButtonsY},
-                         XeLocalizedString("CANCEL"), window_frames::kMediumButton);
+                         XeLocalizedString("CANCEL"), window_frames::kMediumButton, kButtonCaption);
     return;
   }
   const int cost = Game().setting().legion_create_cost;
@@ -146,8 +146,9 @@ void LegionView::CreateFamilyTypeNew(bool edit) {
   CreateCost(cost, affordable);
   _CreateText(XeLocalizedString("LEGION_CREATE"), {kCenterX, kCreateLineY}, kCentered);
   ok_ = MakeButton(content(), {kScreenCenterX, frame_top() + kCreateButtonY},
-                   XeLocalizedString("OK"), window_frames::kMediumButton);
-  ok_->SetUnVisibleSprite(window_frames::kDisabledMediumButton);
+                   XeLocalizedString("OK"), window_frames::kMediumButton, kButtonCaption);
+  ok_->SetUnVisibleSprite(window_frames::kDisabledMediumButton,
+                          {.size = kButtonCaption.size, .color = palette::kBlack});
   ok_->SetVisible(affordable);
 }
 
@@ -264,7 +265,7 @@ void LegionView::SendNetCreateFamily(bool edit) {
                                     .emblem2 = form_.emblem_background,
                                     .emblem3 = form_.emblem_mark,
                                     .auto_join = form_.auto_join},
-                                   Await(&LegionView::OnSuccess_SendEdit));
+                                   Await(&LegionView::OnSuccess_SendEdit, kLegionCall));
     return;
   }
   SvNetAPI::Create().legion_create({.name = form_.name,
@@ -273,7 +274,7 @@ void LegionView::SendNetCreateFamily(bool edit) {
                                     .emblem2 = form_.emblem_background,
                                     .emblem3 = form_.emblem_mark,
                                     .auto_join = form_.auto_join},
-                                   Await(&LegionView::OnSuccess_SendCreate));
+                                   Await(&LegionView::OnSuccess_SendCreate, kLegionCall));
 }
 
 void LegionView::OnSuccess_SendCreate(const MsgLegionCreateResponse& reply) {

@@ -81,13 +81,13 @@ void LegionView::CreateSearchFamily() {
                 kHeaderText);
     _CreateText(XeLocalizedString("LEGION_USER", text_table::kLegion), kUserTitle, kHeaderTitle);
     move_ = MakeButton(content(), {kMoveX, frame_top() + kMoveY}, XeLocalizedString("MOVE"),
-                       window_frames::kSmallButton);
+                       window_frames::kSmallButton, kButtonCaption);
   }
   const int search_y = frame_top() + place.search_y;
   SetNameBox();
   search_box_->SetPosition(ToEngine(Point(kSearchBoxX, search_y)));
   search_ = MakeButton(content(), {kSearchX, search_y}, XeLocalizedString("FAMILY_CREATE_BTN2"),
-                       window_frames::kSmallButton);
+                       window_frames::kSmallButton, kButtonCaption);
   refresh_ = std::make_unique<CommonBtnText>(content(), legion_file_.get(), kRefreshFrames,
                                              Point(frame_left() + kRefreshX, search_y));
 
@@ -120,7 +120,7 @@ void LegionView::CreateSearchFamilyList(const ScrollList::Row& row) {
   CreateLegionCard(card, legion, kRowCardTop, LegionCardKind::Listed);
   if (Game().lord().is_leader || GetViceLeader(legion_.legion, Game().lord().id)) return;
   row.AddButton(window_file(), window_frames::kSmallButton, kRowButton)
-      .SetText(XeLocalizedString(legion.auto_join ? "MOVE" : "APPLY"));
+      .SetText(XeLocalizedString(legion.auto_join ? "MOVE" : "APPLY"), kButtonCaption);
 }
 
 void LegionView::_PollList() {
@@ -207,22 +207,24 @@ void LegionView::_PollConfirmation() {
 
 void LegionView::SendNet_Recommend() {
   keyword_.clear();
-  SvNetAPI::Create().legion_recommend(Await(&LegionView::OnSuccess_SendRecommend));
+  SvNetAPI::Create().legion_recommend(Await(&LegionView::OnSuccess_SendRecommend, kLegionCall));
 }
 
 void LegionView::SendNetSearchFamily(const std::string& keyword) {
   keyword_ = keyword;
-  SvNetAPI::Create().legion_search({.keyword = keyword}, Await(&LegionView::OnSuccess_SendSearch));
+  SvNetAPI::Create().legion_search({.keyword = keyword},
+                                   Await(&LegionView::OnSuccess_SendSearch, kLegionCall));
 }
 
 void LegionView::SendNetApplyFamily(const LegionModel& legion) {
   if (legion.legion.auto_join) refresh_after_popup_ = true;
   SvNetAPI::Create().legion_apply({.legion_id = legion.legion.id},
-                                  Await(&LegionView::OnSuccess_SendApply));
+                                  Await(&LegionView::OnSuccess_SendApply, kLegionCall));
 }
 
 void LegionView::SendNetExitFamily() {
-  SvNetAPI::Create().legion_leave({.to_auto_join = false}, Await(&LegionView::OnSuccess_SendLeave));
+  SvNetAPI::Create().legion_leave({.to_auto_join = false},
+                                  Await(&LegionView::OnSuccess_SendLeave, kLegionCall));
 }
 
 void LegionView::SetLegionList(const std::vector<MsgLegion>& legions) {

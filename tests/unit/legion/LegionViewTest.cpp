@@ -124,6 +124,16 @@ TEST_F(LegionViewTest, ARefusedTabLeavesTheShownPageInUse) {
   EXPECT_EQ(server.Count("legion.applylist"), 1);
 }
 
+// None of the view's calls handles its own failure: a call that does not get through is the
+// request object's, its popup and the way back to the title.
+TEST_F(LegionViewTest, AFailedCallLeadsBackToTheTitle) {
+  server.Break("legion.recommend", standins::Fault::Drop());
+  SignIn();
+  OpenLegion();
+  player.Tap("Legions");
+  player.WaitFor("Returning to the title screen.");
+}
+
 TEST_F(LegionViewTest, AMemberWithoutRankFindsTheFoundingFormOnTheThirdTab) {
   server.Edit([](standins::Account& account) { standins::JoinTrainingLegion(account); });
   SignIn();
