@@ -14,23 +14,30 @@
 namespace {
 
 constexpr Frame kWindowFrame{11, 1};
-// Of the legion file.
-constexpr Frame kTakeLine{38, 3};
-constexpr Frame kGiveLine{38, 4};
+// Of the legion file: the vault's marks of taking out and storing, which begin a line.
+constexpr Frame kTakeMark{38, 1};
+constexpr Frame kGiveMark{38, 2};
 
 constexpr int kLineHeight = 60;
 constexpr int kListAbove = 155;
 constexpr int kListBelow = 145;
 constexpr int kHeadingsY = 120;
 
+// The headings stand over their columns, x on the screen; a line's texts begin 33 further right
+// than its heading, measured from its mark's left edge.
 struct Column {
   const char* heading;
-  int x;  // From a line's left; the list begins 20 from the frame's.
+  int x;
+  int heading_width;
   int width;
 };
-constexpr int kLineLeft = 20;
-constexpr Column kColumns[] = {
-    {"DATE", 10, 140}, {"VAULT_LOG_TIME", 165, 75}, {"LORD", 255, 115}, {"LOG", 385, 235}};
+constexpr Column kColumns[] = {{"DATE", 100, 140, 140},
+                               {"VAULT_LOG_TIME", 250, 70, 70},
+                               {"LORD", 330, 100, 100},
+                               {"LOG", 440, 200, 240}};
+constexpr Point kMarkAt{40, 14};  // In a line, its top-left corner.
+constexpr int kMarkToText = 33;
+constexpr int kTextY = 16;  // From the mark's top.
 
 constexpr TextStyle kHeading{.size = 31, .color = palette::kAmber};
 constexpr TextStyle kText{.size = 25, .valign = VAlign::Center};
@@ -68,11 +75,11 @@ LegionVaultLogWindow::~LegionVaultLogWindow() = default;
 void LegionVaultLogWindow::InitView() {
   CreateTitle(XeLocalizedString("LEGION_VAULT_LOG"));
   for (const Column& column : kColumns) {
-    _CreateText(XeLocalizedString(column.heading), {kLineLeft + column.x, kHeadingsY},
-                kHeading.Fitted({column.width, 40}));
+    _CreateText(XeLocalizedString(column.heading), {column.x - frame_left(), kHeadingsY},
+                kHeading.Fitted({column.heading_width, 40}));
   }
   list_ = std::make_unique<ScrollList>(content(), ListArea(kListAbove, kListBelow), kLineHeight);
-  ok_ = MakeOkButton(content(), ButtonSpot());
+  ok_ = MakeOkButton(content(), ButtonSpot(), window_frames::kPlainButton);
 }
 
 void LegionVaultLogWindow::CreateLog() {
@@ -85,14 +92,15 @@ void LegionVaultLogWindow::CreateLogLine(const ScrollList::Row& row) {
   if (row.index >= std::ssize(logs_)) return;
   const MsgVaultLog& log = logs_[row.index];
   const bool take = log.type_log == g_api_constants.VAULT_LOG_TAKE;
-  engine::Sprite* line =
-      row.AddFrame(GetAniFile(AniFile::LegionCommon), take ? kTakeLine : kGiveLine, {0, 2});
+  engine::Sprite* mark =
+      row.AddFrame(GetAniFile(AniFile::LegionCommon), take ? kTakeMark : kGiveMark, kMarkAt);
   const std::string texts[] = {VaultLogDate(log.created_at), VaultLogTime(log.created_at),
                                log.lord_name,
                                StringFormat("%s x%d", log.item.name, log.item.value)};
   for (int column = 0; column < std::ssize(kColumns); ++column) {
-    SpriteAddSvLabeTTF(line, texts[column], {kColumns[column].x, 28},
-                       kText.Fitted({kColumns[column].width, 48}));
+    const int x = kMarkToText + kColumns[column].x - kColumns[0].x;
+    SpriteAddSvLabeTTF(mark, texts[column], {x, kTextY},
+                       kText.Fitted({kColumns[column].width, 50}));
   }
 }
 

@@ -16,6 +16,7 @@
 #include "Item/DepositView.h"
 #include "Network/SvNetAPI.h"
 #include "animation/CommonAniFiles.h"
+#include "animation/DesignSpace.h"
 #include "animation/SpriteFunctions.h"
 #include "engine/actions/Actions.h"
 #include "legion/LegionVaultLogWindow.h"
@@ -24,9 +25,10 @@
 
 namespace {
 
-// Of the common window file.
-constexpr Frame kWindowFrame{11, 16};
+// Of the common window file: the vault takes the whole screen.
+constexpr Frame kWindowFrame = window_frames::kDim;
 constexpr Frame kIconRing{76, 6};
+constexpr Frame kHelpFrame{11, 14};
 constexpr ButtonFrames kBottomButton{75, 7, 8};
 constexpr Frame kDisabledBottomButton{75, 9};
 constexpr ButtonFrames kSortButton{22, 2, 3};
@@ -45,10 +47,12 @@ constexpr int kListTop = 150;    // From the frame's top.
 constexpr int kListBelow = 142;  // From the list's end to the frame's bottom.
 constexpr int kButtonsAbove = 65;
 constexpr int kButtonStep = 180;
-constexpr Point kIconOffset{-55, 0};  // Of a bottom button's icon, from its middle.
+constexpr Point kIconOffset{-71, -16};  // Of a bottom button's icon's corner, from its middle.
+constexpr Point kTitleAt{kScreenCenterX, 45};
 constexpr Point kHelpAt{43, 43};
+constexpr float kHelpScale = 1.3f;
 constexpr Point kSortAt{-100, 115};  // x from the frame's right.
-constexpr Point kCountAt{520, 100};
+constexpr Point kCountAt{520, 115};
 constexpr int kSelectionTag = 3001;
 
 // Measured from a row's top-left corner.
@@ -65,10 +69,12 @@ constexpr int kListTopOffset = 170;      // Of the choice lists' first row.
 constexpr int kPermissionListTop = 145;  // Four rows above the OK button.
 constexpr int kListRowHeight = 80;       // Of the list window's row frames.
 
-constexpr TextStyle kName{.size = 31, .fit = {280, 44}};
-constexpr TextStyle kCount{.size = 31, .fit = {100, 44}};
-constexpr TextStyle kPermission{.size = 25, .align = Align::Center, .fit = {150, 40}};
-constexpr TextStyle kStoreCount{.size = 31, .align = Align::Right};
+constexpr TextStyle kName{.size = 31, .fit = {250, 50}};
+constexpr TextStyle kCount{.size = 31, .fit = {100, 50}};
+constexpr TextStyle kPermission{.size = 31, .align = Align::Center, .fit = {150, 44}};
+constexpr TextStyle kStoreCount{.size = 31, .align = Align::Right, .valign = VAlign::Center};
+constexpr TextStyle kHelpText{.size = 32, .color = palette::kWhite, .align = Align::Center};
+constexpr int kHelpMargin = 60;
 constexpr TextStyle kEmpty{.size = 25, .color = palette::kRed, .align = Align::Center};
 constexpr CaptionStyle kBottomCaption{.size = 25, .offset = {20, 0}, .fit = {80, 60}};
 constexpr CaptionStyle kSortCaption{.size = 21, .color = palette::kBlack, .fit = {120, 40}};
@@ -84,7 +90,7 @@ constexpr AwaitOptions kChange{.failure = OnFailure::Close};
 }  // namespace
 
 LegionVaultWindow::LegionVaultWindow(engine::Node* parent, int z) {
-  Init(parent, kWindowFrame, z, {.exit_offset = {-42, 42}});
+  Init(parent, kWindowFrame, z, {.exit_offset = {-42, 42}, .whole_screen = true});
   InitView();
   SendNet();
 }
@@ -98,11 +104,14 @@ const std::vector<MsgVaultPermission>& LegionVaultWindow::_Levels() const {
 // ---- The picture ----
 
 void LegionVaultWindow::InitView() {
-  CreateTitle(XeLocalizedString("LEGION_VAULT"));
+  // Higher than a window's title, in the band above the list.
+  CreateTitle(XeLocalizedString("LEGION_VAULT"))->SetPosition(ToEngine(kTitleAt));
   help_ = std::make_unique<CommonBtnText>(content(), menu_file(), kHelpButton, InFrame(kHelpAt));
+  help_->SetScale(kHelpScale);
   AniSprite& background = sprites().AddSprite(
       content(), SvPathGetter::Get()->GetFullPath(kBackground), InFrame({0, kListTop}), {.z = 1});
   if (engine::Sprite* picture = background.GetSprite()) {
+    background.SetPosX((kScreenWidth - static_cast<int>(picture->GetContentSize().width)) / 2);
     const int height = frame().height - kListTop - kListBelow;
     picture->SetScaleY(static_cast<float>(height) / picture->GetContentSize().height);
   }
@@ -264,14 +273,20 @@ void LegionVaultWindow::_PollIdle() {
     log_window_ = std::make_unique<LegionVaultLogWindow>(parent(), z_order() + 1);
     state_ = State::ShowingLog;
   } else if (Clicked(help_)) {
-    help_window_ =
-        CreateSysytemWindow(XeLocalizedString("NOTICE"), XeLocalizedString("LEGION_VAULT_HELP"));
-    state_ = State::ShowingHelp;
+    _OpenHelp();
   } else if (Clicked(sort_)) {
     _OpenSortList();
   } else if (const auto click = list_->Poll()) {
     _OnRow(click->row, click->action);
   }
+}
+
+void LegionVaultWindow::_OpenHelp() {
+  help_window_ = std::make_unique<SelectWindow>(
+      SelectOptions{.title = XeLocalizedString("NOTICE"), .frame = kHelpFrame});
+  help_window_->HideButtons();
+  help_window_->AddLabelCenter(XeLocalizedString("LEGION_VAULT_HELP"), kHelpMargin, kHelpText);
+  state_ = State::ShowingHelp;
 }
 
 void LegionVaultWindow::_OnRow(int row, int action) {

@@ -51,6 +51,7 @@ class LegionVaultWindow : public WindowView {
 
   // Input.
   void _PollIdle();
+  void _OpenHelp();
   void _OnRow(int row, int action);
   void _OpenPermissions(int row);
   void _OpenSortList();

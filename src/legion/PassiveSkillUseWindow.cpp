@@ -28,13 +28,13 @@ constexpr Point kPrerequisitesAt{40, 314};
 constexpr Point kFirstPrerequisite{70, 370};
 constexpr Point kPrerequisiteStep{300, 43};
 constexpr Point kStampHeadingAt{40, 442};
-constexpr Point kPermissionAt{350, 643};
+constexpr Point kPermissionAt{356, 643};
 
 constexpr TextStyle kCaption{.size = 23, .color = palette::kOrange};
 constexpr TextStyle kEffect{.size = 23, .color = palette::kBody, .fit = {380, 80}};
 constexpr TextStyle kHeading{.size = 25, .color = palette::kOrange};
 constexpr TextStyle kPrerequisite{.size = 23, .fit = {290, 42}};
-constexpr TextStyle kPermission{.size = 25, .align = Align::Center, .fit = {600, 45}};
+constexpr TextStyle kPermission{.size = 25, .align = Align::Center, .fit = {260, 45}};
 
 // A failed call is the request object's; a refused one leaves the window as it was.
 constexpr AwaitOptions kSkillUp{.failure = OnFailure::Title};
@@ -83,7 +83,7 @@ bool PassiveSkillUseWindow::_CreatePrerequisites() {
     const MsgLegionSkill* required = FindPassiveSkill(skills_, need.need_id);
     const bool met = PrerequisiteMet(need, skills_);
     all_met = all_met && met;
-    const std::string text = StringFormat("%s Lv.%d %s", required ? required->name : need.need_id,
+    const std::string text = StringFormat("%s Lv.%d%s", required ? required->name : need.need_id,
                                           need.need_lv, XeLocalizedString("NEED"));
     const Point at = kFirstPrerequisite +
                      Point(kPrerequisiteStep.x * (index % 2), kPrerequisiteStep.y * (index / 2));

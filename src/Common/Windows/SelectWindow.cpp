@@ -156,6 +156,11 @@ void SelectWindow::SetBtnSprite(engine::RefPtr<engine::Sprite> icon, SelectResul
   }
 }
 
+void SelectWindow::HideButtons() {
+  left_.reset();
+  right_.reset();
+}
+
 int SelectWindow::ProcLogic() {
   switch (state_) {
     case State::Opening:
@@ -179,7 +184,7 @@ void SelectWindow::_PollInput() {
     chrome_.Close();
     if (result == SelectResult::Right) _CheckClick_OkBtn();
   };
-  if (left_->Clicked()) {
+  if (left_ && left_->Clicked()) {
     answer(SelectResult::Left);
   } else if (right_ && right_->Clicked()) {
     answer(SelectResult::Right);

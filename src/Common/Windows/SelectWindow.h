@@ -75,6 +75,8 @@ class SelectWindow {
   void SetBtnText(std::string_view text, SelectResult button, Point offset = {});
   void SetBtnSprite(engine::RefPtr<engine::Sprite> icon, SelectResult button, Point at);
   void SetMadeWhere(E_SELECTVIEW_WHERE origin) { origin_ = origin; }
+  // A notice to read, which only its exit, the back key and the taps outside close.
+  void HideButtons();
   void RemoveBlackBg() { chrome_.RemoveDim(); }
 
   // Non-zero once the dialog has closed, and from then on.

@@ -57,7 +57,8 @@ void WindowView::Init(engine::Node* parent, Frame frame, int z, const WindowOpti
   const Rect art = GetFrameRect(file, frame);
   art_left_ = art.x;
   const int top = options.top.value_or((ScreenHeight() - art.height) / 2);
-  frame_ = {{(kScreenWidth - art.width) / 2, top}, art.size()};
+  frame_ = options.whole_screen ? Rect(0, 0, kScreenWidth, ScreenHeight())
+                                : Rect({(kScreenWidth - art.width) / 2, top}, art.size());
   frame_sprite_ =
       std::make_unique<AniSprite>(content(), file, frame, frame_.corner() - art.corner());
   if (options.exit_button) CreateBtnExit(options.exit_offset);

@@ -39,6 +39,8 @@ struct WindowOptions {
   bool back_key_leaves = false;
   // A tap above or below the frame leaves it, as it leaves most windows.
   bool outside_taps = true;
+  // The frame is the whole screen, whatever the size of its picture.
+  bool whole_screen = false;
 };
 
 // Which taps outside the frame leave the window.

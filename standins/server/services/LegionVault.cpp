@@ -188,6 +188,14 @@ LegionVault::LegionVault(Account& account) {
     log.lord_name = deposit.owner;
     log.item = item.item;
   }
+  // Mira has since taken one of the tomes, which Tobin had stored eleven of.
+  MsgVaultLog taken = logs.back();
+  logs.back().item.value += 1;
+  taken.type_log = "TAKE";
+  taken.created_at = static_cast<int32_t>(when += 2 * 3600);
+  taken.lord_name = "Mira";
+  taken.item.value = 1;
+  logs.push_back(std::move(taken));
   MsgEquip piece;
   piece.name = "Warden's Axe";
   piece.type_equip = "AXE_EPI";
