@@ -497,6 +497,10 @@ void ChampsScene::EndPickResult() {
 }
 
 // ---- Requests ----
+// Every reply of the match carries its record. One that carries none cannot say where the match
+// stands, and is taken as the failure of its request: as a record with no phase, it would leave
+// the scene where it was with the polls as they were, which in a ban of the player's own turn are
+// off, and so for good.
 
 void ChampsScene::SendNet_Index() {
   SvNetAPI::Create().champs_index(requests_.Await(this, &ChampsScene::OnSuccess_Index,
@@ -505,6 +509,7 @@ void ChampsScene::SendNet_Index() {
 }
 
 void ChampsScene::OnSuccess_Index(const MsgChampsIndexResponse& reply) {
+  if (!reply.is_set.champs) return OnFail_Index({});
   state_ = State::Join;
   ReleaseWindows();
   polling_ = false;
@@ -533,6 +538,7 @@ void ChampsScene::OnFail_Cancel(const ResponseContainer&) {
 // A match found meanwhile goes on; otherwise the entry comes back, and says so after a search that
 // ran out of time. A refused cancel asks for the whole state again.
 void ChampsScene::OnSuccess_Cancel(const MsgChampsCancelResponse& reply) {
+  if (!reply.is_set.champs) return OnFail_Cancel({});
   join_data_ = ChampsJoinData::Of(reply);
   if (reply.champs.pick_phase == "READY") {
     polling_ = true;
@@ -551,6 +557,7 @@ void ChampsScene::SendNet_Wait() {
 }
 
 void ChampsScene::OnSuccess_Wait(const MsgChampsWaitResponse& reply) {
+  if (!reply.is_set.champs) return OnFail_Poll({});
   RefreshChamps(reply.champs);
 }
 
@@ -561,6 +568,7 @@ void ChampsScene::SendNet_Ping() {
 }
 
 void ChampsScene::OnSuccess_Ping(const MsgChampsPingResponse& reply) {
+  if (!reply.is_set.champs) return OnFail_Poll({});
   RefreshChamps(reply.champs);
 }
 
@@ -581,6 +589,7 @@ void ChampsScene::SendNet_Ban(const std::vector<std::string>& hero_ids) {
 }
 
 void ChampsScene::OnSuccess_Ban(const MsgChampsBanResponse& reply) {
+  if (!reply.is_set.champs) return OnFail_Ban({});
   if (ban_) ban_->SetSent();
   RefreshChamps(reply.champs);
 }
@@ -605,6 +614,7 @@ void ChampsScene::SendNet_Pick(const MsgChampsPickRequest& request) {
 }
 
 void ChampsScene::OnSuccess_Pick(const MsgChampsPickResponse& reply) {
+  if (!reply.is_set.champs) return OnFail_Pick({});
   RefreshChamps(reply.champs);
 }
 

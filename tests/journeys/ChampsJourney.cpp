@@ -185,6 +185,42 @@ TEST_F(ChampsJourney, ARefusedBanOrPickLeavesTheMatchToTheServersClock) {
   EXPECT_EQ(server.Count("champs.pick"), 2);
 }
 
+// A reply that carries no record of the match has not said where it stands: the ban or the pick is
+// told as not arrived, and goes again. The player's own ban turn polls nothing that could tell.
+TEST_F(ChampsJourney, ABanOrPickAnsweredWithoutTheMatchIsToldAndSentAgain) {
+  EnterArena();
+  Join();
+  player.WaitFor("Ban 2 of the Opponent's Heroes", 60 * 14);
+  player.Settle();
+  server.Break("champs.ban", standins::Fault::Empty());
+  player.Tap(kGarrick);
+  player.Tap(kNerys);
+  player.Tap("OK");
+  player.WaitFor("The server could not be reached.");
+  player.Tap("OK");
+  player.WaitUntilGone("The server could not be reached.");
+  player.Tap("OK");
+  player.WaitFor("Your heroes banned");
+  EXPECT_EQ(server.Count("champs.ban"), 2);
+  EXPECT_EQ(server.Last<MsgChampsBanRequest>().hero_ids.size(), 2u);
+
+  player.WaitFor("Pick Your Party", 60 * 8);
+  player.WaitFor("Time left", 60 * 10);
+  player.Settle();
+  server.Break("champs.pick", standins::Fault::Empty());
+  player.Tap(kRoster[2]);
+  player.Tap("Confirm");
+  player.WaitFor("The server could not be reached.");
+  player.Tap("OK");
+  // The record polled at once gives the turn back, its place as the player left it.
+  player.WaitFor("Your turn: fill the marked places");
+  player.Tap("Confirm");
+  player.WaitFor("Waiting for the opponent...");
+  EXPECT_EQ(server.Count("champs.pick"), 2);
+  EXPECT_EQ(server.Last<MsgChampsPickRequest>().hero_ids,
+            std::vector<std::string>{Game().GetHeroCard("CORVIN")->id});
+}
+
 TEST_F(ChampsJourney, ARefusedCancelAsksForTheArenaAgain) {
   EnterArena();
   Join();
