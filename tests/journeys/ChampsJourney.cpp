@@ -108,6 +108,25 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   EXPECT_EQ(server.account().State<ChampsMatch>().phase, ChampsMatch::Phase::None);
 }
 
+// A hero tapped in the strip takes the turn's place, and the confirmation sends him there, well
+// before the clock would.
+TEST_F(ChampsJourney, AHeroTappedInTheStripIsPickedForTheTurnsPlace) {
+  EnterArena();
+  Join();
+  player.WaitFor("Ban 2 of the Opponent's Heroes", 60 * 14);
+  player.Tap("OK");
+  player.WaitFor("Pick Your Party", 60 * 12);
+  player.WaitFor("Time left", 60 * 10);
+  player.Settle();
+  player.Tap(kRoster[2]);
+  player.Tap("Confirm");
+  // Sooner than the turn's 20 seconds would run out.
+  player.WaitUntil("the pick", [&] { return server.Count("champs.pick") == 1; });
+  const auto& sent = server.Last<MsgChampsPickRequest>();
+  EXPECT_EQ(sent.hero_ids, std::vector<std::string>{Game().GetHeroCard("CORVIN")->id});
+  EXPECT_EQ(sent.slot_ids, std::vector<int>{0});
+}
+
 TEST_F(ChampsJourney, ASearchThatFindsNobodyIsCalledOffOnceAfterThreeMinutes) {
   server.Edit([](Account& account) { account.State<ChampsMatch>().opponent_comes = false; });
   EnterArena();
