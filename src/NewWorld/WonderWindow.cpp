@@ -76,9 +76,10 @@ constexpr TextStyle kDevan{.size = 29,
                            .z = 21};  // Over its bar.
 constexpr Size kDevanTimeFit{460, 36};
 constexpr TextStyle kColumn{.size = 25, .color = palette::kCream, .align = Align::Center};
-constexpr TextStyle kLordName{.size = 25, .fit = {150, 32}};
+// The name's box ends where the damage's begins, at 265: boxes of 150 and 230 would overlap there.
+constexpr TextStyle kLordName{.size = 25, .fit = {135, 32}};
 constexpr TextStyle kDamage{
-    .size = 25, .align = Align::Center, .valign = VAlign::Center, .fit = {230, 48}};
+    .size = 25, .align = Align::Center, .valign = VAlign::Center, .fit = {190, 48}};
 constexpr TextStyle kShare{.size = 21, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kPercent{.size = 21};
 constexpr CaptionStyle kAttackCaption{.size = 31};

@@ -1715,7 +1715,18 @@ const std::vector<WindowRow> kRows = {
                                    walk.Keep(AniFileData::AniLoad("Common/world_Battlefield")).get(),
                                    event, detail, kZ);
          },
-     .states = {{"the morale's recovery", TapOn("Attack")}}},
+     .states = {{"the morale's recovery", TapOn("Attack")},
+                {"the wonder cleaned at the invaders' turn",
+                 Steps({PressBack(), [](WindowWalk& walk) {
+                          walk.dev_server().Edit([](standins::Account& account) {
+                            MsgWonder& wonder =
+                                account.State<standins::WonderSeason>().Wonder("WONDER_01");
+                            wonder.type_status = "WIN";
+                            wonder.hp = wonder.hp_max;
+                          });
+                          walk.game_clock().Advance(std::chrono::minutes(10));
+                          walk.hand().WaitUntilGone("Next invasion in");
+                        }})}}},
     {.name = "WorkWaitingBar",
      .open =
          [](WindowWalk& walk) {

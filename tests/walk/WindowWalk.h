@@ -22,6 +22,7 @@ class WindowWalk : public support::Stage {
   using Stage::SignIn;
   standins::DevServer& dev_server() { return server; }
   support::Player& hand() { return player; }
+  support::GameClock& game_clock() { return clock; }
 
   // Makes the window, and polls its ProcLogic as its owner would.
   template <class Window, class... Args>
