@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -188,7 +189,7 @@ std::string PaintObjectSheet(const MapRecipe& recipe, bool landmarks) {
   const int rows = std::max<int>(1, (std::ssize(tiles) + columns - 1) / columns);
   Canvas canvas(columns * w, rows * h);
   for (int i = 0; i < std::ssize(tiles); ++i) {
-    const int footprint = landmarks || tiles[i].object->kind == "LORD" ? cells : 1;
+    const int footprint = landmarks ? cells : std::clamp(tiles[i].object->footprint, 1, cells);
     PaintObject(canvas, {1.0 * (i % columns) * w, 1.0 * (i / columns) * h, 1.0 * w, 1.0 * h},
                 tiles[i], cells, footprint);
   }
@@ -312,9 +313,10 @@ void ReadMapLine(MapRecipe& recipe, std::string_view line) {
   } else if (key == "overview" && words.size() == 3) {
     recipe.overview = words[1];
     std::tie(recipe.overview_width, recipe.overview_height) = Pair(words[2], 'x');
-  } else if ((key == "object" || key == "landmark") && words.size() == 4) {
+  } else if ((key == "object" || key == "landmark") && (words.size() == 4 || words.size() == 5)) {
     MapObject object{.kind = words[1], .emoji = words[3], .landmark = key == "landmark"};
     std::tie(object.first_level, object.last_level) = Pair(words[2], '-');
+    if (words.size() == 5) object.footprint = Number(words[4]);
     recipe.objects.push_back(object);
   } else {
     throw std::runtime_error("expected size, tile, seed, overview, object or landmark");
@@ -329,8 +331,8 @@ MapFiles PlanMap(const std::string& resource, const MapRecipe& recipe) {
                                 recipe.tile_width, recipe.tile_height, recipe.seed, recipe.overview,
                                 recipe.overview_width, recipe.overview_height);
   for (const MapObject& object : recipe.objects) {
-    key += fmt::format("|{} {}-{} {} {}", object.kind, object.first_level, object.last_level,
-                       object.emoji, object.landmark);
+    key += fmt::format("|{} {}-{} {} {} {}", object.kind, object.first_level, object.last_level,
+                       object.emoji, object.landmark, object.footprint);
   }
   MapFiles plan;
   plan.files[resource] = {key, [recipe, stem] { return WriteMap(recipe, stem); }};

@@ -18,6 +18,9 @@ struct MapObject {
   std::string emoji;
   // Wonders and castles stand on layers of their own and are drawn larger.
   bool landmark = false;
+  // Tiles a side that the object stands on, as the server's footprints give them; a landmark
+  // fills its larger tile.
+  int footprint = 1;
 };
 
 struct MapRecipe {
