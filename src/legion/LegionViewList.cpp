@@ -34,6 +34,8 @@ struct ListPlace {
 constexpr ListPlace kPlainList{.list_top = 300, .search_y = 280};
 constexpr ListPlace kTrainingList{.list_top = 204, .search_y = 172};
 constexpr Point kHeader{12, 98};
+constexpr Point kTrainingHeader{22, 98};
+constexpr Scale kTrainingHeaderScale{0.94f, 1};
 constexpr Point kRegularTitle{40, 112};
 constexpr Point kRegularText{40, 148};
 constexpr Point kUserTitle{40, 206};
@@ -70,7 +72,8 @@ void LegionView::CreateSearchFamily() {
   const bool training = InTrainingLegion(legion_.legion);
   const ListPlace& place = training ? kTrainingList : kPlainList;
   if (training) {
-    sprites().AddSprite(content(), legion_file_.get(), kTrainingListHeader, InFrame(kHeader));
+    sprites().AddSprite(content(), legion_file_.get(), kTrainingListHeader,
+                        InFrame(kTrainingHeader), {.scale = kTrainingHeaderScale});
     _CreateText(XeLocalizedString("LEGION_USER", text_table::kLegion), kTrainingTitle,
                 kHeaderTitle);
   } else {
