@@ -497,10 +497,9 @@ void ChampsScene::EndPickResult() {
 }
 
 // ---- Requests ----
-// Every reply of the match carries its record. One that carries none cannot say where the match
-// stands, and is taken as the failure of its request: as a record with no phase, it would leave
-// the scene where it was with the polls as they were, which in a ban of the player's own turn are
-// off, and so for good.
+// Every reply of the match carries its record; one that carries none cannot say where the match
+// stands, and counts as the failure of its request. Applied as a record with no phase, it would
+// leave the scene as it was: during the player's own ban, when nothing is polled, for good.
 
 void ChampsScene::SendNet_Index() {
   SvNetAPI::Create().champs_index(requests_.Await(this, &ChampsScene::OnSuccess_Index,
