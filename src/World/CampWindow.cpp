@@ -15,6 +15,7 @@
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "animation/CommonAniFiles.h"
+#include "animation/SZ_Math.h"
 #include "animation/SpriteFunctions.h"
 #include "messages/Constants.h"
 #include "messages/LandMessages.h"
@@ -107,7 +108,7 @@ std::vector<CampRow> CampRows(const std::vector<std::string>& hero_ids) {
 
 CampWindow::CampWindow(std::string place_id, const MsgDungeon* dungeon, engine::Node* parent, int z)
     : place_id_(std::move(place_id)), dungeon_(dungeon) {
-  Init(parent, window_frames::kTallDialog, z);
+  Init(parent, window_frames::kTallDialog, z, {.outside_taps = false});
   CreateTitle(XeLocalizedString("CAMP"));
   escape_ = MakeButton(content(), ButtonSpot(layout::kEscapeX), XeLocalizedString("CAMP_ESCAPE"),
                        kEscapeButton, kButtonCaption);
@@ -222,7 +223,7 @@ void CampWindow::_CreateConfirmation() {
       engine::Sprite* icon =
           LayerAddSprite(confirmation_->content(), GetAniFile(AniFile::MenuCommon), kRewardIcon,
                          layout::kReward + Point(0, confirmation_->frame().y), {.z = 2});
-      SpriteAddText(icon, StringFormat("%d", dungeon_->resource_rewards.front().value),
+      SpriteAddText(icon, SZ_NumberChangeCommain(dungeon_->resource_rewards.front().value),
                     layout::kRewardValue, kRewardValue);
     }
     confirmation_->AddLabel2(XeLocalizedString("DUNGEON_ESCAPE_MSG2"), layout::kDungeonText2,

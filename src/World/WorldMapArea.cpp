@@ -59,16 +59,16 @@ constexpr GaugeFrames kGauge{16, 0, 1};
 constexpr ColorWord kGaugeColor = 0xB5E03CFF;
 
 // Inside an entry, from its top-left corner.
-constexpr Point kNameAt{30, 22};
-constexpr Point kClearAt{400, 30};
-constexpr Point kRoundAt{410, 30};
-constexpr Point kRemainAt{300, 96};
-constexpr Point kInvaderCardAt{30, 60};
+constexpr Point kNameAt{30, 40};
+constexpr Point kClearAt{415, 72};
+constexpr Point kRoundAt{430, 72};
+constexpr Point kRemainAt{310, 120};
+constexpr Point kInvaderCardAt{70, 60};
 // Small enough to leave the line of the invader's name below it.
 constexpr float kInvaderCardScale = 0.7f;
-constexpr Point kInvaderMarkAt{26, 175};
-constexpr Point kInvaderNameAt{70, 176};
-constexpr Point kPartyIconAt{30, 76};
+constexpr Point kInvaderMarkAt{26, 165};
+constexpr Point kInvaderNameAt{140, 169};
+constexpr Point kPartyIconAt{40, 70};
 constexpr Point kArmyMarkAt{122, 98};
 constexpr Point kArmyAt{164, 100};
 constexpr Point kRewardAt{30, 176};
@@ -76,15 +76,20 @@ constexpr Point kRewardIconAt{150, 170};
 constexpr Point kAmountAt{200, 176};
 constexpr Point kConnectorOddAt{-88, 130};
 constexpr Point kConnectorEvenAt{502, 130};
-constexpr Point kCountdownOffset{300, 140};
-constexpr Point kGaugeOffset{300, 110};
+// Below the words of the time left, from the entry's top-left corner.
+constexpr Point kCountdownOffset{312, 170};
+// Beside the name, from the top of the entry's slot.
+constexpr Point kGaugeOffset{298, 56};
 
 constexpr Color kOrange{255, 168, 73};
-constexpr TextStyle kName{.size = 25, .color = {217, 198, 173}, .fit = {300, 46}};
+constexpr TextStyle kName{
+    .size = 25, .color = {217, 198, 173}, .valign = VAlign::Center, .fit = {220, 46}};
 constexpr TextStyle kClear{.size = 27, .color = kOrange, .align = Align::Right};
 constexpr TextStyle kRound{.size = 27};
-constexpr TextStyle kRemain{.size = 27, .color = kOrange, .fit = {180, 34}};
-constexpr TextStyle kSmall{.size = 23, .fit = {400, 36}};
+constexpr TextStyle kRemain{
+    .size = 27, .color = kOrange, .valign = VAlign::Center, .fit = {165, 30}};
+// Across the plate under it, from the middle of its top.
+constexpr TextStyle kInvaderName{.size = 23, .align = Align::Center, .fit = {220, 36}};
 constexpr TextStyle kArmy{.size = 23, .fit = {120, 34}};
 constexpr TextStyle kReward{.size = 27, .color = kOrange, .fit = {110, 40}};
 constexpr TextStyle kAmount{.size = 27};
@@ -241,7 +246,7 @@ void WorldMapArea::_ShowInvader(engine::Sprite& entry, const MsgField& field, in
   const int seconds = Game().GetTaskRemainTime("INVADER", field.field_id);
   auto timer = std::make_unique<Timer>(
       list_.GetScrollview(), StandardTimeDigits(), seconds,
-      list_.ContentPoint(Point{_EntryX(index), _EntryY(index)} + kCountdownOffset),
+      list_.ContentPoint(Point{_EntryX(index), _EntryY(index) + kEntryMargin} + kCountdownOffset),
       TimerOptions{.coords = Coords::Engine});
   timer->Start();
   countdowns_.emplace_back(index, std::move(timer));
@@ -251,7 +256,7 @@ void WorldMapArea::_ShowInvader(engine::Sprite& entry, const MsgField& field, in
   SpriteAddSprite(&entry, world_ani_, kInvaderMark, kInvaderMarkAt);
   SpriteAddSvLabeTTF(&entry,
                      StringFormat("%s Lv.%d", field.devan_invader.name, field.devan_invader.level),
-                     kInvaderNameAt, kSmall);
+                     kInvaderNameAt, kInvaderName);
   if (auto* sound = SvSoundManager::Get()) sound->PlayBGM(BGM_TYPE::Devan);
   invader_music_ = true;
 }

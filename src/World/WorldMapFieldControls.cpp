@@ -76,9 +76,9 @@ constexpr Point kPrisonTouch{170, 200};  // Its picture's lower part, with the c
 constexpr Point kPrisonCount{56, 12};
 constexpr Point kPersuadeBadge{20, -20};
 constexpr int kBadgeZ = 10;
-// On the next button, from its middle: below its picture.
-constexpr Point kRefreshCount{0, 32};
-constexpr Point kRefreshCost{0, 22};
+// On the next button, from its middle: on the ribbon across its foot, inside its rim.
+constexpr Point kRefreshCount{0, 19};
+constexpr Point kRefreshCost{0, 15};
 // The skip's floor above its picture's middle and its food below it, both inside its rim.
 constexpr Point kSkipFood{0, 18};
 constexpr Point kSkipFloor{0, -44};
@@ -330,7 +330,7 @@ void WorldMapField::UpdateNameBar(int added_points, bool slide) {
   if (is_dungeon()) {
     const std::string reward = floor_.resource_rewards.empty()
                                    ? std::string()
-                                   : StringFormat("%d", floor_.resource_rewards.front().value);
+                                   : SZ_NumberChangeCommain(floor_.resource_rewards.front().value);
     bar->SetName(StringFormat("%s %d%s", floor_.name, floor_.floor, XeLocalizedString("FLOOR")),
                  reward);
   } else {

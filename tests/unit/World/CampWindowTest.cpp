@@ -125,7 +125,7 @@ TEST_F(CampWindowTest, ADungeonPartyKeepsItsSlotsAndIsWarnedOfTheFloorsReward) {
   EXPECT_FALSE(player.Sees("(Vesna)"));  // A lent hero's slot stays empty.
   player.Screenshot("camp-dungeon");
   player.Tap("Break Camp");
-  player.WaitFor("4200");
+  player.WaitFor("4,200");
   EXPECT_TRUE(player.Sees("the floor's reward is lost"));
   player.Screenshot("camp-dungeon-question");
   player.Tap("OK");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Models/GameController.h"
+#include "World/CampWindow.h"
 #include "World/DungeonRankingView.h"
 #include "World/DungeonSkipWindow.h"
 #include "World/ExpandCheckWindow.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kZ = 10;
 
-enum class Window { Ranking, Skip, Goblin, Raid, Visitor, Exploration, CapacityCheck };
+enum class Window { Ranking, Skip, Goblin, Raid, Visitor, Exploration, CapacityCheck, Camp };
 
 class WorldExitWaysTest : public support::Stage, public testing::WithParamInterface<Window> {
  protected:
@@ -54,6 +55,7 @@ class WorldExitWaysTest : public support::Stage, public testing::WithParamInterf
         Game().lord().heroes_count_max = static_cast<int>(Game().heroes().size());
         OpenAndKeep<ExpandCheckWindow>(&scene(), ExpandCheckWindow::EXPAND_TYPE{}, kZ);
         return;
+      case Window::Camp: OpenAndKeep<CampWindow>("COAST_1", nullptr, &scene(), kZ); return;
     }
   }
 
@@ -73,6 +75,6 @@ TEST_P(WorldExitWaysTest, ATapBesideTheFrameLeavesItOpen) {
 INSTANTIATE_TEST_SUITE_P(FieldAndDungeon, WorldExitWaysTest,
                          testing::Values(Window::Ranking, Window::Skip, Window::Goblin,
                                          Window::Raid, Window::Visitor, Window::Exploration,
-                                         Window::CapacityCheck));
+                                         Window::CapacityCheck, Window::Camp));
 
 }  // namespace
