@@ -300,6 +300,12 @@ bool IsSurface(const std::string& role) {
 // The frame of a window, or of a help note that stands over one as a window does.
 bool IsWindowFrame(const std::string& role) { return role == "dialog" || role == "note"; }
 
+// A strip across the whole width at the top edge, no deeper than a quarter of the screen.
+bool IsTopBar(const Rect& seen, const Rect& canvas) {
+  return seen.y <= kSlack && seen.width >= canvas.width - kSlack &&
+         seen.height <= canvas.height / 4;
+}
+
 // Partly scrolled away, a picture or a text is not yet where it is laid out to be seen.
 bool IsCut(const Rect& seen, const Rect& whole) {
   return seen.width < whole.width - kSlack || seen.height < whole.height - kSlack;
@@ -644,6 +650,22 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
           crossed.insert({surface.frame, text.label}).second) {
         faults.push_back(
             {"crosses the edge of", text.seen, LaidOut{surface.seen.name, surface.frame_whole}});
+      }
+    }
+  }
+  // A bar across the top of the screen, as the menu bar's, stands in front of the page: a panel,
+  // row or card that it hides part of lies under it. The bars at the foot rise in curves and
+  // buttons, whose boxes do not tell what they hide.
+  for (const LaidOutPicture& bar : pictures) {
+    if (!IsTopBar(bar.seen.rect, canvas)) continue;
+    for (const LaidOutPicture& surface : pictures) {
+      if (!IsSurface(surface.role) || surface.role == "dialog" || &surface == &bar ||
+          !in_front(*bar.node, *surface.node) || IsUnder(*surface.node, {bar.node})) {
+        continue;
+      }
+      const Rect hidden = surface.seen.rect.Intersection(bar.seen.rect);
+      if (hidden.width > kSlack && hidden.height > kSlack) {
+        faults.push_back({"lies under the bar", surface.seen, bar.seen});
       }
     }
   }

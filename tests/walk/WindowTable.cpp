@@ -148,6 +148,9 @@
 #include "World/WorldBossRecieveWindow.h"
 #include "World/WorldBossRewardWindow.h"
 #include "World/WorldBossWindow.h"
+#include "World/WorldMapArea.h"
+#include "World/WorldMapField.h"
+#include "World/WorldNameBar.h"
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
 #include "arena/ArenaSmallWindow.h"
@@ -191,6 +194,7 @@
 #include "menu/LevelUpView.h"
 #include "menu/MasterBookSingleWindow.h"
 #include "menu/MasterBookWindow.h"
+#include "menu/MenuBar.h"
 #include "menu/NoticeDetailWindow.h"
 #include "menu/PictureBookView.h"
 #include "menu/ProductView.h"
@@ -201,6 +205,7 @@
 #include "menu/SpecialItemWindow.h"
 #include "menu/SubMenuWindow.h"
 #include "menu/chat/MsgChatView.h"
+#include "messages/LandMessages.h"
 #include "messages/LegionMessages.h"
 #include "messages/Records.h"
 #include "platform-bridge/FacebookManager.h"
@@ -222,6 +227,7 @@
 #include "standins/server/services/Storage.h"
 #include "standins/server/services/Wonders.h"
 #include "standins/server/services/WorldBoss.h"
+#include "standins/server/services/WorldMap.h"
 #include "walk/WindowWalk.h"
 
 namespace {
@@ -364,6 +370,42 @@ template <class Window>
 bool ReleasedOnceChosen(std::unique_ptr<Window>& window) {
   if (window && window->ProcLogic()) window.reset();
   return !window;
+}
+
+// A page that a map scene polls under its menu bar and its name bar, as the scene does: the page
+// takes its frame only while the bar leaves it the input. `entered` runs once the page is ready
+// to slide in, as the scene's own layer tells it.
+template <class Page>
+void OpenUnderMenuBar(WindowWalk& walk, MenuBarKind kind, std::shared_ptr<Page> page,
+                      std::function<bool(Page&)> entered = {}) {
+  auto bar = std::make_shared<MenuBar>(&walk.scene(), kind, 5, 4, 40);
+  // Its owner has turned the bar to its back icon, which the page waits on as it goes.
+  bar->SetBackButton(true);
+  auto ready = std::make_shared<bool>(!entered);
+  walk.OpenHeld(page, [bar, entered, ready](Page& shown) {
+    if (bar->ProcLogic() != MenuBar::kFree) return false;
+    if (!*ready) *ready = entered(shown);
+    return shown.ProcLogic() != 0;
+  });
+}
+
+// A map scene's name bar, in the game controller's slot for as long as it stands. It may go with
+// the scene after the game itself, which it must not then bring back to life.
+struct HungNameBar {
+  std::unique_ptr<WorldNameBar> bar;
+  ~HungNameBar() {
+    if (!GameController::IsCreatedGameController()) return;
+    if (Game().views.world_name_bar == bar.get()) Game().views.world_name_bar = nullptr;
+  }
+};
+
+void HangNameBar(WindowWalk& walk, FIELD_KIND kind, std::string_view name) {
+  auto hung = std::make_shared<HungNameBar>();
+  hung->bar = std::make_unique<WorldNameBar>(
+      &walk.scene(), AniFileResourceManager::Get()->GetAnifileData("Common/world_ani"), kind);
+  hung->bar->SetName(name, " ");
+  Game().views.world_name_bar = hung->bar.get();
+  walk.Keep(std::move(hung));
 }
 
 const standins::WorldBossLair& Lair(WindowWalk& walk) {
@@ -1776,6 +1818,48 @@ const std::vector<WindowRow> kRows = {
                 {"back on the boss", PressBack()},
                 {"the rankings", TapOn("Rankings & Rewards")},
                 {"back from them", PressBack()}}},
+    {.name = "WorldMapArea",
+     .open =
+         [](WindowWalk& walk) {
+           MsgLandIndexResponse lands;
+           const std::vector<standins::Land> of_server =
+               walk.dev_server().account().State<standins::WorldLands>().lands;
+           for (const standins::Land& land : of_server) lands.area_simples.push_back(land.area);
+           SvPacketAdapter::ConvertPacket(lands);
+           auto area = std::make_shared<WorldMapArea>(
+               0, AniFileResourceManager::Get()->GetAnifileData("Common/world_ani"), nullptr,
+               &walk.scene(), EFFECT_SOUND_TYPE::TabSelect);
+           OpenUnderMenuBar<WorldMapArea>(walk, MenuBarKind::WorldMap, area,
+                                          [](WorldMapArea& shown) {
+                                            if (!shown.GetNetOk()) return false;
+                                            shown.EntryView();
+                                            return true;
+                                          });
+         },
+     .opening = 1000ms},  // The list slides in.
+    {.name = "WorldMapField",
+     .open =
+         [](WindowWalk& walk) {
+           // A boss's floor of the cave, whose boss may be passed by for food, with the party that
+           // the player sent in: on the server, and in the game as its reply would have left it.
+           MsgParty party;
+           walk.dev_server().Edit([&party](standins::Account& account) {
+             party.field_id = party.area_name = "CAVE";
+             party.hero_ids = {account.heroes.front().id};
+             account.parties.push_back(party);
+             account.State<standins::DungeonHalls>().SetFloor("CAVE", 3);
+           });
+           Game().realm.parties.push_back(party);
+           HangNameBar(walk, FIELD_KIND::Dungeon, "Cave of Echoes 3F");
+           const MsgDungeon& cave = walk.Keep(
+               walk.dev_server().account().State<standins::DungeonHalls>().Dungeon("CAVE"));
+           auto floor = std::make_shared<WorldMapField>(
+               0, 0, cave, AniFileResourceManager::Get()->GetAnifileData("Common/world_ani"),
+               &walk.scene());
+           OpenUnderMenuBar<WorldMapField>(walk, MenuBarKind::Dungeon, floor);
+         },
+     .opening = 1500ms,  // The floor fades in, asks for its encounters and slides its controls in.
+     .states = {{"the skip asked", TapOn("Skip")}, {"back on the floor", TapOn("Cancel")}}},
     {"WorldMapSkillWindow",
      [](WindowWalk& walk) {
        MsgWorldmapScoreResponse& score = walk.Keep(MsgWorldmapScoreResponse());

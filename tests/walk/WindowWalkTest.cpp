@@ -55,6 +55,9 @@ const std::map<std::string_view, std::vector<std::pair<std::string_view, std::st
          {{"emoji \"Rank up\"",
            "the mark of a rank's change stands in the blanks that its bracket, \"(     6)\", "
            "leaves for it"}}},
+        {"WorldMapField",
+         {{"picture \"🦇\"", "an encounter's name stands across the top edge of its picture"},
+          {"picture \"🦴\"", "an encounter's name stands across the top edge of its picture"}}},
         {"EquipInfoWindow",
          {{"text \"Weapon\"",
            "the slots' names stand at fixed heights, and the first comes a little closer to its "
