@@ -63,8 +63,9 @@ constexpr int kHeldPitch = 220;
 constexpr Point kHeldName{104, 48};
 
 constexpr TextStyle kTacticNameText{.size = 31, .fit = {490, 40}};
-constexpr TextStyle kTacticEffectText{.size = 23, .color = palette::kYellow, .fit = {490, 30}};
-constexpr TextStyle kTacticDescText{.size = 21, .color = {217, 198, 173}, .fit = {490, 62}};
+// The effect and the description end short of the buy button beside them.
+constexpr TextStyle kTacticEffectText{.size = 23, .color = palette::kYellow, .fit = {430, 30}};
+constexpr TextStyle kTacticDescText{.size = 21, .color = {217, 198, 173}, .fit = {430, 62}};
 constexpr TextStyle kPriceText{.size = 25, .fit = {90, 32}};
 constexpr TextStyle kHeldNameText{.size = 23, .fit = {110, 60}};
 constexpr TextStyle kNoTacticsText{.size = 23, .color = {217, 198, 173}};

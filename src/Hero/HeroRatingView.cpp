@@ -86,7 +86,13 @@ constexpr int kFirstComment = 80;  // Below kRatingTop.
 constexpr int kCommentGap = 20;
 constexpr int kCommentX = 15;
 constexpr int kCommentWidth = 690;
+// Within a comment's row: the commenter and the like button share its top 80 points, and the
+// comment, as wide as the row, starts below them.
 constexpr int kLikeX = 580;
+constexpr int kLikeDrop = 40;
+constexpr int kCommenterDrop = 20;
+constexpr int kBestX = 420;
+constexpr int kCommentDrop = 76;
 constexpr int kMoreGap = 50;
 
 // The content's height counts each comment as wrapped a little narrower than it is drawn.
@@ -356,10 +362,10 @@ void HeroRatingView::_CreateRatingPanel() {
     back->SetColor(row % 2 ? kOddRow : kEvenRow);
     SpriteAddSprite(panel, back, {kCommentX, y}, 1);
     SpriteAddSvLabeTTF(panel, StringFormat("%s (Lv.%d)", comment.lord_name, comment.lord_lv),
-                       {30, y + 10}, kCommenter);
-    SpriteAddText(panel, comment.comment, {30, y + 48}, kComment);
-    if (comment.is_best) SpriteAddText(panel, "★", {420, y + 10}, kLord);
-    likes_.push_back(_ScrolledButton(card_page_.get(), kLikeButton, {kLikeX, y + 40},
+                       {30, y + kCommenterDrop}, kCommenter);
+    SpriteAddText(panel, comment.comment, {30, y + kCommentDrop}, kComment);
+    if (comment.is_best) SpriteAddText(panel, "★", {kBestX, y + kCommenterDrop}, kLord);
+    likes_.push_back(_ScrolledButton(card_page_.get(), kLikeButton, {kLikeX, y + kLikeDrop},
                                      "♥ " + SZ_NumberChangeCommain(comment.like_count)));
     y += height + kCommentGap;
   }

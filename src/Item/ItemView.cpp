@@ -291,7 +291,7 @@ void ItemView::CreatePackageList(const ScrollList::Row& row, const MsgPackItem& 
   Sprite* const card = AddPicture(row.sprite, SvPathGetter::Get()->GetShopBanner("STORE_NEW"), {});
   SpriteAddSprite(card, Sprite::FromFile(SvPathGetter::Get()->GetShopBanner(package.icon_id)),
                   kPackagePictureAt);
-  SpriteAddSvLabeTTF(card, package.name, kPackageNameAt, kName);
+  SpriteAddSvLabeTTF(card, package.name, kPackageNameAt, kPackageName);
   std::string schedule = package.desc_schedule;
   if (combined) {
     schedule += "(" +

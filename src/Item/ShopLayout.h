@@ -116,6 +116,8 @@ inline constexpr Size kTipCountFit{150, 30};
 inline constexpr int kTipLinePitch = 32;
 
 inline constexpr TextStyle kName{.size = 29, .color = palette::kGold, .fit = {400, 40}};
+// A package's name ends short of its information button.
+inline constexpr TextStyle kPackageName = kName.Fitted({350, 40});
 inline constexpr TextStyle kSchedule{.size = 22, .color = palette::kAmber, .fit = {400, 34}};
 inline constexpr TextStyle kDesc{.size = 21, .color = palette::kBody, .fit = {400, 80}};
 inline constexpr TextStyle kPrice{.size = 27, .fit = {220, 40}};

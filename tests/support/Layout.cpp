@@ -262,6 +262,21 @@ std::unordered_set<const Node*> CoveredLooks() {
   return covered;
 }
 
+// The looks of what takes a tap: the pictures of the polled buttons and the menus' items.
+std::unordered_set<const Node*> TappedLooks() {
+  std::unordered_set<const Node*> looks;
+  for (const CommonBtnText* button : CommonBtnText::Existing()) {
+    for (const auto look : {CommonBtnText::Look::Normal, CommonBtnText::Look::Pressed,
+                            CommonBtnText::Look::Disabled}) {
+      if (const Node* sprite = button->GetSprite(look)) looks.insert(sprite);
+    }
+  }
+  for (const Node* node : AllNodes()) {
+    if (dynamic_cast<const engine::MenuItem*>(node)) looks.insert(node);
+  }
+  return looks;
+}
+
 bool IsUnder(const Node& node, const std::unordered_set<const Node*>& ancestors) {
   for (const Node* each = &node; each; each = each->GetParent()) {
     if (ancestors.contains(each)) return true;
@@ -299,6 +314,16 @@ bool IsSurface(const std::string& role) {
 }
 // The frame of a window, or of a help note that stands over one as a window does.
 bool IsWindowFrame(const std::string& role) { return role == "dialog" || role == "note"; }
+// A picture whose edge no text may cross: a surface inside the window's frame, or a button, a tab
+// or the exit, across which a text would be read as its caption. A round picture is a button only
+// where it takes taps; otherwise it is an icon, which a count may lie on.
+bool HasEdgeForTexts(const LaidOutPicture& picture,
+                     const std::unordered_set<const engine::Node*>& tapped) {
+  static const std::set<std::string, std::less<>> buttons = {"button", "tab", "exit"};
+  const std::string& role = picture.role;
+  return (IsSurface(role) && !IsWindowFrame(role)) || buttons.contains(role) ||
+         (role == "round" && IsUnder(*picture.node, tapped));
+}
 
 // A strip across the whole width at the top edge, no deeper than a quarter of the screen.
 bool IsTopBar(const Rect& seen, const Rect& canvas) {
@@ -634,11 +659,13 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
       }
     }
   }
-  // A text across the edge of a panel, a row or a card: the "Sell" of a list over its frame.
-  // The parts of one frame, such as a band above a panel, are seen whole.
+  // A text across the edge of a panel, a row, a card or a button: the "Sell" of a list over its
+  // frame, a question over its answers. The parts of one frame, such as a band above a panel, are
+  // seen whole.
   std::set<std::pair<const Node*, const engine::Label*>> crossed;
+  const std::unordered_set<const Node*> tapped = TappedLooks();
   for (const LaidOutPicture& surface : pictures) {
-    if (!IsSurface(surface.role) || IsWindowFrame(surface.role)) continue;
+    if (!HasEdgeForTexts(surface, tapped)) continue;
     for (const LaidOutText& text : texts) {
       if (!OnOnePlane(*surface.node, *text.label)) continue;
       const Rect letters = Letters(text.seen.rect);

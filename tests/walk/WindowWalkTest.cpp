@@ -55,6 +55,11 @@ const std::map<std::string_view, std::vector<std::pair<std::string_view, std::st
          {{"emoji \"Rank up\"",
            "the mark of a rank's change stands in the blanks that its bracket, \"(     6)\", "
            "leaves for it"}}},
+        {"CityWindowExpand",
+         {{"crosses the edge of exit",
+           "the next step's description is centred on its line 120 below the frame's top in a box "
+           "560 wide, which the first line of a long one fills as far as the exit at the frame's "
+           "corner"}}},
         {"WorldMapField",
          {{"picture \"🦇\"", "an encounter's name stands across the top edge of its picture"},
           {"picture \"🦴\"", "an encounter's name stands across the top edge of its picture"}}},
