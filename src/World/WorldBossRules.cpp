@@ -92,7 +92,13 @@ int ReceiveUnits(int rewards, int damage_rewards, int count_rewards) {
   return rewards + 2 + damage_rewards / 4 + count_rewards / 4;
 }
 
-Frame ReceiveFrame(int units) { return {kReceiveRow, std::clamp(units - 1, 0, kLastReceiveFrame)}; }
+// A window of four units still takes the frame of three; the tallest is for five and more.
+Frame ReceiveFrame(int units) {
+  const int rows = units - 1;
+  if (rows > kLastReceiveFrame) return {kReceiveRow, kLastReceiveFrame};
+  if (rows == kLastReceiveFrame) return {kReceiveRow, kLastReceiveFrame - 1};
+  return {kReceiveRow, std::max(rows, 0)};
+}
 
 RewardGrid RewardGridOf(int rewards) {
   if (rewards == 1) return {.columns = 1, .column_width = kScreenWidth / 2, .scale = 1};

@@ -52,31 +52,33 @@ constexpr int kRewardPitch = 100;
 constexpr float kThumbScale = 0.75f;
 constexpr Color kDestroyed{110, 110, 110};
 
-// Measured from the frame's top-left corner.
-constexpr Rect kPicture{24, 108, 652, 290};
-constexpr Rect kNoBossPicture{24, 108, 652, 330};
+// Measured from the frame's top-left corner. The pictures stand 34 from the screen's left and as
+// wide as it less 68, from 108 below the frame's top to 723 (the boss) or 323 (no boss) above its
+// bottom.
+constexpr Rect kPicture{24, 108, 652, 229};
+constexpr Rect kNoBossPicture{24, 108, 652, 629};
 constexpr Point kLevelLine{44, 118};
 constexpr Point kRemain{656, 118};
 // Right of the part's picture, which stands in the middle of the background.
 constexpr Point kBossTimeAt{570, 176};
 constexpr int kBossTimeWidth = 190;
-constexpr Point kHpAt{40, 410};
-constexpr Point kHpDigitsAt{455, 422};
-constexpr Point kPartCaption{40, 438};  // Clear of the selection marker under it.
-constexpr int kPartsY = 536;            // The middle of the part buttons.
-constexpr int kPartNameY = 601;         // Under them.
-constexpr int kPartHpY = 628;
-constexpr Point kRewardsBase{40, 648};  // Two columns, with their icons under them.
-constexpr Point kRewardsFinal{370, 648};
-constexpr int kRewardIconsY = 708;
-constexpr Point kNoRewards{350, 700};
-constexpr Point kAttackAt{190, 830};
-constexpr Point kAllOutAt{510, 830};
-constexpr Point kAttackCount{510, 884};
-constexpr Point kNextBattle{190, 800};
-constexpr Point kCoolTimeAt{150, 840};
-constexpr Point kNoBossTitle{350, 500};
-constexpr Point kNoBossText{60, 556};
+constexpr Point kHpAt{40, 352};
+constexpr Point kHpDigitsAt{455, 364};
+constexpr Point kPartCaption{40, 380};  // Clear of the selection marker under it.
+constexpr int kPartsY = 478;            // The middle of the part buttons.
+constexpr int kPartNameY = 543;         // Under them.
+constexpr int kPartHpY = 570;
+constexpr Point kRewardsBase{40, 596};  // Two columns, with their icons under them.
+constexpr Point kRewardsFinal{370, 596};
+constexpr int kRewardIconsY = 656;
+constexpr Point kNoRewards{350, 648};
+constexpr Point kAttackAt{190, 790};
+constexpr Point kAllOutAt{510, 790};
+constexpr Point kAttackCount{510, 844};
+constexpr Point kNextBattle{190, 760};
+constexpr Point kCoolTimeAt{150, 800};
+constexpr Point kNoBossTitle{350, 770};
+constexpr Point kNoBossText{60, 806};
 constexpr Point kPreviousBadgeOnButton{104, -28};  // On its top-right corner, from its middle.
 // Measured from the screen's left: the part buttons and their marker, by the part's number.
 constexpr int kFirstPartLeft = 67;
@@ -99,7 +101,7 @@ constexpr TextStyle kAttackDetail{.size = 19, .color = palette::kCream, .align =
 constexpr TextStyle kAttackCountStyle{.size = 21, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kNextBattleStyle{.size = 25, .color = palette::kOrange, .align = Align::Center};
 constexpr TextStyle kNoBossTitleStyle{.size = 31, .color = palette::kGold, .align = Align::Center};
-constexpr TextStyle kNoBossTextStyle{.size = 25, .color = palette::kBody, .fit = {580, 220}};
+constexpr TextStyle kNoBossTextStyle{.size = 25, .color = palette::kBody, .fit = {580, 124}};
 constexpr TextStyle kRuneText{
     .size = 25, .color = palette::kBody, .align = Align::Center, .fit = {580, 150}};
 constexpr TextStyle kRuneCount{.size = 21, .color = palette::kOrange, .align = Align::Center};
@@ -176,7 +178,7 @@ void WorldBossWindow::CreateViewWorldBoss() {
 // After a part was chosen or the cool time bought off: the same page for the new values.
 void WorldBossWindow::_RebuildPage() { SetView(); }
 
-// A background fills its box; any other picture is made smaller to fit it.
+// A background covers its box and is cut at its edges; any other picture is made smaller to fit.
 engine::Sprite* WorldBossWindow::_AddPicture(const std::string& file, Rect box, bool fills) {
   auto picture = engine::Sprite::FromFile(SvPathGetter::Get()->GetFullPath(file));
   if (!picture)
@@ -186,7 +188,10 @@ engine::Sprite* WorldBossWindow::_AddPicture(const std::string& file, Rect box, 
   const float wide = box.width / size.width;
   const float high = box.height / size.height;
   if (fills) {
-    picture->SetScale(wide, high);
+    picture->SetScale(std::max(wide, high));
+    // The art holder's own points run up from the frame's top, as the engine's do.
+    art_->SetClipRect(engine::Rect{static_cast<float>(box.x), static_cast<float>(-box.bottom()),
+                                   static_cast<float>(box.width), static_cast<float>(box.height)});
   } else if (wide < 1 || high < 1) {
     picture->SetScale(std::min(wide, high));
   }
@@ -237,10 +242,6 @@ void WorldBossWindow::_CreateWorldBossParts() {
     const bool destroyed = IsPartDestroyed(*part);
     Button& button = parts_.emplace_back(std::make_unique<CommonBtnText>(
         content(), legion, kPartButton, Point(PartCenterX(index), frame_top() + kPartsY)));
-    // The part's name and gauge under the button take its taps too.
-    button->SetTouchPos(Rect(PartCenterX(index) - kPartWidth / 2,
-                             frame_top() + kPartsY - kPartWidth / 2, kPartWidth,
-                             kPartHpY + 16 - (kPartsY - kPartWidth / 2)));
     if (auto thumb = engine::Sprite::FromFile(SvPathGetter::Get()->GetFullPath(
             SvPathGetter::Get()->GetCardFileName_Thumb(body.card_id)))) {
       thumb->SetScale(kThumbScale);

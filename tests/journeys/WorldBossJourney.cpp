@@ -29,7 +29,7 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   player.Screenshot("worldboss-boss");
   EXPECT_TRUE(player.Sees("Lv.45 Head"));
   EXPECT_TRUE(player.Sees("4350000000")) << "hit points beyond 32 bits";
-  player.Tap("Wings");
+  player.TapBeside("Boss part", "Wings");
   player.WaitFor("Lv.45 Wings");
   EXPECT_EQ(server.Count("worldboss.info"), 1) << "a part is chosen without asking";
   EXPECT_TRUE(player.Sees("5100000000"));
@@ -74,7 +74,7 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
 
   player.TapBeside("Enter", "World Boss");
   player.WaitFor("Choose a part to attack");
-  player.Tap("Wings");
+  player.TapBeside("Boss part", "Wings");
   player.WaitFor("Lv.45 Wings");
   EXPECT_TRUE(player.Sees("4680000000")) << "the next opening";
 }

@@ -106,12 +106,13 @@ TEST_F(WorldBossTextTest, TheServersNamesNeverLeaveTheBossFolder) {
   }
 }
 
+// Two rows and three share the third frame; the last frame takes five rows and more.
 TEST(ReceiveWindowTest, TheFrameGrowsWithTheRowsUpToTheLast) {
   EXPECT_EQ(ReceiveUnits(2, 1, 0), 4);
-  EXPECT_EQ(ReceiveFrame(4), (Frame{51, 3}));
-  EXPECT_EQ(ReceiveFrame(ReceiveUnits(0, 1, 1)), (Frame{51, 1}));
-  EXPECT_EQ(ReceiveFrame(ReceiveUnits(1, 0, 0)), (Frame{51, 2}));
-  EXPECT_EQ(ReceiveFrame(ReceiveUnits(5, 8, 4)), (Frame{51, 3}));
+  for (const auto& [units, frame] :
+       {std::pair{2, 1}, {3, 2}, {4, 2}, {5, 3}, {ReceiveUnits(5, 8, 4), 3}}) {
+    EXPECT_EQ(ReceiveFrame(units), (Frame{51, frame})) << units << " rows";
+  }
   EXPECT_EQ(RewardGridOf(1).columns, 1);
   EXPECT_EQ(RewardGridOf(4).columns, 2);
   EXPECT_EQ(RewardGridOf(3).columns, 3);

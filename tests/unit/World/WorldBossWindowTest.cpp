@@ -73,7 +73,7 @@ TEST_F(WorldBossWindowTest, ADestroyedPartCannotBeAttackedButShowsItsRewards) {
   EXPECT_FALSE(player.SeesExactly("Attack"));
   EXPECT_FALSE(player.SeesExactly("All-out"));
   EXPECT_TRUE(player.Sees("For the last blow"));
-  player.Tap("Wings");
+  player.TapBeside("Boss part", "Wings");
   player.WaitFor("Lv.45 Wings");
   EXPECT_TRUE(player.SeesExactly("Attack"));
   EXPECT_TRUE(player.SeesExactly("All-out"));
