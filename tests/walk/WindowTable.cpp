@@ -519,6 +519,39 @@ WindowRow::Step Steps(std::vector<WindowRow::Step> steps) {
 
 namespace {
 
+// A page that the window shows for another state of the account: the back key closes it, the
+// account changes, and `open` opens it again.
+WindowRow::Step Reopened(std::function<void(standins::Account&)> change, WindowRow::Step open) {
+  return [change = std::move(change), open = std::move(open)](WindowWalk& walk) {
+    walk.hand().PressBack();
+    walk.hand().WaitUntil("the window closed", [&walk] { return walk.IsFinished(); });
+    walk.dev_server().Edit(change);
+    open(walk);
+  };
+}
+
+void OpenWorldBoss(WindowWalk& walk) { walk.Open<WorldBossWindow>(&walk.scene(), kZ); }
+
+void OpenDestructionEye(WindowWalk& walk, std::string phase) {
+  const WonderEventModel& event = WonderEvent(walk, std::move(phase));
+  const SvTileMap& map = *walk.Keep(NewWorldMap(walk));
+  walk.Open<DestructionEyeWindow>(&walk.scene(), event, map,
+                                  walk.Keep(AniFileData::AniLoad("Common/world_Battlefield")).get(),
+                                  kZ);
+}
+
+// Morcant's sheet on the season map, an ally's or another legion's.
+void OpenNewWorldLord(WindowWalk& walk, bool ally) {
+  standins::Account account = walk.dev_server().account();
+  const std::optional<standins::NewWorldLordPlace> place =
+      standins::FindNewWorldLord(account, "lord-Morcant");
+  MsgWorldMapLordInfo& info = walk.Keep(MsgWorldMapLordInfo());
+  info.target_lord = standins::NewWorldLordSheet(*place, false);
+  info.recon_cost.type_cost = "GOLD";
+  info.recon_cost.need_count = 500;
+  walk.Open<LordInfoWindow>(&walk.scene(), false, ally, &info, kZ);
+}
+
 const std::vector<WindowRow> kRows = {
     {"AchieveView", [](WindowWalk& walk) { walk.Open<AchieveView>(&walk.scene(), kZ); }},
     {.name = "ActiveSkillUseWindow",
@@ -944,19 +977,21 @@ const std::vector<WindowRow> kRows = {
                 {"around the player", TapOn("My rank")},
                 {"a top lord's heroes", Steps({TapOn("Top 100"), TapOn("Morcant")})}}},
     {.name = "DestructionEyeWindow",
-     .open =
-         [](WindowWalk& walk) {
-           const WonderEventModel& event = WonderEvent(walk, "PHASE1");
-           const SvTileMap& map = *walk.Keep(NewWorldMap(walk));
-           walk.Open<DestructionEyeWindow>(
-               &walk.scene(), event, map,
-               walk.Keep(AniFileData::AniLoad("Common/world_Battlefield")).get(), kZ);
-         },
+     .open = [](WindowWalk& walk) { OpenDestructionEye(walk, "PHASE1"); },
      .states = {{"a lost wonder", TapOn("Lost")},
                 {"the help", TapOn("Explain")},
                 {"back on the wonders", TapAtPoint(kOnANote)},
                 {"the rewards", TapOn("Rewards")},
-                {"back from the rewards", PressBack()}}},
+                {"back from the rewards", PressBack()},
+                {"the invasion", Reopened([](standins::Account&) {},
+                                          [](WindowWalk& walk) {
+                                            OpenDestructionEye(walk, "PHASE2");
+                                          })},
+                {"the eye asleep", Reopened([](standins::Account&) {},
+                                            [](WindowWalk& walk) {
+                                              OpenDestructionEye(walk, "QUIET");
+                                            })},
+                {"its help", TapOn("Explain")}}},
     {.name = "DungeonSkipWindow",
      .open =
          [](WindowWalk& walk) {
@@ -1317,21 +1352,20 @@ const std::vector<WindowRow> kRows = {
      .keeps_back_key = "the presentation ends at a tap",
      .leave = TapAnywhere()},
     {.name = "LordInfoWindow",
-     .open =
-         [](WindowWalk& walk) {
-           standins::Account account = walk.dev_server().account();
-           const std::optional<standins::NewWorldLordPlace> place =
-               standins::FindNewWorldLord(account, "lord-Morcant");
-           MsgWorldMapLordInfo& info = walk.Keep(MsgWorldMapLordInfo());
-           info.target_lord = standins::NewWorldLordSheet(*place, false);
-           info.recon_cost.type_cost = "GOLD";
-           info.recon_cost.need_count = 500;
-           walk.Open<LordInfoWindow>(&walk.scene(), false, false, &info, kZ);
-         },
+     .open = [](WindowWalk& walk) { OpenNewWorldLord(walk, false); },
      .states = {{"the reconnaissance asked", TapOn("Reconnoitre")},
                 {"reconnoitred", TapOn("OK")},
                 {"his heroes", TapOn("Heroes")},
-                {"back on his sheet", PressBack()}}},
+                {"back on his sheet", PressBack()},
+                {"an ally's sheet", Reopened([](standins::Account&) {},
+                                             [](WindowWalk& walk) { OpenNewWorldLord(walk, true); })},
+                {"the player's own", Reopened([](standins::Account&) {},
+                                              [](WindowWalk& walk) {
+                                                walk.Open<LordInfoWindow>(&walk.scene(), true,
+                                                                          false, nullptr, kZ);
+                                              })},
+                {"the rename", TapOn("Rename")},
+                {"back on his own", PressBack()}}},
     {.name = "LordNameWindow",
      .open = [](WindowWalk& walk) { walk.Open<LordNameWindow>(&walk.scene(), kZ); },
      .states = {{"the name typed", Steps({TapOn("Tap to write a name"), [](WindowWalk& walk) {
@@ -1812,12 +1846,25 @@ const std::vector<WindowRow> kRows = {
                 {"the legion's ranking", Steps({TapOn("Rewards"), TapOn("My Legion")})},
                 {"back on the rewards", PressBack()}}},
     {.name = "WorldBossWindow",
-     .open = [](WindowWalk& walk) { walk.Open<WorldBossWindow>(&walk.scene(), kZ); },
-     .states = {{"another part", TapOn("Wings")},
+     .open = OpenWorldBoss,
+     .states = {{"another part", TapBeside("Boss part", "Wings")},
                 {"the morale asked for", TapOn("All-out")},
                 {"back on the boss", PressBack()},
                 {"the rankings", TapOn("Rankings & Rewards")},
-                {"back from them", PressBack()}}},
+                {"back from them", PressBack()},
+                {"the cool time", Reopened(
+                                      [](standins::Account& account) {
+                                        account.State<standins::WorldBossLair>().cool_until =
+                                            account.now + 600;
+                                      },
+                                      OpenWorldBoss)},
+                {"its buy-off asked", TapOn("Speed Up")},
+                {"back on the cool time", PressBack()},
+                {"no boss", Reopened(
+                                [](standins::Account& account) {
+                                  account.State<standins::WorldBossLair>().awake = false;
+                                },
+                                OpenWorldBoss)}}},
     {.name = "WorldMapArea",
      .open =
          [](WindowWalk& walk) {
