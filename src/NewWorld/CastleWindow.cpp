@@ -23,6 +23,9 @@ constexpr AwaitOptions kPageLoad{.refusal = OnRefusal::Close, .failure = OnFailu
 // Of the common window file.
 constexpr Frame kWindow{114, 0};
 constexpr ButtonFrames kHelpButton{114, 1, 2};
+// The kinds of the ranking, legions and lords, stand closer than a window's tabs.
+constexpr ButtonFrames kCurrentKind{114, 21, 22};
+constexpr ButtonFrames kOtherKind{114, 23, 24};
 constexpr Frame kNamePlate{114, 4};
 constexpr ButtonFrames kSmallButton = window_frames::kSmallButton;
 constexpr ButtonFrames kPagerButton = window_frames::kMediumButton;
@@ -68,15 +71,15 @@ constexpr CardPlace kCards[kLeadingLegions] = {
 constexpr int kPlateBelow = 80;
 // The ranking.
 constexpr int kKindTabsY = 262;
-constexpr int kLegionTabX = 130;
-constexpr int kLordTabX = 300;
+constexpr int kLegionTabX = 110;
+constexpr int kLordTabX = 220;
 constexpr int kRewardInfoX = 590;
-constexpr int kOwnRankY = 330;
-constexpr int kOwnRankX = 590;
-constexpr int kTitlesY = 385;
-constexpr int kListY = 432;
-constexpr int kListStep = 52;
-constexpr int kNoteY = 945;
+constexpr int kOwnRankY = kKindTabsY;
+constexpr int kOwnRankX = 420;
+constexpr int kTitlesY = 330;
+constexpr int kListY = 378;
+constexpr int kListStep = 56;
+constexpr int kNoteY = 935;
 constexpr int kPagerFromBottom = 60;
 constexpr int kPrevX = 200;
 constexpr int kNextX = 520;
@@ -118,7 +121,11 @@ constexpr TextStyle kNote{.size = 19,
                           .align = Align::Center,
                           .valign = VAlign::Center,
                           .fit = {620, 30}};
-constexpr CaptionStyle kTabCaption{.size = 25};
+constexpr TabStyle kPageTabs{.pitch = 160};
+// A kind's caption, white on the current one and grey on the other.
+CaptionStyle KindCaption(bool current) {
+  return {.size = 25, .color = current ? palette::kWhite : palette::kGrey, .fit = {96, 36}};
+}
 constexpr CaptionStyle kButtonCaption{.size = 23};
 
 }  // namespace
@@ -197,7 +204,7 @@ void CastleWindow::ClearPage() {
 }
 
 void CastleWindow::CreateTabInfo() {
-  page_tabs_.Reset(content(), frame_top(), static_cast<int>(page_));
+  page_tabs_.Reset(content(), frame_top(), static_cast<int>(page_), kPageTabs);
   page_tabs_.Add(XeLocalizedString("AUDIENCE"));
   page_tabs_.Add(XeLocalizedString("CONTRIBUTION_RANK"));
 }
@@ -322,16 +329,12 @@ void CastleWindow::CreateRankingPage(const std::vector<MsgWorldMapRanker>& ranke
                   StringFormat("%s %s", season, XeLocalizedString("CONTRIBUTION_RANK")),
                   InFrame({frame().width / 2, layout::kHeadlineY}), kHeadline);
   const bool legions = ranking_ == Ranking::Legion;
-  legion_tab_ = MakeButton(
-      content(), InFrame({layout::kLegionTabX, layout::kKindTabsY}),
-      XeLocalizedString("LEGION_TAB_10"),
-      legions ? window_frames::kCurrentTab : window_frames::kOtherTab,
-      CaptionStyle{.size = kTabCaption.size, .color = legions ? palette::kWhite : palette::kGrey});
-  lord_tab_ = MakeButton(
-      content(), InFrame({layout::kLordTabX, layout::kKindTabsY}),
-      XeLocalizedString("LEGION_TAB_11"),
-      legions ? window_frames::kOtherTab : window_frames::kCurrentTab,
-      CaptionStyle{.size = kTabCaption.size, .color = legions ? palette::kGrey : palette::kWhite});
+  legion_tab_ = MakeButton(content(), InFrame({layout::kLegionTabX, layout::kKindTabsY}),
+                           XeLocalizedString("LEGION_TAB_10"), legions ? kCurrentKind : kOtherKind,
+                           KindCaption(legions));
+  lord_tab_ = MakeButton(content(), InFrame({layout::kLordTabX, layout::kKindTabsY}),
+                         XeLocalizedString("LEGION_TAB_11"), legions ? kOtherKind : kCurrentKind,
+                         KindCaption(!legions));
   reward_info_ = MakeButton(content(), InFrame({layout::kRewardInfoX, layout::kKindTabsY}),
                             XeLocalizedString("LEGION_INFO_BTN2"), kSmallButton, kButtonCaption);
   own_rank_button_ =
