@@ -35,34 +35,35 @@ constexpr Frame kLostStamp{1, 1};
 
 constexpr float kSleepingEyeScale = 1.6f;
 constexpr float kSmallEyeScale = 0.6f;
-constexpr float kInvaderScale = 1.2f;
+constexpr float kInvaderScale = 2.0f;
 
 // Measured from the frame's top-left corner.
 constexpr Point kHelpAt{58, 58};
-constexpr int kSleepingEyeY = 200;
-constexpr int kStatusY = 290;  // Its box's middle is the frame's.
+constexpr int kSleepingEyeY = 220;
+constexpr int kStatusY = 365;  // The middle of its box, under the eye.
 constexpr Point kSleepingGauge{150, 470};
 constexpr Point kHeadingEye{60, 150};
 constexpr Point kHeadingTimer{95, 150};
 constexpr Point kHeadingText{40, 190};
 constexpr Point kRewardButton{590, 150};
 constexpr Point kFirstWonder{160, 330};
-constexpr Size kWonderPitch{200, 160};
+constexpr Size kWonderPitch{200, 175};
 constexpr Size kWonderBox{180, 150};
-constexpr Point kWonderName{55, 575};
-constexpr Point kWonderDesc{55, 615};
-constexpr Point kBossCaption{55, 700};
-constexpr Point kBossHelp{620, 716};
-constexpr int kBossY = 822;
+constexpr Point kWonderName{55, 590};
+constexpr Point kWonderDesc{55, 630};
+constexpr Point kBossCaption{55, 712};
+constexpr Point kBossHelp{620, 728};
+constexpr int kBossY = 837;
 constexpr Point kStampFromGauge{-95, 15};  // Beside the gauge, left of its cleaning icon.
 constexpr int kMoveFromBottom = 44;
-constexpr Point kInvader{180, 340};
-constexpr Point kRemainRow{360, 300};
-constexpr Point kKillRow{360, 350};
+constexpr Point kInvader{170, 400};
+constexpr Point kRemainRow{360, 360};
+constexpr Point kKillRow{360, 415};
 constexpr int kValueGap = 200;
-constexpr Point kKillerPlate{20, 410};
-constexpr Point kKillerCaption{50, 424};
-constexpr int kKillerListTop = 500;
+constexpr Point kKillerPlate{20, 470};
+constexpr Point kKillerCaption{50, 484};
+// The killers' list, 530 below the frame's top and 40 above its bottom.
+constexpr int kKillerListTop = 530;
 constexpr int kKillerHeader = 35;
 constexpr int kKillerRowHeight = 140;
 // Measured from a killer's row.
