@@ -60,19 +60,23 @@ constexpr int kShakeAbove = 200;
 constexpr int kButtonsAbove = 82;
 constexpr Point kHelpAt{58, 58};
 
-// Measured from a button's origin, y down.
-constexpr Point kShakeCaption{-60, 0};
-constexpr Point kShakeFree{160, 0};
-constexpr Point kShakeRune{106, -24};  // The icon hangs from its corner.
-constexpr Point kShakePrice{185, 0};
-constexpr Point kNoApplesCaption{0, 0};
-constexpr Point kPaidRune{-109, -24};
-constexpr Point kPaidCaption{10, -14};
-constexpr Point kPaidPrice{10, 18};
+// Measured from a button's origin, y down. The shake's caption ends where its price begins.
+constexpr Point kShakeCaption{110, 0};
+constexpr Point kShakeFree{220, 0};
+constexpr Point kShakeRune{150, 0};
+constexpr Point kShakePrice{240, 0};
+constexpr Point kNoApplesCaption{0, -20};
+constexpr Point kPaidRune{10, 0};
+constexpr Point kPaidCaption{-95, 0};
+constexpr Point kPaidPrice{90, -20};
+// The city's plate, which its building tabs share, is 80 high: its two lines stand 12 and 10
+// lower than the game has them, inside it.
 constexpr Point kFreeCaption{0, -16};
 constexpr Point kFreeCount{0, 18};
 constexpr Point kGoldenCaption{-40, -2};
 constexpr Point kGoldenFree{50, -2};
+// The rune hangs from its top-left corner: where its middle stands, less half its size.
+constexpr Point kRuneCorner{-24, -24};
 
 constexpr int kShakeDistance = 20;
 constexpr float kShakeStep = 0.1f;
@@ -100,9 +104,10 @@ AppleTree::AppleTree(engine::Node* parent, int z) {
                                        {kTreeX, frame_top() + kTreeTop}, {.z = 2});
   _CreateText(XeLocalizedString("FREE_RENEW_CHANCE"), {kFreeChanceX - frame_left(), kFreeChanceTop},
               kFreeChance);
-  reward_list_button_ = MakeButton(
-      content(), {frame_left() + frame().width / 2 + 150, frame_bottom() - kButtonsAbove},
-      XeLocalizedString("APPLETREE_REWARD_LIST"), kCityButton, kListCaption);
+  reward_list_button_ = std::make_unique<CommonBtnText>(
+      content(), GetAniFile(AniFile::CityCommon), kCityButton,
+      Point(frame_left() + frame().width / 2 + 150, frame_bottom() - kButtonsAbove));
+  reward_list_button_->SetText(XeLocalizedString("APPLETREE_REWARD_LIST"), kListCaption);
   help_button_ =
       std::make_unique<CommonBtnText>(content(), menu_file(), kHelpButton, InFrame(kHelpAt));
   SendNet_TreeInfo();
@@ -181,30 +186,25 @@ void AppleTree::_CreateShakeButton() {
   }
   engine::Sprite* face = shake_->GetSprite();
   CreateSvLabelExSpr(face, StringFormat(XeLocalizedString("APPLETREE_SHAKE"), _Remaining()),
-                     kShakeCaption, kCaption.Fitted({300, 50}));
+                     kShakeCaption, kCaption.Aligned(Align::Right).Fitted({350, 50}));
   const int price = tree_.shake_cost.need_count;
   if (price <= 0) {
-    CreateSvLabelExSpr(
-        face, XeLocalizedString("FREE"), kShakeFree,
-        {.size = 31, .align = Align::Center, .valign = VAlign::Center, .fit = {100, 50}});
+    CreateSvLabelExSpr(face, XeLocalizedString("FREE"), kShakeFree, kCaption.Fitted({100, 50}));
     return;
   }
-  SpriteAddSprite(face, window_file(), kRuneIcon, kShakeRune, {.z = 2});
-  CreateSvLabelExSpr(
-      face, PriceText(price), kShakePrice,
-      {.size = 31, .align = Align::Center, .valign = VAlign::Center, .fit = {70, 50}});
+  SpriteAddSprite(face, window_file(), kRuneIcon, kShakeRune + kRuneCorner, {.z = 2});
+  CreateSvLabelExSpr(face, PriceText(price), kShakePrice, kCaption.Fitted({70, 50}));
 }
 
 void AppleTree::_CreateRenewalButtons() {
   const Point at{frame_left() + frame().width / 2 - 130, frame_bottom() - kButtonsAbove};
   paid_renewal_ = std::make_unique<CommonBtnText>(content(), window_file(), kPaidRenewalButton, at);
-  SpriteAddSprite(paid_renewal_->GetSprite(), window_file(), kRuneIcon, kPaidRune, {.z = 2});
-  CreateSvLabelExSpr(
-      paid_renewal_->GetSprite(), XeLocalizedString("REFRESH"), kPaidCaption,
-      {.size = 31, .align = Align::Center, .valign = VAlign::Center, .fit = {130, 34}});
-  CreateSvLabelExSpr(
-      paid_renewal_->GetSprite(), PriceText(tree_.change_cost.need_count), kPaidPrice,
-      {.size = 25, .align = Align::Center, .valign = VAlign::Center, .fit = {70, 30}});
+  SpriteAddSprite(paid_renewal_->GetSprite(), window_file(), kRuneIcon, kPaidRune + kRuneCorner,
+                  {.z = 2});
+  CreateSvLabelExSpr(paid_renewal_->GetSprite(), XeLocalizedString("REFRESH"), kPaidCaption,
+                     kCaption.Fitted({85, 50}));
+  CreateSvLabelExSpr(paid_renewal_->GetSprite(), PriceText(tree_.change_cost.need_count),
+                     kPaidPrice, kCaption.Fitted({70, 40}));
 
   free_renewal_ =
       std::make_unique<CommonBtnText>(content(), GetAniFile(AniFile::CityCommon), kCityButton, at);
