@@ -90,6 +90,8 @@ TEST_F(SettingsJourney, ANotificationACouponAndTheLanguage) {
   player.Tap("설정");
   player.Settle();
   player.WaitFor("알림");
+  EXPECT_EQ(player.FindAll("켜짐").size(), 2u)
+      << "The sound switches are pictures of the language.";
   player.Screenshot("settings-game-korean");
   player.Tap("한국어");
   player.Tap("English");
