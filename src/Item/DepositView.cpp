@@ -74,7 +74,9 @@ constexpr int kCoinAbove = 113;
 constexpr int kTotalAbove = 128;
 
 constexpr Point kSortAt{475, 198};
-constexpr int kSellModeX = 270;  // From the middle.
+// The sale mode's button stands 270 right of half the frame's width, on the screen, so that the
+// button, 160 wide, ends short of the frame's rim.
+constexpr int kSellModeX = 270;
 constexpr int kSellModeAbove = 897;
 constexpr int kRightX = 160;  // From the middle.
 constexpr int kCountY = 195;
@@ -217,7 +219,7 @@ void DepositView::_CreateButtons() {
   sort_ = MakeButton(content(), {kSortAt.x, frame_top() + kSortAt.y},
                      XeLocalizedString(EquipOrderName(order_)), kSortButton, kSortCaption);
   sell_mode_button_ =
-      MakeButton(content(), {kScreenCenterX + kSellModeX, frame_bottom() - kSellModeAbove},
+      MakeButton(content(), {frame().width / 2 + kSellModeX, frame_bottom() - kSellModeAbove},
                  XeLocalizedString("SELL"), window_frames::kSmallButton, {.size = 25});
   admin_ = medium(right, "ADMIN");
   admin_->SetVisible(false);

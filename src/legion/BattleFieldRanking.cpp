@@ -42,8 +42,12 @@ constexpr Frame kArenaMedal{53, 1};
 // Measured from the frame's top-left corner.
 constexpr Point kInfo{350, 170};
 constexpr int kListBackY = 200;  // Under the line above.
+// The controls above the list: x on the screen, y from the frame's top. The reward button, 130
+// wide, ends short of the frame's rim.
+constexpr int kTabX = 100;
+constexpr int kTabStep = 110;
 constexpr int kTabY = 140;
-constexpr Point kRewardButton{632, 142};  // Of 130 points.
+constexpr Point kRewardButton{632, 142};
 constexpr Point kToggleButton{490, 142};
 constexpr int kPagingY = 80;  // Above the frame's bottom.
 // Measured from a row's top-left corner.
@@ -137,17 +141,19 @@ void BattleFieldView::CreateRankBtn(int rows) {
     const bool current = tab == ranking_tab_;
     Button& button = ranking_buttons_.emplace_back(std::make_unique<CommonBtnText>(
         content(), GetAniFile(AniFile::LegionCommon), current ? kCurrentRankingTab : kRankingTab,
-        InFrame({100 + 110 * tab, kTabY})));
+        Point(kTabX + kTabStep * tab, frame_top() + kTabY)));
     button->SetText(XeLocalizedString(kRankingTabs[tab]),
                     {.size = 25, .color = current ? palette::kBlack : palette::kWhite});
   }
-  reward_button_ = std::make_unique<CommonBtnText>(content(), GetAniFile(AniFile::LegionCommon),
-                                                   kSmallButton, InFrame(kRewardButton));
+  reward_button_ =
+      std::make_unique<CommonBtnText>(content(), GetAniFile(AniFile::LegionCommon), kSmallButton,
+                                      Point(kRewardButton.x, frame_top() + kRewardButton.y));
   reward_button_->SetText(XeLocalizedString("LEGION_INFO_BTN2"),
                           {.size = 21, .color = kToggleColor});
   reward_button_->SetTutorialId(TriggerOBJId::LEGION_RANKING_TAB_REWARD_BTN);
-  toggle_button_ = std::make_unique<CommonBtnText>(content(), GetAniFile(AniFile::LegionCommon),
-                                                   kSmallButton, InFrame(kToggleButton));
+  toggle_button_ =
+      std::make_unique<CommonBtnText>(content(), GetAniFile(AniFile::LegionCommon), kSmallButton,
+                                      Point(kToggleButton.x, frame_top() + kToggleButton.y));
   toggle_button_->SetText(XeLocalizedString(around_me_ ? "LEGION_INFO_BTN8" : "LEGION_INFO_BTN9"),
                           {.size = 21, .color = kToggleColor});
   prev_.reset();

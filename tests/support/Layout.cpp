@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <ranges>
@@ -398,6 +399,44 @@ const LaidOutPicture* MarkedItem(const LaidOutPicture& outline,
 // A selection frame is drawn round the middle of its item, give or take its own border.
 constexpr float kOffCentre = 6;
 
+// A window's frame, as the player sees its border: a rim along each side, and over the rounded
+// corners a gem that reaches this far in. Measured on the pack's dialogs and notes; a picture drawn
+// larger or smaller than its own size has them larger or smaller too.
+constexpr float kFrameRim = 6;
+constexpr float kFrameGem = 24;
+
+// The rim's four sides and the gems' four squares, round the whole of a frame drawn in parts.
+std::array<Rect, 8> BorderOf(const LaidOutPicture& window) {
+  const Rect& frame = window.frame_whole;
+  const float own = window.node->GetContentSize().width;
+  const float scale = own > 0 ? window.whole.width / own : 1;
+  const float rim = kFrameRim * scale, gem = kFrameGem * scale;
+  const float right = frame.MaxX(), foot = frame.MaxY();
+  return {{
+      {frame.x, frame.y, frame.width, rim},
+      {frame.x, foot - rim, frame.width, rim},
+      {frame.x, frame.y, rim, frame.height},
+      {right - rim, frame.y, rim, frame.height},
+      {frame.x, frame.y, gem, gem},
+      {right - gem, frame.y, gem, gem},
+      {frame.x, foot - gem, gem, gem},
+      {right - gem, foot - gem, gem, gem},
+  }};
+}
+
+// More than a glyph's margin or a rounding of it lies on one of them, where no panel or bar laid
+// over the frame hides it, as the shop's bar at the foot of the screen does.
+bool StandsOn(const std::array<Rect, 8>& border, const Rect& rect,
+              const std::vector<const LaidOutPicture*>& laid_over) {
+  return std::ranges::any_of(border, [&](const Rect& part) {
+    const Rect common = part.Intersection(rect);
+    return common.width > kSlack && common.height > kSlack &&
+           std::ranges::none_of(laid_over, [&](const LaidOutPicture* surface) {
+             return IsInside(common, surface->seen.rect, 0);
+           });
+  });
+}
+
 }  // namespace
 
 std::string LayoutFault::Describe() const {
@@ -735,6 +774,40 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
         });
     if (!named)
       faults.push_back({"has nothing on its title band", LaidOut{window.seen.name, frame}});
+  }
+  // What a window holds keeps clear of its frame's border, the rim and the gems at its corners: a
+  // button on it seems to leave the frame, a line that hangs onto it to fall out of it.
+  std::set<const Node*> bordered;
+  for (const LaidOutPicture& window : pictures) {
+    if (!IsWindowFrame(window.role) || IsCut(window.seen.rect, window.whole) ||
+        !bordered.insert(window.frame).second) {
+      continue;
+    }
+    const std::array<Rect, 8> border = BorderOf(window);
+    std::vector<const LaidOutPicture*> laid_over;
+    for (const LaidOutPicture& surface : pictures) {
+      if (IsSurface(surface.role) && surface.frame != window.frame &&
+          in_front(*surface.node, *window.frame)) {
+        laid_over.push_back(&surface);
+      }
+    }
+    const auto on_border = [&](const Node& node, const Rect& seen, const Rect& whole) {
+      return in_front(node, *window.frame) && OnOnePlane(node, *window.node) &&
+             !IsCut(seen, whole) && window.frame_whole.Contains(seen.Center()) &&
+             StandsOn(border, seen, laid_over);
+    };
+    const LaidOut frame{window.seen.name, window.frame_whole};
+    for (const LaidOutText& text : texts) {
+      if (on_border(*text.label, Letters(text.seen.rect), Letters(text.whole))) {
+        faults.push_back({"stands on the border of", text.seen, frame});
+      }
+    }
+    for (const LaidOutPicture& button : pictures) {
+      if ((button.role == "button" || button.role == "round") &&
+          on_border(*button.node, button.seen.rect, button.whole)) {
+        faults.push_back({"stands on the border of", button.seen, frame});
+      }
+    }
   }
   for (const LaidOutPicture& surface : pictures) {
     if (!IsSurface(surface.role)) continue;

@@ -74,7 +74,7 @@ const std::map<std::string_view, std::vector<std::pair<std::string_view, std::st
 const std::map<std::string_view, std::vector<std::string_view>> kNotYetMended = {
     {"AttendancePrivateRewardWindow", {"text \"x1\""}},
     {"AttendanceWindow", {"text \"x1\""}},
-    {"CityWindowPrison", {"dialog picture"}},
+    {"CityWindowPrison", {"dialog picture (30,1026 660x64) runs off the screen"}},
     {"CityWindowKnight", {"panel picture", "crosses the edge"}},
     // The hero strip's check outline keeps its size while the card under it scales, as in the
     // battle party picker below: the same mend serves both.
