@@ -21,11 +21,13 @@ constexpr TextStyle kTextStyle{.size = 23,
                                .align = Align::Center,
                                .valign = VAlign::Center,
                                .fit = {540, 120}};
+// Above the field's button, which would otherwise draw over it at the same level.
 constexpr TextStyle kInputStyle{.size = 25,
                                 .color = palette::kGrey,
                                 .align = Align::Center,
                                 .valign = VAlign::Center,
-                                .fit = {400, 50}};
+                                .fit = {400, 50},
+                                .z = ButtonOptions{}.z + 1};
 
 struct CouponAnswer {
   const char* result;
@@ -52,7 +54,7 @@ CouponView::CouponView(engine::Node* parent, int z) {
   _CreateText(XeLocalizedString("COUPON_WINDOW_TEXT"), kText, kTextStyle);
   SvLabelTTF* label =
       CreateSvLabelEx(content(), XeLocalizedString("COUPON_INPUT"), InFrame(kInput), kInputStyle);
-  labels().AddLabel(label);
+  labels().AddLabel(label, *kInputStyle.z);
   field_ = TypedField(MakeButton(content(), InFrame(kInput), {}, kEntryField), label,
                       XeLocalizedString("COUPON_INPUT"), kMaxLength);
   ok_ = MakeOkButton(content(), ButtonSpot());

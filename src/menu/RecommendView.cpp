@@ -28,11 +28,13 @@ constexpr TextStyle kTextStyle{.size = 23,
                                .align = Align::Center,
                                .valign = VAlign::Center,
                                .fit = {540, 110}};
+// Above the field's button, which would otherwise draw over it at the same level.
 constexpr TextStyle kInputStyle{.size = 25,
                                 .color = palette::kGrey,
                                 .align = Align::Center,
                                 .valign = VAlign::Center,
-                                .fit = {400, 50}};
+                                .fit = {400, 50},
+                                .z = ButtonOptions{}.z + 1};
 
 }  // namespace
 
@@ -46,7 +48,7 @@ RecommendView::RecommendView(engine::Node* parent, int z) {
   _CreateText(XeLocalizedString("RECOMMEND_WINDOW_TEXT2"), kText, kTextStyle);
   SvLabelTTF* label = CreateSvLabelEx(content(), XeLocalizedString("RECOMMEND_INPUT"),
                                       InFrame(kInput), kInputStyle);
-  labels().AddLabel(label);
+  labels().AddLabel(label, *kInputStyle.z);
   field_ = TypedField(MakeButton(content(), InFrame(kInput), {}, kEntryField), label,
                       XeLocalizedString("RECOMMEND_INPUT"), kMaxLength);
   ok_ = MakeOkButton(content(), ButtonSpot());

@@ -577,6 +577,126 @@ int CoveredBelow(const std::vector<LaidOutPicture>& pictures,
   return covered_below;
 }
 
+using DrawnOrder = std::unordered_map<const Node*, int>;
+
+bool IsInFront(const DrawnOrder& drawn, const Node& a, const Node& b) {
+  return drawn.at(&a) > drawn.at(&b);
+}
+
+// Pictures that let what lies under them show through: a selection frame, a glow, rays, a ring, a
+// dim, a divider, a slash's streak, or nothing at all. A flat box drawn in front of a page is its
+// veil, as over a locked skill, a visitor who has gone, or a hero card's level.
+bool IsSeeThrough(const std::string& role) {
+  static const std::set<std::string, std::less<>> see_through = {
+      "outline", "glow", "rays", "ring", "shade", "line", "slash", "blank", "box"};
+  return see_through.contains(role);
+}
+// Drawn fainter than this, a picture lets a text under it be read.
+constexpr std::uint8_t kOpaque = 128;
+
+// Besides the marks, any picture drawn in front of a text hides what it covers of it, all of it
+// too: a stamp pressed on a bead's percent, a plate laid over a name.
+void FindHiddenTexts(const std::vector<LaidOutPicture>& pictures,
+                     const std::vector<LaidOutText>& texts, const DrawnOrder& drawn,
+                     std::vector<LayoutFault>& faults) {
+  for (const LaidOutPicture& cover : pictures) {
+    if (IsMark(cover.role) || IsSeeThrough(cover.role) || cover.node->GetOpacity() < kOpaque ||
+        IsCut(cover.seen.rect, cover.whole)) {
+      continue;
+    }
+    for (const LaidOutText& text : texts) {
+      if (IsUnder(*text.label, {cover.node, cover.frame}) ||
+          !IsInFront(drawn, *cover.node, *text.label) || !OnOnePlane(*cover.node, *text.label) ||
+          IsCut(text.seen.rect, text.whole)) {
+        continue;
+      }
+      const Rect letters = Letters(text.seen.rect);
+      const Rect common = letters.Intersection(cover.seen.rect);
+      if (common.width > 2 * kSlack && common.height > kSharedLeading * letters.height + kSlack) {
+        faults.push_back({"hides", cover.seen, text.seen});
+      }
+    }
+  }
+}
+
+bool IsGauge(const std::string& role) { return role == "gauge" || role == "track"; }
+
+// A gauge drawn across the edge of a picture that does not hold it cuts that picture in two, as a
+// time bar across a boss's figure did. One wholly on a picture, or a picture wholly on the gauge,
+// is laid out so, and so is a picture drawn over the gauge or with its middle on it, such as the
+// digits of a bar's count. Both are seen as far as their views show them: a figure that its box
+// cuts has its edge there. A surface is seen whole, over the seams of its parts; a figure is seen
+// by itself, though it is a part of a scene.
+void FindGaugesAcrossPictures(const std::vector<LaidOutPicture>& pictures, const DrawnOrder& drawn,
+                              std::vector<LayoutFault>& faults) {
+  std::set<std::pair<const Node*, const Node*>> crossed;
+  for (const LaidOutPicture& gauge : pictures) {
+    if (!IsGauge(gauge.role)) continue;
+    const Rect& bar = gauge.seen.rect;
+    for (const LaidOutPicture& art : pictures) {
+      if (IsGauge(art.role) || IsSeeThrough(art.role) || art.frame == gauge.frame ||
+          IsUnder(*gauge.node, {art.node, art.frame}) || IsUnder(*art.node, {gauge.node}) ||
+          !OnOnePlane(*gauge.node, *art.node) || IsInFront(drawn, *art.node, *gauge.node)) {
+        continue;
+      }
+      const bool is_surface = IsSurface(art.role);
+      const std::optional<Rect> shown =
+          is_surface ? Clip(*art.node, art.frame_whole) : std::optional(art.seen.rect);
+      if (!shown || bar.Contains(shown->Center())) continue;
+      const Rect common = bar.Intersection(*shown);
+      if (common.width > kSlack && common.height > kSlack && !IsInside(bar, *shown) &&
+          !IsInside(*shown, bar) &&
+          crossed.insert({gauge.frame, is_surface ? art.frame : art.node}).second) {
+        faults.push_back({"crosses the edge of", gauge.seen, LaidOut{art.seen.name, *shown}});
+      }
+    }
+  }
+}
+
+// What a button is drawn as, whole: its frame, or a menu's item.
+std::optional<Rect> ButtonLook(const LaidOutButton& button) {
+  if (button.item) return ToScreen(button.item->GetWorldBounds());
+  const engine::Sprite* sprite = button.button ? button.button->GetSprite() : nullptr;
+  if (!sprite) return std::nullopt;
+  const Rect bounds = PictureBounds(*sprite);
+  if (bounds.IsEmpty()) return std::nullopt;
+  return bounds;
+}
+
+// A button laid on a panel, a row or a card stays on it: one that reaches past its edge looks as
+// if it belonged to what lies beside it. The surface is the innermost one drawn under the
+// button's middle; a row that is itself a button's look is not one, nor a ribbon, which runs
+// across the screen under what stands there, as the battle's banner passes under its controls. The
+// exit stands on its window's corner, over the edge.
+void FindButtonsOffTheirSurface(const std::vector<LaidOutButton>& buttons,
+                                const std::vector<LaidOutPicture>& pictures,
+                                const DrawnOrder& drawn,
+                                const std::unordered_set<const Node*>& tapped,
+                                std::vector<LayoutFault>& faults) {
+  for (const LaidOutButton& button : buttons) {
+    const std::optional<Rect> look = ButtonLook(button);
+    const Node* node =
+        button.item ? static_cast<const Node*>(button.item) : button.button->GetSprite();
+    if (!look || !node || button.is_exit || !drawn.contains(node)) continue;
+    if (const auto shown = Clip(*node, *look); !shown || IsCut(*shown, *look)) continue;
+    const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+    const LaidOutPicture* surface = nullptr;
+    for (const LaidOutPicture& each : pictures) {
+      if (!IsSurface(each.role) || IsWindowFrame(each.role) || each.role == "banner" ||
+          IsUnder(*each.node, tapped) || !IsInFront(drawn, *node, *each.node) ||
+          !OnOnePlane(*node, *each.node) || IsCut(each.seen.rect, each.whole) ||
+          !each.frame_whole.Contains(look->Center())) {
+        continue;
+      }
+      if (!surface || area(each.frame_whole) < area(surface->frame_whole)) surface = &each;
+    }
+    if (surface && !IsInside(*look, surface->frame_whole)) {
+      faults.push_back({"reaches out of", LaidOut{button.seen.name, *look},
+                        LaidOut{surface->seen.name, surface->frame_whole}});
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
@@ -719,6 +839,8 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
       }
     }
   }
+  FindHiddenTexts(pictures, texts, drawn, faults);
+  FindGaugesAcrossPictures(pictures, drawn, faults);
   // A bar across the top of the screen, as the menu bar's, stands in front of the page: a panel,
   // row or card that it hides part of lies under it. The bars at the foot rise in curves and
   // buttons, whose boxes do not tell what they hide.
@@ -835,6 +957,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
              is_covered(button.button->GetSprite());
     });
   }
+  FindButtonsOffTheirSurface(buttons, pictures, drawn, tapped, faults);
   for (const LaidOutButton& button : buttons) {
     if (!button.in_scroll_view && !IsInside(button.seen.rect, canvas, 0)) {
       faults.push_back({"has a hit box off the screen", button.seen});

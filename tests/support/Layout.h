@@ -95,8 +95,9 @@ class LayoutWatch {
 
   // Texts outside their box, their panel or the screen, across the edge of a panel or a button,
   // too small, overlapping, showing a text key or an unfilled format; marks (icons, badges, digits)
-  // drawn over a text or a number; a selection frame off the middle of its item; a panel off the
-  // screen or past its window's frame; buttons overlapping or off the screen.
+  // or other pictures drawn over a text or a number; a gauge across the edge of a picture; a
+  // selection frame off the middle of its item; a panel off the screen or past its window's frame;
+  // buttons overlapping, off the screen or reaching out of the panel, row or card they stand on.
   std::vector<LayoutFault> Check(const LayoutRules& rules = {}) const;
   // Presses each button at its centre, sees which buttons it reached, and lets go without a click.
   std::vector<LayoutFault> CheckTaps(Player& player) const;

@@ -1392,10 +1392,14 @@ const std::vector<WindowRow> kRows = {
      .states = {{"a bead under way", TapOn("20%")},
                 {"back on the book", PressBack()},
                 {"a bead reached", TapOn("100%")},
-                // The reward goes by itself, and the book stamps the bead.
-                {"the bead stamped", Steps({TapOn("Receive"), [](WindowWalk& walk) {
-                                              walk.hand().Wait(6s);
-                                            }})},
+                // The reward goes by itself, and the book comes back to stamp the bead; the stamp
+                // has shrunk onto it well before the book is drawn again a second later.
+                {"the bead being stamped", Steps({TapOn("Receive"),
+                                                  [](WindowWalk& walk) {
+                                                    walk.hand().WaitFor("Stamp");
+                                                    walk.hand().Wait(250ms);
+                                                  }})},
+                {"the bead stamped", [](WindowWalk& walk) { walk.hand().Wait(1s); }},
                 // The tree dragged as far right as it goes.
                 {"its last column", [](WindowWalk& walk) {
                    for (int drag = 0; drag < 3; ++drag) walk.hand().Drag({650, 600}, {50, 600});

@@ -63,6 +63,14 @@ const std::map<std::string_view, std::vector<std::pair<std::string_view, std::st
         {"WorldMapField",
          {{"picture \"🦇\"", "an encounter's name stands across the top edge of its picture"},
           {"picture \"🦴\"", "an encounter's name stands across the top edge of its picture"}}},
+        {"MasterBookWindow",
+         {{"hides text \"100%\"",
+           "the stamp is pressed onto a claimed bead where its percent stands, and the bead is "
+           "drawn again without it a second later"}}},
+        {"LegionSkillWindow",
+         {{"crosses the edge of emoji \"Boss points\"",
+           "the boss points' picture stands 320 into its panel and the gauge, added after it, "
+           "begins at 370, over the picture's side"}}},
         {"EquipInfoWindow",
          {{"text \"Weapon\"",
            "the slots' names stand at fixed heights, and the first comes a little closer to its "
