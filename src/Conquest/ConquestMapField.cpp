@@ -36,6 +36,8 @@ constexpr float kZoomMargin = 0.2f;
 constexpr engine::ScrollSpeeds kMapScrollSpeeds{
     .deceleration_rate = 0.75f, .stop_distance = 5, .bounce_duration = 0.15f, .inset_ratio = 0.05f};
 constexpr float kMapFadeIn = 0.5f;
+// Where the map first stands: its foot this far below the view's, in the view's points.
+constexpr engine::Vec2 kFirstOffset{0, -77};
 constexpr int kHelpDelayFrames = 30;  // Half a second.
 
 // Over the three phases' names of the phase bar.
@@ -83,13 +85,18 @@ ConquestMapField::~ConquestMapField() = default;
 void ConquestMapField::LoadField() {
   map_size_ = GetFrameRect(map_file_.get(), kMap).size();
   const Rect view{0, kMapTop, kScreenWidth, ScreenHeight() - kMapTop - kStripBelow};
+  // What scrolls is the map itself, its places measured from its top, even where it is shorter
+  // than the view until it is zoomed: a content as tall as the view would leave a bare strip
+  // below the map, and the forts higher than their places on it.
   scroll_.SetSize(map_size_.width, kScreenWidth - view.width, map_size_.height,
-                  ScreenHeight() - view.height);
+                  ScreenHeight() - map_size_.height);
   scroll_.ScrollViewInitSizeWH(view);
+  engine::ScrollView* view_node = scroll_.GetScrollview();
+  view_node->SetContentSize(
+      {static_cast<float>(map_size_.width), static_cast<float>(map_size_.height)});
   const float fill_height = static_cast<float>(view.height) / map_size_.height + kZoomMargin;
   const float fill_width = static_cast<float>(kScreenWidth) / map_size_.width;
   zoom_ = std::max(fill_height, fill_width);
-  engine::ScrollView* view_node = scroll_.GetScrollview();
   view_node->SetMinScale(zoom_);
   view_node->SetMaxScale(zoom_);
   view_node->SetZoomScale(zoom_);
@@ -172,7 +179,7 @@ void ConquestMapField::BuildObject() {
     markers_.push_back(
         std::make_unique<ConquestFortSpwan>(scroll_, map_file_.get(), GetFortPos(fort), fort, own));
   }
-  scroll_.SetContentOffset(0, 0);
+  scroll_.GetScrollview()->SetContentOffset(kFirstOffset);
 }
 
 void ConquestMapField::UpdateBtn(bool first) {
