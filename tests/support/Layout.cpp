@@ -697,6 +697,48 @@ void FindButtonsOffTheirSurface(const std::vector<LaidOutButton>& buttons,
   }
 }
 
+// The scroll view that pans a node both ways, as a map's; none for a node in no such view.
+const engine::ScrollView* MapOf(const Node& node) {
+  for (const Node* above = node.GetParent(); above; above = above->GetParent()) {
+    if (const auto* view = dynamic_cast<const engine::ScrollView*>(above)) {
+      return view->GetDirection() == engine::ScrollView::Direction::Both ? view : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+// A part of a map that the screen's own bars and plates, drawn in front of it, hide whole has
+// been panned under them and is not on the screen; one that they hide in part still is. Each
+// picture in front cuts away the band of it that it covers from edge to edge.
+bool IsPannedUnder(const Node& node, Rect seen, const std::vector<LaidOutPicture>& pictures,
+                   const std::unordered_map<const Node*, int>& drawn) {
+  const engine::ScrollView* map = MapOf(node);
+  if (!map || !drawn.contains(&node)) return false;
+  for (bool cut = true; cut && seen.width > kSlack && seen.height > kSlack;) {
+    cut = false;
+    for (const LaidOutPicture& front : pictures) {
+      if (IsUnder(*front.node, {map}) || drawn.at(front.node) < drawn.at(&node)) continue;
+      const Rect& over = front.seen.rect;
+      const Rect before = seen;
+      if (over.x <= seen.x && over.MaxX() >= seen.MaxX()) {
+        if (over.y <= seen.y && over.MaxY() > seen.y) {
+          seen = {seen.x, over.MaxY(), seen.width, seen.MaxY() - over.MaxY()};
+        } else if (over.y < seen.MaxY() && over.MaxY() >= seen.MaxY()) {
+          seen.height = over.y - seen.y;
+        }
+      } else if (over.y <= seen.y && over.MaxY() >= seen.MaxY()) {
+        if (over.x <= seen.x && over.MaxX() > seen.x) {
+          seen = {over.MaxX(), seen.y, seen.MaxX() - over.MaxX(), seen.height};
+        } else if (over.x < seen.MaxX() && over.MaxX() >= seen.MaxX()) {
+          seen.width = over.x - seen.x;
+        }
+      }
+      cut = cut || !(seen == before);
+    }
+  }
+  return seen.width <= kSlack || seen.height <= kSlack;
+}
+
 }  // namespace
 
 std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
@@ -714,6 +756,14 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   std::erase_if(pictures, [&](const LaidOutPicture& each) { return is_covered(each.node); });
   std::vector<LaidOutText> texts = Texts(rules.cut_by_own_box);
   std::erase_if(texts, [&](const LaidOutText& each) { return is_covered(each.label); });
+  // What a map has been panned under is left out, once all pictures have been seen.
+  std::erase_if(texts, [&](const LaidOutText& each) {
+    return IsPannedUnder(*each.label, each.seen.rect, pictures, drawn);
+  });
+  const std::vector<LaidOutPicture> all_pictures = pictures;
+  std::erase_if(pictures, [&](const LaidOutPicture& each) {
+    return IsPannedUnder(*each.node, each.seen.rect, all_pictures, drawn);
+  });
   const std::vector<Seen> screen = Look();
   // The largest picture short of the whole screen, which a window's texts stand on.
   const std::optional<Rect> frame = [&] {
@@ -957,6 +1007,11 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
              is_covered(button.button->GetSprite());
     });
   }
+  std::erase_if(buttons, [&](const LaidOutButton& button) {
+    const Node* look = button.item ? static_cast<const Node*>(button.item)
+                                   : (button.button ? button.button->GetSprite() : nullptr);
+    return look && IsPannedUnder(*look, button.seen.rect, all_pictures, drawn);
+  });
   FindButtonsOffTheirSurface(buttons, pictures, drawn, tapped, faults);
   for (const LaidOutButton& button : buttons) {
     if (!button.in_scroll_view && !IsInside(button.seen.rect, canvas, 0)) {

@@ -74,6 +74,7 @@
 #include "Conquest/ConquestFortReportWindow.h"
 #include "Conquest/ConquestFortWindow.h"
 #include "Conquest/ConquestHeroSelView.h"
+#include "Conquest/ConquestMapField.h"
 #include "Conquest/ConquestResultWindow.h"
 #include "Conquest/ConquestRewardWindow.h"
 #include "Equip/EquipAdminWindow.h"
@@ -322,6 +323,33 @@ MsgCtf& LiveConquest(WindowWalk& walk, bool stationed) {
   return walk.Keep(standins::ConquestRecord(account));
 }
 
+// The conquest's map as its scene holds it, under the scene's menu bar, in the phase that the
+// server's event stands in. The set-up's one-time helps are taken as read; the journeys show them.
+void OpenConquestMap(WindowWalk& walk) {
+  Game().memory.conquest_setup_help_seen = true;
+  Game().memory.fort_setup_help_seen = true;
+  auto bar = std::make_shared<MenuBar>(&walk.scene(), MenuBarKind::Conquest, 2, 3, 40);
+  auto map = std::make_shared<ConquestMapField>(&walk.scene(), 1, *bar);
+  walk.OpenHeld(map, [bar](ConquestMapField& shown) {
+    if (bar->ProcLogic() != MenuBar::kFree) return false;
+    return shown.ProcLogic() != 0;
+  });
+}
+
+// A fort takes taps on its picture, the castle nearest to its name.
+WindowRow::Step TapFort(std::string_view name) { return TapBeside("🏰", name); }
+
+// The map leaves by itself once its phase is over, and the player comes back to the next one.
+WindowRow::Step NextConquestPhase(std::chrono::seconds left) {
+  return [left](WindowWalk& walk) {
+    walk.game_clock().Advance(left + 1s);
+    walk.hand().WaitUntil("the map left", [&walk] { return walk.IsFinished(); });
+    OpenConquestMap(walk);
+    walk.hand().Settle();
+    walk.hand().Wait(1000ms);
+  };
+}
+
 // The opponent of an arena match, and his heroes.
 std::vector<MsgHero> ChampsOpponents() {
   std::vector<MsgHero> heroes;
@@ -406,6 +434,23 @@ void HangNameBar(WindowWalk& walk, FIELD_KIND kind, std::string_view name) {
   hung->bar->SetName(name, " ");
   Game().views.world_name_bar = hung->bar.get();
   walk.Keep(std::move(hung));
+}
+
+// The first land's list of fields, as the lands' page opens it.
+void OpenAreaList(WindowWalk& walk) {
+  MsgLandIndexResponse lands;
+  const std::vector<standins::Land> of_server =
+      walk.dev_server().account().State<standins::WorldLands>().lands;
+  for (const standins::Land& land : of_server) lands.area_simples.push_back(land.area);
+  SvPacketAdapter::ConvertPacket(lands);
+  auto area = std::make_shared<WorldMapArea>(
+      0, AniFileResourceManager::Get()->GetAnifileData("Common/world_ani"), nullptr, &walk.scene(),
+      EFFECT_SOUND_TYPE::TabSelect);
+  OpenUnderMenuBar<WorldMapArea>(walk, MenuBarKind::WorldMap, area, [](WorldMapArea& shown) {
+    if (!shown.GetNetOk()) return false;
+    shown.EntryView();
+    return true;
+  });
 }
 
 const standins::WorldBossLair& Lair(WindowWalk& walk) {
@@ -885,6 +930,32 @@ const std::vector<WindowRow> kRows = {
      .states = {{"by hit points", TapOn("HP")},
                 {"another tactic", TapOn("TacticsIcon/ALL_OUT.PNG")},
                 {"the booster's question", TapOn("Buy")}}},
+    {.name = "ConquestMapField",
+     .open =
+         [](WindowWalk& walk) {
+           LiveConquest(walk, true);  // A party of the player's in Ashford, and one in Highkeep.
+           walk.dev_server().Edit([](standins::Account& account) {
+             if (account.State<standins::Conquest>().parties.size() > 1) return;
+             standins::StationParty(account, standins::FindFort(account, "F05"), 1,
+                                    {account.heroes[2].id}, {0});
+           });
+           OpenConquestMap(walk);
+         },
+     .opening = 1000ms,  // The map fades in, and waits half a second for a help.
+     .states = {{"the camps", TapOn("2 / 3")},
+                {"back on the map", PressBack()},
+                {"a fort with a party", TapFort("Highkeep")},
+                {"the party for a free slot", TapOn("Confirm")},
+                {"the stand-by", Steps({PressBack(), PressBack(),
+                                        [](WindowWalk& walk) {
+                                          walk.game_clock().Advance(30min + 1s);
+                                          walk.hand().WaitFor("Standing by");
+                                        }})},
+                {"a fort in the stand-by", TapFort("Highkeep")},
+                {"the battle", Steps({PressBack(), NextConquestPhase(5min)})},
+                // The result's banner goes at a tap.
+                {"the result", Steps({NextConquestPhase(20min), TapAtPoint({kScreenCenterX, 640})})},
+                {"a fort's fights", TapFort("Stonegate")}}},
     {.name = "ConquestResultWindow",
      .open =
          [](WindowWalk& walk) {
@@ -1870,24 +1941,22 @@ const std::vector<WindowRow> kRows = {
                                 },
                                 OpenWorldBoss)}}},
     {.name = "WorldMapArea",
-     .open =
-         [](WindowWalk& walk) {
-           MsgLandIndexResponse lands;
-           const std::vector<standins::Land> of_server =
-               walk.dev_server().account().State<standins::WorldLands>().lands;
-           for (const standins::Land& land : of_server) lands.area_simples.push_back(land.area);
-           SvPacketAdapter::ConvertPacket(lands);
-           auto area = std::make_shared<WorldMapArea>(
-               0, AniFileResourceManager::Get()->GetAnifileData("Common/world_ani"), nullptr,
-               &walk.scene(), EFFECT_SOUND_TYPE::TabSelect);
-           OpenUnderMenuBar<WorldMapArea>(walk, MenuBarKind::WorldMap, area,
-                                          [](WorldMapArea& shown) {
-                                            if (!shown.GetNetOk()) return false;
-                                            shown.EntryView();
-                                            return true;
-                                          });
-         },
-     .opening = 1000ms},  // The list slides in.
+     .open = OpenAreaList,
+     .opening = 1000ms,  // The list slides in.
+     .states = {{"a field with an invader",
+                 [](WindowWalk& walk) {
+                   walk.hand().PressBack();
+                   walk.hand().WaitUntil("the list closed", [&walk] { return walk.IsFinished(); });
+                   MsgTask stay;
+                   walk.dev_server().Edit([&stay](standins::Account& account) {
+                     standins::WorldLands& world = account.State<standins::WorldLands>();
+                     stay = standins::WakeInvader(account, world.Field("COAST_2"));
+                   });
+                   SvPacketAdapter::ChangeTaskModel(stay);  // As the exploration's reply does.
+                   OpenAreaList(walk);
+                   walk.hand().Settle();
+                   walk.hand().Wait(1000ms);
+                 }}}},
     {.name = "WorldMapField",
      .open =
          [](WindowWalk& walk) {

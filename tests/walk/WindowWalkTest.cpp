@@ -71,6 +71,20 @@ const std::map<std::string_view, std::vector<std::pair<std::string_view, std::st
          {{"crosses the edge of emoji \"Boss points\"",
            "the boss points' picture stands 320 into its panel and the gauge, added after it, "
            "begins at 370, over the picture's side"}}},
+        {"ConquestMapField",
+         {{"\"Recover\" (545,54 50x50) has a hit box that overlaps tap area (invisible) (410,90",
+           "the third phase's help takes taps from 90 to 140 below the top, over its name, and the "
+           "action points' + from 54 to 104; the menu bar takes a tap there first, and the map "
+           "none while the bar holds it"},
+          {"overlaps button \"2 / 3\"",
+           "the lowest fort stands at its place on the map, which first stands with its foot 77 "
+           "below the view's, and the camps button at its place 250 above the screen's foot: the "
+           "fort's picture passes under the button, which takes the taps there first"},
+          {"crosses the edge of button picture (500,",
+           "the same fort's name passes under the camps button on the tallest screens"},
+          {"button \"Reward\" (240,",
+           "the result's reward button, 250 above the screen's foot on its plate, covers the "
+           "lowest fort as the camps button does, and takes the taps there first"}}},
         {"EquipInfoWindow",
          {{"text \"Weapon\"",
            "the slots' names stand at fixed heights, and the first comes a little closer to its "
@@ -87,6 +101,7 @@ const std::map<std::string_view, std::vector<std::string_view>> kNotYetMended = 
     // The hero strip's check outline keeps its size while the card under it scales, as in the
     // battle party picker below: the same mend serves both.
     {"ConquestHeroSelView", {"outline picture"}},
+    {"ConquestMapField", {"outline picture"}},  // Its forts' party picker.
     {"HeroBattleSelView", {"outline picture"}},
     {"ItemView", {"icon \"🗡️\"", "text \"4/10\"", "panel picture", "text \"Evolves"}},
 };

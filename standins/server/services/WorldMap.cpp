@@ -223,12 +223,10 @@ MsgLandPioneerResponse Pioneer(Account& account, const MsgLandPioneerRequest& re
     gain.after_gain = stock;
   }
   if (data.wakes_invader && !field.is_set.devan_invader) {
-    field.devan_invader = MakeInvader(field);
-    field.is_set.devan_invader = true;
+    reply.invader_task = WakeInvader(account, field);
+    reply.is_set.invader_task = true;
     reply.devan_invader = field.devan_invader;
     reply.is_set.devan_invader = true;
-    reply.invader_task = account.StartTask("INVADER", field.field_id, "", kInvaderSeconds);
-    reply.is_set.invader_task = true;
   }
   spawns.erase(spawn);
   field.spawn_count = static_cast<int>(spawns.size());
@@ -305,6 +303,12 @@ WorldLands::WorldLands(Account& /*account*/) {
       field.spawn_count = kSpawnsPerRound;
     }
   }
+}
+
+MsgTask WakeInvader(Account& account, MsgField& field) {
+  field.devan_invader = MakeInvader(field);
+  field.is_set.devan_invader = true;
+  return account.StartTask("INVADER", field.field_id, "", kInvaderSeconds);
 }
 
 MsgField* WorldLands::FindField(const std::string& field_id) {

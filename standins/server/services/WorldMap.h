@@ -33,4 +33,7 @@ struct WorldLands {
   void NextRound(MsgField& field);
 };
 
+// Raiders camp on the field until they move on by themselves: the task that counts their stay.
+MsgTask WakeInvader(Account& account, MsgField& field);
+
 }  // namespace standins
