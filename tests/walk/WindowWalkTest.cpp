@@ -85,6 +85,11 @@ const std::map<std::string_view, std::vector<std::pair<std::string_view, std::st
           {"button \"Reward\" (240,",
            "the result's reward button, 250 above the screen's foot on its plate, covers the "
            "lowest fort as the camps button does, and takes the taps there first"}}},
+        {"ReportView",
+         {{"overlaps text \"Three vigour potions for the festival.",
+           "a gift's description is centred in a box of 560 x 200 at 140 below its frame's top, "
+           "whose upper part lies on the title's band: a description from outside that fills the "
+           "box reaches the title"}}},
         {"EquipInfoWindow",
          {{"text \"Weapon\"",
            "the slots' names stand at fixed heights, and the first comes a little closer to its "
