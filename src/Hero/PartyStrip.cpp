@@ -34,7 +34,8 @@ constexpr Frame kLentBadge{15, 2};
 constexpr Frame kCheck{20, 0};
 constexpr Frame kBigCheck{20, 1};
 constexpr int kCheckTag = 3001;
-constexpr Point kCheckAt{9, kCardFootY - 100};
+constexpr Point kCheckAt{-76,
+                         -138};  // On the card, from its foot: it grows with the card in focus.
 constexpr Point kBigCheckAt{96, kCardFootY - 84};
 constexpr engine::Color kLentTint{0, 71, 202};
 constexpr int kLentAlpha = 170;
@@ -104,8 +105,9 @@ void PartyStrip::_Build(int index, bool placed) {
   const auto holder = engine::MakeRef<engine::Sprite>();
   view_->AddSprite(holder, {kCardPitch * index, 0}, 1, index);
   cards_[index] = holder;
-  if (auto card =
-          CreateBattleHeroCard(&hero, {kCardPitch / 2, -kCardFootY}, Coords::Engine, kCardScale)) {
+  engine::RefPtr<engine::Sprite> card =
+      CreateBattleHeroCard(&hero, {kCardPitch / 2, -kCardFootY}, Coords::Engine, kCardScale);
+  if (card) {
     card->SetTag(kCardTag);
     holder->AddChild(card, 1);
   }
@@ -120,8 +122,7 @@ void PartyStrip::_Build(int index, bool placed) {
     SpriteChangeAlpha(badge, kLentAlpha);
   }
   if (std::ranges::count(slots_, &hero) == 0) return;
-  if (engine::Sprite* check =
-          SpriteAddSprite(holder.get(), file, kCheck, kCheckAt, {.z = 4, .scale = kCardScale})) {
+  if (engine::Sprite* check = SpriteAddSprite(card.get(), file, kCheck, kCheckAt, {.z = 4})) {
     check->SetTag(kCheckTag);
   }
   engine::Sprite* big = SpriteAddSprite(holder.get(), file, kBigCheck, kBigCheckAt,

@@ -103,11 +103,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kNotYetMended = 
     {"AttendanceWindow", {"text \"x1\""}},
     {"CityWindowPrison", {"dialog picture (30,1026 660x64) runs off the screen"}},
     {"CityWindowKnight", {"panel picture", "crosses the edge"}},
-    // The hero strip's check outline keeps its size while the card under it scales, as in the
-    // battle party picker below: the same mend serves both.
-    {"ConquestHeroSelView", {"outline picture"}},
-    {"ConquestMapField", {"outline picture"}},  // Its forts' party picker.
-    {"HeroBattleSelView", {"outline picture"}},
     {"ItemView", {"icon \"🗡️\"", "text \"4/10\"", "panel picture", "text \"Evolves"}},
 };
 
