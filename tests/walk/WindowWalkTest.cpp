@@ -101,7 +101,6 @@ const std::map<std::string_view, std::vector<std::pair<std::string_view, std::st
 const std::map<std::string_view, std::vector<std::string_view>> kNotYetMended = {
     {"AttendancePrivateRewardWindow", {"text \"x1\""}},
     {"AttendanceWindow", {"text \"x1\""}},
-    {"CityWindowPrison", {"dialog picture (30,1026 660x64) runs off the screen"}},
     {"CityWindowKnight", {"panel picture", "crosses the edge"}},
     {"ItemView", {"icon \"🗡️\"", "text \"4/10\"", "panel picture", "text \"Evolves"}},
 };
