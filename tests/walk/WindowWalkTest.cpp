@@ -67,10 +67,6 @@ const std::map<std::string_view, std::vector<std::pair<std::string_view, std::st
          {{"hides text \"100%\"",
            "the stamp is pressed onto a claimed bead where its percent stands, and the bead is "
            "drawn again without it a second later"}}},
-        {"LegionSkillWindow",
-         {{"crosses the edge of emoji \"Boss points\"",
-           "the boss points' picture stands 320 into its panel and the gauge, added after it, "
-           "begins at 370, over the picture's side"}}},
         {"ConquestMapField",
          {{"\"Recover\" (545,54 50x50) has a hit box that overlaps tap area (invisible) (410,90",
            "the third phase's help takes taps from 90 to 140 below the top, over its name, and the "
