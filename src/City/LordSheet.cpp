@@ -34,8 +34,7 @@ constexpr Point kTitle{80, 48};
 constexpr int kCaptionX = 260;
 constexpr int kValueX = 380;
 constexpr Point kName{364, 144};
-// Short of the rename button at its right, which the common small button makes 160 wide.
-constexpr Size kNameFit{130, 40};
+constexpr Size kNameFit{160, 40};  // Ends short of the rename button at its right.
 constexpr int kLevelY = 190;
 constexpr int kFameY = 230;
 constexpr int kFameGaugeDrop = 6;

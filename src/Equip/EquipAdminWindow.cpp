@@ -27,7 +27,8 @@ constexpr int kListShift = -35;
 // The help fills a box of 600 x 120 from (70, 340), below the row: centred on the box's middle
 // line, as window texts are, it would otherwise rise over the row's lower edge.
 constexpr Point kHelpAt{70, 340 + 120 / 2};
-// On a release button of 176, from its centre: the icon, then the price, then the caption.
+// A release is paid for, so its button is the wide one of purchases, which holds, from its
+// centre, the icon, then the price, then the caption.
 constexpr Point kIconAt{-84, -4};
 constexpr Point kPriceAt{-38, -16};
 constexpr Point kNeedAt{0, -44};
@@ -79,13 +80,13 @@ void EquipAdminWindow::_CreateButtons() {
                        window_frames::kMediumButton, {.size = 31});
   if (layout.rune != 0) {
     rune_ = MakeButton(content(), ButtonSpot(layout.rune), XeLocalizedString("EQUIP_RELEASE"),
-                       window_frames::kMediumButton, kCaption);
+                       window_frames::kBuyButton, kCaption);
     SpriteAddSprite(rune_->GetSprite(), menu_file(), menu_frames::kRuneIcon, kIconAt);
     SpriteAddText(rune_->GetSprite(), std::to_string(equip_.disarm_need_rune), kPriceAt, kPrice);
   }
   if (layout.points != 0) {
     points_ = MakeButton(content(), ButtonSpot(layout.points), XeLocalizedString("EQUIP_RELEASE"),
-                         window_frames::kMediumButton, kCaption);
+                         window_frames::kBuyButton, kCaption);
     engine::Sprite* face = points_->GetSprite();
     SpriteAddText(face, XeLocalizedString("LEGION_SKILL_NEED", text_table::kLegion), kNeedAt,
                   kNeed);

@@ -14,9 +14,9 @@ constexpr Frame kClock{0, 15};
 constexpr engine::Rect kIconCut{0, 0, 96, 96};
 constexpr int kRewardIconSize = 50;
 
-// Short of the claim button beside it, which the common medium button makes 180 wide.
+// Ends short of the claim button beside it.
 constexpr TextStyle kTitle{
-    .size = 29, .color = palette::kGold, .valign = VAlign::Center, .fit = {410, 50}};
+    .size = 29, .color = palette::kGold, .valign = VAlign::Center, .fit = {430, 50}};
 constexpr TextStyle kGoal{.size = 21, .align = Align::Right};
 constexpr TextStyle kProgress{.size = 25, .align = Align::Right};
 constexpr TextStyle kDetail{.size = 25, .color = palette::kOrange, .valign = VAlign::Bottom};
