@@ -3,11 +3,12 @@
 #include <string>
 
 #include "Common/Util/StringFormat.h"
-#include "Common/Widgets/XeLabelArr.h"
+#include "Common/Widgets/Labels.h"
 #include "NewWorld/WonderRules.h"
 #include "animation/AniSprite.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SpriteFunctions.h"
+#include "messages/Constants.h"
 #include "messages/Records.h"
 
 namespace {
@@ -15,15 +16,34 @@ namespace {
 constexpr TextStyle kPercent{.size = 21};
 
 constexpr int kWonderBadgeRow = 2;  // Of the world language file.
+constexpr Frame kWonStamp{1, 0};
+constexpr Frame kLostStamp{1, 1};
 constexpr Frame kCleanIcon{28, 0};  // Of the menu file.
 constexpr const char* kPollutionIcon = "SpwanIcon/S_1905.png";
-constexpr float kBossScale = 0.6f;
+constexpr float kBossScale = 1.16f;
 constexpr float kCleanIconScale = 0.7f;
 constexpr float kPollutionScale = 0.3f;
-constexpr Point kBadge{290, 40};            // On the boss's picture.
-constexpr Point kGaugeFromBoss{-195, 118};  // From the picture's middle.
-constexpr int kIconBeside = 35;             // Of the gauge's ends.
-constexpr int kIconDrop = 15;
+// Measured from the boss picture's top-left corner, and scaled with it.
+constexpr Point kBadgeOnBoss{485, 175};
+constexpr Point kGaugeOnBoss{60, 219};
+constexpr Point kCleanedOnGauge{20, 3};  // The two shares, inside the gauge.
+constexpr Point kPollutedOnGauge{380, 3};
+constexpr Point kPollutionOnBoss{485, 235};
+constexpr Point kCleanIconOnBoss{28, 230};
+
+void DrawGaugeOnBoss(engine::Sprite* boss, AniFileData* battlefield_art, int cleaned) {
+  const bool back = SpriteAddSprite(boss, battlefield_art,
+                                    {kCleaningGauge.row, kCleaningGauge.back}, kGaugeOnBoss);
+  const Frame fill{kCleaningGauge.row, kCleaningGauge.fill};
+  if (engine::Sprite* filled = SpriteAddSprite(boss, battlefield_art, fill, kGaugeOnBoss)) {
+    battlefield_art->SpriteChangeW(filled, fill,
+                                   Clip{.width = kCleaningGaugeWidth * cleaned / 100});
+  }
+  if (!back) return;
+  SpriteAddText(boss, StringFormat("%d%%", cleaned), kGaugeOnBoss + kCleanedOnGauge, kPercent);
+  SpriteAddText(boss, StringFormat("%d%%", 100 - cleaned), kGaugeOnBoss + kPollutedOnGauge,
+                kPercent.Aligned(Align::Right));
+}
 
 }  // namespace
 
@@ -35,35 +55,31 @@ void DrawCleaningGaugeBar(engine::Node* layer, AniFileData* battlefield_art, Poi
                     Clip{.width = filled}, 3);
 }
 
-void DrawCleaningGauge(engine::Node* layer, AniFileData* battlefield_art, Point at, int cleaned,
-                       AniSpriteArr& sprites, XeLabelArr& labels) {
-  DrawCleaningGaugeBar(layer, battlefield_art, at, kCleaningGaugeWidth * cleaned / 100, sprites);
-  labels.AddSvLabelTTF(StringFormat("%d%%", cleaned), {at.x + 10, at.y + 3}, kPercent);
-  labels.AddSvLabelTTF(StringFormat("%d%%", 100 - cleaned),
-                       {at.x + kCleaningGaugeWidth - 10, at.y + 3}, kPercent.Aligned(Align::Right));
-}
-
-std::optional<Point> DrawWonderBoss(engine::Node* layer, AniFileData* battlefield_art,
-                                    std::string_view wonder_id, const MsgWonder* wonder,
-                                    Point centre, AniSpriteArr& sprites, XeLabelArr& labels) {
+engine::Sprite* DrawWonderBoss(engine::Node* layer, AniFileData* battlefield_art,
+                               std::string_view wonder_id, const MsgWonder* wonder, Point centre,
+                               Point stamp, AniSpriteArr& sprites) {
   const std::string picture = WonderBossPicture(wonder_id);
-  if (!picture.empty()) {
-    AniSprite& boss =
-        sprites.AddSprite(layer, picture, centre, {.z = 2, .scale = kBossScale, .centered = true});
-    const Frame badge{kWonderBadgeRow, WonderNumber(wonder_id) - 1};
-    AniFileData* marks = GetAniFile(AniFile::WorldLanguage);
-    if (badge.frame >= 0 && marks && marks->FindFrame(badge)) {
-      SpriteAddSprite(boss.GetSprite(), marks, badge, kBadge);
-    }
+  if (picture.empty()) return nullptr;
+  engine::Sprite* boss =
+      sprites.AddSprite(layer, picture, centre, {.z = 2, .scale = kBossScale, .centered = true})
+          .GetSprite();
+  if (!boss) return nullptr;
+  AniFileData* marks = GetAniFile(AniFile::WorldLanguage);
+  const Frame badge{kWonderBadgeRow, WonderNumber(wonder_id) - 1};
+  if (badge.frame >= 0 && marks && marks->FindFrame(badge)) {
+    SpriteAddSprite(boss, marks, badge, kBadgeOnBoss);
   }
-  if (!wonder) return std::nullopt;
-  const Point gauge = centre + kGaugeFromBoss;
-  DrawCleaningGauge(layer, battlefield_art, gauge, WonderCleanPercent(*wonder), sprites, labels);
-  sprites.AddSprite(layer, GetAniFile(AniFile::MenuCommon), kCleanIcon,
-                    {gauge.x - kIconBeside, gauge.y + kIconDrop},
-                    {.z = 4, .scale = kCleanIconScale});
-  sprites.AddSprite(layer, kPollutionIcon,
-                    {gauge.x + kCleaningGaugeWidth + kIconBeside, gauge.y + kIconDrop},
-                    {.z = 4, .scale = kPollutionScale, .centered = true});
-  return gauge;
+  if (!wonder) return boss;
+  const bool won = wonder->type_status == g_api_constants.WONDER_STATUS_WIN;
+  if (won || wonder->type_status == g_api_constants.WONDER_STATUS_LOSE) {
+    SpriteAddSprite(boss, marks, won ? kWonStamp : kLostStamp, stamp);
+  }
+  DrawGaugeOnBoss(boss, battlefield_art, WonderCleanPercent(*wonder));
+  if (auto icon = engine::Sprite::FromFile(kPollutionIcon)) {
+    icon->SetScale(kPollutionScale);
+    SpriteAddSprite(boss, icon, kPollutionOnBoss);
+  }
+  SpriteAddSprite(boss, GetAniFile(AniFile::MenuCommon), kCleanIcon, kCleanIconOnBoss,
+                  {.scale = kCleanIconScale});
+  return boss;
 }

@@ -42,20 +42,21 @@ constexpr Point kHelpAt{58, 58};
 constexpr int kSleepingEyeY = 220;
 constexpr int kStatusY = 365;  // The middle of its box, under the eye.
 constexpr Point kSleepingGauge{150, 470};
-constexpr Point kHeadingEye{60, 150};
-constexpr Point kHeadingTimer{95, 150};
-constexpr Point kHeadingText{40, 190};
-constexpr Point kRewardButton{590, 150};
-constexpr Point kFirstWonder{160, 330};
+constexpr Point kHeadingEye{60, 140};
+constexpr Point kHeadingTimer{95, 140};
+constexpr Point kHeadingText{40, 178};
+constexpr Point kRewardButton{590, 140};
+constexpr Point kFirstWonder{160, 290};
 constexpr Size kWonderPitch{200, 175};
 constexpr Size kWonderBox{180, 150};
-constexpr Point kWonderName{55, 590};
-constexpr Point kWonderDesc{55, 630};
-constexpr Point kBossCaption{55, 712};
-constexpr Point kBossHelp{620, 728};
-constexpr int kBossY = 837;
-constexpr Point kStampFromGauge{-95, 15};  // Beside the gauge, left of its cleaning icon.
+constexpr Point kWonderName{55, 546};
+constexpr Point kWonderDesc{55, 580};
+constexpr Point kBossCaption{55, 654};
+// The boss's picture fills the band below its caption; the button that takes the map to its
+// wonder and the boss's help stand under it.
+constexpr int kBossY = 845;
 constexpr int kMoveFromBottom = 44;
+constexpr int kBossHelpX = 620;
 constexpr Point kInvader{170, 400};
 constexpr Point kRemainRow{360, 360};
 constexpr Point kKillRow{360, 415};
@@ -78,7 +79,7 @@ constexpr TextStyle kStatus{.size = 31,
                             .valign = VAlign::Center,
                             .fit = {600, 160}};
 constexpr TextStyle kGaugeText{.size = 21, .align = Align::Center};
-constexpr TextStyle kHeading{.size = 23, .color = palette::kBody, .fit = {440, 64}};
+constexpr TextStyle kHeading{.size = 23, .color = palette::kBody, .fit = {630, 34}};
 constexpr TextStyle kName{.size = 31, .color = palette::kGold, .fit = {590, 32}};
 constexpr TextStyle kDesc{.size = 25, .color = palette::kBody, .fit = {590, 80}};
 constexpr TextStyle kCaption{.size = 27, .color = palette::kCream, .fit = {500, 34}};
@@ -103,7 +104,6 @@ DestructionEyeWindow::DestructionEyeWindow(engine::Node* parent, const WonderEve
   if (event_.IsPhase(g_api_constants.WONDER_PHASE_PHASE1)) {
     Init(parent, kEventFrame, z);
     CreateTitle(XeLocalizedString("DES_EYE_1"));
-    boss_labels_ = XeLabelArr(content());
     SendNetIndex();
   } else if (event_.IsPhase(g_api_constants.WONDER_PHASE_PHASE2)) {
     Init(parent, kEventFrame, z);
@@ -239,8 +239,9 @@ void DestructionEyeWindow::_SetWonderInfo(int index) {
 
 void DestructionEyeWindow::_CreateWonderBoss() {
   _CreateText(XeLocalizedString("BOSS_INFO"), kBossCaption, kCaption);
-  _CreateHelpButton(kBossHelp);
-  move_ = MakeButton(content(), {kScreenCenterX, frame_bottom() - kMoveFromBottom},
+  const int bottom_row = frame().height - kMoveFromBottom;
+  _CreateHelpButton({kBossHelpX, bottom_row});
+  move_ = MakeButton(content(), {kScreenCenterX, frame_top() + bottom_row},
                      XeLocalizedString("NOW_MOVE"), window_frames::kMediumButton, kButtonCaption);
   _SetWonderBoss(0);
 }
@@ -248,21 +249,12 @@ void DestructionEyeWindow::_CreateWonderBoss() {
 // A wonder missing from the list shows its boss alone, and the eye cannot take the map to it.
 void DestructionEyeWindow::_SetWonderBoss(int index) {
   boss_.Clear();
-  boss_labels_.Clear();
   const std::string_view id = kWonderIds[index];
   const MsgWonder* wonder = GetWonder(id);
-  const std::optional<Point> gauge =
-      DrawWonderBoss(content(), battlefield_art_.get(), id, wonder,
-                     {kScreenCenterX, frame_top() + kBossY}, boss_, boss_labels_);
+  DrawWonderBoss(content(), battlefield_art_.get(), id, wonder,
+                 {kScreenCenterX, frame_top() + kBossY}, kStampBesideGauge, boss_);
   has_target_ = wonder != nullptr;
-  if (!wonder) return;
-  chosen_tile_ = {static_cast<float>(wonder->x), static_cast<float>(wonder->y)};
-  if (wonder->type_status == g_api_constants.WONDER_STATUS_WIN ||
-      wonder->type_status == g_api_constants.WONDER_STATUS_LOSE) {
-    const bool won = wonder->type_status == g_api_constants.WONDER_STATUS_WIN;
-    boss_.AddSprite(content(), GetAniFile(AniFile::WorldLanguage), won ? kWonStamp : kLostStamp,
-                    *gauge + kStampFromGauge, {.z = 5, .scale = 0.7f});
-  }
+  if (wonder) chosen_tile_ = {static_cast<float>(wonder->x), static_cast<float>(wonder->y)};
 }
 
 void DestructionEyeWindow::_CreatePhase2() { _CreateHeading("DES_EYE_2_TEXT"); }

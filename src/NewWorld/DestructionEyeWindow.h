@@ -81,7 +81,6 @@ class DestructionEyeWindow : public WindowView {
   SvLabelTTF* wonder_name_ = nullptr;
   SvLabelTTF* wonder_desc_ = nullptr;
   AniSpriteArr boss_;  // The chosen wonder's boss, its gauge and its marks.
-  XeLabelArr boss_labels_;
   std::unique_ptr<Timer> countdown_;
   std::unique_ptr<ScrollList> killer_list_;
   std::unique_ptr<ToolTip> tooltip_;

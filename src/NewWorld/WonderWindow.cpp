@@ -29,13 +29,9 @@ constexpr int kMoraleFrameOffset = 3;
 constexpr Frame kHeaderPlate{25, 0};  // Of the legion file.
 constexpr Frame kCleanIcon{28, 0};    // Of the menu file.
 constexpr Frame kEventIcon{13, 0};
-// Of the world language file.
-constexpr Frame kWonStamp{1, 0};
-constexpr Frame kLostStamp{1, 1};
 constexpr const char* kPollutionIcon = "SpwanIcon/S_1905.png";
 
 constexpr float kEventIconScale = 0.6f;
-constexpr float kBossScale = 1.16f;
 constexpr float kPollutionScale = 0.3f;
 constexpr float kCleanIconScale = 0.7f;
 constexpr float kStatusBarWidth = 0.8f;
@@ -52,15 +48,6 @@ constexpr Point kDevanAt{340, 365};
 constexpr int kAttackY = 510;
 constexpr Point kLogPlate{18, 574};
 constexpr int kLogTop = 630;
-// Measured from the boss picture's top-left corner, and scaled with it.
-constexpr Point kBadgeOnBoss{485, 175};
-constexpr Point kStampOnBoss{260, 90};
-constexpr Point kGaugeOnBoss{60, 219};
-constexpr Point kCleanedOnGauge{20, 3};  // The two shares, inside the gauge.
-constexpr Point kPollutedOnGauge{380, 3};
-constexpr Point kPollutionOnBoss{485, 235};
-constexpr Point kCleanIconOnBoss{28, 230};
-constexpr int kWonderBadgeRow = 2;  // Of the world language file.
 // Measured from a log row's top-left corner.
 constexpr Point kNameAt{130, 12};
 constexpr Point kIconAt{25, 27};
@@ -81,7 +68,6 @@ constexpr TextStyle kLordName{.size = 25, .fit = {135, 32}};
 constexpr TextStyle kDamage{
     .size = 25, .align = Align::Center, .valign = VAlign::Center, .fit = {190, 48}};
 constexpr TextStyle kShare{.size = 21, .color = palette::kBody, .align = Align::Center};
-constexpr TextStyle kPercent{.size = 21};
 constexpr CaptionStyle kAttackCaption{.size = 31};
 
 // A refused refresh ends the window; a failed one is the request object's.
@@ -162,46 +148,10 @@ void WonderWindow::_CreatePhaseView() {
   _CreateHistory();
 }
 
-// The boss, with the wonder's number, its stamp once the wonder is won or lost, and the gauge of
-// how much of it is cleaned and how much still polluted: all on the picture, and scaled with it.
 void WonderWindow::_CreateBoss() {
   boss_.Clear();
-  const std::string picture = WonderBossPicture(object_.type_object);
-  if (picture.empty()) return;
-  engine::Sprite* boss = boss_
-                             .AddSprite(content(), picture, {kScreenCenterX, frame_top() + kBossY},
-                                        {.z = 2, .scale = kBossScale, .centered = true})
-                             .GetSprite();
-  AniFileData* marks = GetAniFile(AniFile::WorldLanguage);
-  const Frame badge{kWonderBadgeRow, WonderNumber(object_.type_object) - 1};
-  if (badge.frame >= 0 && marks && marks->FindFrame(badge)) {
-    SpriteAddSprite(boss, marks, badge, kBadgeOnBoss);
-  }
-  const bool won = wonder_.type_status == g_api_constants.WONDER_STATUS_WIN;
-  if (won || wonder_.type_status == g_api_constants.WONDER_STATUS_LOSE) {
-    SpriteAddSprite(boss, marks, won ? kWonStamp : kLostStamp, kStampOnBoss);
-  }
-  _CreateGauge(boss, WonderCleanPercent(wonder_));
-  if (auto icon = engine::Sprite::FromFile(kPollutionIcon)) {
-    icon->SetScale(kPollutionScale);
-    SpriteAddSprite(boss, icon, kPollutionOnBoss);
-  }
-  SpriteAddSprite(boss, GetAniFile(AniFile::MenuCommon), kCleanIcon, kCleanIconOnBoss,
-                  {.scale = kCleanIconScale});
-}
-
-void WonderWindow::_CreateGauge(engine::Sprite* boss, int cleaned) {
-  AniFileData* art = battlefield_art_.get();
-  const bool back =
-      SpriteAddSprite(boss, art, {kCleaningGauge.row, kCleaningGauge.back}, kGaugeOnBoss);
-  const Frame fill{kCleaningGauge.row, kCleaningGauge.fill};
-  if (engine::Sprite* filled = SpriteAddSprite(boss, art, fill, kGaugeOnBoss)) {
-    art->SpriteChangeW(filled, fill, Clip{.width = kCleaningGaugeWidth * cleaned / 100});
-  }
-  if (!back) return;
-  SpriteAddText(boss, StringFormat("%d%%", cleaned), kGaugeOnBoss + kCleanedOnGauge, kPercent);
-  SpriteAddText(boss, StringFormat("%d%%", 100 - cleaned), kGaugeOnBoss + kPollutedOnGauge,
-                kPercent.Aligned(Align::Right));
+  DrawWonderBoss(content(), battlefield_art_.get(), object_.type_object, &wonder_,
+                 {kScreenCenterX, frame_top() + kBossY}, kStampOnBoss, boss_);
 }
 
 // Its look tells the morale that an attack costs; a cost that has no picture shows none.

@@ -35,7 +35,6 @@ class WonderWindow : public WindowView {
 
   void _CreatePhaseView();
   void _CreateBoss();
-  void _CreateGauge(engine::Sprite* boss, int cleaned);
   void _CreateAttackButton();
   void _CreateBattleStatus();
   void _CreateHistory();
