@@ -64,7 +64,7 @@ TEST_F(ArenaJourney, TheOpponentIsCalledOffFoughtAndTheRestBoughtOff) {
   player.Tap("Attack");
   player.WaitFor("Battle Tactics");
   player.Tap("Attack");
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   player.Tap("Attack");
   player.WaitUntil("the pushed battle", [] { return !Scenes().IsRunningScene(); });
   player.WaitFor("Victory", 3600);

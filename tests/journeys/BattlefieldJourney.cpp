@@ -33,7 +33,7 @@ class BattlefieldJourney : public support::CityJourney {
     FightFromPartyPicker(at_result);
   }
   void FightFromPartyPicker(const std::function<void()>& at_result) {
-    player.WaitFor("Recommend");
+    player.WaitFor("Auto");
     player.Tap("Attack");
     player.WaitFor("Battle Result", kBattleFrames);
     player.WaitFrames(50);

@@ -136,7 +136,7 @@ TEST_F(MailJourney, ARevengeFightsTheRaiderAndPaysItsSpoils) {
   player.Tap("Attack");
   player.WaitFor("One supporter may join the revenge.");
   player.Tap("Select");  // With nobody lent.
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   const MsgLord before = server.account().lord;
   player.Tap("Attack");
   WaitForScene(scene_tags::kBattle.scene);

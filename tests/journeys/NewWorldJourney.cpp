@@ -66,8 +66,8 @@ class NewWorldJourney : public support::Journey {
     player.WaitFor("Gather");
     player.Screenshot("newworld-menu");
     player.Tap("Gather");
-    player.WaitFor("Recommend");
-    player.Tap("Recommend");
+    player.WaitFor("Auto");
+    player.Tap("Auto");
     player.Tap("Attack");
     player.WaitFor("Gold mine");
   }
@@ -244,8 +244,8 @@ TEST_F(NewWorldJourney, AnInvaderIsFoughtThroughTheTacticsWindowWhileThePhaseRun
   EXPECT_EQ(server.Count("worldmap.detail"), 0) << "an invader is fought, not asked about";
   player.Screenshot("newworld-invader-tactics");
   player.Tap("Attack");
-  player.WaitFor("Recommend");
-  player.Tap("Recommend");
+  player.WaitFor("Auto");
+  player.Tap("Auto");
   const int refreshes = server.Count("worldmap.recent");
   const MsgLord before = server.account().lord;
   player.Tap("Attack");

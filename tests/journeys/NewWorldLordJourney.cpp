@@ -93,7 +93,7 @@ TEST_F(NewWorldLordJourney, ALordIsReconnoitredAndThenAttackedFromHisSheet) {
   // the stores.
   player.WaitFor("Battle Tactics");
   player.Tap("Attack");
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   player.Tap("Attack");
   player.WaitUntil("the march", [this] { return server.Count("worldmap.action") == 1; });
   player.Settle();

@@ -65,8 +65,8 @@ TEST_F(WonderJourney, TheEyeLeadsToAWonderThatAnAttackCleans) {
   EXPECT_TRUE(player.Sees("Iron Spire"));
   player.Screenshot("wonder-window");
   player.Tap("Attack");
-  player.WaitFor("Recommend");
-  player.Tap("Recommend");
+  player.WaitFor("Auto");
+  player.Tap("Auto");
   player.Tap("Attack");
   player.WaitUntil("the attack", [this] { return server.Count("worldmap.wonderattack") == 1; });
   player.Settle();

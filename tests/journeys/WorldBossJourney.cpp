@@ -36,7 +36,7 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
 
   const MsgLord before = server.account().lord;
   player.Tap("Attack");
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   player.Tap("Attack");
   player.WaitFor("Battle Result", kBattleFrames);
   EXPECT_EQ(server.Last<MsgWorldbossBattleRequest>().part_id, "WING");

@@ -100,7 +100,7 @@ class TacticsWindowTest : public support::BattleStage {
   // From the tactics to the party picker's recommended party, and on.
   void AttackWithTheRecommendedParty(std::string_view screenshot = {}) {
     player.Tap("Attack");
-    player.WaitFor("Recommend");
+    player.WaitFor("Auto");
     if (!screenshot.empty()) player.Screenshot(screenshot);
     player.Tap("Attack");
   }
@@ -248,7 +248,7 @@ TEST_F(TacticsWindowTest, ARaidAWorldBossAndAFortressGoStraightToTheParty) {
     finished_ = false;
     Show(make);
     EXPECT_FALSE(player.Sees("Battle Tactics"));
-    EXPECT_TRUE(player.Sees("Recommend"));
+    EXPECT_TRUE(player.Sees("Auto"));
     player.PressBack();
     player.WaitUntil("the window to finish", [&] { return finished_; });
     EXPECT_EQ(outcome_, TacticsOutcome::Closed);
@@ -435,7 +435,7 @@ TEST_F(TacticsWindowTest, EveryOtherKindSendsItsRequestAndEntersItsBattle) {
       EXPECT_TRUE(player.Sees(kind.shows));
       player.Tap(kind.attack);
     }
-    player.WaitFor("Recommend");
+    player.WaitFor("Auto");
     EXPECT_EQ(player.FindAll("Lv.20").size(), 1u);  // The one enemy who can fight.
     player.Tap("Attack");
     player.WaitUntil("the request", [&] { return server.Count(kind.method) == sent + 1; });
@@ -469,7 +469,7 @@ TEST_F(TacticsWindowTest, ARevengeTakesASupporterFirstAndSendsItApart) {
   player.Tap("Attack");
   player.TapHeroCard("Thorne");
   player.Tap("Select");
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   // The lent hero goes into the place that the cursor stands on, in the place of a recommended one.
   const HeroModel* lent = Game().chosen_supporter();
   ASSERT_NE(lent, nullptr);
@@ -576,10 +576,10 @@ TEST_F(TacticsWindowTest, AnAttackIsHeldBackUntilItCanBeFought) {
   EXPECT_TRUE(player.Sees(Game().lord().name + ", your peace shield breaks"));
   player.Screenshot("battle-tactics-peace-1080");
   player.Tap("Cancel");
-  EXPECT_FALSE(player.Sees("Recommend"));
+  EXPECT_FALSE(player.Sees("Auto"));
   player.Tap("Attack");
   player.Tap("OK");
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   player.PressBack();
   player.WaitUntil("the window to finish", [&] { return finished_; });
   EXPECT_EQ(outcome_, TacticsOutcome::Closed);
@@ -595,7 +595,7 @@ TEST_F(TacticsWindowTest, AnAttackIsHeldBackUntilItCanBeFought) {
   player.Tap("Attack");
   EXPECT_TRUE(player.Sees("The party has no troops."));
   player.Tap("OK");
-  EXPECT_FALSE(player.Sees("Recommend"));
+  EXPECT_FALSE(player.Sees("Auto"));
   player.PressBack();
   player.WaitUntil("the window to finish", [&] { return finished_; });
 
@@ -611,7 +611,7 @@ TEST_F(TacticsWindowTest, AnAttackIsHeldBackUntilItCanBeFought) {
   player.Tap("Attack");
   player.WaitFor("Restore Morale");
   player.PressBack();
-  EXPECT_FALSE(player.Sees("Recommend"));
+  EXPECT_FALSE(player.Sees("Auto"));
   EXPECT_TRUE(player.Sees("Battle Tactics"));
   EXPECT_EQ(server.Count("worldmap.invaderattack") + server.Count("legion.battle"), 0);
 }

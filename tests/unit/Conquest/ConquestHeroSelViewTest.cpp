@@ -28,7 +28,7 @@ class ConquestHeroSelViewTest : public support::Stage {
 TEST_F(ConquestHeroSelViewTest, AFreeSlotSendsTheLineUpWithItsPlaces) {
   auto& view = OpenAndKeep<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_,
                                                 nullptr, fort_, 2);
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   player.Screenshot("conquest-party-pick");
   EXPECT_EQ(view.result(), 1);
   player.Tap("OK");
@@ -51,10 +51,10 @@ TEST_F(ConquestHeroSelViewTest, AFreeSlotSendsTheLineUpWithItsPlaces) {
 TEST_F(ConquestHeroSelViewTest, ATapBesideTheFrameLeavesWithoutAParty) {
   auto& view = OpenAndKeep<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_,
                                                 nullptr, fort_, 2);
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   player.Settle();
   // The strip of cards runs below the sort buttons.
-  const engine::Vec2 sort = player.Find("Recommend")->bounds.Center();
+  const engine::Vec2 sort = player.Find("Auto")->bounds.Center();
   const engine::Vec2 card{200.f, sort.y + 110};
   player.Drag(card, {200.f, ScreenHeight() - 4.f}, 30);
   player.Settle();
@@ -69,7 +69,7 @@ TEST_F(ConquestHeroSelViewTest, ATapBesideTheFrameLeavesWithoutAParty) {
 TEST_F(ConquestHeroSelViewTest, ARefusedPartyClosesTheWindow) {
   server.Break("legion.setctfparty", standins::Fault::Refuse("The fort's gates are shut."));
   Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_, nullptr, fort_, 2);
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   player.Tap("OK");
   player.WaitFor("The fort's gates are shut.");
   player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
@@ -87,7 +87,7 @@ TEST_F(ConquestHeroSelViewTest, ATacticsBoosterIsBoughtOrTheMissingRunesOffered)
   Game().lord().rune = second.need_rune;
   server.Edit([&](Account& account) { account.lord.rune = second.need_rune; });
   Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_, nullptr, fort_, 0);
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   EXPECT_TRUE(player.Sees(tactics[0].name));
   player.Tap("TacticsIcon/" + second.type_tactic + ".PNG");
   EXPECT_TRUE(player.Sees(second.name) && player.Sees(second.effect));
@@ -144,7 +144,7 @@ TEST_F(ConquestHeroSelViewTest, TheStripSaysWhyAHeroStays) {
   });
   Game().heroes().clear();  // The strip shows the heroes of the reply: few enough to be in view.
   Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_, nullptr, fort_, 0);
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   for (const Case& each : cases) EXPECT_TRUE(player.SeesExactly(each.shown)) << each.shown;
   player.Screenshot("conquest-party-busy");
   player.Tap("OK");

@@ -97,7 +97,7 @@ TEST_F(HeroPartyTest, ATapTakesAHeroOutAndPutsItBackAndShortTroopsAreAskedAbout)
   scout.heroes = {standins::MakeHero("KAEL", 10)};
   HeroBattleSelView& picker = OpenAndKeep<HeroBattleSelView>(&scene(), HERO_BATTLE_VIEW_ALL, false,
                                                              TargetApi(scout), BATTLE_VIEW_PVP, kZ);
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   EXPECT_TRUE(player.Sees("Attack ?") && player.Sees("Hit points ?"));
   player.Screenshot("battle-party-1440");
   const auto placed = [&] {
@@ -156,7 +156,7 @@ TEST_F(HeroPartyTest, TheWorldBossStandsAloneAndItsPageOpensFromItsPlace) {
   scout.slot_ids = {0, 1};
   OpenAndKeep<HeroBattleSelView>(&scene(), HERO_BATTLE_VIEW_ALL, true, TargetApi(scout),
                                  BATTLE_VIEW_WORLD_BOSS, kZ);
-  player.WaitFor("Recommend");
+  player.WaitFor("Auto");
   player.Screenshot("battle-party-world-boss");
   const int top = (1080 - 1060) / 2;
   player.TapAt(engine::Vec2(430 + 60, top + 250 + 60));  // Where the second enemy would stand.

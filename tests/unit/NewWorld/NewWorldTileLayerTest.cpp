@@ -113,8 +113,8 @@ TEST_F(NewWorldTileLayerTest, APotIsGatheredByAMarchThatArrivesOnTheClock) {
   EXPECT_TRUE(player.Sees("Info"));
   player.Screenshot("newworld-pot-menu");
   player.Tap("Gather");
-  player.WaitFor("Recommend");
-  player.Tap("Recommend");
+  player.WaitFor("Auto");
+  player.Tap("Auto");
   player.Screenshot("newworld-party");
   player.Tap("Attack");
   player.WaitUntil("the march", [this] { return !layer_->marches().bars().empty(); });
@@ -175,8 +175,8 @@ TEST_F(NewWorldTileLayerTest, EveryRefusalLeavesTheMapIdleAndFreeToPan) {
          TapTile({pot.x, pot.y});
          player.WaitFor("Gather");
          player.Tap("Gather");
-         player.WaitFor("Recommend");
-         player.Tap("Recommend");
+         player.WaitFor("Auto");
+         player.Tap("Auto");
          player.Tap("Attack");
        }},
       {"worldmap.invaderdetail",
