@@ -18,8 +18,11 @@ constexpr int kRowX = 8;
 constexpr int kGridPitch = 100;
 // Measured from a panel's top-left corner.
 constexpr Point kTitleAt{20, 10};
-constexpr Point kFirstIcon{70, 80};
-constexpr Point kInfoBesideIcon{50, -14};
+constexpr Point kFirstIcon{70, 100};  // Its middle, below the title.
+// A reward's text begins a little right of its icon, and ends as far short of the next column's.
+constexpr int kIconSize = 96;
+constexpr int kInfoGap = 12;
+constexpr int kInfoRise = 14;
 
 constexpr TextStyle kTitle{.size = 25, .color = palette::kOrange, .fit = {590, 34}};
 
@@ -64,10 +67,10 @@ int WorldBossRecieveWindow::InitViewRewards(engine::Node* sheet,
   for (int index = 0; index < count; ++index) {
     const Point icon = kFirstIcon + Point(grid.column_width * (index % grid.columns),
                                           kGridPitch * (index / grid.columns));
-    CreateRewardIcon_Spr(panel, rewards[index].type_reward, rewards[index].id, icon,
-                         0.7f * grid.scale);
-    CreateRewardInfoText(panel, rewards[index], icon + kInfoBesideIcon, palette::kWhite,
-                         grid.column_width - 70);
+    CreateRewardIcon_Spr(panel, rewards[index].type_reward, rewards[index].id, icon, grid.scale);
+    const int icon_width = static_cast<int>(kIconSize * grid.scale);
+    CreateRewardInfoText(panel, rewards[index], icon + Point(icon_width / 2 + kInfoGap, -kInfoRise),
+                         palette::kWhite, grid.column_width - icon_width - 2 * kInfoGap);
   }
   return top + (count / kTallFrom + 1) * (_RowHeight() + kGap);
 }
@@ -75,8 +78,9 @@ int WorldBossRecieveWindow::InitViewRewards(engine::Node* sheet,
 int WorldBossRecieveWindow::InitViewReward(engine::Node* sheet, const MsgReward& reward, int top) {
   engine::Sprite* panel = SpriteAddSprite(sheet, window_file(), kRow, {kRowX, top});
   SpriteAddSvLabeTTF(panel, reward.title, kTitleAt, kTitle);
-  CreateRewardIcon_Spr(panel, reward.type_reward, reward.id, kFirstIcon, 0.7f);
-  CreateRewardInfoText(panel, reward, kFirstIcon + kInfoBesideIcon, palette::kWhite, 480);
+  CreateRewardIcon_Spr(panel, reward.type_reward, reward.id, kFirstIcon);
+  CreateRewardInfoText(panel, reward, kFirstIcon + Point(kIconSize / 2 + kInfoGap, -kInfoRise),
+                       palette::kWhite, 480);
   return top + _RowHeight() + kGap;
 }
 

@@ -28,9 +28,9 @@ constexpr Point kResultPicture{320, 50};
 constexpr int kRowsTop = 130;
 constexpr int kRowX = 12;
 // Measured from a row's top-left corner.
-constexpr Point kRewardTitle{20, 10};
-constexpr Point kRewardIcon{80, 80};
-constexpr Point kRewardText{150, 66};
+constexpr Point kRewardTitle{20, 17};
+constexpr Point kRewardIcon{130, 108};
+constexpr Point kRewardText{210, 100};
 constexpr Point kHits{20, 15};
 constexpr Point kGoldAt{235, 72};
 constexpr Point kFoodAt{235, 112};
@@ -108,7 +108,7 @@ void RaidRewardWindow::InitViewReward(engine::Node* sheet) {
     engine::Sprite* row = SpriteAddSprite(sheet, window_file(), kRankedRow,
                                           {kRowX, kRowsTop + i * (row_height + 10)});
     SpriteAddSvLabeTTF(row, reward.title, kRewardTitle, kTitle);
-    CreateRewardIcon_Spr(row, reward.type_reward, reward.id, kRewardIcon, 0.7f);
+    CreateRewardIcon_Spr(row, reward.type_reward, reward.id, kRewardIcon);
     CreateRewardInfoText(row, reward, kRewardText, palette::kWhite, 400);
   }
 }

@@ -577,6 +577,12 @@ WindowRow::Step Reopened(std::function<void(standins::Account&)> change, WindowR
 
 void OpenWorldBoss(WindowWalk& walk) { walk.Open<WorldBossWindow>(&walk.scene(), kZ); }
 
+void OpenWorldBossResult(WindowWalk& walk) {
+  const standins::WorldBossLair& lair = Lair(walk);
+  walk.Open<WorldBossRecieveWindow>(&walk.scene(), lair.rewards, lair.damage_rewards,
+                                    lair.count_rewards, kZ);
+}
+
 void OpenDestructionEye(WindowWalk& walk, std::string phase) {
   const WonderEventModel& event = WonderEvent(walk, std::move(phase));
   const SvTileMap& map = *walk.Keep(NewWorldMap(walk));
@@ -1903,12 +1909,15 @@ const std::vector<WindowRow> kRows = {
                &walk.scene(), AniFileResourceManager::Get()->GetAnifileData("Common/rank"), kZ);
          },
      .states = {{"by attacks", TapOn("Attacks")}, {"the player's own place", TapOn("My rank")}}},
-    {"WorldBossRecieveWindow",
-     [](WindowWalk& walk) {
-       const standins::WorldBossLair& lair = Lair(walk);
-       walk.Open<WorldBossRecieveWindow>(&walk.scene(), lair.rewards, lair.damage_rewards,
-                                         lair.count_rewards, kZ);
-     }},
+    {.name = "WorldBossRecieveWindow",
+     .open = OpenWorldBossResult,
+     .states = {{"a block of seven ranked rewards",
+                 Reopened(
+                     [](standins::Account& account) {
+                       auto& lair = account.State<standins::WorldBossLair>();
+                       lair.damage_rewards.assign(7, lair.damage_rewards.front());
+                     },
+                     OpenWorldBossResult)}}},
     {.name = "WorldBossRewardWindow",
      .open =
          [](WindowWalk& walk) {
