@@ -32,9 +32,9 @@ constexpr Point kRewardTitle{20, 17};
 constexpr Point kRewardIcon{130, 108};
 constexpr Point kRewardText{210, 100};
 constexpr Point kHits{20, 15};
-constexpr Point kGoldAt{235, 72};
-constexpr Point kFoodAt{235, 112};
-constexpr Point kRaidText{20, 150};
+constexpr Point kGoldAt{235, 87};
+constexpr Point kFoodAt{235, 127};
+constexpr Point kRaidText{20, 155};
 
 constexpr TextStyle kResultText{.size = 25, .align = Align::Center};
 constexpr TextStyle kTitle{.size = 25, .color = palette::kOrange, .fit = {560, 34}};
