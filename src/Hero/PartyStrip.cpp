@@ -42,6 +42,7 @@ constexpr int kLentAlpha = 170;
 constexpr float kBigCheckScale = 0.5f;
 constexpr float kBigCheckGrowth = 3.0f;
 constexpr float kBigCheckTime = 0.2f;
+constexpr int kBigCheckOnCardZ = 50;  // Over the card's own parts.
 constexpr int kStatusRow = 13;
 constexpr TextStyle kLevel{.size = 25, .align = Align::Center};
 constexpr TextStyle kUnder{.size = 21, .align = Align::Center, .fit = {120, 36}};
@@ -100,6 +101,17 @@ int PartyStrip::built() const {
   return static_cast<int>(std::ranges::count_if(cards_, [](const auto& card) { return !!card; }));
 }
 
+namespace {
+
+// Where a point of a card's holder lies on the card, which is scaled there but not turned.
+engine::Vec2 OnCard(const engine::Node& card, engine::Vec2 in_holder) {
+  const engine::Vec2 origin = card.ToParent({0, 0});
+  const engine::Vec2 unit = card.ToParent({1, 1}) - origin;
+  return {(in_holder.x - origin.x) / unit.x, (in_holder.y - origin.y) / unit.y};
+}
+
+}  // namespace
+
 void PartyStrip::_Build(int index, bool placed) {
   const HeroModel& hero = *heroes_[index];
   const auto holder = engine::MakeRef<engine::Sprite>();
@@ -127,8 +139,17 @@ void PartyStrip::_Build(int index, bool placed) {
   }
   engine::Sprite* big = SpriteAddSprite(holder.get(), file, kBigCheck, kBigCheckAt,
                                         {.z = 5, .scale = kBigCheckScale});
-  if (!placed || !big) return;
-  SpriteSetScaleTo(big, kBigCheckGrowth * kBigCheckScale, kBigCheckScale,
+  if (!big || !card) return;
+  // The large check is a part of the card, so that it grows with the card in focus and stays
+  // beside its stars instead of falling over them.
+  const engine::Vec2 at = OnCard(*card, big->GetPosition());
+  const engine::RefPtr<engine::Sprite> check(big);
+  big->RemoveFromParent(engine::Cleanup::No);
+  card->AddChild(check, kBigCheckOnCardZ);
+  big->SetPosition(at);
+  big->SetScale(kBigCheckScale / kCardScale);
+  if (!placed) return;
+  SpriteSetScaleTo(big, kBigCheckGrowth * kBigCheckScale / kCardScale, kBigCheckScale / kCardScale,
                    {.duration = kBigCheckTime});
   SpriteChangeAlpha(big, 1);
   SpriteChangeAlphaTo(big, 255, {.duration = kBigCheckTime});
