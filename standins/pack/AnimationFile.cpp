@@ -196,9 +196,14 @@ std::string AnimationFile::Captions() const {
           const Image& image = *cut.image;
           const Box box{1.0 * image.x, 1.0 * image.y + cut.top, 1.0 * image.look.width,
                         1.0 * cut.height};
+          std::vector<Box> marks;
+          for (Box mark : PaintedEmoji(image.look)) {
+            mark.y -= cut.top;
+            if (mark.y + mark.height > 0 && mark.y < cut.height) marks.push_back(mark);
+          }
           lines += CaptionLine(SheetResource(image.sheet), box,
                                fmt::format("{}:{}:{}", file, row_number, number), part.Caption(),
-                               part.look.role);
+                               part.look.role, marks);
         }
       }
     }
@@ -227,11 +232,17 @@ Canvas AnimationFile::PaintSheet(size_t sheet) const {
 }
 
 std::string CaptionLine(const std::string& picture, Box cut, const std::string& id,
-                        std::string caption, const std::string& role) {
+                        std::string caption, const std::string& role,
+                        const std::vector<Box>& marks) {
   std::ranges::replace(caption, '\n', ' ');
   std::ranges::replace(caption, '\t', ' ');
-  return fmt::format("{}\t{:g}\t{:g}\t{:g}\t{:g}\t{}\t{}\t{}\n", picture, cut.x, cut.y, cut.width,
-                     cut.height, id, caption, role);
+  std::string places;
+  for (const Box& mark : marks) {
+    places += fmt::format("{}{:.0f},{:.0f},{:.0f},{:.0f}", places.empty() ? "" : " ", mark.x,
+                          mark.y, mark.width, mark.height);
+  }
+  return fmt::format("{}\t{:g}\t{:g}\t{:g}\t{:g}\t{}\t{}\t{}\t{}\n", picture, cut.x, cut.y,
+                     cut.width, cut.height, id, caption, role, places);
 }
 
 }  // namespace pack

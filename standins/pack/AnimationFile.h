@@ -54,7 +54,10 @@ class AnimationFile {
   std::vector<Sheet> sheets_;
 };
 
+// A line of the index of parts: where the part lies in its sheet, what it shows and what it is
+// for, and the emoji painted in it (`marks`, in the cut's own pixels).
 std::string CaptionLine(const std::string& picture, Box cut, const std::string& id,
-                        std::string caption, const std::string& role);
+                        std::string caption, const std::string& role,
+                        const std::vector<Box>& marks);
 
 }  // namespace pack

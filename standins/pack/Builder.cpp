@@ -171,7 +171,12 @@ class Builder {
       std::string recipe;
       for (const Part& part : picture.parts) {
         recipe += fmt::format("{},{},{}\n", part.x, part.y, part.look.Key());
-        captions_ += CaptionLine(resource, box, resource, part.Caption(), part.look.role);
+        std::vector<Box> marks = PaintedEmoji(part.look);
+        for (Box& mark : marks) {
+          mark.x += part.x;
+          mark.y += part.y;
+        }
+        captions_ += CaptionLine(resource, box, resource, part.Caption(), part.look.role, marks);
       }
       _Add(resource, {Hash(recipe), [&] { return PaintPicture(picture).Encode(resource); }});
     }

@@ -290,15 +290,27 @@ void Slash(const Brush& b) {
   }
 }
 
-void Scatter(const Brush& b, Dice& dice, Box area, double size) {
-  if (b.look.emoji.empty()) return;
+// Where a scene strews its emoji: over a landscape's near ground, larger towards the front, or
+// anywhere on a ground. Its own dice, so that the places can be told without painting.
+std::vector<Box> Strewn(const Look& look, Box box) {
+  std::vector<Box> places;
+  if (look.emoji.empty()) return places;
+  const bool landscape = look.role == "scene";
+  const Box area = landscape ? box.Band(0.58, 0.94) : box;
+  const double size = box.ShortSide() / (landscape ? 9 : 13);
+  Dice dice(look);
   const int count =
       std::clamp(static_cast<int>(area.width * area.height / (size * size * 7)), 3, 40);
   for (int i = 0; i < count; ++i) {
     const double down = (i + 0.5) / count, side = size * (0.7 + 0.5 * down);
     const double across = std::fmod(i * 0.618 + dice.Roll(0.05, 0.2), 1);
-    b.canvas.Emoji(b.look.emoji, Around(area.At(across, down), side, side));
+    places.push_back(Around(area.At(across, down), side, side));
   }
+  return places;
+}
+
+void Scatter(const Brush& b) {
+  for (const Box& place : Strewn(b.look, b.box)) b.canvas.Emoji(b.look.emoji, place);
 }
 
 void Vignette(const Brush& b) {
@@ -333,7 +345,7 @@ void Landscape(const Brush& b) {
     const Color land = haze.Mix(sky, 0.5).Mix(b.color, 0.25 + 0.75 * near).Darker(0.3 + 0.1 * near);
     b.canvas.Polygon(points).FillDown(b.box.Band(level, level + 0.35), {land, land.Darker(0.4)});
   }
-  Scatter(b, dice, b.box.Band(0.58, 0.94), size);
+  Scatter(b);
   Vignette(b);
 }
 
@@ -347,7 +359,7 @@ void Ground(const Brush& b) {
     const Color color = (i % 2 ? patch : b.color).Darker(dice.Roll(0.05, 0.6));
     b.canvas.Ellipse(spot).FillOutward(spot, {color.Alpha(0.55), color.Alpha(0)});
   }
-  Scatter(b, dice, b.box, b.box.ShortSide() / 13);
+  Scatter(b);
   Vignette(b);
 }
 
@@ -417,25 +429,31 @@ const std::map<std::string, Role> kRoles{
     {"blank", {Nothing, kWhite}},
 };
 
-void PaintContent(const Brush& b, const Role& role) {
-  const Look& look = b.look;
-  const double side = b.box.ShortSide();
-  Box picture = b.box.Inset(side * role.margin), caption = picture;
+// Where a role puts its picture (an emoji or a drawing) and its text.
+struct Places {
+  Box picture, caption;
+  Lettering lettering;
+};
+
+Places PlaceContent(const Look& look, const Role& role, Box box, Color color) {
+  const double side = box.ShortSide();
+  Box picture = box.Inset(side * role.margin), caption = picture;
   Lettering lettering{.size = std::clamp(side * 0.42, 16.0, 32.0), .color = kIvory};
   const bool both = !look.emoji.empty() && !look.text.empty();
   if (role.content == Content::Lettering) {
-    lettering = {.size = side * 1.1, .color = b.color, .serif = look.role == "text"};
-    if (look.role == "digit") lettering.size = b.box.height;
+    lettering = {.size = side * 1.1, .color = color, .serif = look.role == "text"};
+    if (look.role == "digit") lettering.size = box.height;
   } else if (role.content == Content::Title) {
-    caption = {100, 32, b.box.width - 200, 60};
+    caption = {100, 32, box.width - 200, 60};
     lettering = {.size = 40, .color = kIvory, .serif = true};
   } else if (role.content == Content::Scenery) {
+    picture = box;
     lettering = {.size = side / 9, .color = kGold, .serif = true};
   } else if ((both || !look.svg.empty()) && !look.text.empty() &&
-             (role.content == Content::Stacked || b.box.width < b.box.height * 1.6)) {
+             (role.content == Content::Stacked || box.width < box.height * 1.6)) {
     lettering.size = std::clamp(side * 0.2, 14.0, 40.0);
     const double height = lettering.size * 1.3;
-    caption = {4, b.box.height - height - side * role.margin / 3, b.box.width - 8, height};
+    caption = {4, box.height - height - side * role.margin / 3, box.width - 8, height};
     picture.y -= side * role.margin / 3;
     picture.height = caption.y + height * 0.2 - picture.y;
   } else if (both) {
@@ -446,10 +464,17 @@ void PaintContent(const Brush& b, const Role& role) {
   if (look.role == "bubble") lettering = {.size = lettering.size, .color = kInk, .outlined = false};
   if (look.text_size > 0) lettering.size = look.text_size;
   lettering.color = look.text_color.value_or(lettering.color);
+  return {picture, caption, lettering};
+}
 
-  if (!look.svg.empty()) b.canvas.Svg(look.svg, role.content == Content::Scenery ? b.box : picture);
-  if (!look.emoji.empty() && role.content != Content::Scenery) b.canvas.Emoji(look.emoji, picture);
-  if (!look.text.empty()) b.canvas.Text(look.text, caption, lettering);
+void PaintContent(const Brush& b, const Role& role) {
+  const Look& look = b.look;
+  const Places places = PlaceContent(look, role, b.box, b.color);
+  if (!look.svg.empty()) b.canvas.Svg(look.svg, places.picture);
+  if (!look.emoji.empty() && role.content != Content::Scenery) {
+    b.canvas.Emoji(look.emoji, places.picture);
+  }
+  if (!look.text.empty()) b.canvas.Text(look.text, places.caption, places.lettering);
 }
 
 }  // namespace
@@ -459,6 +484,17 @@ bool IsRole(const std::string& role) { return kRoles.contains(role); }
 bool IsPlate(const std::string& role) {
   return role == "dialog" || role == "note" || role == "panel" || role == "inset" ||
          role == "bubble";
+}
+
+std::vector<Box> PaintedEmoji(const Look& look) {
+  const Role& role = kRoles.at(look.role);
+  const Box box{0, 0, 1.0 * look.width, 1.0 * look.height};
+  if (role.content == Content::Scenery) return Strewn(look, box);
+  if (look.emoji.empty()) return {};
+  // The emoji's glyphs are about square, and are fitted into the picture's place.
+  const Box picture = PlaceContent(look, role, box, role.color).picture;
+  const double side = picture.ShortSide();
+  return {Around(picture.Center(), side, side)};
 }
 
 Canvas Paint(const Look& look) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Canvas.h"
 #include "Sources.h"
@@ -18,6 +19,9 @@ bool IsRole(const std::string& role);
 bool IsPlate(const std::string& role);
 
 Canvas Paint(const Look& look);
+// Where an image of `look` has its emoji painted, in its pixels: the one that it carries, or those
+// that a scene strews. The walk sees them as marks of their own.
+std::vector<Box> PaintedEmoji(const Look& look);
 Canvas PaintPicture(const Drawing& picture);
 
 }  // namespace pack

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <ranges>
 #include <regex>
 #include <set>
@@ -365,13 +366,14 @@ bool IsCutAtTheSide(const LaidOutPicture& picture) {
 }
 
 // A mark lying on a text covers it when neither holds the other: a count on a badge is laid out
-// so. Whether one holds the other is seen whole, before a scroll view cuts them.
+// so. An emoji that the pack painted in a picture holds no count, and hides a text wherever it
+// lies. Whether one holds the other is seen whole, before a scroll view cuts them.
 bool Covers(const LaidOut& mark, const Rect& mark_whole, const LaidOut& text,
-            const Rect& text_whole) {
+            const Rect& text_whole, bool painted = false) {
   if (IsCut(mark.rect, mark_whole) || IsCut(text.rect, text_whole)) return false;
   const Rect common = mark.rect.Intersection(text.rect);
   return common.width > 2 * kSlack && common.height > kSharedLeading * text.rect.height + kSlack &&
-         !IsInside(text_whole, mark_whole) && !IsInside(mark_whole, text_whole);
+         (painted || !IsInside(text_whole, mark_whole)) && !IsInside(mark_whole, text_whole);
 }
 
 // The item that a selection frame marks: what it overlaps most of its own size, of a size near
@@ -382,7 +384,7 @@ const LaidOutPicture* MarkedItem(const LaidOutPicture& outline,
   const LaidOutPicture* marked = nullptr;
   float most = 0;
   for (const LaidOutPicture& each : pictures) {
-    if (&each == &outline || each.role == "outline" || IsLettering(each.role) ||
+    if (&each == &outline || each.role == "outline" || IsLettering(each.role) || each.painted ||
         !OnOnePlane(*each.node, *outline.node)) {
       continue;
     }
@@ -394,6 +396,94 @@ const LaidOutPicture* MarkedItem(const LaidOutPicture& outline,
     }
   }
   return marked;
+}
+
+// A mark that the pack strewed over a scene, where the game lays nothing on purpose.
+bool IsStrewn(const LaidOutPicture& mark) {
+  return mark.painted && RoleOf(static_cast<const engine::Sprite&>(*mark.node)) == "scene";
+}
+
+// Marks that stand over another on purpose: a count's badge on the corner of its icon, reaching
+// past it by as much as half its own size; and a smaller mark laid on a larger one, as a check on
+// what it marks, a cursor on a castle or an icon on its plate. Nothing is laid on scenery.
+bool IsLaidOn(const LaidOutPicture& front, const LaidOutPicture& back) {
+  if (IsStrewn(back)) return false;
+  const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+  const Rect& under = back.whole;
+  const Vec2 middle = front.whole.Center();
+  if (front.role == "badge" && back.role != "badge" && area(front.whole) <= area(under)) {
+    const float x = front.whole.width / 2, y = front.whole.height / 2;
+    return Rect(under.x - x, under.y - y, under.width + 2 * x, under.height + 2 * y)
+        .Contains(middle);
+  }
+  return area(front.whole) <= area(under) / 2 && under.Contains(middle);
+}
+
+Rect Grown(const Rect& rect, float by) {
+  return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+// Side by side or one above the other, sharing most of their height or of their width.
+bool AreAbreast(const LaidOutPicture& a, const LaidOutPicture& b) {
+  const Rect common = a.seen.rect.Intersection(b.seen.rect);
+  return common.height > std::min(a.seen.rect.height, b.seen.rect.height) / 2 ||
+         common.width > std::min(a.seen.rect.width, b.seen.rect.width) / 2;
+}
+
+// An emoji's glyph is more often round than not, and a star is pointed: the corners of their
+// boxes are mostly empty.
+Rect InkOf(const LaidOutPicture& mark) {
+  if (mark.role != "emoji" && mark.role != "star") return mark.seen.rect;
+  const float corner = std::min(mark.whole.width, mark.whole.height) / 8;
+  return mark.seen.rect.Intersection({mark.whole.x + corner, mark.whole.y + corner,
+                                      mark.whole.width - 2 * corner,
+                                      mark.whole.height - 2 * corner});
+}
+
+// A plate drawn between two marks hides the one behind it where it covers it: the two do not meet.
+// A card is a frame round its content, and hides nothing.
+bool IsHiddenBetween(const Rect& common, int behind, int in_front,
+                     const std::vector<LaidOutPicture>& pictures,
+                     const std::unordered_map<const Node*, int>& drawn) {
+  return std::ranges::any_of(pictures, [&](const LaidOutPicture& each) {
+    const int at = drawn.at(each.node);
+    return IsSurface(each.role) && each.role != "card" && !each.painted && at > behind &&
+           at < in_front && IsInside(common, each.seen.rect, 0);
+  });
+}
+
+// Two marks over each other hide one another: each is a whole of its own, neither holds the
+// other, and they share more than a sliver; two plates, such as the name plates of the legions
+// that lead a season, run into one another as soon as they meet. The parts of one frame, such as
+// an emoji on its tile, are drawn together.
+std::vector<LayoutFault> MarksOverEachOther(const std::vector<LaidOutPicture>& pictures,
+                                            const std::unordered_map<const Node*, int>& drawn) {
+  std::vector<LayoutFault> faults;
+  // A badge is a plate, filled to its edges at any size.
+  const auto is_mark = [](const LaidOutPicture& each) {
+    const bool figure = each.whole.width > kLargestMark || each.whole.height > kLargestMark;
+    return IsMark(each.role) && !IsLettering(each.role) && (!figure || each.role == "badge") &&
+           !IsCut(each.seen.rect, each.whole);
+  };
+  for (auto a = pictures.begin(); a != pictures.end(); ++a) {
+    if (!is_mark(*a)) continue;
+    for (auto b = a + 1; b != pictures.end(); ++b) {
+      if (!is_mark(*b) || a->frame == b->frame || !OnOnePlane(*a->node, *b->node)) continue;
+      const bool a_in_front = drawn.at(a->node) > drawn.at(b->node);
+      const LaidOutPicture& front = a_in_front ? *a : *b;
+      const LaidOutPicture& back = a_in_front ? *b : *a;
+      // Two plates abreast read as one where they meet: they keep apart.
+      const bool plates = a->role == "badge" && b->role == "badge" && AreAbreast(*a, *b);
+      const float reach = plates ? kSlack : 0, sliver = plates ? kSlack : 2 * kSlack;
+      const Rect common = Grown(InkOf(*a), reach).Intersection(Grown(InkOf(*b), reach));
+      if (common.width > sliver && common.height > sliver && !IsInside(a->whole, b->whole) &&
+          !IsInside(b->whole, a->whole) && !IsLaidOn(front, back) &&
+          !IsHiddenBetween(common, drawn.at(back.node), drawn.at(front.node), pictures, drawn)) {
+        faults.push_back({"lies over", front.seen, back.seen});
+      }
+    }
+  }
+  return faults;
 }
 
 // A selection frame is drawn round the middle of its item, give or take its own border.
@@ -472,6 +562,33 @@ bool IsCutByOwnBox(const engine::Label& label) {
          lines.MaxY() > own.height + kSlack;
 }
 
+// The emoji that the pack painted inside larger pictures, as a padlock on a veil or tents strewn
+// over a landscape: marks drawn where their picture is, as parts of its frame. A mark's own emoji
+// is the mark.
+std::vector<LaidOutPicture> PaintedIn(const std::vector<LaidOutPicture>& pictures) {
+  std::vector<LaidOutPicture> painted;
+  for (const LaidOutPicture& picture : pictures) {
+    // A ground is a map's floor: what the map places stands on its strewn stones as on the
+    // ground itself.
+    if (IsMark(picture.role) || picture.role == "ground") continue;
+    const auto& sprite = static_cast<const engine::Sprite&>(*picture.node);
+    for (const Rect& local : PaintedMarks(sprite)) {
+      const Rect whole =
+          ToScreen(engine::MapRect(local, [&](Vec2 at) { return sprite.ToWorld(at); }));
+      const auto shown = Clip(sprite, whole);
+      if (!shown || !Overlaps(*shown, Canvas())) continue;
+      painted.push_back({.node = picture.node,
+                         .role = "emoji",
+                         .seen = {fmt::format("emoji painted in {}", picture.seen.name), *shown},
+                         .whole = whole,
+                         .frame = picture.frame,
+                         .frame_whole = picture.frame_whole,
+                         .painted = true});
+    }
+  }
+  return painted;
+}
+
 }  // namespace
 
 std::vector<LaidOutText> LayoutWatch::Texts(bool cut_by_own_box) const {
@@ -520,6 +637,8 @@ std::vector<LaidOutPicture> LayoutWatch::Pictures() const {
     picture.seen.name =
         caption.empty() ? fmt::format("{} picture", picture.role) : Quoted(picture.role, caption);
   }
+  std::vector<LaidOutPicture> painted = PaintedIn(pictures);
+  pictures.insert(pictures.end(), painted.begin(), painted.end());
   return pictures;
 }
 
@@ -854,7 +973,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
       // A count laid on its own tile, of which the mark is a part.
       if (mark.frame != mark.node && IsInside(Letters(text.whole), mark.frame_whole)) continue;
       const LaidOut letters{text.seen.name, Letters(text.seen.rect)};
-      if (Covers(mark.seen, mark.whole, letters, Letters(text.whole))) {
+      if (Covers(mark.seen, mark.whole, letters, Letters(text.whole), mark.painted)) {
         faults.push_back({"lies over", mark.seen, text.seen});
       }
     }
@@ -868,6 +987,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
       }
     }
   }
+  std::ranges::move(MarksOverEachOther(pictures, drawn), std::back_inserter(faults));
   // A text across the edge of a panel, a row, a card or a button: the "Sell" of a list over its
   // frame, a question over its answers. The parts of one frame, such as a band above a panel, are
   // seen whole.

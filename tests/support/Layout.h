@@ -67,6 +67,9 @@ struct LaidOutPicture {
   // one part.
   const engine::Node* frame;
   engine::Rect frame_whole;
+  // An emoji that the pack painted inside a larger picture, `node`, which the walk sees as a mark
+  // of its own: it is its own frame.
+  bool painted = false;
 };
 
 class LayoutWatch;
@@ -95,9 +98,10 @@ class LayoutWatch {
 
   // Texts outside their box, their panel or the screen, across the edge of a panel or a button,
   // too small, overlapping, showing a text key or an unfilled format; marks (icons, badges, digits)
-  // or other pictures drawn over a text or a number; a gauge across the edge of a picture; a
-  // selection frame off the middle of its item; a panel off the screen or past its window's frame;
-  // buttons overlapping, off the screen or reaching out of the panel, row or card they stand on.
+  // or other pictures drawn over a text or a number, and marks over one another; a gauge across
+  // the edge of a picture; a selection frame off the middle of its item; a panel off the screen or
+  // past its window's frame; buttons overlapping, off the screen or reaching out of the panel, row
+  // or card they stand on.
   std::vector<LayoutFault> Check(const LayoutRules& rules = {}) const;
   // Presses each button at its centre, sees which buttons it reached, and lets go without a click.
   std::vector<LayoutFault> CheckTaps(Player& player) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -25,6 +26,7 @@ struct Caption {
   std::string source;
   std::string text;
   std::string role;
+  std::vector<Rect> marks;  // In the part's pixels, y down.
 };
 
 using TextureRect = std::array<int, 4>;
@@ -42,7 +44,14 @@ Captions ReadCaptions() {
     fields >> rect[0] >> rect[1] >> rect[2] >> rect[3] >> std::ws;
     std::getline(fields, caption.source, '\t');
     std::getline(fields, caption.text, '\t');
-    std::getline(fields, caption.role);
+    std::getline(fields, caption.role, '\t');
+    for (std::string place; fields >> place;) {
+      Rect mark;
+      if (std::sscanf(place.c_str(), "%f,%f,%f,%f", &mark.x, &mark.y, &mark.width, &mark.height) ==
+          4) {
+        caption.marks.push_back(mark);
+      }
+    }
     captions.emplace(rect, std::move(caption));
   }
   return captions;
@@ -166,6 +175,23 @@ void AddJoinedLines(std::vector<Seen>& seen) {
 std::string RoleOf(const engine::Sprite& sprite) {
   const std::vector<const Caption*> captions = CaptionsOf(sprite);
   return captions.empty() ? std::string() : captions.front()->role;
+}
+
+std::vector<Rect> PaintedMarks(const engine::Sprite& sprite) {
+  std::vector<Rect> marks;
+  const std::vector<const Caption*> captions = CaptionsOf(sprite);
+  if (captions.empty()) return marks;
+  const Rect cut = sprite.GetTextureRect();
+  const engine::Size own = sprite.GetContentSize();
+  const float x_scale = own.width / cut.width, y_scale = own.height / cut.height;
+  for (const Rect& mark : captions.front()->marks) {
+    Rect local{mark.x * x_scale, own.height - mark.MaxY() * y_scale, mark.width * x_scale,
+               mark.height * y_scale};
+    if (sprite.IsFlippedX()) local.x = own.width - local.MaxX();
+    if (sprite.IsFlippedY()) local.y = own.height - local.MaxY();
+    marks.push_back(local);
+  }
+  return marks;
 }
 
 std::vector<Seen> Look() {

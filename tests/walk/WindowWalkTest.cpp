@@ -86,6 +86,13 @@ const std::map<std::string_view, std::vector<std::pair<std::string_view, std::st
            "a gift's description is centred in a box of 560 x 200 at 140 below its frame's top, "
            "whose upper part lies on the title's band: a description from outside that fills the "
            "box reaches the title"}}},
+        {"DepositView",
+         {{"lies over star picture",
+           "in the sale, a piece's price plate lays its coin at the corner where the piece's grade "
+           "stars stand"}}},
+        {"DungeonBonusWindow",
+         {{"lies over emoji \"Open chest\"",
+           "an opened chest holds its reward: the reward's picture rises out of it"}}},
         {"EquipInfoWindow",
          {{"text \"Weapon\"",
            "the slots' names stand at fixed heights, and the first comes a little closer to its "

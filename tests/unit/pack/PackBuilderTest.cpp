@@ -40,7 +40,9 @@ class PackBuilderTest : public testing::Test {
 };
 
 TEST_F(PackBuilderTest, FeaturesShareTablesTextsAndAnimationFiles) {
-  Write("a/a.pack", "[Ui.any]\n0,0 10x20 corner box name=Left\n[packaged]\nTable/*.csv\n");
+  Write("a/a.pack",
+        "[Ui.any]\n0,0 10x20 corner box name=Left\n1,0 100x60 corner box emoji=🔒 name=Locked\n"
+        "[packaged]\nTable/*.csv\n");
   Write("b/b.pack", "[Ui.any]\n2,1-2 30x10 center button text=Yes|\"Not now\"\n");
   Write("a/tables/Unit.csv", "id,name\n1,Pike\n");
   Write("b/tables/Unit.csv", "# Ranged\nid,name\n2,Bow\n");
@@ -53,8 +55,11 @@ TEST_F(PackBuilderTest, FeaturesShareTablesTextsAndAnimationFiles) {
   EXPECT_EQ(table, "id,name,\n1,Pike,\n2,Bow,\n");
   EXPECT_EQ(Read("out/download/Table/Text/Localized_kr.dst"),
             "\"GAP\" = \" a = b \";\n\"OK\" = \"OK\";\n");
-  EXPECT_THAT(Read("out/captions.tsv"), AllOf(HasSubstr("\t10\t20\tUi:0:0\tLeft\tbox\n"),
-                                              HasSubstr("\t30\t10\tUi:2:2\tNot now\tbutton\n")));
+  // The last column is where an emoji is painted within the part, for the walk to see it as a mark.
+  EXPECT_THAT(Read("out/captions.tsv"),
+              AllOf(HasSubstr("\t10\t20\tUi:0:0\tLeft\tbox\t\n"),
+                    HasSubstr("\t100\t60\tUi:1:0\tLocked\tbox\t28,8,43,43\n"),
+                    HasSubstr("\t30\t10\tUi:2:2\tNot now\tbutton\t\n")));
 }
 
 // A file whose captions are given in a language has a copy, with them, in that language's folder
@@ -72,9 +77,9 @@ TEST_F(PackBuilderTest, CaptionsInALanguageMakeTheFilesCopyInItsFolder) {
   EXPECT_FALSE(Exists("out/download/Localization/KR/Plain.any"));
   EXPECT_NE(Read("out/packaged/Localization/KR/Ui_sheet0.png"), Read("out/packaged/Ui_sheet0.png"));
   const std::string captions = Read("out/captions.tsv");
-  EXPECT_THAT(captions,
-              AllOf(HasSubstr("Localization/KR/Ui_sheet0.png\t"),
-                    HasSubstr("\tUi:0:1\t아니요\tbutton\n"), HasSubstr("\tUi:0:1\tNo\tbutton\n")));
+  EXPECT_THAT(captions, AllOf(HasSubstr("Localization/KR/Ui_sheet0.png\t"),
+                              HasSubstr("\tUi:0:1\t아니요\tbutton\t\n"),
+                              HasSubstr("\tUi:0:1\tNo\tbutton\t\n")));
   EXPECT_EQ(captions.find("아니요"), captions.rfind("아니요")) << "once, for both halves";
 }
 
