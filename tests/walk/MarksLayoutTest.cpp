@@ -49,7 +49,9 @@ TEST_F(MarksLayoutTest, AnEmojiPaintedInAPictureLiesOverATextAndAMark) {
   Add(kProtectedRound, {116, 316});
   Add(kClassBadge, {480, 580});
   Add(kProtectedRound, {496, 596});  // Its padlock over most of the badge.
-  const std::vector<support::LayoutFault> faults = Faults();
+  std::vector<support::LayoutFault> faults = Faults();
+  // The round picture itself hides the text too, which is another check's.
+  std::erase_if(faults, [](const auto& fault) { return fault.problem != "lies over"; });
   EXPECT_THAT(
       faults,
       testing::UnorderedElementsAre(
