@@ -176,7 +176,7 @@ void HeroView::_CreateTrainingBar() {
   }
   level_line_ = CreateSvLabelEx(layer, {}, bar_->At(375, 26), kLevelLine);
   level_bar_ = std::make_unique<PercentBar>(layer, GetAniFile(AniFile::CardCommon), kLevelGauge,
-                                            bar_->At(370, 60));
+                                            bar_->At(370, 52));
 }
 
 void HeroView::_ShowTraining() {

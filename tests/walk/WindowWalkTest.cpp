@@ -47,10 +47,17 @@ TEST(WindowTable, NamesEveryWindowOfTheGameOnce) {
 
 // ---- The walk ----
 
+// Both attendance calendars lay out a day alike.
+constexpr std::string_view kCountOnACard =
+    "a day's count stands 40 right of and 30 below its reward's middle, on the corner of a picture "
+    "80 wide: a hero's card, whose face fills the whole square, has its foot under the count";
+
 // What the walk would take for a fault, but the window's design places so on purpose: a part of
 // the description, and why.
 const std::map<std::string_view, std::vector<std::pair<std::string_view, std::string_view>>>
     kMeantSo = {
+        {"AttendanceWindow", {{"text \"x1\"", kCountOnACard}}},
+        {"AttendancePrivateRewardWindow", {{"text \"x1\"", kCountOnACard}}},
         {"CityWindowLordInfo",
          {{"emoji \"Rank up\"",
            "the mark of a rank's change stands in the blanks that its bracket, \"(     6)\", "
@@ -102,9 +109,8 @@ const std::map<std::string_view, std::vector<std::pair<std::string_view, std::st
 // Faults that the walk has found and that are being mended: a part of each one's description. The
 // walk reports them without failing, and fails on any other. A mended window leaves this list.
 const std::map<std::string_view, std::vector<std::string_view>> kNotYetMended = {
-    {"AttendancePrivateRewardWindow", {"text \"x1\""}},
-    {"AttendanceWindow", {"text \"x1\""}},
-    {"CityWindowKnight", {"panel picture", "crosses the edge"}},
+    // The training bar, 190 high, over the picker's foot and its list's last card at 1080.
+    {"CityWindowKnight", {"panel picture (0,890 720x190)"}},
     {"ItemView", {"icon \"🗡️\"", "text \"4/10\"", "panel picture", "text \"Evolves"}},
 };
 
