@@ -58,11 +58,11 @@ class PlacedWindow : public WindowView {
   Button button_;
 };
 
-// The small button is 160 x 56.
+// The small button is 110 x 56.
 const Placed kPlaced[] = {
-    {"AButtonOverTheRightRim", Kind::Button, {-78, -200}, true},
-    {"AButtonThreePointsOntoTheRim", Kind::Button, {-83, -200}, true},
-    {"AButtonSevenPointsInsideTheRim", Kind::Button, {-93, -200}, false},
+    {"AButtonOverTheRightRim", Kind::Button, {-53, -200}, true},
+    {"AButtonThreePointsOntoTheRim", Kind::Button, {-58, -200}, true},
+    {"AButtonSevenPointsInsideTheRim", Kind::Button, {-68, -200}, false},
     {"AButtonTwelvePointsAboveTheFoot", Kind::Button, {-350, -40}, false},
     {"ATextOnTheGemOfACornerAndOffTheRim", Kind::Text, {-15, -16}, true},
     {"AButtonAcrossTheFoot", Kind::Button, {-350, -20}, true},
