@@ -242,7 +242,7 @@ void ItemView::CreateMileage(Sprite* card, const MsgPick& pick) {
                                   pick.need_mileage),
                      kMileageCounterAt, style);
   SpriteAddSvLabeTTF(plate, XeLocalizedString(equip ? "PICK_EQUIP_WARNING" : "PICK_HERO_WARNING"),
-                     kMileageWarningAt, kPickNote);
+                     kMileageWarningAt, kMileageWarning);
   SpriteAddSvLabeTTF(plate, StringFormat("%d/%d", pick.pick_mileage, pick.need_mileage),
                      kMileageCountAt, style.Aligned(Align::Right));
 }

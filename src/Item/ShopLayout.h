@@ -62,7 +62,7 @@ constexpr Point WarningAt(int card_height) { return {20, card_height - 40}; }
 constexpr Point MileageAt(int card_height) { return {16, card_height - 96}; }
 inline constexpr Point kMileageCounterAt{14, 8};
 inline constexpr Point kMileageWarningAt{14, 44};
-inline constexpr Point kMileageCountAt{486, 8};
+inline constexpr Point kMileageCountAt{406, 8};
 inline constexpr Color kEquipMileageColor{130, 200, 255};
 inline constexpr Color kHeroMileageColor{255, 186, 0};
 
@@ -125,7 +125,9 @@ inline constexpr TextStyle kCashPrice{.size = 25, .align = Align::Center, .fit =
 inline constexpr TextStyle kPickNote{.size = 20, .color = palette::kCream, .fit = {440, 30}};
 inline constexpr TextStyle kLockText{.size = 20, .color = palette::kCream, .fit = {290, 30}};
 inline constexpr TextStyle kBadgeText{.size = 20, .color = palette::kCream, .fit = {200, 30}};
-inline constexpr TextStyle kMileageText{.size = 22, .fit = {360, 32}};
+inline constexpr TextStyle kMileageText{.size = 22, .fit = {320, 32}};
+// The warning under it, inside the counter's plate.
+inline constexpr TextStyle kMileageWarning = kPickNote.Fitted({392, 30});
 inline constexpr TextStyle kOldPrice{.size = 20, .color = palette::kGrey, .align = Align::Center};
 inline constexpr TextStyle kRuneCount{.size = 31, .color = palette::kCream, .fit = {260, 44}};
 inline constexpr TextStyle kBonus{.size = 22, .color = palette::kLime, .fit = {260, 32}};

@@ -111,7 +111,8 @@ const std::map<std::string_view, std::vector<std::pair<std::string_view, std::st
 const std::map<std::string_view, std::vector<std::string_view>> kNotYetMended = {
     // The training bar, 190 high, over the picker's foot and its list's last card at 1080.
     {"CityWindowKnight", {"panel picture (0,890 720x190)"}},
-    {"ItemView", {"icon \"🗡️\"", "text \"4/10\"", "panel picture", "text \"Evolves"}},
+    // The shop's sliding bars, 131 high, over the frame's foot and the list's last row at 1080.
+    {"ItemView", {"panel picture (0,949 720x131)"}},
 };
 
 struct Walked {
