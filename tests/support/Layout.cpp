@@ -111,8 +111,11 @@ void Collect(const Node& node, std::vector<const Node*>& nodes) {
   for (const auto& child : node.GetChildren()) Collect(*child, nodes);
 }
 
+// Where each node is drawn, back to front.
+using DrawnOrder = std::unordered_map<const Node*, int>;
+
 // Back to front, as the engine draws: the children below zero, the node, then the others.
-void Draw(const Node& node, std::unordered_map<const Node*, int>& order) {
+void Draw(const Node& node, DrawnOrder& order) {
   const auto& children = node.GetChildren();
   const auto in_front =
       std::ranges::find_if(children, [](const auto& child) { return child->GetZOrder() >= 0; });
@@ -121,14 +124,20 @@ void Draw(const Node& node, std::unordered_map<const Node*, int>& order) {
   for (auto child = in_front; child != children.end(); ++child) Draw(**child, order);
 }
 
-std::unordered_map<const Node*, int> DrawOrder() {
-  std::unordered_map<const Node*, int> order;
+DrawnOrder DrawOrder() {
+  DrawnOrder order;
   if (!engine::Director::Exists()) return order;
   const engine::Director& director = engine::Director::Get();
   if (const Node* scene = director.GetRunningScene()) Draw(*scene, order);
   Draw(director.GetOverlayRoot(), order);
   return order;
 }
+
+bool IsInFront(const DrawnOrder& drawn, const Node& a, const Node& b) {
+  return drawn.at(&a) > drawn.at(&b);
+}
+
+float Area(const Rect& rect) { return rect.width * rect.height; }
 
 std::vector<const Node*> AllNodes() {
   std::vector<const Node*> nodes;
@@ -380,7 +389,6 @@ bool Covers(const LaidOut& mark, const Rect& mark_whole, const LaidOut& text,
 // its own.
 const LaidOutPicture* MarkedItem(const LaidOutPicture& outline,
                                  const std::vector<LaidOutPicture>& pictures) {
-  const auto area = [](const Rect& rect) { return rect.width * rect.height; };
   const LaidOutPicture* marked = nullptr;
   float most = 0;
   for (const LaidOutPicture& each : pictures) {
@@ -388,8 +396,8 @@ const LaidOutPicture* MarkedItem(const LaidOutPicture& outline,
         !OnOnePlane(*each.node, *outline.node)) {
       continue;
     }
-    const float share = area(each.seen.rect.Intersection(outline.seen.rect)) / area(each.seen.rect);
-    const float size = area(each.seen.rect) / area(outline.seen.rect);
+    const float share = Area(each.seen.rect.Intersection(outline.seen.rect)) / Area(each.seen.rect);
+    const float size = Area(each.seen.rect) / Area(outline.seen.rect);
     if (share > 0.5f && size > 0.4f && size < 1.6f && share * size > most) {
       most = share * size;
       marked = &each;
@@ -408,15 +416,14 @@ bool IsStrewn(const LaidOutPicture& mark) {
 // what it marks, a cursor on a castle or an icon on its plate. Nothing is laid on scenery.
 bool IsLaidOn(const LaidOutPicture& front, const LaidOutPicture& back) {
   if (IsStrewn(back)) return false;
-  const auto area = [](const Rect& rect) { return rect.width * rect.height; };
   const Rect& under = back.whole;
   const Vec2 middle = front.whole.Center();
-  if (front.role == "badge" && back.role != "badge" && area(front.whole) <= area(under)) {
+  if (front.role == "badge" && back.role != "badge" && Area(front.whole) <= Area(under)) {
     const float x = front.whole.width / 2, y = front.whole.height / 2;
     return Rect(under.x - x, under.y - y, under.width + 2 * x, under.height + 2 * y)
         .Contains(middle);
   }
-  return area(front.whole) <= area(under) / 2 && under.Contains(middle);
+  return Area(front.whole) <= Area(under) / 2 && under.Contains(middle);
 }
 
 Rect Grown(const Rect& rect, float by) {
@@ -443,8 +450,7 @@ Rect InkOf(const LaidOutPicture& mark) {
 // A plate drawn between two marks hides the one behind it where it covers it: the two do not meet.
 // A card is a frame round its content, and hides nothing.
 bool IsHiddenBetween(const Rect& common, int behind, int in_front,
-                     const std::vector<LaidOutPicture>& pictures,
-                     const std::unordered_map<const Node*, int>& drawn) {
+                     const std::vector<LaidOutPicture>& pictures, const DrawnOrder& drawn) {
   return std::ranges::any_of(pictures, [&](const LaidOutPicture& each) {
     const int at = drawn.at(each.node);
     return IsSurface(each.role) && each.role != "card" && !each.painted && at > behind &&
@@ -457,7 +463,7 @@ bool IsHiddenBetween(const Rect& common, int behind, int in_front,
 // that lead a season, run into one another as soon as they meet. The parts of one frame, such as
 // an emoji on its tile, are drawn together.
 std::vector<LayoutFault> MarksOverEachOther(const std::vector<LaidOutPicture>& pictures,
-                                            const std::unordered_map<const Node*, int>& drawn) {
+                                            const DrawnOrder& drawn) {
   std::vector<LayoutFault> faults;
   // A badge is a plate, filled to its edges at any size.
   const auto is_mark = [](const LaidOutPicture& each) {
@@ -469,7 +475,7 @@ std::vector<LayoutFault> MarksOverEachOther(const std::vector<LaidOutPicture>& p
     if (!is_mark(*a)) continue;
     for (auto b = a + 1; b != pictures.end(); ++b) {
       if (!is_mark(*b) || a->frame == b->frame || !OnOnePlane(*a->node, *b->node)) continue;
-      const bool a_in_front = drawn.at(a->node) > drawn.at(b->node);
+      const bool a_in_front = IsInFront(drawn, *a->node, *b->node);
       const LaidOutPicture& front = a_in_front ? *a : *b;
       const LaidOutPicture& back = a_in_front ? *b : *a;
       // Two plates abreast read as one where they meet: they keep apart.
@@ -685,8 +691,8 @@ namespace {
 
 // Where the first dialog that came since `began` is drawn: what is drawn before it lies behind it.
 // -1 without one.
-int CoveredBelow(const std::vector<LaidOutPicture>& pictures,
-                 const std::unordered_map<const Node*, int>& drawn, const LayoutWatch& began) {
+int CoveredBelow(const std::vector<LaidOutPicture>& pictures, const DrawnOrder& drawn,
+                 const LayoutWatch& began) {
   int covered_below = -1;
   for (const LaidOutPicture& each : pictures) {
     if (!IsWindowFrame(each.role) || !began.IsNew(*each.node)) continue;
@@ -694,12 +700,6 @@ int CoveredBelow(const std::vector<LaidOutPicture>& pictures,
     covered_below = covered_below < 0 ? at : std::min(covered_below, at);
   }
   return covered_below;
-}
-
-using DrawnOrder = std::unordered_map<const Node*, int>;
-
-bool IsInFront(const DrawnOrder& drawn, const Node& a, const Node& b) {
-  return drawn.at(&a) > drawn.at(&b);
 }
 
 // Pictures that let what lies under them show through: a selection frame, a glow, rays, a ring, a
@@ -798,7 +798,6 @@ void FindButtonsOffTheirSurface(const std::vector<LaidOutButton>& buttons,
         button.item ? static_cast<const Node*>(button.item) : button.button->GetSprite();
     if (!look || !node || button.is_exit || !drawn.contains(node)) continue;
     if (const auto shown = Clip(*node, *look); !shown || IsCut(*shown, *look)) continue;
-    const auto area = [](const Rect& rect) { return rect.width * rect.height; };
     const LaidOutPicture* surface = nullptr;
     for (const LaidOutPicture& each : pictures) {
       if (!IsSurface(each.role) || IsWindowFrame(each.role) || each.role == "banner" ||
@@ -807,7 +806,7 @@ void FindButtonsOffTheirSurface(const std::vector<LaidOutButton>& buttons,
           !each.frame_whole.Contains(look->Center())) {
         continue;
       }
-      if (!surface || area(each.frame_whole) < area(surface->frame_whole)) surface = &each;
+      if (!surface || Area(each.frame_whole) < Area(surface->frame_whole)) surface = &each;
     }
     if (surface && !IsInside(*look, surface->frame_whole)) {
       faults.push_back({"reaches out of", LaidOut{button.seen.name, *look},
@@ -830,7 +829,7 @@ const engine::ScrollView* MapOf(const Node& node) {
 // been panned under them and is not on the screen; one that they hide in part still is. Each
 // picture in front cuts away the band of it that it covers from edge to edge.
 bool IsPannedUnder(const Node& node, Rect seen, const std::vector<LaidOutPicture>& pictures,
-                   const std::unordered_map<const Node*, int>& drawn) {
+                   const DrawnOrder& drawn) {
   const engine::ScrollView* map = MapOf(node);
   if (!map || !drawn.contains(&node)) return false;
   for (bool cut = true; cut && seen.width > kSlack && seen.height > kSlack;) {
@@ -865,7 +864,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   const Rect canvas = Canvas();
   // A panel that a state opened over its window hides the window behind it: what is drawn before
   // the panel's frame is left out.
-  const std::unordered_map<const Node*, int> drawn = DrawOrder();
+  const DrawnOrder drawn = DrawOrder();
   std::vector<LaidOutPicture> pictures = Pictures();
   const int covered_below =
       rules.state_began ? CoveredBelow(pictures, drawn, *rules.state_began) : -1;
@@ -960,13 +959,12 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
 
   // A text laid over a mark, as a count over its icon, is meant to be read there; a mark drawn
   // over a text hides it.
-  const auto in_front = [&](const Node& a, const Node& b) { return drawn.at(&a) > drawn.at(&b); };
   for (const LaidOutPicture& mark : pictures) {
     if (!IsMark(mark.role) || mark.whole.width > kLargestMark || mark.whole.height > kLargestMark) {
       continue;
     }
     for (const LaidOutText& text : texts) {
-      if (IsUnder(*text.label, {mark.node}) || !in_front(*mark.node, *text.label) ||
+      if (IsUnder(*text.label, {mark.node}) || !IsInFront(drawn, *mark.node, *text.label) ||
           !OnOnePlane(*mark.node, *text.label)) {
         continue;
       }
@@ -979,7 +977,8 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     }
     for (const LaidOutPicture& lettering : pictures) {
       if (&lettering == &mark || !IsLettering(lettering.role) || IsLettering(mark.role) ||
-          !in_front(*mark.node, *lettering.node) || !OnOnePlane(*mark.node, *lettering.node)) {
+          !IsInFront(drawn, *mark.node, *lettering.node) ||
+          !OnOnePlane(*mark.node, *lettering.node)) {
         continue;
       }
       if (Covers(mark.seen, mark.whole, lettering.seen, lettering.whole)) {
@@ -1018,7 +1017,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     if (!IsTopBar(bar.seen.rect, canvas)) continue;
     for (const LaidOutPicture& surface : pictures) {
       if (!IsSurface(surface.role) || surface.role == "dialog" || &surface == &bar ||
-          !in_front(*bar.node, *surface.node) || IsUnder(*surface.node, {bar.node})) {
+          !IsInFront(drawn, *bar.node, *surface.node) || IsUnder(*surface.node, {bar.node})) {
         continue;
       }
       const Rect hidden = surface.seen.rect.Intersection(bar.seen.rect);
@@ -1040,9 +1039,8 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   // The window's frame: the largest of the dialogs, which its panels lie on.
   const LaidOutPicture* dialog = nullptr;
   for (const LaidOutPicture& each : pictures) {
-    const auto area = [](const Rect& rect) { return rect.width * rect.height; };
     if (IsWindowFrame(each.role) &&
-        (!dialog || area(each.frame_whole) > area(dialog->frame_whole))) {
+        (!dialog || Area(each.frame_whole) > Area(dialog->frame_whole))) {
       dialog = &each;
     }
   }
@@ -1079,12 +1077,12 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     std::vector<const LaidOutPicture*> laid_over;
     for (const LaidOutPicture& surface : pictures) {
       if (IsSurface(surface.role) && surface.frame != window.frame &&
-          in_front(*surface.node, *window.frame)) {
+          IsInFront(drawn, *surface.node, *window.frame)) {
         laid_over.push_back(&surface);
       }
     }
     const auto on_border = [&](const Node& node, const Rect& seen, const Rect& whole) {
-      return in_front(node, *window.frame) && OnOnePlane(node, *window.node) &&
+      return IsInFront(drawn, node, *window.frame) && OnOnePlane(node, *window.node) &&
              !IsCut(seen, whole) && window.frame_whole.Contains(seen.Center()) &&
              StandsOn(border, seen, laid_over);
     };
@@ -1162,7 +1160,7 @@ std::vector<LayoutFault> LayoutWatch::CheckTapsSince(Player& player,
   const Rect canvas = Canvas();
   // A window that builds its page again and then asks a question over it: the new page lies behind
   // the question, which takes the taps there.
-  const std::unordered_map<const Node*, int> drawn = DrawOrder();
+  const DrawnOrder drawn = DrawOrder();
   const int covered_below = CoveredBelow(Pictures(), drawn, earlier);
   const auto is_covered = [&](const Node* node) {
     return node && covered_below >= 0 && drawn.contains(node) && drawn.at(node) < covered_below;
