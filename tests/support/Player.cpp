@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/backend/ImageCodec.h"
+#include "support/DrawnRecord.h"
 #include "support/Phone.h"
 
 namespace support {
@@ -71,6 +72,7 @@ void Player::Screenshot(std::string_view name) const {
   const auto directory = std::filesystem::path(BuildDirectory()).replace_filename("screenshots");
   std::filesystem::create_directories(directory);
   EXPECT_TRUE(engine::SavePng(phone_.Capture(), directory / fmt::format("{}.png", name)));
+  SaveDrawnRecord(name);
 }
 
 void Player::Tap(std::string_view name) { TapAt(WaitForRest(name)); }

@@ -54,7 +54,7 @@ class Player {
   Sighting Find(std::string_view name) const;
   // Whole matches only, back to front.
   std::vector<Seen> FindAll(std::string_view name) const;
-  // Writes build/screenshots/`name`.png.
+  // Writes build/screenshots/`name`.png, and beside it `name`.tsv, the record of what it shows.
   void Screenshot(std::string_view name) const;
   void SetTakesScreenshots(bool takes) { takes_screenshots_ = takes; }
 

@@ -177,6 +177,14 @@ std::string RoleOf(const engine::Sprite& sprite) {
   return captions.empty() ? std::string() : captions.front()->role;
 }
 
+std::vector<Seen> PackPartsOf(const engine::Sprite& sprite) {
+  std::vector<Seen> parts;
+  for (const Caption* caption : CaptionsOf(sprite)) {
+    parts.push_back({caption->text, caption->source, {}, caption->role});
+  }
+  return parts;
+}
+
 std::vector<Rect> PaintedMarks(const engine::Sprite& sprite) {
   std::vector<Rect> marks;
   const std::vector<const Caption*> captions = CaptionsOf(sprite);

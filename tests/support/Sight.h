@@ -27,6 +27,9 @@ struct Seen {
 // What a part of the pack is for, as its manifest says: "icon", "outline", "panel"... Empty for a
 // sprite that is not one.
 std::string RoleOf(const engine::Sprite& sprite);
+// What the pack says of the sprite's picture, once for each frame that shares it: its source,
+// caption and role, with no bounds. Empty for a sprite that is no part of the pack.
+std::vector<Seen> PackPartsOf(const engine::Sprite& sprite);
 // Where the pack painted an emoji inside the sprite's picture, in the sprite's own space (y up,
 // over its content size): the padlock on a veil, the tents strewn over a landscape.
 std::vector<engine::Rect> PaintedMarks(const engine::Sprite& sprite);

@@ -14,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "robustness/LongRun.h"
 #include "standins/server/Account.h"
+#include "support/DrawnRecord.h"
 #include "support/Layout.h"
 #include "walk/GameSources.h"
 #include "walk/WindowWalk.h"
@@ -169,6 +170,15 @@ class WindowWalkTest : public WindowWalk, public testing::WithParamInterface<Wal
     }
   }
 
+  // A screenshot at the middle height, and at every height the record of what was drawn.
+  void Picture(const std::string& name) const {
+    if (GetParam().height == 1280) {
+      player.Screenshot(name);
+    } else {
+      support::SaveDrawnRecord(name);
+    }
+  }
+
   // Within the frames that a window takes to close.
   void ExpectClosed(std::string_view by) {
     for (int frame = 0; frame < kClosingFrames && !IsFinished(); ++frame) player.WaitFrames(1);
@@ -190,7 +200,7 @@ TEST_P(WindowWalkTest, OpensInsideTheScreenAndLeaves) {
   support::LayoutWatch watch;
   OpenTheWindow();
   if (HasFatalFailure()) return;
-  if (GetParam().height == 1280) player.Screenshot(ScreenshotName(""));
+  Picture(ScreenshotName(""));
 
   Report(watch.Check(), "layout");
   std::vector<LayoutFault> taps = watch.CheckTaps(player);
@@ -241,7 +251,7 @@ TEST_P(WindowWalkTest, LaysOutEveryStateItReaches) {
     std::string what(state.name);
     std::ranges::replace_if(
         what, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    if (GetParam().height == 1280) player.Screenshot(ScreenshotName("-" + what));
+    Picture(ScreenshotName("-" + what));
     Report(watch.Check({.state_began = &began}), what + "-layout");
     std::vector<LayoutFault> taps = watch.CheckTapsSince(player, began);
     if (!row.unpolled_buttons.empty()) {

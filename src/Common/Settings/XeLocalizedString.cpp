@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "Common/Settings/LocalizedTextFile.h"
+#include "Common/Settings/LookedUpTexts.h"
 #include "Common/Settings/SvPathGetter.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -44,6 +45,7 @@ constexpr Category kCategories[] = {
 constexpr char kFileSuffix[] = "kr.dst";
 
 std::array<LocalizedTexts, std::size(kCategories)> g_tables;
+std::unordered_map<std::string, LocalizedSource> g_looked_up;
 
 std::size_t IndexOf(std::string_view name) {
   const auto* found = std::ranges::find_if(kCategories, [name](const Category& category) {
@@ -69,6 +71,7 @@ std::optional<std::string> FindLocalizedString(std::string_view key, std::string
   if (table.empty()) LoadLocalizedStringTable(index);
   const auto found = table.find(key);
   if (found == table.end()) return std::nullopt;
+  g_looked_up.try_emplace(found->second, LocalizedSource{found->first, kCategories[index].name});
   return found->second;
 }
 
@@ -80,4 +83,9 @@ std::string XeLocalizedString(std::string_view key, std::string_view category) {
   return std::string(key);
 }
 
-void ClearLocalizedStringTables() { g_tables = {}; }
+void ClearLocalizedStringTables() {
+  g_tables = {};
+  g_looked_up.clear();
+}
+
+const std::unordered_map<std::string, LocalizedSource>& LookedUpTexts() { return g_looked_up; }
