@@ -87,8 +87,9 @@ constexpr TextStyle kLevel{.size = 19, .color = palette::kOrange};
 constexpr TextStyle kName{.size = 19, .color = palette::kBody, .fit = {110, 26}};
 constexpr CaptionStyle kToggleCaption{.size = 25, .color = palette::kBlack};
 
-// The fort's own request: a refusal or a lost answer closes the window.
-constexpr AwaitOptions kFortRequest{.refusal = OnRefusal::Close, .failure = OnFailure::Close};
+// The fort's own request: a refusal closes the window; a failed transfer is the request object's,
+// back to the title.
+constexpr AwaitOptions kFortRequest{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
 
 bool BothLords(const MsgCtfBattle& fight) {
   return !fight.win_lord.id.empty() && !fight.lose_lord.id.empty();

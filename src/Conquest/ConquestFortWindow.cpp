@@ -140,9 +140,11 @@ bool ConquestFortWindow::IsMine(const MsgCtfFortMember& member) const {
 
 // ---- Requests ----
 
+// The fort that did not get through closes the window, after the network failure popup.
 void ConquestFortWindow::SendNet_Fort() {
-  SvNetAPI::Create().legion_ctffort({.fort_id = fort_id_},
-                                    Await(&ConquestFortWindow::OnSuccess_Fort));
+  SvNetAPI::Create().legion_ctffort(
+      {.fort_id = fort_id_},
+      Await(&ConquestFortWindow::OnSuccess_Fort, {.failure = OnFailure::Close}));
 }
 
 void ConquestFortWindow::OnSuccess_Fort(const MsgLegionCtffortResponse& reply) {

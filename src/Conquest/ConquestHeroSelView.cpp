@@ -77,9 +77,10 @@ constexpr TextStyle kSlotNumberText{.size = 23, .color = {108, 88, 69}, .align =
 constexpr TextStyle kTotalsText{.size = 23, .fit = {300, 32}};
 constexpr CaptionStyle kSortCaption{.size = 23};
 
-// What the picker's requests do when refused or lost: the heroes' list and the party's own
-// close the window, as does a party refused on sending; a withdrawal refused leaves it as it was.
-constexpr AwaitOptions kOpening{.refusal = OnRefusal::Close, .failure = OnFailure::Close};
+// What the picker's requests do when refused: the heroes' list and the party's own close the
+// window, as does a party refused on sending; a withdrawal refused leaves it as it was. A failed
+// transfer of any of them is the request object's, back to the title.
+constexpr AwaitOptions kOpening{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
 
 const char* TitleOf(HERO_CONQUEST_VIEW_TYPE type) {
   switch (type) {

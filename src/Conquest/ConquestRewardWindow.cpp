@@ -504,8 +504,11 @@ void ConquestRewardWindow::_PauseOwnLists(bool paused) {
   if (list_) list_->SetTouchEnabled(!paused);
 }
 
+// A claim that did not get through leaves the window idle, for another claim, after the network
+// failure popup.
 void ConquestRewardWindow::SendNet_Reward() {
-  SvNetAPI::Create().legion_ctfreward(Await(&ConquestRewardWindow::OnSuccess_Reward));
+  SvNetAPI::Create().legion_ctfreward(
+      Await(&ConquestRewardWindow::OnSuccess_Reward, {.failure = OnFailure::Resume}));
 }
 
 void ConquestRewardWindow::OnSuccess_Reward(const MsgLegionCtfrewardResponse& reply) {

@@ -292,9 +292,11 @@ void ChaoscubeWindow::_PollDiscountGone() {
 // --- The server ---
 
 // The window is built only once the list says which frame it needs; until then it is busy, and
-// a refused or failed list closes it before it was ever seen.
+// a refused or failed list closes it before it was ever seen, the failed one after the network
+// failure popup.
 void ChaoscubeWindow::SendNet_Info() {
-  SvNetAPI::Create().item_chaoscubeinfo(Await(&ChaoscubeWindow::OnSuccess_Info));
+  SvNetAPI::Create().item_chaoscubeinfo(
+      Await(&ChaoscubeWindow::OnSuccess_Info, {.failure = OnFailure::Close}));
 }
 
 void ChaoscubeWindow::OnSuccess_Info(const MsgItemChaoscubeinfoResponse& reply) {

@@ -41,8 +41,10 @@ constexpr TextStyle kNobody{.size = 29,
 CubeHistoryView::CubeHistoryView(engine::Node* parent, const MsgChaosCube& cube, int z)
     : cube_file_(AniFileResourceManager::Get()->GetAnifileData(kCubeFile)) {
   Init(parent, kWindowFrame, z);
-  SvNetAPI::Create().item_chaoscubehistory({.cube_id = cube.id},
-                                           Await(&CubeHistoryView::OnSuccess_History));
+  // A list that did not get through closes the window, after the network failure popup.
+  SvNetAPI::Create().item_chaoscubehistory(
+      {.cube_id = cube.id},
+      Await(&CubeHistoryView::OnSuccess_History, {.failure = OnFailure::Close}));
 }
 
 CubeHistoryView::~CubeHistoryView() = default;

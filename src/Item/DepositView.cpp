@@ -672,9 +672,11 @@ void DepositView::OnSuccess_Inventory(const MsgItemInventoryResponse& reply) {
   _Idle();
 }
 
+// A list that did not get through leaves the window idle, after the network failure popup.
 void DepositView::SendNet_EquipList() {
   _Idle();
-  SvNetAPI::Create().hero_equiplist(Await(&DepositView::OnSuccess_EquipList));
+  SvNetAPI::Create().hero_equiplist(
+      Await(&DepositView::OnSuccess_EquipList, {.failure = OnFailure::Resume}));
 }
 
 // A refusal is logged with what the server said, and leaves the window idle.

@@ -52,8 +52,9 @@ constexpr TextStyle kLabel{.size = 21, .color = palette::kOrange, .align = Align
 constexpr TextStyle kValue{.size = 21, .color = kBody, .fit = {255, 30}};
 constexpr Color kToggleColor{19, 65, 71};
 
-// A refused ranking closes the window, as a failed one does after the standard popup.
-constexpr AwaitOptions kRanking{.refusal = OnRefusal::Close, .failure = OnFailure::Close};
+// A refused ranking closes the window; a failed transfer is the request object's, back to the
+// title.
+constexpr AwaitOptions kRanking{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
 
 }  // namespace
 

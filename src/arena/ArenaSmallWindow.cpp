@@ -116,8 +116,10 @@ int ArenaSmallWindow::ProcLogic() {
 
 // ---- Requests ----
 
+// The first list that did not get through closes the window, after the network failure popup.
 void ArenaSmallWindow::SendNet_Index() {
-  SvNetAPI::Create().arena_index(Await(&ArenaSmallWindow::OnSuccess_Index));
+  SvNetAPI::Create().arena_index(
+      Await(&ArenaSmallWindow::OnSuccess_Index, {.failure = OnFailure::Close}));
 }
 
 void ArenaSmallWindow::SendNet_Refresh() {

@@ -71,11 +71,12 @@ ChampsHighlight::ChampsHighlight(engine::Node* parent, int z) {
 
 ChampsHighlight::~ChampsHighlight() = default;
 
-// A list that cannot be had closes the window, even after a replay.
+// A refused list closes the window, even after a replay; a failed transfer is the request
+// object's, back to the title.
 void ChampsHighlight::SendNet_List() {
   SvNetAPI::Create().champs_replaylist(
       Await(&ChampsHighlight::OnSuccess_List,
-            {.refusal = OnRefusal::Close, .failure = OnFailure::Close}));
+            {.refusal = OnRefusal::Close, .failure = OnFailure::Title}));
 }
 
 void ChampsHighlight::OnSuccess_List(const MsgChampsReplaylistResponse& reply) {

@@ -73,12 +73,13 @@ ChampsReplayWindow::ChampsReplayWindow(engine::Node* parent, int z,
 
 ChampsReplayWindow::~ChampsReplayWindow() = default;
 
-// A match that cannot be had closes the window, and no battle is played.
+// A refused match closes the window, and no battle is played; a failed transfer is the request
+// object's, back to the title.
 void ChampsReplayWindow::SendNet_Replay() {
   SvNetAPI::Create().champs_replay(
       {.replay_id = entry_.replay_id},
       Await(&ChampsReplayWindow::OnSuccess_Replay,
-            {.refusal = OnRefusal::Close, .failure = OnFailure::Close}));
+            {.refusal = OnRefusal::Close, .failure = OnFailure::Title}));
 }
 
 void ChampsReplayWindow::OnSuccess_Replay(const MsgChampsReplayResponse& reply) {

@@ -40,6 +40,10 @@ constexpr TextStyle kPrice{.size = 23, .color = palette::kWhite};
 constexpr CaptionStyle kAbovePrice{.size = 26, .offset = {0, 12}};
 constexpr CaptionStyle kSortCaption{.size = 25};
 
+// A joining or a bought chance that did not get through shows the network failure popup and
+// leaves the choice as it was, for another try.
+constexpr AwaitOptions kBackToTheChoice{.failure = OnFailure::Resume};
+
 }  // namespace
 
 PrepareJoinWindow::PrepareJoinWindow(engine::Node* parent, int z, ChampsJoinData data)
@@ -200,7 +204,7 @@ void PrepareJoinWindow::_PollQuestion() {
 
 void PrepareJoinWindow::SendNet_Join() {
   SvNetAPI::Create().champs_join({.hero_ids = selection_},
-                                 Await(&PrepareJoinWindow::OnSuccess_Join));
+                                 Await(&PrepareJoinWindow::OnSuccess_Join, kBackToTheChoice));
 }
 
 void PrepareJoinWindow::OnSuccess_Join(const MsgChampsJoinResponse& reply) {
@@ -209,7 +213,8 @@ void PrepareJoinWindow::OnSuccess_Join(const MsgChampsJoinResponse& reply) {
 }
 
 void PrepareJoinWindow::SendNet_AddChance() {
-  SvNetAPI::Create().champs_joinchanceadd(Await(&PrepareJoinWindow::OnSuccess_AddChance));
+  SvNetAPI::Create().champs_joinchanceadd(
+      Await(&PrepareJoinWindow::OnSuccess_AddChance, kBackToTheChoice));
 }
 
 void PrepareJoinWindow::OnSuccess_AddChance(const MsgChampsJoinchanceaddResponse& reply) {

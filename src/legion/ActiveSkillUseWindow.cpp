@@ -123,9 +123,11 @@ int ActiveSkillUseWindow::ProcLogic() {
   return 0;
 }
 
+// A use that did not get through leaves the window idle, after the network failure popup.
 void ActiveSkillUseWindow::SendNet_Use() {
-  SvNetAPI::Create().legion_activeskill({.skill_id = skill_._id},
-                                        Await(&ActiveSkillUseWindow::OnSuccess_Use));
+  SvNetAPI::Create().legion_activeskill(
+      {.skill_id = skill_._id},
+      Await(&ActiveSkillUseWindow::OnSuccess_Use, {.failure = OnFailure::Resume}));
 }
 
 void ActiveSkillUseWindow::OnSuccess_Use(const MsgLegionActiveskillResponse& reply) {

@@ -15,8 +15,9 @@ namespace {
 
 constexpr Frame kWindow{13, 4};
 constexpr char kTicket[] = "ITEM024";
-// A failed call of either request ends the window.
-constexpr AwaitOptions kEnds{.refusal = OnRefusal::Close, .failure = OnFailure::Close};
+// A refusal of either request ends the window; a failed transfer is the request object's, back to
+// the title.
+constexpr AwaitOptions kEnds{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
 
 // From the frame's top-left corner.
 constexpr Point kWait{68, 140};

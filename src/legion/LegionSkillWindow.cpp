@@ -112,9 +112,10 @@ constexpr CaptionStyle kListCaption{.size = 25, .fit = {110, 40}};
 constexpr const char* kTabCaptions[] = {"LEGION_ACTIVE", "LEGION_PASSIVE", "LEGION_WAREHOUSE"};
 constexpr const char* kPageCaptions[kPassivePages] = {"ABUNDANCE", "LEGION_BATTLE"};
 
-// The skills that open the window: a refusal or a failure ends it before it shows. The shop and
-// the ranking return to the window either way.
-constexpr AwaitOptions kSkills{.refusal = OnRefusal::Close, .failure = OnFailure::Close};
+// The skills that open the window: a refusal ends it before it shows. The shop and the ranking
+// return to the window when refused. A failed transfer of any of them is the request object's,
+// back to the title.
+constexpr AwaitOptions kSkills{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
 
 std::string Legion(std::string_view key) { return XeLocalizedString(key, text_table::kLegion); }
 

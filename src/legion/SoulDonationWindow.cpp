@@ -91,8 +91,10 @@ void SoulDonationWindow::_PollIdle() {
 
 void SoulDonationWindow::SendNet_Donation(int quantity) {
   quantity_ = quantity;
-  SvNetAPI::Create().legion_buyseal({.item_id = offer_.id, .item_count = quantity},
-                                    Await(&SoulDonationWindow::OnSuccess_Donation));
+  // A donation that did not get through leaves the window idle, after the network failure popup.
+  SvNetAPI::Create().legion_buyseal(
+      {.item_id = offer_.id, .item_count = quantity},
+      Await(&SoulDonationWindow::OnSuccess_Donation, {.failure = OnFailure::Resume}));
 }
 
 void SoulDonationWindow::OnSuccess_Donation(const MsgLegionBuysealResponse& reply) {

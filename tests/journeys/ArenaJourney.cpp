@@ -4,6 +4,7 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
+#include "Common/Navigation/SceneTags.h"
 #include "messages/ArenaMessages.h"
 #include "standins/server/services/Arena.h"
 #include "support/CityJourney.h"
@@ -112,6 +113,21 @@ TEST_F(ArenaJourney, AHungryArmyIsWarnedAndTheRestEndsByItself) {
   player.Screenshot("arena-no-food");
   EXPECT_EQ(server.Count("arena.battle"), 0);
   EXPECT_FALSE(player.Sees("Battle Tactics"));
+}
+
+// The arena's first list that does not get through ends the arena after the network failure popup,
+// and the lord is back where he came from rather than at the title.
+TEST_F(ArenaJourney, AFirstListThatDoesNotGetThroughEndsTheArena) {
+  server.Break("arena.index", standins::Fault::Drop());
+  Scenes().PushArena();
+  player.WaitFor("The server could not be reached.");
+  EXPECT_FALSE(player.Sees("Returning to the title screen."));
+  player.Tap("OK");
+  player.WaitUntilGone("The server could not be reached.");
+  WaitForScene(scene_tags::kCity.scene);
+  EXPECT_FALSE(player.Sees("Fights left today: 5 / 5"));
+  OpenArena();
+  EXPECT_TRUE(player.Sees("Lv.31 Morcant"));
 }
 
 }  // namespace

@@ -37,6 +37,24 @@ class ChampsJourney : public support::CityJourney {
   }
 };
 
+// A joining that does not get through is told by the network failure popup, not the way back to the
+// title, and the chosen heroes stay chosen for another try.
+TEST_F(ChampsJourney, AJoiningThatDoesNotGetThroughKeepsTheChoiceForAnotherTry) {
+  EnterArena();
+  for (const char* face : kRoster) player.Tap(face);
+  server.Break("champs.join", standins::Fault::Drop());
+  player.Tap("Enter");
+  player.WaitFor("The server could not be reached.");
+  EXPECT_FALSE(player.Sees("Returning to the title screen."));
+  player.Tap("OK");
+  player.WaitUntilGone("The server could not be reached.");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Heroes chosen 5 / 5"));
+  player.Tap("Enter");
+  player.WaitFor("Searching for a worthy opponent...");
+  EXPECT_EQ(server.Count("champs.join"), 2);
+}
+
 TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   EnterArena();
   player.Screenshot("champs-join");

@@ -3,6 +3,7 @@
 #include "Common/Models/GameController.h"
 #include "Conquest/ConquestRewardWindow.h"
 #include "messages/LegionMessages.h"
+#include "standins/server/services/Conquest.h"
 #include "standins/server/services/ConquestWindows.h"
 #include "support/Stage.h"
 
@@ -71,19 +72,37 @@ TEST_F(ConquestRewardWindowTest, AClaimFromTheLiveWindowClosesItAsReceived) {
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
 }
 
-// A refused claim leaves the window as it was, and the claim can be made again.
-TEST_F(ConquestRewardWindowTest, ARefusedClaimCanBeRepeated) {
-  auto& window = OpenAndKeep<ConquestRewardWindow>(ctf_, &scene(), true, 10);
-  player.WaitFor("Receive");
-  server.Break("legion.ctfreward", standins::Fault::Refuse("The treasurer is away."));
-  player.Tap("Receive");
-  player.WaitFor("The treasurer is away.");
-  player.WaitUntilGone("The treasurer is away.");
-  player.Settle();
-  player.Tap("Receive");
-  player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
-  EXPECT_TRUE(window.received());
-  EXPECT_EQ(server.Count("legion.ctfreward"), 2);
+// A refused claim, or one that did not get through, leaves the window as it was, and the claim can
+// be made again; the lost one is told by the network failure popup, not the way back to the title.
+TEST_F(ConquestRewardWindowTest, ARefusedOrLostClaimCanBeRepeated) {
+  const struct {
+    standins::Fault fault;
+    const char* told;
+    const char* dismiss;  // What the player taps to close the message.
+  } cases[] = {{standins::Fault::Refuse("The treasurer is away."), "The treasurer is away.",
+                "The treasurer is away."},
+               {standins::Fault::Drop(), "The server could not be reached.", "OK"}};
+  int claims = 0;
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.told);
+    server.Edit([](standins::Account& account) {
+      account.State<standins::Conquest>().reward_taken = false;
+    });
+    auto& window = OpenAndKeep<ConquestRewardWindow>(ctf_, &scene(), true, 10);
+    player.WaitFor("Receive");
+    server.Break("legion.ctfreward", one.fault);
+    player.Tap("Receive");
+    player.WaitFor(one.told);
+    ASSERT_FALSE(player.Sees("Returning to the title screen."));  // The window would be gone.
+    player.Tap(one.dismiss);
+    player.WaitUntilGone(one.told);
+    player.Settle();
+    EXPECT_FALSE(window.received());
+    player.Tap("Receive");
+    player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
+    EXPECT_TRUE(window.received());
+    EXPECT_EQ(server.Count("legion.ctfreward"), claims += 2);
+  }
 }
 
 // A record without both legions has no head, but its tabs are still drawn.

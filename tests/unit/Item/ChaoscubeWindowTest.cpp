@@ -20,12 +20,27 @@ TEST(CubePrizePlaces, TwoAndThreePrizesSpreadAndOthersStayInTheMiddle) {
 
 using ChaoscubeWindowTest = support::Stage;
 
-TEST_F(ChaoscubeWindowTest, ARefusedListEndsTheWindowUnseen) {
+// A list refused, or one that did not get through, ends the window before it was seen; the lost
+// one with the network failure popup, not on the way back to the title.
+TEST_F(ChaoscubeWindowTest, ARefusedOrLostListEndsTheWindowUnseen) {
   SignIn();
-  server.Break("item.chaoscubeinfo", Fault::Refuse("No cubes today."));
-  Open<ChaoscubeWindow>(&scene(), 10);
-  player.Tap("No cubes today.");
-  EXPECT_EQ(open_windows(), 0);
+  const struct {
+    Fault fault;
+    const char* told;
+    const char* dismiss;  // What the player taps to close the message.
+  } cases[] = {{Fault::Refuse("No cubes today."), "No cubes today.", "No cubes today."},
+               {Fault::Drop(), "The server could not be reached.", "OK"}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.told);
+    server.Break("item.chaoscubeinfo", one.fault);
+    Open<ChaoscubeWindow>(&scene(), 10);
+    player.WaitFor(one.told);
+    player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
+    EXPECT_FALSE(player.Sees("Open"));
+    EXPECT_FALSE(player.Sees("Returning to the title screen."));
+    player.Tap(one.dismiss);
+    player.WaitUntilGone(one.told);
+  }
 }
 
 TEST_F(ChaoscubeWindowTest, AFreeOpeningComesBeforeTicketsAndAnEndedCubeCanStillBeAskedFor) {

@@ -47,4 +47,32 @@ TEST_F(DepositViewTest, OkHandsTheTouchedPieceToTheVault) {
   EXPECT_EQ(picker.GetSelected().id, id);
 }
 
+// The items' list opens the window, and without it the window closes; the equipment's list only
+// fills a tab, and without it the window stays, for another tab. Either shows the network failure
+// popup rather than going back to the title.
+TEST_F(DepositViewTest, AListThatDoesNotGetThroughIsToldAndOnlyTheItemsCloseTheWindow) {
+  server.Break("item.inventory", standins::Fault::Drop());
+  Open<DepositView>(&scene(), 10, false);
+  player.WaitFor("The server could not be reached.");
+  EXPECT_FALSE(player.Sees("Returning to the title screen."));
+  player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
+  player.Tap("OK");
+  player.WaitUntilGone("The server could not be reached.");
+
+  Open<DepositView>(&scene(), 10, false);
+  player.WaitFor("Items");
+  server.Break("hero.equiplist", standins::Fault::Drop());
+  player.Tap("Weapon");
+  player.WaitFor("The server could not be reached.");
+  EXPECT_FALSE(player.Sees("Returning to the title screen."));
+  player.Tap("OK");
+  player.WaitUntilGone("The server could not be reached.");
+  EXPECT_EQ(open_windows(), 1);
+  player.Tap("Armour");
+  player.WaitUntil("the list again", [&] { return server.Count("hero.equiplist") == 2; });
+  player.Settle();
+  player.Tap("Weapon");
+  player.WaitFor("EquipIcon/SWORD_LEG.PNG");
+}
+
 }  // namespace

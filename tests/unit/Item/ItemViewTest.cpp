@@ -18,12 +18,26 @@ class ItemViewTest : public support::Stage {
   }
 };
 
-TEST_F(ItemViewTest, ARefusedListClosesTheShop) {
+// A list refused, or one that did not get through, closes the shop after its message; the lost one
+// after the network failure popup, not on the way back to the title.
+TEST_F(ItemViewTest, ARefusedOrLostListClosesTheShop) {
   SignIn();
-  server.Break("item.shop", Fault::Refuse("The shop is shut."));
-  OpenShop(ShopTab::Pick);
-  player.Tap("The shop is shut.");
-  EXPECT_EQ(open_windows(), 0);
+  const struct {
+    Fault fault;
+    const char* told;
+    const char* dismiss;  // What the player taps to close the message.
+  } cases[] = {{Fault::Refuse("The shop is shut."), "The shop is shut.", "The shop is shut."},
+               {Fault::Drop(), "The server could not be reached.", "OK"}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.told);
+    server.Break("item.shop", one.fault);
+    OpenShop(ShopTab::Pick);
+    player.WaitFor(one.told);
+    player.WaitUntil("the shop to close", [&] { return open_windows() == 0; });
+    EXPECT_FALSE(player.Sees("Returning to the title screen."));
+    player.Tap(one.dismiss);
+    player.WaitUntilGone(one.told);
+  }
 }
 
 TEST_F(ItemViewTest, TheRuneTabAloneShowsTheVipBarAtOnceAndTheFullShopOnlyOnATab) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "legion/LegionSkillWindow.h"
 #include "messages/LegionMessages.h"
@@ -104,6 +105,54 @@ TEST_F(LegionSkillWindowTest, AnOfferWithoutAPriceStillShowsItsRow) {
   player.Tap("Soul Shop");
   player.WaitFor("Silver Seal");
   EXPECT_EQ(player.FindAll("Donate").size(), 3u);
+}
+
+// A use of a skill or a donation whose call does not get through shows the network failure popup,
+// not the way back to the title, and leaves its window where it was, to be tried again.
+TEST_F(LegionSkillWindowTest, AUseOrADonationThatDoesNotGetThroughCanBeTriedAgain) {
+  const struct {
+    const char* method;
+    std::function<void()> reach;  // To the window that sends the call.
+    std::function<void()> send;
+    const char* done;
+  } cases[] = {
+      {"legion.activeskill", [&] { player.TapBeside("Select", "Rally"); },
+       [&] { player.Tap("Use"); }, "The legion's skill is in force."},
+      {"legion.buyseal",
+       [&] {
+         player.Tap("Soul Shop");
+         player.WaitFor("Bronze Seal");
+         const auto donate = player.FindAll("Donate");
+         const auto souls = std::ranges::min(
+             donate, {}, [](const auto& one) { return std::pair(one.bounds.y, -one.bounds.x); });
+         player.TapAt(souls.bounds.Center());
+         player.WaitFor("The price");
+       },
+       [&] {
+         TapLowest("Donate");
+         player.Tap("Donate 2");
+         player.Tap("OK");
+       },
+       "You donated Bronze Seal x2."},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.method);
+    OpenBook();
+    one.reach();
+    player.Settle();
+    server.Break(one.method, standins::Fault::Drop());
+    one.send();
+    player.WaitFor("The server could not be reached.");
+    EXPECT_FALSE(player.Sees("Returning to the title screen."));
+    player.Tap("OK");
+    player.WaitUntilGone("The server could not be reached.");
+    player.Settle();
+    one.send();
+    player.WaitFor(one.done);
+    EXPECT_EQ(server.Count(one.method), 2);
+    Restart();
+    SignIn();
+  }
 }
 
 TEST_F(LegionSkillWindowTest, ARefusedBookNeverOpens) {
