@@ -18,7 +18,6 @@ constexpr double kLimit = 1.02;
 constexpr int kEarlyRounds = 20;
 constexpr int kRounds = 200;
 constexpr float kTopSpeed = 18;
-constexpr int kBattleFrames = 7200;
 constexpr int kFramesBetweenDraws = 60;  // Drawing them all in software would take an hour.
 
 double ResidentMegabytes() {
