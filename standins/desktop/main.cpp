@@ -21,15 +21,13 @@
 #include "standins/desktop/JavaSide.h"
 #include "standins/desktop/LaunchOptions.h"
 #include "standins/desktop/LocalWorld.h"
+#include "standins/desktop/ServerPorts.h"
 #include "standins/desktop/TutorialMemory.h"
 
 namespace standins {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The profile remembers the address of the server that was chosen, so that has to stay the same.
-constexpr int kFirstPort = 28480;
 
 void PostStartNotice(Account& account) {
   MsgNoticeBanner& notice = account.setting.url_setting.notice_banners.emplace_back();
@@ -41,17 +39,11 @@ void PostStartNotice(Account& account) {
 
 // A profile made on an earlier run knows the server by its ports, so the server takes no others.
 void StartLocalWorld(std::optional<LocalWorld>& world, const std::string& profile) {
-  try {
+  StartOnProfilePorts(profile, [&](int first_port) {
     world.emplace(ServerOptions{.demo = {.tutorial = NeedsTutorial(profile)},
                                 .server_names = {"Dawnreach", "Emberfall"},
-                                .first_port = kFirstPort});
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format(
-        "the development server cannot start: {}. It needs ports {} and {}, which a profile "
-        "remembers as its server's address; close the program that holds them, such as another "
-        "./run",
-        error.what(), kFirstPort, kFirstPort + 1));
-  }
+                                .first_port = first_port});
+  });
 }
 
 std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options) {
