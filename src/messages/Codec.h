@@ -23,8 +23,9 @@ inline constexpr size_t kMaxListLength = 65'536;
 // of the largest body that is taken (16 MiB) as dense as that makes 24 MiB.
 inline constexpr size_t kMaxDecodedBytes = size_t{64} << 20;
 
-// Merges a JSON object into the record. A member that is absent, null or of the wrong kind leaves
-// its field and flag alone, except that a bool is false for anything but true. Lists are never
+// Merges a JSON object into the record. A member that is absent, null or of the wrong kind, such as
+// a number that its field cannot hold, leaves its field and flag alone, except that a bool is false
+// for anything but true. Lists are never
 // flagged: judge them by their length. False, with the record half read and `refusal` saying why,
 // when a list is longer than kMaxListLength or the text decodes to more than kMaxDecodedBytes.
 bool ReadJson(RecordRef record, const JsonValue& json, std::string* refusal = nullptr);

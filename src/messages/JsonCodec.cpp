@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "messages/Codec.h"
 
@@ -54,11 +55,12 @@ struct ValueReader {
     return true;
   }
 
+  // A number that the field cannot hold is of the wrong kind too: wrapped, it would be another.
   template <std::signed_integral Integer>
   bool operator()(Integer& value) const {
-    if (json.IsInt64()) {
+    if (json.IsInt64() && std::in_range<Integer>(json.GetInt64())) {
       value = static_cast<Integer>(json.GetInt64());
-    } else if (json.IsUint64()) {
+    } else if (json.IsUint64() && std::in_range<Integer>(json.GetUint64())) {
       value = static_cast<Integer>(json.GetUint64());
     } else {
       return false;

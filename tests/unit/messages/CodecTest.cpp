@@ -65,9 +65,16 @@ TEST(Codec, JsonReaderTakesMembersOfTheRightNameAndKind) {
       {R"({"level":1,"level":2,"exp":null,"exp":3})", R"({"level":1})"},
       {R"({"is_locked":true})", R"({"is_locked":true})"},
       {R"({"is_locked":1,"has_P":"true"})", R"({"is_locked":false,"has_P":false})"},
-      {R"({"hp":5000000000,"hp_64":5000000000})", R"({"hp":705032704,"hp_64":5000000000})"},
+      {R"({"hp":5000000000,"hp_64":5000000000})", R"({"hp_64":5000000000})"},
       {R"({"hp":-1,"hp_64":-1})", R"({"hp":-1,"hp_64":-1})"},
-      {R"({"hp":18446744073709551614})", R"({"hp":-2})"},
+      // A number that its field cannot hold is left out, as one of the wrong kind is.
+      {R"({"hp":2147483647,"exp":-2147483648})", R"({"exp":-2147483648,"hp":2147483647})"},
+      {R"({"hp":2147483648,"exp":-2147483649})", "{}"},
+      {R"({"hp":18446744073709551614})", "{}"},
+      {R"({"hp_64":9223372036854775807,"hp_max_64":-9223372036854775808})",
+       R"({"hp_64":9223372036854775807,"hp_max_64":-9223372036854775808})"},
+      {R"({"hp_64":9223372036854775808,"hp_max_64":-9223372036854775809})", "{}"},
+      {R"({"hp_64":18446744073709551615,"hp":1e300,"exp":-1e300})", "{}"},
       {R"({"id":"영웅\u0000rest"})", R"({"id":"영웅"})"},
       {R"({"time_bonus":{}})", R"({"time_bonus":{}})"},
       {R"({"traits":[]})", "{}"},
@@ -75,6 +82,10 @@ TEST(Codec, JsonReaderTakesMembersOfTheRightNameAndKind) {
       {R"({"traits":[7,null,{"id":"a"}]})", R"({"traits":[{},{},{"id":"a"}]})"},
   };
   for (const auto& [body, taken] : cases) EXPECT_EQ(ToJson(FromJson<MsgHero>(body)), taken) << body;
+
+  EXPECT_EQ(ToJson(FromJson<MsgWorldMapResourcePotInfo>(
+                R"({"slot_ids":[1,2147483648,-2147483649,9223372036854775808,-3]})")),
+            R"({"slot_ids":[1,0,0,0,-3]})");
 }
 
 TEST(Codec, JsonReaderMergesAndNeverFlagsLists) {
