@@ -1,5 +1,6 @@
 #include "City/LordSheet.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "City/CityFrames.h"
@@ -143,7 +144,7 @@ void LordSheet::_CreateRank(const MsgLord& lord) {
   if (lord.rank_delta == 0) return;
   const bool fell = lord.rank_delta < 0;
   const Point bracket = _At({layout::kValueX + width + layout::kRankChangeGap, rank_y});
-  labels().AddLabel(StringFormat("(     %d)", std::abs(lord.rank_delta)), bracket,
+  labels().AddLabel(StringFormat("(     %d)", std::abs(std::int64_t{lord.rank_delta})), bracket,
                     kValue.Colored(fell ? kRankFall : kRankRise));
   sprites().AddSprite(content(), GetAniFile(AniFile::MenuCommon), fell ? kRankDown : kRankUp,
                       bracket + layout::kRankMark, {.z = 1});

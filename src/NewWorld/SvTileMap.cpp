@@ -102,6 +102,15 @@ engine::Size SvTileMap::getTileSize() const { return map_ ? map_->GetTileSize() 
 
 engine::Size SvTileMap::getMapSize() const { return map_ ? map_->GetMapSize() : engine::Size(); }
 
+void SvTileMap::setOptions(std::vector<MsgWorldMapOption> options) {
+  const engine::Size size = getMapSize();
+  std::erase_if(options, [&](const MsgWorldMapOption& option) {
+    return option.width < 1 || option.height < 1 || static_cast<float>(option.width) > size.width ||
+           static_cast<float>(option.height) > size.height;
+  });
+  options_ = std::move(options);
+}
+
 MsgWorldMapOption SvTileMap::getObjectOption(const MsgWorldMapObject& object) const {
   for (const MsgWorldMapOption& option : options_) {
     if (option.type == object.type_object) return option;
@@ -253,8 +262,10 @@ Vec2 SvTileMap::getObjectCenterPosition(const MsgWorldMapObject& object) const {
 
 bool SvTileMap::IsTouchedPosition(const MsgWorldMapObject& object, Vec2 tile) const {
   const MsgWorldMapOption option = getObjectOption(object);
-  return object.x <= tile.x && tile.x < object.x + option.width && object.y <= tile.y &&
-         tile.y < object.y + option.height;
+  // A reply's place may lie as far as its numbers go.
+  const double right = static_cast<double>(object.x) + option.width;
+  const double bottom = static_cast<double>(object.y) + option.height;
+  return object.x <= tile.x && tile.x < right && object.y <= tile.y && tile.y < bottom;
 }
 
 Vec2 SvTileMap::GetCoordOfPosition(Vec2 position) const {

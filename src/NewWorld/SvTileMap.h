@@ -33,7 +33,9 @@ class SvTileMap : public PanZoomMap {
   engine::Size getTileSize() const;
   engine::Size getMapSize() const;
 
-  void setOptions(std::vector<MsgWorldMapOption> options) { options_ = std::move(options); }
+  // A footprint of no tiles or larger than the map is not taken: it could never be drawn, and its
+  // sizes would overflow the arithmetic of centres and touches.
+  void setOptions(std::vector<MsgWorldMapOption> options);
   // The footprint of the object's kind; the first one for an unknown kind, 1 x 1 with none.
   MsgWorldMapOption getObjectOption(const MsgWorldMapObject& object) const;
 

@@ -1,6 +1,7 @@
 #include "legion/BattleFieldView.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "Battle/TacticsWindow.h"
@@ -316,7 +317,7 @@ void BattleFieldView::CreateLegionCard(const ScrollList::Row& row, bool own) {
     const int open = SpriteAddText(card, "(", text_at, style);
     SpriteAddSprite(card, GetAniFile(AniFile::MenuCommon), fell ? kRankDown : kRankUp,
                     {text_at.x + open + 14, kRank.y});
-    SpriteAddText(card, StringFormat("%d)", std::abs(shown.rank_delta)),
+    SpriteAddText(card, StringFormat("%d)", std::abs(std::int64_t{shown.rank_delta})),
                   {text_at.x + open + 28, text_at.y}, style);
   }
 

@@ -1,5 +1,6 @@
 #include "legion/LegionCard.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -76,7 +77,8 @@ void AddRank(engine::Node* card, const MsgLegion& legion, Point at) {
   const int open = SpriteAddText(card, "(", text_at, style);
   SpriteAddSprite(card, GetAniFile(AniFile::MenuCommon), fell ? kRankDown : kRankUp,
                   {text_at.x + open + 14, at.y});
-  SpriteAddText(card, StringFormat("%d)", std::abs(legion.rank_delta)),
+  // Widened, since the size of the int's lowest is beyond the int.
+  SpriteAddText(card, StringFormat("%d)", std::abs(std::int64_t{legion.rank_delta})),
                 {text_at.x + open + 28, text_at.y}, style);
 }
 

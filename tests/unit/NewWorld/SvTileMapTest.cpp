@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cmath>
 
 #include "NewWorld/SvTileMap.h"
 #include "animation/CommonAniFiles.h"
@@ -169,6 +170,25 @@ TEST_F(SvTileMapTest, AKindWithoutAFootprintTakesTheFirstOneOrOneTile) {
   const MsgWorldMapOption none = map_->getObjectOption(Object("INVADER", 0, 0));
   EXPECT_EQ(none.width, 1);
   EXPECT_EQ(none.height, 1);
+}
+
+// A reply's footprints are figures of the server's that the centres and touches add up.
+TEST_F(SvTileMapTest, AFootprintThatNoMapCouldHoldIsNotTaken) {
+  const int side = static_cast<int>(map_->getMapSize().width);
+  MsgWorldMapOption flat = Option("CASTLE", 3);
+  flat.height = 0;
+  map_->setOptions({Option("RES_GOLD", 1), Option("LORD", INT_MAX), Option("STATUE", side + 1),
+                    Option("INVADER", INT_MIN), flat, Option("WONDER_01", side)});
+  for (const char* kind : {"LORD", "STATUE", "INVADER", "CASTLE"}) {
+    EXPECT_EQ(map_->getObjectOption(Object(kind, 0, 0)).width, 1) << kind;
+  }
+  EXPECT_EQ(map_->getObjectOption(Object("WONDER_01", 0, 0)).width, side);
+
+  const Vec2 centre = map_->getObjectCenterPosition(Object("WONDER_01", INT_MAX, INT_MIN));
+  EXPECT_TRUE(std::isfinite(centre.x) && std::isfinite(centre.y));
+  const float far = 2147483648.0f;
+  EXPECT_TRUE(map_->IsTouchedPosition(Object("WONDER_01", INT_MAX - 1, 0), {far, 0}));
+  EXPECT_FALSE(map_->IsTouchedPosition(Object("WONDER_01", INT_MAX - 1, 0), {far, far}));
 }
 
 TEST_F(SvTileMapTest, AnObjectsPictureIsCutFromItsTileset) {
