@@ -4,9 +4,11 @@
 #include "Common/Models/SvURLHolder.h"
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Common/Util/WindowCensus.h"
+#include "Common/Windows/BlockingNotice.h"
 #include "Login/ServerSelWindow.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
+#include "Table/CommonTextTable.h"
 #include "messages/AuthMessages.h"
 #include "messages/Constants.h"
 #include "platform-bridge/SupportDesk.h"
@@ -90,12 +92,14 @@ void LoginView::OnFail(const ResponseContainer& /*response*/) {
 }
 
 void LoginView::OnSuccess_Login(const Response<MsgAuthLogin2Response>& response) {
-  // A reply without a lord would open a city in which nothing can be done.
-  if (!response.reply || !response.reply->is_set.lord) {
+  if (!response.reply) {
     const bool forbidden = response.result_code == g_api_constants.STATUS_FORBIDDEN;
     result_ = forbidden ? Result::Forbidden : Result::Failed;
     return;
   }
+  // A reply without a lord would open a city in which nothing can be done. It is a failure like
+  // any other, and the player is told so before the notice takes the game back to the title.
+  if (!response.reply->is_set.lord) return ReportFailureThenGoToTitle(CommonText("NetworkError"));
   Game().ResetCode();
   SvPacketAdapter::ConvertPacket(*response.reply, /*take_supporters=*/true);
   IntroduceLord(Game().lord());

@@ -121,9 +121,24 @@ TEST_F(SignInJourney, WithoutAGameServerTheTitleWaitsForAnotherTap) {
     player.WaitUntilGone("Not today.");
     EXPECT_FALSE(Game().HasLord());
   }
-  server.Break("auth.login2", Fault::Empty());
-  player.Tap(kTitlePrompt);
-  EXPECT_FALSE(Game().HasLord());
+  SignIn();
+}
+
+// A login that the game cannot go on from is a failure, and the player is told so on the way back.
+TEST_F(SignInJourney, ALoginReplyWithoutALordSaysSoBeforeTheTitle) {
+  for (const char* body : {"{}", R"({"lord":null})", R"({"lord":[{"id":"x"}]})"}) {
+    server.Break("auth.login2", Fault::Answer(200, body));
+    player.Tap(kTitlePrompt);
+    player.WaitUntil("the failure's notice", [this] {
+      AnswerStartUpQuestion();
+      return player.Sees("The server could not be reached.");
+    });
+    EXPECT_TRUE(player.Sees("Returning to the title screen.")) << body;
+    player.Tap("OK");
+    player.WaitFor(kTitlePrompt);
+    EXPECT_FALSE(Game().HasLord()) << body;
+  }
+  server.Mend();
   SignIn();
 }
 
