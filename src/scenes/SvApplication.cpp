@@ -25,6 +25,8 @@
 #include "animation/AniFileResourceManager.h"
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
 #include "platform-bridge/Analytics.h"
 #include "platform-bridge/CodeCopyPasteManager.h"
 #include "platform-bridge/FacebookManager.h"
@@ -128,7 +130,15 @@ SvApplication::~SvApplication() {
   GameController::DestroyGameController();
 }
 
+// A second game on the profile, or one that could not be written, ends at once: it would sign up a
+// new guest and then fail to keep the keys, or spoil the other game's update.
 bool SvApplication::applicationDidFinishLaunching() {
+  profile_lock_.emplace(engine::FileSystem::GetWritablePath());
+  if (profile_lock_->status() != ProfileLock::Status::Held) {
+    engine::Log::Warning("%s", profile_lock_->problem());
+    return false;
+  }
+
   Director& director = Director::Get();
   ChooseDesignSize(director.GetViewport());
   director.SetAnimationInterval(kFrameSeconds);

@@ -2,6 +2,9 @@
 // it creates the process-wide services in a fixed order, and takes them down in another.
 #pragma once
 
+#include <optional>
+
+#include "Common/Settings/ProfileLock.h"
 #include "engine/core/Application.h"
 #include "scenes/AppServices.h"
 #include "scenes/SceneTable.h"
@@ -15,6 +18,8 @@ class SvApplication final : public engine::Application {
   void applicationWillEnterForeground() override;
 
  private:
+  // Taken before anything else touches the profile, and let go of after everything else.
+  std::optional<ProfileLock> profile_lock_;
   AppServices services_;
   SceneTable scene_table_;
 };

@@ -1,9 +1,21 @@
 // The road from the splash to the city, and out of the game again.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
+#include "Common/Settings/ProfileFiles.h"
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "engine/core/Director.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "messages/AuthMessages.h"
@@ -292,6 +304,82 @@ TEST_F(StartUpJourney, BackAndOkShowTheClosingSplashAndEndTheGame) {
   EXPECT_FALSE(FZCore::IsInitialized());
   player.Wait(1100ms);
   EXPECT_FALSE(phone.IsRunning());
+}
+
+// Another game that holds the profile: another process, as a second launch of the game would be.
+// Its lock goes with it when it is killed.
+class OtherGame {
+ public:
+  explicit OtherGame(const std::string& profile) {
+    const std::string lock = profile + "/" + profile_files::kLock;
+    int ready[2];
+    if (::pipe(ready) != 0) throw std::runtime_error("No pipe");
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // Only calls that are safe in the child of a process with threads.
+      const int file = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+      const char locked = file >= 0 && ::flock(file, LOCK_EX) == 0 ? 1 : 0;
+      std::ignore = ::write(ready[1], &locked, 1);
+      ::pause();
+      std::_Exit(0);
+    }
+    ::close(ready[1]);
+    char locked = 0;
+    held_ = ::read(ready[0], &locked, 1) == 1 && locked == 1;
+    ::close(ready[0]);
+  }
+  OtherGame(const OtherGame&) = delete;
+  OtherGame& operator=(const OtherGame&) = delete;
+  ~OtherGame() { Kill(); }
+
+  bool held() const { return held_; }
+  void Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(std::exchange(pid_, -1), nullptr, 0);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool held_ = false;
+};
+
+std::set<std::string> FilesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    names.insert(entry.path().lexically_relative(folder).string());
+  }
+  return names;
+}
+
+// Two games on one profile would share its downloads and keys: the second says so and stops before
+// it touches a file, and a game that was killed leaves the profile free.
+TEST_F(StartUpJourney, ASecondGameOnAProfileSaysItIsInUseAndStops) {
+  OtherGame other(phone.profile());
+  ASSERT_TRUE(other.held());
+  const std::set<std::string> before = FilesIn(phone.profile());
+  phone.Launch();
+  phone.Step();
+  EXPECT_FALSE(phone.IsRunning());
+  EXPECT_TRUE(log.Has("is in use by another game"));
+  EXPECT_EQ(FilesIn(phone.profile()), before);
+
+  other.Kill();
+  Launch();
+  EXPECT_TRUE(phone.IsRunning());
+}
+
+// As a profile on a disk that is mounted read only: the game would sign up a new guest at every
+// start and keep no key.
+TEST_F(StartUpJourney, AProfileThatCannotBeWrittenIsSaidSoAndTheGameStops) {
+  const std::string blocked = phone.profile() + "/blocked";
+  ASSERT_TRUE(engine::FileSystem::WriteAtomically(blocked, "A file where a folder would be."));
+  phone.LendProfile(blocked + "/profile");
+  phone.Launch();
+  phone.Step();
+  EXPECT_FALSE(phone.IsRunning());
+  EXPECT_TRUE(log.Has("cannot be written (Not a directory)"));
+  EXPECT_EQ(server.Count("auth.signupfz"), 0);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ struct Road {
 
 constexpr char kDriverOnly[] = "It tries the journey driver on a stage that never signs in.";
 constexpr char kTitleOnly[] = "It goes no further than the title, which asks nothing before a tap.";
+constexpr char kNoStart[] = "The game it launches ends before it asks anything.";
 
 // Only the journeys whose road needs saying: every other one is replayed as it is.
 const Road kRoads[] = {
@@ -65,6 +66,9 @@ const Road kRoads[] = {
      "building.taxchange"},
     {"CityJourney.TheDefenceBuysABoosterAndShowsItsGuards", kAfterStartUp, "item.buytactic"},
     {"StartUpJourney.ALostContextRedrawsTheSamePicture", kAfterStartUp, "", kTitleOnly},
+    {"StartUpJourney.ASecondGameOnAProfileSaysItIsInUseAndStops", kAfterStartUp, "", kTitleOnly},
+    {"StartUpJourney.AProfileThatCannotBeWrittenIsSaidSoAndTheGameStops", kAfterStartUp, "",
+     kNoStart},
     {"StartUpJourney.BackAndOkShowTheClosingSplashAndEndTheGame", kAfterStartUp, "", kTitleOnly},
     {"StartUpJourney.TheSplashIsInTheFirstFrameAndTheTitleFollowsItsSecond", kAfterStartUp, "",
      kTitleOnly},

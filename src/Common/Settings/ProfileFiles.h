@@ -18,6 +18,8 @@ inline constexpr char kSecretKey[] = "secret.key";
 // A new pair of keys, on its way to the two above.
 inline constexpr char kNewAccessKey[] = "access.key.new";
 inline constexpr char kNewSecretKey[] = "secret.key.new";
+// Held by the game that plays on the profile, while it runs.
+inline constexpr char kLock[] = "profile.lock";
 // A receipt for each archive of the update that is installed, by version: "12/p1.zip".
 inline constexpr char kInstalledArchives[] = ".installed";
 
@@ -27,9 +29,9 @@ inline bool Covers(std::string_view name) {
   for (const std::string_view file :
        {std::string_view(kClientData), std::string_view(kClientDataLastGood),
         std::string_view(kAccessKey), std::string_view(kSecretKey), std::string_view(kNewAccessKey),
-        std::string_view(kNewSecretKey), std::string_view(kInstalledArchives),
-        engine::kUnpackingFolder, engine::StoredSettings::kFileName,
-        engine::StoredSettings::kLastGoodFileName}) {
+        std::string_view(kNewSecretKey), std::string_view(kLock),
+        std::string_view(kInstalledArchives), engine::kUnpackingFolder,
+        engine::StoredSettings::kFileName, engine::StoredSettings::kLastGoodFileName}) {
     if (top == file) return true;
   }
   return false;

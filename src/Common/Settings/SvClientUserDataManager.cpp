@@ -6,7 +6,6 @@
 #include "Common/Settings/ProfileFiles.h"
 #include "Common/Settings/SvLocalizationManager.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 
 namespace {
 
@@ -91,9 +90,9 @@ bool SvClientUserDataManager::SaveClientData() {
 }
 
 bool SvClientUserDataManager::_SaveLocked() const {
-  const bool saved = file_.Write(EncodeClientUserData(data_));
-  ENGINE_ASSERT(saved, "File open Faild!");
-  return saved;
+  // A failure is the disk's, not the program's: the file has said why, and the game goes on with
+  // the settings that it has in memory.
+  return file_.Write(EncodeClientUserData(data_));
 }
 
 COUNTRY_CODE::Enum GetCountryCode() {

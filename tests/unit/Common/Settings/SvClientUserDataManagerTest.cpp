@@ -137,12 +137,21 @@ TEST_F(ClientSettingsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
   const rlimit tight{.rlim_cur = 100, .rlim_max = usual.rlim_max};
   std::signal(SIGXFSZ, SIG_IGN);
+  std::vector<std::string> warnings;
+  const engine::Log::Sink earlier =
+      engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+        earlier(level, line);
+      });
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
   const bool saved = settings.Change([](SvClientUserData& data) { data.cbt = true; });
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &usual), 0);
+  engine::Log::SetSink(earlier);
 
   EXPECT_FALSE(saved);
-  EXPECT_THAT(TakeErrors(), HasSubstr("File open Faild!"));
+  // A full disk is the world's doing, not an assertion of the program's.
+  EXPECT_EQ(TakeErrors(), "");
+  EXPECT_THAT(warnings, testing::ElementsAre("Cannot write " + file_ + ": File too large"));
   EXPECT_EQ(Read(file_), before);
   EXPECT_TRUE(settings.SaveClientData());
   EXPECT_THAT(Read(file_), HasSubstr(R"("Client_CBT":"true")"));
