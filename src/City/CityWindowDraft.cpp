@@ -46,8 +46,8 @@ constexpr int kGaugeWidth = 470;
 constexpr Point kSupplyNote{210, 350};
 constexpr Point kFirstSlot{170, 555};
 constexpr int kSlotStep = 190;
-constexpr int kSelectionShift = -4;       // Of the frame round a place from the place's middle.
-constexpr Point kSelectionMark{70, -42};  // On the frame's top right corner.
+constexpr int kSelectionShift = -4;      // Of the frame round a place from the place's middle.
+constexpr Point kSelectionMark{0, -20};  // Above the frame's middle.
 constexpr Point kSlotAtWork{360, 555};
 constexpr Point kSlotCaption{30, 0};          // From the place's middle, y up.
 constexpr Point kSlotAtWorkCaption{30, -14};  // From its middle, to the top of the text.

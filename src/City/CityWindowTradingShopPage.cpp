@@ -48,7 +48,8 @@ constexpr Point kRateDescAt{355, 762};
 
 // In a row, from its top-left corner.
 
-constexpr TextStyle kCount{.size = 25, .fit = {420, 50}};
+// Ending at its place, left of the sort button, as the goblin's count does.
+constexpr TextStyle kCount{.size = 25, .align = Align::Right, .fit = {420, 50}};
 constexpr TextStyle kNote{.size = 25, .color = palette::kBody};
 constexpr TextStyle kNoteCentred{.size = 25, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kRateTitle{.size = 20, .align = Align::Center, .fit = {50, 40}};

@@ -1,12 +1,12 @@
 #include "City/TradeRows.h"
 
 #include "Common/Settings/XeLocalizedString.h"
-#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/RewardIcons.h"
 #include "Common/Widgets/StandardButtons.h"
 #include "Common/Windows/ListWindow.h"
+#include "Equip/EquipList.h"
 #include "animation/SZ_Math.h"
 #include "animation/SpriteFunctions.h"
 
@@ -34,9 +34,9 @@ constexpr Point kRewardAt{360, 90};
 constexpr Point kRewardNameAt{360, 150};
 constexpr Point kRewardValueAt{140, 145};
 constexpr Point kRowButtonAt{550, 185};
-constexpr Point kEquipAt{70, 110};
-constexpr Point kEquipNameAt{150, 60};
-constexpr Point kEquipLevelAt{150, 110};
+// The equipment's card, as the other lists of equipment lay it out, with the row's button where a
+// price would stand.
+constexpr int kEquipShift = -kScreenWidth / 2 - 30;
 constexpr float kIconScale = 0.8f;
 constexpr TextStyle kRowTitle{.size = 25, .color = palette::kOrange, .fit = {420, 40}};
 constexpr TextStyle kRowText{.size = 21, .color = palette::kBody};
@@ -75,12 +75,8 @@ void CreateTradeRow(const ScrollList::Row& row, AniFileData* window_file, const 
 
 void CreateDismantleRow(const ScrollList::Row& row, AniFileData* window_file,
                         const MsgDismantle& entry) {
-  const MsgEquip& equip = entry.need_item;
   engine::Sprite* plate = row.AddFrame(window_file, kRow, kRowFrameAt);
-  const Point corner = Point() - kRowFrameAt;
-  if (const auto icon = CreateEquipIcon(equip)) SpriteAddSprite(plate, icon, corner + kEquipAt);
-  SpriteAddSvLabeTTF(plate, equip.name, corner + kEquipNameAt, kRowTitle);
-  SpriteAddText(plate, StringFormat("Lv.%d", equip.level_limit), corner + kEquipLevelAt, kRowText);
+  CreateEquipList(entry.need_item, plate, nullptr, kEquipShift, EquipPrice::Hidden);
   row.AddButton(window_file, window_frames::kRowButton, kRowButtonAt)
       .SetText(XeLocalizedString("GOBLIN_TAB2", text_table::kGoblin), kRowCaption);
 }

@@ -77,13 +77,21 @@ constexpr ButtonFrames kSeeMemberButton{50, 0, 1};
 constexpr ButtonFrames kSelectedTab{11, 5, 6};
 constexpr ButtonFrames kOtherTab{11, 7, 8};
 
-constexpr int kCardHeight = 210;
-constexpr int kEnemyCardHeight = 230;
-constexpr int kStripHeight = 70;
+// Down the page, from the list's top: the opponent's card, the versus between the cards and the
+// strip, and the first bar's row, whose plate is drawn 110 below it; without an opponent, the strip
+// and the bars 200 higher.
+constexpr int kEnemyCardTop = 220;
+constexpr Point kVersusAt{340, 215};
+constexpr float kVersusScale = 0.9f;
+constexpr int kStripTop = 415;
+constexpr int kFirstBarY = 380;
+constexpr int kWithoutOpponentRise = 200;
+constexpr int kBarPlateDrop = 110;
 constexpr int kBarHeight = 162;
 constexpr int kBossGaugeWidth = 285;
 
-// Measured from a row's top-left corner.
+// Measured from a row's top-left corner. A bar's row begins with its plate.
+constexpr Point kBarPlate{4, 0};
 constexpr Point kEmblem{70, 100};
 constexpr Point kLegionName{140, 14};
 constexpr Point kTeam{140, 62};
@@ -91,14 +99,14 @@ constexpr Point kRank{150, 112};
 constexpr Point kMedalIcon{152, 160};
 constexpr Point kMedalCount{172, 148};
 constexpr Point kMight{300, 148};
-constexpr Point kSeeMember{548, 160};
-constexpr Point kInfo{40, 44};
-constexpr Point kCaption{610, 14};
-constexpr Point kAction{548, 108};
-constexpr Point kOverlayAt{120, 86};
-constexpr Point kOverlayText{290, 98};
-constexpr Point kRowTimer{290, 110};
-constexpr Point kBossGauge{150, 56};
+constexpr Point kSeeMember{540, 134};
+constexpr Point kInfo{40, 32};
+constexpr Point kCaption{610, 8};
+constexpr Point kAction{518, 96};
+constexpr Point kOverlayAt{120, 80};
+constexpr Point kOverlayText{290, 92};
+constexpr Point kRowTimer{290, 104};
+constexpr Point kBossGauge{150, 50};
 
 constexpr TextStyle kName{.size = 31, .color = palette::kOrange, .fit = {300, 44}};
 constexpr TextStyle kTeamStyle{.size = 21};
@@ -251,14 +259,16 @@ void BattleFieldView::CreateViewLegionInfo() {
   const Rect area = ListArea(100, 54);
   CreateLegionBg(kBattlefieldFlag);
   rows_ = BattleFieldLayout(Game().setting(), Game().lord().alert, index_.legion_pair.opp_legion);
+  const int rise = rows_.opponent ? 0 : kWithoutOpponentRise;
+  const int strip_top = kStripTop - rise;
   row_kinds_ = {RowKind::OwnCard};
-  std::vector<int> heights{kCardHeight};
+  std::vector<int> heights{rows_.opponent ? kEnemyCardTop : strip_top};
   if (rows_.opponent) {
     row_kinds_.push_back(RowKind::EnemyCard);
-    heights.push_back(kEnemyCardHeight);
+    heights.push_back(strip_top - kEnemyCardTop);
   }
   row_kinds_.push_back(RowKind::Strip);
-  heights.push_back(kStripHeight);
+  heights.push_back(kFirstBarY - rise + kBarPlateDrop - strip_top);
   for (std::size_t bar = 0; bar < rows_.bars.size(); ++bar) {
     row_kinds_.push_back(RowKind::Bar);
     heights.push_back(kBarHeight);
@@ -290,9 +300,10 @@ void BattleFieldView::CreateLegionCard(const ScrollList::Row& row, bool own) {
   const auto& summary = own ? Game().legion.own : Game().legion.opponent;
   const MsgLegion& legion = own ? index_.legion_pair.legion : index_.legion_pair.opp_legion;
   AniFileData* file = GetAniFile(AniFile::LegionCommon);
-  const int top = own ? 0 : kEnemyCardHeight - kCardHeight;
-  if (!own) row.AddFrame(file, kVersus, {330, 0});
-  engine::Sprite* card = row.AddFrame(file, own ? kOwnCard : kEnemyCard, {0, top});
+  if (!own) {
+    row.AddFrame(file, kVersus, {kVersusAt.x, kVersusAt.y - kEnemyCardTop})->SetScale(kVersusScale);
+  }
+  engine::Sprite* card = row.AddFrame(file, own ? kOwnCard : kEnemyCard);
   const LegionApi shown = summary ? *summary : LegionApi{};
   CreateEmblem(card,
                {.background = shown.emblem_frame,
@@ -326,18 +337,18 @@ void BattleFieldView::CreateLegionCard(const ScrollList::Row& row, bool own) {
   SpriteAddText(card,
                 XeLocalizedString("FAMILY_INFO_NAME3") + " " + SZ_NumberChangeCommain(legion.might),
                 kMight, kFigure);
-  row.AddButton(window_file(), kSeeMemberButton, {kSeeMember.x, top + kSeeMember.y})
+  row.AddButton(window_file(), kSeeMemberButton, kSeeMember)
       .SetText(XeLocalizedString("SEE_MEMBER"), {.size = 21});
   if (own) RegisterTriggerObject(card, TriggerOBJId::LEGION_ARENA_FRIENDLYMEM_BTN);
 }
 
 void BattleFieldView::CreateStrip(const ScrollList::Row& row) {
-  engine::Sprite* strip = row.AddFrame(GetAniFile(AniFile::LegionCommon), kStrip, {0, 4});
+  engine::Sprite* strip = row.AddFrame(GetAniFile(AniFile::LegionCommon), kStrip);
   SpriteAddSvLabeTTF(strip, XeLocalizedString("BATTLEFIELD_TARGET"), {330, 30}, kStripText);
 }
 
 void BattleFieldView::CreateBar(const ScrollList::Row& row, Bar bar) {
-  row.AddFrame(GetAniFile(AniFile::LegionCommon), {kBarPlateRow, static_cast<int>(bar)}, {0, 6});
+  row.AddFrame(GetAniFile(AniFile::LegionCommon), {kBarPlateRow, static_cast<int>(bar)}, kBarPlate);
   row.AddButton(GetAniFile(AniFile::LegionCommon), kInfoButton, kInfo, /*action=*/1);
   switch (bar) {
     case Bar::LegionBattle: return CreateBarPVP(row);
@@ -389,7 +400,7 @@ void BattleFieldView::CreateBarConquest(const ScrollList::Row& row) {
       kCaption, kCaptionStyle);
   if (battle) {
     EffectShineRepeatCreate(
-        row.AddFrame(GetAniFile(AniFile::LegionLanguage), kConquestShine, {0, 6}));
+        row.AddFrame(GetAniFile(AniFile::LegionLanguage), kConquestShine, kBarPlate));
   }
   _CreateConquestButton(row, battle, not_available);
   _CreateConquestPhase(row, battle, not_available);
@@ -453,7 +464,7 @@ void BattleFieldView::CreateBarWorldBoss(const ScrollList::Row& row) {
   const MsgAlert& alert = Game().lord().alert;
   if (!alert.has_world_boss_reward && alert.has_world_boss && boss_timer_) {
     auto bar = std::make_unique<TimeBar>(row.list.content(), GetAniFile(AniFile::LegionCommon),
-                                         kBossTime, row.ContentPoint({300, 30}),
+                                         kBossTime, row.ContentPoint({300, 24}),
                                          GaugeOptions{.coords = Coords::Engine});
     bar->SetTimePos(StandardTimeDigits(),
                     {.total = index_.world_boss_life_time, .remaining = boss_timer_->GetTime()},

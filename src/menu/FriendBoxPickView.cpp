@@ -27,7 +27,7 @@ constexpr float kLidSeconds = 0.5f;
 constexpr float kRewardAfter = 0.3f;
 constexpr float kFadeAfter = 0.1f;
 constexpr float kFadeSeconds = 0.2f;
-constexpr int kRewardTextAbove = 220;
+constexpr int kRewardTextBelow = 220;  // In the reward popup's own terms, y down.
 constexpr float kDimSeconds = 0.2f;
 
 constexpr AwaitOptions kPick{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
@@ -87,7 +87,7 @@ void FriendBoxPickView::SetOpenBoxCap() {
 void FriendBoxPickView::EntryReward() {
   const MsgReward& reward = rewards_.front();
   reward_ = std::make_unique<BonusWindow>(reward, BonusWindow::Added::Hide);
-  reward_->InitOpen(XeLocalizedString(RewardWord(reward)), ScreenHeight() / 2 - kRewardTextAbove);
+  reward_->InitOpen(XeLocalizedString(RewardWord(reward)), ScreenHeight() / 2 + kRewardTextBelow);
   for (engine::Sprite* sprite : {body_, base_}) {
     sprite->Run(engine::Sequence(engine::Delay(kFadeAfter), engine::FadeTo(kFadeSeconds, 0)));
   }

@@ -136,21 +136,23 @@ Picture PictureOf(const engine::Sprite& sprite) {
 }
 
 // A frame sprite of the pack draws nothing itself: it is the frame that all its parts belong to.
+// What a window placed on it belongs to no frame in common with them, and is left out.
 Picture FrameOf(const Node& frame) {
   Picture picture;
-  bool first = true;
   for (const auto& child : frame.GetChildren()) {
     const auto* part = dynamic_cast<const engine::Sprite*>(child.get());
     if (!part || dynamic_cast<const engine::Label*>(part) || !part->GetTexture()) continue;
+    if (PackPartsOf(*part).empty()) continue;
     Picture each = PictureOf(*part);
-    if (first) {
+    if (picture.sources.empty()) {
       picture = std::move(each);
-      first = false;
-    } else {
-      std::erase_if(picture.sources, [&](const std::string& source) {
-        return std::ranges::find(each.sources, source) == each.sources.end();
-      });
+      continue;
     }
+    std::vector<std::string> common;
+    for (const std::string& source : picture.sources) {
+      if (std::ranges::find(each.sources, source) != each.sources.end()) common.push_back(source);
+    }
+    if (!common.empty()) picture.sources = std::move(common);
   }
   return picture;
 }

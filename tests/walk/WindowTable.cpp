@@ -826,10 +826,12 @@ const std::vector<WindowRow> kRows = {
                                                      .kind = CityWindowKind::Farm,
                                                      .z = 4});
      }},
-    {"CityWindowDraft",
-     [](WindowWalk& walk) {
-       walk.Open<CityWindowDraft>(Building(walk, CitySlot::Barracks, CityWindowKind::Draft));
-     }},
+    {.name = "CityWindowDraft",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<CityWindowDraft>(Building(walk, CitySlot::Barracks, CityWindowKind::Draft));
+         },
+     .states = {{"another place chosen", TapOn("x1500")}}},
     {"CityWindowElixirExtractor",
      [](WindowWalk& walk) {
        walk.Open<CityWindowElixirExtractor>(Building(walk, CitySlot::Lab, CityWindowKind::Elixir));
@@ -882,11 +884,13 @@ const std::vector<WindowRow> kRows = {
                Building(walk, CitySlot::KnightHall, CityWindowKind::TokenVender));
          },
      .states = {{"the exchange", TapOn("Exchange")}, {"the promotions", TapOn("Promote")}}},
-    {"CityWindowTradingShop",
-     [](WindowWalk& walk) {
-       walk.Open<CityWindowTradingShop>(
-           Building(walk, CitySlot::Assembly, CityWindowKind::TradingShop));
-     }},
+    {.name = "CityWindowTradingShop",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<CityWindowTradingShop>(
+               Building(walk, CitySlot::Assembly, CityWindowKind::TradingShop));
+         },
+     .states = {{"the equipment to dismantle", TapOn("Dismantle")}}},
     {"CityWindowVisitor",
      [](WindowWalk& walk) {
        walk.Open<CityWindowVisitor>(Building(walk, CitySlot::Tavern, CityWindowKind::Visitors));

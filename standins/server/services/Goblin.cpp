@@ -24,13 +24,27 @@ MsgTrade Exchange(Account& account, const char* id, const char* title, const cha
   return trade;
 }
 
+// What a piece is beside its look: the word before its name, its bonuses and its options.
+struct Make {
+  const char* prefix;
+  int power = 0;
+  int intelligence = 0;
+  int leadership = 0;
+  std::vector<std::string> options{};
+};
+
 // `look` is the picture of the piece, its kind and its grade.
 MsgDismantle Unique(Account& account, const char* name, const char* slot, const char* look,
-                    const char* grade, int level, bool worn) {
+                    const char* grade, int level, bool worn, const Make& make) {
   MsgDismantle entry;
   MsgEquip& equip = entry.need_item;
   equip.equip_id = account.NewId("equip");
   equip.name = name;
+  equip.prefix = make.prefix;
+  equip.pow_bonus = make.power;
+  equip.int_bonus = make.intelligence;
+  equip.lds_bonus = make.leadership;
+  equip.option_desces = make.options;
   equip.type_equip_slot = slot;
   equip.type_equip = look;
   equip.grade = grade;
@@ -50,9 +64,15 @@ GoblinPeddler::GoblinPeddler(Account& account) {
                      MakeReward("ITEM", 1, "EXP_TOME")),
             Exchange(account, "GOBLIN_TRADE_2", "Stones for Runes", "EVOLVE_STONE", 50,
                      MakeReward("RUNE", 60))};
-  dismantles = {Unique(account, "Goblin Cleaver", "WEAPON", "AXE_NOR", "NORMAL", 15, false),
-                Unique(account, "Crown of Ash", "ARMOR", "HELM_LEG", "LEGEND", 50, true),
-                Unique(account, "Whisper Blade", "WEAPON", "SWORD_EPI", "EPIC", 40, false)};
+  dismantles = {Unique(account, "Goblin Cleaver", "WEAPON", "AXE_NOR", "NORMAL", 15, false,
+                       {.prefix = "Notched", .power = 12}),
+                Unique(account, "Crown of Ash", "ARMOR", "HELM_LEG", "LEGEND", 50, true,
+                       {.prefix = "Smouldering",
+                        .intelligence = 30,
+                        .leadership = 18,
+                        .options = {"Troops +5% in a siege", "Morale recovers 10% faster"}}),
+                Unique(account, "Whisper Blade", "WEAPON", "SWORD_EPI", "EPIC", 40, false,
+                       {.prefix = "Silent", .power = 40, .options = {"Strikes first in a duel"}})};
 }
 
 namespace {

@@ -36,6 +36,7 @@ MsgEquip MakeEquip(const char* name, const char* kind, const char* grade, int le
   equip.type_equip_slot = kind;
   equip.grade = grade;
   equip.level_limit = level;
+  equip.pow_bonus = level;  // What a piece of its level gives.
   if (worn) equip.hero_id = "worn";
   equip.is_set.hero_id = worn;
   return equip;

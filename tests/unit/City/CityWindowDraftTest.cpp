@@ -1,6 +1,7 @@
 // The draft window with what the server may send that the barracks has no place for.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -8,11 +9,16 @@
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
 #include "messages/HeroMessages.h"
+#include "support/Sight.h"
 #include "support/Stage.h"
 
 namespace {
 
 using CityWindowDraftTest = support::Stage;
+
+// The frame round the chosen place, and the glow above it, whose middle is its place.
+constexpr std::string_view kSelection = "City_Common:28:11";
+constexpr std::string_view kMark = "Card_Common:20:1";
 
 constexpr CityWindowPlace kBarracks{
     .slot = CitySlot::Barracks, .kind = CityWindowKind::Draft, .z = 4};
@@ -59,6 +65,34 @@ TEST_F(CityWindowDraftTest, TheWholeArmyOfTheLargestReserveIsCountedInFull) {
   const UnitNumber idle = GetUnitNumber();
   EXPECT_TRUE(player.SeesExactly(
       fmt::format("{}/{}", int64_t{idle.count} + kLargest, int64_t{idle.maximum} + kLargest)));
+  player.PressBack();
+}
+
+// The mark of the chosen place stands 20 points above the middle of the frame round it, and moves
+// with the frame to the place chosen next.
+TEST_F(CityWindowDraftTest, TheChoiceIsMarkedAboveTheMiddleOfItsFrame) {
+  SignIn();
+  Open<CityWindowDraft>(On(&scene()));
+  const auto frame_and_mark = [] {
+    std::vector<support::Seen> screen = support::Look();
+    const auto frame = std::ranges::find(screen, kSelection, &support::Seen::source);
+    const auto mark = std::ranges::find_if(screen, [](const support::Seen& seen) {
+      return seen.source == kMark && seen.role == "glow";
+    });
+    EXPECT_NE(frame, screen.end());
+    EXPECT_NE(mark, screen.end());
+    return std::pair(frame->bounds.Center(), mark->bounds.Center());
+  };
+  const auto [first_frame, first_mark] = frame_and_mark();
+  EXPECT_NEAR(first_mark.x, first_frame.x, 1);
+  EXPECT_NEAR(first_mark.y, first_frame.y - 20, 1);
+
+  player.Tap("x1500");
+  player.Wait(1s);
+  const auto [next_frame, next_mark] = frame_and_mark();
+  EXPECT_NEAR(next_frame.x, first_frame.x + 190, 1);
+  EXPECT_NEAR(next_mark.x, next_frame.x, 1);
+  EXPECT_NEAR(next_mark.y, next_frame.y - 20, 1);
   player.PressBack();
 }
 

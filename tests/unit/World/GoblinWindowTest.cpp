@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Common/Models/GameController.h"
 #include "World/GoblinWindow.h"
 #include "standins/server/services/Goblin.h"
+#include "support/Sight.h"
 #include "support/Stage.h"
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 using standins::Account;
 using standins::GoblinPeddler;
 using Params = std::vector<std::string>;
+
+constexpr std::string_view kWornMark = "Window_Common:36:2";
 
 class GoblinWindowTest : public support::Stage {
  protected:
@@ -65,6 +69,24 @@ TEST_F(GoblinWindowTest, TheEquipmentIsAskedForOnceAndSortedOnTheNextVisit) {
   EXPECT_EQ(server.Count("land.dungeondismantlelist"), 1);
   EXPECT_EQ(Offered(), (Params{"Whisper Blade", "Goblin Cleaver", "Crown of Ash"}))
       << "by grade, and what a hero wears last";
+}
+
+// A piece to take apart shows the card that every list of equipment shows, so that a worn one is
+// marked as worn before the player gives it away.
+TEST_F(GoblinWindowTest, EachPieceOnOfferShowsItsCardAndAWornOneItsMark) {
+  OpenGoblin();
+  player.Tap("Dismantle");
+  player.WaitFor("Equipment held:3");
+  EXPECT_TRUE(player.SeesExactly("Smouldering Crown of Ash (Legend)"));
+  EXPECT_TRUE(player.SeesExactly("INT  up:30 ,LEAD  up:18"));
+  EXPECT_TRUE(player.SeesExactly("Troops +5% in a siege\nMorale recovers 10% faster"));
+  std::vector<support::Seen> marks = support::Look();
+  std::erase_if(marks, [](const support::Seen& seen) { return seen.source != kWornMark; });
+  ASSERT_EQ(marks.size(), 1u);
+  const auto crown = player.Find("Crown of Ash");
+  const auto blade = player.Find("Whisper Blade");
+  EXPECT_LT(std::abs(marks.front().bounds.y - crown->bounds.y),
+            std::abs(marks.front().bounds.y - blade->bounds.y));
 }
 
 TEST_F(GoblinWindowTest, SuppliesNeedTheirGold) {

@@ -86,10 +86,14 @@ TEST(BattleFieldRankingTest, TheOwnRowShowsThirdFromTheTopWhereTheListAllows) {
 
 }  // namespace
 
+#include <fmt/core.h>
+
 #include <chrono>
+#include <optional>
 
 #include "messages/LegionMessages.h"
 #include "standins/server/services/Battlefield.h"
+#include "support/Sight.h"
 #include "support/Stage.h"
 
 namespace {
@@ -132,6 +136,52 @@ TEST_F(BattleFieldViewTest, TheRaidsEndReloadsOnlyTheRaidsOwnPage) {
   clock.Advance(61s);
   player.WaitUntil("the raid again", [&] { return server.Count("legion.raidinfo") == 3; });
   EXPECT_EQ(server.Count("legion.index"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The battlefield's page from the top of its list: the cards, the versus between them, the strip
+// and the first bar's plate, 200 higher without an opponent.
+TEST_F(BattleFieldViewTest, ThePageStandsWhereItIsLaidOutWithAndWithoutAnOpponent) {
+  for (const bool opponent : {true, false}) {
+    SCOPED_TRACE(opponent ? "an opponent" : "no opponent");
+    server.EditReply<MsgLegionIndexResponse>([opponent](auto& reply) {
+      reply.ctf_starts_in = 0;
+      if (!opponent) reply.legion_pair.opp_legion.member_count = 0;
+    });
+    Open<BattleFieldView>(&scene(), 0, 10);
+    player.WaitFor("Arena Season");
+    const std::vector<support::Seen> screen = support::Look();
+    const auto first = [&](std::string_view source) {
+      std::optional<engine::Rect> found;
+      for (const support::Seen& seen : screen) {
+        if (seen.source == source && (!found || seen.bounds.y < found->y)) found = seen.bounds;
+      }
+      return found;
+    };
+    const auto list_top = first("Legion_Common:18:0");
+    ASSERT_TRUE(list_top);
+    const float top = list_top->y;
+    const int rise = opponent ? 0 : 200;
+    ASSERT_TRUE(first("Legion_Common:19:3"));
+    EXPECT_NEAR(first("Legion_Common:19:3")->y - top, 415 - rise, 1);
+    std::optional<float> plate;
+    for (int bar = 0; bar < 5; ++bar) {
+      if (const auto each = first(fmt::format("Legion_Common:20:{}", bar)))
+        plate = std::min(plate.value_or(each->y), each->y);
+    }
+    ASSERT_TRUE(plate);
+    EXPECT_NEAR(*plate - top, 490 - rise, 1);
+    EXPECT_EQ(first("Legion_Common:19:1").has_value(), opponent);
+    if (opponent) {
+      EXPECT_NEAR(first("Legion_Common:19:1")->y - top, 220, 1);
+      EXPECT_NEAR(first("Legion_Common:19:2")->Center().y - top, 215, 1);
+    }
+    player.PressBack();
+    player.WaitUntil("the battlefield has closed", [&] { return open_windows() == 0; });
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Common/Models/GameController.h"
 #include "Common/Windows/SvWaitWindowGlobal.h"
+#include "animation/DesignSpace.h"
 #include "menu/FriendView.h"
 #include "messages/AuthMessages.h"
 #include "messages/FriendMessages.h"
@@ -57,6 +58,17 @@ TEST_F(FriendViewTest, ABoxThatHeldNothingEndsAndTheTabStaysUsable) {
   player.PressBack();
   player.Settle();
   EXPECT_EQ(open_windows(), 0);
+}
+
+// The reward popup's text is given in its own terms, y down: 220 below the middle puts the word
+// 130 below it, under the reward's icon.
+TEST_F(FriendViewTest, TheBoxsRewardIsAnnouncedUnderItsIcon) {
+  OpenFriends(FriendView::kPointsTab);
+  player.Tap("Open a box");
+  player.Wait(2s);
+  const auto received = player.Find("Received!");
+  ASSERT_TRUE(received);
+  EXPECT_NEAR(received->bounds.Center().y, ScreenHeight() / 2 + 130, 2);
 }
 
 TEST_F(FriendViewTest, ASocialPlayersFriendsAreAskedOfTheAppEvenWhenItFails) {
