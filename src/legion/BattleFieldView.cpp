@@ -125,6 +125,10 @@ constexpr Color kRankFell{245, 105, 29};
 constexpr Color kRankRose{46, 214, 217};
 constexpr Color kArenaWait{255, 60, 60};
 
+// The first mode tab's middle, x on the screen and y below the frame's top, as every window's tabs.
+constexpr Point kFirstTab{118, 60};
+constexpr int kTabPitch = 160;
+
 // The pages, in the order of BattleFieldView::Mode.
 constexpr const char* kTabCaptions[] = {"LEGION_TAB_1", "LEGION_TAB_2", "LEGION_TAB_3"};
 constexpr TriggerOBJId::Enum kTabTutorialIds[] = {TriggerOBJId::LEGION_ARENA_TAB,
@@ -240,7 +244,7 @@ void BattleFieldView::CreateTabInfo() {
     const bool current = index == static_cast<int>(mode_);
     Button& tab = tabs_.emplace_back(std::make_unique<CommonBtnText>(
         content(), window_file(), current ? kSelectedTab : kOtherTab,
-        Point(frame_left() + 118 + 160 * index, frame_top() + 60)));
+        Point(kFirstTab.x + kTabPitch * index, frame_top() + kFirstTab.y)));
     tab->SetText(XeLocalizedString(kTabCaptions[index]),
                  {.size = 25, .color = current ? palette::kWhite : palette::kGrey});
     tab->SetTutorialId(kTabTutorialIds[index]);

@@ -831,7 +831,9 @@ const std::vector<WindowRow> kRows = {
          [](WindowWalk& walk) {
            walk.Open<CityWindowDraft>(Building(walk, CitySlot::Barracks, CityWindowKind::Draft));
          },
-     .states = {{"another place chosen", TapOn("x1500")}}},
+     .states = {{"another place chosen", TapOn("x1500")},
+                {"a draft under way", Steps({TapOn("Raise Troops"), TapHero("Aldric"),
+                                             TapOn("Select")})}}},
     {"CityWindowElixirExtractor",
      [](WindowWalk& walk) {
        walk.Open<CityWindowElixirExtractor>(Building(walk, CitySlot::Lab, CityWindowKind::Elixir));

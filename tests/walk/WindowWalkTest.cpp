@@ -59,6 +59,12 @@ const std::map<std::string_view, std::vector<std::pair<std::string_view, std::st
     kMeantSo = {
         {"AttendanceWindow", {{"text \"x1\"", kCountOnACard}}},
         {"AttendancePrivateRewardWindow", {{"text \"x1\"", kCountOnACard}}},
+        {"CityWindowDraft",
+         {{"emoji \"Chosen\"",
+           "the glow of the chosen place stands 20 above the place's middle, where it lies over "
+           "the "
+           "top of the place's count; the pack draws that frame as the check that the cards and "
+           "the check boxes of other windows need at its size"}}},
         {"CityWindowLordInfo",
          {{"emoji \"Rank up\"",
            "the mark of a rank's change stands in the blanks that its bracket, \"(     6)\", "

@@ -16,7 +16,7 @@ namespace {
 
 using CityWindowDraftTest = support::Stage;
 
-// The frame round the chosen place, and the glow above it, whose middle is its place.
+// The frame round the chosen place, and the glow above it.
 constexpr std::string_view kSelection = "City_Common:28:11";
 constexpr std::string_view kMark = "Card_Common:20:1";
 
@@ -76,11 +76,11 @@ TEST_F(CityWindowDraftTest, TheChoiceIsMarkedAboveTheMiddleOfItsFrame) {
   const auto frame_and_mark = [] {
     std::vector<support::Seen> screen = support::Look();
     const auto frame = std::ranges::find(screen, kSelection, &support::Seen::source);
-    const auto mark = std::ranges::find_if(screen, [](const support::Seen& seen) {
-      return seen.source == kMark && seen.role == "glow";
-    });
-    EXPECT_NE(frame, screen.end());
-    EXPECT_NE(mark, screen.end());
+    const auto mark = std::ranges::find(screen, kMark, &support::Seen::source);
+    if (frame == screen.end() || mark == screen.end()) {
+      ADD_FAILURE() << "the frame or its glow is not drawn";
+      return std::pair(engine::Vec2(), engine::Vec2());
+    }
     return std::pair(frame->bounds.Center(), mark->bounds.Center());
   };
   const auto [first_frame, first_mark] = frame_and_mark();

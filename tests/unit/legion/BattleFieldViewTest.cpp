@@ -175,6 +175,12 @@ TEST_F(BattleFieldViewTest, ThePageStandsWhereItIsLaidOutWithAndWithoutAnOpponen
     ASSERT_TRUE(plate);
     EXPECT_NEAR(*plate - top, 490 - rise, 1);
     EXPECT_EQ(first("Legion_Common:19:1").has_value(), opponent);
+    // The mode tabs, across the screen as every window's are.
+    for (const auto& [tab, x] : {std::pair("Battlefield", 118), {"Raid", 278}, {"Ranking", 438}}) {
+      const auto found = player.Find(tab);
+      ASSERT_TRUE(found) << tab;
+      EXPECT_NEAR(found->bounds.Center().x, x, 1) << tab;
+    }
     if (opponent) {
       EXPECT_NEAR(first("Legion_Common:19:1")->y - top, 220, 1);
       EXPECT_NEAR(first("Legion_Common:19:2")->Center().y - top, 215, 1);
