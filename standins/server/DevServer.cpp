@@ -13,6 +13,7 @@
 #include "standins/server/Certificate.h"
 #include "standins/server/Dispatch.h"
 #include "standins/server/HttpHost.h"
+#include "standins/server/LogTail.h"
 #include "standins/server/ShownTexts.h"
 
 namespace standins {
@@ -116,10 +117,10 @@ class DevServer::Core {
   FaultPlan faults;
   std::map<std::string, ReplyOverride> overrides;
   std::string shown_texts_tail;
-  std::vector<Call> calls;
-  std::vector<std::string> history;
-  std::vector<std::string> requests;
-  std::vector<std::string> downloads;
+  LogTail<Call> calls;
+  LogTail<std::string> history;
+  LogTail<std::string> requests;
+  LogTail<std::string> downloads;
   bool stalling = false;
   // The lord as the last reply that carried him left, and the income turns paid by then.
   struct Told {
@@ -281,7 +282,7 @@ void DevServer::WriteKeys(const std::string& profile_directory) {
 
 std::vector<Call> DevServer::calls() const {
   const Core::Lock lock(core_->mutex);
-  return core_->calls;
+  return core_->calls.ToVector();
 }
 
 std::vector<std::string> DevServer::methods() const {
@@ -292,7 +293,7 @@ std::vector<std::string> DevServer::methods() const {
 
 std::vector<std::string> DevServer::downloads() const {
   const Core::Lock lock(core_->mutex);
-  return core_->downloads;
+  return core_->downloads.ToVector();
 }
 
 void DevServer::ForgetCalls() {
@@ -303,12 +304,12 @@ void DevServer::ForgetCalls() {
 
 std::vector<std::string> DevServer::history() const {
   const Core::Lock lock(core_->mutex);
-  return core_->history;
+  return core_->history.ToVector();
 }
 
 std::vector<std::string> DevServer::requests() const {
   const Core::Lock lock(core_->mutex);
-  return core_->requests;
+  return core_->requests.ToVector();
 }
 
 int DevServer::Count(std::string_view method) const {

@@ -53,15 +53,16 @@ class DevServer {
   // Leaves key files in the profile as a sign-up would, for tests that start after the sign-in.
   void WriteKeys(const std::string& profile_directory);
 
-  // What the game has asked for, oldest first. A call counts as soon as it arrives.
+  // What the game has asked for, oldest first: the newest ten thousand of each kind. A call counts
+  // as soon as it arrives.
 
   std::vector<Call> calls() const;
   std::vector<std::string> methods() const;
   std::vector<std::string> downloads() const;  // Archive names; size requests do not count.
   void ForgetCalls();
   std::vector<std::string> history() const;  // The methods, with those that were forgotten.
-  // Every request, never forgotten: a call by its method, the others as "GET /servers.json" or
-  // "HEAD /archives/name.zip".
+  // Every request, not forgotten by ForgetCalls: a call by its method, the others as
+  // "GET /servers.json" or "HEAD /archives/name.zip".
   std::vector<std::string> requests() const;
   int Count(std::string_view method) const;
 

@@ -9,16 +9,26 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
+#include <utility>
 
 #include "standins/server/Certificate.h"
+#include "standins/server/ConnectionThreads.h"
+#include "standins/server/RequestStream.h"
 
 namespace standins {
 namespace {
 
-// The game's HTTP worker, its downloader, and room for calls that a test keeps stalled.
-constexpr size_t kThreads = 4;
+// Far more than the game's HTTP worker, its downloader and the calls that a test keeps stalled, and
+// than a few hundred requests that a client leaves half sent until their deadline.
+constexpr size_t kMaxConnections = 1024;
+constexpr int kBacklog = 1024;
 constexpr char kContentType[] = "application/octet-stream";
 constexpr int kTooLarge = 413;
+// A body's chunk lines and trailers are read with it.
+constexpr RequestBounds kBounds{.deadline = kRequestDeadline,
+                                .header_bytes = kMaxHeaderBytes,
+                                .body_bytes = kMaxRequestBytes + kMaxHeaderBytes};
 
 // The library's own form handling stops at 8 KB, which a long list of ids can exceed. Nothing
 // when the body is longer than kMaxRequestBytes: the rest is not read.
@@ -127,6 +137,37 @@ void Send(HttpReply reply, const httplib::Request& request, bool secure, const S
   }
 }
 
+// The library's server, or its TLS server, reading each connection through a RequestStream; one
+// request a connection.
+template <class Base>
+class BoundedServer : public Base {
+ public:
+  template <class... Arguments>
+  explicit BoundedServer(const Stopping& stopping, Arguments&&... arguments)
+      : Base(std::forward<Arguments>(arguments)...), stopping_(stopping) {}
+
+ private:
+  bool process_and_close_socket(int socket) override {
+    bool served = false;
+    {
+      constexpr bool kSecure = std::is_same_v<Base, httplib::SSLServer>;
+      SSL* ssl = nullptr;
+      if constexpr (kSecure) ssl = SSL_new(this->ssl_context());
+      RequestStream stream(socket, ssl, kBounds, *stopping_);
+      if ((ssl || !kSecure) && stream.Accept()) {
+        bool closed = false;
+        served = this->process_request(stream, /*close_connection=*/true, closed,
+                                       [ssl](httplib::Request& request) { request.ssl = ssl; });
+        stream.Finish();
+      }
+    }
+    ::close(socket);
+    return served;
+  }
+
+  const Stopping stopping_;
+};
+
 }  // namespace
 
 class HttpHost::Listener {
@@ -153,26 +194,42 @@ class HttpHost::Listener {
  private:
   void _Configure() {
     server_->new_task_queue = [] {
-      return std::make_unique<httplib::ThreadPool>(kThreads).release();
+      return std::make_unique<ConnectionThreads>(kMaxConnections).release();
     };
     server_->set_tcp_nodelay(true);
     // An idle connection would hold up the stop until it timed out.
     server_->set_keep_alive_max_count(1);
+    server_->set_payload_max_length(kMaxRequestBytes);
+    // Whatever the method, a body that says it is too long is not read.
+    server_->set_pre_routing_handler(
+        [](const httplib::Request& request, httplib::Response& response) {
+          if (request.get_header_value<uint64_t>("Content-Length") <= kMaxRequestBytes) {
+            return httplib::Server::HandlerResponse::Unhandled;
+          }
+          response.status = kTooLarge;
+          return httplib::Server::HandlerResponse::Handled;
+        });
   }
 
   // The default options share the port, so two servers that start together could get the same one.
   // A wanted port is that or none: whoever asks for one has told others of it.
   int _Bind(int wanted_port) {
-    if (wanted_port == 0) {
-      server_->set_socket_options([](socket_t) {});
-      return server_->bind_to_any_port(kLoopback);
-    }
-    // The last run's connections linger on it for a minute.
-    server_->set_socket_options([](socket_t socket) {
+    int listening = -1;
+    const bool reuse = wanted_port != 0;
+    server_->set_socket_options([&listening, reuse](socket_t socket) {
+      listening = socket;
+      // The last run's connections linger on a wanted port for a minute.
       const int on = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+      if (reuse) setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    return server_->bind_to_port(kLoopback, wanted_port) ? wanted_port : -1;
+    const int port = wanted_port == 0 ? server_->bind_to_any_port(kLoopback)
+                     : server_->bind_to_port(kLoopback, wanted_port) ? wanted_port
+                                                                     : -1;
+    // The library's queue holds five connections that are not yet accepted; one more is dropped,
+    // and its client tries again only a second later.
+    if (port >= 0) ::listen(listening, kBacklog);
+    server_->set_socket_options([](socket_t) {});
+    return port;
   }
 
   void _Route(bool secure, const Handler& handler, const Stopping& stopping) {
@@ -199,11 +256,12 @@ class HttpHost::Listener {
 };
 
 HttpHost::HttpHost(const Certificate& certificate, int first_port, const Handler& handler)
-    : plain_(std::make_unique<Listener>(std::make_unique<httplib::Server>(), false, first_port,
-                                        handler, stopping_)),
-      secure_(std::make_unique<Listener>(
-          std::make_unique<httplib::SSLServer>(certificate.x509(), certificate.key()), true,
-          first_port == 0 ? 0 : first_port + 1, handler, stopping_)) {}
+    : plain_(std::make_unique<Listener>(std::make_unique<BoundedServer<httplib::Server>>(stopping_),
+                                        false, first_port, handler, stopping_)),
+      secure_(std::make_unique<Listener>(std::make_unique<BoundedServer<httplib::SSLServer>>(
+                                             stopping_, certificate.x509(), certificate.key()),
+                                         true, first_port == 0 ? 0 : first_port + 1, handler,
+                                         stopping_)) {}
 
 HttpHost::~HttpHost() { *stopping_ = true; }
 

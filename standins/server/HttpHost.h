@@ -1,8 +1,9 @@
 // Listens for HTTP and for TLS on two loopback ports and hands every request to one function.
-// The only code that sees the HTTP library.
+// The only code that sees the HTTP library, with the connections' threads and streams.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,9 +17,14 @@ inline constexpr char kLoopback[] = "127.0.0.1";
 
 using Form = std::map<std::string, std::string, std::less<>>;
 
-// A POST's body beyond this is answered with 413, and not read further. The game's longest call
-// takes half a kilobyte, and a list of a few thousand ids would still pass.
+// A body beyond this is answered with 413, and not read further, whatever the method. The game's
+// longest call takes half a kilobyte, and a list of a few thousand ids would still pass.
 inline constexpr size_t kMaxRequestBytes = size_t{1} << 20;
+// The request line and the headers beyond this are answered with 400, and not read further.
+inline constexpr size_t kMaxHeaderBytes = size_t{64} << 10;
+// A request, its TLS handshake included, that has not arrived whole this long after its connection
+// was opened is dropped. The game's requests arrive at once.
+inline constexpr std::chrono::seconds kRequestDeadline{5};
 
 struct HttpRequest {
   enum class Verb { Get, Head, Post };

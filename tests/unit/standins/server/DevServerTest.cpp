@@ -14,6 +14,7 @@
 #include "standins/server/DevServer.h"
 #include "standins/server/Dispatch.h"
 #include "standins/server/HttpHost.h"
+#include "standins/server/LogTail.h"
 #include "support/Paths.h"
 
 namespace standins {
@@ -308,6 +309,17 @@ TEST_F(DevServerTest, ABodyLongerThanAnyOfTheGamesIsRefusedUnread) {
   };
   EXPECT_EQ(post(kMaxRequestBytes).status, 200);
   EXPECT_EQ(post(kMaxRequestBytes + 1).status, 413);
+}
+
+// A long run's log keeps its newest requests, so that its memory stays bounded.
+TEST_F(DevServerTest, ALongRunKeepsTheNewestRequests) {
+  httplib::Client client(SplitAddress(server->address()).HttpBase());
+  for (size_t request = 0; request <= LogTail<std::string>::kLength; ++request) {
+    ASSERT_TRUE(client.Get(request == 0 ? "/first" : "/servers.json")) << request;
+  }
+  const std::vector<std::string> requests = server->requests();
+  EXPECT_EQ(requests.size(), LogTail<std::string>::kLength);
+  EXPECT_EQ(requests.front(), "GET /servers.json");
 }
 
 TEST_F(DevServerTest, ServesItsArchivesAndNothingElseOverTls) {
