@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// Whether a failed write or create came from a full disk, a spent quota or a file size limit: the
+// player can mend these by making room, and is told so.
+inline bool IsOutOfRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}

@@ -55,7 +55,7 @@ class Extraction {
     if (const ZipResult listed = ListEntries(); listed != ZipResult::Ok) return listed;
     if (const ZipResult fits = CheckSize(); fits != ZipResult::Ok) return fits;
     // What a killed process left there is of no use: it never counted as unpacked.
-    if (!ClearUnpackingFolder()) return CannotWrite(unpacking_);
+    if (!ClearUnpackingFolder()) return CannotWrite(unpacking_, 0);
     if (const ZipResult unpacked = Unpack(); unpacked != ZipResult::Ok) return unpacked;
     if (const ZipResult flushed = Flush(); flushed != ZipResult::Ok) return flushed;
     return Install();
@@ -140,19 +140,21 @@ class Extraction {
   ZipResult Extract(const Entry& entry) {
     if (entry.name.ends_with('/') || entry.name == ".") return ZipResult::Ok;
     const std::string path = unpacking_ + entry.name;
-    if (!EnsureDirectory(FileSystem::DirectoryOf(path))) return ZipResult::CannotWrite;
+    if (const int error = EnsureDirectory(FileSystem::DirectoryOf(path)); error != 0) {
+      return Unwritable(error);
+    }
     if (unzGoToFilePos64(zip_, &entry.position) != UNZ_OK || unzOpenCurrentFile(zip_) != UNZ_OK) {
       return Damaged("can not open file %s", entry.name);
     }
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                                static_cast<mode_t>(FileMode::Shared)));
-    if (!file) return CannotWrite(path);
+    if (!file) return CannotWrite(path, errno);
     const ZipResult result = Copy(entry, file);
     if (result != ZipResult::Ok) return result;
     // The disk starts on it now, while the next ones are unpacked, so that the flush finds little
     // left to do.
     ::sync_file_range(file.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
-    if (!file.Close()) return CannotWrite(path);
+    if (!file.Close()) return CannotWrite(path, errno);
     files_.insert(entry.name);
     return ZipResult::Ok;
   }
@@ -163,7 +165,7 @@ class Extraction {
     while ((status = unzReadCurrentFile(zip_, block_.data(), kBlockSize)) > 0) {
       if (options_.stop.stop_requested()) return ZipResult::Cancelled;
       const auto count = static_cast<size_t>(status);
-      if (!file.Write({block_.data(), count})) return CannotWrite(root_ + entry.name);
+      if (!file.Write({block_.data(), count})) return CannotWrite(root_ + entry.name, errno);
       copied += count;
     }
     // minizip reads no further than an entry declares, so a lie about its size costs no more than
@@ -181,7 +183,7 @@ class Extraction {
     for (const std::string& name : files_) {
       const std::string path = unpacking_ + name;
       const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-      if (!file || ::fdatasync(file.Get()) != 0) return CannotWrite(path);
+      if (!file || ::fdatasync(file.Get()) != 0) return CannotWrite(path, errno);
     }
     return ZipResult::Ok;
   }
@@ -193,7 +195,7 @@ class Extraction {
     for (const Entry& entry : entries_) {
       const std::string path = root_ + entry.name;
       const std::string folder = entry.name.ends_with('/') ? path : FileSystem::DirectoryOf(path);
-      if (!EnsureDirectory(folder)) return ZipResult::CannotWrite;
+      if (const int error = EnsureDirectory(folder); error != 0) return Unwritable(error);
       // And those above it, which may have been made for it.
       for (std::string above = folder; above.size() > root_.size();
            above = FileSystem::DirectoryOf(above.substr(0, above.size() - 1))) {
@@ -203,28 +205,33 @@ class Extraction {
     for (const std::string& name : files_) {
       struct stat info{};
       if (::lstat((root_ + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        return CannotWrite(root_ + name);
+        return CannotWrite(root_ + name, EISDIR);
       }
     }
     for (const std::string& name : files_) {
       if (::rename((unpacking_ + name).c_str(), (root_ + name).c_str()) != 0) {
-        return CannotWrite(root_ + name);
+        return CannotWrite(root_ + name, errno);
       }
     }
     for (const std::string& folder : folders) {
       const FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      if (!directory || ::fsync(directory.Get()) != 0) return CannotWrite(folder);
+      if (!directory || ::fsync(directory.Get()) != 0) return CannotWrite(folder, errno);
     }
     return ZipResult::Ok;
   }
 
-  bool EnsureDirectory(std::string directory) {
-    if (directory != directory_ && !FileSystem::CreateDirectories(directory)) {
-      Log::Warning("can not create directory %s", directory);
-      return false;
+  // The errno of the failure, or 0.
+  int EnsureDirectory(std::string directory) {
+    if (directory != directory_) {
+      std::error_code error, ignored;
+      std::filesystem::create_directories(directory, error);
+      if (!std::filesystem::is_directory(directory, ignored)) {
+        Log::Warning("can not create directory %s", directory);
+        return error ? error.value() : ENOTDIR;
+      }
     }
     directory_ = std::move(directory);
-    return true;
+    return 0;
   }
 
   template <class... Args>
@@ -233,9 +240,14 @@ class Extraction {
     return ZipResult::Damaged;
   }
 
-  static ZipResult CannotWrite(const std::string& path) {
+  // `error` is the errno of the call that failed, or 0.
+  static ZipResult CannotWrite(const std::string& path, int error) {
     Log::Warning("can not open destination file %s", path);
-    return ZipResult::CannotWrite;
+    return Unwritable(error);
+  }
+
+  static ZipResult Unwritable(int error) {
+    return IsOutOfRoom(error) ? ZipResult::NoRoom : ZipResult::CannotWrite;
   }
 
   unzFile zip_;

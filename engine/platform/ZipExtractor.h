@@ -18,7 +18,7 @@ enum class ZipResult {
   CannotWrite,
   Cancelled,
   TooLarge,  // Declares more than the limit.
-  NoRoom,    // The disk has less room than the archive declares that it needs.
+  NoRoom,    // The disk has less room than the archive declares that it needs, or ran out of it.
 };
 
 // The folder of the target directory where an archive's files wait until all of them are whole and

@@ -28,9 +28,17 @@ void Tell(const Callback& callback, const Args&... args) {
   if (callback) callback(args...);
 }
 
+// Where a transfer writes, and why it could not.
+struct Sink {
+  engine::FileDescriptor& file;
+  int error = 0;
+};
+
 // A short count makes libcurl abort the transfer.
-size_t WriteBlock(char* bytes, size_t /*one*/, size_t count, engine::FileDescriptor* file) {
-  return file->Write({bytes, count}) ? count : 0;
+size_t WriteBlock(char* bytes, size_t /*one*/, size_t count, Sink* sink) {
+  if (sink->file.Write({bytes, count})) return count;
+  sink->error = errno;
+  return 0;
 }
 
 int ReportProgress(const DownloadCallbacks* callbacks, curl_off_t total, curl_off_t received,
@@ -52,6 +60,7 @@ DownloadRun::DownloadRun(const DownloadCallbacks& callbacks, std::stop_token sto
     : callbacks_(callbacks),
       stop_(std::move(stop)),
       storage_path_(FileSystem::GetWritablePath()),
+      version_(version),
       version_mark_(std::to_string(version) + "/"),
       receipts_(storage_path_ + profile_files::kInstalledArchives + "/" + version_mark_) {
   UpdatedFileDataConverter list;
@@ -83,14 +92,28 @@ void DownloadRun::_ReadReceipts() {
 }
 
 void DownloadRun::SaveFileList_Thread(std::span<const URL_FILE_INFO> files) {
-  const bool complete = std::ranges::all_of(files, HasUsableName) && _SaveAll(files);
-  // Once the update is whole, a new one of the same version (the settings' download again) fetches
-  // everything.
+  const bool complete = std::ranges::all_of(files, HasUsableName) && _SaveAll(files) &&
+                        !stop_.stop_requested() && _Commit();
+  if (stop_.stop_requested()) return;
   if (complete) {
-    std::error_code ignored;
-    std::filesystem::remove_all(storage_path_ + profile_files::kInstalledArchives, ignored);
+    Tell(callbacks_.complete);
+  } else {
+    Tell(callbacks_.failed, failure_);
   }
-  if (!stop_.stop_requested()) Tell(complete ? callbacks_.complete : callbacks_.failed);
+}
+
+// The update becomes whole in the one save that stores its version and forgets its finished
+// archives. The receipts go first, so that a new update of the same version (the settings'
+// download again) fetches everything; until that save the list still names every archive. A kill
+// anywhere here therefore leaves the update whole, or every archive noted as installed, and the
+// next start then only asks their sizes.
+bool DownloadRun::_Commit() {
+  std::error_code ignored;
+  std::filesystem::remove_all(storage_path_ + profile_files::kInstalledArchives, ignored);
+  return SvClientUserDataManager::Get()->Change([this](SvClientUserData& data) {
+    data.resource_version = version_;
+    data.file_updated_list.clear();
+  });
 }
 
 bool DownloadRun::_SaveAll(std::span<const URL_FILE_INFO> files) {
@@ -159,20 +182,26 @@ std::optional<double> DownloadRun::_Fetch(const std::string& address, const std:
                                      O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                                      static_cast<mode_t>(engine::FileMode::Shared)));
   if (!file) {
+    _NoteWriteError(errno);
     Log::Warning("can not open destination file %s", path);
     return std::nullopt;
   }
+  Sink sink{.file = file};
   _PrepareTransfer(address);
   curl_.Set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
   curl_.Set(CURLOPT_WRITEFUNCTION, &WriteBlock);
-  curl_.Set(CURLOPT_WRITEDATA, &file);
+  curl_.Set(CURLOPT_WRITEDATA, &sink);
   curl_.Set(CURLOPT_NOPROGRESS, 0L);
   curl_.Set(CURLOPT_XFERINFOFUNCTION, &ReportProgress);
   curl_.Set(CURLOPT_XFERINFODATA, &callbacks_);
 
   CURLcode result = curl_.Perform(stop_);
   if (result == CURLE_OK && !curl_.HasSuccessStatus()) result = CURLE_HTTP_RETURNED_ERROR;
-  if (result == CURLE_OK && !file.Close()) result = CURLE_WRITE_ERROR;
+  if (result == CURLE_OK && !file.Close()) {
+    sink.error = errno;
+    result = CURLE_WRITE_ERROR;
+  }
+  if (result == CURLE_WRITE_ERROR) _NoteWriteError(sink.error);
   if (result != CURLE_OK) {
     Log::Warning("Try download - %s          / startDownload faile%d", address,
                  static_cast<int>(result));
@@ -191,5 +220,10 @@ bool DownloadRun::_UnCompress(const std::string& path) {
                                                  return !profile_files::Covers(name);
                                                }});
   Tell(callbacks_.unpack_end);
+  if (result == engine::ZipResult::NoRoom) failure_ = DownloadFailure::NoRoom;
   return result == engine::ZipResult::Ok;
+}
+
+void DownloadRun::_NoteWriteError(int error) {
+  if (engine::IsOutOfRoom(error)) failure_ = DownloadFailure::NoRoom;
 }

@@ -14,7 +14,7 @@
 class DownloadRun {
  public:
   // The archives that an earlier run for the same resource `version` finished are not fetched
-  // again.
+  // again. A run that completes stores the version.
   DownloadRun(const DownloadCallbacks& callbacks, std::stop_token stop, int version = 0);
 
   void SaveFileList_Thread(std::span<const URL_FILE_INFO> files);
@@ -24,6 +24,7 @@ class DownloadRun {
   bool _SaveAll(std::span<const URL_FILE_INFO> files);
   bool _SaveFile(const URL_FILE_INFO& file);
   void _MarkFinished(const std::string& name);
+  bool _Commit();
 
   // These two give the archive's size (0 when the server does not tell), or nothing on failure.
   std::optional<double> _CheckFileSize(const std::string& address);
@@ -32,13 +33,16 @@ class DownloadRun {
   double _ContentLength() const;
 
   bool _UnCompress(const std::string& path);
+  void _NoteWriteError(int error);
 
   const DownloadCallbacks& callbacks_;
   const std::stop_token stop_;
   const std::string storage_path_;
+  const int version_;
   engine::CurlHandle curl_;         // One for the run, so that its connection is used again.
   const std::string version_mark_;  // "12/": the finished archives are noted as "12/p1.zip".
   const std::string receipts_;      // The folder where each installed archive leaves an empty file.
   std::vector<std::string> finished_;
   STORE_FILE_INFO record_;
+  DownloadFailure failure_ = DownloadFailure::Other;
 };

@@ -21,6 +21,12 @@ struct STORE_FILE_INFO {
   double received_bytes = 0;  // Of whole archives, those of an earlier run included.
 };
 
+// Why a run failed, as far as the player can do something about it.
+enum class DownloadFailure {
+  Other,   // The network, the server, or a damaged or refused archive.
+  NoRoom,  // The disk is full, or too full for an archive.
+};
+
 // All are called on the download thread, and any may be empty.
 struct DownloadCallbacks {
   std::function<void(const STORE_FILE_INFO&)> sizes_known{};
@@ -29,9 +35,10 @@ struct DownloadCallbacks {
   std::function<void(const STORE_FILE_INFO&)> file_done{};
   std::function<void()> unpack_start{};
   std::function<void()> unpack_end{};
-  // A run ends in one of these two, unless it is cancelled.
+  // A run ends in one of these two, unless it is cancelled. A complete run has stored the update's
+  // version and forgotten its finished archives.
   std::function<void()> complete{};
-  std::function<void()> failed{};
+  std::function<void(DownloadFailure)> failed{};
 };
 
 // Needs the client settings and the writable directory, and no screen. Driven from one thread.
@@ -50,7 +57,7 @@ class FileStorer : public Sv::Singleton<FileStorer> {
   void SetCallbacks(DownloadCallbacks callbacks);
 
   // Starts a run and returns at once. One that is still going is cancelled first. A broken run is
-  // resumed only by one for the same resource `version`.
+  // resumed only by one for the same resource `version`, which a complete run stores.
   void SaveFileList(std::vector<URL_FILE_INFO> files, int version = 0);
   // Stops the run and waits for its thread: no callback comes afterwards.
   void Cancel();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "Common/Models/GameController.h"
@@ -119,7 +120,7 @@ void UpdateFileBarLayer::OnUpdate(float dt) {
   const Report report = _TakeReport();
   if (report.page != Page::None) _ShowUpdatePage(report);
   if (report.page == Page::Completed) _ShowCompletedPage();
-  if (report.page == Page::Failed) _ShowFailedPage();
+  if (report.page == Page::Failed) _ShowFailedPage(report.failure);
 
   if (!prologue_) return;
   prologue_->update(dt);
@@ -195,9 +196,12 @@ void UpdateFileBarLayer::_ShowCompletedPage() {
   EnableTouch();
 }
 
-void UpdateFileBarLayer::_ShowFailedPage() {
+// A full disk is the one failure that the player mends, by making room: it is named.
+void UpdateFileBarLayer::_ShowFailedPage(DownloadFailure failure) {
   title_->SetText(BaseText("SCREEN_TOUCH"));
-  ReportFailureThenGoToTitle(CommonText("DownLoadFaild"));
+  std::string reason = CommonText("DownLoadFaild");
+  if (failure == DownloadFailure::NoRoom) reason += "\n" + CommonText("DownLoadNoRoom");
+  ReportFailureThenGoToTitle(reason);
   EnableTouch();
 }
 
@@ -257,9 +261,10 @@ void UpdateFileBarLayer::OnCompleteUpdate() {
   report_.page = Page::Completed;
 }
 
-void UpdateFileBarLayer::OnFaildUpdate() {
+void UpdateFileBarLayer::OnFaildUpdate(DownloadFailure failure) {
   const std::scoped_lock lock(report_mutex_);
   report_.page = Page::Failed;
+  report_.failure = failure;
 }
 
 // ---- The prologue ----

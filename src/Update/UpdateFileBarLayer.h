@@ -32,6 +32,7 @@ class UpdateFileBarLayer : public engine::Layer {
     STORE_FILE_INFO record;
     double transfer_bytes = 0;  // Received of the archive that is being fetched.
     Unpacking unpacking = Unpacking::NotYet;
+    DownloadFailure failure = DownloadFailure::Other;
 
     float Percentage() const;
   };
@@ -46,7 +47,7 @@ class UpdateFileBarLayer : public engine::Layer {
   void _ShowNextTip();
   void _ShowUpdatePage(const Report& report);
   void _ShowCompletedPage();
-  void _ShowFailedPage();
+  void _ShowFailedPage(DownloadFailure failure);
 
   // The download. Its callbacks run on its thread.
   void _StartDownload();
@@ -56,7 +57,7 @@ class UpdateFileBarLayer : public engine::Layer {
   void OnStartUnZip();
   void OnEndUnZip();
   void OnCompleteUpdate();
-  void OnFaildUpdate();
+  void OnFaildUpdate(DownloadFailure failure);
 
   // The prologue.
   void _CreatePrologueButtons();

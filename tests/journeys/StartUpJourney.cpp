@@ -1,6 +1,7 @@
 // The road from the splash to the city, and out of the game again.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,6 +152,44 @@ class UpdateJourney : public StartUpJourney {
     for (const char* button : {kTitlePrompt, "Play as guest", kAgree}) player.Tap(button);
   }
 };
+
+// Stands in for a full disk while it lives: a write that would make a file larger fails as one on
+// a full disk does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit limited{.rlim_cur = bytes, .rlim_max = usual_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, signal_);
+  }
+
+ private:
+  rlimit usual_{};
+  void (*signal_)(int);
+};
+
+TEST_F(UpdateJourney, AFullDiskIsNamedAndTheUpdateFinishesOnceThereIsRoom) {
+  {
+    const FileSizeLimit full(1 << 20);  // Less than any archive.
+    SignUp();
+    player.WaitForThread("the failure", [&] { return player.Sees("out of free space"); });
+  }
+  player.Settle();
+  player.Screenshot("startup-download-no-room");
+  EXPECT_TRUE(player.Sees("The download failed."));
+  player.Tap("OK");
+  WaitForScene(scene_tags::kTitle.scene);
+  EXPECT_EQ(Settings().resource_version, 0);
+
+  SignIn();
+  EXPECT_EQ(Settings().resource_version, server.resource_version());
+}
 
 TEST_F(UpdateJourney, ABrokenDownloadReturnsToTheTitleAndResumes) {
   server.BreakArchive(3, Fault::Drop());

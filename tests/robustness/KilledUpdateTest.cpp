@@ -1,6 +1,6 @@
-// The game is killed at the very end of an update: once the download thread has emptied the list of
-// finished archives and before the completed page stores the new version, or just after that. The
-// next start must fetch what is missing, once, store the right version and play on.
+// The game is killed at the very end of an update: once the download thread has ended its run and
+// before the completed page is built, or just after that. The run has stored the version with the
+// emptied list of finished archives, so the next start fetches nothing and plays on.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -28,7 +28,7 @@ constexpr char kProfileVariable[] = "SARVOTH_KILLED_UPDATE_PROFILE";
 constexpr char kMomentVariable[] = "SARVOTH_KILLED_UPDATE_MOMENT";
 constexpr auto kLongestUnpacking = 60s;
 
-enum class Moment { ListCleared, VersionSaved };
+enum class Moment { RunEnded, PageShown };
 
 SvClientUserData ReadSettings(const std::string& profile) {
   const auto bytes = engine::FileSystem::Read(profile + "/data.cud");
@@ -60,10 +60,10 @@ void ExpectEveryResource(const std::string& profile) {
 
 TEST(KilledUpdate, TheStartAfterAKillAtTheEndIsCoherent) {
   for (const bool first_install : {true, false}) {
-    for (const Moment moment : {Moment::ListCleared, Moment::VersionSaved}) {
-      const bool saved = moment == Moment::VersionSaved;
-      SCOPED_TRACE(fmt::format("{} update, killed {} the version was stored",
-                               first_install ? "First" : "Later", saved ? "just after" : "before"));
+    for (const Moment moment : {Moment::RunEnded, Moment::PageShown}) {
+      SCOPED_TRACE(fmt::format("{} update, killed {} the completed page was built",
+                               first_install ? "First" : "Later",
+                               moment == Moment::PageShown ? "just after" : "before"));
       const support::TemporaryDirectory profile;
       support::LogWatch log;
       support::Phone phone;
@@ -83,13 +83,13 @@ TEST(KilledUpdate, TheStartAfterAKillAtTheEndIsCoherent) {
       EXPECT_FALSE(fs::exists(fmt::format("/tmp/.java_pid{}", life.pid)));
       const SvClientUserData left = ReadSettings(profile.path());
       EXPECT_EQ(left.file_updated_list, "");
-      EXPECT_EQ(left.resource_version, saved ? version : old_version);
+      EXPECT_EQ(left.resource_version, version);
+      EXPECT_NE(left.resource_version, old_version);
 
-      // An update that was not recorded is fetched again, whole and once; a recorded one is not.
       ASSERT_NO_THROW(support::FindTheWayBack(phone, player));
       fmt::print("Left version {} of {}; the next start fetched {} archives\n",
                  left.resource_version, version, phone.server().downloads().size());
-      EXPECT_EQ(phone.server().downloads().size(), saved ? 0u : ArchiveCount(phone.server()));
+      EXPECT_THAT(phone.server().downloads(), IsEmpty());
       EXPECT_EQ(ReadSettings(profile.path()).resource_version, version);
       EXPECT_EQ(ReadSettings(profile.path()).file_updated_list, "");
       ExpectEveryResource(profile.path());
@@ -126,7 +126,7 @@ TEST(KilledUpdate, UpdatesALentProfileUntilKilled) {
   const auto emptied = [&] {
     return server.downloads().size() == archives && ReadSettings(profile).file_updated_list.empty();
   };
-  if (static_cast<Moment>(std::stoi(moment)) == Moment::ListCleared) {
+  if (static_cast<Moment>(std::stoi(moment)) == Moment::RunEnded) {
     // No frame is stepped from here on, so the completed page is not built.
     const auto end = std::chrono::steady_clock::now() + kLongestUnpacking;
     while (!emptied() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);

@@ -1,10 +1,14 @@
 // The process is killed, or the disk fills up, in the middle of a settings save or of an update.
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -29,10 +33,46 @@ using testing::AnyOf;
 
 constexpr int kNever = -1;
 
+// Whether the system call at which `child` stops writes to a file or changes a folder. Reads and
+// the network's calls do not count, which makes moments counted in these the same in every run.
+bool ChangesFiles(pid_t child) {
+  user_regs_struct registers{};
+  if (::ptrace(PTRACE_GETREGS, child, nullptr, &registers) != 0) return false;
+  const auto writes = [](unsigned long long flags) {
+    return (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0;
+  };
+  switch (registers.orig_rax) {
+    case SYS_open: return writes(registers.rsi);
+    case SYS_openat: return writes(registers.rdx);
+    case SYS_write:
+    case SYS_pwrite64:
+    case SYS_writev:
+    case SYS_creat:
+    case SYS_rename:
+    case SYS_renameat:
+    case SYS_renameat2:
+    case SYS_unlink:
+    case SYS_unlinkat:
+    case SYS_mkdir:
+    case SYS_mkdirat:
+    case SYS_rmdir:
+    case SYS_fsync:
+    case SYS_fdatasync:
+    case SYS_ftruncate:
+    case SYS_fchmod:
+    case SYS_link:
+    case SYS_linkat: return true;
+    default: return false;
+  }
+}
+
+enum class Moments { All, FileChanges };
+
 // Runs `work` in a child process, and kills that at its `moment`-th entry to or exit from a system
-// call: files change only there, so these are all the moments that differ. Returns how many of them
-// the child has seen, which is fewer than `moment` if it finished first.
-int KillAt(int moment, const std::function<void()>& work) {
+// call: files change only there, so these are all the moments that differ. With FileChanges only
+// the calls that change files count. Returns how many moments the child has seen, which is fewer
+// than `moment` if it finished first.
+int KillAt(int moment, const std::function<void()>& work, Moments counted = Moments::All) {
   const pid_t child = ::fork();
   if (child == 0) {
     if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0) {
@@ -44,10 +84,11 @@ int KillAt(int moment, const std::function<void()>& work) {
   int seen = 0;
   int status = 0;
   while (::waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
-    if (++seen == moment) {
+    const int stop = WSTOPSIG(status);
+    const bool counts = counted == Moments::All || (stop == SIGTRAP && ChangesFiles(child));
+    if (counts && ++seen == moment) {
       ::kill(child, SIGKILL);
     } else {
-      const int stop = WSTOPSIG(status);
       const intptr_t passed_on = stop == SIGTRAP || stop == SIGSTOP ? 0 : stop;
       ::ptrace(PTRACE_SYSCALL, child, nullptr, passed_on);
     }
@@ -182,6 +223,7 @@ class BrokenUpdateTest : public SuddenDeathTest {
   void StartServer() {
     server_.emplace(standins::ServerOptions{.archive_directory = host_.path()});
     engine::HttpClient::SetCaFile(server_->WriteCaFile(host_.path()));
+    version_ = server_->resource_version();
     files_.clear();
     server_->EditBackend([this](const standins::Backend& backend) {
       for (const std::string& url : backend.archive_urls) files_.push_back(URL_FILE_INFO::At(url));
@@ -204,18 +246,38 @@ class BrokenUpdateTest : public SuddenDeathTest {
 
   standins::DevServer& server() { return *server_; }
 
-  // What a start of the game does. Returns whether the update completed.
+  // What a start of the game does, with what the download screen does at the end: it empties the
+  // list of finished archives when the run completes, and stores the version once it shows the
+  // completed page. Returns whether the update completed.
   bool Update() {
     SvClientUserDataManager settings;
     bool complete = false;
-    const DownloadCallbacks callbacks{.complete = [&] { complete = true; }};
-    DownloadRun(callbacks, {}, server_->resource_version()).SaveFileList_Thread(files_);
+    const DownloadCallbacks callbacks{
+        .complete =
+            [&] {
+              complete = true;
+              settings.Change([](SvClientUserData& data) { data.file_updated_list.clear(); });
+            },
+        .failed = [this](DownloadFailure why) { failure_ = why; }};
+    DownloadRun(callbacks, {}, version_).SaveFileList_Thread(files_);
+    if (complete)
+      settings.Change([this](SvClientUserData& data) { data.resource_version = version_; });
     return complete;
+  }
+
+  // A start that finds the update stored does not download it.
+  void StartTheNextGame() {
+    if (SvClientUserDataManager().data().resource_version != version_) EXPECT_TRUE(Update());
+    const SvClientUserData settings = SvClientUserDataManager().data();
+    EXPECT_EQ(settings.resource_version, version_);
+    EXPECT_EQ(settings.file_updated_list, "");
   }
 
   void ExpectNothingLost() {
     SvClientUserData settings = SvClientUserDataManager().data();
     settings.file_updated_list.clear();
+    EXPECT_THAT(settings.resource_version, AnyOf(old_settings.resource_version, version_));
+    settings.resource_version = old_settings.resource_version;
     EXPECT_EQ(settings, old_settings);
     for (const auto& [name, content] : contents_) {
       if (name.starts_with("added") && !fs::exists(Writable(name))) continue;
@@ -232,7 +294,7 @@ class BrokenUpdateTest : public SuddenDeathTest {
 
   void ExpectTheNextStartToFinish() {
     ExpectNothingLost();
-    EXPECT_TRUE(Update());
+    StartTheNextGame();
     ExpectTheNewContents();
     for (const auto& file : fs::recursive_directory_iterator(Writable())) {
       EXPECT_NE(file.path().extension(), ".zip");
@@ -244,7 +306,9 @@ class BrokenUpdateTest : public SuddenDeathTest {
   support::TemporaryDirectory host_;
   std::map<std::string, std::string> contents_;
   std::optional<standins::DevServer> server_;
+  int version_ = 0;  // The server's, read before a child is forked.
   std::vector<URL_FILE_INFO> files_;
+  DownloadFailure failure_ = DownloadFailure::Other;
 };
 
 TEST_F(BrokenUpdateTest, TheStartAfterAKillFinishesIt) {
@@ -252,6 +316,45 @@ TEST_F(BrokenUpdateTest, TheStartAfterAKillFinishesIt) {
                   .work = [this] { Update(); },
                   .check = [this] { ExpectTheNextStartToFinish(); }},
                  /*short_count=*/8);
+}
+
+// The end of an update changes the version, the list of finished archives and the receipts. Killed
+// at any moment once the last archive's files are in place, the game finds on its next start at
+// most that archive to fetch again, and that only while nothing has recorded it.
+TEST_F(BrokenUpdateTest, AKillAtTheEndOfTheUpdateCostsNoArchiveThatItRecorded) {
+  InstallOldVersion();
+  const int moments = KillAt(kNever, [this] { Update(); }, Moments::FileChanges);
+  ASSERT_GT(moments, 0) << "This process may not trace its children";
+  const auto last_archive_in_place = [this] {
+    return std::ranges::all_of(contents_, [this](const auto& file) {
+      const auto& [name, content] = file;
+      return name.find("/3/") == std::string::npos || Read(Writable(name)) == content;
+    });
+  };
+  int kills = 0;
+  // Each step of the end takes several moments: a short run kills at every third.
+  const int stride = IsLongRun() ? 1 : 3;
+  for (int moment = moments; moment > 0 && !HasFailure(); moment -= stride) {
+    InstallOldVersion();
+    KillAt(moment, [this] { Update(); }, Moments::FileChanges);
+    if (!last_archive_in_place()) break;
+    SCOPED_TRACE(fmt::format("Killed at moment {} of {}", moment, moments));
+    ++kills;
+    const SvClientUserData left = SvClientUserDataManager().data();
+    const bool recorded = left.resource_version == version_ ||
+                          left.file_updated_list.find("p3.zip") != std::string::npos ||
+                          fs::exists(Writable(fmt::format(".installed/{}/p3.zip", version_)));
+    server().ForgetCalls();
+    StartTheNextGame();
+    if (recorded) {
+      EXPECT_THAT(server().downloads(), testing::IsEmpty());
+    } else {
+      EXPECT_THAT(server().downloads(), testing::ElementsAre("p3.zip"));
+    }
+    ExpectTheNewContents();
+  }
+  fmt::print("{} kills after the last archive was in place, of {} moments\n", kills, moments);
+  EXPECT_GT(kills, 20);
 }
 
 // The list of finished archives belongs to the update that it was made for.
@@ -295,6 +398,7 @@ TEST_F(BrokenUpdateTest, AFullDiskFailsItAndLosesNothing) {
     ::setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(complete);
+    EXPECT_EQ(failure_, DownloadFailure::NoRoom);
     ExpectTheNextStartToFinish();
   }
 }

@@ -45,7 +45,11 @@ class FileStorerTest : public support::ResourceTest {
     std::promise<bool> outcome;
     storer.SetCallbacks({.file_done = [this](const STORE_FILE_INFO& done) { record = done; },
                          .complete = [&] { outcome.set_value(true); },
-                         .failed = [&] { outcome.set_value(false); }});
+                         .failed =
+                             [&](DownloadFailure why) {
+                               failure = why;
+                               outcome.set_value(false);
+                             }});
     storer.SaveFileList(std::move(list));
     const bool completed = outcome.get_future().get();
     storer.Cancel();
@@ -70,6 +74,7 @@ class FileStorerTest : public support::ResourceTest {
   std::optional<standins::DevServer> server;
   std::vector<URL_FILE_INFO> files;
   STORE_FILE_INFO record;
+  DownloadFailure failure = DownloadFailure::Other;
   SvClientUserDataManager settings;
   FileStorer storer;
 };
@@ -87,7 +92,9 @@ TEST_F(FileStorerTest, ABrokenRunResumesAtTheArchiveThatFailed) {
                           Fault::Answer(200, Read(host / "bomb"))};
   for (const Fault& fault : faults) {
     server->BreakArchive(2, fault);
+    failure = DownloadFailure::NoRoom;
     EXPECT_FALSE(Download(files));
+    EXPECT_EQ(failure, DownloadFailure::Other);
     EXPECT_EQ(Finished(), "0/p1.zip#$#");
     EXPECT_THAT(Stored(), ElementsAre("a/b/one"));
   }
@@ -152,23 +159,32 @@ TEST_F(FileStorerTest, HostileNamesFailTheUpdateAndWriteNothing) {
   EXPECT_EQ(URL_FILE_INFO::At("b.zip").name, "");
 }
 
-TEST_F(FileStorerTest, AFullDiskFailsTheArchive) {
+// Whether the transfer or the unpacking runs out of room, the player is told that the disk is full.
+TEST_F(FileStorerTest, AFullDiskFailsTheArchiveAndSaysSo) {
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit unlimited{};
   getrlimit(RLIMIT_FSIZE, &unlimited);
   const rlimit small{.rlim_cur = 3000, .rlim_max = unlimited.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &small);
-  const bool completed = Download(files);
-  setrlimit(RLIMIT_FSIZE, &unlimited);
+  // The second archive is stored, and so does not arrive whole; then one that arrives and does not
+  // unpack.
+  for (const bool packed : {false, true}) {
+    SCOPED_TRACE(packed ? "unpacking" : "transfer");
+    if (packed) support::WriteZip(Archive(2), {{"two", std::string(50'000, '2')}});
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool completed = Download(files);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
 
-  EXPECT_FALSE(completed);
-  EXPECT_THAT(Stored(), ElementsAre("a/b/one"));
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(failure, DownloadFailure::NoRoom);
+    EXPECT_THAT(Stored(), ElementsAre("a/b/one"));
+  }
 }
 
 TEST_F(FileStorerTest, ANewRunCancelsAStalledOneWithoutAWordFromIt) {
   std::atomic<int> endings = 0;
   server->BreakArchive(2, Fault::Stall());
-  storer.SetCallbacks({.complete = [&] { ++endings; }, .failed = [&] { ++endings; }});
+  storer.SetCallbacks(
+      {.complete = [&] { ++endings; }, .failed = [&](DownloadFailure) { ++endings; }});
   storer.SaveFileList(files);
   while (!server->IsStalling()) std::this_thread::yield();
 
@@ -186,8 +202,8 @@ TEST_F(FileStorerTest, AnArchiveThatTricklesFailsWithinTheLowSpeedTimeAndHoldsUp
   FileStorer::SetLowSpeedTime(kLowSpeedTime);
   server->BreakArchive(2, Fault::Trickle());
   std::promise<bool> outcome;
-  storer.SetCallbacks(
-      {.complete = [&] { outcome.set_value(true); }, .failed = [&] { outcome.set_value(false); }});
+  storer.SetCallbacks({.complete = [&] { outcome.set_value(true); },
+                       .failed = [&](DownloadFailure) { outcome.set_value(false); }});
   const auto start = std::chrono::steady_clock::now();
   storer.SaveFileList(files);
   const auto trickling = [&] { return std::ranges::count(server->downloads(), "p2.zip") > 0; };

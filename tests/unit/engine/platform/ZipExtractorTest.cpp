@@ -112,7 +112,7 @@ TEST_F(ZipExtractorTest, AFullDiskFailsTheArchive) {
   setrlimit(RLIMIT_FSIZE, &small);
   const ZipResult result = Extract();
   setrlimit(RLIMIT_FSIZE, &usual);
-  EXPECT_EQ(result, ZipResult::CannotWrite);
+  EXPECT_EQ(result, ZipResult::NoRoom);
   EXPECT_THAT(Written(), IsEmpty());
 }
 
