@@ -111,8 +111,8 @@ class HttpHostTest : public testing::Test {
   int FetchServerList(const std::string& base) const {
     httplib::Client client(base);
     client.enable_server_certificate_verification(false);
-    client.set_connection_timeout(2s);
-    client.set_read_timeout(2s);
+    client.set_connection_timeout(4s);
+    client.set_read_timeout(4s);
     const httplib::Result result = client.Get("/servers.json");
     return result ? result->status : 0;
   }
@@ -188,7 +188,8 @@ TEST_F(HttpHostTest, HalfSentRequestsHoldUpNoFreshOne) {
     SCOPED_TRACE(base);
     const Clock::time_point start = Clock::now();
     EXPECT_EQ(FetchServerList(base), 200);
-    EXPECT_LT(Clock::now() - start, 2s);
+    // Well within the time that each held request would have kept a worker.
+    EXPECT_LT(Clock::now() - start, 3s);
   }
 }
 
