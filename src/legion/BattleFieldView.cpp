@@ -48,7 +48,8 @@ constexpr Frame kWindowFrame{46, 0};
 
 // Of the legion file.
 constexpr Frame kBackground{18, 0};
-constexpr Point kBackgroundAt{10, 100};  // From the frame's corner.
+constexpr Point kBackgroundAt{20, 100};  // From the frame's corner.
+constexpr Scale kBackgroundStretch{1, 1.088f};
 // Of the flag file, on the background.
 constexpr int kBattlefieldFlag = 1;
 constexpr Point kFlagAt{40, 100};
@@ -254,8 +255,9 @@ void BattleFieldView::CreateTabInfo() {
 
 // The page's picture, with a flag of the page's own in its corner.
 void BattleFieldView::CreateLegionBg(int flag) {
-  const AniSprite& background = sprites().AddSprite(content(), GetAniFile(AniFile::LegionCommon),
-                                                    kBackground, InFrame(kBackgroundAt));
+  const AniSprite& background =
+      sprites().AddSprite(content(), GetAniFile(AniFile::LegionCommon), kBackground,
+                          InFrame(kBackgroundAt), {.scale = kBackgroundStretch});
   SpriteAddSprite(background.GetSprite(), flag_file_.get(), {0, flag}, kFlagAt);
 }
 
@@ -304,10 +306,11 @@ void BattleFieldView::CreateLegionCard(const ScrollList::Row& row, bool own) {
   const auto& summary = own ? Game().legion.own : Game().legion.opponent;
   const MsgLegion& legion = own ? index_.legion_pair.legion : index_.legion_pair.opp_legion;
   AniFileData* file = GetAniFile(AniFile::LegionCommon);
+  engine::Sprite* card = row.AddFrame(file, own ? kOwnCard : kEnemyCard);
+  // Between the two cards, over the edge of this one.
   if (!own) {
     row.AddFrame(file, kVersus, {kVersusAt.x, kVersusAt.y - kEnemyCardTop})->SetScale(kVersusScale);
   }
-  engine::Sprite* card = row.AddFrame(file, own ? kOwnCard : kEnemyCard);
   const LegionApi shown = summary ? *summary : LegionApi{};
   CreateEmblem(card,
                {.background = shown.emblem_frame,

@@ -33,6 +33,9 @@ constexpr char kFortressPicture[] = "Legion/pic_legion_fort.png";
 
 // Of the list file.
 constexpr Frame kBackground{18, 0};
+// From the frame's corner, over the list, as the battlefield lays it.
+constexpr Point kBackgroundAt{20, 100};
+constexpr Scale kBackgroundStretch{1, 1.088f};
 constexpr Frame kRowPlate{21, 0};
 constexpr ButtonFrames kInfoButton{23, 0, 1};
 constexpr GaugeFrames kFortHp{.row = 24, .back = 0, .fill = 1};
@@ -144,7 +147,8 @@ void LegionTargetView::CreateLegionTarget() {
   const int above = 100 + (has_fortress_ ? kFortressHeight : 0);
   const Rect area = ListArea(above, 54);
   sprites().AddSprite(content(), list_file_.get(), kBackground,
-                      {frame_left() + 10, frame_top() + 100});
+                      {frame_left() + kBackgroundAt.x, frame_top() + kBackgroundAt.y},
+                      {.scale = kBackgroundStretch});
   if (has_fortress_) CreateLegionFort();
   list_ =
       std::make_unique<ScrollList>(content(), area, kRowHeight, ScrollListOptions{.padding = 20});

@@ -161,9 +161,20 @@ TEST_F(BattleFieldViewTest, ThePageStandsWhereItIsLaidOutWithAndWithoutAnOpponen
       }
       return found;
     };
+    // The background covers the list, 20 inside the frame's sides and stretched down to 54 above
+    // its foot.
+    const auto frame = first("Window_Common:46:0");
     const auto list_top = first("Legion_Common:18:0");
-    ASSERT_TRUE(list_top);
+    ASSERT_TRUE(frame && list_top);
     const float top = list_top->y;
+    EXPECT_NEAR(list_top->x, frame->x + 20, 1);
+    EXPECT_NEAR(top, frame->y + 100, 1);
+    engine::Rect background = *list_top;
+    for (const support::Seen& seen : screen) {
+      if (seen.source == "Legion_Common:18:0") background = background.Union(seen.bounds);
+    }
+    EXPECT_NEAR(background.height, 833 * 1.088f, 1);
+    EXPECT_NEAR(background.width, 660, 1);
     const int rise = opponent ? 0 : 200;
     ASSERT_TRUE(first("Legion_Common:19:3"));
     EXPECT_NEAR(first("Legion_Common:19:3")->y - top, 415 - rise, 1);
