@@ -213,7 +213,7 @@ void CityWindowDraft::_CreateSlots() {
       army_labels_.AddLabel(SupplyText(slot->add_supply),
                             _At(layout::kSlotAtWork + layout::kSlotAtWorkCaption), kSlotAtWorkText);
     }
-    selection_->MoveTo(_At(layout::kSlotAtWork + Point(layout::kSelectionShift, 0)));
+    selection_->MoveTo(_At(layout::kSlotAtWork));
     return;
   }
   if (selected_ >= std::ssize(shown)) selected_ = 0;

@@ -19,6 +19,8 @@ using CityWindowDraftTest = support::Stage;
 // The frame round the chosen place, and the glow above it.
 constexpr std::string_view kSelection = "City_Common:28:11";
 constexpr std::string_view kMark = "Card_Common:20:1";
+// The picture of the place at work.
+constexpr std::string_view kPlaceAtWork = "City_Common:28:2";
 
 constexpr CityWindowPlace kBarracks{
     .slot = CitySlot::Barracks, .kind = CityWindowKind::Draft, .z = 4};
@@ -94,6 +96,23 @@ TEST_F(CityWindowDraftTest, TheChoiceIsMarkedAboveTheMiddleOfItsFrame) {
   EXPECT_NEAR(next_mark.x, next_frame.x, 1);
   EXPECT_NEAR(next_mark.y, next_frame.y - 20, 1);
   player.PressBack();
+}
+
+// While a draft runs, its place stands alone in the middle, framed there, with its count on it.
+TEST_F(CityWindowDraftTest, ADraftUnderWayIsFramedInTheMiddleWithItsCount) {
+  SignIn();
+  Game().AddTask("RECRUIT", "2", server.account().heroes.front().id, 60);
+  Open<CityWindowDraft>(On(&scene()));
+  const std::vector<support::Seen> screen = support::Look();
+  const auto frame = std::ranges::find(screen, kSelection, &support::Seen::source);
+  const auto place = std::ranges::find(screen, kPlaceAtWork, &support::Seen::source);
+  const auto count = player.Find("x1500");
+  ASSERT_TRUE(frame != screen.end() && place != screen.end() && count);
+  EXPECT_NEAR(frame->bounds.Center().x, kScreenCenterX, 1);
+  EXPECT_NEAR(place->bounds.Center().x, kScreenCenterX, 1);
+  EXPECT_NEAR(count->bounds.Center().y, place->bounds.Center().y, 4);
+  player.PressBack();
+  Game().DelTask("RECRUIT", std::nullopt);
 }
 
 }  // namespace
