@@ -102,7 +102,9 @@ constexpr Point kMedalCount{172, 148};
 constexpr Point kMight{300, 148};
 constexpr Point kSeeMember{540, 134};
 constexpr Point kInfo{40, 32};
-constexpr Point kCaption{610, 8};
+constexpr Point kCaption{524, 13};  // Its middle, over the action's, from its top.
+constexpr Point kNeedLevel{410, 8};
+constexpr Point kPadlockAt{384, 24};
 constexpr Point kAction{518, 96};
 constexpr Point kOverlayAt{120, 80};
 constexpr Point kOverlayText{290, 92};
@@ -113,14 +115,14 @@ constexpr TextStyle kName{.size = 31, .color = palette::kOrange, .fit = {300, 44
 constexpr TextStyle kTeamStyle{.size = 21};
 constexpr TextStyle kFigure{.size = 21, .color = palette::kBody};
 constexpr TextStyle kCaptionStyle{
-    .size = 21, .color = palette::kBody, .align = Align::Right, .fit = {260, 36}};
+    .size = 21, .color = palette::kBody, .align = Align::Center, .fit = {200, 36}};
 constexpr TextStyle kStripText{.size = 25,
                                .color = palette::kOrange,
                                .align = Align::Center,
                                .valign = VAlign::Center,
                                .fit = {600, 50}};
 constexpr TextStyle kOverlayStyle{.size = 21, .align = Align::Right, .fit = {170, 30}};
-constexpr TextStyle kNeedLevel{.size = 21, .color = palette::kRed, .fit = {200, 28}};
+constexpr TextStyle kNeedLevelStyle{.size = 21, .color = palette::kRed, .fit = {200, 28}};
 constexpr Color kOwnTeam{0, 126, 255};
 constexpr Color kRankFell{245, 105, 29};
 constexpr Color kRankRose{46, 214, 217};
@@ -514,9 +516,9 @@ void BattleFieldView::CreateBarArenaS(const ScrollList::Row& row) {
   const int limit = Game().setting().arena_level_limit;
   if (Game().lord().level < limit) {
     _DisableAction(button);
-    row.AddFrame(GetAniFile(AniFile::MenuCommon), kPadlock, {kCaption.x - 226, kCaption.y + 16});
+    row.AddFrame(GetAniFile(AniFile::MenuCommon), kPadlock, kPadlockAt);
     SpriteAddSvLabeTTF(row.sprite, StringFormat(XeLocalizedString("LORD_NEED_LV"), limit),
-                       {kCaption.x - 200, kCaption.y}, kNeedLevel);
+                       kNeedLevel, kNeedLevelStyle);
   }
   if (arena_timer_) {
     _CreateOverlay(row, XeLocalizedString("NEXT_COOLTIME", text_table::kArena), kArenaWait);
@@ -537,7 +539,7 @@ void BattleFieldView::CreateBarChamps(const ScrollList::Row& row) {
   if (Game().lord().level < limit) {
     _DisableAction(button);
     SpriteAddSvLabeTTF(row.sprite, StringFormat(XeLocalizedString("LORD_NEED_LV"), limit),
-                       {kCaption.x - 200, kCaption.y + 40}, kNeedLevel);
+                       kNeedLevel + Point(0, 40), kNeedLevelStyle);
   }
 }
 

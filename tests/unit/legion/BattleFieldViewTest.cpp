@@ -193,6 +193,10 @@ TEST_F(BattleFieldViewTest, ThePageStandsWhereItIsLaidOutWithAndWithoutAnOpponen
       EXPECT_NEAR(found->bounds.Center().x, x, 1) << tab;
     }
     if (opponent) {
+      // A bar's caption is centred 520 across its plate, over the bar's action.
+      const auto record = player.Find("Won 31, lost 12");
+      ASSERT_TRUE(record);
+      EXPECT_NEAR(record->bounds.Center().x, list_top->x + 4 + 520, 1);
       EXPECT_NEAR(first("Legion_Common:19:1")->y - top, 220, 1);
       EXPECT_NEAR(first("Legion_Common:19:2")->Center().y - top, 215, 1);
     }
