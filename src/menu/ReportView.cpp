@@ -1,6 +1,7 @@
 #include "menu/ReportView.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
@@ -243,9 +244,10 @@ void ReportView::_CreateReportRow(const ScrollList::Row& row, engine::Sprite* pa
     SpriteAddSvLabeTTF(panel, report.title, {160, 53 + kLineMiddle}, kReportLine);
     if (report.pillage_medal != 0) {
       SpriteAddSprite(panel, window_file(), kWorldMedalIcon, {180, 103}, {.scale = 0.6f});
-      SpriteAddSvLabeTTF(
-          panel, (good ? "+" : "-") + SZ_NumberChangeCommain(std::abs(report.pillage_medal)),
-          {200, 93}, kPillage.Colored(good ? kGain : kLoss));
+      SpriteAddSvLabeTTF(panel,
+                         (good ? "+" : "-") +
+                             SZ_NumberChangeCommain64(std::abs(std::int64_t{report.pillage_medal})),
+                         {200, 93}, kPillage.Colored(good ? kGain : kLoss));
     }
   } else {
     const Color color = kind == "CHAMPS" ? kChampsHeading : kHeading;
@@ -267,7 +269,8 @@ void ReportView::_CreatePillage(engine::Sprite* panel, const MsgReport& report) 
   const auto add_pillage = [&](int value, Frame frame, Point at) {
     if (value == 0) return;
     SpriteAddSprite(panel, menu_file(), frame, at);
-    SpriteAddSvLabeTTF(panel, (good ? "+" : "-") + SZ_NumberChangeCommain(std::abs(value)),
+    SpriteAddSvLabeTTF(panel,
+                       (good ? "+" : "-") + SZ_NumberChangeCommain64(std::abs(std::int64_t{value})),
                        at + Point(23, -14), pillage);
   };
   add_pillage(report.pillage_gold, kGoldIcon, {180, 103});

@@ -1,3 +1,7 @@
+#include <climits>
+#include <functional>
+#include <string>
+
 #include "Common/Models/GameController.h"
 #include "menu/ReportView.h"
 #include "standins/server/services/Mail.h"
@@ -34,6 +38,19 @@ class ReportViewTest : public support::Stage {
         gift.title = "Friend " + std::to_string(i) + " sent you friend points.";
       }
     });
+  }
+
+  // With the mailbox's first report made into a bad one of `kind`.
+  void OpenOnBadReport(std::string kind, std::string title,
+                       const std::function<void(MsgReport&)>& edit = {}) {
+    server.Edit([&](Account& account) {
+      MsgReport& report = account.State<Mailbox>().reports.front();
+      report.type_report = kind;
+      report.type_sentiment = "BAD";
+      report.title = title;
+      if (edit) edit(report);
+    });
+    Open<ReportView>(&scene(), 10);
   }
 
   void TakeTobinsGift() { player.TapBeside("Take", "Tobin sent you friend points."); }
@@ -88,16 +105,21 @@ TEST_F(ReportViewTest, TakingEveryFriendsGiftClosesTheMailboxWhenTheCallFails) {
 }
 
 TEST_F(ReportViewTest, AWarDeclaredShowsTheSkillOfTheDeclarationOnItsIcon) {
-  server.Edit([](Account& account) {
-    MsgReport& report = account.State<Mailbox>().reports.front();
-    report.type_report = "DECLARE_WAR";
-    report.type_sentiment = "BAD";
-    report.title = "The Iron Wolves declared war on your legion";
-  });
-  Open<ReportView>(&scene(), 10);
+  OpenOnBadReport("DECLARE_WAR", "The Iron Wolves declared war on your legion");
   player.WaitFor("War declared on your legion");
   EXPECT_TRUE(player.Sees("Declaration of war"));
   player.Screenshot("mail-war-declared");
+}
+
+// A battle's takings are the server's figures, as large as their fields hold.
+TEST_F(ReportViewTest, ABattlesTakingsShowTheirSizeWhateverItIs) {
+  OpenOnBadReport("BATTLE", "Raiders took your stores", [](MsgReport& report) {
+    report.pillage_gold = INT_MIN;
+    report.pillage_food = -1500;
+  });
+  player.WaitFor("Raiders took your stores");
+  EXPECT_TRUE(player.Sees("-2,147,483,648"));
+  EXPECT_TRUE(player.Sees("-1,500"));
 }
 
 TEST_F(ReportViewTest, AGiftsAmountIsWrittenPlain) {
