@@ -20,7 +20,7 @@ constexpr char kBase[] = "Common/Pick/QPBox_03.png";
 // Above the middle of the screen, y up.
 constexpr float kBoxAbove = 100;
 constexpr float kBaseBelow = 150;
-constexpr float kLidAboveBody = 32;  // Its middle, over the body's top.
+constexpr float kLidInBody = 275;  // Its middle, up from the body's foot.
 constexpr float kDropSeconds = 0.7f;
 constexpr float kLidRise = 100;
 constexpr float kLidSeconds = 0.5f;
@@ -57,7 +57,7 @@ void FriendBoxPickView::SetBoxDown() {
   const float rest_y = height / 2 - kBoxAbove;
   body_ = AddPicture(*content(), kBody, {middle_x, rest_y + height}, 1);
   const engine::Size body = body_->GetContentSize();
-  lid_ = AddPicture(*body_, kLid, {body.width / 2, body.height + kLidAboveBody}, 10);
+  lid_ = AddPicture(*body_, kLid, {body.width / 2, kLidInBody}, 10);
   base_ = AddPicture(*content(), kBase, {middle_x, height / 2 - kBaseBelow}, 0);
   body_->Run(engine::Sequence(engine::EaseBounceOut(engine::MoveBy(kDropSeconds, {0, -height})),
                               engine::Call([this] { SendNet_pick(); })));

@@ -12,7 +12,7 @@ namespace {
 
 // Measured from the frame's top-left corner.
 constexpr Point kBox{190, 420};
-constexpr Point kLid{190, 312};
+constexpr Point kLid{190, 270};  // Resting on the box, as in the box that opens.
 constexpr Point kContents{42, 567};
 // x on the screen, y below the frame's top.
 constexpr Point kPoints{540, 290};
