@@ -16,6 +16,10 @@ class Account;
 const std::vector<MsgHeroData>& HeroCards();
 // A healthy hero with full troops, but without an id or a lord.
 MsgHero MakeHero(std::string_view card_id, int level);
+// A boss or a band of raiders on a field or a dungeon's floor, led by the hero of that card: its
+// hit points are its heroes', so that every window and the battle show one figure.
+MsgDevan MakeDevan(std::string_view field_id, std::string_view type, std::string_view name,
+                   int level, std::string_view card_id);
 // A level, and a skill point, for each full bar of experience as far as the hero's maximum; the
 // stats follow the card.
 void AddExperience(MsgHero& hero, int exp);

@@ -7,6 +7,8 @@
 #include "Common/Util/StringFormat.h"
 #include "messages/LegionMessages.h"
 #include "messages/RankingMessages.h"
+#include "standins/server/Ladder.h"
+#include "standins/server/World.h"
 #include "standins/server/services/Arena.h"
 #include "standins/server/services/Battlefield.h"
 #include "support/CityJourney.h"
@@ -17,6 +19,25 @@ using namespace std::chrono_literals;
 using standins::Account;
 using standins::ArenaGround;
 using standins::Battlefield;
+
+// The lords' ranking from its top, as the server's world ranks them by their medals.
+std::vector<MsgLegionMember> TopLords(Account account) {
+  Battlefield& field = account.State<Battlefield>();
+  field.Tally(account);
+  const std::vector<MsgLegionMember> lords =
+      standins::RankedLords(field, account.State<standins::World>(), account.lord, 0);
+  std::vector<int64_t> medals;
+  for (const MsgLegionMember& lord : lords) medals.push_back(lord.medal_remains);
+  std::vector<MsgLegionMember> top;
+  for (const auto [entry, rank] : standins::Ladder(medals).Page(1, 10, 0)) {
+    top.push_back(lords[entry]);
+  }
+  return top;
+}
+
+std::string LevelAndName(const MsgLegionMember& lord) {
+  return StringFormat("Lv.%d %s", lord.level, lord.name.c_str());
+}
 
 class BattlefieldJourney : public support::CityJourney {
  protected:
@@ -195,6 +216,7 @@ TEST_F(BattlefieldJourney, TheFortressIsAttackedThroughItsOwnWindowBeforeABattle
   player.Tap("Attack");
   player.WaitFor("Enemy: Lv1 Ashen Crows");
   EXPECT_EQ(server.Count("legion.fortress"), 1);
+  EXPECT_TRUE(player.Sees("30,000")) << "the guards hold what is left of the fortress";
   player.Screenshot("battlefield-targets-fortress-party");
   const MsgLord before = server.account().lord;
   FightFromPartyPicker([&] {
@@ -366,9 +388,9 @@ TEST_F(BattlefieldJourney, TheRankingsPageOnFromTheTopOrShowThePlayersOwnRank) {
   EXPECT_FALSE(player.Sees("Next"));
   EXPECT_FALSE(player.SeesExactly("Back"));
   player.Settle();
-  // The player's legion stands 37th, and shows third from the top.
-  EXPECT_TRUE(player.Sees("35"));
-  EXPECT_FALSE(player.Sees("34"));
+  // The player's legion shows third from the top, at its place.
+  const int own = server.account().State<Battlefield>().own.rank;
+  EXPECT_TRUE(player.SeesExactly(std::to_string(own - 2)));
   EXPECT_TRUE(player.Sees("Iron Oath(4 members)"));
   player.Screenshot("battlefield-ranking-own");
   player.Tap("Top 100");
@@ -376,14 +398,15 @@ TEST_F(BattlefieldJourney, TheRankingsPageOnFromTheTopOrShowThePlayersOwnRank) {
 
   player.Tap("Lords");
   player.WaitUntil("the lords", [&] { return server.Count("ranking.lord") == 1; });
-  player.WaitFor("Lv.40 Brisa");
+  const std::vector<MsgLegionMember> top = TopLords(server.account());
+  player.WaitFor(LevelAndName(top[0]));
   player.Screenshot("battlefield-ranking-lords");
-  player.Tap("Lv.40 Brisa");
+  player.Tap(LevelAndName(top[0]));
   player.WaitFor("Close");
-  EXPECT_EQ(server.Last<MsgLegionCheckRequest>().target_id, "lord-r1");
+  EXPECT_EQ(server.Last<MsgLegionCheckRequest>().target_id, top[0].id);
   player.PressBack();
-  player.WaitFor("Lv.40 Brisa");
-  player.Tap("Lv.40 Corr");
+  player.WaitFor(LevelAndName(top[0]));
+  player.Tap(LevelAndName(top[3]));
   player.WaitFor("Only the heroes of the top three lords can be seen.");
 
   player.WaitUntilGone("Only the heroes of the top three lords can be seen.");

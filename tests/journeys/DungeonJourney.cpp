@@ -77,7 +77,7 @@ TEST_F(DungeonJourney, APartyEntersADungeonAndExploresItsFirstFloor) {
   EXPECT_EQ(party.hero_ids.size(), 1u);
   player.Screenshot("dungeon-floor");
   EXPECT_FALSE(Covered("Bat roost")) << "the encounter's name, under the floor's name panel";
-  EXPECT_TRUE(player.Sees("3,000")) << "the gold that leaving the floor now would bring";
+  EXPECT_TRUE(player.Sees("1,000")) << "the gold that leaving the first floor now would bring";
   EXPECT_FALSE(player.FindAll("Dungeon_bg/CAVE/CAVE_01.jpg").empty()) << "the floor's own picture";
   EXPECT_EQ(server.account().lord.action_point, action_points - 5);
   EXPECT_EQ(Game().lord().action_point, server.account().lord.action_point);

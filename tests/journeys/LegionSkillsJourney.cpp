@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "Common/Navigation/SceneTags.h"
+#include "Common/Util/StringFormat.h"
 #include "engine/core/Director.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/services/LegionSkills.h"
+#include "standins/server/services/WorldBoss.h"
 #include "support/CityJourney.h"
 
 namespace {
@@ -89,6 +91,11 @@ TEST_F(LegionSkillsJourney, TheSummonedWorldBossIsFoughtAndTheBookComesBack) {
   EXPECT_EQ(server.Last<MsgLegionActiveskillRequest>().skill_id, "SUMMON_WORLD_BOSS");
   player.WaitFor("Battle Result", kBattleFrames);  // Outlasts the canned report at its speed.
   player.WaitFrames(50);
+  player.Screenshot("legion-skills-boss-result");
+  // The dragon fought is the one that the legion hunts.
+  const int level = server.account().State<standins::WorldBossLair>().boss.level;
+  EXPECT_TRUE(player.Sees(StringFormat("Lv.%d", level)));
+  EXPECT_FALSE(player.Sees("Vorgath"));
   player.Tap("Close");
   player.WaitFor("Summon the World Boss");
   player.Settle();

@@ -82,8 +82,13 @@ TEST_F(MailJourney, GiftsAreCollectedAndClosingClearsTheBadges) {
   player.Tap("Friends");
   player.WaitFor("Seren sent you friend points.");
   player.Screenshot("mail-friend-points");
+  const int points = Game().lord().sarvoth_point;
   player.TapBeside("Take", "Tobin sent you friend points.");
   player.WaitFor("Points taken.");
+  // What a gift brings is what the button to send one back promises.
+  EXPECT_TRUE(player.Sees("10 points gained"));
+  EXPECT_TRUE(player.Sees("QP +10"));
+  EXPECT_EQ(Game().lord().sarvoth_point, points + 10);
   player.WaitUntilGone("Points taken.");
   player.Settle();
   EXPECT_FALSE(player.Sees("Tobin sent you friend points."));
@@ -102,7 +107,16 @@ TEST_F(MailJourney, ARaidOnTheCityIsReplayedAndAvenged) {
   player.Tap("Mordrek raided your city");
   player.WaitFor("Revenge");
   player.Screenshot("mail-report-battle");
-  EXPECT_EQ(server.Last<MsgReportBattleRequest>().link_id, standins::reports::kSiege);
+  EXPECT_EQ(server.Last<MsgReportBattleRequest>().link_id, "city-raid");
+  player.Tap("Details");
+  player.Settle();
+  player.Screenshot("mail-report-details");
+  // The city's defenders fell and took nothing: the pillage is the raider's.
+  EXPECT_TRUE(player.Sees("Our heroes"));
+  EXPECT_TRUE(player.Sees("0(-"));
+  EXPECT_FALSE(player.Sees("12,500"));
+  player.PressBack();
+  player.Settle();
 
   player.Tap("Replay");
   WatchTheReplay();

@@ -243,6 +243,9 @@ TEST_F(NewWorldJourney, AnInvaderIsFoughtThroughTheTacticsWindowWhileThePhaseRun
   EXPECT_EQ(server.Last<MsgWorldmapInvaderdetailRequest>().invader_id, invader.place_id);
   EXPECT_EQ(server.Count("worldmap.detail"), 0) << "an invader is fought, not asked about";
   player.Screenshot("newworld-invader-tactics");
+  // The beast pictured is the invader, of its level.
+  EXPECT_TRUE(player.Sees(fmt::format("Lv.{} Ravager", invader.building_level)));
+  EXPECT_FALSE(player.Sees("Magnus"));
   player.Tap("Attack");
   player.WaitFor("Auto");
   player.Tap("Auto");

@@ -1,8 +1,10 @@
 // The world boss as a member hunts it from the battlefield: a part chosen and attacked, the cool
 // time after the battle bought off with runes, and the rankings paged.
 #include "Common/Models/GameController.h"
+#include "Common/Util/StringFormat.h"
 #include "messages/RankingMessages.h"
 #include "messages/WorldbossMessages.h"
+#include "standins/server/Ladder.h"
 #include "standins/server/services/WorldBoss.h"
 #include "support/CityJourney.h"
 
@@ -10,6 +12,23 @@ namespace {
 
 using standins::Account;
 using standins::WorldBossLair;
+
+// The hunters by their damage from the top, the player among them, as the server ranks them.
+std::vector<std::string> TopHunters(Account account) {
+  const WorldBossLair& lair = account.State<WorldBossLair>();
+  std::vector<std::string> names = {
+      StringFormat("Lv.%d %s", account.lord.level, account.lord.name.c_str())};
+  std::vector<int64_t> damage = {lair.damage};
+  for (const WorldBossLair::Hunter& hunter : lair.hunters) {
+    names.push_back(StringFormat("Lv.%d %s", hunter.lord.level, hunter.lord.name.c_str()));
+    damage.push_back(hunter.damage);
+  }
+  std::vector<std::string> top;
+  for (const auto [entry, rank] : standins::Ladder(damage).Page(1, 20, 0)) {
+    top.push_back(names[entry]);
+  }
+  return top;
+}
 
 class WorldBossJourney : public support::CityJourney {
  protected:
@@ -86,13 +105,14 @@ TEST_F(WorldBossJourney, TheRankingsPageOnAndShowThePlayersOwnPlace) {
   player.Settle();
   player.Screenshot("worldboss-rewards");
   EXPECT_TRUE(player.Sees("Top 20%"));
+  const std::vector<std::string> top = TopHunters(server.account());
   player.Tap("Damage");
-  player.WaitFor("Lv.60 Brisa1");
+  player.WaitFor(top[0]);
   player.Settle();
   player.Screenshot("worldboss-ranking");
   EXPECT_EQ(server.Last<MsgRankingWorldbossRequest>().rank, 1);
   player.Tap("Next");
-  player.WaitFor("Corr11");
+  player.WaitFor(top[10]);
   EXPECT_EQ(server.Last<MsgRankingWorldbossRequest>().rank, 11);
   player.Tap("My rank");
   player.WaitFor(server.account().lord.name);

@@ -677,7 +677,7 @@ const std::vector<WindowRow> kRows = {
                 {"the rankings of legions", TapOn("Ranking")},
                 {"their second page", TapOn("Next")},
                 {"the rankings of lords", TapOn("Lords")},
-                {"a top lord's heroes", TapOn("Lv.40 Brisa")},
+                {"a top lord's heroes", TapOn("Lv.17 Rhodri")},  // The first by medals.
                 {"back on the lords", PressBack()},
                 {"the arena's rankings", TapOn("Arena")},
                 {"the player's own rank", TapOn("My rank")},

@@ -164,6 +164,20 @@ MsgHero MakeHero(std::string_view card_id, int level) {
   return hero;
 }
 
+MsgDevan MakeDevan(std::string_view field_id, std::string_view type, std::string_view name,
+                   int level, std::string_view card_id) {
+  MsgDevan devan;
+  devan.field_id = field_id;
+  devan.type_devan = type;
+  devan.name = name;
+  devan.level = level;
+  devan.heroes = {MakeHero(card_id, level)};
+  int64_t hp = 0;
+  for (const MsgHero& hero : devan.heroes) hp += hero.hp_max_64;
+  devan.hp = devan.hp_max = static_cast<int>(hp);
+  return devan;
+}
+
 // The hero keeps what is its own (equipment, stat bonuses, protection); its level, its bar and
 // what its card gives at each level move on.
 void AddExperience(MsgHero& hero, int exp) {

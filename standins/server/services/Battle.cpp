@@ -5,6 +5,7 @@
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/WorldBoss.h"
 
 namespace standins {
 namespace {
@@ -14,7 +15,10 @@ constexpr int kDesignateRunes = 10;
 MsgReportReplaybattleResponse Replay(Account& account,
                                      const MsgReportReplaybattleRequest& request) {
   MsgReportReplaybattleResponse reply;
-  reply.battle_report = CannedReport(account, request.link_id);
+  // The dragon is the one that the legion hunts now.
+  reply.battle_report = request.link_id == reports::kWorldBoss
+                            ? WorldBossReplay(account)
+                            : CannedReport(account, request.link_id);
   return reply;
 }
 

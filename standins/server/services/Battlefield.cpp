@@ -13,6 +13,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/Ladder.h"
 #include "standins/server/Service.h"
+#include "standins/server/World.h"
 #include "standins/server/services/Arena.h"
 #include "standins/server/services/Champs.h"
 #include "standins/server/services/Conquest.h"
@@ -45,6 +46,7 @@ MsgLegionMember MakeMember(std::string id, std::string name, const char* card, i
   member.medal_pvp = medals - medals / 2;
   member.medal_remains = medals;
   member.might = level * 700;
+  member.medal_champs = 900 + 20 * level;
   member.head_hero.card_id = card;
   member.head_hero.grade = "RARE";
   member.head_hero.level = level;
@@ -68,6 +70,29 @@ MsgRaidHistory Attack(const MsgLegion& legion, const char* name, const char* typ
   return line;
 }
 
+bool Fallen(const MsgHero& hero) { return hero.status_hero == "AGONY"; }
+
+// The elite's hit points are shared out among its heroes, so that every window and the battle
+// show one figure: the fallen have none, and those who stand share the rest alike.
+void ShareWounds(MsgDevanElite& elite) {
+  const auto count = std::ssize(elite.heroes);
+  const auto standing =
+      std::ranges::count_if(elite.heroes, [](const auto& h) { return !Fallen(h); });
+  int64_t left = elite.hp;
+  for (int64_t i = 0, nth = 0; i < count; ++i) {
+    MsgHero& hero = elite.heroes[static_cast<size_t>(i)];
+    hero.hp_max_64 = hero.original_hp_64 =
+        elite.hp_max / count + (i == count - 1 ? elite.hp_max % count : 0);
+    if (Fallen(hero)) {
+      hero.hp_64 = 0;
+      continue;
+    }
+    const int64_t share = ++nth == standing ? left : elite.hp / standing;
+    hero.hp_64 = std::min(share, hero.hp_max_64);
+    left -= hero.hp_64;
+  }
+}
+
 MsgDevanElite MakeElite(const Battlefield& field) {
   MsgDevanElite elite;
   elite.elite_id = "elite-1";
@@ -78,12 +103,14 @@ MsgDevanElite MakeElite(const Battlefield& field) {
   elite.expires_in = 4 * kHour;
   elite.life_time = kRaidLife;
   elite.mylegion_damage_pct = 62;
-  for (const char* card : {"GARRICK", "HILDE", "IVOR", "JORUN", "KAEL", "LIORA"}) {
-    MsgHero hero = MakeHero(card, 30);
+  // As many as the raid's window pictures; Hilde has fallen.
+  for (const char* card : {"GARRICK", "HILDE", "IVOR", "JORUN", "KAEL"}) {
+    MsgHero hero = MakeHero(card, elite.level);
     hero.id = std::string("devan-") + card;
     elite.heroes.push_back(std::move(hero));
   }
   elite.heroes[1].status_hero = "AGONY";
+  ShareWounds(elite);
   // Oldest first.
   elite.histories = {Attack(field.enemy, "Skarn", "DISCOVER", 0, 1, 3 * kHour),
                      Attack(field.own, "Ravenna", "NORMAL", 12500, 1, 2 * kHour),
@@ -100,10 +127,31 @@ MsgReward Ranked(const char* title, std::string_view kind, int amount) {
 
 }  // namespace
 
-std::vector<int64_t> LegionMedals(const Battlefield& field) {
-  std::vector<int64_t> medals = {field.own.medal_count};
-  for (int number = 1; number < field.ranked_legions; ++number) medals.push_back(2560 / number);
-  return medals;
+std::vector<MsgLegion> RankedLegions(const Battlefield& field, const World& world) {
+  std::vector<MsgLegion> legions = {field.own};
+  for (const World::Legion& other : world.legions) {
+    if (other.legion.id == field.own.id) continue;
+    legions.push_back(other.legion.id == field.enemy.id ? field.enemy : other.legion);
+  }
+  return legions;
+}
+
+std::vector<int64_t> Trophies(const std::vector<MsgLegion>& legions) {
+  std::vector<int64_t> trophies;
+  for (const MsgLegion& legion : legions) trophies.push_back(legion.medal_count);
+  return trophies;
+}
+
+std::vector<MsgLegionMember> RankedLords(const Battlefield& field, const World& world,
+                                         const MsgLord& lord, int arena_medals) {
+  std::vector<MsgLegionMember> lords = {LordAsMember(lord)};
+  lords.front().medal_champs = arena_medals;
+  for (const MsgLegionMember& member : field.members) {
+    if (member.id != lord.id) lords.push_back(member);
+  }
+  for (const MsgOppLegionMember& enemy : field.enemies) lords.push_back(enemy.legion_member);
+  for (const World::Lord& other : world.lords) lords.push_back(other.lord);
+  return lords;
 }
 
 Battlefield::Battlefield(Account& account) : started(account.now) {
@@ -122,10 +170,8 @@ Battlefield::Battlefield(Account& account) : started(account.now) {
              MakeMember("lord-tobin", "Tobin", "EAMON", 12, 4)};
   members[0].is_leader = true;
 
-  enemy = MakeLegion("legion-2", "Ashen Crows", "Skarn", 5);
-  enemy.rank = 9;
+  enemy = account.State<World>().LegionOf("legion-2").legion;
   enemy.rank_delta = -2;
-  enemy.medal_count = 112;
   enemy.might = 121800;
   enemy.emblem2 = 3;
   enemy.emblem3 = 1;
@@ -168,10 +214,11 @@ Battlefield::Battlefield(Account& account) : started(account.now) {
   raid_ends = account.now + elite.expires_in;
   rewards = {Ranked("First place", "RUNE", 50), Ranked("Last hit", "GOLD", 20000)};
   basic_rewards = {MakeReward("GOLD", 12000), MakeReward("FOOD", 8000)};
-  Tally(account.lord);
+  Tally(account);
 }
 
-void Battlefield::Tally(const MsgLord& lord) {
+void Battlefield::Tally(Account& account) {
+  const MsgLord& lord = account.lord;
   own.member_count = static_cast<int>(members.size());
   own.medal_count = 0;
   for (MsgLegionMember& member : members) {
@@ -185,7 +232,25 @@ void Battlefield::Tally(const MsgLord& lord) {
     }
     own.medal_count += member.medal_raid + member.medal_pvp;
   }
-  own.rank = Ladder(LegionMedals(*this)).RankOf(0);
+  if (!enemies.empty()) enemy.medal_count = 0;
+  for (const MsgOppLegionMember& target : enemies) {
+    enemy.medal_count += target.legion_member.medal_raid + target.legion_member.medal_pvp;
+  }
+  const World& world = account.State<World>();
+  const std::vector<MsgLegion> legions = RankedLegions(*this, world);
+  const Ladder legion_ladder(Trophies(legions));
+  own.rank = legion_ladder.RankOf(0);
+  for (size_t entry = 0; entry < legions.size(); ++entry) {
+    if (legions[entry].id == enemy.id) enemy.rank = legion_ladder.RankOf(entry);
+  }
+  std::vector<int64_t> medals;
+  for (const MsgLegionMember& ranked : RankedLords(*this, world, lord, 0)) {
+    medals.push_back(ranked.medal_remains);
+  }
+  account.lord.rank = Ladder(medals).RankOf(0);
+  for (MsgLegionMember& member : members) {
+    if (member.id == lord.id) member.rank = account.lord.rank;
+  }
 }
 
 void Battlefield::CatchUpRaid(int64_t now) {
@@ -218,6 +283,14 @@ MsgLegionMember LordAsMember(const MsgLord& lord) {
   return member;
 }
 
+int ArenaPlace(Account& account, int arena_medals) {
+  const std::vector<MsgLegionMember> lords =
+      RankedLords(account.State<Battlefield>(), account.State<World>(), account.lord, arena_medals);
+  std::vector<int64_t> medals;
+  for (const MsgLegionMember& lord : lords) medals.push_back(lord.medal_champs);
+  return Ladder(medals).RankOf(0);
+}
+
 const MsgOppLegionMember* FindEnemyLord(Account& account, std::string_view id) {
   for (const MsgOppLegionMember& target : account.State<Battlefield>().enemies) {
     if (target.legion_member.id == id) return &target;
@@ -225,11 +298,22 @@ const MsgOppLegionMember* FindEnemyLord(Account& account, std::string_view id) {
   return nullptr;
 }
 
-std::vector<MsgHero> FortressGuards() {
+// The guards hold the fortress's hit points between them, the front ones hurt first.
+std::vector<MsgHero> FortressGuards(const MsgLegionFortress& fortress) {
   std::vector<MsgHero> guards;
   for (const char* card : {"SIGRID", "TORVALD", "UNA"}) {
     MsgHero& hero = guards.emplace_back(MakeHero(card, 28));
     hero.id = std::string("fort-") + card;
+  }
+  const auto count = std::ssize(guards);
+  int64_t wounds = fortress.hp_max - fortress.hp;
+  for (int64_t i = 0; i < count; ++i) {
+    MsgHero& hero = guards[static_cast<size_t>(i)];
+    hero.hp_max_64 = hero.original_hp_64 =
+        fortress.hp_max / count + (i == count - 1 ? fortress.hp_max % count : 0);
+    const int64_t wound = std::clamp<int64_t>(wounds, 0, hero.hp_max_64);
+    hero.hp_64 = hero.hp_max_64 - wound;
+    wounds -= wound;
   }
   return guards;
 }
@@ -247,16 +331,9 @@ RaidStrike StrikeRaid(Account& account, bool all_out) {
       .opponent = {.id = elite.elite_id, .name = elite.name, .level = elite.level},
       .blow = std::min<int64_t>(all_out ? kBlow * kAllOutFactor / 100 : kBlow, elite.hp),
       .morale = all_out ? kAllOutMorale : kNormalMorale};
-  // The elite's hit points are shared out among its heroes, the front ones hurt first.
-  std::vector<MsgHero>& heroes = strike.opponent.heroes = elite.heroes;
-  const auto count = static_cast<int64_t>(heroes.size());
-  int64_t wounds = elite.hp_max - elite.hp;
-  for (int64_t i = 0; i < count; ++i) {
-    MsgHero& hero = heroes[static_cast<size_t>(i)];
-    hero.hp_max_64 = elite.hp_max / count + (i == count - 1 ? elite.hp_max % count : 0);
-    const int64_t wound = std::min(wounds, hero.hp_max_64 - 1);
-    hero.hp_64 = hero.hp_max_64 - wound;
-    wounds -= wound;
+  // Those of its heroes who still stand fight, with their shares of its hit points.
+  for (const MsgHero& hero : elite.heroes) {
+    if (!Fallen(hero)) strike.opponent.heroes.push_back(hero);
   }
   return strike;
 }
@@ -266,6 +343,7 @@ void AfterRaidFight(Account& account, int64_t damage, int morale) {
   Battlefield& field = account.State<Battlefield>();
   MsgDevanElite& elite = field.elite;
   elite.hp = static_cast<int>(std::max<int64_t>(elite.hp - damage, 0));
+  ShareWounds(elite);
   elite.histories.push_back(
       Attack(field.own, account.lord.name.c_str(), "NORMAL", static_cast<int>(damage), morale, 0));
   ++field.hit_count;
@@ -279,7 +357,7 @@ namespace {
 
 MsgLegionIndexResponse Index(Account& account) {
   Battlefield& field = account.State<Battlefield>();
-  field.Tally(account.lord);
+  field.Tally(account);
   MsgLegionIndexResponse reply;
   reply.legion_pair.legion = field.own;
   reply.legion_pair.opp_legion = field.enemy;
@@ -313,7 +391,7 @@ MsgLegionIndexResponse Index(Account& account) {
 
 MsgLegionMylegionmemberResponse OwnMembers(Account& account) {
   Battlefield& field = account.State<Battlefield>();
-  field.Tally(account.lord);
+  field.Tally(account);
   MsgLegionMylegionmemberResponse reply;
   reply.members = field.members;
   return reply;
@@ -363,13 +441,13 @@ MsgLegionFortressResponse Fortress(Account& account) {
   if (FortressLeft(account) == 0) throw Refusal{"The fortress has fallen."};
   MsgLegionFortressResponse reply;
   reply.lord = account.lord;
-  reply.heroes = FortressGuards();
+  reply.heroes = FortressGuards(account.State<Battlefield>().fortress);
   return reply;
 }
 
 MsgLegionRaidinfoResponse RaidInfo(Account& account) {
   Battlefield& field = account.State<Battlefield>();
-  field.Tally(account.lord);
+  field.Tally(account);
   field.CatchUpRaid(account.now);
   MsgLegionRaidinfoResponse reply;
   reply.status_raid = field.status_raid;
@@ -409,61 +487,33 @@ MsgLegionRaidrewardResponse RaidReward(Account& account) {
 
 MsgRankingLegionResponse LegionRanking(Account& account, const MsgRankingLegionRequest& request) {
   Battlefield& field = account.State<Battlefield>();
-  field.Tally(account.lord);
-  const char* names[] = {"Ember Court", "Stone Wardens", "Frost Pact", "Gilded Hand", "Night Owls"};
-  const std::vector<int64_t> medals = LegionMedals(field);
+  field.Tally(account);
+  const std::vector<MsgLegion> legions = RankedLegions(field, account.State<World>());
   MsgRankingLegionResponse reply;
-  for (const auto [entry, rank] : Ladder(medals).Page(request.rank, request.page_size, 0)) {
-    const int number = static_cast<int>(entry);
-    // The legions that the player may join hold entries of their own, unless he is in one.
-    const MsgLegion* to_join = entry == 0 ? nullptr : LegionToJoinAt(account, number);
-    if (to_join && to_join->id == field.own.id) to_join = nullptr;
-    MsgLegion legion = entry == 0 ? field.own
-                       : to_join  ? *to_join
-                                  : MakeLegion("legion-r" + std::to_string(number),
-                                               names[number % 5], "Berrin", 20);
+  for (const auto [entry, rank] :
+       Ladder(Trophies(legions)).Page(request.rank, request.page_size, 0)) {
+    MsgLegion& legion = reply.legions.emplace_back(legions[entry]);
     legion.rank = rank;
-    legion.medal_count = static_cast<int>(medals[entry]);
-    if (entry > 0 && !to_join) {
-      legion.emblem1 = number % 4;
-      legion.emblem3 = (number + 1) % 4;
-    }
-    reply.legions.push_back(std::move(legion));
   }
   return reply;
 }
 
-// The lords of the rankings, the player first. The others' medals fall two a place from those
-// that leave the player at his lord's rank, their arena medals ten a place.
+// The lords of the rankings, the player first, by their medals or by their arena medals.
 template <typename Reply, typename Request>
 Reply LordRanking(Account& account, const Request& request) {
   constexpr bool kChamps = std::is_same_v<Reply, MsgRankingChampsResponse>;
   Battlefield& field = account.State<Battlefield>();
-  field.Tally(account.lord);
-  MsgLegionMember player = LordAsMember(account.lord);
-  player.medal_champs = account.State<ChampsMatch>().medals;
-  const auto medals = [&](int number) {
-    return std::max(player.medal_remains + 1 + 2 * (account.lord.rank - 1 - number), 0);
-  };
-  const auto arena_medals = [](int number) { return std::max(1810 - 10 * number, 0); };
-  std::vector<int64_t> scores = {kChamps ? player.medal_champs : player.medal_remains};
-  for (int number = 1; number < field.ranked_lords; ++number) {
-    scores.push_back(kChamps ? arena_medals(number) : medals(number));
+  field.Tally(account);
+  const std::vector<MsgLegionMember> lords =
+      RankedLords(field, account.State<World>(), account.lord, account.State<ChampsMatch>().medals);
+  std::vector<int64_t> scores;
+  for (const MsgLegionMember& lord : lords) {
+    scores.push_back(kChamps ? lord.medal_champs : lord.medal_remains);
   }
-  const char* names[] = {"Halvard", "Brisa", "Ulric", "Sela", "Corr"};
-  const char* cards[] = {"ROWAN", "SIGRID", "TORVALD", "UNA", "VAREK"};
   Reply reply;
   for (const auto [entry, rank] : Ladder(scores).Page(request.rank, request.page_size, 0)) {
-    const int number = static_cast<int>(entry);
-    MsgLegionMember lord = player;
-    if (entry > 0) {
-      lord = MakeMember("lord-r" + std::to_string(number), names[number % 5], cards[number % 5], 40,
-                        medals(number));
-      lord.medal_champs = arena_medals(number);
-      lord.family_name = "Ember Court";
-    }
+    MsgLegionMember& lord = reply.members.emplace_back(lords[entry]);
     lord.rank = rank;
-    reply.members.push_back(std::move(lord));
   }
   return reply;
 }

@@ -12,6 +12,7 @@
 namespace standins {
 
 class Account;
+struct World;
 
 struct Battlefield {
   explicit Battlefield(Account& account);
@@ -33,28 +34,33 @@ struct Battlefield {
   std::vector<MsgReward> rewards;
   std::vector<MsgReward> basic_rewards;
 
-  // How many stand in the rankings, the player's legion and the player among them.
-  int ranked_legions = 100;
-  int ranked_lords = 200;
-
   // The books that follow the members: the player's record from his lord, the legion's head
-  // count, the medals its members have won and its place among the legions.
-  void Tally(const MsgLord& lord);
+  // count, the medals that its members and the enemy's have won, both legions' places among the
+  // legions and the player's among the lords.
+  void Tally(Account& account);
   // An elite whose time is up has fled.
   void CatchUpRaid(int64_t now);
 };
 
-// The medals of the legion ranking's entries: the player's legion first, so that it stands above
-// those it has drawn level with, then the others, whose medals fall with their place.
-std::vector<int64_t> LegionMedals(const Battlefield& field);
+// The legion ranking's entries: the player's legion first, so that it stands above those it has
+// drawn level with, then the world's others, the enemy as the battlefield knows it.
+std::vector<MsgLegion> RankedLegions(const Battlefield& field, const World& world);
+std::vector<int64_t> Trophies(const std::vector<MsgLegion>& legions);
+// The lords' rankings' entries: the player first, with these arena medals, then his legion's
+// members as its list shows them, the enemy's and the world's other lords.
+std::vector<MsgLegionMember> RankedLords(const Battlefield& field, const World& world,
+                                         const MsgLord& lord, int arena_medals);
 
 // The lord as the member lists show him.
 MsgLegionMember LordAsMember(const MsgLord& lord);
 
+// The player's place in the arena's ranking if he held these arena medals.
+int ArenaPlace(Account& account, int arena_medals);
+
 // A lord of the enemy legion, with what an attack on him costs, or null.
 const MsgOppLegionMember* FindEnemyLord(Account& account, std::string_view id);
-// Those who hold the enemy legion's fortress.
-std::vector<MsgHero> FortressGuards();
+// Those who hold the enemy legion's fortress, with its hit points.
+std::vector<MsgHero> FortressGuards(const MsgLegionFortress& fortress);
 
 // An attack on the raid's elite, before it is fought: the elite's heroes, whose hit points add up
 // to the elite's, what the attack takes off them, and the morale that it costs.

@@ -150,14 +150,24 @@ MsgLegionRevengeResponse Revenge(Account& account, const MsgLegionRevengeRequest
   return Fought<MsgLegionRevengeResponse>(account, clash);
 }
 
+constexpr int kFortressBlow = 6'000;
+
 MsgLegionFortressbattleResponse Fortress(Account& account,
                                          const MsgLegionFortressbattleRequest& request) {
-  const Battlefield& field = account.State<Battlefield>();
-  Opponent fortress{
-      .id = "fortress", .name = field.enemy.name, .level = 1, .heroes = FortressGuards()};
-  const auto clash = Against(account, request, std::move(fortress), kLordSpoils, "LEGION_FORTRESS");
+  Battlefield& field = account.State<Battlefield>();
+  Opponent fortress{.id = "fortress",
+                    .name = field.enemy.name,
+                    .level = 1,  // As the window before the battle names the fortress.
+                    .heroes = FortressGuards(field.fortress)};
+  auto clash = Against(account, request, std::move(fortress), kLordSpoils, "LEGION_FORTRESS");
+  // The walls are not taken in one battle: they lose what it took.
+  clash.endured = std::max(1, std::min(kFortressBlow, field.fortress.hp - 1));
   account.Spend({.morale = field.fortress.need_morale});
-  return Fought<MsgLegionFortressbattleResponse>(account, clash);
+  auto reply = Fought<MsgLegionFortressbattleResponse>(account, clash);
+  const MsgBattlePartyInfo& guards = reply.report.battle_party_defense;
+  field.fortress.hp = static_cast<int>(
+      std::max<int64_t>(field.fortress.hp - (guards.hp_before_64 - guards.hp_after_64), 1));
+  return reply;
 }
 
 MsgLegionRaidResponse Raid(Account& account, const MsgLegionRaidRequest& request) {

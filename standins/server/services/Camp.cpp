@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "messages/LandMessages.h"
+#include "standins/server/Account.h"
 #include "standins/server/Refusal.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Dungeon.h"
 
 namespace standins {
 namespace {
@@ -44,9 +46,19 @@ MsgLandRecallResponse Recall(Account& account, const MsgLandRecallRequest& reque
   return Recalled<MsgLandRecallResponse>(account, request.field_id);
 }
 
+// The floor's rewards, which the camp window and the dungeon's name plate show, come home with the
+// party.
 MsgLandDungeonrecallResponse DungeonRecall(Account& account,
                                            const MsgLandDungeonrecallRequest& request) {
-  return Recalled<MsgLandDungeonrecallResponse>(account, request.dungeon_id);
+  const std::vector<MsgDungeon>& dungeons = account.State<DungeonHalls>().dungeons;
+  const auto dungeon = std::ranges::find(dungeons, request.dungeon_id, &MsgDungeon::dungeon_id);
+  const std::vector<MsgReward> rewards =
+      dungeon == dungeons.end() ? std::vector<MsgReward>{} : dungeon->resource_rewards;
+  auto reply = Recalled<MsgLandDungeonrecallResponse>(account, request.dungeon_id);
+  for (const MsgReward& reward : rewards) account.Give(reward);
+  reply.resource_rewards = rewards;
+  reply.lord = account.lord;
+  return reply;
 }
 
 const Service kCamp{Recall, DungeonRecall};

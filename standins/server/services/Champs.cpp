@@ -14,6 +14,7 @@
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Battlefield.h"
 
 namespace standins {
 namespace {
@@ -102,7 +103,7 @@ void EndMatch(Account& account, ChampsMatch& match) {
   StartPhase(match, Phase::Done, account.now);
   match.link_id = account.NewId("champs");
   ++match.wins;
-  match.medals += 25;
+  match.medals += ChampsMatch::kMedalsAWin;
 }
 
 void NextTurn(Account& account, ChampsMatch& match) {
@@ -223,7 +224,10 @@ MsgChamps Record(Account& account, bool with_heroes = true) {
       champs.report = MatchReport(account, match);
       champs.is_set.report = true;
       champs.link_id = match.link_id;
-      champs.medal_acquire = 25;
+      champs.medal_acquire = ChampsMatch::kMedalsAWin;
+      // The ranking's places before the match's medals and with them.
+      champs.rank_current = ArenaPlace(account, match.medals - ChampsMatch::kMedalsAWin);
+      champs.rank_preview = ArenaPlace(account, match.medals);
       match.told_end = true;
       break;
   }

@@ -26,6 +26,7 @@ struct ChampsMatch {
   static constexpr int kTurnSeconds = 20;
   static constexpr int kGrace = 30;  // After a turn's end, before the server decides for a player.
   static constexpr int kOpponentThinks = 4;
+  static constexpr int kMedalsAWin = 25;
 
   bool opponent_comes = true;  // Or the search never ends.
   int remain_chances = kDailyChances;

@@ -73,6 +73,13 @@ std::vector<MsgSpawn> NewFloor(int floor) {
 
 MsgDevan MakeBoss(const MsgDungeon& dungeon);
 
+// What breaking camp brings home grows with the floor that the party has reached; before the
+// first floor there is nothing to bring.
+std::vector<MsgReward> EscapeRewards(int floor) {
+  if (floor <= 0) return {};
+  return {MakeReward("GOLD", 1000 * floor), MakeReward("FOOD", 600 * floor)};
+}
+
 // Every third floor is a boss's, who waits until its encounters are gone; the way past him costs
 // food and troops.
 void SetFloor(DungeonHalls& halls, MsgDungeon& dungeon, int floor) {
@@ -85,20 +92,15 @@ void SetFloor(DungeonHalls& halls, MsgDungeon& dungeon, int floor) {
   dungeon.boss = dungeon.is_boss_floor ? MakeBoss(dungeon) : MsgDevan{};
   dungeon.skip_dest_floor = dungeon.is_boss_floor ? floor + kSkipFloors : 0;
   dungeon.skip_food_amount = 4000;
+  dungeon.resource_rewards = EscapeRewards(floor);
   dungeon.skip_unit_factor = 20;
   halls.spawns[dungeon.dungeon_id] = NewFloor(floor);
   dungeon.original_spawn_count = static_cast<int>(halls.spawns[dungeon.dungeon_id].size());
 }
 
+// Torvald is the demon that the map shows.
 MsgDevan MakeBoss(const MsgDungeon& dungeon) {
-  MsgDevan boss;
-  boss.field_id = dungeon.dungeon_id;
-  boss.type_devan = "BOSS";
-  boss.name = "Bone Warden";
-  boss.level = 10 + dungeon.floor;
-  boss.hp = boss.hp_max = 8000;
-  boss.heroes = {MakeHero("TORVALD", boss.level)};  // The demon that the map shows.
-  return boss;
+  return MakeDevan(dungeon.dungeon_id, "BOSS", "Bone Warden", 10 + dungeon.floor, "TORVALD");
 }
 
 bool Camped(const Account& account, const std::string& dungeon_id) {
@@ -230,8 +232,9 @@ MsgLandDungeonproceedResponse Proceed(Account& account,
   return reply;
 }
 
-// The party gives up `percent` of its full troops, the front heroes' first, and its hit points
-// go with them. Returns the party's heroes as they are left.
+// The party gives up `percent` of its full troops, each hero the share that its own full troops
+// make of them, the front heroes' first where the shares leave a rest or a hero has too few; the
+// hit points go with the troops. Returns the party's heroes as they are left.
 std::vector<MsgHero> PayTroops(Account& account, const std::string& dungeon_id, int percent) {
   const auto party = std::ranges::find(account.parties, dungeon_id, &MsgParty::field_id);
   std::vector<MsgHero*> heroes;
@@ -244,11 +247,16 @@ std::vector<MsgHero> PayTroops(Account& account, const std::string& dungeon_id, 
   }
   int owed = (full * percent + 99) / 100;
   if (owed > held) throw Refusal{"The party has too few troops left to pass by."};
+  const int total = owed;
+  const auto give = [&](MsgHero& hero, int count) {
+    const int given = std::min({count, hero.unit_count, owed});
+    owed -= given;
+    hero.unit_count -= given;
+  };
+  for (MsgHero* hero : heroes) give(*hero, full > 0 ? total * hero->original_unit_max / full : 0);
+  for (MsgHero* hero : heroes) give(*hero, owed);
   std::vector<MsgHero> left;
   for (MsgHero* hero : heroes) {
-    const int given = std::min(owed, hero->unit_count);
-    owed -= given;
-    hero->unit_count -= given;
     if (hero->unit_max > 0) hero->hp_64 = hero->hp_max_64 * hero->unit_count / hero->unit_max;
     left.push_back(*hero);
   }
@@ -366,7 +374,7 @@ DungeonHalls::DungeonHalls(Account& /*account*/) {
     dungeon.is_set.floor = true;
     dungeon.need_grade = "NORMAL";
     dungeon.status_dungeon = g_api_constants.DUNGEON_STATUS_NORMAL;
-    dungeon.resource_rewards = {MakeReward("GOLD", 3000), MakeReward("FOOD", 2000)};
+    dungeon.resource_rewards = EscapeRewards(data.floor);
     if (data.play_limit > 0) {
       dungeon.play_limit = dungeon.base_play_limit = data.play_limit;
       dungeon.is_set.play_limit = dungeon.is_set.play_count = true;

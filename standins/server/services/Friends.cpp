@@ -104,12 +104,17 @@ void SeedReferrals(Account& account) {
   account.lord.alert.has_recommended_reward = true;
 }
 
-// A lord as the player's legion knows him, if he is one of its members.
+// A lord as the player's legion knows him, if he is one of its members: his legion, his level and
+// when he was last seen are the legion's books'.
 MsgLegionMember Known(Account& account, MsgLegionMember lord) {
   const Battlefield& field = account.State<Battlefield>();
-  if (std::ranges::find(field.members, lord.id, &MsgLegionMember::id) != field.members.end()) {
+  const auto member = std::ranges::find(field.members, lord.id, &MsgLegionMember::id);
+  if (member != field.members.end()) {
     lord.legion_id = field.own.id;
     lord.family_name = field.own.name;
+    lord.level = member->level;
+    lord.last_login_ago = member->last_login_ago;
+    lord.is_set.last_login_ago = true;
   }
   return lord;
 }

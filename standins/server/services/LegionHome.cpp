@@ -4,6 +4,7 @@
 #include "standins/server/services/LegionHome.h"
 
 #include <algorithm>
+#include <map>
 
 #include "messages/LegionMessages.h"
 #include "standins/server/Account.h"
@@ -11,6 +12,7 @@
 #include "standins/server/DemoAccount.h"
 #include "standins/server/Ladder.h"
 #include "standins/server/Service.h"
+#include "standins/server/World.h"
 #include "standins/server/services/Battlefield.h"
 
 namespace standins {
@@ -58,6 +60,13 @@ MsgLegionMember Applicant(const char* id, const char* name, const char* card, in
 
 Battlefield& Own(Account& account) { return account.State<Battlefield>(); }
 
+// The meeting lasts until its hour, however often the legion's page is opened; 0 once it is over.
+int AllianceMeetingLeft(Account& account) {
+  const LegionHome& home = account.State<LegionHome>();
+  if (!home.alliance_meeting) return 0;
+  return static_cast<int>(std::max<int64_t>(home.alliance_meeting_ends_at - account.now, 0));
+}
+
 bool IsManager(Account& account) {
   const MsgLegion& legion = Own(account).own;
   return legion.leader_id == account.lord.id ||
@@ -93,7 +102,7 @@ void SyncLord(Account& account) {
   account.lord.legion_id = field.own.id;
   account.lord.family_name = field.own.name;
   account.lord.is_leader = field.own.leader_id == account.lord.id;
-  field.Tally(account.lord);
+  field.Tally(account);
 }
 
 MsgLegionMember PlayerAsMember(Account& account) { return LordAsMember(account.lord); }
@@ -128,11 +137,11 @@ void MoveInto(Account& account, const MsgLegion& legion) {
 // ---- The page and the list ----
 
 MsgLegionMylegionResponse MyLegion(Account& account) {
-  LegionHome& home = account.State<LegionHome>();
   MsgLegionMylegionResponse reply;
   reply.legion_single = Single(account);
-  reply.has_allience_meeting = home.alliance_meeting;
-  reply.allience_meeting_expires_in = home.alliance_meeting ? home.alliance_meeting_ends_in : 0;
+  const int meeting_left = AllianceMeetingLeft(account);
+  reply.has_allience_meeting = meeting_left > 0;
+  reply.allience_meeting_expires_in = meeting_left;
   reply.is_vault_available = true;
   return reply;
 }
@@ -189,8 +198,8 @@ MsgLegionResetmovecoolResponse ResetMoveCool(Account& account) {
 MsgLegionCreateResponse Create(Account& account, const MsgLegionCreateRequest& request) {
   RequireNoCoolDown(account);
   if (request.name.empty()) throw Refusal{"A legion needs a name."};
-  for (const MsgLegion& legion : account.State<LegionHome>().others) {
-    if (legion.name == request.name) throw Refusal{"That name is taken."};
+  for (const World::Legion& other : account.State<World>().legions) {
+    if (other.legion.name == request.name) throw Refusal{"That name is taken."};
   }
   account.Spend({.gold = account.setting.legion_create_cost});
   Battlefield& field = Own(account);
@@ -327,12 +336,12 @@ MsgLegionPromotememberResponse PromoteMember(Account& account,
 
 MsgLegionAlliencemeetingResponse AllianceMeeting(Account& account) {
   LegionHome& home = account.State<LegionHome>();
-  if (!home.alliance_meeting) throw Refusal{"The allies are not gathered."};
+  if (AllianceMeetingLeft(account) == 0) throw Refusal{"The allies are not gathered."};
   home.alliance_meeting = false;
   MsgLegionAlliencemeetingResponse reply;
   reply.rewards = {MakeReward("GOLD", 5000)};
   for (const MsgReward& reward : reply.rewards) account.Give(reward);
-  reply.result_desc = "The allies feasted, and left 5,000 gold in the legion's hall.";
+  reply.result_desc = "The allies feasted, and left you 5,000 gold as a parting gift.";
   reply.lord = account.lord;
   return reply;
 }
@@ -348,18 +357,16 @@ const Service kLegionHome{
 
 }  // namespace
 
-LegionHome::LegionHome(Account& account) {
-  others = {MakeLegion("legion-3", "Silver Spears", "Halvard", 18, true, 4),
-            MakeLegion("legion-4", "Order of the Long Twilight Watch", "Ysolde", 27, false, 7),
-            MakeLegion("legion-5", "새벽의 기사단", "Seojun", 11, true, 15),
-            MakeLegion("legion-6", "Moss Wardens", "Brannoc", 6, false, 31)};
-  for (const MsgLegion& legion : others) ranking_entries[legion.id] = legion.rank;
+LegionHome::LegionHome(Account& account) : alliance_meeting_ends_at(account.now + 2 * 60 * 60) {
   applicants = {Applicant("lord-edda", "Edda", "GARRICK", 14, 6),
                 Applicant("lord-finn", "Finn", "HILDE", 9, 0)};
-  int seen_ago = 0;
+  // When the members were last seen, which their friends see too: Mira has been away for days.
+  constexpr int kHour = 60 * 60;
+  const std::map<std::string, int> kSeenAgo = {
+      {"lord-aldwyn", 2 * kHour}, {"lord-mira", 9 * 24 * kHour}, {"lord-tobin", 15 * kHour}};
   for (MsgLegionMember& member : Own(account).members) {
-    member.last_login_ago = seen_ago;
-    seen_ago = seen_ago * 4 + 3 * 60 * 60;
+    const auto seen = kSeenAgo.find(member.id);
+    member.last_login_ago = seen == kSeenAgo.end() ? 0 : seen->second;
   }
   MsgLegion& own = Own(account).own;
   own.leader_id = account.lord.id;
@@ -369,26 +376,18 @@ LegionHome::LegionHome(Account& account) {
 }
 
 std::vector<MsgLegion> LegionsToJoin(Account& account) {
-  LegionHome& home = account.State<LegionHome>();
   Battlefield& field = Own(account);
-  field.Tally(account.lord);
-  const std::vector<int64_t> medals = LegionMedals(field);
-  const Ladder ladder(medals);
-  std::vector<MsgLegion> legions = home.others;
-  for (MsgLegion& legion : legions) {
-    const auto entry = static_cast<size_t>(home.ranking_entries.at(legion.id));
-    legion.rank = ladder.RankOf(entry);
-    legion.medal_count = static_cast<int>(medals.at(entry));
+  field.Tally(account);
+  const std::vector<MsgLegion> ranked = RankedLegions(field, account.State<World>());
+  const Ladder ladder(Trophies(ranked));
+  std::vector<MsgLegion> legions;
+  for (const std::string& id : account.State<LegionHome>().to_join) {
+    const World::Legion& other = account.State<World>().LegionOf(id);
+    MsgLegion& legion = legions.emplace_back(other.legion);
+    const auto entry = std::ranges::find(ranked, id, &MsgLegion::id);
+    legion.rank = entry == ranked.end() ? 0 : ladder.RankOf(entry - ranked.begin());
   }
   return legions;
-}
-
-const MsgLegion* LegionToJoinAt(Account& account, int entry) {
-  const LegionHome& home = account.State<LegionHome>();
-  for (const MsgLegion& legion : home.others) {
-    if (home.ranking_entries.at(legion.id) == entry) return &legion;
-  }
-  return nullptr;
 }
 
 void JoinTrainingLegion(Account& account) {

@@ -3,7 +3,7 @@
 // are the battlefield's, so that both screens show one legion.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,17 +16,15 @@ class Account;
 struct LegionHome {
   explicit LegionHome(Account& account);
 
-  std::vector<MsgLegion> others;               // Ranked and counted as `LegionsToJoin` shows them.
-  std::map<std::string, int> ranking_entries;  // Each one's entry in the legion ranking, by id.
+  // The world's legions that the player is offered, by id.
+  std::vector<std::string> to_join = {"legion-3", "legion-4", "legion-5", "legion-6"};
   std::vector<MsgLegionMember> applicants;
-  bool alliance_meeting = true;
-  int alliance_meeting_ends_in = 2 * 60 * 60;
+  bool alliance_meeting = true;      // Until the player has gone to it.
+  int64_t alliance_meeting_ends_at;  // By the game's clock.
 };
 
-// The other legions with the ranks and medals that the legion ranking gives them.
+// The legions that the player is offered, with the ranks and trophies of the legion ranking.
 std::vector<MsgLegion> LegionsToJoin(Account& account);
-// The other legion that holds this entry of the legion ranking, or null.
-const MsgLegion* LegionToJoinAt(Account& account, int entry);
 
 // Moves the lord out of their legion into the training legion that every lord without one is in.
 void JoinTrainingLegion(Account& account);

@@ -12,6 +12,7 @@
 #include "standins/server/BattleReports.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Battlefield.h"
+#include "standins/server/services/WorldBoss.h"
 
 namespace standins {
 namespace {
@@ -143,7 +144,7 @@ MsgLegionActiveskillResponse ActiveSkill(Account& account,
   reply.legion = legion;
   if (skill._id == kBossSkill) {
     reply.report_id = "legion-boss";
-    reply.battle_report = CannedReport(account, reports::kWorldBoss);
+    reply.battle_report = WorldBossReplay(account);
     reply.is_set.battle_report = true;
   }
   return reply;

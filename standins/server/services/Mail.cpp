@@ -14,6 +14,7 @@
 #include "standins/server/DemoAccount.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/ConquestWindows.h"
+#include "standins/server/services/DefenceParty.h"
 #include "standins/server/services/Rival.h"
 
 namespace standins {
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kHour = 3600;
 constexpr int kDay = 24 * kHour;
-constexpr int kPointsPerGift = 100;
 
 MsgNotice MakeNotice(std::string title, std::string body, std::string link = {}) {
   MsgNotice notice;
@@ -32,6 +32,8 @@ MsgNotice MakeNotice(std::string title, std::string body, std::string link = {})
   if (!notice.link_url.empty()) notice.link_desc = "Read more";
   return notice;
 }
+
+constexpr std::string_view kCityRaid = "city-raid";
 
 struct DemoReport {
   const char* kind;
@@ -47,7 +49,7 @@ struct DemoReport {
 
 constexpr DemoReport kReports[] = {
     {"BATTLE", "BAD", "DEFENSE", "Mordrek raided your city", "The walls held too briefly.",
-     reports::kSiege, 12000, 8000, -3, 2, true},
+     kCityRaid, 12000, 8000, -3, 2, true},
     {"WORLDMAP", "GOOD", "ATTACK", "Victory at the Iron Ford", "Your party took the crossing.",
      reports::kField, 5400, 0, 4, 5, false},
     {"RESOURCE",
@@ -96,6 +98,30 @@ constexpr DemoReport kReports[] = {
      false},
 };
 
+// The raid that the city's report tells of, as the raider fought it: his heroes against the
+// city's defenders, who fell, and his pillage and medals those that the report takes off.
+MsgBattleReport RaidOnTheCity(Account& account, const DemoReport& demo) {
+  MsgLegionScoutResponse raider;
+  ScoutRival(kRivalId, raider);
+  MsgLord attacker;
+  attacker.id = kRivalId;
+  attacker.name = kRivalName;
+  attacker.level = raider.level;
+  Clash clash{
+      .type_battle = "PVP",
+      .party = raider.heroes,
+      .slots = raider.slot_ids,
+      .opponent = {.id = account.lord.id, .name = account.lord.name, .level = account.lord.level},
+      .medals = -demo.medal,
+      .gold = demo.gold,
+      .food = demo.food};
+  for (MsgHero& hero : clash.party) hero.id = std::string(kRivalId) + "-" + hero.card_id;
+  const DefenceParty& defence = account.State<DefenceParty>();
+  for (const std::string& id : defence.hero_ids) clash.opponent.heroes.push_back(account.Hero(id));
+  clash.opponent.slots = defence.slot_ids;
+  return ClashReport(attacker, clash);
+}
+
 }  // namespace
 
 Mailbox::Mailbox(Account& account) {
@@ -119,6 +145,7 @@ Mailbox::Mailbox(Account& account) {
     report.created_at = static_cast<int32_t>(account.now - demo.hours_ago * kHour);
     report.is_read = index > 2;
     report.is_revengable = demo.revengable;
+    if (demo.link_id == kCityRaid) battles[report.link_id] = RaidOnTheCity(account, demo);
   }
   AddGift(account, MakeReward("RUNE", 50), "Welcome gift", "Fifty runes to begin your reign.",
           3 * kDay);
@@ -134,7 +161,8 @@ Mailbox::Mailbox(Account& account) {
     MsgExchange& gift = exchanges.emplace_back();
     gift.id = account.NewId("exchange");
     gift.title = std::string(name) + " sent you friend points.";
-    gift.qp_amount = kPointsPerGift;
+    // What the gift's button promises for taking it, sent back or not.
+    gift.qp_amount = account.setting.friend_setting.sarvoth_point_take;
     gift.expires_in = 5 * kDay;
     gift.can_send = std::string_view(name) == "Seren";
   }
@@ -214,13 +242,6 @@ MsgReportBattleResponse Battle(Account& account, const MsgReportBattleRequest& r
   reply.battle_report =
       fought != battles.end() ? fought->second : CannedReport(account, request.link_id);
   if (report.type_party == "DEFENSE") {
-    // The canned battles are the player's attacks: this one is told from the other side.
-    MsgBattleReport& battle = reply.battle_report;
-    std::swap(battle.battle_party_attack, battle.battle_party_defense);
-    battle.battle_party_attack.lord_id = kRivalId;
-    battle.battle_party_attack.lord_name = kRivalName;
-    battle.battle_party_defense.lord_id = account.lord.id;
-    battle.battle_party_defense.lord_name = account.lord.name;
     reply.need_morale = kRevengeMorale;
     reply.revenge_factor = 20;
   }

@@ -550,7 +550,10 @@ MsgWorldmapInvaderdetailResponse NewWorldInvader(Account& account, std::string_v
     MsgWorldmapInvaderdetailResponse reply;
     reply.name = "Ravager";
     reply.level = object.building_level;
-    reply.heroes = {MakeHero("MAGNUS", 5 * object.building_level)};
+    // The invader is one beast, whose picture is Magnus's: it goes by its own name and level.
+    MsgHero& beast = reply.heroes.emplace_back(MakeHero("MAGNUS", reply.level));
+    beast.name = reply.name;
+    beast.nick.clear();
     reply.slot_ids = {2};
     reply.need_morale = object.building_level;
     return reply;

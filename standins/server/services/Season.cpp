@@ -8,76 +8,79 @@
 #include "messages/RankingMessages.h"
 #include "messages/WorldmapMessages.h"
 #include "standins/server/Account.h"
+#include "standins/server/Ladder.h"
 #include "standins/server/Service.h"
+#include "standins/server/World.h"
+#include "standins/server/services/Battlefield.h"
 
 namespace standins {
 namespace {
 
-constexpr int kRanked = 120;  // Legions, and lords, with points in the season.
-constexpr int kOwnLegionRank = 37;
-constexpr int kOwnLordRank = 54;
-
-constexpr const char* kLegions[] = {"Iron Crown",  "Dawnguard",   "Crimson Veil", "Stone Wardens",
-                                    "Ember Court", "Grey Ravens", "Thornhold",    "Moonwatch"};
-constexpr const char* kLords[] = {"Morcant", "Isolde", "Gwalchmai", "Rhiannon",
-                                  "Cadoc",   "Elowen", "Brannoc",   "Tegwen"};
-
-int PointsAt(int rank) { return 250000 / rank + 1000; }
-
-std::string OwnLegion(const Account& account) {
-  return account.lord.family_name.empty() ? "Dawnguard" : account.lord.family_name;
-}
-
-MsgWorldMapRanker Ranker(const Account& account, int rank, bool legions) {
-  MsgWorldMapRanker ranker;
-  ranker.rank = rank;
-  ranker.value = PointsAt(rank);
-  // The leaders go by their names alone.
-  ranker.legion_name = rank <= static_cast<int>(std::size(kLegions))
-                           ? kLegions[rank - 1]
-                           : fmt::format("{} {}", kLegions[(rank * 7) % 8], rank);
-  ranker.lord_name = fmt::format("{} {}", kLords[(rank * 3) % 8], rank);
-  if (legions && rank == kOwnLegionRank) {
-    ranker.legion_name = OwnLegion(account);
-    ranker.lord_name = account.lord.name;
+// The season's contributions: the player's legion, or the player, first, so that he stands above
+// those he has drawn level with, then the world's others.
+struct Contributions {
+  Contributions(Account& account, bool legions) {
+    const World& world = account.State<World>();
+    const std::string own_legion = account.lord.legion_id;
+    MsgWorldMapRanker& own = rankers.emplace_back();
+    own.legion_name = account.lord.family_name;
+    own.lord_name = account.lord.name;
+    own.ranker_id = legions ? own_legion : account.lord.id;
+    own.value = legions ? world.own_legion_season_points : world.own_season_points;
+    if (legions) {
+      for (const World::Legion& other : world.legions) {
+        if (other.legion.id == own_legion) continue;
+        MsgWorldMapRanker& ranker = rankers.emplace_back();
+        ranker.ranker_id = other.legion.id;
+        ranker.legion_name = other.legion.name;
+        ranker.lord_name = other.legion.leader_name;  // Who speaks for it.
+        ranker.value = other.season_points;
+      }
+    } else {
+      for (const World::Lord& other : world.lords) {
+        MsgWorldMapRanker& ranker = rankers.emplace_back();
+        ranker.ranker_id = other.lord.id;
+        ranker.legion_name = other.lord.family_name;
+        ranker.lord_name = other.lord.name;
+        ranker.value = other.season_points;
+      }
+    }
+    for (const MsgWorldMapRanker& ranker : rankers) scores.push_back(ranker.value);
   }
-  if (!legions && rank == kOwnLordRank) {
-    ranker.lord_name = account.lord.name;
-    ranker.legion_name = OwnLegion(account);
-  }
-  ranker.ranker_id = fmt::format("{}-{}", legions ? "legion" : "lord", rank);
-  return ranker;
-}
 
-// Rank 0 asks for the page around the player's own.
-std::vector<MsgWorldMapRanker> Page(const Account& account, int rank, int size, bool legions) {
-  if (size <= 0) size = 10;
-  const int first =
-      rank > 0 ? rank : ((legions ? kOwnLegionRank : kOwnLordRank) - 1) / size * size + 1;
-  std::vector<MsgWorldMapRanker> rows;
-  for (int r = first; r < first + size && r <= kRanked; ++r)
-    rows.push_back(Ranker(account, r, legions));
-  return rows;
-}
+  // Rank 0 asks for the page around the player's own.
+  std::vector<MsgWorldMapRanker> Page(int rank, int size) const {
+    std::vector<MsgWorldMapRanker> page;
+    for (const auto [entry, place] : Ladder(scores).Page(rank, size <= 0 ? 10 : size, 0)) {
+      page.push_back(rankers[entry]);
+      page.back().rank = place;
+    }
+    return page;
+  }
+
+  std::vector<MsgWorldMapRanker> rankers;
+  std::vector<int64_t> scores;
+};
 
 // The season's figures are those of its rankings: its leaders, the player's and his legion's
 // contributions, and all that the legions contributed.
 MsgWorldmapScoreResponse Score(Account& account) {
   MsgWorldmapScoreResponse reply;
-  for (int rank = 1; rank <= 5; ++rank) {
-    const MsgWorldMapRanker ranker = Ranker(account, rank, true);
+  World& world = account.State<World>();
+  const Contributions legions(account, true);
+  for (const MsgWorldMapRanker& ranker : legions.Page(1, 5)) {
     MsgLegion& legion = reply.rankers.emplace_back();
-    legion.id = ranker.ranker_id;
-    legion.name = ranker.legion_name;
-    legion.rank = rank;
-    legion.emblem1 = rank % 4;
-    legion.emblem2 = (rank * 2) % 5;
-    legion.emblem3 = (rank * 3) % 6;
+    if (ranker.ranker_id == account.lord.legion_id) {
+      legion = account.State<Battlefield>().own;
+    } else {
+      legion = world.LegionOf(ranker.ranker_id).legion;
+    }
+    legion.rank = ranker.rank;
   }
   reply.season_started_at = "2026-12-01";
-  for (int rank = 1; rank <= kRanked; ++rank) reply.season_point += PointsAt(rank);
-  reply.legion_season_point = PointsAt(kOwnLegionRank);
-  reply.my_season_point = PointsAt(kOwnLordRank);
+  for (const MsgWorldMapRanker& ranker : legions.rankers) reply.season_point += ranker.value;
+  reply.legion_season_point = world.own_legion_season_points;
+  reply.my_season_point = world.own_season_points;
   const struct {
     const char* id;
     const char* name;
@@ -110,14 +113,14 @@ MsgWorldmapScoreResponse Score(Account& account) {
 MsgRankingWorldmaplegionResponse LegionRanking(Account& account,
                                                const MsgRankingWorldmaplegionRequest& request) {
   MsgRankingWorldmaplegionResponse reply;
-  reply.rankers = Page(account, request.rank, request.page_size, true);
+  reply.rankers = Contributions(account, true).Page(request.rank, request.page_size);
   return reply;
 }
 
 MsgRankingWorldmaplordResponse LordRanking(Account& account,
                                            const MsgRankingWorldmaplordRequest& request) {
   MsgRankingWorldmaplordResponse reply;
-  reply.rankers = Page(account, request.rank, request.page_size, false);
+  reply.rankers = Contributions(account, false).Page(request.rank, request.page_size);
   return reply;
 }
 

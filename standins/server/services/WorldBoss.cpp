@@ -9,9 +9,11 @@
 #include "messages/RankingMessages.h"
 #include "messages/WorldbossMessages.h"
 #include "standins/server/Account.h"
+#include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Ladder.h"
 #include "standins/server/Service.h"
+#include "standins/server/World.h"
 #include "standins/server/services/Battlefield.h"
 
 namespace standins {
@@ -20,11 +22,12 @@ namespace {
 constexpr int kHour = 60 * 60;
 constexpr int kAllOutMorale = 4;
 
-MsgWorldBossPart MakePart(const char* id, const char* name, int64_t hp, int factor) {
+// A part fights at the boss's level, the one that the boss's window shows.
+MsgWorldBossPart MakePart(const char* id, const char* name, int level, int64_t hp, int factor) {
   MsgWorldBossPart part;
   part.part_id = id;
   part.name = name;
-  MsgHero body = MakeHero("BRENNA", 60);
+  MsgHero body = MakeHero("BRENNA", level);
   body.id = std::string("argoth-") + id;
   body.card_id = std::string("ARGOTH_") + id;  // Each part has a picture of its own.
   body.name = name;
@@ -60,20 +63,12 @@ MsgWorldBoss BossNow(const WorldBossLair& lair, const Account& account) {
   return boss;
 }
 
-// Lords of other legions: thirty-five stand above the player by damage, eleven by the count.
-std::vector<WorldBossLair::Hunter> Strangers(int count) {
-  const char* names[] = {"Halvard", "Brisa", "Ulric", "Sela", "Corr", "Wenna", "Dorn"};
-  const char* cards[] = {"ROWAN", "SIGRID", "TORVALD", "UNA", "VAREK", "BRENNA", "CORVIN"};
+// The world's lords who have fought the boss, each blow of theirs a plain attack's.
+std::vector<WorldBossLair::Hunter> Strangers(const World& world) {
   std::vector<WorldBossLair::Hunter> strangers;
-  for (int number = 1; number <= count; ++number) {
-    MsgLegionMember lord;
-    lord.id = "lord-w" + std::to_string(number);
-    lord.name = names[number % 7] + std::to_string(number);
-    lord.family_name = number % 3 == 0 ? "Ember Court" : "Stone Wardens";
-    lord.level = std::max(60 - number / 4, 5);
-    lord.head_hero.card_id = cards[number % 7];
-    lord.head_hero.grade = "RARE";
-    strangers.push_back({std::move(lord), 350'000'000'000 / number, std::max(38 - number, 1)});
+  for (const World::Lord& lord : world.lords) {
+    if (lord.boss_attacks == 0) continue;
+    strangers.push_back({lord.lord, lord.boss_attacks * WorldBossLair::kBlow, lord.boss_attacks});
   }
   return strangers;
 }
@@ -87,17 +82,18 @@ WorldBossLair::WorldBossLair(Account& account) : woke_at(account.now) {
   boss.level = 45;
   boss.expires_in = 5 * kHour;
   boss.life_time = 8 * kHour;
-  boss.parts = {MakePart("HEAD", "Head", 4'350'000'000, 150),
-                MakePart("WING", "Wings", 5'100'000'000, 120),
-                MakePart("BODY", "Body", 6'000'000'000, 100)};
+  boss.parts = {MakePart("HEAD", "Head", boss.level, 4'350'000'000, 150),
+                MakePart("WING", "Wings", boss.level, 5'100'000'000, 120),
+                MakePart("BODY", "Body", boss.level, 6'000'000'000, 100)};
   boss.all_out_count = boss.all_out_max = 3;
-  damage = 9'870'000'000;
+  // Every hunter's damage is the sum of his blows. The player leads the legion's count, Aldwyn,
+  // three of whose blows were all-out on the head, its damage.
   attacks = 26;
-  // Aldwyn leads the legion's damage, the player its count.
+  damage = attacks * kBlow;
   const std::vector<MsgLegionMember>& members = account.State<Battlefield>().members;
-  hunters = Strangers(145);
-  hunters.push_back({members.at(1), 12'400'000'000, 19});
-  hunters.push_back({members.at(2), 2'100'000'000, 7});
+  hunters = Strangers(account.State<World>());
+  hunters.push_back({members.at(1), 22 * kBlow + 3 * kBlow * 150 / 100, 25});
+  hunters.push_back({members.at(2), 7 * kBlow, 7});
   boss.headcount = static_cast<int>(hunters.size()) + 1;
   // What the parts have lost is what their hunters have dealt, shared out among them.
   int64_t dealt = damage;
@@ -133,6 +129,27 @@ int64_t AfterWorldBossFight(Account& account, std::string_view part_id, bool all
   return blow;
 }
 
+MsgBattleReport WorldBossReplay(Account& account) {
+  const WorldBossLair& lair = account.State<WorldBossLair>();
+  // The part with the most hit points left, as the battle window shows it: the whole dragon.
+  const MsgWorldBossPart& part = *std::ranges::max_element(
+      lair.boss.parts, {}, [](const MsgWorldBossPart& part) { return part.heroes.at(0).hp_64; });
+  Clash clash{.type_battle = "WORLD_BOSS",
+              .type_area = "LAIR",
+              .opponent = {.id = lair.boss.boss_id,
+                           .name = part.name,
+                           .level = lair.boss.level,
+                           .heroes = part.heroes},
+              .endured = std::min(WorldBossLair::kBlow, part.heroes.at(0).hp_64)};
+  for (MsgHero& body : clash.opponent.heroes) body.card_id = "DRAGON";
+  for (const MsgHero& hero : account.heroes) {
+    if (clash.party.size() == 5) break;
+    clash.slots.push_back(static_cast<int>(clash.party.size()));
+    clash.party.push_back(hero);
+  }
+  return ClashReport(account.lord, clash);
+}
+
 MsgWorldBoss WorldBossNow(Account& account) {
   return BossNow(account.State<WorldBossLair>(), account);
 }
@@ -153,7 +170,7 @@ struct Hunters {
   Hunters(Account& account, bool by_damage) {
     const WorldBossLair& lair = account.State<WorldBossLair>();
     Battlefield& field = account.State<Battlefield>();
-    field.Tally(account.lord);
+    field.Tally(account);
     // The legion's members as its member list shows them now.
     const auto as_listed = [&](const MsgLegionMember& lord) {
       const auto member = std::ranges::find(field.members, lord.id, &MsgLegionMember::id);

@@ -52,6 +52,10 @@ struct WorldBossLair {
 // returns the hit points that the attack took.
 int64_t AfterWorldBossFight(Account& account, std::string_view part_id, bool all_out);
 
+// A battle against the boss as it stands, the part with the most hit points left, by the lord's
+// first five heroes, as a replay shows it: it changes nothing.
+MsgBattleReport WorldBossReplay(Account& account);
+
 // The boss as the game is told of it, with the seconds it has left.
 MsgWorldBoss WorldBossNow(Account& account);
 

@@ -103,26 +103,15 @@ std::vector<MsgSpawn> NewRound() {
   return spawns;
 }
 
+// Torvald is the demon that the map shows.
 MsgDevan MakeBoss(const MsgField& field) {
-  MsgDevan boss;
-  boss.field_id = field.field_id;
-  boss.type_devan = "BOSS";
-  boss.name = "Drowned King";
-  boss.level = 12 + field.round;
-  boss.hp = boss.hp_max = 5000;
-  boss.heroes = {MakeHero("TORVALD", boss.level)};  // The demon that the map shows.
-  return boss;
+  return MakeDevan(field.field_id, "BOSS", "Drowned King", 12 + field.round, "TORVALD");
 }
 
 MsgDevan MakeInvader(const MsgField& field) {
-  MsgDevan invader;
-  invader.field_id = field.field_id;
-  invader.type_devan = "DEVAN";
-  invader.name = "Grave Robbers";
-  invader.level = 8 + field.round;
-  invader.hp = invader.hp_max = 3000;
+  MsgDevan invader =
+      MakeDevan(field.field_id, "DEVAN", "Grave Robbers", 8 + field.round, "GARRICK");
   invader.expires_in = kInvaderSeconds;
-  invader.heroes = {MakeHero("GARRICK", invader.level)};
   return invader;
 }
 

@@ -1,13 +1,55 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "NewWorld/CastleWindow.h"
 #include "messages/RankingMessages.h"
 #include "messages/WorldmapMessages.h"
+#include "standins/server/Account.h"
+#include "standins/server/World.h"
 #include "unit/NewWorld/NewWorldWindowStage.h"
 
 namespace {
 
 constexpr int kZ = 10;
+
+std::string WithCommas(int value) {
+  std::string digits = std::to_string(value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return digits;
+}
+
+// The season as the server's world holds it: the legions that lead it, what they all contributed
+// and what the player's legion did.
+struct Season {
+  std::vector<std::string> leaders;
+  std::string total;
+  std::string own;
+};
+
+Season SeasonOf(standins::Account account) {
+  const standins::World& world = account.State<standins::World>();
+  std::vector<std::pair<int, std::string>> legions = {
+      {world.own_legion_season_points, account.lord.family_name}};
+  int total = world.own_legion_season_points;
+  for (const standins::World::Legion& legion : world.legions) {
+    legions.emplace_back(legion.season_points, legion.legion.name);
+    total += legion.season_points;
+  }
+  // Equal points leave the player's legion first, as the ranking does.
+  std::vector<size_t> order(legions.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::sort(order, [&](size_t a, size_t b) {
+    return legions[a].first != legions[b].first ? legions[a].first > legions[b].first : a < b;
+  });
+  Season season{.total = WithCommas(total) + " points",
+                .own = WithCommas(world.own_legion_season_points)};
+  for (size_t i = 0; i < 5; ++i) season.leaders.push_back(legions[order[i]].second);
+  return season;
+}
 
 TEST(CastleRankPager, RanksOneToAHundredAreReachedTenAtATime) {
   const struct {
@@ -39,9 +81,10 @@ TEST_F(CastleWindowTest, TheSeasonIsFetchedOnceAcrossThePages) {
   Open();
   EXPECT_EQ(server.Count("worldmap.score"), 1);
   EXPECT_TRUE(player.Sees("Season of Ash at the Central Castle"));
-  EXPECT_TRUE(player.Sees("Iron Crown"));
-  EXPECT_TRUE(player.Sees("1,462,161 points")) << "what the ranked legions contributed";
-  EXPECT_TRUE(player.Sees("7,756")) << "the legion's contribution, as its ranking row has it";
+  const Season season = SeasonOf(server.account());
+  EXPECT_TRUE(player.Sees(season.leaders.front()));
+  EXPECT_TRUE(player.Sees(season.total)) << "what the ranked legions contributed";
+  EXPECT_TRUE(player.Sees(season.own)) << "the legion's contribution, as its ranking row has it";
   EXPECT_TRUE(player.Sees("1,234,567 / 5,000,000"));
   player.Screenshot("castle-audience");
 
@@ -50,13 +93,12 @@ TEST_F(CastleWindowTest, TheSeasonIsFetchedOnceAcrossThePages) {
   EXPECT_EQ(server.Last<MsgRankingWorldmaplegionRequest>().rank, 1);
   EXPECT_EQ(server.Last<MsgRankingWorldmaplegionRequest>().page_size, 10);
   // The five legions that lead the season are the ranking's first five.
-  for (const char* leader :
-       {"Iron Crown", "Dawnguard", "Crimson Veil", "Stone Wardens", "Ember Court"}) {
+  for (const std::string& leader : season.leaders) {
     EXPECT_TRUE(player.SeesExactly(leader)) << leader;
   }
   player.Screenshot("castle-ranking");
   player.Tap("Audience");
-  player.WaitFor("Iron Crown");
+  player.WaitFor(season.leaders.front());
   EXPECT_EQ(server.Count("worldmap.score"), 1) << "the held season is shown again";
 }
 
@@ -79,7 +121,8 @@ TEST_F(CastleWindowTest, ThePagerStepsEachKindAndTheOwnRankHasNone) {
   player.WaitFor("Top 100");
   EXPECT_EQ(server.Last<MsgRankingWorldmaplegionRequest>().rank, 0);
   EXPECT_TRUE(player.Sees(server.account().lord.name));
-  EXPECT_TRUE(player.Sees("7,756")) << "the castle's figure for the player's legion";
+  EXPECT_TRUE(player.Sees(SeasonOf(server.account()).own))
+      << "the castle's figure for the player's legion";
   player.Screenshot("castle-own-rank");
   EXPECT_FALSE(player.Sees("Next"));
   EXPECT_FALSE(player.Sees("Back"));

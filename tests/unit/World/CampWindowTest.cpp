@@ -126,7 +126,7 @@ TEST_F(CampWindowTest, ADungeonPartyKeepsItsSlotsAndIsWarnedOfTheFloorsReward) {
   player.Screenshot("camp-dungeon");
   player.Tap("Break Camp");
   player.WaitFor("4,200");
-  EXPECT_TRUE(player.Sees("the floor's reward is lost"));
+  EXPECT_TRUE(player.Sees("with the floor's reward"));
   player.Screenshot("camp-dungeon-question");
   player.Tap("OK");
   player.WaitUntil("the camp closed", [this] { return open_windows() == 0; });

@@ -4,9 +4,12 @@
 
 #include "Network/Wire.h"
 #include "messages/AuthMessages.h"
+#include "messages/ChampsMessages.h"
 #include "messages/ChatMessages.h"
 #include "messages/Codec.h"
 #include "messages/Constants.h"
+#include "messages/FriendMessages.h"
+#include "messages/LandMessages.h"
 #include "messages/LegionMessages.h"
 #include "messages/RankingMessages.h"
 #include "messages/ReportMessages.h"
@@ -14,15 +17,20 @@
 #include "messages/WorldmapMessages.h"
 #include "standins/server/Backend.h"
 #include "standins/server/Service.h"
+#include "standins/server/World.h"
 #include "standins/server/services/Battlefield.h"
+#include "standins/server/services/Champs.h"
+#include "standins/server/services/Dungeon.h"
 #include "standins/server/services/LegionHome.h"
 #include "standins/server/services/Mail.h"
 #include "standins/server/services/WorldBoss.h"
+#include "standins/server/services/WorldMap.h"
 
 namespace standins {
 namespace {
 
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class BooksTest : public ::testing::Test {
  protected:
@@ -114,12 +122,12 @@ TEST_F(BooksTest, TheWorldBossRankingsStandInOrderWithThePlayerAtTheWindowsPlace
       }
     }
   };
-  check(37, 12);
+  check(56, 55);
 
   // An attack takes the player past the lords he has overtaken.
   backend.account.State<WorldBossLair>().damage += WorldBossLair::kBlow;
   ++backend.account.State<WorldBossLair>().attacks;
-  check(36, 11);
+  check(52, 52);
 
   // Before his first attack he is not ranked.
   backend.account.State<WorldBossLair>().damage = backend.account.State<WorldBossLair>().attacks =
@@ -186,7 +194,228 @@ TEST_F(BooksTest, TheLegionAndLordRankingsStandInOrderWithThePlayerAtHisPlace) {
       MsgRankingChampsRequest{},
       [&](const auto& reply) { return lord_rows(reply, &MsgLegionMember::medal_champs); });
   EXPECT_THAT(champs, StandsInOrder());
-  EXPECT_GT(PlaceOf(champs, around_champs, lord.id), 0);
+  EXPECT_EQ(PlaceOf(champs, around_champs, lord.id),
+            ArenaPlace(backend.account, backend.account.State<ChampsMatch>().medals));
+}
+
+MATCHER(HasNoDuplicates, "holds each of its elements once") {
+  for (size_t i = 0; i < arg.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      if (arg[i] == arg[j]) {
+        *result_listener << "\"" << arg[i] << "\" at " << j + 1 << " and " << i + 1;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Every ranking lists each legion and each lord once, under one name, and the lords' rankings are
+// of lords: the season's contributions of lords are not those of the legions.
+TEST_F(BooksTest, EveryRankingListsEachLegionAndLordOnce) {
+  const auto legions = Rows<MsgRankingLegionResponse>(
+      MsgRankingLegionRequest{}, [](const MsgRankingLegionResponse& reply) {
+        std::vector<std::string> names;
+        for (const MsgLegion& legion : reply.legions) names.push_back(legion.name);
+        return names;
+      });
+  EXPECT_EQ(legions.first.size(), static_cast<size_t>(World::kLegions + 1));
+  EXPECT_THAT(legions.first, HasNoDuplicates());
+  const auto lord_names = [](const auto& reply) {
+    std::vector<std::string> names;
+    for (const MsgLegionMember& lord : reply.members) names.push_back(lord.name);
+    return names;
+  };
+  EXPECT_THAT(Rows<MsgRankingLordResponse>(MsgRankingLordRequest{}, lord_names).first,
+              HasNoDuplicates());
+  EXPECT_THAT(Rows<MsgRankingChampsResponse>(MsgRankingChampsRequest{}, lord_names).first,
+              HasNoDuplicates());
+  EXPECT_THAT(Rows<MsgRankingWorldbossResponse>(
+                  MsgRankingWorldbossRequest{.type_ranking = g_api_constants.RANKING_DAMAGE},
+                  [](const MsgRankingWorldbossResponse& reply) {
+                    std::vector<std::string> names;
+                    for (const auto& ranker : reply.rankers) {
+                      names.push_back(ranker.legion_member.name);
+                    }
+                    return names;
+                  })
+                  .first,
+              HasNoDuplicates());
+
+  const auto season_rows = [](const auto& reply) {
+    std::vector<Row> rows;
+    for (const MsgWorldMapRanker& ranker : reply.rankers) {
+      rows.push_back({ranker.rank, ranker.value, ranker.ranker_id});
+    }
+    return rows;
+  };
+  const auto names_of = [](const std::vector<Row>& rows) {
+    std::vector<std::string> ids;
+    for (const Row& row : rows) ids.push_back(row.id);
+    return ids;
+  };
+  const auto [season_legions, around_legion] =
+      Rows<MsgRankingWorldmaplegionResponse>(MsgRankingWorldmaplegionRequest{}, season_rows);
+  const auto [season_lords, around_lord] =
+      Rows<MsgRankingWorldmaplordResponse>(MsgRankingWorldmaplordRequest{}, season_rows);
+  EXPECT_THAT(season_legions, StandsInOrder());
+  EXPECT_THAT(season_lords, StandsInOrder());
+  EXPECT_THAT(names_of(season_legions), HasNoDuplicates());
+  EXPECT_THAT(names_of(season_lords), HasNoDuplicates());
+  std::vector<int64_t> top_legions;
+  std::vector<int64_t> top_lords;
+  for (size_t i = 0; i < 10; ++i) {
+    top_legions.push_back(season_legions.at(i).value);
+    top_lords.push_back(season_lords.at(i).value);
+  }
+  EXPECT_NE(top_legions, top_lords);
+  // The season's own figures are those that its rankings give the player and his legion.
+  const auto score = Ask<MsgWorldmapScoreResponse>();
+  const MsgLord& lord = backend.account.lord;
+  const int legion_place = PlaceOf(season_legions, around_legion, lord.legion_id);
+  const int lord_place = PlaceOf(season_lords, around_lord, lord.id);
+  ASSERT_GT(legion_place, 0);
+  ASSERT_GT(lord_place, 0);
+  EXPECT_EQ(season_legions.at(legion_place - 1).value, score.legion_season_point);
+  EXPECT_EQ(season_lords.at(lord_place - 1).value, score.my_season_point);
+  ASSERT_FALSE(score.rankers.empty());
+  EXPECT_EQ(score.rankers.front().id, season_legions.front().id);
+}
+
+// A hunter's damage is the sum of his blows, each a plain attack's or an all-out one's; the
+// player's row grows by what his attack took.
+TEST_F(BooksTest, AWorldBossHuntersDamageIsTheSumOfHisBlows) {
+  const auto rows_of = [](const MsgRankingWorldbossResponse& reply) {
+    std::vector<Row> rows;
+    for (const MsgWorldBossRanker& ranker : reply.rankers) {
+      rows.push_back({ranker.legion_member.rank, ranker.value, ranker.legion_member.id});
+    }
+    return rows;
+  };
+  const auto ranking = [&](const std::string& type) {
+    return Rows<MsgRankingWorldbossResponse>(MsgRankingWorldbossRequest{.type_ranking = type},
+                                             rows_of)
+        .first;
+  };
+  const auto counts = ranking(g_api_constants.RANKING_COUNT);
+  for (const Row& hunter : ranking(g_api_constants.RANKING_DAMAGE)) {
+    const auto count = std::ranges::find(counts, hunter.id, &Row::id);
+    ASSERT_NE(count, counts.end()) << hunter.id;
+    EXPECT_GE(hunter.value, count->value * WorldBossLair::kBlow) << hunter.id;
+    EXPECT_LE(hunter.value, count->value * WorldBossLair::kBlow * 3 / 2) << hunter.id;
+  }
+  const std::string& player = backend.account.lord.id;
+  const auto own = [&] {
+    const auto rows = ranking(g_api_constants.RANKING_DAMAGE);
+    return std::ranges::find(rows, player, &Row::id)->value;
+  };
+  const int64_t before = own();
+  EXPECT_EQ(before, backend.account.State<WorldBossLair>().attacks * WorldBossLair::kBlow);
+  EXPECT_EQ(AfterWorldBossFight(backend.account, "HEAD", false), WorldBossLair::kBlow);
+  EXPECT_EQ(own(), before + WorldBossLair::kBlow);
+}
+
+// A boss or a band of raiders has the hit points of its heroes, which the battle fights.
+TEST_F(BooksTest, ARaiderOrABossHasTheHitPointsOfItsHeroes) {
+  Account& account = backend.account;
+  const auto heroes_hp = [](const MsgDevan& devan) {
+    int64_t hp = 0;
+    for (const MsgHero& hero : devan.heroes) hp += hero.hp_max_64;
+    return hp;
+  };
+  MsgField& field = account.State<WorldLands>().Field("COAST_1");
+  WakeInvader(account, field);
+  ASSERT_FALSE(field.devan_invader.heroes.empty());
+  EXPECT_EQ(field.devan_invader.hp, heroes_hp(field.devan_invader));
+  EXPECT_EQ(field.devan_invader.hp_max, field.devan_invader.hp);
+  DungeonHalls& halls = account.State<DungeonHalls>();
+  halls.SetFloor("CAVE", 3);
+  const MsgDungeon& dungeon = halls.Dungeon("CAVE");
+  ASSERT_TRUE(dungeon.is_set.boss);
+  EXPECT_EQ(dungeon.boss.hp, heroes_hp(dungeon.boss));
+}
+
+// Breaking camp in a dungeon brings home the floor's rewards, which grow with the floor; passing a
+// boss by takes each hero's share of the troops.
+TEST_F(BooksTest, ADungeonsCampBringsHomeItsFloorsRewardsAndASkipTakesEachHerosShare) {
+  Account& account = backend.account;
+  const std::vector<std::string> party = {account.heroes.at(0).id, account.heroes.at(1).id};
+  const auto entered = Ask<MsgLandDungeonpartyResponse>(
+      MsgLandDungeonpartyRequest{.dungeon_id = "CAVE", .hero_ids = party});
+  const std::vector<MsgReward> first = entered.dungeon.resource_rewards;
+  ASSERT_FALSE(first.empty());
+  account.State<DungeonHalls>().SetFloor("CAVE", 3);
+  const MsgDungeon third = account.State<DungeonHalls>().Dungeon("CAVE");
+  EXPECT_GT(third.resource_rewards.at(0).value, first.at(0).value) << "deeper, richer";
+
+  std::vector<MsgHero> before;
+  for (const std::string& id : party) before.push_back(account.Hero(id));
+  const auto skipped =
+      Ask<MsgLandDungeonskipResponse>(MsgLandDungeonskipRequest{.dungeon_id = "CAVE"});
+  for (size_t i = 0; i < party.size(); ++i) {
+    const int share = before[i].original_unit_max * third.skip_unit_factor / 100;
+    EXPECT_NEAR(account.Hero(party[i]).unit_count, before[i].unit_count - share, 1) << party[i];
+  }
+
+  const MsgDungeon& now = account.State<DungeonHalls>().Dungeon("CAVE");
+  const std::vector<MsgReward> rewards = now.resource_rewards;
+  const int gold = account.lord.gold;
+  const int food = account.lord.food;
+  const auto recalled =
+      Ask<MsgLandDungeonrecallResponse>(MsgLandDungeonrecallRequest{.dungeon_id = "CAVE"});
+  ASSERT_EQ(rewards.size(), 2u);
+  EXPECT_EQ(recalled.resource_rewards.size(), 2u);
+  EXPECT_EQ(account.lord.gold, gold + rewards.at(0).value);
+  EXPECT_EQ(account.lord.food, food + rewards.at(1).value);
+  EXPECT_EQ(recalled.lord.gold, account.lord.gold);
+}
+
+// The alliance meeting's countdown runs on the game's clock, and the gold that its message names
+// reaches the purse that it names.
+TEST_F(BooksTest, TheAllianceMeetingKeepsItsHourAndPaysWhatItSays) {
+  Account& account = backend.account;
+  const int left = Ask<MsgLegionMylegionResponse>().allience_meeting_expires_in;
+  ASSERT_GT(left, 600);
+  account.AdvanceTo(account.now + 600);
+  EXPECT_EQ(Ask<MsgLegionMylegionResponse>().allience_meeting_expires_in, left - 600);
+  const int gold = account.lord.gold;
+  const auto meeting = Ask<MsgLegionAlliencemeetingResponse>();
+  ASSERT_EQ(meeting.rewards.size(), 1u);
+  EXPECT_EQ(account.lord.gold, gold + meeting.rewards.front().value);
+  EXPECT_THAT(meeting.result_desc, Not(::testing::HasSubstr("legion's hall")));
+  EXPECT_FALSE(Ask<MsgLegionMylegionResponse>().has_allience_meeting);
+
+  account.AdvanceTo(account.now + left);
+  EXPECT_EQ(Ask<MsgLegionMylegionResponse>().allience_meeting_expires_in, 0);
+}
+
+// A friend of the legion was last seen when the legion's list says, and a battle against another
+// lord goes into the player's record.
+TEST_F(BooksTest, AFriendInTheLegionAndThePlayersBattleRecordAgreeWithTheLegionsBooks) {
+  for (MsgLegionMember& member : backend.account.State<Battlefield>().members) {
+    member.last_login_ago += 5 * 60 * 60;  // As the legion's books have it, not the demo's.
+  }
+  const auto members = Ask<MsgLegionMylegionmemberResponse>().members;
+  int checked = 0;
+  for (const MsgFriend& entry : Ask<MsgFriendListResponse>().friends) {
+    const auto member = std::ranges::find(members, entry.member.id, &MsgLegionMember::id);
+    if (member == members.end()) continue;
+    EXPECT_EQ(entry.member.last_login_ago, member->last_login_ago) << member->name;
+    EXPECT_EQ(entry.member.level, member->level) << member->name;
+    ++checked;
+  }
+  EXPECT_GE(checked, 2);
+
+  Account& account = backend.account;
+  account.lord.morale = account.lord.morale_max = 6;
+  const int wins = account.lord.pvp_win_count;
+  const auto enemies = Ask<MsgLegionOpplegionmemberResponse>().members;
+  const auto won = Ask<MsgLegionBattleResponse>(
+      MsgLegionBattleRequest{.target_lord_id = enemies.front().legion_member.id,
+                             .hero_ids = {account.heroes.front().id},
+                             .slot_ids = {0}});
+  ASSERT_EQ(won.report.type_party_winner, "ATTACK");
+  EXPECT_EQ(account.lord.pvp_win_count, wins + 1);
 }
 
 TEST_F(BooksTest, ALegionHasTheMedalsThatItsMembersWon) {

@@ -1,0 +1,194 @@
+#include "standins/server/World.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <set>
+#include <string>
+
+#include "standins/server/Refusal.h"
+
+namespace standins {
+namespace {
+
+// The engine's own output is the same on every library, unlike its distributions'.
+class Dice {
+ public:
+  explicit Dice(uint32_t seed) : engine_(seed) {}
+  int Roll(int low, int high) {
+    return low + static_cast<int>(engine_() % static_cast<uint32_t>(high - low + 1));
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+// The legions that other services name: the enemy on the battlefield, and those that the player
+// is offered to join.
+struct NamedLegion {
+  const char* id;
+  const char* name;
+  const char* leader;
+  int members;
+  bool auto_join;
+  int trophies;
+};
+constexpr const char* kEnemyLegion = "legion-2";
+constexpr NamedLegion kNamedLegions[] = {
+    {kEnemyLegion, "Ashen Crows", "Skarn", 5, false, 91},
+    {"legion-3", "Silver Spears", "Halvard", 18, true, 1900},
+    {"legion-4", "Order of the Long Twilight Watch", "Ysolde", 27, false, 1460},
+    {"legion-5", "새벽의 기사단", "Seojun", 11, true, 880},
+    {"legion-6", "Moss Wardens", "Brannoc", 6, false, 310},
+};
+
+constexpr std::array kFirstWords = {"Stone", "Ember", "Frost", "Gilded", "Night",
+                                    "Grey",  "Storm", "Thorn", "Golden", "Crimson",
+                                    "Black", "White", "Dawn",  "Iron",   "Silent"};
+constexpr std::array kSecondWords = {"Wardens", "Court",  "Pact",    "Hand",  "Owls",
+                                     "Crown",   "Ravens", "Veil",    "Guard", "Wolves",
+                                     "Banners", "Oaths",  "Lanterns"};
+
+constexpr std::array kGivenNames = {
+    "Brisa",  "Ulric",  "Sela",   "Corr",     "Wenna",     "Dorn",     "Cadoc",  "Elowen",
+    "Tegwen", "Tavish", "Maelis", "Seren",    "Gwalchmai", "Rhiannon", "Gwilym", "Osric",
+    "Isolt",  "Berrin", "Alda",   "Bryn",     "Caelan",    "Derwen",   "Eira",   "Fionn",
+    "Gawen",  "Hesper", "Idris",  "Jory",     "Kenna",     "Lowri",    "Madoc",  "Nia",
+    "Owain",  "Penra",  "Rhodri", "Siani",    "Talfryn",   "Urien",    "Vala",   "Wynn",
+    "Yestin", "Zelda",  "Aeron",  "Briallen", "Cerys",     "Dilys",    "Emrys",  "Ffion"};
+constexpr std::array kNumerals = {"", " II", " III", " IV", " V"};
+
+constexpr std::array kCards = {"ROWAN", "SIGRID", "TORVALD", "UNA",   "VAREK", "BRENNA", "CORVIN",
+                               "KAEL",  "LIORA",  "PETRA",   "DAGNA", "JORUN", "QUILL",  "NERYS"};
+
+// The names of the lords whom other services know by name: the player's legion's and the enemy's
+// members, the friends, the arena's opponents and the new world's lords.
+const std::set<std::string>& TakenNames() {
+  static const std::set<std::string> taken = {"Aldwyn",  "Mira",    "Tobin",   "Skarn",  "Vesna",
+                                              "Orm",     "Kyra",    "Pip",     "Tomas",  "Isolde",
+                                              "Garrick", "Elspeth", "Wulfric", "Maren",  "Morcant",
+                                              "Baldur",  "Halvard", "Ysolde",  "Seojun", "Brannoc"};
+  return taken;
+}
+
+MsgLegion MakeLegion(std::string id, std::string name, std::string leader, int members,
+                     bool auto_join, Dice& dice) {
+  MsgLegion legion;
+  legion.id = std::move(id);
+  legion.name = std::move(name);
+  if (!leader.empty()) legion.leader_id = "lord-" + leader;
+  legion.leader_name = std::move(leader);
+  legion.member_count = members;
+  legion.member_count_max = 30;
+  legion.might = 20000 + 3100 * members;
+  legion.type_legion = "LEGION_USER";
+  legion.desc = "The " + legion.name + " take lords of every level.";
+  legion.auto_join = auto_join;
+  legion.emblem1 = dice.Roll(0, 11);
+  legion.emblem2 = dice.Roll(0, 14);
+  legion.emblem3 = dice.Roll(0, 22);
+  return legion;
+}
+
+std::vector<std::string> LegionNames(Dice& dice) {
+  std::vector<std::string> names;
+  for (const char* first : kFirstWords) {
+    for (const char* second : kSecondWords) names.push_back(fmt::format("{} {}", first, second));
+  }
+  std::erase_if(names, [](const std::string& name) {
+    return TakenNames().contains(name) ||
+           std::ranges::any_of(kNamedLegions,
+                               [&](const auto& legion) { return name == legion.name; });
+  });
+  // A shuffle by the dice, so that neighbours in the ranking do not share a word.
+  for (size_t i = names.size() - 1; i > 0; --i) {
+    std::swap(names[i], names[static_cast<size_t>(dice.Roll(0, static_cast<int>(i)))]);
+  }
+  return names;
+}
+
+std::string LordName(int number) {
+  const size_t given = static_cast<size_t>(number) % kGivenNames.size();
+  const size_t numeral = static_cast<size_t>(number) / kGivenNames.size();
+  return std::string(kGivenNames[given]) + kNumerals.at(numeral);
+}
+
+}  // namespace
+
+World::World() {
+  Dice dice(kSeed);
+  for (const NamedLegion& named : kNamedLegions) {
+    Legion& legion = legions.emplace_back();
+    legion.legion =
+        MakeLegion(named.id, named.name, named.leader, named.members, named.auto_join, dice);
+    legion.legion.medal_count = named.trophies;
+  }
+  const std::vector<std::string> names = LegionNames(dice);
+  for (int number = 1; std::ssize(legions) < kLegions; ++number) {
+    Legion& legion = legions.emplace_back();
+    legion.legion =
+        MakeLegion(fmt::format("legion-r{}", number), names.at(static_cast<size_t>(number - 1)), {},
+                   dice.Roll(3, 30), dice.Roll(0, 1) == 1, dice);
+    // The higher legions are few: trophies fall away from the top.
+    const int top = 2600 / number;
+    legion.legion.medal_count = std::max(dice.Roll(top * 3 / 4, top), 5);
+  }
+  for (Legion& legion : legions) legion.season_points = dice.Roll(2'000, 260'000);
+
+  // The lords of the other legions: the named legions' leaders, then a leader for each of the
+  // others, then their members. The enemy's members are the battlefield's.
+  const auto add_lord = [&](std::string id, std::string name, Legion& legion) {
+    Lord& lord = lords.emplace_back();
+    lord.lord.id = std::move(id);
+    lord.lord.name = std::move(name);
+    lord.lord.legion_id = legion.legion.id;
+    lord.lord.family_name = legion.legion.name;
+    lord.lord.level = dice.Roll(8, 60);
+    lord.lord.might = lord.lord.level * 700 + dice.Roll(0, 4000);
+    const int medals = dice.Roll(0, 90);
+    lord.lord.medal_raid = medals / 2;
+    lord.lord.medal_pvp = medals - medals / 2;
+    lord.lord.medal_remains = medals;
+    lord.lord.medal_champs = dice.Roll(850, 1900);
+    lord.lord.last_login_ago = dice.Roll(60, 5 * 24 * 60 * 60);
+    lord.lord.is_set.last_login_ago = true;
+    lord.lord.head_hero.card_id = kCards[lords.size() % kCards.size()];
+    lord.lord.head_hero.grade = "RARE";
+    lord.lord.head_hero.level = lord.lord.level;
+    lord.season_points = dice.Roll(500, 60'000);
+    // Three of four have fought the world boss that is awake.
+    lord.boss_attacks = dice.Roll(0, 3) == 0 ? 0 : dice.Roll(1, 38);
+    lord.invaders_slain = dice.Roll(0, 2) == 0 ? dice.Roll(1, 30) : 0;
+    lord.last_floor = dice.Roll(1, 29) * 3;
+    if (legion.legion.leader_name.empty()) {
+      legion.legion.leader_name = lord.lord.name;
+      legion.legion.leader_id = lord.lord.id;
+    }
+    lord.lord.is_leader = legion.legion.leader_id == lord.lord.id;
+  };
+  for (Legion& legion : legions) {
+    if (legion.legion.id == kEnemyLegion || legion.legion.leader_name.empty()) continue;
+    add_lord(legion.legion.leader_id, legion.legion.leader_name, legion);
+  }
+  const size_t first_other = std::size(kNamedLegions);
+  for (int number = 0; std::ssize(lords) < kLords; ++number) {
+    const size_t at = first_other + static_cast<size_t>(number) % (legions.size() - first_other);
+    const size_t legion = number < std::ssize(legions) - static_cast<int>(first_other)
+                              ? at
+                              : 1 + static_cast<size_t>(number) % (legions.size() - 1);
+    add_lord("lord-w" + std::to_string(number + 1), LordName(number), legions[legion]);
+  }
+  own_legion_season_points = 48'200;
+  own_season_points = 6'350;
+}
+
+World::Legion& World::LegionOf(std::string_view id) {
+  for (Legion& legion : legions) {
+    if (legion.legion.id == id) return legion;
+  }
+  throw Refusal{"There is no legion \"" + std::string(id) + "\"."};
+}
+
+}  // namespace standins

@@ -1,0 +1,44 @@
+// The rest of the demo world: the other legions and lords, made once from a seed, each with one
+// score in every ranking. The rankings, the season and the hunts read them from here, and the
+// player and his legion stand among them at the places that their own scores earn.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "messages/Records.h"
+
+namespace standins {
+
+class Account;
+
+struct World {
+  static constexpr uint32_t kSeed = 0x5a4d0b1e;
+  static constexpr int kLegions = 99;  // Beside the player's own.
+  static constexpr int kLords = 190;   // Beside the player, his legion and the enemy's.
+
+  struct Legion {
+    MsgLegion legion;  // Its trophies are its `medal_count`.
+    int season_points = 0;
+  };
+  struct Lord {
+    MsgLegionMember lord;  // In the legion that `legion_id` names; his medals are his own.
+    int season_points = 0;
+    int boss_attacks = 0;  // On the world boss that is awake, each of one blow.
+    int invaders_slain = 0;
+    int last_floor = 0;  // The deepest dungeon floor that he has reached.
+  };
+
+  World();
+
+  // Refuses the call when there is no such legion.
+  Legion& LegionOf(std::string_view id);
+
+  int own_legion_season_points = 0;  // The player's legion's, and his own, in the season.
+  int own_season_points = 0;
+  std::vector<Legion> legions;
+  std::vector<Lord> lords;
+};
+
+}  // namespace standins
