@@ -113,14 +113,14 @@ void ConquestMapField::LoadField() {
 // ---- Requests ----
 
 void ConquestMapField::SendNet_Field() {
-  state_ = State::Awaiting;
   SvNetAPI::Create().legion_ctfinfo(life_.Await(this, &ConquestMapField::OnSuccess_Info,
                                                 &ConquestMapField::OnRefused,
                                                 {.failure = OnFailure::Title}));
 }
 
+// Sent from whatever the map showed: the windows that the new record may outdate have gone.
 void ConquestMapField::SendNet_Refresh() {
-  state_ = State::Awaiting;
+  state_ = State::Idle;
   SvNetAPI::Create().legion_ctfinfo(life_.Await(this, &ConquestMapField::OnSuccess_Refresh,
                                                 &ConquestMapField::OnRefused,
                                                 {.failure = OnFailure::Title}));
@@ -203,7 +203,7 @@ void ConquestMapField::_RedrawFlags() {
 // ---- The frame ----
 
 void ConquestMapField::SetTouchEnabled(bool enabled) {
-  if (state_ == State::Idle) scroll_.SetTouchEnabled(enabled);
+  if (state_ == State::Idle && !life_.busy()) scroll_.SetTouchEnabled(enabled);
 }
 
 int ConquestMapField::ProcLogic() {
@@ -216,8 +216,8 @@ int ConquestMapField::ProcLogic() {
     bar_guard_on_ = true;
   }
 
+  if (life_.busy()) return ProcTimer() ? 1 : 0;  // The event's record is on its way.
   switch (state_) {
-    case State::Awaiting: break;
     case State::Idle: _PollIdle(); break;
     case State::HelpDelay:
       if (--help_wait_ <= 0) CheckHelpText();

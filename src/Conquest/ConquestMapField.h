@@ -37,8 +37,8 @@ class ConquestMapField : public CallbackTarget {
   void SetTouchEnabled(bool enabled);
 
  private:
+  // While the event's record is asked for, the map keeps its state and its request life is busy.
   enum class State {
-    Awaiting = 0,
     Idle = 2,
     FortWindow = 4,
     FortReport = 7,
@@ -78,7 +78,7 @@ class ConquestMapField : public CallbackTarget {
   MenuBar& bar_;
   RequestLife life_;
   MsgCtf ctf_;
-  State state_ = State::Awaiting;
+  State state_ = State::Idle;
   int help_wait_ = 0;
   bool bar_guard_on_ = true;
   Attached<engine::Layer> layer_;

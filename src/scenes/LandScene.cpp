@@ -15,8 +15,7 @@ LandScene::~LandScene() {
 
 void LandScene::Init() {
   SvNetAPI::Create({.show_loading_image = false})
-      .land_index(life_.Await(this, &LandScene::OnSuccess_LandInfo, &LandScene::OnRefused_LandInfo,
-                              {.failure = OnFailure::Title}));
+      .land_index(life_.Await(this, &LandScene::OnSuccess_LandInfo, {.failure = OnFailure::Title}));
   _CreateView();
   bar_ = std::make_unique<MenuBar>(this, bar_kind_, 5, 4, 40);
 }
@@ -28,10 +27,7 @@ void LandScene::PlayBGM() { PlayMusic(BGM_TYPE::World); }
 void LandScene::OnSuccess_LandInfo(const MsgLandIndexResponse& reply) {
   SvPacketAdapter::ConvertPacket(reply);
   _ShowLands();
-  mode_ = Mode::Running;
 }
-
-void LandScene::OnRefused_LandInfo() { mode_ = Mode::Running; }
 
 int LandScene::gameLogic(float dt) {
   UpdateTriggers(dt);
@@ -41,8 +37,8 @@ int LandScene::gameLogic(float dt) {
   if (bar_state != MenuBar::kFree) return 1;
 
   _AllowScrolling(true);
+  if (life_.busy()) return 0;
   switch (mode_) {
-    case Mode::AwaitingLands: break;
     case Mode::Running:
       if (_ProcView()) mode_ = Mode::Finished;
       break;

@@ -16,7 +16,8 @@ class LandScene : public GameScene {
  public:
   ~LandScene() override;
 
-  int GetMode() const override { return static_cast<int>(mode_); }
+  // 0 while the lands are asked for.
+  int GetMode() const override { return life_.busy() ? 0 : static_cast<int>(mode_); }
   void PlayBGM() override;
 
  protected:
@@ -33,18 +34,18 @@ class LandScene : public GameScene {
   virtual bool _SetScrollEnabled(bool enabled) = 0;
 
  private:
-  enum class Mode { AwaitingLands = 0, Running = 1, Finished = 10, Left = 11 };
+  // While the lands are asked for, the scene is running and its request life busy.
+  enum class Mode { Running = 1, Finished = 10, Left = 11 };
 
   void Init() final;
   int gameLogic(float dt) final;
 
   void OnSuccess_LandInfo(const MsgLandIndexResponse& reply);
-  void OnRefused_LandInfo();
   void _AllowScrolling(bool allowed);
 
   MenuBarKind bar_kind_;
   RequestLife life_;
-  Mode mode_ = Mode::AwaitingLands;
+  Mode mode_ = Mode::Running;
   bool scrolling_allowed_ = true;
   std::unique_ptr<MenuBar> bar_;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "walk/GameSources.h"
+#include "walk/StateSources.h"
 
 namespace {
 
@@ -72,6 +73,88 @@ TEST(RequestLifeOfTheWindows, NothingThatHoldsARequestLifeKeepsAStateForWaiting)
   }
   EXPECT_GT(holders, static_cast<int>(ReadGameClasses().window_classes.size()))
       << "the classes that hold a request life of their own are not found";
+}
+
+// The same wait under any name: a state that a class enters as it sends, or starts in when it
+// sends as it is made, and in which its poll does nothing until the answer moves it on.
+TEST(RequestLifeOfTheWindows, NoStateOfAHolderOnlyWaitsForTheAnswer) {
+  const auto& game = ReadGameClasses();
+  const auto& methods = game_sources::ReadGameMethods();
+  int enums_read = 0;
+  for (const auto& [name, info] : game.classes) {
+    if (!HoldsARequestLife(name, info)) continue;
+    const auto own = methods.find(name);
+    if (own == methods.end()) continue;
+    for (const auto& enumeration : game_sources::StateEnums(info.body)) {
+      ++enums_read;
+      for (const std::string& state :
+           game_sources::StatesEnteredAsItSends(name, own->second, enumeration)) {
+        if (!game_sources::PollDoesNothingIn(own->second, enumeration.name, state)) continue;
+        ADD_FAILURE() << name << " waits for an answer in " << enumeration.name << "::" << state
+                      << ", where its poll does nothing; its request life's busy() tells that";
+      }
+    }
+  }
+  EXPECT_GT(enums_read, 100) << "the states of the holders are not found";
+}
+
+// The reading of a state machine, on a class that waits as it is made and as it refreshes, and
+// whose last state and a warning's also do nothing, but are not entered as it sends.
+TEST(RequestLifeOfTheWindows, AStateOfWaitingIsFoundUnderAnyName) {
+  const std::string source = R"(
+class Field : public CallbackTarget {
+  enum class Phase { Asking = 0, Idle = 2, Refreshing = 3, Shown = 4, Warning = 5, Left = 9 };
+  void Leave() { phase_ = Phase::Left; }
+  RequestLife life_;
+  Phase phase_ = Phase::Asking;
+};
+Field::Field(Bar& bar) : bar_(bar), layer_{Make()} { Ask(); }
+void Field::Ask() { life_.Await(this, &Field::OnInfo, {}); }
+void Field::Refresh() {
+  phase_ = Phase::Refreshing;
+  SvNetAPI::Create().info(life_.Await(this, &Field::OnInfo, {}));
+}
+void Field::Show() { phase_ = Phase::Shown; }
+void Field::Pick(int count) {
+  if (count == 0) {
+    phase_ = Phase::Warning;
+    return;
+  }
+  life_.Await(this, &Field::OnInfo, {});
+}
+void Field::OnInfo(const Reply& reply) { phase_ = reply.ok ? Phase::Idle : Phase::Left; }
+int Field::ProcLogic() {
+  switch (phase_) {
+    case Phase::Asking: break;
+    case Phase::Idle:
+      if (Tapped()) Refresh();
+      if (Other()) Show();
+      if (Third()) Pick(Count());
+      break;
+    case Phase::Warning: break;
+    case Phase::Refreshing:
+    case Phase::Left: return 0;
+    case Phase::Shown: { Poll(); break; }
+  }
+  return 0;
+}
+)";
+  game_sources::Methods methods;
+  game_sources::ReadMethods(source, methods);
+  const auto& field = methods["Field"];
+  const auto enums = game_sources::StateEnums(source);
+  ASSERT_EQ(enums.size(), 1U);
+  EXPECT_EQ(enums[0].start, "Asking");
+  const auto entered = game_sources::StatesEnteredAsItSends("Field", field, enums[0]);
+  EXPECT_THAT(entered, testing::UnorderedElementsAre("Asking", "Refreshing"));
+  for (const auto& [state, nothing] : {std::pair{"Asking", true},
+                                       {"Refreshing", true},
+                                       {"Left", true},
+                                       {"Warning", true},
+                                       {"Idle", false},
+                                       {"Shown", false}}) {
+    EXPECT_EQ(game_sources::PollDoesNothingIn(field, "Phase", state), nothing) << state;
+  }
 }
 
 // A member that takes the whole response only to test it for a refusal, and reads nothing else
