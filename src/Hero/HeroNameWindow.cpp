@@ -44,7 +44,7 @@ HeroNameWindow::HeroNameWindow(engine::Node* parent, const HeroModel& hero, int 
   SvLabelTTF* label =
       CreateSvLabelEx(content(), XeLocalizedString("NICK_INPUT"),
                       frame().corner() + kFieldAt - Point(0, 14), kField.Fitted({440, 40}));
-  field_ = TypedField(
+  TypedField field(
       std::make_unique<CommonBtnText>(content(), page_file_.get(), kFieldFrames,
                                       frame().corner() + kFieldAt, ButtonOptions{.z = 2}),
       label, XeLocalizedString("NICK_INPUT"), kMaxNickLength);
@@ -54,8 +54,8 @@ HeroNameWindow::HeroNameWindow(engine::Node* parent, const HeroModel& hero, int 
               kStoneName.Colored(stones == 0 ? palette::kRed : palette::kWhite));
   _CreateText(std::to_string(stones) + XeLocalizedString("HAVE"), kHaveAt, kStoneName);
 
-  change_ = MakeButton(content(), ButtonSpot(), XeLocalizedString("DO_CHANGE"));
-  change_->SetVisible(false);
+  _SetField(std::move(field), MakeButton(content(), ButtonSpot(), XeLocalizedString("DO_CHANGE")),
+            {.layer = content(), .z = z_order() + 10});
   OpenWindow();
 }
 
@@ -63,38 +63,19 @@ HeroNameWindow::~HeroNameWindow() = default;
 
 int HeroNameWindow::ProcLogic() {
   if (ProcTransition()) return IsClosed();
-  switch (state_) {
-    case State::Idle: _PollIdle(); break;
-    case State::Typing: _PollTyping(); break;
-    case State::Success:
-      if (!PollDialog(success_)) break;
-      nick_changed_ = true;
-      CloseWindow();
-      break;
-  }
+  if (_PollField()) SendNet_Rename();
   return 0;
 }
 
-void HeroNameWindow::_PollIdle() {
-  if (TouchExit()) return;
-  if (change_->Clicked()) return SendNet_Rename();
-  if (field_.Opened(content(), z_order() + 10)) state_ = State::Typing;
-}
-
-void HeroNameWindow::_PollTyping() {
-  if (!field_.PollTyping()) return;
-  change_->SetVisible(!field_.text().empty());
-  state_ = State::Idle;
-}
-
 void HeroNameWindow::SendNet_Rename() {
-  SvNetAPI::Create().hero_rename({.hero_id = hero_id_, .new_nick = field_.text()},
+  SvNetAPI::Create().hero_rename({.hero_id = hero_id_, .new_nick = typed()},
                                  Await(&HeroNameWindow::OnSuccess_Rename));
 }
 
 void HeroNameWindow::OnSuccess_Rename(const MsgHeroRenameResponse& reply) {
   SvPacketAdapter::ChangeHeroModel(reply.hero);
   new_nick_ = reply.hero.nick;
-  success_ = std::make_unique<BonusWindow>("ITEM", XeLocalizedString("HERO_NAME_SUCCESS"), kStone);
-  state_ = State::Success;
+  nick_changed_ = true;
+  _ShowAnswer(std::make_unique<BonusWindow>("ITEM", XeLocalizedString("HERO_NAME_SUCCESS"), kStone),
+              AfterAnswer::Close);
 }

@@ -2,18 +2,14 @@
 // the window has closed.
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "Common/Windows/TypedField.h"
-#include "Common/Windows/WindowView.h"
-#include "Network/Response.h"
+#include "Common/Windows/SingleFieldWindow.h"
 #include "messages/Fwd.h"
 
-class BonusWindow;
 struct HeroModel;
 
-class HeroNameWindow : public WindowView {
+class HeroNameWindow : public SingleFieldWindow {
  public:
   static constexpr int kMaxNickLength = 12;
 
@@ -25,19 +21,11 @@ class HeroNameWindow : public WindowView {
   const std::string& new_nick() const { return new_nick_; }
 
  private:
-  enum class State { Idle, Typing, Success };
-
-  void _PollIdle();
-  void _PollTyping();
   void SendNet_Rename();
   void OnSuccess_Rename(const MsgHeroRenameResponse& reply);
 
   std::string hero_id_;
   engine::RefPtr<AniFileData> page_file_;
-  State state_ = State::Idle;
   std::string new_nick_;
   bool nick_changed_ = false;
-  TypedField field_;
-  Button change_;
-  std::unique_ptr<BonusWindow> success_;
 };

@@ -34,13 +34,15 @@ struct CouponAnswer {
   const char* title;
   const char* text;
 };
-// By the reply's result; any other is a failure.
-constexpr CouponAnswer kAnswers[] = {
-    {"SUCCESS", "SUCCESS", "COUPON_SUCCESS"},
+// The redeemed coupon's answer, after which the window closes.
+constexpr CouponAnswer kRedeemed{"SUCCESS", "SUCCESS", "COUPON_SUCCESS"};
+// By the reply's result, after which the player may try another number; any other is a failure.
+constexpr CouponAnswer kNotRedeemed[] = {
     {"USED", "USED", "COUPON_USED"},
     {"MULTIPLE_USE", "FAIL", "COUPON_MULTIPLE_USE"},
     {"EXPIRED", "FAIL", "COUPON_EXPIRED"},
 };
+static_assert(std::size(kNotRedeemed) == 3);
 constexpr CouponAnswer kFailure{"", "FAIL", "COUPON_FAIL"};
 
 }  // namespace
@@ -55,11 +57,11 @@ CouponView::CouponView(engine::Node* parent, int z) {
   SvLabelTTF* label =
       CreateSvLabelEx(content(), XeLocalizedString("COUPON_INPUT"), InFrame(kInput), kInputStyle);
   labels().AddLabel(label, *kInputStyle.z);
-  field_ = TypedField(MakeButton(content(), InFrame(kInput), {}, kEntryField), label,
-                      XeLocalizedString("COUPON_INPUT"), kMaxLength);
-  ok_ = MakeOkButton(content(), ButtonSpot());
-  ok_->SetUnVisibleSprite(window_frames::kDisabledButton);
-  ok_->SetVisible(false);
+  Button ok = MakeOkButton(content(), ButtonSpot());
+  ok->SetUnVisibleSprite(window_frames::kDisabledButton);
+  _SetField(TypedField(MakeButton(content(), InFrame(kInput), {}, kEntryField), label,
+                       XeLocalizedString("COUPON_INPUT"), kMaxLength),
+            std::move(ok), {.layer = parent, .z = z + 1});
   OpenWindow();
 }
 
@@ -67,50 +69,25 @@ CouponView::~CouponView() = default;
 
 int CouponView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
-  switch (state_) {
-    case State::Idle: _PollIdle(); break;
-    case State::Typing: _PollTyping(); break;
-    case State::ShowingResult:
-      if (PollDialog(result_)) {
-        state_ = State::Idle;
-        if (closes_after_result_) CloseWindow();
-      }
-      break;
-  }
+  if (_PollField()) SendNet_Coupon();
   return 0;
-}
-
-void CouponView::_PollIdle() {
-  if (TouchExit()) return;
-  if (field_.Opened(parent(), z_order() + 1)) {
-    state_ = State::Typing;
-  } else if (ok_->Clicked()) {
-    SendNet_Coupon();
-  }
-}
-
-void CouponView::_PollTyping() {
-  if (!field_.PollTyping()) return;
-  // An empty number cannot be sent.
-  ok_->SetVisible(!field_.text().empty());
-  state_ = State::Idle;
 }
 
 // A refusal shows the server's message, and the player may try again; a failed call is the
 // request's own, back to the title.
 void CouponView::SendNet_Coupon() {
-  SvNetAPI::Create().auth_coupon(
-      {.coupon_number = field_.text()},
-      Await(&CouponView::OnSuccess_Coupon, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().auth_coupon({.coupon_number = typed()}, Await(&CouponView::OnSuccess_Coupon,
+                                                                   {.failure = OnFailure::Title}));
 }
 
 void CouponView::OnSuccess_Coupon(const MsgAuthCouponResponse& reply) {
   if (reply.is_set.alert) Game().lord().alert = reply.alert;
-  const CouponAnswer* answer = &kFailure;
-  for (const CouponAnswer& known : kAnswers) {
+  const bool redeemed = reply.type_coupon_result == kRedeemed.result;
+  const CouponAnswer* answer = redeemed ? &kRedeemed : &kFailure;
+  for (const CouponAnswer& known : kNotRedeemed) {
     if (reply.type_coupon_result == known.result) answer = &known;
   }
-  closes_after_result_ = answer == &kAnswers[0];
-  result_ = CreateSysytemWindow(XeLocalizedString(answer->title), XeLocalizedString(answer->text));
-  state_ = State::ShowingResult;
+  _ShowAnswer(
+      CreateSysytemWindow(XeLocalizedString(answer->title), XeLocalizedString(answer->text)),
+      redeemed ? AfterAnswer::Close : AfterAnswer::TryAgain);
 }

@@ -2,16 +2,10 @@
 // Its owner polls it and drops it.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "Common/Windows/TypedField.h"
-#include "Common/Windows/WindowView.h"
+#include "Common/Windows/SingleFieldWindow.h"
 #include "messages/Fwd.h"
 
-class SelectWindow;
-
-class CouponView : public WindowView {
+class CouponView : public SingleFieldWindow {
  public:
   CouponView(engine::Node* parent, int z);
   ~CouponView() override;
@@ -19,16 +13,6 @@ class CouponView : public WindowView {
   int ProcLogic();
 
  private:
-  enum class State { Idle, Typing, ShowingResult };
-
-  void _PollIdle();
-  void _PollTyping();
   void SendNet_Coupon();
   void OnSuccess_Coupon(const MsgAuthCouponResponse& reply);
-
-  State state_ = State::Idle;
-  bool closes_after_result_ = false;
-  Button ok_;
-  TypedField field_;
-  std::unique_ptr<SelectWindow> result_;
 };

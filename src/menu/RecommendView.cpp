@@ -49,11 +49,11 @@ RecommendView::RecommendView(engine::Node* parent, int z) {
   SvLabelTTF* label = CreateSvLabelEx(content(), XeLocalizedString("RECOMMEND_INPUT"),
                                       InFrame(kInput), kInputStyle);
   labels().AddLabel(label, *kInputStyle.z);
-  field_ = TypedField(MakeButton(content(), InFrame(kInput), {}, kEntryField), label,
-                      XeLocalizedString("RECOMMEND_INPUT"), kMaxLength);
-  ok_ = MakeOkButton(content(), ButtonSpot());
-  ok_->SetUnVisibleSprite(window_frames::kDisabledButton);
-  ok_->SetVisible(false);
+  Button ok = MakeOkButton(content(), ButtonSpot());
+  ok->SetUnVisibleSprite(window_frames::kDisabledButton);
+  _SetField(TypedField(MakeButton(content(), InFrame(kInput), {}, kEntryField), label,
+                       XeLocalizedString("RECOMMEND_INPUT"), kMaxLength),
+            std::move(ok), {.layer = parent, .z = z + 1});
   OpenWindow();
 }
 
@@ -61,43 +61,21 @@ RecommendView::~RecommendView() = default;
 
 int RecommendView::ProcLogic() {
   if (ProcTransition()) return IsClosed();
-  switch (state_) {
-    case State::Idle: _PollIdle(); break;
-    case State::Typing: _PollTyping(); break;
-    case State::ShowingResult:
-      if (PollDialog(result_)) CloseWindow();
-      break;
-  }
+  if (_PollField()) SendNet_Recommend();
   return 0;
-}
-
-void RecommendView::_PollIdle() {
-  if (TouchExit()) return;
-  if (field_.Opened(parent(), z_order() + 1)) {
-    state_ = State::Typing;
-  } else if (ok_->Clicked()) {
-    SendNet_Recommend();
-  }
-}
-
-void RecommendView::_PollTyping() {
-  if (!field_.PollTyping()) return;
-  // An empty name cannot be sent.
-  ok_->SetVisible(!field_.text().empty());
-  state_ = State::Idle;
 }
 
 // A refusal shows the server's message, and the player may try again; a failed call is the
 // request's own, back to the title.
 void RecommendView::SendNet_Recommend() {
   SvNetAPI::Create().auth_recommender(
-      {.lord_name = field_.text()},
+      {.lord_name = typed()},
       Await(&RecommendView::OnSuccess_Recommend, {.failure = OnFailure::Title}));
 }
 
 void RecommendView::OnSuccess_Recommend(const MsgAuthRecommenderResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
-  result_ = CreateSysytemWindow(XeLocalizedString("SUCCESS"),
-                                XeLocalizedString("RECOMMEND_NAME_SUCCESS"));
-  state_ = State::ShowingResult;
+  _ShowAnswer(CreateSysytemWindow(XeLocalizedString("SUCCESS"),
+                                  XeLocalizedString("RECOMMEND_NAME_SUCCESS")),
+              AfterAnswer::Close);
 }

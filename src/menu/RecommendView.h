@@ -2,16 +2,10 @@
 // Its owner polls it and drops it.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "Common/Windows/TypedField.h"
-#include "Common/Windows/WindowView.h"
+#include "Common/Windows/SingleFieldWindow.h"
 #include "messages/Fwd.h"
 
-class SelectWindow;
-
-class RecommendView : public WindowView {
+class RecommendView : public SingleFieldWindow {
  public:
   RecommendView(engine::Node* parent, int z);
   ~RecommendView() override;
@@ -19,15 +13,6 @@ class RecommendView : public WindowView {
   int ProcLogic();
 
  private:
-  enum class State { Idle, Typing, ShowingResult };
-
-  void _PollIdle();
-  void _PollTyping();
   void SendNet_Recommend();
   void OnSuccess_Recommend(const MsgAuthRecommenderResponse& reply);
-
-  State state_ = State::Idle;
-  Button ok_;
-  TypedField field_;
-  std::unique_ptr<SelectWindow> result_;
 };
