@@ -23,6 +23,7 @@ struct Speed {
   Frame icon;
 };
 constexpr Speed kSpeeds[] = {{1, {18, 2}}, {5, {18, 3}}, {9, {18, 4}}, {18, {18, 5}}};
+static_assert(std::size(kSpeeds) == 4);
 
 constexpr Frame kTurnPanel{16, 0};
 constexpr Frame kFace{16, 1};

@@ -46,6 +46,7 @@ struct Pumpkin {
 };
 constexpr Pumpkin kPumpkins[] = {
     {1, 7, {180, 280}}, {2, 1, {-26, 210}}, {3, 2, {-188, 70}}, {4, 3, {175, 154}}};
+static_assert(std::size(kPumpkins) == 4);
 
 constexpr int LayerZ(int layer) { return kSkyLayer - layer; }
 

@@ -64,6 +64,7 @@ constexpr TutorialTab kTutorialTabs[] = {
     {CitySlot::Lab, BattleResearch, TriggerOBJId::BUILDING_LAB_BATTLE_RESEARCH_TAB},
     {CitySlot::Prison, Prison, TriggerOBJId::BUILDING_PRION_PRISONER_TAB},
 };
+static_assert(std::size(kTutorialTabs) == 11);
 
 TriggerOBJId::Enum TutorialId(CitySlot slot, CityWindowKind kind) {
   for (const TutorialTab& tab : kTutorialTabs) {

@@ -18,7 +18,7 @@ struct SiteTabs {
   std::array<CityWindowKind, 5> kinds;
 };
 
-constexpr SiteTabs kTabs[kCitySlots] = {
+constexpr SiteTabs kTabs[] = {
     {4, {Develop, LordInfo, Expand, ExpandBag}},
     {3, {Develop, Search, Visitors}},
     {2, {Develop, Draft}},
@@ -30,6 +30,7 @@ constexpr SiteTabs kTabs[kCitySlots] = {
     {4, {Develop, BattleResearch, ProductionResearch, Elixir}},
     {3, {Develop, Prison, Expand}},
 };
+static_assert(std::size(kTabs) == kCitySlots);
 
 constexpr std::array kSwipeRound = {
     CitySlot::Palace,     CitySlot::Assembly, CitySlot::Lab,       CitySlot::Barracks,

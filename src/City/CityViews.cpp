@@ -66,7 +66,7 @@ struct Shown {
   Layers overlays;
 };
 
-constexpr Shown kTableLook[kViews] = {
+constexpr Shown kTableLook[] = {
     {Run(0, 12), {}},
     {Run(7, 12), {7, 8, 9, 11}},
     {Run(0, 6), {0, 1, 3, 4}},
@@ -79,13 +79,15 @@ constexpr Shown kTableLook[kViews] = {
     {Run(6, 12), Layers{6}.And(8, 11)},
     {Layers{1}.And(3, 11), Layers{1, 3, 4}.And(6, 11)},
 };
+static_assert(std::size(kTableLook) == kViews);
 
-constexpr Shown kWindowLook[kViews] = {
+constexpr Shown kWindowLook[] = {
     kTableLook[kWholeCityView],  // No window opens over it.
     {Run(8, 12), {8, 9}},       {{1, 2}, {1}},       {{4, 5, 6}, {4}}, {{4, 5, 6}, {1, 4}},
     {{2, 3, 4}, {0}},           {{1, 3, 4}, {1}},    {{1, 3, 4}, {1}}, {{6, 7}, {6}},
     {{4, 6, 7, 8}, {}},         {{4, 5, 6}, {1, 4}},
 };
+static_assert(std::size(kWindowLook) == kViews);
 
 }  // namespace
 

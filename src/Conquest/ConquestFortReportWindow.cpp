@@ -58,6 +58,7 @@ constexpr HeadSide kHeads[] = {
      {630, 200},
      palette::kRed},
 };
+static_assert(std::size(kHeads) == 2);
 constexpr Point kListHint{50, 300};
 constexpr Point kFirstToggle{390, 320};
 constexpr int kTogglePitch = 170;

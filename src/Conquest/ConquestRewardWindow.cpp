@@ -56,10 +56,12 @@ constexpr HeadSide kRewardHead[] = {
     {{.emblem = {300, 222}, .name = {160, 212}, .name_size = 26, .scale = 0.7f}, {290, 270}},
     {{.emblem = {420, 222}, .name = {560, 212}, .name_size = 26, .scale = 0.7f}, {410, 270}},
 };
+static_assert(std::size(kRewardHead) == 2);
 constexpr HeadSide kOtherHead[] = {
     {{.emblem = {215, 212}, .name = {215, 248}, .name_size = 23, .scale = 0.7f}, {300, 180}},
     {{.emblem = {510, 212}, .name = {510, 248}, .name_size = 23, .scale = 0.7f}, {396, 180}},
 };
+static_assert(std::size(kOtherHead) == 2);
 constexpr int kFlagsY = 295;
 constexpr int kOwnFlagsX = 74;
 constexpr int kOtherFlagsX = 645;

@@ -17,6 +17,7 @@ constexpr std::pair<std::string_view, FileType> kExtensions[] = {
     {".PNG", FileType::Png}, {".JPG", FileType::Jpg},         {".TLN", FileType::Timeline},
     {".TGA", FileType::Tga}, {".PLIST", FileType::Particles}, {".SPN", FileType::Skeleton},
 };
+static_assert(std::size(kExtensions) == 6);
 
 template <typename Convert>
 std::string ConvertExtension(std::string_view name, Convert convert) {

@@ -15,6 +15,7 @@ constexpr std::pair<std::string_view, std::string_view> kBonusTitles[] = {
     {"RECRUIT", "BONUS_DRAFT"},
     {"PERSUADE", "BONUS_PERSUADE"},
 };
+static_assert(std::size(kBonusTitles) == 4);
 
 std::string BonusText(const MsgHero& hero, std::string_view task_kind) {
   if (task_kind.empty() || hero.task_bonus_permil == 0) return {};

@@ -24,7 +24,7 @@ struct Orders {
 };
 
 // By E_SORT_ID.
-constexpr Orders kOrders[kHeroSortCount] = {
+constexpr Orders kOrders[] = {
     {hero_sort_id},
     {hero_sort_lv},
     {hero_sort_grade},
@@ -34,6 +34,7 @@ constexpr Orders kOrders[kHeroSortCount] = {
     {hero_sort_atk},
     {hero_sort_hp},
 };
+static_assert(std::size(kOrders) == kHeroSortCount);
 
 E_SORT_ID SortOfContext(int context, E_HEROVIEW_TYPE mode) {
   using namespace hero_context;

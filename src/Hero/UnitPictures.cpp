@@ -58,6 +58,7 @@ constexpr Stat kStats[] = {
     {"ATK:", &MsgUnit::atk, &MsgUnit::atk_bonus, &MsgUnit::atk_random_max},
     {"HP:", &MsgUnit::hp, &MsgUnit::hp_bonus, &MsgUnit::hp_random_max},
 };
+static_assert(std::size(kStats) == 2);
 
 // `before` is the unit to compare with; null for the current unit, whose values are rolled.
 void AddValues(Node* panel, Point at, const MsgUnit& unit, const MsgUnit* before) {

@@ -66,8 +66,9 @@ struct CardPlace {
   float scale;
   int dy;
 };
-constexpr CardPlace kCards[kLeadingLegions] = {
+constexpr CardPlace kCards[] = {
     {0, 1.0f, 0}, {-130, 0.9f, 10}, {130, 0.9f, 10}, {-240, 0.75f, 20}, {240, 0.75f, 20}};
+static_assert(std::size(kCards) == kLeadingLegions);
 constexpr int kPlateBelow = 80;
 // The ranking.
 constexpr int kKindTabsY = 262;

@@ -57,6 +57,7 @@ constexpr Layout kLayouts[] = {
     {4, {{-130, 0}, {0, 130}, {130, 0}, {0, -130}, {0, -130}}},
     {5, {{-80, 100}, {0, 130}, {80, 100}, {-80, -100}, {60, 100}}},
 };
+static_assert(std::size(kLayouts) == 4);
 constexpr Vec2 kOtherLayout{0, 130};
 
 }  // namespace

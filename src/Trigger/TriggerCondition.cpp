@@ -27,6 +27,7 @@ constexpr NamedNumber kSceneTags[] = {
     {"WORLD", scene_tags::kWorldMap.scene}, {"LEGION", scene_tags::kLegion.scene},
     {"BATTLE", scene_tags::kBattle.scene},
 };
+static_assert(std::size(kSceneTags) == 5);
 
 constexpr int kBuildingWindowMode = 2;
 constexpr NamedNumber kCityModes[] = {
@@ -35,6 +36,7 @@ constexpr NamedNumber kCityModes[] = {
     {"CITY_BUILDING_WINDOW", kBuildingWindowMode},
     {"CITYINFO", 5},
 };
+static_assert(std::size(kCityModes) == 4);
 
 constexpr struct {
   std::string_view name;

@@ -35,6 +35,7 @@ constexpr Column kColumns[] = {{"DATE", 100, 140, 140},
                                {"VAULT_LOG_TIME", 250, 70, 70},
                                {"LORD", 330, 100, 100},
                                {"LOG", 440, 200, 240}};
+static_assert(std::size(kColumns) == 4);
 constexpr Point kMarkAt{40, 14};  // In a line, its top-left corner.
 constexpr int kMarkToText = 33;
 constexpr int kTextY = 16;  // From the mark's top.

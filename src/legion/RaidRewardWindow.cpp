@@ -51,6 +51,7 @@ constexpr ResultLook kResults[] = {
     {1, "MY_LEGION_LOSE", palette::kRed},
     {3, "MY_LEGION_FLEE", palette::kRed},
 };
+static_assert(std::size(kResults) == 3);
 
 }  // namespace
 

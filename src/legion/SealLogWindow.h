@@ -17,6 +17,7 @@ struct SealBand {
 };
 inline constexpr SealBand kSealBands[] = {{2, 50, 1},  {3, 272, 2},  {4, 568, 4},
                                           {5, 976, 6}, {6, 1504, 7}, {7, 2092, 5}};
+static_assert(std::size(kSealBands) == 6);
 // The height of the list for so many donors.
 int SealRankingHeight(int donors);
 // How many bands so many donors fill.

@@ -33,9 +33,12 @@ struct Flight {
   int dx;
 };
 constexpr Flight kOneDigit[] = {{360, 0.4f, 0}};
+static_assert(std::size(kOneDigit) == 1);
 constexpr Flight kTwoDigits[] = {{-100, 0.4f, 420}, {kScreenWidth + 100, 0.55f, -420}};
+static_assert(std::size(kTwoDigits) == 2);
 constexpr Flight kThreeDigits[] = {
     {-100, 0.4f, 370}, {360, 0.55f, 0}, {kScreenWidth + 100, 0.75f, -370}};
+static_assert(std::size(kThreeDigits) == 3);
 constexpr std::span<const Flight> kFlights[] = {kOneDigit, kTwoDigits, kThreeDigits};
 constexpr int kHighestLevel = 999;
 constexpr int kStartY = -20;

@@ -33,11 +33,13 @@ constexpr Source kGoldSources[] = {{"PRO_INFO_GOLD_1", &MsgCity::base_goldmine},
                                    {"PRO_INFO_GOLD_2", &MsgCity::base_market},
                                    {"PRO_INFO_LORD_LV", &MsgCity::gold_level_bonus},
                                    {"PRO_INFO_GOLD_4", &MsgCity::hero_gold}};
+static_assert(std::size(kGoldSources) == 4);
 constexpr Source kFoodSources[] = {{"PRO_INFO_FOOD_1", &MsgCity::base_farm},
                                    {"PRO_INFO_FOOD_2", &MsgCity::base_ranch},
                                    {"PRO_INFO_FOOD_3", &MsgCity::base_fishing},
                                    {"PRO_INFO_LORD_LV", &MsgCity::food_level_bonus},
                                    {"PRO_INFO_FOOD_4", &MsgCity::hero_food}};
+static_assert(std::size(kFoodSources) == 5);
 
 struct Income {
   std::string_view title_key;

@@ -20,8 +20,10 @@ struct Choice {
 };
 
 constexpr Choice kSexes[] = {{"남", "M"}, {"여", "F"}};
+static_assert(std::size(kSexes) == 2);
 constexpr Choice kAges[] = {
     {"10대", "10"}, {"20대", "20"}, {"30대", "30"}, {"40대", "40"}, {"50대 이상", "50"}};
+static_assert(std::size(kAges) == 5);
 
 constexpr char kThanks[] =
     "사르보스 CBT에 참여해주셔서 감사합니다. 아래 설문에 응답해주시면 추첨을 통해 다양한 게임 내 "

@@ -20,6 +20,7 @@ constexpr char kGenericSkillIcon[] = "SkillIcon/SKILL9998.PNG";
 
 constexpr std::pair<std::string_view, std::string_view> kMarkOfGrade[] = {
     {"RARE", "RAR"}, {"SPECIAL", "SPE"}, {"EPIC", "EPI"}, {"LEGEND", "LEG"}};
+static_assert(std::size(kMarkOfGrade) == 4);
 
 std::string LanguageFolder(COUNTRY_CODE::Enum country) {
   return StringFormat("Localization/%s/", COUNTRY_CODE2String(country));

@@ -14,6 +14,7 @@ struct UnitName {
 
 // Indexed by TimeUnit.
 constexpr UnitName kUnitNames[] = {{"D", "DAY"}, {"H", "HOUR"}, {"M", "MINUTE"}, {"S", "SECOND"}};
+static_assert(std::size(kUnitNames) == 4);
 
 }  // namespace
 

@@ -40,6 +40,7 @@ constexpr Category kCategories[] = {
     {text_table::kGoblin, "GOBLIN", "Table/Text/Localized_goblin_"},
     {text_table::kTrading, "TRADING", "Table/Text/Localized_trading_"},
 };
+static_assert(std::size(kCategories) == 19);
 
 // The same in every language: the folder tells them apart.
 constexpr char kFileSuffix[] = "kr.dst";

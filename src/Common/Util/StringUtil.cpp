@@ -53,6 +53,7 @@ constexpr Utf8Form kUtf8Forms[] = {
     {{0xF1, 0xF3}, 4, kContinuation},
     {{0xF4, 0xF4}, 4, {0x80, 0x8F}},
 };
+static_assert(std::size(kUtf8Forms) == 11);
 
 // 0 when the text does not start with an allowed character.
 std::size_t FirstCharacterLength(std::string_view text) {

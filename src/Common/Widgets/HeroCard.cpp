@@ -46,6 +46,7 @@ struct Mark {
 constexpr Mark kMarks[] = {{&MsgHero::has_P, {1, 0}, {576, 600}, {1, 3}, 44},
                            {&MsgHero::has_I, {1, 2}, {576, 672}, {1, 5}, 256},
                            {&MsgHero::has_L, {1, 1}, {576, 744}, {1, 4}, 462}};
+static_assert(std::size(kMarks) == 3);
 
 const AniFileData* CardFile() { return GetAniFile(AniFile::BigCardEffect); }
 

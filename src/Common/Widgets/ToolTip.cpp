@@ -40,6 +40,7 @@ constexpr Description kDescriptions[] = {
     {Kind::WorldBoss, "LEGION_WORLDBOSS_INFO", text_table::kWorldBoss, 70, 500, {500, 540}},
     {Kind::ArenaLeague, "CHAMPS_LEAGUE_INFO", text_table::kGeneral, 65, 530, {530, 700}},
 };
+static_assert(std::size(kDescriptions) == 6);
 
 Frame FrameOf(Kind kind) {
   switch (kind) {

@@ -18,6 +18,7 @@ constexpr float kSmall = 0.8f;
 
 constexpr std::pair<ChatTab, std::string_view> kTabs[] = {{ChatTab::Channel, "CHANNEL"},
                                                           {ChatTab::Legion, "LEGION"}};
+static_assert(std::size(kTabs) == 2);
 constexpr Color kOtherTabColor{102, 125, 142};
 constexpr ButtonFrames kChannelButton{22, 16, 17};
 constexpr TextStyle kDescription{.size = 21, .color = palette::kBody, .align = Align::Center};
