@@ -8,6 +8,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 #include "engine/input/InputEvent.h"
@@ -48,78 +49,331 @@ TEST(WindowTable, NamesEveryWindowOfTheGameOnce) {
 
 // ---- The walk ----
 
+// Where the walk stands: the window, the state that the window's row names ("" as the window
+// opens), the height of the screen, and the text from outside that the server adds to its replies
+// ("" for the game's own).
+struct WalkPlace {
+  std::string_view window;
+  std::string_view state;
+  int height = 0;
+  std::string_view outside;
+};
+
+// A fault that the walk lets pass where it meets it, keyed by its places and by both of its parts:
+// their names and what the first does to the second, as the walk describes them. Each state and
+// height that it names must show it. One for the game's own texts passes with a text from outside
+// too, which leaves the rest where it was.
+struct KnownFault {
+  std::string_view window;
+  std::vector<std::string_view> states = {""};  // "" as the window opens.
+  std::vector<int> heights;
+  std::string_view outside;
+  std::string_view first;    // `text "x1"`
+  std::string_view problem;  // "lies over"
+  std::string_view second;   // Empty for a fault of one part.
+  std::string_view why;
+};
+
+bool IsAt(const KnownFault& known, const WalkPlace& place) {
+  return known.window == place.window &&
+         std::ranges::find(known.states, place.state) != known.states.end() &&
+         std::ranges::find(known.heights, place.height) != known.heights.end();
+}
+
+bool Describes(const KnownFault& known, const LayoutFault& fault) {
+  return fault.first.name == known.first && fault.problem == known.problem &&
+         (fault.second ? fault.second->name == known.second : known.second.empty());
+}
+
+// Takes out of `faults` those that an entry for this place lets pass, and adds those entries to
+// `met`.
+void LetKnownFaultsPass(std::span<const KnownFault> known, const WalkPlace& place,
+                        std::vector<LayoutFault>& faults, std::set<const KnownFault*>& met) {
+  std::erase_if(faults, [&](const LayoutFault& fault) {
+    for (const KnownFault& each : known) {
+      if (!IsAt(each, place) || (!each.outside.empty() && each.outside != place.outside) ||
+          !Describes(each, fault)) {
+        continue;
+      }
+      met.insert(&each);
+      return true;
+    }
+    return false;
+  });
+}
+
+// The entries for this place and its texts that let no fault pass: each is then wrong, or the
+// fault has been mended and the entry is to go.
+std::vector<const KnownFault*> UnmetKnownFaults(std::span<const KnownFault> known,
+                                                const WalkPlace& place,
+                                                const std::set<const KnownFault*>& met) {
+  std::vector<const KnownFault*> unmet;
+  for (const KnownFault& each : known) {
+    if (IsAt(each, place) && each.outside == place.outside && !met.contains(&each)) {
+      unmet.push_back(&each);
+    }
+  }
+  return unmet;
+}
+
+TEST(KnownFaults, PassOnlyTheFaultAtTheirPlaceAndTellWhichMetNone) {
+  const std::vector<KnownFault> known = {
+      {.window = "Calendar",
+       .heights = {1080, 1280},
+       .first = "text \"x1\"",
+       .problem = "lies over",
+       .second = "icon \"Gold\""},
+      {.window = "Calendar",
+       .states = {"a day chosen"},
+       .heights = {1080},
+       .first = "panel picture",
+       .problem = "runs off the screen"},
+      {.window = "Calendar",
+       .heights = {1280},
+       .outside = "long names",
+       .first = "text \"Wmqz...\"",
+       .problem = "runs off the screen"},
+  };
+  const LayoutFault over{"lies over", {"text \"x1\"", {}}, support::LaidOut{"icon \"Gold\"", {}}};
+  const LayoutFault off{"runs off the screen", {"panel picture", {}}, std::nullopt};
+  const LayoutFault long_name{"runs off the screen", {"text \"Wmqz...\"", {}}, std::nullopt};
+  struct Case {
+    WalkPlace place;
+    LayoutFault fault;
+    bool passes;
+    size_t unmet;  // Entries for the place that let nothing pass.
+  };
+  const Case cases[] = {
+      {{"Calendar", "", 1080}, over, true, 0},
+      {{"Calendar", "", 1280}, over, true, 0},
+      {{"Calendar", "", 1440}, over, false, 0},
+      {{"Calendar", "a day chosen", 1080}, over, false, 1},
+      {{"Calendar", "", 1080}, {"overlaps", over.first, over.second}, false, 1},
+      {{"Calendar", "", 1080},
+       {"lies over", over.first, support::LaidOut{"icon \"Food\""}},
+       false,
+       1},
+      {{"Calendar", "", 1080}, {"lies over", over.first, std::nullopt}, false, 1},
+      {{"Other", "", 1080}, over, false, 0},
+      {{"Calendar", "a day chosen", 1080}, off, true, 0},
+      {{"Calendar", "a day chosen", 1080}, {"runs off the screen", over.first}, false, 1},
+      // A fault of the game's own texts passes with one from outside, and is not asked for there.
+      {{"Calendar", "", 1280, "long names"}, over, true, 1},
+      {{"Calendar", "", 1280, "long names"}, long_name, true, 0},
+      {{"Calendar", "", 1280}, long_name, false, 1},
+      {{"Calendar", "", 1280, "line breaks"}, long_name, false, 0},
+  };
+  for (const Case& each : cases) {
+    std::vector<LayoutFault> faults = {each.fault};
+    std::set<const KnownFault*> met;
+    LetKnownFaultsPass(known, each.place, faults, met);
+    const std::string where = fmt::format("{} in \"{}\" at {} with \"{}\"", each.fault.Describe(),
+                                          each.place.state, each.place.height, each.place.outside);
+    EXPECT_EQ(faults.empty(), each.passes) << where;
+    EXPECT_EQ(UnmetKnownFaults(known, each.place, met).size(), each.unmet) << where;
+  }
+}
+
+const std::vector<int> kEveryHeight(std::begin(kHeights), std::end(kHeights));
+
 // Both attendance calendars lay out a day alike.
 constexpr std::string_view kCountOnACard =
     "a day's count stands 40 right of and 30 below its reward's middle, on the corner of a picture "
     "80 wide: a hero's card, whose face fills the whole square, has its foot under the count";
 
-// What the walk would take for a fault, but the window's design places so on purpose: a part of
-// the description, and why.
-const std::map<std::string_view, std::vector<std::pair<std::string_view, std::string_view>>>
-    kMeantSo = {
-        {"AttendanceWindow", {{"text \"x1\"", kCountOnACard}}},
-        {"AttendancePrivateRewardWindow", {{"text \"x1\"", kCountOnACard}}},
-        {"CityWindowDraft",
-         {{"emoji \"Chosen\"",
-           "the glow of the chosen place stands 20 above the place's middle, where it lies over "
-           "the "
-           "top of the place's count; the pack draws that frame as the check that the cards and "
-           "the check boxes of other windows need at its size"}}},
-        {"CityWindowLordInfo",
-         {{"emoji \"Rank up\"",
-           "the mark of a rank's change stands in the blanks that its bracket, \"(     6)\", "
-           "leaves for it"}}},
-        {"CityWindowExpand",
-         {{"crosses the edge of exit",
-           "the next step's description is centred on its line 120 below the frame's top in a box "
-           "560 wide, which the first line of a long one fills as far as the exit at the frame's "
-           "corner"}}},
-        {"WorldMapField",
-         {{"picture \"🦇\"", "an encounter's name stands across the top edge of its picture"},
-          {"picture \"🦴\"", "an encounter's name stands across the top edge of its picture"}}},
-        {"MasterBookWindow",
-         {{"hides text \"100%\"",
-           "the stamp is pressed onto a claimed bead where its percent stands, and the bead is "
-           "drawn again without it a second later"}}},
-        {"ConquestMapField",
-         {{"\"Recover\" (545,54 50x50) has a hit box that overlaps tap area (invisible) (410,90",
-           "the third phase's help takes taps from 90 to 140 below the top, over its name, and the "
-           "action points' + from 54 to 104; the menu bar takes a tap there first, and the map "
-           "none while the bar holds it"},
-          {"overlaps button \"2 / 3\"",
-           "the lowest fort stands at its place on the map, which first stands with its foot 77 "
-           "below the view's, and the camps button at its place 250 above the screen's foot: the "
-           "fort's picture passes under the button, which takes the taps there first"},
-          {"crosses the edge of button picture (500,",
-           "the same fort's name passes under the camps button on the tallest screens"},
-          {"button \"Reward\" (240,",
-           "the result's reward button, 250 above the screen's foot on its plate, covers the "
-           "lowest fort as the camps button does, and takes the taps there first"}}},
-        {"ReportView",
-         {{"overlaps text \"Three vigour potions for the festival.",
-           "a gift's description is centred in a box of 560 x 200 at 140 below its frame's top, "
-           "whose upper part lies on the title's band: a description from outside that fills the "
-           "box reaches the title"}}},
-        {"DepositView",
-         {{"lies over star picture",
-           "in the sale, a piece's price plate lays its coin at the corner where the piece's grade "
-           "stars stand"}}},
-        {"DungeonBonusWindow",
-         {{"lies over emoji \"Open chest\"",
-           "an opened chest holds its reward: the reward's picture rises out of it"}}},
-        {"EquipInfoWindow",
-         {{"text \"Weapon\"",
-           "the slots' names stand at fixed heights, and the first comes a little closer to its "
-           "row than the others"}}},
+constexpr std::string_view kGlowOverTheCount =
+    "the glow of the chosen place stands 20 above the place's middle, where it lies over the top "
+    "of the place's count; the pack draws that frame as the check that the cards and the check "
+    "boxes of other windows need at its size";
+constexpr std::string_view kNameOverItsPicture =
+    "an encounter's name stands across the top edge of its picture";
+constexpr std::string_view kFortUnderTheReward =
+    "the result's reward button, 250 above the screen's foot on its plate, covers the lowest fort "
+    "as the camps button does, and takes the taps there first";
+constexpr std::string_view kRewardOutOfTheChest =
+    "an opened chest holds its reward: the reward's picture rises out of it";
+constexpr std::string_view kTrainingBarOverThePicker =
+    "the training bar, 190 high, lies over the picker's foot and its list's last card at 1080";
+constexpr std::string_view kShopBarsOverTheList =
+    "the shop's sliding bars, 131 high, lie over the frame's foot and the list's last row at 1080";
+
+// What the walk would take for a fault, but the window's design places so on purpose.
+const std::vector<KnownFault> kMeantSo = {
+    {.window = "AttendanceWindow",
+     .heights = kEveryHeight,
+     .first = "text \"x1\"",
+     .problem = "crosses the edge of",
+     .second = "panel picture",
+     .why = kCountOnACard},
+    {.window = "AttendancePrivateRewardWindow",
+     .heights = kEveryHeight,
+     .first = "text \"x1\"",
+     .problem = "crosses the edge of",
+     .second = "panel picture",
+     .why = kCountOnACard},
+    {.window = "CityWindowDraft",
+     .heights = kEveryHeight,
+     .first = "emoji \"Chosen\"",
+     .problem = "lies over",
+     .second = "text \"x500\"",
+     .why = kGlowOverTheCount},
+    {.window = "CityWindowDraft",
+     .states = {"another place chosen"},
+     .heights = kEveryHeight,
+     .first = "emoji \"Chosen\"",
+     .problem = "lies over",
+     .second = "text \"x1500\"",
+     .why = kGlowOverTheCount},
+    {.window = "CityWindowExpand",
+     .heights = {1280},
+     .outside = "right to left, emoji and combining marks",
+     .first = "text \"Makes room for more heroes. سيد ا...\"",
+     .problem = "crosses the edge of",
+     .second = "exit \"Close\"",
+     .why = "the next step's description is centred on its line 120 below the frame's top in a box "
+            "560 wide, which the first line of a long one fills as far as the exit at the frame's "
+            "corner"},
+    {.window = "WorldMapField",
+     .states = {"", "back on the floor"},
+     .heights = kEveryHeight,
+     .first = "text \"Bat roost\"",
+     .problem = "lies outside the picture that holds it",
+     .second = "picture \"🦇\"",
+     .why = kNameOverItsPicture},
+    {.window = "WorldMapField",
+     .states = {"", "back on the floor"},
+     .heights = {1080},
+     .first = "text \"Old bones\"",
+     .problem = "lies outside the picture that holds it",
+     .second = "picture \"🦴\"",
+     .why = kNameOverItsPicture},
+    {.window = "WorldMapField",
+     .states = {"", "back on the floor"},
+     .heights = {1280},
+     .outside = "a megabyte of letters",
+     .first = "text \"Bat roostWmqzWmqzWmqzWmqzWmqzWmqzWmqz...\"",
+     .problem = "lies outside the picture that holds it",
+     .second = "picture \"🦇\"",
+     .why = kNameOverItsPicture},
+    {.window = "MasterBookWindow",
+     .states = {"the bead being stamped"},
+     .heights = kEveryHeight,
+     .first = "svg \"Stamp\"",
+     .problem = "hides",
+     .second = "text \"100%\"",
+     .why = "the stamp is pressed onto a claimed bead where its percent stands, and the bead is "
+            "drawn again without it a second later"},
+    {.window = "ConquestMapField",
+     .states = {"", "the battle", "the result"},
+     .heights = kEveryHeight,
+     .first = "button \"Recover\"",
+     .problem = "has a hit box that overlaps",
+     .second = "tap area (invisible)",
+     .why = "the third phase's help takes taps from 90 to 140 below the top, over its name, and "
+            "the action points' + from 54 to 104; the menu bar takes a tap there first, and the "
+            "map none while the bar holds it"},
+    {.window = "ConquestMapField",
+     .states = {"", "back on the map", "the stand-by", "the battle"},
+     .heights = {1280},
+     .first = "button \"🏰\"",
+     .problem = "has a hit box that overlaps",
+     .second = "button \"2 / 3\"",
+     .why = "the lowest fort stands at its place on the map, which first stands with its foot 77 "
+            "below the view's, and the camps button at its place 250 above the screen's foot: the "
+            "fort's picture passes under the button, which takes the taps there first"},
+    {.window = "ConquestMapField",
+     .states = {"", "back on the map", "the stand-by", "the battle"},
+     .heights = {1440},
+     .first = "text \"Oakhaven\"",
+     .problem = "crosses the edge of",
+     .second = "button picture",
+     .why = "the same fort's name passes under the camps button on the tallest screens"},
+    {.window = "ConquestMapField",
+     .states = {"the result"},
+     .heights = {1080, 1280},
+     .first = "button \"Reward\"",
+     .problem = "has a hit box that overlaps",
+     .second = "button \"🏰\"",
+     .why = kFortUnderTheReward},
+    {.window = "ConquestMapField",
+     .states = {"the result"},
+     .heights = {1080},
+     .first = "button \"Reward\"",
+     .problem = "is tapped at its centre together with",
+     .second = "button \"🏰\"",
+     .why = kFortUnderTheReward},
+    {.window = "ReportView",
+     .states = {"a gift opened"},
+     .heights = {1280},
+     .outside = "line breaks",
+     .first = "text \"Festival gift                        ...\"",
+     .problem = "overlaps",
+     .second = "text \"Three vigour potions for the festival...\"",
+     .why = "a gift's description is centred in a box of 560 x 200 at 140 below its frame's top, "
+            "whose upper part lies on the title's band: a description from outside that fills the "
+            "box reaches the title"},
+    {.window = "DepositView",
+     .states = {"a piece to sell", "selling"},
+     .heights = kEveryHeight,
+     .first = "emoji \"Coin\"",
+     .problem = "lies over",
+     .second = "star picture",
+     .why = "in the sale, a piece's price plate lays its coin at the corner where the piece's "
+            "grade stars stand"},
+    {.window = "DungeonBonusWindow",
+     .states = {"the boxes opened"},
+     .heights = kEveryHeight,
+     .first = "icon \"Gold\"",
+     .problem = "lies over",
+     .second = "emoji \"Open chest\"",
+     .why = kRewardOutOfTheChest},
+    {.window = "DungeonBonusWindow",
+     .states = {"the boxes opened"},
+     .heights = kEveryHeight,
+     .first = "icon \"Rune\"",
+     .problem = "lies over",
+     .second = "emoji \"Open chest\"",
+     .why = kRewardOutOfTheChest},
 };
 
-// Faults that the walk has found and that are being mended: a part of each one's description. The
-// walk reports them without failing, and fails on any other. A mended window leaves this list.
-const std::map<std::string_view, std::vector<std::string_view>> kNotYetMended = {
-    // The training bar, 190 high, over the picker's foot and its list's last card at 1080.
-    {"CityWindowKnight", {"panel picture (0,890 720x190)"}},
-    // The shop's sliding bars, 131 high, over the frame's foot and the list's last row at 1080.
-    {"ItemView", {"panel picture (0,949 720x131)"}},
+// Faults that the walk has found and that are being mended. The walk reports them without
+// failing, and fails on any other. A mended fault leaves this list.
+const std::vector<KnownFault> kNotYetMended = {
+    {.window = "CityWindowKnight",
+     .states = {"a teacher chosen"},
+     .heights = {1080},
+     .first = "panel picture",
+     .problem = "hides",
+     .second = "text \"150\"",
+     .why = kTrainingBarOverThePicker},
+    {.window = "CityWindowKnight",
+     .states = {"a teacher chosen"},
+     .heights = {1080},
+     .first = "panel picture",
+     .problem = "reaches past the edge of",
+     .second = "dialog picture",
+     .why = kTrainingBarOverThePicker},
+    {.window = "CityWindowKnight",
+     .states = {"a teacher chosen"},
+     .heights = {1080},
+     .first = "text \"150\"",
+     .problem = "crosses the edge of",
+     .second = "panel picture",
+     .why = kTrainingBarOverThePicker},
+    {.window = "ItemView",
+     .states = {"the chaos pieces", "the runes"},
+     .heights = {1080},
+     .first = "panel picture",
+     .problem = "reaches past the edge of",
+     .second = "dialog picture",
+     .why = kShopBarsOverTheList},
+    {.window = "ItemView",
+     .states = {"the chaos pieces"},
+     .heights = {1080},
+     .first = "text \"Evolves rare equipment.\"",
+     .problem = "crosses the edge of",
+     .second = "panel picture",
+     .why = kShopBarsOverTheList},
 };
 
 struct Walked {
@@ -155,19 +409,15 @@ class WindowWalkTest : public WindowWalk, public testing::WithParamInterface<Wal
   }
 
   void Report(std::vector<LayoutFault> faults, std::string_view what) {
-    const auto found = kNotYetMended.find(GetParam().row->name);
-    std::vector<std::string_view> known =
-        found == kNotYetMended.end() ? std::vector<std::string_view>{} : found->second;
-    if (const auto meant = kMeantSo.find(GetParam().row->name); meant != kMeantSo.end()) {
-      for (const auto& [part, why] : meant->second) known.push_back(part);
+    const std::vector<LayoutFault> all = faults;
+    for (const std::vector<KnownFault>* known : {&kMeantSo, &kNotYetMended}) {
+      LetKnownFaultsPass(*known, Place(), faults, met_);
     }
-    std::erase_if(faults, [&](const LayoutFault& fault) {
-      const std::string described = fault.Describe();
-      const bool is_known = std::ranges::any_of(
-          known, [&](std::string_view part) { return described.find(part) != std::string::npos; });
-      if (is_known) std::cout << Name() << ": known: " << described << "\n";
-      return is_known;
-    });
+    for (const LayoutFault& fault : all) {
+      if (std::ranges::find(faults, fault.Describe(), &LayoutFault::Describe) == faults.end()) {
+        std::cout << Name() << ": known: " << fault.Describe() << "\n";
+      }
+    }
     if (faults.empty()) return;
     const std::string screenshot = ScreenshotName(fmt::format("-{}", what));
     support::SaveOutlined(phone, screenshot, faults);
@@ -185,6 +435,20 @@ class WindowWalkTest : public WindowWalk, public testing::WithParamInterface<Wal
     }
   }
 
+  // After the faults of one state: an entry for it that let none pass fails the walk.
+  void ExpectEveryKnownFaultMet() {
+    for (const std::vector<KnownFault>* known : {&kMeantSo, &kNotYetMended}) {
+      for (const KnownFault* unmet : UnmetKnownFaults(*known, Place(), met_)) {
+        ADD_FAILURE() << Name() << (state_.empty() ? "" : fmt::format(" in \"{}\"", state_))
+                      << (outside_.empty() ? "" : fmt::format(" with {}", outside_))
+                      << " has no fault " << unmet->first << " " << unmet->problem
+                      << (unmet->second.empty() ? "" : " ") << unmet->second
+                      << ", which its entry lets pass: " << unmet->why;
+      }
+    }
+    met_.clear();
+  }
+
   // Within the frames that a window takes to close.
   void ExpectClosed(std::string_view by) {
     for (int frame = 0; frame < kClosingFrames && !IsFinished(); ++frame) player.WaitFrames(1);
@@ -199,6 +463,12 @@ class WindowWalkTest : public WindowWalk, public testing::WithParamInterface<Wal
     if (found.empty()) return std::nullopt;
     return found.back();
   }
+
+  WalkPlace Place() const { return {GetParam().row->name, state_, GetParam().height, outside_}; }
+
+  std::string_view state_;  // The state that the row names, and "" as the window opens.
+  std::string_view outside_;
+  std::set<const KnownFault*> met_;
 };
 
 TEST_P(WindowWalkTest, OpensInsideTheScreenAndLeaves) {
@@ -214,6 +484,7 @@ TEST_P(WindowWalkTest, OpensInsideTheScreenAndLeaves) {
     std::erase_if(taps, [](const LayoutFault& fault) { return !fault.second; });
   }
   Report(taps, "taps");
+  ExpectEveryKnownFaultMet();
   ASSERT_FALSE(IsFinished()) << Name() << " closed on a tap that was let go of without a click";
 
   const WindowRow& row = *GetParam().row;
@@ -250,6 +521,7 @@ TEST_P(WindowWalkTest, LaysOutEveryStateItReaches) {
   if (HasFatalFailure()) return;
   for (const WalkState& state : row.states) {
     SCOPED_TRACE(fmt::format("in the state \"{}\"", state.name));
+    state_ = state.name;
     const support::LayoutWatch began;
     state.reach(*this);
     player.Settle();
@@ -264,6 +536,7 @@ TEST_P(WindowWalkTest, LaysOutEveryStateItReaches) {
       std::erase_if(taps, [](const LayoutFault& fault) { return !fault.second; });
     }
     Report(taps, what + "-taps");
+    ExpectEveryKnownFaultMet();
     ASSERT_FALSE(IsFinished()) << Name() << " closed on a tap that was let go of without a click";
   }
 }
@@ -396,13 +669,17 @@ TEST_P(OutsideTextWalk, DrawsEveryTextInsideItsBoxOrCut) {
     server.AppendToShownTexts(outside.text);
     ReturnToStage();
     auto began = std::chrono::steady_clock::now();
+    state_ = {};
+    outside_ = outside.name;
     SignIn();
     const support::LayoutWatch watch;
     OpenTheWindow();
     if (HasFatalFailure()) return;
     Check(watch, nullptr, fmt::format("text{}-layout", number), began);
+    ExpectEveryKnownFaultMet();
     for (const WalkState& state : row.states) {
       SCOPED_TRACE(fmt::format("in the state \"{}\"", state.name));
+      state_ = state.name;
       const support::LayoutWatch state_began;
       began = std::chrono::steady_clock::now();
       try {
@@ -420,6 +697,7 @@ TEST_P(OutsideTextWalk, DrawsEveryTextInsideItsBoxOrCut) {
       std::ranges::replace_if(
           what, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
       Check(watch, &state_began, fmt::format("text{}-{}-layout", number, what), began);
+      ExpectEveryKnownFaultMet();
     }
   }
 }
