@@ -153,7 +153,8 @@ void WorldMapField::OnSuccess_Refresh(const MsgLandFieldproceedResponse& reply) 
   }
   CreateNextBtn();
   BuildObject();
-  state_ = State::Idle;
+  // The next button's press took the map's touch: the new round is dragged like the last.
+  _BackToIdle();
 }
 
 void WorldMapField::OnSuccess_Refresh_Dungeon(const MsgLandDungeonproceedResponse& reply) {
@@ -162,7 +163,7 @@ void WorldMapField::OnSuccess_Refresh_Dungeon(const MsgLandDungeonproceedRespons
   BuildObject();
   CreateNextBtn();
   UpdateNameBar(0, false);
-  state_ = State::Idle;
+  _BackToIdle();
 }
 
 void WorldMapField::OnSuccess_RefreshGold(const MsgLandRefreshResponse& reply) {
@@ -171,7 +172,7 @@ void WorldMapField::OnSuccess_RefreshGold(const MsgLandRefreshResponse& reply) {
   AnalysisUseRes("FIELD_REFRESH", 0, spent, 0);
   CreateNextBtn();
   BuildObject();
-  state_ = State::Idle;
+  _BackToIdle();
 }
 
 // Whatever the answer, the floor takes input again.

@@ -3,6 +3,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
+#include "animation/DesignSpace.h"
 #include "messages/LandMessages.h"
 #include "standins/server/services/Dungeon.h"
 #include "support/Journey.h"
@@ -182,6 +183,28 @@ TEST_F(DungeonJourney, TheFloorsBossComesOutOnceItsLastEncounterIsExplored) {
   player.Tap("Floor boss");
   player.WaitFor("Battle Tactics");
   EXPECT_EQ(server.Count("land.dungeonspawns"), 1) << "the floor was not entered again";
+}
+
+// Every encounter of a floor reached by "Next floor" can be reached: one that the screen does not
+// show at first comes into view as the map is dragged across.
+TEST_F(DungeonJourney, TheMapOfAFloorReachedFromAboveIsDraggedToItsFarEncounter) {
+  EnterDungeons();
+  EnterTheCave();
+  NextFloor(1);
+  player.WaitFor("Goblin Peddler");
+  NextFloor(2);
+  player.WaitFor("Cave of Echoes 3F");
+  player.Wait(1s);
+  EXPECT_FALSE(player.Sees("Old bones")) << "the third encounter begins beyond the screen's edge";
+  const float middle = static_cast<float>(ScreenHeight()) / 2;
+  player.Drag({620, middle}, {100, middle});
+  player.Wait(1s);
+  player.Screenshot("dungeon-floor-dragged");
+  ASSERT_TRUE(player.Sees("Old bones"));
+  player.Tap("Old bones");
+  player.Tap("Explore");
+  player.WaitUntil("the exploration", [&] { return server.Count("land.dungeonpioneer") == 1; });
+  EXPECT_EQ(server.Last<MsgLandDungeonpioneerRequest>().position, 2);
 }
 
 // As a won fight with the third floor's boss leaves the cave: its chests wait in the list, and the
