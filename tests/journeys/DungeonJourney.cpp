@@ -111,6 +111,8 @@ TEST_F(DungeonJourney, TheGoblinTradesOnTheSecondFloorAndTheThirdFloorsBossIsSki
   player.WaitFor("Silk for Tomes");
   player.Settle();
   player.Screenshot("dungeon-floor-goblin");
+  const int silk = server.account().Item("SILK").count;
+  const int tomes = server.account().Item("EXP_TOME").count;
   player.TapBeside("Trade", "Silk for Tomes");
   player.WaitFor("Make this exchange?");
   player.Tap("OK");
@@ -119,6 +121,11 @@ TEST_F(DungeonJourney, TheGoblinTradesOnTheSecondFloorAndTheThirdFloorsBossIsSki
   EXPECT_EQ(deal.dungeon_id, "CAVE");
   EXPECT_EQ(deal.param_ids, (std::vector<std::string>{"TRADE", "GOBLIN_TRADE_1"}));
   EXPECT_TRUE(deal.hero_id.empty());
+  // The exchange is made, and told in words.
+  player.WaitFor("The goblin took Bolt of Silk x2 and gave you");
+  player.Screenshot("dungeon-goblin-deal");
+  EXPECT_EQ(server.account().Item("SILK").count, silk - 2);
+  EXPECT_EQ(server.account().Item("EXP_TOME").count, tomes + 1);
   player.Wait(4s);
   player.Settle();
 

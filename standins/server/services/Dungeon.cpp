@@ -4,6 +4,8 @@
 
 #include "standins/server/services/Dungeon.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "messages/Constants.h"
@@ -12,6 +14,7 @@
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Goblin.h"
 
 namespace standins {
 namespace {
@@ -187,6 +190,72 @@ MsgLandDungeonspawnsResponse Spawns(Account& account, const MsgLandDungeonspawns
   return reply;
 }
 
+// What an item or a currency of the lord stands at, for a gain's before and after.
+int Held(Account& account, const MsgReward& reward) {
+  if (reward.type_reward == "ITEM") return account.Item(reward.id).count;
+  if (reward.type_reward == "GOLD") return account.lord.gold;
+  if (reward.type_reward == "FOOD") return account.lord.food;
+  if (reward.type_reward == "RUNE") return account.lord.rune;
+  return 0;
+}
+
+// The goblin's deal, as the player chose it in his window: one of his exchanges, his supplies for
+// the party's troops, or a unique piece taken apart for evolution stones.
+void MakeGoblinDeal(Account& account, const MsgDungeon& dungeon,
+                    const std::vector<std::string>& deal, MsgPioneerGain& gain) {
+  GoblinPeddler& goblin = account.State<GoblinPeddler>();
+  const std::string& kind = deal.front();
+  const std::string choice = deal.size() > 1 ? deal[1] : std::string();
+  if (kind == "TRADE") {
+    const MsgTrade& trade = Find(goblin.trades, &MsgTrade::trade_id, choice, "exchange");
+    const MsgCost& price = trade.need_item;
+    const MsgReward& reward = trade.reward_item;
+    account.SpendItem(price.cost_id, price.need_count);
+    // An item shows as the goblin's ticket; gold, food or runes as themselves.
+    const bool item = reward.type_reward == "ITEM";
+    gain.type_spawn_gain = item ? "TRADE_GOBLIN" : reward.type_reward;
+    gain.ticket_type = item ? reward.id : std::string();
+    gain.before_gain = Held(account, reward);
+    account.Give(reward);
+    gain.after_gain = Held(account, reward);
+    gain.gain_amount = reward.value;
+    gain.message = fmt::format("The goblin took {} x{} and gave you {} x{}.", price.cost_name,
+                               price.need_count, reward.name, reward.value);
+  } else if (kind == "SUPPLY") {
+    account.Spend({.gold = goblin.supply_cost});
+    gain.type_spawn_gain = "SUPPLY_GOBLIN";
+    for (const MsgParty& party : account.parties) {
+      if (party.field_id != dungeon.dungeon_id) continue;
+      for (const std::string& id : party.hero_ids) {
+        MsgHero& hero = account.Hero(id);
+        hero.unit_count =
+            std::min(hero.unit_max, hero.unit_count + hero.unit_max * goblin.supply_percent / 100);
+        gain.party_heroes.push_back(hero);
+      }
+    }
+    gain.message = fmt::format("The goblin's supplies brought the party's troops up by {}%.",
+                               goblin.supply_percent);
+  } else if (kind == "DISMANTLE") {
+    auto& pieces = goblin.dismantles;
+    const auto piece = std::ranges::find(
+        pieces, choice, [](const MsgDismantle& each) { return each.need_item.equip_id; });
+    if (piece == pieces.end()) throw Refusal{"The goblin has no such piece to take apart."};
+    MsgReward stones = piece->reward_item;
+    stones.value = piece->reward_min;
+    gain.type_spawn_gain = "DISMANTLE_GOBLIN";
+    gain.ticket_type = stones.id;
+    gain.before_gain = Held(account, stones);
+    account.Give(stones);
+    gain.after_gain = Held(account, stones);
+    gain.gain_amount = stones.value;
+    gain.message = fmt::format("The goblin took {} apart and gave you {} x{}.",
+                               piece->need_item.name, account.Item(stones.id).name, stones.value);
+    pieces.erase(piece);
+  } else {
+    throw Refusal{"The goblin knows no such deal."};
+  }
+}
+
 MsgLandDungeonpioneerResponse Pioneer(Account& account,
                                       const MsgLandDungeonpioneerRequest& request) {
   MsgDungeon& dungeon = CampedDungeon(account, request.dungeon_id);
@@ -202,8 +271,7 @@ MsgLandDungeonpioneerResponse Pioneer(Account& account,
   gain.type_spawn_gain = data->gain;
   if (data == &kGoblin) {
     if (request.param_ids.empty()) throw Refusal{"The goblin waits for a deal."};
-    gain.message = "The goblin made the deal: " + request.param_ids.front() + ".";
-    gain.type_spawn_gain = "GOLD";
+    MakeGoblinDeal(account, dungeon, request.param_ids, gain);
   } else {
     account.Spend({.action_points = data->action_points});
     gain.gain_amount = data->amount;
