@@ -72,7 +72,8 @@ void MapJumpWindow::_ShowValues(std::string_view typing) {
   _PlaceCaret();
 }
 
-// The box's label is made anew with each key: the caret goes after its last character.
+// The box's label is made anew with each key: the caret goes after its last character, where the
+// centred text ends rather than where the label's box does.
 void MapJumpWindow::_PlaceCaret() {
   if (caret_) caret_->RemoveFromParent();
   caret_ = nullptr;
@@ -81,8 +82,10 @@ void MapJumpWindow::_PlaceCaret() {
   if (!label) return;
   caret_ = engine::Sprite::Box(kCaret, palette::kWhite);
   caret_->SetAnchor(engine::anchor::kLeft);
-  const engine::Size size = label->GetContentSize();
-  caret_->SetPosition(size.width + kCaretGap, size.height / 2);
+  const engine::Rect text = label->GetTextRect();
+  const engine::Size box = label->GetContentSize();
+  caret_->SetPosition(text.IsEmpty() ? box.width / 2 : text.MaxX() + kCaretGap,
+                      text.IsEmpty() ? box.height / 2 : text.Center().y);
   label->AddChild(caret_);
 }
 
@@ -97,7 +100,10 @@ int MapJumpWindow::ProcLogic() {
 }
 
 void MapJumpWindow::_PollButtons() {
-  if (TouchExit()) return;
+  if (!TouchExit()) _PollTaps();
+}
+
+void MapJumpWindow::_PollTaps() {
   if (go_->Clicked()) {
     go_chosen_ = true;
     return CloseWindow();
@@ -118,6 +124,9 @@ void MapJumpWindow::_PollInput() {
   _ProcInputBox(typed);
   shown_typing_.clear();
   _ShowValues();
+  // The tap that ended the typing goes on to what it landed on, such as "Go there"; a back key
+  // that ended it does no more.
+  _PollTaps();
 }
 
 void MapJumpWindow::_ProcInputBox(std::string_view text) {

@@ -33,6 +33,7 @@ class MapJumpWindow : public WindowView {
 
  private:
   void _PollButtons();
+  void _PollTaps();
   void _PollInput();
   void _ProcInputBox(std::string_view text);
   void _ShowValues(std::string_view typing = {});
