@@ -282,7 +282,12 @@ void TacticsWindow::SelectTactics(int index) {
   const MsgTactic* selected = _SelectedTactic();
   if (!selected || !price_) return;
   const MsgTactic& tactic = *selected;
-  price_->SetText(SZ_NumberChangeCommain(tactic.need_rune) + " " + XeLocalizedString("RUNE"));
+  // A tactic that costs nothing needs no booster: there is nothing to buy.
+  const bool free = tactic.need_rune <= 0;
+  price_->SetText(free
+                      ? XeLocalizedString("FREE")
+                      : SZ_NumberChangeCommain(tactic.need_rune) + " " + XeLocalizedString("RUNE"));
+  if (buy_) buy_->SetVisible(!free);
   tactic_name_->SetText(tactic.name);
   tactic_name_->FitRect(kTacticName.fit, 21);
   tactic_desc_->SetText(tactic.desc);

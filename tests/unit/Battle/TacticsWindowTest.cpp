@@ -154,6 +154,27 @@ TEST_F(TacticsWindowTest, AnUnscoutedPracticeShowsNoTacticsAndHidesWhatIsUnknown
   EXPECT_EQ(server.Count<MsgLegionBattleRequest>(), 0);
 }
 
+// A tactic that costs nothing reads as free and has nothing to buy; a priced one shows its runes
+// and its Buy.
+TEST_F(TacticsWindowTest, AFreeTacticOffersNothingToBuy) {
+  const auto& tactics = Game().setting().pvp_tactics;
+  ASSERT_GE(tactics.size(), 2u);
+  ASSERT_EQ(tactics[0].need_rune, 0);
+  const std::string priced = std::to_string(tactics[1].need_rune) + " Runes";
+  Show([&] {
+    return std::make_unique<TacticsWindow>(&scene(), BATTLE_VIEW_PVP, Scout(), "lord-skarn", 1,
+                                           true, kZ);
+  });
+  EXPECT_TRUE(player.SeesExactly("Free"));
+  EXPECT_FALSE(player.Sees("0 Runes"));
+  EXPECT_FALSE(player.Sees("Buy"));
+  window_->SelectTactics(1);
+  player.Settle();
+  EXPECT_TRUE(player.SeesExactly(priced));
+  player.Tap("Buy");
+  EXPECT_TRUE(player.Sees("Cancel")) << "the booster's question";
+}
+
 TEST_F(TacticsWindowTest, ABoosterIsBoughtUpToTheLastRune) {
   const int price = Game().setting().pvp_tactics[1].need_rune;
   ASSERT_GT(price, 0);
