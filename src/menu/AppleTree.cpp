@@ -95,6 +95,12 @@ constexpr TextStyle kCaption{.size = 31, .align = Align::Center, .valign = VAlig
 
 std::string PriceText(int price) { return StringFormat("%d", price); }
 
+// The question before a shake names its price, unless the shake is free.
+std::string ShakeQuestion(int price) {
+  return price > 0 ? StringFormat(XeLocalizedString("SHAKE_QUES_PRICE"), price)
+                   : XeLocalizedString("SHAKE_QUES");
+}
+
 }  // namespace
 
 AppleTree::AppleTree(engine::Node* parent, int z) {
@@ -335,7 +341,8 @@ void AppleTree::_PollFalling() {
 }
 
 void AppleTree::MoveTree() {
-  dialog_ = CreateSelectWindow(XeLocalizedString("SYSTEM"), XeLocalizedString("SHAKE_QUES"));
+  dialog_ =
+      CreateSelectWindow(XeLocalizedString("SYSTEM"), ShakeQuestion(tree_.shake_cost.need_count));
   state_ = State::ConfirmingShake;
 }
 

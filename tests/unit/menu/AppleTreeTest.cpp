@@ -86,7 +86,16 @@ TEST_F(AppleTreeTest, AFreeRenewalThatComesBackUnderAFingerLeavesTheTreeUsable) 
   player.Settle();
   EXPECT_TRUE(player.Sees("Free:  (2/3)"));
   player.Tap("Shake (7)");
-  EXPECT_TRUE(player.Sees("Shake the tree for one apple?"));
+  EXPECT_TRUE(player.Sees("Shake the tree for one apple, for 10 runes?")) << "its price named";
+}
+
+TEST_F(AppleTreeTest, AFreeShakeAsksWithoutAPrice) {
+  server.EditReply<MsgItemAppletreeinfoResponse>(
+      [](auto& reply) { reply.tree.shake_cost.need_count = 0; });
+  OpenTree();
+  player.Tap("Shake (7)");
+  EXPECT_TRUE(player.SeesExactly("Shake the tree for one apple?"));
+  EXPECT_FALSE(player.Sees("runes?"));
 }
 
 TEST_F(AppleTreeTest, ARefusedTreeEndsTheWindowWithNothingToPress) {
