@@ -19,7 +19,7 @@ Host::Host(const HostOptions& options, engine::Size frame_size) {
   director_ = std::make_unique<engine::Director>(frame_size);
   // Java may still be starting, and the GL work of the first frame need not wait for it.
   director_->GetRenderer().Prepare();
-  java_side::Start(options.profile, options.check_jni);
+  java_side::Start(options.profile, options.check_jni, options.opens_pages);
   SurfaceCreated();
   last_step_ = engine::Clock::MonotonicSeconds();
 }

@@ -15,6 +15,7 @@ struct HostOptions {
   std::string profile;       // The writable directory.
   std::string ca_file = {};  // Empty trusts the system's authorities.
   bool check_jni = false;
+  bool opens_pages = false;  // In the desktop's browser; a test reads the calls instead.
 };
 
 class Host {

@@ -57,7 +57,7 @@ const std::shared_future<JavaVM*>& Machine(bool check_jni) {
 
 void StartAhead(bool check_jni) { Machine(check_jni); }
 
-void Start(const std::string& profile_directory, bool check_jni) {
+void Start(const std::string& profile_directory, bool check_jni, bool opens_pages) {
   JavaVM* const vm = Machine(check_jni).get();
 
   // The library's own JNI support is of no use yet: it learns of the machine through JNI_OnLoad.
@@ -65,8 +65,9 @@ void Start(const std::string& profile_directory, bool check_jni) {
   if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
     throw std::runtime_error("this thread cannot call Java");
   }
-  if (!CallApp(env, "start", "(Ljava/lang/String;)V",
-               engine::jni::NewString(env, profile_directory).Get())) {
+  if (!CallApp(env, "start", "(Ljava/lang/String;Z)V",
+               engine::jni::NewString(env, profile_directory).Get(),
+               static_cast<jboolean>(opens_pages))) {
     throw std::runtime_error("Java could not start the app");
   }
 }

@@ -17,8 +17,9 @@ inline constexpr char kRenderer[] = "org/sarvoth/engine/Renderer";
 void StartAhead(bool check_jni);
 
 // Waits for the machine and the library, starting them first if need be, and gives the app its
-// profile. Throws std::runtime_error.
-void Start(const std::string& profile_directory, bool check_jni);
+// profile. `opens_pages` sends the pages that the game opens to the desktop's browser. Throws
+// std::runtime_error.
+void Start(const std::string& profile_directory, bool check_jni, bool opens_pages = false);
 
 // Returns once the Java side's own thread has nothing left to do.
 void Settle();

@@ -106,7 +106,7 @@ void RunFrames(engine::Window& window, Host& host) {
 
 void Play(const LaunchOptions& options) {
   if (options.verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
-  HostOptions host_options;
+  HostOptions host_options{.opens_pages = true};
   if (!options.resources.empty()) host_options.packaged_root = CheckResources(options.resources);
   // The Java machine sets the process's locale from the environment as it starts. Set here first,
   // before another thread runs, the window never reads a locale that changes under it.

@@ -2,6 +2,7 @@ package com.orlemo.PXSARVOTH;
 
 import clipboardtest.Main.CopyPaste;
 import org.sarvoth.desktop.App;
+import org.sarvoth.desktop.Browser;
 import org.sarvoth.desktop.Calls;
 
 /** Stands in for the app's activity, through which the library reaches the phone. */
@@ -47,8 +48,10 @@ public final class Sarvoth {
     Calls.record("displayWebView", x, y, width, height, close, back);
   }
 
+  /** The page is shown in the desktop's browser, where there is one, and closed here at once. */
   public void updateURL(String address) {
     Calls.record("updateURL", address);
+    Browser.open(address);
   }
 
   /** The page is closed at once. Outcomes: "day" closes it for a day, "open" leaves it open. */

@@ -10,6 +10,7 @@ public final class App {
   private static Path profile;
   private static ExecutorService uiThread;
   private static boolean settled = true;
+  private static boolean opensPages;
 
   private App() {}
 
@@ -37,8 +38,14 @@ public final class App {
     System.loadLibrary("sarvoth");
   }
 
-  static void start(String profileDirectory) {
+  static void start(String profileDirectory, boolean opensPagesOnTheDesktop) {
     profile = Path.of(profileDirectory);
+    opensPages = opensPagesOnTheDesktop;
+  }
+
+  /** Whether the pages that the game opens go to the desktop's browser: in play, not in a test. */
+  public static boolean opensPages() {
+    return opensPages;
   }
 
   /** Returns once the UI thread has run everything it was given. */
