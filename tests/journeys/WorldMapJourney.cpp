@@ -66,6 +66,36 @@ TEST_F(WorldMapJourney, APartyCampsOnAFieldAndExploresItsTreasure) {
   WaitForScene(scene_tags::kCity.scene);
 }
 
+// The wolf den's troops join the hero chosen for it, as far as his ranks have room, and the
+// popup says how many.
+TEST_F(WorldMapJourney, TheWolfDenBringsItsTroopsToTheHeroChosen) {
+  server.Edit([](standins::Account& account) {
+    MsgHero& aldric = account.HeroNamed("Aldric");
+    aldric.unit_count = aldric.unit_max - 100;
+    MsgParty& party = account.parties.emplace_back();
+    party.field_id = "COAST_1";
+    party.area_name = "COAST";
+    party.hero_ids = {aldric.id};
+  });
+  EnterWorld();
+  player.Tap("Coast");
+  player.WaitFor("Tidewater Flats");
+  player.Wait(1s);
+  player.Tap("Tidewater Flats");
+  player.WaitFor("Wolf den");
+  player.Wait(1s);
+  const MsgHero before = server.account().HeroNamed("Aldric");
+  player.Tap("Wolf den");
+  player.Tap("Explore");
+  player.PickHero("Aldric");
+  player.WaitUntil("the exploration", [&] { return server.Count("land.pioneer") == 1; });
+  EXPECT_EQ(server.Last<MsgLandPioneerRequest>().hero_id, before.id);
+  player.WaitFor("30 troops joined Aldric.");
+  EXPECT_TRUE(player.Sees("+ 30"));
+  player.Screenshot("world-field-wolf-den");
+  EXPECT_EQ(server.account().HeroNamed("Aldric").unit_count, before.unit_count + 30);
+}
+
 // A field whose gauge is full calls out its boss, whom the party camped there fights: the result
 // names the boss and its fame, and the way back shows the round's reward, which is paid.
 TEST_F(WorldMapJourney, AFieldsBossIsFoughtAndTheRoundsRewardPaid) {

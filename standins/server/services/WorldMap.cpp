@@ -4,6 +4,8 @@
 
 #include "standins/server/services/WorldMap.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -72,7 +74,7 @@ struct SpawnData {
 
 constexpr SpawnData kSpawns[] = {
     {"SILVER", "Silver cache", "", 0, "GOLD", 800, 10},
-    {"1901", "Wolf den", "A pack prowls the dunes.", 3, "UNIT", 30, 15},
+    {"1901", "Wolf den", "A pack of wolves has its lair here.", 3, "UNIT", 30, 15},
     {"GOLD", "Buried gold", "", 0, "GOLD", 2500, 10},
     {"1903", "Nomad camp", "Travellers trade their tales.", 2, "FOOD", 1500, 15},
     {"1905", "Old oak", "Something glints among the roots.", 2, "GOLD", 1200, 15, true},
@@ -210,6 +212,15 @@ MsgLandPioneerResponse Pioneer(Account& account, const MsgLandPioneerRequest& re
     reward.value = data.amount;
     account.Give(reward);
     gain.after_gain = stock;
+  } else if (gain.type_spawn_gain == "UNIT" && !request.hero_id.empty()) {
+    // The troops join the hero chosen, as far as his ranks have room.
+    MsgHero& hero = account.Hero(request.hero_id);
+    gain.before_gain = hero.unit_count;
+    hero.unit_count = std::min(hero.unit_count + data.amount, hero.unit_max);
+    gain.after_gain = hero.unit_count;
+    const int joined = gain.after_gain - gain.before_gain;
+    gain.message += joined > 0 ? fmt::format(" {} troops joined {}.", joined, hero.name)
+                               : fmt::format(" {}'s ranks are full: no troops joined.", hero.name);
   }
   if (data.wakes_invader && !field.is_set.devan_invader) {
     reply.invader_task = WakeInvader(account, field);
