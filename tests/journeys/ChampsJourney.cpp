@@ -13,9 +13,11 @@ using namespace std::chrono_literals;
 using standins::Account;
 using standins::ChampsMatch;
 
-// The faces of the heroes that the journeys choose: Aldric, Brenna, Corvin, Dagna and Eamon of the
-// lord's, and Garrick, Nerys and Kael of the opponent's.
-constexpr const char* kRoster[] = {"🤴", "🧙‍♀️", "🧝‍♂️", "👸", "🧙‍♂️"};
+// The faces of the heroes that the journeys choose: Aldric, Brenna, Corvin, Dagna, Eamon, Freya
+// and Hilde of the lord's, and Garrick, Nerys and Kael of the opponent's.
+constexpr const char* kRoster[] = {"🤴",           "🧙‍♀️", "🧝‍♂️",
+                                   "👸",           "🧙‍♂️", "🧝‍♀️",
+                                   "🧛‍♀️"};
 constexpr char kGarrick[] = "💂‍♂️";
 constexpr char kNerys[] = "🧜‍♀️";
 constexpr char kKael[] = "🥷";
@@ -31,7 +33,7 @@ class ChampsJourney : public support::CityJourney {
   // A full roster joins at once.
   void Join() {
     for (const char* face : kRoster) player.Tap(face);
-    EXPECT_TRUE(player.Sees("Heroes chosen 5 / 5"));
+    EXPECT_TRUE(player.Sees("Heroes chosen 7 / 7"));
     player.Tap("Enter");
     player.WaitFor("Searching for a worthy opponent...");
   }
@@ -49,7 +51,7 @@ TEST_F(ChampsJourney, AJoiningThatDoesNotGetThroughKeepsTheChoiceForAnotherTry) 
   player.Tap("OK");
   player.WaitUntilGone("The server could not be reached.");
   player.Settle();
-  EXPECT_TRUE(player.Sees("Heroes chosen 5 / 5"));
+  EXPECT_TRUE(player.Sees("Heroes chosen 7 / 7"));
   player.Tap("Enter");
   player.WaitFor("Searching for a worthy opponent...");
   EXPECT_EQ(server.Count("champs.join"), 2);
@@ -59,7 +61,7 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   EnterArena();
   player.Screenshot("champs-join");
   Join();
-  EXPECT_EQ(server.Last<MsgChampsJoinRequest>().hero_ids.size(), 5u);
+  EXPECT_EQ(server.Last<MsgChampsJoinRequest>().hero_ids.size(), 7u);
   player.Screenshot("champs-search");
 
   player.WaitFor("Waiting for the opponent...", 60 * 12);
@@ -79,7 +81,7 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   player.WaitFor("Pick Your Party", 60 * 8);
   player.Settle();
   player.Screenshot("champs-pick");
-  player.Tap("Confirm");
+  player.Tap("Deploy");
   player.WaitFor("Fill every place of this turn first.");
   player.WaitUntilGone("Fill every place of this turn first.");
   EXPECT_EQ(server.Count("champs.pick"), 0);
@@ -98,10 +100,10 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
     clock.Advance(15s);
     player.WaitUntil(
         "the turn's picks", [&] { return server.Count("champs.pick") == picks + 1; }, 60 * 10);
-    // Three heroes are left after the bans: one for the first turn, two for the second, and
-    // none for the third.
+    // Six heroes are left after the bans, enough for every place: one for the first turn and
+    // two for each of the others.
     const auto& sent = server.Last<MsgChampsPickRequest>();
-    EXPECT_EQ(sent.hero_ids.size(), std::size_t{turn == 2 ? 0u : turn + 1u});
+    EXPECT_EQ(sent.hero_ids.size(), std::size_t{turn == 0 ? 1u : 2u});
     EXPECT_EQ(sent.hero_ids.size(), sent.slot_ids.size());
     player.WaitFor("Waiting for the opponent...");
     if (turn == 0) player.Screenshot("champs-pick-waiting");
@@ -118,6 +120,9 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   EXPECT_FALSE(player.Sees("Brigands"));
   Account account = server.account();
   const ChampsMatch& match = account.State<ChampsMatch>();
+  // Both sides fill all five places after the bans.
+  EXPECT_EQ(match.hero_ids.size(), 5u);
+  EXPECT_EQ(match.opp_hero_ids.size(), 5u);
   EXPECT_EQ(Fighters(false), InPlaceOrder(match.hero_ids, match.slot_ids));
   EXPECT_EQ(Fighters(true), InPlaceOrder(match.opp_hero_ids, match.opp_slot_ids));
   player.Tap("Close");
@@ -137,7 +142,7 @@ TEST_F(ChampsJourney, AHeroTappedInTheStripIsPickedForTheTurnsPlace) {
   player.WaitFor("Time left", 60 * 10);
   player.Settle();
   player.Tap(kRoster[2]);
-  player.Tap("Confirm");
+  player.Tap("Deploy");
   // Sooner than the turn's 20 seconds would run out.
   player.WaitUntil("the pick", [&] { return server.Count("champs.pick") == 1; });
   const auto& sent = server.Last<MsgChampsPickRequest>();
@@ -165,14 +170,12 @@ TEST_F(ChampsJourney, ARosterAsksForItsMinimumAndABanLeftToTheClockSendsNone) {
   EnterArena();
   player.Tap(kRoster[0]);
   player.Tap("Enter");
-  player.WaitFor("Choose at least 3 heroes.");
+  player.WaitFor("Choose at least 7 heroes.");
   EXPECT_EQ(server.Count("champs.join"), 0);
-  player.WaitUntilGone("Choose at least 3 heroes.");
-  for (const char* face : {kRoster[1], kRoster[2]}) player.Tap(face);
+  player.WaitUntilGone("Choose at least 7 heroes.");
+  // A full roster, as few as a match needs, goes in at once.
+  for (int more = 1; more < std::ssize(kRoster); ++more) player.Tap(kRoster[more]);
   player.Tap("Enter");
-  player.WaitFor("Your roster is not full.");
-  player.Screenshot("champs-join-not-full");
-  player.Tap("OK");
   player.WaitFor("Ban 2 of the Opponent's Heroes", 60 * 14);
   // The clock does not wait for a hero's page either.
   player.Hold(kGarrick, 300ms);
@@ -185,7 +188,7 @@ TEST_F(ChampsJourney, ARosterAsksForItsMinimumAndABanLeftToTheClockSendsNone) {
   player.PressBack();
   player.Wait(1s);
   EXPECT_EQ(SceneTag(), scene_tags::kChamps.scene);
-  player.Tap("Confirm");
+  player.Tap("Deploy");
   player.WaitFor("Fill every place of this turn first.");
   EXPECT_EQ(server.Count("champs.pick"), 0);
 }
@@ -246,12 +249,12 @@ TEST_F(ChampsJourney, ABanOrPickAnsweredWithoutTheMatchIsToldAndSentAgain) {
   player.Settle();
   server.Break("champs.pick", standins::Fault::Empty());
   player.Tap(kRoster[2]);
-  player.Tap("Confirm");
+  player.Tap("Deploy");
   player.WaitFor("The server could not be reached.");
   player.Tap("OK");
   // The record polled at once gives the turn back, its place as the player left it.
   player.WaitFor("Your turn: fill the marked places");
-  player.Tap("Confirm");
+  player.Tap("Deploy");
   player.WaitFor("Waiting for the opponent...");
   EXPECT_EQ(server.Count("champs.pick"), 2);
   EXPECT_EQ(server.Last<MsgChampsPickRequest>().hero_ids,

@@ -34,7 +34,9 @@ constexpr Turn kTurns[] = {
     {true, {3, 4}, 2, 0}, {false, {4, 4}, 1, ChampsMatch::kOpponentThinks},
 };
 
-constexpr const char* kOpponentCards[] = {"GARRICK", "NERYS", "KAEL", "JORUN", "PETRA"};
+constexpr const char* kOpponentCards[] = {"GARRICK", "NERYS", "KAEL", "JORUN",
+                                          "PETRA",   "OSRIC", "ROWAN"};
+static_assert(std::size(kOpponentCards) >= ChampsMatch::kRosterMin);
 constexpr char kOpponentName[] = "Vesna";
 constexpr int kOpponentLevel = 32;
 
@@ -298,7 +300,7 @@ MsgChampsJoinResponse Join(Account& account, const MsgChampsJoinRequest& request
   if (match.phase != Phase::None) throw Refusal{"You are in a match already."};
   const int count = static_cast<int>(request.hero_ids.size());
   if (count < ChampsMatch::kRosterMin || count > ChampsMatch::kRosterMax) {
-    throw Refusal{"A roster has three to five heroes."};
+    throw Refusal{fmt::format("A roster has {} heroes.", ChampsMatch::kRosterMin)};
   }
   for (const std::string& id : request.hero_ids) {
     account.Hero(id);

@@ -16,11 +16,13 @@ class Account;
 struct ChampsMatch {
   enum class Phase { None, Searching, Ready, Ban, Pick, Done };
 
-  static constexpr int kRosterMin = 3;
-  static constexpr int kRosterMax = 5;
+  static constexpr int kPlaces = 5;
+  static constexpr int kBans = 2;
+  // A roster keeps a hero for every place after the other side's bans.
+  static constexpr int kRosterMin = kPlaces + kBans;
+  static constexpr int kRosterMax = kRosterMin;
   static constexpr int kDailyChances = 5;
   static constexpr int kChanceRunes = 50;
-  static constexpr int kBans = 2;
   static constexpr int kFoundAfter = 6;  // Seconds of search.
   static constexpr int kReadyFor = 3;
   static constexpr int kTurnSeconds = 20;
