@@ -48,7 +48,7 @@ TEST_F(LegionSkillsJourney, ADonationPaysForAPassiveSkillAndAnActiveSkillIsUsed)
   TapLowest("Donate");
   player.Tap("Donate 4");  // Five for the passive skill, two left for the active one.
   player.Tap("OK");
-  player.WaitFor("You donated Bronze Seal x4.");
+  player.WaitFor("Bronze Seal x4 donated to the legion.");
   EXPECT_EQ(server.Last<MsgLegionBuysealRequest>().item_count, 4);
   player.WaitUntilGone("The price");
 

@@ -72,8 +72,8 @@ TEST_F(MailJourney, GiftsAreCollectedAndClosingClearsTheBadges) {
   EXPECT_FALSE(player.Sees("Council letter"));
 
   player.Tap("Collect all");
-  player.WaitFor("All gifts were collected.");
-  player.WaitUntilGone("All gifts were collected.");
+  player.WaitFor("Every gift was collected.");
+  player.WaitUntilGone("Every gift was collected.");
   player.Settle();
   EXPECT_TRUE(player.Sees("There are no gifts."));
   EXPECT_FALSE(player.Sees("Collect all"));

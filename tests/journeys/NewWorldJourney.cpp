@@ -110,7 +110,7 @@ TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
   Gather();
 
   player.Tap("March details");
-  player.WaitFor("On the attack");
+  player.WaitFor("On the march");
   EXPECT_TRUE(player.Sees(fmt::format("Your party marches on Gold mine({}, {}).", mine.x, mine.y)));
   player.Screenshot("newworld-march-detail");
   player.Tap("Speed up");
@@ -118,7 +118,7 @@ TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
   player.Tap("Speed up");
   player.WaitUntil("the speed-up", [this] { return server.Count("worldmap.quicken") == 1; });
   EXPECT_FALSE(server.Last<MsgWorldmapQuickenRequest>().task_id.empty());
-  player.WaitUntilGone("On the attack");
+  player.WaitUntilGone("On the march");
 
   clock.Advance(2min);
   player.WaitUntil("the arrival", [this] { return server.Count("worldmap.recent") > 0; });

@@ -278,7 +278,7 @@ TEST_F(StorageJourney, AHeroPutsOnAPieceAndHasItReinforced) {
   player.WaitFor("Hunting Bow (Normal)");
   TapExactly("Equip");
   player.WaitFor("Choose a weapon");
-  player.Tap("Grade");
+  player.Tap("By grade");
   player.Tap("Newest first");
   player.Tap("OK");
   player.Tap("Keen Longsword (Rare)");

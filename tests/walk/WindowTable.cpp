@@ -353,7 +353,7 @@ WindowRow::Step NextConquestPhase(std::chrono::seconds left) {
 // The opponent of an arena match, and his heroes.
 std::vector<MsgHero> ChampsOpponents() {
   std::vector<MsgHero> heroes;
-  for (const char* card : {"GARRICK", "NERYS", "KAEL", "JORUN", "PETRA"}) {
+  for (const char* card : {"GARRICK", "NERYS", "KAEL", "JORUN", "PETRA", "OSRIC", "ROWAN"}) {
     heroes.push_back(standins::MakeHero(card, 30));
     heroes.back().id = std::string("opponent-") + card;
   }
@@ -747,7 +747,7 @@ const std::vector<WindowRow> kRows = {
      .leave = TapOn("OK"),
      .states = {{"a hero banned", TapOn("💂‍♂️")},
                 {"every ban chosen", TapOn("🧜‍♀️")},
-                {"the sort's list", TapOn("Grade")},
+                {"the sort's list", TapOn("By grade")},
                 {"sorted by attack, the bans kept", Steps({TapOn("By attack"), TapOn("OK")})}}},
     {.name = "ChampsHighlight",
      .open = [](WindowWalk& walk) { walk.Open<ChampsHighlight>(&walk.scene(), kZ); },
@@ -774,7 +774,7 @@ const std::vector<WindowRow> kRows = {
          },
      .keeps_back_key = "the turn ends only by its confirmation or by the clock; the match scene "
                        "lets it go when the phase changes",
-     .leave = Steps({TapOn("🧝‍♂️"), TapOn("Confirm")}),
+     .leave = Steps({TapOn("🧝‍♂️"), TapOn("Deploy")}),
      .states = {{"the opponent's turn", HandThePick("WAIT", {2, 3})},
                 {"the player's turn again", HandThePick("PICK", {0})}}},
     {.name = "ChampsReplayWindow",
@@ -957,7 +957,7 @@ const std::vector<WindowRow> kRows = {
      .states = {{"the camps", TapOn("2 / 3")},
                 {"back on the map", PressBack()},
                 {"a fort with a party", TapFort("Highkeep")},
-                {"the party for a free slot", TapOn("Confirm")},
+                {"the party for a free slot", TapOn("Deploy")},
                 {"the stand-by", Steps({PressBack(), PressBack(),
                                         [](WindowWalk& walk) {
                                           walk.game_clock().Advance(30min + 1s);
@@ -1249,7 +1249,7 @@ const std::vector<WindowRow> kRows = {
      .states = {{"an exchange asked about", TapBeside("Trade", "Silk for Tomes")},
                 {"back on the exchanges", TapOn("Cancel")},
                 {"the equipment", TapOn("Dismantle")},
-                {"the orders", TapOn("Grade")},
+                {"the orders", TapOn("By grade")},
                 {"back on the equipment", PressBack()},
                 {"the supplies", TapOn("Supply")}}},
     {"HeroBattleSelView",
@@ -1629,7 +1629,7 @@ const std::vector<WindowRow> kRows = {
        walk.Open<PrepareJoinWindow>(&walk.scene(), kZ, data);
      },
      .states = {{"two heroes chosen", TapOn("🧙‍♀️")},
-                {"the sort's list", TapOn("Grade")},
+                {"the sort's list", TapOn("By grade")},
                 {"sorted by attack", Steps({TapOn("By attack"), TapOn("OK")})},
                 {"three heroes chosen", TapOn("🧝‍♂️")},
                 {"the question of a roster not full", TapOn("Enter")},

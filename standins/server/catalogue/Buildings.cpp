@@ -99,7 +99,7 @@ MsgBuilding MakeBuilding(std::string_view type, int level) {
   building.is_max = level >= kTopLevel;
   building.desc_present = fmt::format("{}: {}", kind.effect, effect);
   building.desc_next = fmt::format("{}: {}", kind.effect, next_effect);
-  building.desc_develop = fmt::format("{}: {} > {}", kind.effect, effect, next_effect);
+  building.desc_develop = fmt::format("{}: {} → {}", kind.effect, effect, next_effect);
   building.dp_for_next = 100 * level;
   building.dp_pct = 40;
   building.dp = building.dp_for_next * building.dp_pct / 100;

@@ -176,7 +176,7 @@ TEST_F(BattleResult, TheTextReportTellsEachDuel) {
   Expect({"Mordane"}, {"Our heroes"});
   player.Tap("Duel");
   ScrollToEnd();
-  Expect({"Mordane's hero", "Win", "Ravenna's hero is out of the battle."});
+  Expect({"Mordane's duel:", "Win", "Ravenna's hero is out of the battle."});
   Close();
 
   Load(reports::kCatapults);

@@ -79,7 +79,7 @@ TEST_F(EquipWindowsTest, APieceGoesIntoAnOccupiedSlotAfterTwoQuestions) {
   auto& view = OpenAndKeep<EquipView>(&scene(), nullptr, hero(), 0, 10);
   player.WaitFor("Dragon Fang (Legend)");  // By grade at first.
   player.Screenshot("equip-choose-weapon");
-  player.Tap("Grade");
+  player.Tap("By grade");
   player.Tap("Newest first");
   player.Tap("OK");
   player.WaitFor("Keen Longsword (Rare)");

@@ -299,7 +299,7 @@ TEST_F(LongHeroListTest, SortsAndFiltersFiveHundredAndBuildsOnlyWhatShows) {
   EXPECT_LT(NodesUnder(*picker.content()), 500);
   player.Screenshot("hero-picker-1080");
 
-  SortBy("Attack", "Newest first");
+  SortBy("By attack", "Newest first");
   EXPECT_THAT(Cards(), ElementsAre("Torvald 16", "Sigrid 16", "Rowan 16", "Quill 16", "Petra 16"));
   player.Tap("Newest");
   player.Screenshot("hero-sort-list");
@@ -308,7 +308,7 @@ TEST_F(LongHeroListTest, SortsAndFiltersFiveHundredAndBuildsOnlyWhatShows) {
   SortBy("Newest", "By level");
   EXPECT_TRUE(player.Sees("Select_Card_3:0:0"));
   for (const std::string& name : Cards()) EXPECT_EQ(Named(name).level, 20) << name;
-  SortBy("Level", "By grade");
+  SortBy("By level", "By grade");
   EXPECT_TRUE(player.Sees("Select_Card_3:0:0"));
 }
 

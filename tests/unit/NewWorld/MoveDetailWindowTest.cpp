@@ -90,7 +90,7 @@ TEST_F(MoveDetailWindowTest, EachKindOfMarchOffersItsOwnButtons) {
     bool back_home, speed_up, ok;
   };
   const Case cases[] = {
-      {"TAKE_GOLD", home_, mine, "On the attack", true, true, false},
+      {"TAKE_GOLD", home_, mine, "On the march", true, true, false},
       {"CHECK_RES", home_, mine, "Gathering", true, true, false},
       {"HOME", home_, mine, "Coming home", false, true, false},
       {"BATTLE", raider, home_, "Under attack", false, false, true},
@@ -113,7 +113,7 @@ TEST_F(MoveDetailWindowTest, AnAttackNamesItsTargetAndAHomewardMarchShowsTheCast
   EXPECT_TRUE(player.Sees("Your party marches on Morcant(72, 66)."));
   player.Screenshot("move-detail-attack");
   player.PressBack();
-  player.WaitUntilGone("On the attack");
+  player.WaitUntilGone("On the march");
 
   // A homeward march keeps the castle as its home: the place it comes back from is drawn first.
   Open("HOME", home_, Object("LORD", "Morcant", 72, 66));
@@ -136,7 +136,7 @@ TEST_F(MoveDetailWindowTest, TheSpeedUpIsPricedAndConfirmedAndTheRecallAsked) {
   player.Tap("Speed up");
   player.WaitFor("Finish this march now");
   player.Tap("Speed up");
-  player.WaitUntilGone("On the attack");
+  player.WaitUntilGone("On the march");
   EXPECT_TRUE(quick.quicken_chosen());
   EXPECT_EQ(quick.task_id(), "march-7");
 
@@ -144,7 +144,7 @@ TEST_F(MoveDetailWindowTest, TheSpeedUpIsPricedAndConfirmedAndTheRecallAsked) {
   player.Tap("Call back");
   player.WaitFor("Call this party back to your castle?");
   player.Tap("Call back");
-  player.WaitUntilGone("On the attack");
+  player.WaitUntilGone("On the march");
   EXPECT_TRUE(recall.recall_chosen());
   EXPECT_FALSE(recall.quicken_chosen());
 }
@@ -158,7 +158,7 @@ TEST_F(MoveDetailWindowTest, AMarchThatRanDownWhileAskedIsNotSpedUp) {
   player.WaitFor("This march is nearly over and cannot be sped up.");
   player.WaitUntilGone("This march is nearly over");
   EXPECT_FALSE(window.quicken_chosen());
-  player.WaitUntilGone("On the attack");
+  player.WaitUntilGone("On the march");
   EXPECT_FALSE(window.quicken_chosen());
 
   // So near its end, the march is not even asked about.
@@ -174,9 +174,9 @@ TEST_F(MoveDetailWindowTest, AMarchThatArrivesClosesItsDetails) {
   MoveDetailWindow& window = Open("BATTLE", home_, Object("LORD", "Morcant", 72, 66), 8);
   clock.Advance(std::chrono::seconds(5));
   player.Settle();
-  EXPECT_TRUE(player.Sees("On the attack")) << "the march is still under way";
+  EXPECT_TRUE(player.Sees("On the march")) << "the march is still under way";
   clock.Advance(std::chrono::seconds(5));
-  player.WaitUntilGone("On the attack");
+  player.WaitUntilGone("On the march");
   EXPECT_FALSE(window.quicken_chosen() || window.recall_chosen());
 }
 

@@ -66,7 +66,7 @@ TEST_F(LegionSkillWindowTest, ADonationMakesAPriceAffordableAndTheSkillIsRaised)
   TapLowest("Donate");
   player.Tap("Donate 2");
   player.Tap("OK");
-  player.WaitFor("You donated Bronze Seal x2.");
+  player.WaitFor("Bronze Seal x2 donated to the legion.");
   EXPECT_EQ(server.Last<MsgLegionBuysealRequest>().item_id, "SHOP_BRONZE");
   EXPECT_EQ(server.Last<MsgLegionBuysealRequest>().item_count, 2);
   player.WaitUntilGone("The price");
@@ -133,7 +133,7 @@ TEST_F(LegionSkillWindowTest, AUseOrADonationThatDoesNotGetThroughCanBeTriedAgai
          player.Tap("Donate 2");
          player.Tap("OK");
        },
-       "You donated Bronze Seal x2."},
+       "Bronze Seal x2 donated to the legion."},
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(one.method);
