@@ -192,6 +192,8 @@ void DefenseView::SelectTactics(int index) {
   cursor_->SetPos(_TacticAt(index));
   tactic_labels_.Clear();
   tactic_labels_.AddLabel(std::to_string(tactic.need_rune), _At(layout::kRunes), kRunes);
+  // A tactic that costs nothing needs no booster: there is nothing to buy.
+  buy_->SetVisible(tactic.need_rune > 0);
   tactic_labels_.AddSvLabelTTF(tactic.name, _At(layout::kName), kName);
   tactic_labels_.AddSvLabelTTF(tactic.desc, _At(layout::kDescription), kDescription);
   tactic_labels_.AddSvLabelTTF(tactic.effect, _At(layout::kEffect), kEffect);

@@ -40,6 +40,17 @@ TEST_F(DefenseViewTest, ShowsFourTacticsAndFiveGuardsAndBuysNothingWithoutATacti
   EXPECT_EQ(open_windows(), 0);
 }
 
+// The first tactic costs nothing and offers no booster to buy; a priced one does.
+TEST_F(DefenseViewTest, AFreeTacticOffersNothingToBuy) {
+  SignIn();
+  ASSERT_EQ(Game().setting().defend_tactics.at(0).need_rune, 0);
+  Open<DefenseView>(&scene(), 10);
+  EXPECT_FALSE(player.Sees("Buy"));
+  player.Tap("TacticsIcon/ALL_OUT.PNG");
+  player.Tap("Buy");
+  EXPECT_TRUE(player.Sees("Buy one booster"));
+}
+
 TEST_F(DefenseViewTest, AnEmptyBoardHasNoButtonAndAMissionsPictureStaysInItsFolder) {
   SignIn();
   server.EditReply<MsgMissionIndexResponse>([](auto& reply) { reply.missions.clear(); });
