@@ -96,6 +96,35 @@ TEST_F(WorldMapJourney, TheWolfDenBringsItsTroopsToTheHeroChosen) {
   EXPECT_EQ(server.account().HeroNamed("Aldric").unit_count, before.unit_count + 30);
 }
 
+// A won fight with the raiders on a field leaves the party in its camp, with its troops, for the
+// field's encounters and its boss.
+TEST_F(WorldMapJourney, AFightWithTheRaidersLeavesThePartyInItsCamp) {
+  server.Edit([](standins::Account& account) {
+    MsgParty& party = account.parties.emplace_back();
+    party.field_id = "COAST_1";
+    party.area_name = "COAST";
+    party.hero_ids = {account.HeroNamed("Aldric").id};
+    standins::WakeInvader(account, account.State<standins::WorldLands>().Field("COAST_1"));
+  });
+  EnterWorld();
+  player.Tap("Coast");
+  player.WaitFor("Tidewater Flats");
+  player.Wait(1s);
+  FightTheBoss("Tidewater Flats", "world-invader-result");
+  EXPECT_EQ(server.Count("land.invader"), 1);
+  player.PressBack();
+  player.Wait(5s);
+  player.Settle();
+  player.Tap("Tidewater Flats");
+  player.WaitFor("Wolf den");
+  player.Tap("Camp");
+  player.WaitFor("In camps");
+  player.Settle();
+  player.Screenshot("world-field-camp-after-raiders");
+  EXPECT_TRUE(player.Sees("Aldric")) << "the party still camps on the field";
+  EXPECT_FALSE(player.Sees("0/0"));
+}
+
 // A field whose gauge is full calls out its boss, whom the party camped there fights: the result
 // names the boss and its fame, and the way back shows the round's reward, which is paid.
 TEST_F(WorldMapJourney, AFieldsBossIsFoughtAndTheRoundsRewardPaid) {

@@ -104,6 +104,10 @@ Reply Fought(Account& account, const Clash& clash) {
     reply.party_heroes = std::move(party);
   }
   if constexpr (requires { reply.report_id; }) reply.report_id = account.NewId("report");
+  // A reply that carries the parties carries them all: the client takes the list whole, and a
+  // party left out would be gone from its camp.
+  if constexpr (requires { reply.parties; }) reply.parties = account.parties;
+  if constexpr (requires { reply.is_set.parties; }) reply.is_set.parties = true;
   if constexpr (requires { reply.lord_simple; }) {
     reply.lord_simple = account.lord;
   } else {
