@@ -651,7 +651,20 @@ std::vector<size_t> TextsFor(const WindowRow& row) {
   const auto rows = WindowRows();
   const auto at = std::ranges::find(rows, row.name, &WindowRow::name) - rows.begin();
   const size_t chosen = static_cast<size_t>(at) % count;
-  return {kSlowYet.contains(row.name) && chosen == 0 ? 1 : chosen};
+  std::vector<size_t> texts = {kSlowYet.contains(row.name) && chosen == 0 ? 1 : chosen};
+  // A text that an entry for the row is keyed to comes in every run, or the entry would be checked
+  // only in a long one.
+  for (const std::vector<KnownFault>* known : {&kMeantSo, &kNotYetMended}) {
+    for (const KnownFault& each : *known) {
+      if (each.window != row.name || each.outside.empty()) continue;
+      const auto named = std::ranges::find(OutsideTexts(), each.outside, &OutsideText::name);
+      const auto number = static_cast<size_t>(named - OutsideTexts().begin());
+      if (named != OutsideTexts().end() && std::ranges::find(texts, number) == texts.end()) {
+        texts.push_back(number);
+      }
+    }
+  }
+  return texts;
 }
 
 // Every text that the replies bring is drawn inside its box or cut by it, and no window crashes or
@@ -712,5 +725,39 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, OutsideTextWalk, testing::ValuesIn(WalksAt
                          [](const testing::TestParamInfo<Walked>& walk) {
                            return std::string(walk.param.row->name);
                          });
+
+// An entry is checked only where the walk stands: at a window that it walks, in a state that the
+// window's row reaches, at a height that it lays out, with a text that it brings (the texts from
+// outside at the middle height only). One keyed elsewhere would excuse nothing and never fail.
+TEST(KnownFaults, EachIsKeyedToAPlaceThatTheWalkReaches) {
+  for (const std::vector<KnownFault>* known : {&kMeantSo, &kNotYetMended}) {
+    for (const KnownFault& each : *known) {
+      const std::string entry = fmt::format("The entry for {}'s {} {} {}", each.window, each.first,
+                                            each.problem, each.second);
+      const auto row = std::ranges::find(WindowRows(), each.window, &WindowRow::name);
+      if (row == WindowRows().end() || !row->unwalked.empty()) {
+        ADD_FAILURE() << entry << " names a window that the walk does not open";
+        continue;
+      }
+      EXPECT_FALSE(each.states.empty()) << entry << " names no state";
+      for (const std::string_view state : each.states) {
+        EXPECT_TRUE(state.empty() ||
+                    std::ranges::find(row->states, state, &WalkState::name) != row->states.end())
+            << entry << " names a state \"" << state << "\" that its row does not reach";
+      }
+      EXPECT_FALSE(each.heights.empty()) << entry << " names no height";
+      for (const int height : each.heights) {
+        EXPECT_TRUE(std::ranges::find(kHeights, height) != std::end(kHeights))
+            << entry << " names a height " << height << " that the walk does not lay out";
+      }
+      if (each.outside.empty()) continue;
+      EXPECT_TRUE(std::ranges::find(OutsideTexts(), each.outside, &OutsideText::name) !=
+                  OutsideTexts().end())
+          << entry << " names a text \"" << each.outside << "\" that the walk does not bring";
+      EXPECT_THAT(each.heights, testing::ElementsAre(1280))
+          << entry << " names a text from outside at a height where the walk brings none";
+    }
+  }
+}
 
 }  // namespace
