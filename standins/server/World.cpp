@@ -52,24 +52,26 @@ constexpr std::array kSecondWords = {"Wardens", "Court",  "Pact",    "Hand",  "O
                                      "Banners", "Oaths",  "Lanterns"};
 
 constexpr std::array kGivenNames = {
-    "Brisa",  "Ulric",  "Sela",   "Corr",     "Wenna",     "Dorn",     "Cadoc",  "Elowen",
-    "Tegwen", "Tavish", "Maelis", "Seren",    "Gwalchmai", "Rhiannon", "Gwilym", "Osric",
-    "Isolt",  "Berrin", "Alda",   "Bryn",     "Caelan",    "Derwen",   "Eira",   "Fionn",
-    "Gawen",  "Hesper", "Idris",  "Jory",     "Kenna",     "Lowri",    "Madoc",  "Nia",
-    "Owain",  "Penra",  "Rhodri", "Siani",    "Talfryn",   "Urien",    "Vala",   "Wynn",
-    "Yestin", "Zelda",  "Aeron",  "Briallen", "Cerys",     "Dilys",    "Emrys",  "Ffion"};
+    "Brisa",  "Ulric",  "Sela",   "Corr",     "Wenna",     "Dorn",    "Tomos",  "Elowen",
+    "Gethin", "Tavish", "Maelis", "Tudur",    "Gwalchmai", "Mererid", "Gwilym", "Osric",
+    "Isolt",  "Berrin", "Alda",   "Bryn",     "Caelan",    "Derwen",  "Eira",   "Fionn",
+    "Gawen",  "Hesper", "Idris",  "Jory",     "Kenna",     "Lowri",   "Madoc",  "Nia",
+    "Owain",  "Penra",  "Rhodri", "Siani",    "Talfryn",   "Urien",   "Vala",   "Wynn",
+    "Yestin", "Zelda",  "Aeron",  "Briallen", "Cerys",     "Dilys",   "Emrys",  "Ffion"};
 constexpr std::array kNumerals = {"", " II", " III", " IV", " V"};
 
 constexpr std::array kCards = {"ROWAN", "SIGRID", "TORVALD", "UNA",   "VAREK", "BRENNA", "CORVIN",
                                "KAEL",  "LIORA",  "PETRA",   "DAGNA", "JORUN", "QUILL",  "NERYS"};
 
-// The names of the lords whom other services know by name: the player's legion's and the enemy's
-// members, the friends, the arena's opponents and the new world's lords.
+// The names that other services give their own lords and legions: the player's legion and its
+// members, the enemy's, the friends, the arena's opponents, the new world's and the wonders' lords.
+// The world's generated names stay clear of them.
 const std::set<std::string>& TakenNames() {
-  static const std::set<std::string> taken = {"Aldwyn",  "Mira",    "Tobin",   "Skarn",  "Vesna",
-                                              "Orm",     "Kyra",    "Pip",     "Tomas",  "Isolde",
-                                              "Garrick", "Elspeth", "Wulfric", "Maren",  "Morcant",
-                                              "Baldur",  "Halvard", "Ysolde",  "Seojun", "Brannoc"};
+  static const std::set<std::string> taken = {
+      "Iron Oath", "Aldwyn",   "Mira",   "Tobin",   "Skarn",   "Vesna",   "Orm",
+      "Kyra",      "Pip",      "Tomas",  "Isolde",  "Garrick", "Elspeth", "Wulfric",
+      "Maren",     "Morcant",  "Baldur", "Halvard", "Ysolde",  "Seojun",  "Brannoc",
+      "Cadoc",     "Rhiannon", "Tegwen", "Seren"};
   return taken;
 }
 
@@ -178,7 +180,9 @@ World::World() {
     const size_t legion = number < std::ssize(legions) - static_cast<int>(first_other)
                               ? at
                               : 1 + static_cast<size_t>(number) % (legions.size() - 1);
-    add_lord("lord-w" + std::to_string(number + 1), LordName(number), legions[legion]);
+    std::string name = LordName(number);
+    while (TakenNames().contains(name)) name += " the Younger";
+    add_lord("lord-w" + std::to_string(number + 1), std::move(name), legions[legion]);
   }
   own_legion_season_points = 48'200;
   own_season_points = 6'350;

@@ -193,6 +193,14 @@ TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHa
   });
   const auto& request = server.Last<MsgLegionBattleRequest>();
   EXPECT_EQ(request.target_lord_id, "lord-skarn");
+  // The won battle is in the player's record as the hub shows it.
+  EXPECT_EQ(server.account().lord.pvp_win_count, before.pvp_win_count + 1);
+  player.PressBack();
+  player.Settle();
+  OpenBattlefield();
+  player.Settle();
+  EXPECT_TRUE(player.Sees(
+      StringFormat("Won %d, lost %d", before.pvp_win_count + 1, before.pvp_lose_count)));
   // The party comes back with the troops that the battle left it, the front hero grazed.
   Account account = server.account();
   const std::string front = Sent(request).front();

@@ -168,6 +168,37 @@ TEST_F(DungeonJourney, TheThirdFloorsBossIsFoughtByThePartyAndItsSpoilsPaid) {
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
 }
 
+// Breaking camp on the third floor brings home the floor's reward that the name plate and the
+// camp's question show, and the popup that follows says what was paid.
+TEST_F(DungeonJourney, BreakingCampPaysTheFloorsRewardThatThePlateShows) {
+  server.Edit([](standins::Account& account) { CampOnTheCavesThirdFloor(account); });
+  EnterDungeons();
+  player.Tap("Cave of Echoes");
+  player.WaitUntil("the floor", [&] { return server.Count("land.dungeonspawns") == 1; });
+  player.Wait(2s);
+  player.Settle();
+  const std::vector<MsgReward> rewards =
+      server.account().State<standins::DungeonHalls>().Dungeon("CAVE").resource_rewards;
+  ASSERT_EQ(rewards.size(), 2u);
+  EXPECT_EQ(rewards[0].value, 3000) << "a thousand gold a floor";
+  EXPECT_TRUE(player.Sees("3,000")) << "the plate's escape reward";
+  player.Tap("Camp");
+  player.WaitFor("Break Camp");
+  player.Tap("Break Camp");
+  player.WaitFor("with the floor's reward");
+  EXPECT_TRUE(player.Sees("3,000"));
+  const MsgLord before = server.account().lord;
+  player.Tap("OK");
+  player.WaitUntil("the recall", [&] { return server.Count("land.dungeonrecall") == 1; });
+  player.WaitFor("received");
+  player.Screenshot("dungeon-escape-reward");
+  EXPECT_TRUE(player.Sees("3000"));
+  EXPECT_TRUE(player.Sees("1800"));
+  EXPECT_EQ(server.account().lord.gold, before.gold + 3000);
+  EXPECT_EQ(server.account().lord.food, before.food + 1800);
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+}
+
 // The last encounter of a boss's floor explored, the boss comes out on the map at once: the player
 // need not leave the floor and come back to find him.
 TEST_F(DungeonJourney, TheFloorsBossComesOutOnceItsLastEncounterIsExplored) {

@@ -59,6 +59,27 @@ TEST_F(LegionJourney, TheLeaderTakesAnApplicantIn) {
 
 // The sign-in said nothing of a vault; the legion's own page does, and the bar shows its button
 // at once, not only when the city is entered again.
+// The allies' meeting lasts until its hour whenever the page is opened, and its gold goes where
+// its message says.
+TEST_F(LegionJourney, TheAllianceMeetingKeepsItsHourAndPaysWhatItSays) {
+  OpenLegion();
+  player.Screenshot("legion-alliance-meeting");
+  EXPECT_TRUE(player.Sees("1h 59m"));
+  player.PressBack();
+  player.WaitUntilGone("My Legion");
+  clock.Advance(std::chrono::minutes(30));
+  OpenLegion();
+  player.Screenshot("legion-alliance-meeting-later");
+  EXPECT_TRUE(player.Sees("1h 29m")) << "counted on, not started again";
+  const MsgLord before = server.account().lord;
+  player.Tap("Alliance Meeting");
+  player.WaitFor("The allies feasted");
+  player.Screenshot("legion-alliance-meeting-result");
+  EXPECT_TRUE(player.Sees("left you 5,000 gold"));
+  EXPECT_EQ(server.account().lord.gold, before.gold + 5000);
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+}
+
 TEST_F(LegionJourney, TheVaultsButtonComesWithTheLegionsPage) {
   ASSERT_FALSE(Game().legion.vault_available);
   EXPECT_FALSE(player.Sees("Vault"));

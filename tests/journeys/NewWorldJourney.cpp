@@ -124,11 +124,15 @@ TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
   player.WaitUntil("the arrival", [this] { return server.Count("worldmap.recent") > 0; });
   player.WaitUntilGone("Gold mine");
   player.Settle();
+  // Long enough at 120 a minute a level for the party to fill what it can carry.
+  clock.Advance(20min);
   TapMiddle();
   player.WaitFor("Info");
   player.Tap("Info");
   player.WaitFor(fmt::format("Your party gathers at Gold mine({},{}).", mine.x, mine.y));
   player.Screenshot("newworld-own-pot");
+  EXPECT_TRUE(player.Sees("Carry limit:5000"));
+  EXPECT_TRUE(player.SeesExactly("5000/")) << "gathered as far as the party can carry";
   player.Tap("Camp");
   player.WaitFor("Break Camp");
   player.Screenshot("newworld-pot-camp");
@@ -143,7 +147,7 @@ TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
   player.WaitUntilGone("In camps");
   player.Settle();
   EXPECT_FALSE(player.Sees("Resource"));
-  EXPECT_EQ(Game().lord().gold, gold + 1500) << "the gold gathered comes home with the party";
+  EXPECT_EQ(Game().lord().gold, gold + 5000) << "the gold gathered comes home with the party";
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
 }
 

@@ -53,12 +53,13 @@ MsgLegionMember MakeMember(std::string id, std::string name, const char* card, i
   return member;
 }
 
-MsgRaidHistory Attack(const MsgLegion& legion, const char* name, const char* type, int damage,
-                      int morale, int ago) {
+// A line of the raid's history, with the lord's level and picture as his legion lists them.
+MsgRaidHistory Attack(const MsgLegion& legion, const MsgLegionMember& lord, const char* type,
+                      int damage, int morale, int ago) {
   MsgRaidHistory line;
-  line.level = 20 + ago % 9;
-  line.card_id = "BRENNA";
-  line.name = name;
+  line.level = lord.level;
+  line.card_id = lord.head_hero.card_id;
+  line.name = lord.name;
   line.legion_id = legion.id;
   line.family_name = legion.name;
   line.type_raid_history = type;
@@ -112,10 +113,11 @@ MsgDevanElite MakeElite(const Battlefield& field) {
   elite.heroes[1].status_hero = "AGONY";
   ShareWounds(elite);
   // Oldest first.
-  elite.histories = {Attack(field.enemy, "Skarn", "DISCOVER", 0, 1, 3 * kHour),
-                     Attack(field.own, "Ravenna", "NORMAL", 12500, 1, 2 * kHour),
-                     Attack(field.enemy, "Vesna", "NORMAL", 9800, 4, kHour),
-                     Attack(field.own, "Aldwyn", "NORMAL", 21000, 4, 600)};
+  const auto enemy = [&](size_t at) { return field.enemies.at(at).legion_member; };
+  elite.histories = {Attack(field.enemy, enemy(0), "DISCOVER", 0, 1, 3 * kHour),
+                     Attack(field.own, field.members.at(0), "NORMAL", 12500, 1, 2 * kHour),
+                     Attack(field.enemy, enemy(1), "NORMAL", 9800, 4, kHour),
+                     Attack(field.own, field.members.at(1), "NORMAL", 21000, 4, 600)};
   return elite;
 }
 
@@ -345,7 +347,7 @@ void AfterRaidFight(Account& account, int64_t damage, int morale) {
   elite.hp = static_cast<int>(std::max<int64_t>(elite.hp - damage, 0));
   ShareWounds(elite);
   elite.histories.push_back(
-      Attack(field.own, account.lord.name.c_str(), "NORMAL", static_cast<int>(damage), morale, 0));
+      Attack(field.own, LordAsMember(account.lord), "NORMAL", static_cast<int>(damage), morale, 0));
   ++field.hit_count;
   if (elite.hp == 0) {
     field.status_raid = "REWARD";

@@ -13,7 +13,10 @@
 #include "messages/RankingMessages.h"
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
+#include "standins/server/Ladder.h"
 #include "standins/server/Service.h"
+#include "standins/server/World.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Goblin.h"
 
 namespace standins {
@@ -397,27 +400,26 @@ MsgLandDungeonreceiveResponse Receive(Account& account,
   return reply;
 }
 
+// Those who got furthest: the world's lords by the deepest floor that each has reached, and the
+// player by the floor that his party stands on, before those he has drawn level with.
 MsgRankingDungeonResponse Ranking(Account& account, const MsgRankingDungeonRequest& request) {
-  account.State<DungeonHalls>().Dungeon(request.dungeon_id);
-  static constexpr const char* kNames[] = {"Morcant", "Ysolde",   "Brannoc", "Elowen",
-                                           "Tavish",  "Maelis",   "Cadoc",   "Seren",
-                                           "Gwilym",  "Rhiannon", "Osric",   "Isolt"};
-  constexpr int kRankers = 23;
-  const int page = std::clamp(request.page_size, 1, 10);
-  int first = request.rank;
-  if (first == 0) first = std::max(1, kRankers - page + 1);  // The player ranks last.
+  const MsgDungeon& dungeon = account.State<DungeonHalls>().Dungeon(request.dungeon_id);
+  const World& world = account.State<World>();
+  std::vector<int64_t> floors = {dungeon.floor};
+  for (const World::Lord& lord : world.lords) floors.push_back(lord.last_floor);
   MsgRankingDungeonResponse reply;
-  for (int rank = first; rank < first + page && rank <= kRankers; ++rank) {
+  for (const auto [entry, rank] :
+       Ladder(floors).Page(request.rank, std::clamp(request.page_size, 1, 10), 0)) {
     MsgDungeonRanker& ranker = reply.rankers.emplace_back();
     MsgLegionMember& member = ranker.legion_member;
-    const bool mine = rank == kRankers;
-    member.id = mine ? account.lord.id : "lord-" + std::to_string(rank);
-    member.name = mine ? account.lord.name : kNames[(rank - 1) % std::size(kNames)];
+    if (entry == 0) {
+      member = LordAsMember(account.lord);
+    } else {
+      member = world.lords[entry - 1].lord;
+    }
     member.rank = rank;
-    member.level = 60 - rank;
-    member.head_hero.card_id = "ALDRIC";
-    ranker.last_floor = 90 - rank * 3;
-    ranker.cleared_ago = rank * 3700;
+    ranker.last_floor = static_cast<int>(floors[entry]);
+    ranker.cleared_ago = static_cast<int>(entry % 24) * 3700;
     ranker.is_winner = rank <= 3;
   }
   return reply;

@@ -13,6 +13,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/DemoAccount.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/ConquestWindows.h"
 #include "standins/server/services/DefenceParty.h"
 #include "standins/server/services/Rival.h"
@@ -252,15 +253,20 @@ MsgReportRaidhistoryResponse RaidHistory(Account& account,
                                          const MsgReportRaidhistoryRequest& request) {
   Find(account.State<Mailbox>().reports, &MsgReport::id, request.report_id, "report").is_read =
       true;
+  // The raid was the player's legion's: its lords as its member list shows them.
+  Battlefield& field = account.State<Battlefield>();
+  field.Tally(account);
   MsgReportRaidhistoryResponse reply;
-  reply.my_legion_id = "legion-ashen";
-  for (const auto& [name, damage] :
-       {std::pair<std::string, int>{"Seren", 42000}, {account.lord.name, 56000}}) {
+  reply.my_legion_id = field.own.id;
+  const std::pair<size_t, int> kHits[] = {{1, 42000}, {0, 56000}};  // Aldwyn, then the player.
+  for (const auto& [member, damage] : kHits) {
+    if (member >= field.members.size()) continue;
+    const MsgLegionMember& lord = field.members[member];
     MsgRaidHistory& entry = reply.histories.emplace_back();
-    entry.name = name;
+    entry.name = lord.name;
     entry.legion_id = reply.my_legion_id;
-    entry.card_id = "ALDRIC";
-    entry.level = 20;
+    entry.card_id = lord.head_hero.card_id;
+    entry.level = lord.level;
     entry.type_raid_history = "ATTACK";
     entry.damage = damage;
     entry.morale = 2;

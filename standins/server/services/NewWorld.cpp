@@ -34,7 +34,7 @@ constexpr int kQuickenRunes = 20;
 constexpr int kPeaceSeconds = 3 * 60 * 60;
 constexpr int64_t kQuietSeconds = 2 * 60 * 60;
 constexpr int64_t kPhaseSeconds = 60 * 60;
-constexpr int kMinedSoFar = 1500;  // What a party camped on a pot has gathered, whenever asked.
+constexpr int kCarryLimit = 5000;  // What a party camped on a pot can take home.
 constexpr struct {
   int fame, gold, food;
 } kCastleSpoils{.fame = 200, .gold = 6'000, .food = 4'000};
@@ -165,6 +165,7 @@ struct SeasonMap {
   std::vector<std::string> peaceful;
   std::vector<std::string> taken;                           // The pots that the player holds.
   std::map<std::string, std::vector<std::string>> campers;  // Their parties' heroes, by pot.
+  std::map<std::string, int64_t> camped_since;              // When each party arrived, by pot.
   std::vector<March> marches;
 };
 
@@ -172,6 +173,18 @@ SeasonMap& MapOf(Account& account) { return account.State<SeasonMap>(); }
 
 bool IsPot(const MsgWorldMapObject& object) {
   return object.type_object == "RES_GOLD" || object.type_object == "RES_FOOD";
+}
+
+// A pot yields so much a minute; the party camped on it gathers that for the minutes it has been
+// there, as far as it can carry and the pot holds.
+int MineSpeed(const MsgWorldMapObject& pot) { return 120 * pot.building_level; }
+int PotStock(const MsgWorldMapObject& pot) { return 20000 * pot.building_level; }
+
+int Gathered(const SeasonMap& map, const MsgWorldMapObject& pot, int64_t now) {
+  const auto since = map.camped_since.find(pot.place_id);
+  if (since == map.camped_since.end()) return 0;
+  const int64_t mined = MineSpeed(pot) * std::max<int64_t>(now - since->second, 0) / 60;
+  return static_cast<int>(std::min<int64_t>(mined, std::min(kCarryLimit, PotStock(pot))));
 }
 
 // The heroes who hold a lord's castle.
@@ -227,6 +240,7 @@ void Arrive(Account& account, SeasonMap& map) {
         object.is_ally = true;
         if (!Contains(map.taken, object.place_id)) map.taken.push_back(object.place_id);
         map.campers[object.place_id] = march.hero_ids;
+        map.camped_since[object.place_id] = march.arrives;
       }
     } else if (actor.action_id == "BATTLE") {
       AttackLord(account, map, march);
@@ -365,10 +379,10 @@ MsgWorldmapDetailResponse Detail(Account& account, const MsgWorldmapDetailReques
         pot.slot_ids.push_back(slot);
       }
     }
-    pot.mine_speed = 120 * object.building_level;
-    pot.total_amount = 20000 * object.building_level;
-    pot.mined_amount = mine ? kMinedSoFar : 0;
-    pot.max_carry_amount = 5000;
+    pot.mine_speed = MineSpeed(object);
+    pot.total_amount = PotStock(object);
+    pot.mined_amount = mine ? Gathered(map, object, account.now) : 0;
+    pot.max_carry_amount = kCarryLimit;
     reply.is_set.pot_info = true;
   } else if (object.type_object == "LORD") {
     const bool peace = Contains(map.peaceful, object.place_id);
@@ -472,9 +486,11 @@ MsgWorldmapRetreatResponse Retreat(Account& account, const MsgWorldmapRetreatReq
   MsgWorldMapObject& pot = map.At(request.x, request.y);
   if (!Contains(map.taken, pot.place_id)) throw Refusal{"Your party is not there."};
   // The party takes home what it has gathered.
-  (pot.type_object == "RES_GOLD" ? account.lord.gold : account.lord.food) += kMinedSoFar;
+  (pot.type_object == "RES_GOLD" ? account.lord.gold : account.lord.food) +=
+      Gathered(map, pot, account.now);
   std::erase(map.taken, pot.place_id);
   map.campers.erase(pot.place_id);
+  map.camped_since.erase(pot.place_id);
   pot.name.clear();
   pot.is_ally = false;
   MsgWorldmapRetreatResponse reply;

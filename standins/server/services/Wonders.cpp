@@ -11,6 +11,7 @@
 #include "messages/Constants.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/World.h"
 #include "standins/server/services/NewWorld.h"
 
 namespace standins {
@@ -28,12 +29,16 @@ MsgWonderHistory Attack(std::string name, int damage) {
   return line;
 }
 
-MsgInvaderRanker Hunter(int rank, const char* name, const char* card, int kills) {
+// A hunter of another legion of the world's, the one at that place of its list.
+MsgInvaderRanker Hunter(const World& world, int rank, const char* name, const char* card,
+                        int kills) {
   MsgInvaderRanker ranker;
   MsgLegionMember& lord = ranker.legion_member;
   lord.id = fmt::format("lord-h{}", rank);
   lord.name = name;
-  lord.family_name = rank % 2 ? "Ember Court" : "Stone Wardens";
+  const MsgLegion& legion = world.legions.at(static_cast<size_t>(rank) + 5).legion;
+  lord.legion_id = legion.id;
+  lord.family_name = legion.name;
   lord.level = 40 - rank;
   lord.head_hero.card_id = card;
   lord.head_hero.grade = "RARE";
@@ -138,12 +143,15 @@ WonderSeason::WonderSeason(Account& account) {
                             Attack("Isolde", 18'000),   Attack("Ravager", -3'400),
                             Attack("Rhiannon", 12'750), Attack("Cadoc", 9'800),
                             Attack("Ravager", -2'600),  Attack("Tegwen", 6'400)};
-  hunters = {Hunter(1, "Morcant", "ROWAN", 31), Hunter(2, "Isolde", "SIGRID", 24),
-             Hunter(3, account.lord.name.c_str(), "BRENNA", 7), Hunter(4, "Cadoc", "TORVALD", 5)};
+  const World& world = account.State<World>();
+  hunters = {Hunter(world, 1, "Morcant", "ROWAN", 31), Hunter(world, 2, "Isolde", "SIGRID", 24),
+             Hunter(world, 3, account.lord.name.c_str(), "BRENNA", invaders_slain),
+             Hunter(world, 4, "Cadoc", "TORVALD", 5)};
   MsgLegionMember& own = hunters[2].legion_member;
   own.id = account.lord.id;
   own.level = account.lord.level;
-  own.family_name = "Iron Oath";
+  own.legion_id = account.lord.legion_id;
+  own.family_name = account.lord.family_name;
   for (const auto& [points, runes] : {std::pair(1'000, 20), {10'000, 60}, {50'000, 150}}) {
     MsgWonderReward& tier = cleaning_tiers.emplace_back();
     tier.need_point = points;

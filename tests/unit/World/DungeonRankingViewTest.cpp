@@ -49,7 +49,7 @@ TEST_F(DungeonRankingViewTest, AWinnersRecordSaysThatTheFloorIsCleared) {
 // Three tabs for four dungeons; pages of ten that reach rank 100, and back to the first.
 TEST_F(DungeonRankingViewTest, PagesReachRankOneHundredAndTheTabsShowTheFirstThree) {
   auto& view = Open<DungeonRankingView>(&scene(), dungeons_, 0, 10);
-  player.WaitFor("Morcant");
+  player.WaitFor("Hesper II");  // The deepest of the world's lords.
   player.Screenshot("dungeon-ranking");
   EXPECT_TRUE(player.Sees("Heart of Cinders"));
   EXPECT_FALSE(player.Sees("Whispering Abyss"));
