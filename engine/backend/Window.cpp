@@ -176,6 +176,11 @@ std::vector<WindowEvent> Window::PollEvents() {
 
 void Window::Present() { SDL_GL_SwapWindow(state_->window.get()); }
 
+void Window::ShowMessageBox(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(),
+                           state_->window.get());
+}
+
 bool Window::RecreateContext() { return state_->CreateContext(); }
 
 }  // namespace engine

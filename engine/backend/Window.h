@@ -42,6 +42,8 @@ class Window {
   std::vector<WindowEvent> PollEvents();
   // Shows what was drawn, waiting for the display's refresh where there is one.
   void Present();
+  // A warning with an OK button over the window, which returns once the player has closed it.
+  void ShowMessageBox(const std::string& title, const std::string& text);
   // Throws the GL context away and makes a new one, as a phone does to an app in the background.
   [[nodiscard]] bool RecreateContext();
 

@@ -141,5 +141,5 @@ class CityNetCtrl : public CallbackTarget {
   std::unique_ptr<ExpandSelWindow> capacity_prompt_;
   std::unique_ptr<HeroEventCtrl> event_;
   std::unique_ptr<BonusWindow> reward_;
-  RequestLife life_;  // Only busy, for no window: a failure shows the popup and ends the sequence.
+  RequestLife life_;  // Only busy, for no window: a failure ends the sequence or goes to the title.
 };

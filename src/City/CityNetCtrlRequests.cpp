@@ -28,8 +28,9 @@ namespace {
 
 const auto& api = g_api_constants;
 
-// The barracks', the elixir's and the promotion's completions have no failure of their own.
-constexpr AwaitOptions kToTitle{.failure = OnFailure::Title};
+// A completion that has a failure of its own shows the network failure popup and ends the sequence,
+// the task still pending; the barracks', the elixir's and the promotion's are the request object's.
+constexpr AwaitOptions kEndsOnFailure{.failure = OnFailure::Close};
 
 constexpr int kPromptZ = 5;
 constexpr int kTopResearchLevel = 5;
@@ -135,8 +136,9 @@ void CityNetCtrl::_SetSpeaker(std::string_view hero_id) {
 
 void CityNetCtrl::SendNet_DevelopComplete() {
   if (!_UseTask(Game().GetTaskId_Target(order_.building_type))) return;
-  SvNetAPI::Create().task_develop({.task_id = order_.task_id, .is_quick = order_.use_runes},
-                                  life_.Await(this, &CityNetCtrl::OnSuccess_DevelopComplete));
+  SvNetAPI::Create().task_develop(
+      {.task_id = order_.task_id, .is_quick = order_.use_runes},
+      life_.Await(this, &CityNetCtrl::OnSuccess_DevelopComplete, kEndsOnFailure));
 }
 
 void CityNetCtrl::OnSuccess_DevelopComplete(const MsgTaskDevelopResponse& reply) {
@@ -165,8 +167,9 @@ void CityNetCtrl::OnSuccess_DevelopComplete(const MsgTaskDevelopResponse& reply)
 
 void CityNetCtrl::SendNet_SearchComplete() {
   if (!_UseTask(Game().GetTaskId(api.TASK_SEARCH)) || !_HasRoomForHero()) return;
-  SvNetAPI::Create().task_search({.task_id = order_.task_id, .is_quick = order_.use_runes},
-                                 life_.Await(this, &CityNetCtrl::OnSuccess_SearchComplete));
+  SvNetAPI::Create().task_search(
+      {.task_id = order_.task_id, .is_quick = order_.use_runes},
+      life_.Await(this, &CityNetCtrl::OnSuccess_SearchComplete, kEndsOnFailure));
 }
 
 void CityNetCtrl::OnSuccess_SearchComplete(const MsgTaskSearchResponse& reply) {
@@ -185,8 +188,9 @@ void CityNetCtrl::OnSuccess_SearchComplete(const MsgTaskSearchResponse& reply) {
 
 void CityNetCtrl::SendNet_TrainComplete() {
   if (!_UseTask(Game().GetTaskId(api.TASK_TRAIN))) return;
-  SvNetAPI::Create().task_train({.task_id = order_.task_id, .is_quick = order_.use_runes},
-                                life_.Await(this, &CityNetCtrl::OnSuccess_TrainComplete));
+  SvNetAPI::Create().task_train(
+      {.task_id = order_.task_id, .is_quick = order_.use_runes},
+      life_.Await(this, &CityNetCtrl::OnSuccess_TrainComplete, kEndsOnFailure));
 }
 
 void CityNetCtrl::OnSuccess_TrainComplete(const MsgTaskTrainResponse& reply) {
@@ -201,9 +205,8 @@ void CityNetCtrl::OnSuccess_TrainComplete(const MsgTaskTrainResponse& reply) {
 }
 
 void CityNetCtrl::SendNet_TokenComplete(const std::string& hero_id) {
-  SvNetAPI::Create().building_promotehero(
-      {.vender_id = vender_id_, .hero_id = hero_id},
-      life_.Await(this, &CityNetCtrl::OnSuccess_TokenComplete, kToTitle));
+  SvNetAPI::Create().building_promotehero({.vender_id = vender_id_, .hero_id = hero_id},
+                                          life_.Await(this, &CityNetCtrl::OnSuccess_TokenComplete));
 }
 
 void CityNetCtrl::OnSuccess_TokenComplete(const MsgBuildingPromoteheroResponse& reply) {
@@ -220,8 +223,9 @@ void CityNetCtrl::OnSuccess_TokenComplete(const MsgBuildingPromoteheroResponse& 
 
 void CityNetCtrl::SendNet_PersuadeComplete() {
   if (!_UseGivenOrSoonestTask(api.TASK_PERSUADE) || !_HasRoomForHero()) return;
-  SvNetAPI::Create().task_persuade({.task_id = order_.task_id, .is_quick = order_.use_runes},
-                                   life_.Await(this, &CityNetCtrl::OnSuccess_PersuadeComplete));
+  SvNetAPI::Create().task_persuade(
+      {.task_id = order_.task_id, .is_quick = order_.use_runes},
+      life_.Await(this, &CityNetCtrl::OnSuccess_PersuadeComplete, kEndsOnFailure));
 }
 
 void CityNetCtrl::OnSuccess_PersuadeComplete(const MsgTaskPersuadeResponse& reply) {
@@ -249,7 +253,7 @@ void CityNetCtrl::SendNet_PersuadeCompleteRune() {
   if (!_HasRoomForHero()) return;
   SvNetAPI::Create().prison_runepersuade(
       {.prisoner_id = order_.prisoner_id},
-      life_.Await(this, &CityNetCtrl::OnSuccess_PersuadeCompleteRune));
+      life_.Await(this, &CityNetCtrl::OnSuccess_PersuadeCompleteRune, kEndsOnFailure));
 }
 
 void CityNetCtrl::OnSuccess_PersuadeCompleteRune(const MsgPrisonRunepersuadeResponse& reply) {
@@ -279,8 +283,9 @@ void CityNetCtrl::CheckMissionComplete() {
 
 void CityNetCtrl::SendNet_MissionComplete() {
   if (!_UseTask(Game().GetTaskId(api.TASK_MISSION))) return;
-  SvNetAPI::Create().task_mission({.task_id = order_.task_id, .is_quick = order_.use_runes},
-                                  life_.Await(this, &CityNetCtrl::OnSuccess_MissionComplete));
+  SvNetAPI::Create().task_mission(
+      {.task_id = order_.task_id, .is_quick = order_.use_runes},
+      life_.Await(this, &CityNetCtrl::OnSuccess_MissionComplete, kEndsOnFailure));
 }
 
 void CityNetCtrl::OnSuccess_MissionComplete(const MsgTaskMissionResponse& reply) {
@@ -319,9 +324,8 @@ void CityNetCtrl::_ShowMissionGains(const std::vector<MsgRewardGain>& gains) {
 
 void CityNetCtrl::SendNet_DraftComplete() {
   if (!_UseTask(Game().GetTaskId_AtTime(api.TASK_RECRUIT))) return;
-  SvNetAPI::Create().task_recruit(
-      {.task_id = order_.task_id, .is_quick = order_.use_runes},
-      life_.Await(this, &CityNetCtrl::OnSuccess_DraftComplete, kToTitle));
+  SvNetAPI::Create().task_recruit({.task_id = order_.task_id, .is_quick = order_.use_runes},
+                                  life_.Await(this, &CityNetCtrl::OnSuccess_DraftComplete));
 }
 
 void CityNetCtrl::OnSuccess_DraftComplete(const MsgTaskRecruitResponse& reply) {
@@ -342,8 +346,9 @@ void CityNetCtrl::OnSuccess_DraftComplete(const MsgTaskRecruitResponse& reply) {
 
 void CityNetCtrl::SendNet_LabComplete(std::string_view task_type) {
   if (!_UseGivenOrSoonestTask(task_type)) return;
-  SvNetAPI::Create().task_research({.task_id = order_.task_id, .is_quick = order_.use_runes},
-                                   life_.Await(this, &CityNetCtrl::OnSuccess_LabComplete));
+  SvNetAPI::Create().task_research(
+      {.task_id = order_.task_id, .is_quick = order_.use_runes},
+      life_.Await(this, &CityNetCtrl::OnSuccess_LabComplete, kEndsOnFailure));
 }
 
 void CityNetCtrl::OnSuccess_LabComplete(const MsgTaskResearchResponse& reply) {
@@ -361,9 +366,8 @@ void CityNetCtrl::OnSuccess_LabComplete(const MsgTaskResearchResponse& reply) {
 
 void CityNetCtrl::SendNet_ElixirComplete() {
   if (!_UseTask(Game().GetTaskId_AtTime(api.TASK_ELIXIR))) return;
-  SvNetAPI::Create().task_elixir(
-      {.task_id = order_.task_id},
-      life_.Await(this, &CityNetCtrl::OnSuccess_ElixirComplete, kToTitle));
+  SvNetAPI::Create().task_elixir({.task_id = order_.task_id},
+                                 life_.Await(this, &CityNetCtrl::OnSuccess_ElixirComplete));
 }
 
 void CityNetCtrl::OnSuccess_ElixirComplete(const MsgTaskElixirResponse& reply) {

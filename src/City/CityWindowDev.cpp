@@ -43,7 +43,8 @@ CityWindowDev::CityWindowDev(const CityWindowPlace& place)
     : CityWindowDevBase(place, std::string(GetInfoId(place.slot))) {
   engine::Log::Debug("------START DEV------");
   InitWindowBg(kBackground);
-  SendNet_Info();
+  // A failed transfer shows the network failure popup and closes the window.
+  SendNet_Info({.failure = OnFailure::Close});
 }
 
 CityWindowDev::~CityWindowDev() { engine::Log::Debug("------END DEV------"); }

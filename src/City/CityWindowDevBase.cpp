@@ -86,9 +86,8 @@ void CityWindowDevBase::OnSuccess_Info(const MsgBuildingInfoResponse& reply) {
 void CityWindowDevBase::SendNet_RunDev(const std::string& hero_id) {
   gold_spent_ = building().need_gold;
   food_spent_ = building().need_food;
-  SvNetAPI::Create().building_develop(
-      {.hero_id = hero_id, .type = building_type()},
-      Await(&CityWindowDevBase::OnSuccess_RunDev, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().building_develop({.hero_id = hero_id, .type = building_type()},
+                                      Await(&CityWindowDevBase::OnSuccess_RunDev));
 }
 
 void CityWindowDevBase::OnSuccess_RunDev(const MsgBuildingDevelopResponse& reply) {

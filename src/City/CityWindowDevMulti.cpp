@@ -78,8 +78,7 @@ CityWindowDevMulti::CityWindowDevMulti(const CityWindowPlace& place)
     : CityWindowDevBase(place, BuildingTypeOf(place.kind)) {
   engine::Log::Debug("------START FORT------");
   InitWindowBg(kBackground);
-  // A failed transfer is left to the request object, which goes back to the title.
-  SendNet_Info({.failure = OnFailure::Title});
+  SendNet_Info();  // A failed transfer is the request object's, back to the title.
 }
 
 CityWindowDevMulti::~CityWindowDevMulti() { engine::Log::Debug("------END FORT------"); }

@@ -144,7 +144,10 @@ void CityWindowDraft::ProcDraft() {
 // ---- Requests ----
 
 void CityWindowDraft::NetInit_Info() {
-  SvNetAPI::Create().hero_recruitinfo(Await(&CityWindowDraft::OnSuccess_List));
+  // A refusal is the server's warning, and closes the window; so does a failed transfer, after the
+  // network failure popup.
+  SvNetAPI::Create({.warn_of_refusal = true})
+      .hero_recruitinfo(Await(&CityWindowDraft::OnSuccess_List, {.failure = OnFailure::Close}));
 }
 
 void CityWindowDraft::OnSuccess_List(const MsgHeroRecruitinfoResponse& reply) {

@@ -124,8 +124,9 @@ void CityWindowElixirExtractor::SendNet_RunElixir(int amount) {
   gold_spent_ = amount * option.need_gold;
   food_spent_ = amount * option.need_food;
   stones_spent_ = amount * option.need_magic_stone;
-  SvNetAPI::Create().building_elixirmake({.option_id = option.option_id, .amount = amount},
-                                         Await(&CityWindowElixirExtractor::OnSuccess_ElixirMake));
+  SvNetAPI::Create().building_elixirmake(
+      {.option_id = option.option_id, .amount = amount},
+      Await(&CityWindowElixirExtractor::OnSuccess_ElixirMake, {.refusal = OnRefusal::Close}));
 }
 
 void CityWindowElixirExtractor::OnSuccess_ElixirMake(const MsgBuildingElixirmakeResponse& reply) {

@@ -67,7 +67,9 @@ bool CityWindowKnight::_IsIdle() const {
 // ---- Requests and replies ----
 
 void CityWindowKnight::SendNet_Info() {
-  SvNetAPI::Create().building_knighthall(Await(&CityWindowKnight::OnSuccess_Info));
+  // A refusal is the server's warning, and closes the window that it leaves without a page.
+  SvNetAPI::Create({.warn_of_refusal = true})
+      .building_knighthall(Await(&CityWindowKnight::OnSuccess_Info));
 }
 
 void CityWindowKnight::OnSuccess_Info(const MsgBuildingKnighthallResponse& reply) {

@@ -51,9 +51,12 @@ std::string_view CityWindowLab::_Status() {
 
 void CityWindowLab::NetInit_Info() {
   const bool battle = place().kind == CityWindowKind::BattleResearch;
-  SvNetAPI::Create().research_index({.type_research = battle ? g_api_constants.RESEARCH_BATTLE
-                                                             : g_api_constants.RESEARCH_PRODUCTION},
-                                    Await(&CityWindowLab::OnSuccess_Info));
+  // A refusal of either request is the server's warning: the window that it leaves without a page
+  // closes, an open one goes on as it was.
+  SvNetAPI::Create({.warn_of_refusal = true})
+      .research_index({.type_research = battle ? g_api_constants.RESEARCH_BATTLE
+                                               : g_api_constants.RESEARCH_PRODUCTION},
+                      Await(&CityWindowLab::OnSuccess_Info));
 }
 
 void CityWindowLab::OnSuccess_Info(const MsgResearchIndexResponse& reply) {
@@ -67,8 +70,9 @@ void CityWindowLab::OnSuccess_Info(const MsgResearchIndexResponse& reply) {
 void CityWindowLab::NetInit_Run(const std::string& hero_id) {
   gold_spent_ = _Selected()->need_gold;
   food_spent_ = _Selected()->need_food;
-  SvNetAPI::Create().research_exec({.research_id = _Selected()->_id, .hero_id = hero_id},
-                                   Await(&CityWindowLab::OnSuccess_Run));
+  SvNetAPI::Create({.warn_of_refusal = true})
+      .research_exec({.research_id = _Selected()->_id, .hero_id = hero_id},
+                     Await(&CityWindowLab::OnSuccess_Run));
 }
 
 void CityWindowLab::OnSuccess_Run(const MsgResearchExecResponse& reply) {

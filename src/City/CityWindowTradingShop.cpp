@@ -20,6 +20,10 @@ constexpr Frame kWindow{17, 6};
 constexpr int kZ = 40;
 constexpr Point kExitOffset{-93, 96};  // From the frame's top-right corner.
 constexpr int kTaxSeconds = 24 * 60 * 60;
+// A failed transfer shows the network failure popup: the list's closes the window, a trade's,
+// dismantling's or tax change's leaves it as it was.
+constexpr AwaitOptions kList{.failure = OnFailure::Close};
+constexpr AwaitOptions kChange{.failure = OnFailure::Resume};
 
 // The sort list, and what each kind is called on its button and in the list.
 
@@ -40,7 +44,7 @@ CityWindowTradingShop::~CityWindowTradingShop() {
 // ---- Requests and replies ----
 
 void CityWindowTradingShop::SendNet() {
-  SvNetAPI::Create().building_tradeshop(Await(&CityWindowTradingShop::OnSuccess_Info));
+  SvNetAPI::Create().building_tradeshop(Await(&CityWindowTradingShop::OnSuccess_Info, kList));
 }
 
 void CityWindowTradingShop::OnSuccess_Info(const MsgBuildingTradeshopResponse& reply) {
@@ -64,7 +68,7 @@ void CityWindowTradingShop::_StartTaxCountdown(int seconds_left) {
 
 void CityWindowTradingShop::TradeItem(int index) {
   SvNetAPI::Create().building_trade({.trade_id = trades_[index].trade_id},
-                                    Await(&CityWindowTradingShop::OnSuccess_Trade));
+                                    Await(&CityWindowTradingShop::OnSuccess_Trade, kChange));
 }
 
 // A hero is shown in its own scene, equipment in its, and anything else in a popup.
@@ -87,8 +91,9 @@ void CityWindowTradingShop::OnSuccess_Trade(const MsgBuildingTradeResponse& repl
 }
 
 void CityWindowTradingShop::TradeDismantle(int index) {
-  SvNetAPI::Create().building_dismantle({.equip_id = dismantles_[index].need_item.equip_id},
-                                        Await(&CityWindowTradingShop::OnSuccess_Dismantle));
+  SvNetAPI::Create().building_dismantle(
+      {.equip_id = dismantles_[index].need_item.equip_id},
+      Await(&CityWindowTradingShop::OnSuccess_Dismantle, kChange));
 }
 
 void CityWindowTradingShop::OnSuccess_Dismantle(const MsgBuildingDismantleResponse& reply) {
@@ -104,8 +109,9 @@ void CityWindowTradingShop::_ShowGain(const MsgRewardGain& gain) {
 }
 
 void CityWindowTradingShop::SendTaxAdjust(int index) {
-  SvNetAPI::Create().building_taxchange({.tax_rate_id = rates_[index].id},
-                                        Await(&CityWindowTradingShop::OnSuccess_TaxAdjust));
+  SvNetAPI::Create().building_taxchange(
+      {.tax_rate_id = rates_[index].id},
+      Await(&CityWindowTradingShop::OnSuccess_TaxAdjust, kChange));
 }
 
 void CityWindowTradingShop::OnSuccess_TaxAdjust(const MsgBuildingTaxchangeResponse& reply) {

@@ -12,4 +12,7 @@ struct NetOptions {
   bool show_loading_image = true;
   bool lock_touch = true;
   bool show_failure_message = false;  // "Network_Failed", after a failed call.
+  // A refusal's message is shown in the engine's message box titled "Warning!" instead of the
+  // info text: the way some windows report what the server turned down.
+  bool warn_of_refusal = false;
 };

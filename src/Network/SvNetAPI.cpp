@@ -12,6 +12,7 @@
 #include "Table/CommonTextTable.h"
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "messages/Constants.h"
 
@@ -25,6 +26,7 @@ constexpr int kTouchLockTag = 150;
 constexpr int kServerMessageFontSize = 38;
 // The one refusal after which the player must sign in again.
 constexpr std::string_view kReturnToTitleCode = "EC_0064";
+constexpr char kWarningTitle[] = "Warning!";
 
 std::string RequestLanguage() {
   const apiConstants& api = g_api_constants;
@@ -127,12 +129,14 @@ void SvNetAPI::_HideLoadingImage() {
   loading_image_.reset();
 }
 
-void SvNetAPI::_ShowNetDataErrMessage(const ResponseContainer& response) {
+void SvNetAPI::_ShowNetDataErrMessage(const ResponseContainer& response) const {
   if (response.IsOk()) return;
   if (response.result_code == g_api_constants.STATUS_MAINTENANCE) {
     _ShowForceNetErrMessage(response.message);
   } else if (response.msg_code == kReturnToTitleCode) {
     NotifyThenGoToTitle(response.message);
+  } else if (options_.warn_of_refusal) {
+    engine::Device::ShowMessageBox(response.message, kWarningTitle);
   } else {
     SvInfoWinText::Create(response.message, kServerMessageFontSize);
   }

@@ -51,7 +51,7 @@ class SvNetAPI : public APIClient {
   void _ShowLodingImage();
   void _HideLoadingImage();
 
-  static void _ShowNetDataErrMessage(const ResponseContainer& response);
+  void _ShowNetDataErrMessage(const ResponseContainer& response) const;
   void _ShowNetErrMessage(const ResponseContainer& response) const;
   static void _ShowForceNetErrMessage(const std::string& message);
   static void _ProcessDefaultFail();

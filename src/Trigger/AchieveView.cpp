@@ -41,8 +41,8 @@ constexpr Point kTimeOffset{-120, -5};  // Puts a gauge's digits on its middle.
 
 // A failed transfer of either request is the request object's, back to the title; a refused
 // list ends the window, a refused claim leaves it as it was.
-constexpr AwaitOptions kList{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
-constexpr AwaitOptions kClaim{.failure = OnFailure::Title};
+constexpr AwaitOptions kList{.refusal = OnRefusal::Close};
+constexpr AwaitOptions kClaim{};
 
 constexpr TextStyle kRemainTimeText{
     .color = {255, 204, 135}, .align = Align::Right, .valign = VAlign::Center, .fit = {180, 40}};

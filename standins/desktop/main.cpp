@@ -9,6 +9,7 @@
 #include <future>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -69,6 +70,9 @@ std::string CheckResources(const std::string& directory) {
   return fs::canonical(directory);
 }
 
+// Title and text of each.
+using MessageBoxes = std::vector<std::pair<std::string, std::string>>;
+
 std::string UserLocale() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (const char* value = std::getenv(variable); value && *value) return value;
@@ -79,8 +83,9 @@ std::string UserLocale() {
 // Opens the sound device once the first frame is on the screen, and hands it to the game on the
 // first frame after it has opened. Nothing needs sound before the title, a sound server can be slow
 // to answer, and while the device's thread loads the sound libraries, no other thread of the launch
-// can load or look up anything.
-void RunFrames(engine::Window& window, Host& host) {
+// can load or look up anything. The message boxes that the game asks for are shown after the frame
+// that asked, so that the game never waits for the player inside one of its steps.
+void RunFrames(engine::Window& window, Host& host, MessageBoxes& boxes) {
   using Time = std::chrono::steady_clock;
   engine::Director& director = host.director();
   std::future<std::shared_ptr<engine::AudioDevice>> audio;
@@ -96,6 +101,7 @@ void RunFrames(engine::Window& window, Host& host) {
       director.Draw();
       window.Present();
     }
+    for (const auto& [title, text] : std::exchange(boxes, {})) window.ShowMessageBox(title, text);
     if (!std::exchange(audio_asked, true)) audio = engine::OpenMixerAudioDeviceInBackground();
     // The game counts much of its time in frames, so a faster display must not make more of them.
     const std::chrono::duration<double> interval(director.GetAnimationInterval());
@@ -124,11 +130,16 @@ void Play(const LaunchOptions& options) {
     host_options.ca_file = world->ca_file();
   }
 
-  engine::Device::SetHooks({.locale = UserLocale});
+  MessageBoxes boxes;
+  engine::Device::SetHooks(
+      {.show_message_box = [&boxes](const std::string& text,
+                                    const std::string& title) { boxes.emplace_back(title, text); },
+       .locale = UserLocale});
   {
     Host host(host_options, window->GetFrameSize());
-    RunFrames(*window, host);
+    RunFrames(*window, host, boxes);
   }
+  engine::Device::SetHooks({});
   engine::Audio::SetDevice(nullptr);
   if (world) RememberTutorial(host_options.profile, world->server());
 }

@@ -90,11 +90,45 @@ TEST_F(CityJourney, ADraftWantsItsFoodAndASlotsListAndSurvivesARefusal) {
   EXPECT_TRUE(player.Sees("Raise Troops"));
   player.PressBack();
 
+  // The server's warning, once, in the engine's message box.
   server.Break("hero.recruitinfo", Fault::Refuse("The barracks are closed."));
   player.Tap("Draft");
-  player.WaitUntilGone("The barracks are closed.");
+  player.WaitUntil("the window's end", [] { return !Game().GetIsOpenWindow(); });
+  EXPECT_THAT(phone.message_boxes(), testing::ElementsAre(support::Phone::MessageBox(
+                                         "Warning!", "The barracks are closed.")));
+  EXPECT_FALSE(player.Sees("The barracks are closed."));
   EXPECT_FALSE(player.Sees("Raise Troops"));
-  EXPECT_FALSE(Game().GetIsOpenWindow() && player.Sees("x500"));
+}
+
+// A draft whose start is answered by nothing may have begun on the server, so the game goes back
+// to the title, and the draft is seen running once the lord has signed in again.
+TEST_F(CityJourney, ADraftWhoseAnswerIsLostLeadsToTheTitleAndRunsAfterSigningIn) {
+  player.OpenBuilding("Barracks");
+  player.Tap("Draft");
+  player.Tap("x500");
+  server.Break("hero.recruit", Fault::Lose());
+  player.Tap("Raise Troops");
+  player.PickHero("Aldric");
+  player.WaitFor("Returning to the title screen.");
+  EXPECT_TRUE(player.Sees("The server could not be reached."));
+  EXPECT_FALSE(player.Sees("Please try again."));
+  player.Screenshot("barracks-draft-lost");
+  server.Mend();
+  player.Tap("OK");
+  player.WaitFor(kTitlePrompt);
+  SignIn();
+
+  player.OpenBuilding("Barracks");
+  player.Tap("Draft");
+  player.WaitFor("Speed Up");
+  EXPECT_EQ(server.Count("hero.recruit"), 1);
+  clock.Advance(15min);
+  player.WaitFor("Complete");
+  player.Tap("Complete");
+  player.WaitUntilGone("Finished!");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Raise Troops"));
+  player.Tap("Close");
 }
 
 }  // namespace

@@ -60,6 +60,36 @@ TEST_F(LaboratoryJourney, AResearchIsStartedWithAHeroAndCollectedAtItsNextLevel)
   EXPECT_FALSE(Game().GetIsOpenWindow());
 }
 
+// A refused start is the server's warning, in the engine's message box, and the window goes on as
+// it was; a refused batch of elixirs ends the extractor's window.
+TEST_F(LaboratoryJourney, ARefusedResearchWarnsAndARefusedBatchClosesTheExtractor) {
+  OpenResearch("Warfare");
+  player.Tap("Available");
+  player.WaitFor("Sharp Blades Lv.3");
+  server.Break("research.exec", standins::Fault::Refuse("The alembics are cracked."));
+  player.Tap("Research");
+  player.PickHero("Aldric");
+  player.WaitFor("Sharp Blades Lv.3");
+  EXPECT_THAT(phone.message_boxes(), testing::ElementsAre(support::Phone::MessageBox(
+                                         "Warning!", "The alembics are cracked.")));
+  EXPECT_FALSE(player.Sees("The alembics are cracked."));
+  EXPECT_FALSE(player.Sees("Speed Up"));
+  player.Tap("Research");
+  player.PickHero("Aldric");
+  player.WaitFor("Speed Up");
+  player.Tap("Close");
+
+  player.OpenBuilding("Laboratory");
+  player.Tap("Elixirs");
+  player.WaitFor("Extract");
+  server.Break("building.elixirmake", standins::Fault::Refuse("The still is cold."));
+  player.Tap("Extract");
+  player.Tap("OK");
+  player.Tap("The still is cold.");
+  player.WaitUntil("the extractor's end", [] { return !Game().GetIsOpenWindow(); });
+  EXPECT_EQ(phone.message_boxes().size(), 1);
+}
+
 TEST_F(LaboratoryJourney, ABatchOfElixirsIsCountedExtractedAndCollected) {
   for (const int height : {1080, 1440}) {
     phone.SetScreenSize({720, height});

@@ -64,4 +64,22 @@ TEST_F(TradingShopJourney, ATradeADismantlingAndATaxChangeWithItsCoolDown) {
   EXPECT_FALSE(Game().GetIsOpenWindow());
 }
 
+// A trade that does not get through leaves the shop open where it was, after the network failure
+// popup, and can be tried again.
+TEST_F(TradingShopJourney, AFailedTradeLeavesTheShopOpenToTryAgain) {
+  OpenShop();
+  server.Break("building.trade", standins::Fault::Drop());
+  player.TapBeside("Trade", "Silk for Gold");
+  player.Tap("OK");
+  player.WaitFor("Please try again.");
+  EXPECT_FALSE(player.Sees("Returning to the title screen."));
+  player.Tap("OK");
+  EXPECT_TRUE(player.Sees("Silk for Gold"));
+  const int gold = server.account().lord.gold;
+  player.TapBeside("Trade", "Silk for Gold");
+  player.Tap("OK");
+  player.WaitUntilGone("Silk for Gold");
+  EXPECT_EQ(server.account().lord.gold, gold + 3000);
+}
+
 }  // namespace

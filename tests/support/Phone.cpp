@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Image.h"
 #include "standins/desktop/JavaSide.h"
@@ -19,6 +20,10 @@ using namespace std::chrono_literals;
 Phone::Phone(standins::ServerOptions server_options) {
   engine::Clock::SetSource(clock_);  // Before the server dates its account.
   engine::Audio::SetDevice(speaker_);
+  engine::Device::SetHooks(
+      {.show_message_box = [this](const std::string& text, const std::string& title) {
+        message_boxes_.emplace_back(title, text);
+      }});
   world_.emplace(std::move(server_options));
   ca_file_ = world_->ca_file();
   // The Java side lives as long as the process, and so would hear of an earlier phone.
@@ -28,6 +33,7 @@ Phone::Phone(standins::ServerOptions server_options) {
 Phone::~Phone() {
   Quit();
   world_.reset();
+  engine::Device::SetHooks({});
   engine::Audio::SetDevice(nullptr);
   engine::Clock::SetSource(nullptr);
 }

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/platform/ManualClock.h"
@@ -24,6 +27,9 @@ class Phone {
   standins::DevServer& server() { return world_->server(); }
   engine::ManualClock& clock() { return *clock_; }
   engine::RecordingAudioDevice& speaker() { return *speaker_; }
+  // The engine's message boxes that the game has shown, title and text, from the first.
+  using MessageBox = std::pair<std::string, std::string>;
+  const std::vector<MessageBox>& message_boxes() const { return message_boxes_; }
   const std::string& profile() const { return lent_profile_ ? *lent_profile_ : profile_->path(); }
 
   // These count from the next launch.
@@ -63,6 +69,7 @@ class Phone {
   std::optional<standins::LocalWorld> world_;
   std::string ca_file_;
   engine::Size screen_size_{720, 1280};
+  std::vector<MessageBox> message_boxes_;
   std::unique_ptr<engine::Window> window_;
   std::optional<standins::Host> host_;
 };

@@ -21,17 +21,19 @@ enum class OnRefusal {
 
 // What the failed transfer of a request does.
 enum class OnFailure {
-  Resume,  // The standard popup; then as OnRefusal::Resume.
-  Close,   // The standard popup; then the window closes.
   Title,   // The request object's own way: its popup, and back to the title.
+  Resume,  // The network failure popup; then as OnRefusal::Resume.
+  Close,   // The network failure popup; then the window closes.
 };
 
-// The policy of one request, named at its Await. The default, `{}`, suits most: a refusal or a
-// failure closes a window that the request was to open, and otherwise leaves it as it was, taking
-// input again; a window out of sight when it sent comes back into view with the answer.
+// The policy of one request, named at its Await. By default a refusal closes a window that the
+// request was to open and otherwise leaves it as it was, taking input again, and a failed transfer
+// goes back to the title: the server may have acted on a request whose answer was lost, so a window
+// that stayed would show what may no longer be so. A window out of sight when it sent comes back
+// into view with the answer.
 struct AwaitOptions {
   OnRefusal refusal = OnRefusal::Resume;
-  OnFailure failure = OnFailure::Resume;
+  OnFailure failure = OnFailure::Title;
   // The window stands out of sight behind a sub-window, and stays so until the answer and through
   // a reply, whose member shows it, leaves it or closes it: the tactics window enters the battle
   // from behind its party picker. A refusal or failure that resumes still brings it back.
@@ -84,7 +86,7 @@ bool IsRefusal(const Response<Reply>& response) {
 
 class RequestLife : public CallbackTarget {
  public:
-  // Of a flow that sends for no window: it is only busy, and a failure shows the popup.
+  // Of a flow that sends for no window: it is only busy; a failure is as its options say.
   RequestLife() = default;
   explicit RequestLife(WindowView& window) : window_(&window) {}
   RequestLife(const RequestLife&) = delete;

@@ -38,21 +38,24 @@ class BuildingWindowsTest : public support::Stage {
   }
 };
 
+// The knight hall's and the laboratory's show the server's message as a warning, in the engine's
+// message box, and the others in the info text.
 TEST_F(BuildingWindowsTest, ARefusedFirstReplyShowsItsMessageAndClosesTheWindow) {
   const struct {
     const char* method;
     std::function<void(BuildingWindowsTest&)> open;
+    bool warns = false;
   } kCases[] = {
       {"prison.list",
        [](auto& t) { t.template OpenWindow<CityWindowPrison>(CitySlot::Prison, Prison); }},
       {"building.knighthall",
-       [](auto& t) { t.template OpenWindow<CityWindowKnight>(CitySlot::KnightHall, Train); }},
+       [](auto& t) { t.template OpenWindow<CityWindowKnight>(CitySlot::KnightHall, Train); }, true},
       {"building.knighthall",
        [](auto& t) {
          t.template OpenWindow<CityWindowTokenVender>(CitySlot::KnightHall, TokenVender);
        }},
       {"research.index",
-       [](auto& t) { t.template OpenWindow<CityWindowLab>(CitySlot::Lab, BattleResearch); }},
+       [](auto& t) { t.template OpenWindow<CityWindowLab>(CitySlot::Lab, BattleResearch); }, true},
       {"building.elixir",
        [](auto& t) { t.template OpenWindow<CityWindowElixirExtractor>(CitySlot::Lab, Elixir); }},
       {"building.tradeshop",
@@ -62,9 +65,19 @@ TEST_F(BuildingWindowsTest, ARefusedFirstReplyShowsItsMessageAndClosesTheWindow)
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.method);
+    const size_t boxes = phone.message_boxes().size();
     server.Break(c.method, Fault::Refuse("Closed for the day."));
     c.open(*this);
-    player.Tap("Closed for the day.");
+    if (c.warns) {
+      player.Settle();
+      EXPECT_FALSE(player.Sees("Closed for the day."));
+      ASSERT_EQ(phone.message_boxes().size(), boxes + 1);
+      EXPECT_EQ(phone.message_boxes().back(),
+                support::Phone::MessageBox("Warning!", "Closed for the day."));
+    } else {
+      player.Tap("Closed for the day.");
+      EXPECT_EQ(phone.message_boxes().size(), boxes);
+    }
     player.WaitUntil("the window to close", [this] { return open_windows() == 0; });
     server.Mend();
   }

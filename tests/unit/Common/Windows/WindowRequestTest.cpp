@@ -12,6 +12,7 @@ namespace {
 
 using standins::Fault;
 
+const std::string kUnreachable = "The server could not be reached.";
 const std::string kToTitle = "Returning to the title screen.";
 
 // Asks for the warehouse's figures to open, and again at each tap of "Count" or Send. Its requests
@@ -99,6 +100,9 @@ constexpr AwaitOptions kStayHidden{.stay_hidden = true};
 constexpr AwaitOptions kRefusalCloses{.refusal = OnRefusal::Close};
 constexpr AwaitOptions kFailureCloses{.failure = OnFailure::Close};
 constexpr AwaitOptions kToTitleOption{.failure = OnFailure::Title};
+constexpr AwaitOptions kFailureResumes{.failure = OnFailure::Resume};
+constexpr AwaitOptions kOnlyRefusalCloses{.refusal = OnRefusal::Close,
+                                          .failure = OnFailure::Resume};
 using enum Answer;
 
 const Case kCases[] = {
@@ -125,16 +129,32 @@ const Case kCases[] = {
      .answer = Refusal,
      .member = LedgerWindow::Member::Response,
      .refusals = 1},
-    // A failure shows the standard popup first.
-    {.name = "FailedOpeningCloses",
+    // By default a failure is the request object's: its popup, and back to the title.
+    {.name = "FailureGoesToTheTitleByDefault", .options = {}, .answer = Failure, .title = true},
+    {.name = "FailedOpeningGoesToTheTitleByDefault",
      .options = {},
+     .answer = Failure,
+     .opened = false,
+     .title = true},
+    {.name = "FailureGoesToTheTitleWhateverTheRefusalDoes",
+     .options = kRefusalCloses,
+     .answer = Failure,
+     .title = true},
+    {.name = "FailureOfAHiddenWindowGoesToTheTitle",
+     .options = kStayHidden,
+     .answer = Failure,
+     .hidden = true,
+     .title = true},
+    // Otherwise it shows the network failure popup first.
+    {.name = "FailedOpeningCloses",
+     .options = kFailureResumes,
      .answer = Failure,
      .opened = false,
      .stays_open = false,
      .popup = true},
-    {.name = "FailureResumes", .options = {}, .answer = Failure, .popup = true},
+    {.name = "FailureResumes", .options = kFailureResumes, .answer = Failure, .popup = true},
     {.name = "FailureResumesWhatARefusalWouldClose",
-     .options = kRefusalCloses,
+     .options = kOnlyRefusalCloses,
      .answer = Failure,
      .popup = true},
     {.name = "FailureCloses",
@@ -143,7 +163,7 @@ const Case kCases[] = {
      .stays_open = false,
      .popup = true},
     {.name = "FailureBringsAHiddenWindowBack",
-     .options = {},
+     .options = kFailureResumes,
      .answer = Failure,
      .hidden = true,
      .popup = true},
@@ -193,6 +213,7 @@ TEST_P(WindowRequestTable, Settles) {
   EXPECT_EQ(player.Sees("Not today."), one.answer == Refusal);
   EXPECT_EQ(CustomPopupWin::IsExistSinglePopUp(), one.popup || one.title);
   if (one.title) {
+    EXPECT_TRUE(player.Sees(kUnreachable));
     EXPECT_TRUE(player.Sees(kToTitle));
     const auto ok = player.Find("OK");  // Not Tap, which would let the title scene run on.
     ASSERT_TRUE(ok);
@@ -299,17 +320,30 @@ TEST_F(WindowRequestTest, ARefusalMemberTakesTheRefusalOverAndTheReplyStillReach
   EXPECT_EQ(window.refusals, 1);
 }
 
-TEST_F(WindowRequestTest, AFlowOfNoWindowIsBusyAndShowsTheFailure) {
+TEST_F(WindowRequestTest, AFlowOfNoWindowThatResumesIsFreedAndShowsTheFailure) {
   SignIn();
   RequestLife life;
   server.Break("building.info", Fault::Fail());
-  const LedgerFlow flow(life);
+  const LedgerFlow flow(life, kFailureResumes);
   EXPECT_TRUE(life.busy());
   player.Settle();
   EXPECT_FALSE(life.busy());
   EXPECT_EQ(flow.replies, 0);
   EXPECT_TRUE(CustomPopupWin::IsExistSinglePopUp());
+  EXPECT_FALSE(player.Sees(kToTitle));
   player.Tap("OK");
+}
+
+TEST_F(WindowRequestTest, AFlowOfNoWindowStaysBusyOnItsWayToTheTitle) {
+  SignIn();
+  RequestLife life;
+  server.Break("building.info", Fault::Fail());
+  const LedgerFlow flow(life);
+  player.Settle();
+  EXPECT_TRUE(life.busy());  // So that nothing moves under the popup.
+  EXPECT_EQ(flow.replies, 0);
+  EXPECT_TRUE(player.Sees(kUnreachable));
+  EXPECT_TRUE(player.Sees(kToTitle));
 }
 
 }  // namespace
