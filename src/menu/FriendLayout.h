@@ -26,8 +26,7 @@ inline constexpr Frame kBoxBadge{61, 18};
 inline constexpr Point kBoxBadgeAt{54, -5};
 inline constexpr Point kBoxBadgeText{0, -14};
 inline constexpr TextStyle kBoxBadgeStyle{.size = 25, .align = Align::Center};
-// The referral tab's "new" mark stands at its left, inside the window, with the caption beside it.
-inline constexpr Point kNewBadge{-56, -24};
-inline constexpr CaptionStyle kBesideNewBadge{.size = 25, .offset = {16, 0}, .fit = {96, 40}};
+// The referral tab's "new" mark, on its upper right corner as the other tabs' alerts stand.
+inline constexpr Point kNewBadge{70, -30};
 
 }  // namespace friend_layout

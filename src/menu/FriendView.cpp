@@ -130,18 +130,14 @@ void FriendView::CreateTabInfo() {
   CommonBtnText& points =
       tabs_.Add(StringFormat(XeLocalizedString("FRIEND_TAB_3", text_table::kFriend),
                              boxes.towards_next, setting.sarvoth_point_pick),
-                {.size = 20, .offset = {-20, 0}, .fit = {104, 40}});
+                {.size = 20, .offset = {-25, -2}, .fit = {104, 40}});
   engine::Sprite* badge =
       SpriteAddSprite(points.GetSprite(), window_file(), kBoxBadge, kBoxBadgeAt, {.z = 5});
   SpriteAddText(badge, std::to_string(boxes.boxes), kBoxBadgeText, kBoxBadgeStyle);
   const std::string referral_caption =
       XeLocalizedString(social ? "FRIEND_TAB_4" : "FRIEND_TAB_4_1", text_table::kFriend);
-  if (!lord.alert.has_recommended_reward) {
-    tabs_.Add(referral_caption);
-    return;
-  }
-  CommonBtnText& referral = tabs_.Add(referral_caption, kBesideNewBadge);
-  CreateAlertNew(referral.GetSprite(), kNewBadge, 10);
+  CommonBtnText& referral = tabs_.Add(referral_caption);
+  if (lord.alert.has_recommended_reward) CreateAlertNew(referral.GetSprite(), kNewBadge, 10);
 }
 
 void FriendView::SetDesc() {

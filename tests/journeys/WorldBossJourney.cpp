@@ -47,11 +47,15 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   OpenWorldBoss();
   player.Screenshot("worldboss-boss");
   EXPECT_TRUE(player.Sees("Lv.45 Head"));
-  EXPECT_TRUE(player.Sees("4350000000")) << "hit points beyond 32 bits";
+  const auto hp_of = [&](int part) {
+    return server.account().State<WorldBossLair>().boss.parts.at(part).heroes.at(0).hp_64;
+  };
+  EXPECT_TRUE(player.Sees(std::to_string(hp_of(0)))) << "hit points beyond 32 bits";
   player.TapBeside("Boss part", "Wings");
   player.WaitFor("Lv.45 Wings");
   EXPECT_EQ(server.Count("worldboss.info"), 1) << "a part is chosen without asking";
-  EXPECT_TRUE(player.Sees("5100000000"));
+  const int64_t wings = hp_of(1);
+  EXPECT_TRUE(player.Sees(std::to_string(wings)));
 
   const MsgLord before = server.account().lord;
   player.Tap("Attack");
@@ -69,14 +73,16 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   EXPECT_EQ(Game().lord().food, before.food + 3000);
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
   // The result counts the part's hit points down from those the window showed.
-  player.WaitFor("4,680,000,000");
+  std::string left = std::to_string(wings - WorldBossLair::kBlow);
+  for (auto at = std::ssize(left) - 3; at > 0; at -= 3) left.insert(at, ",");
+  player.WaitFor(left);
   player.Tap("Close");
   player.WaitFor("Next attack in");
   player.Settle();
   player.Screenshot("worldboss-cool-time");
   EXPECT_EQ(server.Count("worldboss.info"), 2);
   EXPECT_TRUE(player.Sees("Lv.45 Wings")) << "the chosen part stays chosen";
-  EXPECT_TRUE(player.Sees("4680000000")) << "what the result left";
+  EXPECT_TRUE(player.Sees(std::to_string(wings - WorldBossLair::kBlow))) << "what the result left";
   EXPECT_FALSE(player.SeesExactly("All-out"));
 
   const int runes = server.account().lord.rune;
@@ -95,7 +101,7 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   player.WaitFor("Choose a part to attack");
   player.TapBeside("Boss part", "Wings");
   player.WaitFor("Lv.45 Wings");
-  EXPECT_TRUE(player.Sees("4680000000")) << "the next opening";
+  EXPECT_TRUE(player.Sees(std::to_string(wings - WorldBossLair::kBlow))) << "the next opening";
 }
 
 TEST_F(WorldBossJourney, TheRankingsPageOnAndShowThePlayersOwnPlace) {

@@ -31,7 +31,7 @@ MsgWorldBossPart MakePart(const char* id, const char* name, int level, int64_t h
   body.id = std::string("argoth-") + id;
   body.card_id = std::string("ARGOTH_") + id;  // Each part has a picture of its own.
   body.name = name;
-  body.hp_64 = hp;  // Its full hit points follow from what its hunters have dealt.
+  body.hp_64 = body.hp_max_64 = body.original_hp_64 = hp;  // Until its hunters strike.
   part.heroes.push_back(std::move(body));
   part.attack_rewards = {MakeReward("GOLD", 5000), MakeReward("FOOD", 3000)};
   part.clear_rewards = {MakeReward("RUNE", 20), MakeReward("ITEM", 1, "EXP_TOME")};
@@ -82,9 +82,10 @@ WorldBossLair::WorldBossLair(Account& account) : woke_at(account.now) {
   boss.level = 45;
   boss.expires_in = 5 * kHour;
   boss.life_time = 8 * kHour;
-  boss.parts = {MakePart("HEAD", "Head", boss.level, 4'350'000'000, 150),
-                MakePart("WING", "Wings", boss.level, 5'100'000'000, 120),
-                MakePart("BODY", "Body", boss.level, 6'000'000'000, 100)};
+  // Of the size that a world of hunters wears down over the boss's life.
+  boss.parts = {MakePart("HEAD", "Head", boss.level, 1'450'000'000'000, 150),
+                MakePart("WING", "Wings", boss.level, 1'700'000'000'000, 120),
+                MakePart("BODY", "Body", boss.level, 2'000'000'000'000, 100)};
   boss.all_out_count = boss.all_out_max = 3;
   // Every hunter's damage is the sum of his blows. The player leads the legion's count, Aldwyn,
   // three of whose blows were all-out on the head, its damage.
@@ -95,14 +96,15 @@ WorldBossLair::WorldBossLair(Account& account) : woke_at(account.now) {
   hunters.push_back({members.at(1), 22 * kBlow + 3 * kBlow * 150 / 100, 25});
   hunters.push_back({members.at(2), 7 * kBlow, 7});
   boss.headcount = static_cast<int>(hunters.size()) + 1;
-  // What the parts have lost is what their hunters have dealt, shared out among them.
+  // What the parts have lost of their full hit points is what their hunters have dealt, shared
+  // out among them.
   int64_t dealt = damage;
   for (const Hunter& hunter : hunters) dealt += hunter.damage;
   const auto parts = static_cast<int64_t>(boss.parts.size());
   for (MsgWorldBossPart& part : boss.parts) {
     MsgHero& body = part.heroes.at(0);
-    body.hp_max_64 = body.original_hp_64 =
-        body.hp_64 + dealt / parts + (&part == &boss.parts.back() ? dealt % parts : 0);
+    body.hp_64 = std::max<int64_t>(
+        body.hp_max_64 - dealt / parts - (&part == &boss.parts.back() ? dealt % parts : 0), 1);
   }
   rewards = {Titled("Hunter's share", "GOLD", 30000), Titled("Hunter's share", "FOOD", 20000)};
   damage_rewards = {Titled("Damage rank 37", "RUNE", 50)};

@@ -92,6 +92,17 @@ int PlaceOf(const std::vector<Row>& rows, const std::vector<Row>& around, const 
   return own->rank;
 }
 
+// What the hunters have dealt is a part of each part's full hit points, so that its gauges stand
+// neither empty nor full.
+TEST_F(BooksTest, TheWorldBossPartsKeepMostOfTheirFullHitPoints) {
+  for (const MsgWorldBossPart& part : Ask<MsgWorldbossInfoResponse>().world_boss.parts) {
+    const MsgHero& body = part.heroes.at(0);
+    EXPECT_EQ(body.original_hp_64, body.hp_max_64) << part.name;
+    EXPECT_GT(body.hp_64, body.hp_max_64 / 2) << part.name;
+    EXPECT_LT(body.hp_64, body.hp_max_64) << part.name;
+  }
+}
+
 TEST_F(BooksTest, TheWorldBossRankingsStandInOrderWithThePlayerAtTheWindowsPlace) {
   const auto rows_of = [](const auto& reply) {
     std::vector<Row> rows;
