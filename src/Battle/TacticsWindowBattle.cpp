@@ -119,8 +119,7 @@ Request TacticsWindow::_Party() const {
 // object's, back to the title.
 template <typename Reply>
 Receiver<Reply> TacticsWindow::_AwaitBattle(void (TacticsWindow::*on_reply)(const Reply&)) {
-  return Await(on_reply,
-               {.refusal = OnRefusal::Close, .failure = OnFailure::Title, .stay_hidden = true});
+  return Await(on_reply, {.refusal = OnRefusal::Close, .stay_hidden = true});
 }
 
 void TacticsWindow::NetInit() {
@@ -250,8 +249,7 @@ void TacticsWindow::SetBattleToCampHero() {
   }
   // As a battle's, but the window is in view.
   SvNetAPI::Create().land_dungeonboss(
-      request, Await(&TacticsWindow::OnSuccess_DungeonBossQuick,
-                     {.refusal = OnRefusal::Close, .failure = OnFailure::Title}));
+      request, Await(&TacticsWindow::OnSuccess_DungeonBossQuick, {.refusal = OnRefusal::Close}));
 }
 
 void TacticsWindow::OnSuccess_DungeonBossQuick(const MsgLandDungeonbossResponse& reply) {

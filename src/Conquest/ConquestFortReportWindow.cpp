@@ -90,7 +90,7 @@ constexpr CaptionStyle kToggleCaption{.size = 25, .color = palette::kBlack};
 
 // The fort's own request: a refusal closes the window; a failed transfer is the request object's,
 // back to the title.
-constexpr AwaitOptions kFortRequest{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kFortRequest{.refusal = OnRefusal::Close};
 
 bool BothLords(const MsgCtfBattle& fight) {
   return !fight.win_lord.id.empty() && !fight.lose_lord.id.empty();

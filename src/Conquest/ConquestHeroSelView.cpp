@@ -80,7 +80,7 @@ constexpr CaptionStyle kSortCaption{.size = 23};
 // What the picker's requests do when refused: the heroes' list and the party's own close the
 // window, as does a party refused on sending; a withdrawal refused leaves it as it was. A failed
 // transfer of any of them is the request object's, back to the title.
-constexpr AwaitOptions kOpening{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kOpening{.refusal = OnRefusal::Close};
 
 const char* TitleOf(HERO_CONQUEST_VIEW_TYPE type) {
   switch (type) {

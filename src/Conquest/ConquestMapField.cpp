@@ -113,17 +113,15 @@ void ConquestMapField::LoadField() {
 // ---- Requests ----
 
 void ConquestMapField::SendNet_Field() {
-  SvNetAPI::Create().legion_ctfinfo(life_.Await(this, &ConquestMapField::OnSuccess_Info,
-                                                &ConquestMapField::OnRefused,
-                                                {.failure = OnFailure::Title}));
+  SvNetAPI::Create().legion_ctfinfo(
+      life_.Await(this, &ConquestMapField::OnSuccess_Info, &ConquestMapField::OnRefused));
 }
 
 // Sent from whatever the map showed: the windows that the new record may outdate have gone.
 void ConquestMapField::SendNet_Refresh() {
   state_ = State::Idle;
-  SvNetAPI::Create().legion_ctfinfo(life_.Await(this, &ConquestMapField::OnSuccess_Refresh,
-                                                &ConquestMapField::OnRefused,
-                                                {.failure = OnFailure::Title}));
+  SvNetAPI::Create().legion_ctfinfo(
+      life_.Await(this, &ConquestMapField::OnSuccess_Refresh, &ConquestMapField::OnRefused));
 }
 
 void ConquestMapField::OnSuccess_Info(const MsgLegionCtfinfoResponse& reply) {

@@ -20,7 +20,7 @@ namespace {
 
 constexpr Size kLordTitleFit{500, 50};
 constexpr AwaitOptions kRefusalCloses{.refusal = OnRefusal::Close};
-constexpr AwaitOptions kLaterList{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kLaterList{.refusal = OnRefusal::Close};
 
 bool HasGrade(const MsgHero& hero, const std::vector<std::string>& grades) {
   return std::ranges::any_of(grades, [&](const std::string& grade) {

@@ -311,9 +311,8 @@ void ChaoscubeWindow::SendNet_Open(const MsgChaosCube& cube) {
   state_ = State::Idle;  // Where a refusal leaves the window.
   opened_id_ = cube.id;
   AnalysisUseRune("CHAOSCUBE", cube.usual_cost);
-  SvNetAPI::Create().item_chaoscube(
-      {.cube_id = cube.id, .is_discount = cube.is_discount},
-      Await(&ChaoscubeWindow::OnSuccess_Open, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().item_chaoscube({.cube_id = cube.id, .is_discount = cube.is_discount},
+                                    Await(&ChaoscubeWindow::OnSuccess_Open));
 }
 
 void ChaoscubeWindow::OnSuccess_Open(const MsgItemChaoscubeResponse& reply) {

@@ -42,10 +42,7 @@ using engine::Sprite;
 
 namespace {
 
-// The requests that have no failure of their own go back to the title when they fail; a refused
-// draw ends the shop.
-constexpr AwaitOptions kToTitle{.failure = OnFailure::Title};
-constexpr AwaitOptions kDraw{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kDraw{.refusal = OnRefusal::Close};
 // The shop's lists that cannot be had end it, after the popup of a failure.
 constexpr AwaitOptions kShopList{.refusal = OnRefusal::Close, .failure = OnFailure::Close};
 
@@ -628,8 +625,7 @@ void ItemView::OnSuccess_Equip(const MsgHeroPickResponse& reply) {
 void ItemView::SendNet_BuyPack(const MsgPackItem& package) {
   package_ = package;
   spent_runes_ = package.price;
-  SvNetAPI::Create().item_buypack({.type = package.type},
-                                  Await(&ItemView::OnSuccess_BuyPack, kToTitle));
+  SvNetAPI::Create().item_buypack({.type = package.type}, Await(&ItemView::OnSuccess_BuyPack));
 }
 
 void ItemView::OnSuccess_BuyPack(const MsgItemBuypackResponse& reply) {

@@ -35,9 +35,6 @@ using engine::Sprite;
 
 namespace {
 
-// A purchase's failed transfer goes back to the title.
-constexpr AwaitOptions kToTitle{.failure = OnFailure::Title};
-
 bool IsGuest() {
   const std::string& provider = Game().account.provider;
   return provider == FZ::TYPE_PROVIDER_GUEST || provider == "unknown";
@@ -238,7 +235,7 @@ void ItemView::SendNet_BuyChaos() {
   const bool runes = chaos_item_.cost.type_cost == g_api_constants.COST_RUNE;
   spent_runes_ = runes ? chaos_item_.cost.need_count : 0;
   SvNetAPI::Create().item_buychaos({.item_id = chaos_item_.id},
-                                   Await(&ItemView::OnSuccess_BuyChaos, kToTitle));
+                                   Await(&ItemView::OnSuccess_BuyChaos));
 }
 
 void ItemView::OnSuccess_BuyChaos(const MsgItemBuychaosResponse& reply) {
@@ -339,8 +336,7 @@ void ItemView::SetBuyRune(bool confirmed) {
 void ItemView::SendNet_BuyRune() {
   SvNetAPI::Create().item_checkbuy(
       {.cash_item_id = cash_->item.type},
-      Await(&ItemView::OnSuccess_BuyRuneStart,
-            {.refusal = OnRefusal::Close, .failure = OnFailure::Title}));
+      Await(&ItemView::OnSuccess_BuyRuneStart, {.refusal = OnRefusal::Close}));
 }
 
 void ItemView::OnSuccess_BuyRuneStart(const messages::None& /*reply*/) {
@@ -373,10 +369,9 @@ void ItemView::_AskStore() {
 void ItemView::OnSuccess_BuyRuneStep1() {
   if (cash_->daily) {
     SvNetAPI::Create().item_delivery(
-        Await(&ItemView::OnSuccess_BuyRuneStep2_Every, &ItemView::_Idle, kToTitle));
+        Await(&ItemView::OnSuccess_BuyRuneStep2_Every, &ItemView::_Idle));
   } else {
-    SvNetAPI::Create().item_delivery(
-        Await(&ItemView::OnSuccess_BuyRuneStep2, &ItemView::_Idle, kToTitle));
+    SvNetAPI::Create().item_delivery(Await(&ItemView::OnSuccess_BuyRuneStep2, &ItemView::_Idle));
     AnalysisPurchase(cash_->item.type, "KRW", static_cast<double>(cash_->item.price_krw_value));
   }
   AdXSaleEvent(cash_->product_id);

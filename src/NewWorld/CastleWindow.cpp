@@ -18,7 +18,7 @@
 namespace {
 
 // A refused page ends the window; a failed transfer is the request object's, back to the title.
-constexpr AwaitOptions kPageLoad{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kPageLoad{.refusal = OnRefusal::Close};
 
 // Of the common window file.
 constexpr Frame kWindow{114, 0};

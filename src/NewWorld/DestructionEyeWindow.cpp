@@ -91,10 +91,6 @@ constexpr TextStyle kHeader{.size = 21, .color = palette::kCream, .align = Align
 constexpr CaptionStyle kButtonCaption{.size = 25};
 constexpr Color kLostTint{100, 100, 100};
 
-// Each opening request shows a page that has nothing to show without it: a refusal ends the
-// window, and a failed transfer is the request object's.
-constexpr AwaitOptions kOpening{.failure = OnFailure::Title};
-
 }  // namespace
 
 DestructionEyeWindow::DestructionEyeWindow(engine::Node* parent, const WonderEventModel& event,
@@ -131,7 +127,7 @@ void DestructionEyeWindow::_PauseOwnLists(bool paused) {
 // ---- Requests ----
 
 void DestructionEyeWindow::SendNetIndex() {
-  SvNetAPI::Create().worldmap_wonderindex(Await(&DestructionEyeWindow::OnSuccessIndex, kOpening));
+  SvNetAPI::Create().worldmap_wonderindex(Await(&DestructionEyeWindow::OnSuccessIndex));
 }
 
 void DestructionEyeWindow::OnSuccessIndex(const MsgWorldmapWonderindexResponse& reply) {
@@ -142,7 +138,7 @@ void DestructionEyeWindow::OnSuccessIndex(const MsgWorldmapWonderindexResponse& 
 
 void DestructionEyeWindow::SendNetScore() {
   SvNetAPI::Create().worldmap_wonderscore({.event_id = event_.event_id()},
-                                          Await(&DestructionEyeWindow::OnSuccessScore, kOpening));
+                                          Await(&DestructionEyeWindow::OnSuccessScore));
 }
 
 void DestructionEyeWindow::OnSuccessScore(const MsgWorldmapWonderscoreResponse& reply) {

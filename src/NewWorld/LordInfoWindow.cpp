@@ -31,9 +31,6 @@ constexpr TextStyle kCaption{.size = 21, .color = palette::kGold};
 constexpr TextStyle kValue{.size = 21, .color = palette::kTan};
 constexpr CaptionStyle kBottomCaption{.size = 31, .color = palette::kBlack, .fit = {150, 60}};
 
-// A refusal leaves the sheet as it was; a failed transfer is the request object's.
-constexpr AwaitOptions kRequest{.failure = OnFailure::Title};
-
 // The legion is a name alone, so the rows below stand higher than in the palace, and leave room
 // for the stores.
 LordSheetOptions SheetOptions(int z) {
@@ -44,7 +41,6 @@ LordSheetOptions SheetOptions(int z) {
           .might_y = 440,
           .medals_to_spend_grouped = true,
           .card_face_without_hero = true,
-          .head_hero_request = kRequest,
           .sub_window_z = z};
 }
 
@@ -78,7 +74,7 @@ const MsgLord& LordInfoWindow::_Lord() const { return own_ ? Game().lord() : tar
 
 void LordInfoWindow::SendNetScout() {
   SvNetAPI::Create().worldmap_recon({.target_lord_id = target_id_},
-                                    Await(&LordInfoWindow::OnSuccess_Scouct, kRequest));
+                                    Await(&LordInfoWindow::OnSuccess_Scouct));
 }
 
 void LordInfoWindow::OnSuccess_Scouct(const MsgWorldmapReconResponse& reply) {

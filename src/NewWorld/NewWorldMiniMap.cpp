@@ -46,7 +46,7 @@ constexpr float kBuildingScale = 0.7f;
 // A building's picture stands on its own place, so that a tap on it goes there.
 constexpr Vec2 kBuildingAnchor{0.5f, 0.5f};
 // A refused overview ends the window; a failed one is the request object's, back to the title.
-constexpr AwaitOptions kOverview{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kOverview{.refusal = OnRefusal::Close};
 
 void Shine(engine::Sprite& sprite) {
   const engine::WeakPtr<engine::Sprite> weak(&sprite);

@@ -44,7 +44,6 @@ constexpr float kMenuMargin = 70;  // From a button's middle to the screen's edg
 constexpr int kMoveButtonAbove = 100;
 constexpr int kPartyPlaces = 5;
 constexpr int kHighestWindow = 30;
-constexpr AwaitOptions kStandard{.failure = OnFailure::Title};
 
 struct Layout {
   int layout;
@@ -290,9 +289,9 @@ void NewWorldTileLayer::_OpenInfo(const std::string& kind) {
 }
 
 void NewWorldTileLayer::SendNetScout() {
-  SvNetAPI::Create().worldmap_scout({.x = target_object_.x, .y = target_object_.y},
-                                    life_.Await(this, &NewWorldTileLayer::OnSuccessScout,
-                                                &NewWorldTileLayer::OnRefusedClear, kStandard));
+  SvNetAPI::Create().worldmap_scout(
+      {.x = target_object_.x, .y = target_object_.y},
+      life_.Await(this, &NewWorldTileLayer::OnSuccessScout, &NewWorldTileLayer::OnRefusedClear));
 }
 
 void NewWorldTileLayer::OnSuccessScout(const MsgWorldmapScoutResponse& reply) {
@@ -333,13 +332,13 @@ void NewWorldTileLayer::_SetBattleInvader(int morale) {
 void NewWorldTileLayer::SendTargetBattle(const HeroBattleSelView& picker) {
   _ClearBtnMenu();
   ChosenParty party = PartyOf(picker);
-  SvNetAPI::Create().worldmap_action({.x = target_object_.x,
-                                      .y = target_object_.y,
-                                      .action_id = action_id_,
-                                      .hero_ids = std::move(party.hero_ids),
-                                      .slot_ids = std::move(party.slot_ids)},
-                                     life_.Await(this, &NewWorldTileLayer::OnSuccessBattle,
-                                                 &NewWorldTileLayer::OnRefusedIdle, kStandard));
+  SvNetAPI::Create().worldmap_action(
+      {.x = target_object_.x,
+       .y = target_object_.y,
+       .action_id = action_id_,
+       .hero_ids = std::move(party.hero_ids),
+       .slot_ids = std::move(party.slot_ids)},
+      life_.Await(this, &NewWorldTileLayer::OnSuccessBattle, &NewWorldTileLayer::OnRefusedIdle));
 }
 
 void NewWorldTileLayer::OnSuccessBattle(const MsgWorldmapActionResponse& reply) {
@@ -358,7 +357,7 @@ void NewWorldTileLayer::SendTargetWonderBattle(const HeroBattleSelView& picker) 
        .hero_ids = std::move(party.hero_ids),
        .slot_ids = std::move(party.slot_ids)},
       life_.Await(this, &NewWorldTileLayer::OnSuccessWonderBattle,
-                  &NewWorldTileLayer::OnRefusedIdle, kStandard));
+                  &NewWorldTileLayer::OnRefusedIdle));
 }
 
 void NewWorldTileLayer::OnSuccessWonderBattle(const MsgWorldmapWonderattackResponse& reply) {
@@ -368,9 +367,9 @@ void NewWorldTileLayer::OnSuccessWonderBattle(const MsgWorldmapWonderattackRespo
 }
 
 void NewWorldTileLayer::SendEscape() {
-  SvNetAPI::Create().worldmap_retreat({.x = target_object_.x, .y = target_object_.y},
-                                      life_.Await(this, &NewWorldTileLayer::OnSuccessEscape,
-                                                  &NewWorldTileLayer::OnRefusedIdle, kStandard));
+  SvNetAPI::Create().worldmap_retreat(
+      {.x = target_object_.x, .y = target_object_.y},
+      life_.Await(this, &NewWorldTileLayer::OnSuccessEscape, &NewWorldTileLayer::OnRefusedIdle));
 }
 
 void NewWorldTileLayer::OnSuccessEscape(const MsgWorldmapRetreatResponse& reply) {
@@ -409,8 +408,8 @@ void NewWorldTileLayer::OnRefusedClear() {
 void NewWorldTileLayer::SendNetIndexWonder() {
   SvNetAPI::Create().worldmap_wonderdetail(
       {.event_id = wonder_event_->event_id(), .wonder_id = target_object_.type_object},
-      life_.Await(this, &NewWorldTileLayer::OnSuccessIndexWonder, &NewWorldTileLayer::OnRefusedIdle,
-                  kStandard));
+      life_.Await(this, &NewWorldTileLayer::OnSuccessIndexWonder,
+                  &NewWorldTileLayer::OnRefusedIdle));
 }
 
 void NewWorldTileLayer::OnSuccessIndexWonder(const MsgWorldmapWonderdetailResponse& reply) {
@@ -427,7 +426,7 @@ void NewWorldTileLayer::SendNetInvaderDetail() {
       {.event_id = wonder_event_ ? wonder_event_->event_id() : std::string(),
        .invader_id = target_object_.place_id},
       life_.Await(this, &NewWorldTileLayer::OnSuccessInvaderDetail,
-                  &NewWorldTileLayer::OnRefusedIdle, kStandard));
+                  &NewWorldTileLayer::OnRefusedIdle));
 }
 
 void NewWorldTileLayer::OnSuccessInvaderDetail(const MsgWorldmapInvaderdetailResponse& reply) {

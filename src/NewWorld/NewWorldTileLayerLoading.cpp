@@ -44,14 +44,12 @@ constexpr TextStyle kDevanText{
 constexpr float kFadeSeconds = 1;
 constexpr float kBannerSeconds = 2;
 constexpr float kTextSeconds = 2.5f;
-// Replies that the request object answers for when they fail: back to the title.
-constexpr AwaitOptions kStandard{.failure = OnFailure::Title};
 
 }  // namespace
 
 void NewWorldTileLayer::SendNetIndex() {
-  SvNetAPI::Create().worldmap_index(life_.Await(this, &NewWorldTileLayer::OnSuccessIndex,
-                                                &NewWorldTileLayer::OnRefusedIndex, kStandard));
+  SvNetAPI::Create().worldmap_index(
+      life_.Await(this, &NewWorldTileLayer::OnSuccessIndex, &NewWorldTileLayer::OnRefusedIndex));
 }
 
 void NewWorldTileLayer::OnSuccessIndex(const MsgWorldmapIndexResponse& reply) {
@@ -98,9 +96,9 @@ void NewWorldTileLayer::OnSuccessScan(const MsgWorldmapScanResponse& reply) {
 }
 
 void NewWorldTileLayer::SendNetFind() {
-  SvNetAPI::Create().worldmap_find({.target_lord_id = *find_target_},
-                                   life_.Await(this, &NewWorldTileLayer::OnSuccessFind,
-                                               &NewWorldTileLayer::OnRefusedIdle, kStandard));
+  SvNetAPI::Create().worldmap_find(
+      {.target_lord_id = *find_target_},
+      life_.Await(this, &NewWorldTileLayer::OnSuccessFind, &NewWorldTileLayer::OnRefusedIdle));
 }
 
 void NewWorldTileLayer::OnSuccessFind(const MsgWorldmapFindResponse& reply) {

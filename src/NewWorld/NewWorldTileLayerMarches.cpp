@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr AwaitOptions kStandard{.failure = OnFailure::Title};
-
 bool IsAt(const MsgWorldMapObject& object, const MsgWorldMapObject& home) {
   return object.x == home.x && object.y == home.y;
 }
@@ -77,10 +75,9 @@ void NewWorldTileLayer::CallbackWaitBarDetail(WorkWaitingBar& bar) {
 
 void NewWorldTileLayer::SendNetRecent() {
   const engine::Vec2 tile = map_->last_cull_tile();
-  SvNetAPI::Create().worldmap_recent(
-      {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
-      background_.Await(this, &NewWorldTileLayer::OnSuccessReset,
-                        &NewWorldTileLayer::OnRefusedUnchanged, kStandard));
+  SvNetAPI::Create().worldmap_recent({.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
+                                     background_.Await(this, &NewWorldTileLayer::OnSuccessReset,
+                                                       &NewWorldTileLayer::OnRefusedUnchanged));
 }
 
 void NewWorldTileLayer::OnSuccessReset(const MsgWorldmapRecentResponse& reply) {
@@ -102,7 +99,7 @@ void NewWorldTileLayer::SendNetBattleIndex() {
   SvNetAPI::Create().worldmap_recent(
       {.x = static_cast<int>(tile.x), .y = static_cast<int>(tile.y)},
       background_.Await(this, &NewWorldTileLayer::OnSuccesBattleReset,
-                        &NewWorldTileLayer::OnRefusedUnchanged, kStandard));
+                        &NewWorldTileLayer::OnRefusedUnchanged));
 }
 
 void NewWorldTileLayer::OnSuccesBattleReset(const MsgWorldmapRecentResponse& reply) {
@@ -119,7 +116,7 @@ void NewWorldTileLayer::OnSuccesBattleReset(const MsgWorldmapRecentResponse& rep
 void NewWorldTileLayer::SendNetQuickSpeed(const std::string& task_id) {
   SvNetAPI::Create().worldmap_quicken({.task_id = task_id},
                                       life_.Await(this, &NewWorldTileLayer::OnSuccessQuickSpeed,
-                                                  &NewWorldTileLayer::OnRefusedIdle, kStandard));
+                                                  &NewWorldTileLayer::OnRefusedIdle));
 }
 
 void NewWorldTileLayer::OnSuccessQuickSpeed(const MsgWorldmapQuickenResponse& reply) {
@@ -129,9 +126,9 @@ void NewWorldTileLayer::OnSuccessQuickSpeed(const MsgWorldmapQuickenResponse& re
 }
 
 void NewWorldTileLayer::SendNetBackHome(const std::string& task_id) {
-  SvNetAPI::Create().worldmap_recall({.task_id = task_id},
-                                     life_.Await(this, &NewWorldTileLayer::OnSuccessBackHome,
-                                                 &NewWorldTileLayer::OnRefusedIdle, kStandard));
+  SvNetAPI::Create().worldmap_recall(
+      {.task_id = task_id},
+      life_.Await(this, &NewWorldTileLayer::OnSuccessBackHome, &NewWorldTileLayer::OnRefusedIdle));
 }
 
 void NewWorldTileLayer::OnSuccessBackHome(const MsgWorldmapRecallResponse& reply) {

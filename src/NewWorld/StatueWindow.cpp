@@ -42,7 +42,7 @@ constexpr TextStyle kPoint{.size = 40, .align = Align::Center};
 
 // Both replies are needed to show anything: a refusal ends the window, a failed transfer is the
 // request object's.
-constexpr AwaitOptions kStatue{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kStatue{.refusal = OnRefusal::Close};
 
 }  // namespace
 

@@ -89,9 +89,6 @@ constexpr TextStyle kNoReward{
 constexpr CaptionStyle kTabCaption{.size = 25};
 constexpr CaptionStyle kOtherTabCaption{.size = 25, .color = palette::kGrey};
 
-// The score opens the window: a refusal ends it, and a failed transfer is the request object's.
-constexpr AwaitOptions kOpening{.failure = OnFailure::Title};
-
 int PanelHeight(std::size_t rewards) {
   return rewards <= kRewardsInSmall ? kSmallPanelHeight : kLargePanelHeight;
 }
@@ -125,7 +122,7 @@ void WonderRewardInfoWindow::_PauseOwnLists(bool paused) {
 
 void WonderRewardInfoWindow::SendNetScore() {
   SvNetAPI::Create().worldmap_wonderscore({.event_id = event_.event_id()},
-                                          Await(&WonderRewardInfoWindow::OnSuccessScore, kOpening));
+                                          Await(&WonderRewardInfoWindow::OnSuccessScore));
 }
 
 void WonderRewardInfoWindow::OnSuccessScore(const MsgWorldmapWonderscoreResponse& reply) {

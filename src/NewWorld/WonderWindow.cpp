@@ -71,7 +71,7 @@ constexpr TextStyle kShare{.size = 21, .color = palette::kBody, .align = Align::
 constexpr CaptionStyle kAttackCaption{.size = 31};
 
 // A refused refresh ends the window; a failed one is the request object's.
-constexpr AwaitOptions kRefresh{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kRefresh{.refusal = OnRefusal::Close};
 
 }  // namespace
 

@@ -361,8 +361,7 @@ bool SlotMachineSelView::_ContentIsAt(float scale) const {
 // back to the title.
 void SlotMachineSelView::SendNet_List() {
   SvNetAPI::Create().building_roulettelist(
-      requests_.Await(this, &SlotMachineSelView::OnSuccess_List, &SlotMachineSelView::_Close,
-                      {.failure = OnFailure::Title}));
+      requests_.Await(this, &SlotMachineSelView::OnSuccess_List, &SlotMachineSelView::_Close));
 }
 
 void SlotMachineSelView::OnSuccess_List(const MsgBuildingRoulettelistResponse& reply) {

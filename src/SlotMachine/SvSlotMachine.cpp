@@ -214,8 +214,7 @@ void SvSlotMachine::SendNet_Run() {
   jackpot_.reset();
   SvNetAPI::Create().building_roulette(
       {.roulette_id = machine_.id, .is_free_use = SlotMachineDataManager::Get()->free_spin()},
-      life_.Await(this, &SvSlotMachine::OnSuccess_Run, &SvSlotMachine::OnRefused_Run,
-                  {.failure = OnFailure::Title}));
+      life_.Await(this, &SvSlotMachine::OnSuccess_Run, &SvSlotMachine::OnRefused_Run));
 }
 
 // A refused spin closes the machine before the reels start; a failed one goes back to the title.

@@ -185,9 +185,8 @@ DungeonArea::~DungeonArea() {
 // A refused or failed list ends the dungeons, as a refused purchase does; a failed party is the
 // request object's, back to the title.
 void DungeonArea::NetInit_Area() {
-  SvNetAPI::Create().land_dungeon(life_.Await(this, &DungeonArea::OnSuccess_Area,
-                                              &DungeonArea::OnRefused_Leave,
-                                              {.failure = OnFailure::Title}));
+  SvNetAPI::Create().land_dungeon(
+      life_.Await(this, &DungeonArea::OnSuccess_Area, &DungeonArea::OnRefused_Leave));
 }
 
 void DungeonArea::OnRefused_Leave() { state_ = State::Failed; }
@@ -217,8 +216,7 @@ void DungeonArea::NetInit_Party(const std::vector<std::string>& hero_ids) {
   state_ = State::Idle;
   SvNetAPI::Create().land_dungeonparty(
       {.dungeon_id = dungeon->dungeon_id, .hero_ids = hero_ids},
-      life_.Await(this, &DungeonArea::OnSuccess_Party, &DungeonArea::OnRefused_Party,
-                  {.failure = OnFailure::Title}));
+      life_.Await(this, &DungeonArea::OnSuccess_Party, &DungeonArea::OnRefused_Party));
 }
 
 void DungeonArea::OnRefused_Party() { _BackToIdle(); }
@@ -257,8 +255,7 @@ void DungeonArea::NetInit_DungeonEntryPay() {
   state_ = State::Idle;
   SvNetAPI::Create().land_dungeonplayadd(
       {.dungeon_id = dungeon->dungeon_id},
-      life_.Await(this, &DungeonArea::OnSuccess_DungeonEntryPay, &DungeonArea::OnRefused_Leave,
-                  {.failure = OnFailure::Title}));
+      life_.Await(this, &DungeonArea::OnSuccess_DungeonEntryPay, &DungeonArea::OnRefused_Leave));
 }
 
 void DungeonArea::OnSuccess_DungeonEntryPay(const MsgLandDungeonplayaddResponse& reply) {

@@ -58,10 +58,6 @@ constexpr TextStyle kOtherName{
 constexpr TextStyle kRetryText{.size = 25, .align = Align::Center, .fit = {640, 40}};
 constexpr TextStyle kPrice{.size = 25, .align = Align::Left};
 
-// A failed transfer is the request object's, back to the title; a refusal leaves the chests as
-// they were, for another try.
-constexpr AwaitOptions kChestRequest{.failure = OnFailure::Title};
-
 int ChestX(int index) { return kScreenWidth / 2 - kChestSpacing + kChestSpacing * index; }
 
 engine::RefPtr<engine::Layer> NewLayer(engine::Node* parent, int z) {
@@ -234,21 +230,18 @@ int DungeonBonusWindow::ProcLogic() {
 }
 
 void DungeonBonusWindow::SendNet_Choice(int chest) {
-  SvNetAPI::Create().land_dungeonchoice(
-      {.dungeon_id = dungeon_.dungeon_id, .reward_index = chest},
-      life_.Await(this, &DungeonBonusWindow::OnSuccess_Choice, kChestRequest));
+  SvNetAPI::Create().land_dungeonchoice({.dungeon_id = dungeon_.dungeon_id, .reward_index = chest},
+                                        life_.Await(this, &DungeonBonusWindow::OnSuccess_Choice));
 }
 
 void DungeonBonusWindow::SendNet_Reward() {
-  SvNetAPI::Create().land_dungeonreceive(
-      {.dungeon_id = dungeon_.dungeon_id},
-      life_.Await(this, &DungeonBonusWindow::OnSuccess_Reward, kChestRequest));
+  SvNetAPI::Create().land_dungeonreceive({.dungeon_id = dungeon_.dungeon_id},
+                                         life_.Await(this, &DungeonBonusWindow::OnSuccess_Reward));
 }
 
 void DungeonBonusWindow::SendNet_Retry() {
-  SvNetAPI::Create().land_dungeonretry(
-      {.dungeon_id = dungeon_.dungeon_id},
-      life_.Await(this, &DungeonBonusWindow::OnSuccess_Retry, kChestRequest));
+  SvNetAPI::Create().land_dungeonretry({.dungeon_id = dungeon_.dungeon_id},
+                                       life_.Await(this, &DungeonBonusWindow::OnSuccess_Retry));
 }
 
 void DungeonBonusWindow::OnSuccess_Choice(const MsgLandDungeonchoiceResponse& reply) {

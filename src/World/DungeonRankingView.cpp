@@ -54,7 +54,7 @@ constexpr Color kToggleColor{19, 65, 71};
 
 // A refused ranking closes the window; a failed transfer is the request object's, back to the
 // title.
-constexpr AwaitOptions kRanking{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kRanking{.refusal = OnRefusal::Close};
 
 }  // namespace
 

@@ -22,10 +22,6 @@ constexpr Color kToggleColor{19, 65, 71};
 
 constexpr const char* kTabs[] = {"WORLDBOSS_RANK_TAB2", "WORLDBOSS_RANK_TAB3"};
 
-// A refused first list closes the window before it has opened; a later one leaves the tab shown.
-// A failed transfer is the request object's.
-constexpr AwaitOptions kRanking{.failure = OnFailure::Title};
-
 }  // namespace
 
 WorldBossLegionRankWindow::WorldBossLegionRankWindow(engine::Node* parent,
@@ -89,7 +85,7 @@ void WorldBossLegionRankWindow::SendNet(Tab tab) {
   SvNetAPI::Create().ranking_worldbosslegion(
       {.type_ranking =
            tab == Tab::Damage ? g_api_constants.RANKING_DAMAGE : g_api_constants.RANKING_COUNT},
-      Await(&WorldBossLegionRankWindow::OnSuccess_Ranking, kRanking));
+      Await(&WorldBossLegionRankWindow::OnSuccess_Ranking));
 }
 
 void WorldBossLegionRankWindow::OnSuccess_Ranking(const MsgRankingWorldbosslegionResponse& reply) {

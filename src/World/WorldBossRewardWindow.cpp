@@ -58,10 +58,6 @@ constexpr const char* kTabs[] = {"WORLDBOSS_RANK_TAB1", "WORLDBOSS_RANK_TAB2",
                                  "WORLDBOSS_RANK_TAB3"};
 enum SheetAction { kLegionRank = 1 };
 
-// Only the ranking gets through; a refused page leaves the one shown, and a failed transfer is the
-// request object's.
-constexpr AwaitOptions kRanking{.failure = OnFailure::Title};
-
 std::string BossText(std::string_view key) {
   return XeLocalizedString(key, text_table::kWorldBoss);
 }
@@ -262,7 +258,7 @@ void WorldBossRewardWindow::SendNet_Ranking(Page page, bool own_rank, int start_
        .page_size = kPageSize,
        .type_ranking =
            page == Page::Damage ? g_api_constants.RANKING_DAMAGE : g_api_constants.RANKING_COUNT},
-      Await(&WorldBossRewardWindow::OnSuccess_Ranking, kRanking));
+      Await(&WorldBossRewardWindow::OnSuccess_Ranking));
 }
 
 // The boss before has no place for a lord who did not fight it: the page stays as it was, out of

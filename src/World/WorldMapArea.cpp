@@ -162,8 +162,7 @@ void WorldMapArea::NetInit_Area() {
   // A refused or failed list ends the view, and the lands come back.
   SvNetAPI::Create().land_area(
       {.area_id = area->area_id},
-      life_.Await(this, &WorldMapArea::OnSuccess_Area, &WorldMapArea::OnRefused,
-                  {.failure = OnFailure::Title}));
+      life_.Await(this, &WorldMapArea::OnSuccess_Area, &WorldMapArea::OnRefused));
 }
 
 void WorldMapArea::OnRefused() { state_ = State::Failed; }
@@ -436,8 +435,7 @@ void WorldMapArea::NetInit_Party(const std::vector<std::string>& hero_ids,
   request.hero_ids = hero_ids;
   request.support_lord_id = supporter_lord_id;
   SvNetAPI::Create().land_setparty(
-      request, life_.Await(this, &WorldMapArea::OnSuccess_Party, &WorldMapArea::OnRefused,
-                           {.failure = OnFailure::Title}));
+      request, life_.Await(this, &WorldMapArea::OnSuccess_Party, &WorldMapArea::OnRefused));
 }
 
 void WorldMapArea::OnSuccess_Party(const MsgLandSetpartyResponse& reply) {

@@ -10,13 +10,7 @@
 #include "World/WorldMenuBar.h"
 #include "platform-bridge/Analytics.h"
 
-namespace {
-
-// A refused entry, list or proceeding ends the view, whose owner then shows its list again; a
-// failed transfer of any of them is the request object's, back to the title.
-constexpr AwaitOptions kLeaveOnRefusal{.failure = OnFailure::Title};
-
-}  // namespace
+namespace {}  // namespace
 
 void WorldMapField::SendNet_InfoStart() {
   if (is_dungeon()) {
@@ -33,12 +27,11 @@ void WorldMapField::SendNet_Spawns() {
   if (is_dungeon()) {
     SvNetAPI::Create().land_dungeonspawns(
         {.dungeon_id = floor_.dungeon_id},
-        life_.Await(this, &WorldMapField::OnSuccess_Dungeon, &WorldMapField::OnRefused_Leave,
-                    kLeaveOnRefusal));
+        life_.Await(this, &WorldMapField::OnSuccess_Dungeon, &WorldMapField::OnRefused_Leave));
   } else {
-    SvNetAPI::Create().land_spawns({.field_id = field_.field_id},
-                                   life_.Await(this, &WorldMapField::OnSuccess_Field,
-                                               &WorldMapField::OnRefused_Leave, kLeaveOnRefusal));
+    SvNetAPI::Create().land_spawns(
+        {.field_id = field_.field_id},
+        life_.Await(this, &WorldMapField::OnSuccess_Field, &WorldMapField::OnRefused_Leave));
   }
 }
 
@@ -49,20 +42,19 @@ void WorldMapField::SendNet_Info() {
     SvNetAPI::Create().land_dungeonproceed(
         {.dungeon_id = floor_.dungeon_id},
         life_.Await(this, &WorldMapField::OnSuccess_Refresh_Dungeon,
-                    &WorldMapField::OnRefused_Leave, kLeaveOnRefusal));
+                    &WorldMapField::OnRefused_Leave));
   } else {
     SvNetAPI::Create().land_fieldproceed(
         {.field_id = field_.field_id},
-        life_.Await(this, &WorldMapField::OnSuccess_Refresh, &WorldMapField::OnRefused_Leave,
-                    kLeaveOnRefusal));
+        life_.Await(this, &WorldMapField::OnSuccess_Refresh, &WorldMapField::OnRefused_Leave));
   }
 }
 
 void WorldMapField::SendNet_Refresh() {
   state_ = State::Idle;
-  SvNetAPI::Create().land_refresh({.field_id = field_.field_id},
-                                  life_.Await(this, &WorldMapField::OnSuccess_RefreshGold,
-                                              &WorldMapField::OnRefused_Leave, kLeaveOnRefusal));
+  SvNetAPI::Create().land_refresh(
+      {.field_id = field_.field_id},
+      life_.Await(this, &WorldMapField::OnSuccess_RefreshGold, &WorldMapField::OnRefused_Leave));
 }
 
 // A refused skip leaves the floor as it was.
@@ -70,8 +62,7 @@ void WorldMapField::SendNet_Skip() {
   state_ = State::Idle;
   SvNetAPI::Create().land_dungeonskip(
       {.dungeon_id = floor_.dungeon_id},
-      life_.Await(this, &WorldMapField::OnSuccess_Skip, &WorldMapField::OnRefused_Skip,
-                  {.failure = OnFailure::Title}));
+      life_.Await(this, &WorldMapField::OnSuccess_Skip, &WorldMapField::OnRefused_Skip));
 }
 
 // The hero that explores: the one just picked, else the strongest of the party on this place.

@@ -75,8 +75,7 @@ ChampsHighlight::~ChampsHighlight() = default;
 // object's, back to the title.
 void ChampsHighlight::SendNet_List() {
   SvNetAPI::Create().champs_replaylist(
-      Await(&ChampsHighlight::OnSuccess_List,
-            {.refusal = OnRefusal::Close, .failure = OnFailure::Title}));
+      Await(&ChampsHighlight::OnSuccess_List, {.refusal = OnRefusal::Close}));
 }
 
 void ChampsHighlight::OnSuccess_List(const MsgChampsReplaylistResponse& reply) {

@@ -78,8 +78,7 @@ ChampsReplayWindow::~ChampsReplayWindow() = default;
 void ChampsReplayWindow::SendNet_Replay() {
   SvNetAPI::Create().champs_replay(
       {.replay_id = entry_.replay_id},
-      Await(&ChampsReplayWindow::OnSuccess_Replay,
-            {.refusal = OnRefusal::Close, .failure = OnFailure::Title}));
+      Await(&ChampsReplayWindow::OnSuccess_Replay, {.refusal = OnRefusal::Close}));
 }
 
 void ChampsReplayWindow::OnSuccess_Replay(const MsgChampsReplayResponse& reply) {

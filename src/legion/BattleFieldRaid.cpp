@@ -302,7 +302,7 @@ void BattleFieldView::ProcBtnRaid(const ScrollList::Click& click) {
 void BattleFieldView::SendNet_RaidRefresh(bool all_out) {
   all_out_ = all_out;
   previous_status_ = status_raid_;
-  SvNetAPI::Create().legion_raidinfo(Await(&BattleFieldView::OnSuccess_RaidRefresh, kOnPage));
+  SvNetAPI::Create().legion_raidinfo(Await(&BattleFieldView::OnSuccess_RaidRefresh));
 }
 
 void BattleFieldView::OnSuccess_RaidRefresh(const MsgLegionRaidinfoResponse& reply) {
@@ -332,7 +332,7 @@ void BattleFieldView::SendNet_Raid(int need_morale) {
 }
 
 void BattleFieldView::SendNet_RaidComplete() {
-  SvNetAPI::Create().legion_raidreward(Await(&BattleFieldView::OnSuccess_Reward, kOnPage));
+  SvNetAPI::Create().legion_raidreward(Await(&BattleFieldView::OnSuccess_Reward));
 }
 
 void BattleFieldView::OnSuccess_Reward(const MsgLegionRaidrewardResponse& reply) {

@@ -99,8 +99,7 @@ class BattleFieldView : public WindowView {
 
   // A failed transfer of any of the hub's requests is the request object's, back to the title.
   // A refused loading of a page closes the hub; any other refusal leaves it as it was.
-  static constexpr AwaitOptions kLoading{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
-  static constexpr AwaitOptions kOnPage{.failure = OnFailure::Title};
+  static constexpr AwaitOptions kLoading{.refusal = OnRefusal::Close};
 
   // Loading a mode.
   void SendNet();

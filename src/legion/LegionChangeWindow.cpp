@@ -17,7 +17,7 @@ constexpr Frame kWindow{13, 4};
 constexpr char kTicket[] = "ITEM024";
 // A refusal of either request ends the window; a failed transfer is the request object's, back to
 // the title.
-constexpr AwaitOptions kEnds{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kEnds{.refusal = OnRefusal::Close};
 
 // From the frame's top-left corner.
 constexpr Point kWait{68, 140};

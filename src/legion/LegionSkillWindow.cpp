@@ -115,7 +115,7 @@ constexpr const char* kPageCaptions[kPassivePages] = {"ABUNDANCE", "LEGION_BATTL
 // The skills that open the window: a refusal ends it before it shows. The shop and the ranking
 // return to the window when refused. A failed transfer of any of them is the request object's,
 // back to the title.
-constexpr AwaitOptions kSkills{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kSkills{.refusal = OnRefusal::Close};
 
 std::string Legion(std::string_view key) { return XeLocalizedString(key, text_table::kLegion); }
 

@@ -85,8 +85,7 @@ constexpr TextStyle kRemain{.size = 21, .color = palette::kPurple, .align = Alig
 
 // A failed transfer is the request object's, back to the title. A refused list closes the window;
 // a refused attack or reconnaissance leaves it as it was.
-constexpr AwaitOptions kList{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
-constexpr AwaitOptions kAct{.failure = OnFailure::Title};
+constexpr AwaitOptions kList{.refusal = OnRefusal::Close};
 
 const MsgLegionMember& MemberOf(const MsgOppLegionMember& target) { return target.legion_member; }
 
@@ -365,7 +364,7 @@ void LegionTargetView::_OnRecon(int row) {
 
 void LegionTargetView::SendNet_fortress() {
   if (_AskForMorale(fortress_.need_morale)) return;
-  SvNetAPI::Create().legion_fortress(Await(&LegionTargetView::OnSuccess_fortress, kAct));
+  SvNetAPI::Create().legion_fortress(Await(&LegionTargetView::OnSuccess_fortress));
 }
 
 void LegionTargetView::OnSuccess_fortress(const MsgLegionFortressResponse& reply) {
@@ -378,7 +377,7 @@ void LegionTargetView::OnSuccess_fortress(const MsgLegionFortressResponse& reply
 void LegionTargetView::SendNet_pvp(int row) {
   selected_ = row;
   SvNetAPI::Create().legion_scout({.target_id = MemberOf(targets_[row]).id},
-                                  Await(&LegionTargetView::OnSuccess_pvp, kAct));
+                                  Await(&LegionTargetView::OnSuccess_pvp));
 }
 
 void LegionTargetView::OnSuccess_pvp(const MsgLegionScoutResponse& reply) {
@@ -398,7 +397,7 @@ void LegionTargetView::_OpenPvpTactics(const MsgLegionScoutResponse& scout) {
 void LegionTargetView::SendNet_scout(int row) {
   selected_ = row;
   SvNetAPI::Create().legion_recon({.target_id = MemberOf(targets_[row]).id},
-                                  Await(&LegionTargetView::OnSuccess_scout, kAct));
+                                  Await(&LegionTargetView::OnSuccess_scout));
 }
 
 void LegionTargetView::OnSuccess_scout(const MsgLegionReconResponse& reply) {

@@ -237,13 +237,11 @@ void LegionView::CreateTabInfo() {
 void LegionView::SendNet(Tab tab) {
   switch (tab) {
     case Tab::MyLegion:
-      return SvNetAPI::Create().legion_mylegion(
-          Await(&LegionView::OnSuccess_SendInfo, kLegionCall));
+      return SvNetAPI::Create().legion_mylegion(Await(&LegionView::OnSuccess_SendInfo));
     case Tab::List: return SendNet_Recommend();
     case Tab::Applicants:
       if (PlayerManages()) {
-        return SvNetAPI::Create().legion_applylist(
-            Await(&LegionView::OnSuccess_SendApplyList, kLegionCall));
+        return SvNetAPI::Create().legion_applylist(Await(&LegionView::OnSuccess_SendApplyList));
       }
       ShowTab(tab);
       form_.Clear();
@@ -368,8 +366,7 @@ void LegionView::_PollOwnPage() {
       state_ = State::Skills;
       return;
     case kAllianceAction:
-      return SvNetAPI::Create().legion_alliencemeeting(
-          Await(&LegionView::OnSuccess_Allience, kLegionCall));
+      return SvNetAPI::Create().legion_alliencemeeting(Await(&LegionView::OnSuccess_Allience));
     case kAdminAction: return OpenAdmin(click->row - 1);
   }
 }
@@ -454,7 +451,7 @@ void LegionView::SendNet_AutoJoin() {
                                   .emblem2 = legion.emblem2,
                                   .emblem3 = legion.emblem3,
                                   .auto_join = !legion.auto_join},
-                                 Await(&LegionView::OnSuccess_SendAutoJoin, kLegionCall));
+                                 Await(&LegionView::OnSuccess_SendAutoJoin));
 }
 
 void LegionView::OnSuccess_SendAutoJoin(const MsgLegionEditResponse& reply) {
@@ -471,12 +468,12 @@ void LegionView::OnSuccess_SendApplyList(const MsgLegionApplylistResponse& reply
 
 void LegionView::SendNetApplyOk() {
   SvNetAPI::Create().legion_accept({.apply_lord_id = applicants_[chosen_row_].id},
-                                   Await(&LegionView::OnSuccess_SendAccept, kLegionCall));
+                                   Await(&LegionView::OnSuccess_SendAccept));
 }
 
 void LegionView::SendNetRejectOk() {
   SvNetAPI::Create().legion_reject({.apply_lord_id = applicants_[chosen_row_].id},
-                                   Await(&LegionView::OnSuccess_SendReject, kLegionCall));
+                                   Await(&LegionView::OnSuccess_SendReject));
 }
 
 void LegionView::OnSuccess_SendAccept(const MsgLegionAcceptResponse& reply) {

@@ -265,7 +265,7 @@ void LegionView::SendNetCreateFamily(bool edit) {
                                     .emblem2 = form_.emblem_background,
                                     .emblem3 = form_.emblem_mark,
                                     .auto_join = form_.auto_join},
-                                   Await(&LegionView::OnSuccess_SendEdit, kLegionCall));
+                                   Await(&LegionView::OnSuccess_SendEdit));
     return;
   }
   SvNetAPI::Create().legion_create({.name = form_.name,
@@ -274,7 +274,7 @@ void LegionView::SendNetCreateFamily(bool edit) {
                                     .emblem2 = form_.emblem_background,
                                     .emblem3 = form_.emblem_mark,
                                     .auto_join = form_.auto_join},
-                                   Await(&LegionView::OnSuccess_SendCreate, kLegionCall));
+                                   Await(&LegionView::OnSuccess_SendCreate));
 }
 
 void LegionView::OnSuccess_SendCreate(const MsgLegionCreateResponse& reply) {

@@ -7,11 +7,6 @@
 
 namespace legion_view {
 
-// No request of the view handles a failed call of its own: that is the request object's, its
-// popup and the way back to the title. A refusal leaves the view where it was, and closes it when
-// it had not yet opened.
-inline constexpr AwaitOptions kLegionCall{.failure = OnFailure::Title};
-
 // Of the common window file.
 inline constexpr Frame kWindowFrame{46, 0};
 inline constexpr Frame kApplyHeader{16, 9};

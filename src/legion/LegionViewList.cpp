@@ -210,24 +210,22 @@ void LegionView::_PollConfirmation() {
 
 void LegionView::SendNet_Recommend() {
   keyword_.clear();
-  SvNetAPI::Create().legion_recommend(Await(&LegionView::OnSuccess_SendRecommend, kLegionCall));
+  SvNetAPI::Create().legion_recommend(Await(&LegionView::OnSuccess_SendRecommend));
 }
 
 void LegionView::SendNetSearchFamily(const std::string& keyword) {
   keyword_ = keyword;
-  SvNetAPI::Create().legion_search({.keyword = keyword},
-                                   Await(&LegionView::OnSuccess_SendSearch, kLegionCall));
+  SvNetAPI::Create().legion_search({.keyword = keyword}, Await(&LegionView::OnSuccess_SendSearch));
 }
 
 void LegionView::SendNetApplyFamily(const LegionModel& legion) {
   if (legion.legion.auto_join) refresh_after_popup_ = true;
   SvNetAPI::Create().legion_apply({.legion_id = legion.legion.id},
-                                  Await(&LegionView::OnSuccess_SendApply, kLegionCall));
+                                  Await(&LegionView::OnSuccess_SendApply));
 }
 
 void LegionView::SendNetExitFamily() {
-  SvNetAPI::Create().legion_leave({.to_auto_join = false},
-                                  Await(&LegionView::OnSuccess_SendLeave, kLegionCall));
+  SvNetAPI::Create().legion_leave({.to_auto_join = false}, Await(&LegionView::OnSuccess_SendLeave));
 }
 
 void LegionView::SetLegionList(const std::vector<MsgLegion>& legions) {

@@ -33,9 +33,6 @@ constexpr int kCardOffset = 102;
 constexpr TextStyle kRankLabel{
     .size = 21, .color = palette::kOrange, .align = Align::Center, .fit = {90, 40}};
 
-// A refused list closes the window; a failed transfer is the request object's, back to the title.
-constexpr AwaitOptions kList{.failure = OnFailure::Title};
-
 constexpr const char* kRankTexts[] = {"LEGION_LEADER", "LEGION_MEMBER", "LEGION_VICELEADER"};
 
 }  // namespace
@@ -71,9 +68,9 @@ void MemberWindow::InitView() {
 
 void MemberWindow::SendNet_Info() {
   if (own_) {
-    SvNetAPI::Create().legion_mylegionmember(Await(&MemberWindow::OnSuccess_Own, kList));
+    SvNetAPI::Create().legion_mylegionmember(Await(&MemberWindow::OnSuccess_Own));
   } else {
-    SvNetAPI::Create().legion_opplegionmember(Await(&MemberWindow::OnSuccess_Opposing, kList));
+    SvNetAPI::Create().legion_opplegionmember(Await(&MemberWindow::OnSuccess_Opposing));
   }
 }
 

@@ -36,9 +36,6 @@ constexpr TextStyle kHeading{.size = 25, .color = palette::kOrange};
 constexpr TextStyle kPrerequisite{.size = 23, .fit = {290, 42}};
 constexpr TextStyle kPermission{.size = 25, .align = Align::Center, .fit = {260, 45}};
 
-// A failed call is the request object's; a refused one leaves the window as it was.
-constexpr AwaitOptions kSkillUp{.failure = OnFailure::Title};
-
 std::string Legion(std::string_view key) { return XeLocalizedString(key, text_table::kLegion); }
 
 }  // namespace
@@ -112,7 +109,7 @@ int PassiveSkillUseWindow::ProcLogic() {
 
 void PassiveSkillUseWindow::SendNet_UseSkill() {
   SvNetAPI::Create().legion_skillup({.skill_id = skill_._id},
-                                    Await(&PassiveSkillUseWindow::OnSuccess_SkillUp, kSkillUp));
+                                    Await(&PassiveSkillUseWindow::OnSuccess_SkillUp));
 }
 
 void PassiveSkillUseWindow::OnSuccess_SkillUp(const MsgLegionSkillupResponse& reply) {

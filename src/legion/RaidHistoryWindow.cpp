@@ -37,10 +37,6 @@ constexpr Frame kAllOutAttack{0, 10};
 constexpr Frame kDigits{27, 0};
 constexpr int kResultRow = 49;  // Won, lost, any other end.
 
-// A refused replay leaves the log as it was; a failed transfer is the request object's, back to
-// the title.
-constexpr AwaitOptions kReplay{.failure = OnFailure::Title};
-
 constexpr int kHeadHeight = 280;
 constexpr int kLineHeight = 140;
 constexpr int kShareWidth = 272;
@@ -211,7 +207,7 @@ void RaidHistoryWindow::SendNet_Replay(int line) {
   Game().handover.replay_viewpoint = entry.name;
   if (entry.link_id.empty()) return CreateWarningWindow(XeLocalizedString("NO_HISTORY"));
   SvNetAPI::Create().report_replaybattle({.link_id = entry.link_id},
-                                         Await(&RaidHistoryWindow::OnSuccess_Replay, kReplay));
+                                         Await(&RaidHistoryWindow::OnSuccess_Replay));
 }
 
 void RaidHistoryWindow::OnSuccess_Replay(const MsgReportReplaybattleResponse& reply) {

@@ -195,8 +195,7 @@ void BattleResultView::_PollRetarget() {
 // A refusal of either leaves the window as it was; a failure is the request object's, back to the
 // title.
 void BattleResultView::SendNet_Share() {
-  SvNetAPI::Create().chat_tlshare(
-      MakeShareRequest(), Await(&BattleResultView::OnSuccess_Share, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().chat_tlshare(MakeShareRequest(), Await(&BattleResultView::OnSuccess_Share));
 }
 
 void BattleResultView::OnSuccess_Share(const messages::None& /*reply*/) {
@@ -204,8 +203,7 @@ void BattleResultView::OnSuccess_Share(const messages::None& /*reply*/) {
 }
 
 void BattleResultView::SendNet_Designate() {
-  SvNetAPI::Create().arena_designate(
-      Await(&BattleResultView::OnSuccess_Designate, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().arena_designate(Await(&BattleResultView::OnSuccess_Designate));
 }
 
 void BattleResultView::OnSuccess_Designate(const MsgArenaDesignateResponse& reply) {

@@ -79,8 +79,7 @@ int BattleTextView::ProcLogic() {
 
 // A failure is the request object's, back to the title.
 void BattleTextView::SendNet_Share() {
-  SvNetAPI::Create().chat_tlshare(
-      MakeShareRequest(), Await(&BattleTextView::OnSuccess_Share, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().chat_tlshare(MakeShareRequest(), Await(&BattleTextView::OnSuccess_Share));
 }
 
 void BattleTextView::OnSuccess_Share(const messages::None& /*reply*/) { share_->SetVisible(false); }
