@@ -42,6 +42,7 @@ constexpr Point kCursorAt{6, 5};
 constexpr Point kHeader{40, 100};
 constexpr Point kSiegeCount{660, 100};
 constexpr Point kTotals{40, 318};
+constexpr int kStripRunOn = 500;  // The strip scrolls on this far past its last card.
 constexpr int kTotalsPitch = 320;
 constexpr int kSortY = 385;
 constexpr int kSortButtonsX[] = {170, 340, 530};
@@ -119,10 +120,13 @@ void ConquestHeroSelView::OnSuccess_Heroes(const MsgHeroIndexResponse& reply) {
   SvPacketAdapter::ConvertPacket(reply, false);
   for (HeroModel& hero : Game().heroes()) candidates_.push_back(&hero);
   CreateViewBase();
-  strip_ = std::make_unique<PartyStrip>(
-      content(), frame(),
-      PartyStrip::Layout{.band_top = kStripTop, .places = kSlots, .builds_all_at_once = true},
-      candidates_, places_.slots(), static_cast<PartyStrip::Owner&>(*this));
+  strip_ = std::make_unique<PartyStrip>(content(), frame(),
+                                        PartyStrip::Layout{.band_top = kStripTop,
+                                                           .places = kSlots,
+                                                           .builds_all_at_once = true,
+                                                           .run_on = kStripRunOn},
+                                        candidates_, places_.slots(),
+                                        static_cast<PartyStrip::Owner&>(*this));
   SortConquestHeroes(candidates_, false);
   strip_->Build();
   SetRecommend();
@@ -218,13 +222,12 @@ void ConquestHeroSelView::_ShowSlots(std::optional<int> entering) {
   SetBattleInfo();
 }
 
-// The totals of the party as it stands; OK only once it has a hero.
+// The totals of the party as it stands; when choosing, OK only once it has a hero.
 void ConquestHeroSelView::SetBattleInfo() {
-  if (!picks()) return;
   const PartyTotals totals = TotalsOf(places_.slots());
   totals_ = content()->AddChild(engine::MakeRef<engine::Node>(), 6);
   WritePartyTotals(totals_.get(), totals, frame().corner() + kTotals, kTotalsPitch, kTotalsText);
-  ok_->SetVisible(totals.placed > 0);
+  if (picks()) ok_->SetVisible(totals.placed > 0);
 }
 
 void ConquestHeroSelView::_ShowInfo(const HeroModel& hero) {

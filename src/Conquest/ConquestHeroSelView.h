@@ -90,7 +90,8 @@ class ConquestHeroSelView : public WindowView, private PartyStrip::Owner {
   MsgCtfParty party_;
   std::vector<HeroModel> party_heroes_;  // The viewed party's, which candidates_ points into.
   std::vector<HeroModel*> candidates_;
-  PartyPlaces places_{{.cursor_moves_on = true}, [this](int /*slot*/, HeroModel& hero) {
+  PartyPlaces places_{{.cursor_moves_on = true, .tap_moves_cursor = false},
+                      [this](int /*slot*/, HeroModel& hero) {
                         if (strip_) strip_->Rebuild(hero);
                       }};
 

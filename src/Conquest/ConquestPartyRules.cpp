@@ -6,7 +6,7 @@
 #include "Common/Models/HeroModel.h"
 
 bool IsConquestBusy(const HeroModel& hero) {
-  return hero.is_ctf_party || hero.is_map_party || Game().IsHeroBusy(hero.id);
+  return hero.is_locked || hero.is_ctf_party || hero.is_map_party || Game().IsHeroBusy(hero.id);
 }
 
 bool IsConquestUsable(const HeroModel& hero) {

@@ -12,7 +12,7 @@ std::optional<int> PartyPlaces::Toggle(HeroModel& hero, bool tapped, int max_cou
     const int slot = static_cast<int>(placed - slots_.begin());
     TakeOut(slot);
     if (tapped) {
-      cursor_ = slot;
+      if (rules_.tap_moves_cursor) cursor_ = slot;
       return std::nullopt;
     }
   }

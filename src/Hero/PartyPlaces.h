@@ -14,13 +14,15 @@ class PartyPlaces {
     // After a hero is placed, the cursor moves on to the next free place; otherwise it stays, and
     // a full party gives up the hero of its lowest place to make room.
     bool cursor_moves_on = true;
+    // A tap that takes a hero out puts the cursor on the place it left; otherwise it stays.
+    bool tap_moves_cursor = true;
   };
   // Told of each hero taken out, with the place it stood in, so that its card can go.
   using TakenOut = std::function<void(int slot, HeroModel& hero)>;
 
   PartyPlaces(Rules rules, TakenOut taken_out);
 
-  // `tapped`: a tap on a placed hero takes it out and puts the cursor on its place; a drop moves
+  // `tapped`: a tap on a placed hero takes it out (see `tap_moves_cursor`); a drop moves
   // it to the cursor. The place it now stands in, if it does.
   std::optional<int> Toggle(HeroModel& hero, bool tapped, int max_count);
   void TakeOut(int slot);

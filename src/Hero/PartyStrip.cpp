@@ -83,8 +83,9 @@ void PartyStrip::Build() {
   view_ =
       std::make_unique<ScrollViewEx>(layer_, 5, ScrollBars{.vertical = false, .horizontal = true});
   view_->SetScrollSpeeds(kListScrollSpeeds);
-  view_->SetSize(std::max(count * kCardPitch, view.width), kScreenWidth - view.width, view.height,
-                 ScreenHeight() - view.height);
+  const int width = layout_.run_on ? count * kCardPitch + *layout_.run_on
+                                   : std::max(count * kCardPitch, view.width);
+  view_->SetSize(width, kScreenWidth - view.width, view.height, ScreenHeight() - view.height);
   view_->ScrollViewInitSizeW(view);
   if (offset != 0) view_->SetContentOffset(static_cast<int>(-offset), 0);
   cards_.resize(count);

@@ -23,6 +23,8 @@ class PartyStrip {
     std::span<const Point, kPartySlots> places;  // The middle of each of the party's places.
     std::span<const Point> enemies{};            // The top-left corner of each enemy's box.
     bool builds_all_at_once = false;             // Else a screenful a frame, as it scrolls.
+    // How far the strip runs on past its last card; with none, it is at least as wide as its view.
+    std::optional<int> run_on{};
   };
 
   // The picker whose heroes the strip shows, and which it plays its touches on.

@@ -1,5 +1,7 @@
 #include "Common/Models/GameController.h"
+#include "Common/Util/LevelText.h"
 #include "Conquest/ConquestHeroSelView.h"
+#include "Hero/PartyFace.h"
 #include "messages/ItemMessages.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/Account.h"
@@ -44,6 +46,71 @@ TEST_F(ConquestHeroSelViewTest, AFreeSlotSendsTheLineUpWithItsPlaces) {
   EXPECT_EQ(view.result(), 2);
   EXPECT_EQ(ctf_.my_party_count, 1);
   EXPECT_EQ(fort_.ally_members.size(), 1u);
+}
+
+// Five heroes free to go, in the strip's order, with levels 40 to 44 to find their cards by.
+std::vector<MsgHero> FiveFreeHeroes(standins::DevServer& server) {
+  std::vector<MsgHero> heroes;
+  server.Edit([&](Account& account) {
+    account.heroes.resize(std::min<size_t>(account.heroes.size(), 5));
+    account.tasks.clear();
+    for (size_t i = 0; i < account.heroes.size(); ++i) {
+      MsgHero& hero = account.heroes[i];
+      hero.is_locked = hero.is_ctf_party = hero.is_map_party = false;
+      hero.status_hero = "USUAL";
+      hero.unit_count = 10;
+      hero.atk = 1000 - static_cast<int>(i);
+      hero.level = 40 + static_cast<int>(i);
+    }
+    heroes = account.heroes;
+  });
+  Game().heroes().clear();
+  return heroes;
+}
+
+// The middle of a hero's card in the strip, found by the level under it: the lowest of that text,
+// below the card of the place he may stand in.
+engine::Vec2 StripCard(const support::Player& player, int level) {
+  std::vector<support::Seen> seen = player.FindAll(LevelText(level));
+  if (seen.empty()) return {};
+  const auto& lowest =
+      std::ranges::max(seen, {}, [](const support::Seen& s) { return s.bounds.Center().y; });
+  return lowest.bounds.Center() - engine::Vec2{0, 60};
+}
+
+// A tap on a placed hero's card takes him out and leaves the cursor where it was: tapped again,
+// he goes to the cursor's place, not back to the one he left.
+TEST_F(ConquestHeroSelViewTest, ATappedOutHeroLeavesTheCursorWhereItWas) {
+  const std::vector<MsgHero> heroes = FiveFreeHeroes(server);
+  ASSERT_EQ(heroes.size(), 5u);
+  Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_, nullptr, fort_, 2);
+  player.WaitFor("Auto");
+  player.Settle();
+  // Five heroes fill the five places in the strip's order; the cursor rests on the first place.
+  const engine::Vec2 card = StripCard(player, 42);
+  player.TapAt(card);
+  player.Settle();
+  player.TapAt(card);
+  player.Settle();
+  player.Tap("OK");
+  player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
+  const auto& sent = server.Last<MsgLegionSetctfpartyRequest>();
+  const auto at = std::ranges::find(sent.hero_ids, heroes[2].id) - sent.hero_ids.begin();
+  ASSERT_LT(at, std::ssize(sent.hero_ids));
+  EXPECT_EQ(sent.party_slot_ids[at], 0);
+  EXPECT_EQ(sent.hero_ids.size(), 4u);
+}
+
+// The strip runs on well past its last card, so that even a short one scrolls.
+TEST_F(ConquestHeroSelViewTest, AShortStripStillScrolls) {
+  FiveFreeHeroes(server);
+  Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_, nullptr, fort_, 2);
+  player.WaitFor("Auto");
+  player.Settle();
+  const engine::Vec2 before = StripCard(player, 44);
+  player.Drag(before, before - engine::Vec2{250, 0}, 8);
+  player.Settle();
+  EXPECT_LT(StripCard(player, 44).x, before.x - 100);
 }
 
 // A tap beside the frame leaves as the exit does, sending nothing; a hero dragged out of the
@@ -131,6 +198,7 @@ TEST_F(ConquestHeroSelViewTest, TheStripSaysWhyAHeroStays) {
       {"Injured", [](MsgHero& hero) { hero.status_hero = "INJURY"; }},
       {"In agony", [](MsgHero& hero) { hero.status_hero = "AGONY"; }},
       {"No troops", [](MsgHero& hero) { hero.unit_count = 0; }},
+      {"Forest", [](MsgHero& hero) { hero.is_locked = true; }},  // In a party there, no task.
   };
   std::vector<std::string> stayed;
   size_t may_go = 0;
@@ -143,6 +211,9 @@ TEST_F(ConquestHeroSelViewTest, TheStripSaysWhyAHeroStays) {
     }
   });
   Game().heroes().clear();  // The strip shows the heroes of the reply: few enough to be in view.
+  MsgParty& party = Game().realm.parties.emplace_back();
+  party.area_name = "FOREST";
+  party.hero_ids = {server.account().heroes[5].id};
   Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_, nullptr, fort_, 0);
   player.WaitFor("Auto");
   for (const Case& each : cases) EXPECT_TRUE(player.SeesExactly(each.shown)) << each.shown;
@@ -172,6 +243,10 @@ TEST_F(ConquestHeroSelViewTest, AnOwnPartyShowsItsTactics) {
   player.WaitFor("OK");
   EXPECT_TRUE(player.Sees(Game().setting().ctf_tactics[2].name));
   EXPECT_FALSE(player.Sees("No tactic"));
+  // The party's totals stand as they do while choosing.
+  const MsgHero& hero = account.heroes.front();
+  EXPECT_TRUE(player.SeesExactly(PartyAttackText({.attack = hero.atk, .hp = hero.hp_64})));
+  EXPECT_TRUE(player.SeesExactly(PartyHpText({.attack = hero.atk, .hp = hero.hp_64})));
   player.Screenshot("conquest-party-own-tactics");
   player.Tap("OK");
   player.WaitUntil("the window to close", [&] { return open_windows() == 0; });

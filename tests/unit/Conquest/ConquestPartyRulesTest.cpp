@@ -45,6 +45,7 @@ TEST_F(ConquestPartyRulesTest, OnlyFreeHeroesWithTroopsMayGo) {
       {"without troops", [](HeroModel& h) { h.unit_count = 0; }, false},
       {"in a conquest party", [](HeroModel& h) { h.is_ctf_party = true; }, false},
       {"marching on the map", [](HeroModel& h) { h.is_map_party = true; }, false},
+      {"locked in another party", [](HeroModel& h) { h.is_locked = true; }, false},
   };
   for (const Case& c : cases) {
     HeroModel hero = Hero("h", 1, 1);
