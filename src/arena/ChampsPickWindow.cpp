@@ -102,7 +102,7 @@ ChampsPickWindow::ChampsPickWindow(engine::Node* parent, int z, const std::vecto
     : roster_(Without(mine, record.banned_hero_ids)),
       enemies_(Without(theirs, record.opp_banned_hero_ids)),
       opponent_(opponent) {
-  Init(parent, kWindow, z, {.exit_button = false});
+  Init(parent, kWindow, z, {.exit_button = false, .back_key_leaves = true});
   for (HeroModel& hero : roster_) candidates_.push_back(&hero);
   _CreatePanels();
   ViewInit();
@@ -302,7 +302,8 @@ void ChampsPickWindow::SetCard() {
 // ---- Input ----
 
 int ChampsPickWindow::ProcLogic() {
-  if (ProcTransition()) return IsClosed();
+  // Once closing it has said all it had to.
+  if (ProcTransition()) return 0;
   if (countdown_) {
     turn_->SetText(StringFormat("%s : %d%s", XeLocalizedString("REMAIN_TIME"),
                                 std::max(0, countdown_->GetTime()), XeLocalizedString("SECOND")));
@@ -322,11 +323,17 @@ bool ChampsPickWindow::_TimeUp() const {
   return my_turn_ && countdown_ && countdown_->GetTime() <= 0;
 }
 
-// The turn ends by the confirmation or by the clock, each once.
+// The turn ends by the confirmation, by the clock or by the back key, each once.
 int ChampsPickWindow::_PollIdle() {
   if (_TimeUp()) {
     countdown_->Stop();
     countdown_.reset();
+    return 1;
+  }
+  // In the opponent's turn there is nothing to send, and the window stays.
+  if (my_turn_ && TouchExit()) {
+    left_ = true;
+    if (countdown_) countdown_->Stop();
     return 1;
   }
   if (sort_attack_->Clicked()) {

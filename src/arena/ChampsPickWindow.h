@@ -23,8 +23,11 @@ class ChampsPickWindow : public WindowView, private PartyStrip::Owner {
                    const MsgLegionMember& opponent);
   ~ChampsPickWindow() override;
 
-  // Non-zero, in the player's turn only, when the places are to be sent.
+  // Non-zero, in the player's turn only, when the places are to be sent: by the confirmation, the
+  // clock, or the back key, which also closes the window.
   int ProcLogic();
+  // Whether the back key closed it; the next record of the match opens it anew.
+  bool left() const { return left_; }
   void RefreshView(const MsgChamps& record);
   // The hero in that place of the player's; null for none or a place out of range.
   const HeroModel* GetSelectedHero(int slot) const;
@@ -39,6 +42,7 @@ class ChampsPickWindow : public WindowView, private PartyStrip::Owner {
 
  private:
   enum class State { Idle, HeroPage };
+  bool left_ = false;
 
   void _CreatePanels();
   void _ApplyRecord(const MsgChamps& record);

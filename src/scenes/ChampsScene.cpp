@@ -335,6 +335,7 @@ void ChampsScene::RefreshChamps(const MsgChamps& record) {
         return ShowBanResult();
       }
     }
+    if (pick_ && pick_->left()) pick_.reset();  // Opened anew on the next frame.
     if (pick_) pick_->RefreshView(record);
   } else if (phase == "DONE") {
     polling_ = waiting;

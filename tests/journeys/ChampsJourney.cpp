@@ -184,13 +184,19 @@ TEST_F(ChampsJourney, ARosterAsksForItsMinimumAndABanLeftToTheClockSendsNone) {
   player.WaitUntil("the ban", [&] { return server.Count("champs.ban") == 1; }, 60 * 10);
   EXPECT_TRUE(server.Last<MsgChampsBanRequest>().hero_ids.empty());
   player.WaitFor("Pick Your Party", 60 * 8);
-  // The back key neither sends the picks nor leaves the match: the turn goes on, and answers.
-  player.PressBack();
-  player.Wait(1s);
-  EXPECT_EQ(SceneTag(), scene_tags::kChamps.scene);
   player.Tap("Deploy");
   player.WaitFor("Fill every place of this turn first.");
+  player.WaitUntilGone("Fill every place of this turn first.");
   EXPECT_EQ(server.Count("champs.pick"), 0);
+  // The back key closes the pick and ends the turn: its places, filled by the recommendation, go
+  // as the confirmation's would. The match goes on, and the next record opens the window again.
+  player.PressBack();
+  player.WaitUntil("the picks", [&] { return server.Count("champs.pick") == 1; }, 60 * 10);
+  EXPECT_FALSE(server.Last<MsgChampsPickRequest>().hero_ids.empty());
+  player.Wait(1s);
+  EXPECT_EQ(server.Count("champs.pick"), 1);
+  EXPECT_EQ(SceneTag(), scene_tags::kChamps.scene);
+  player.WaitFor("Pick Your Party", 60 * 8);
 }
 
 // What the server would not take, or did not get, is told; the match goes on from where the server

@@ -772,9 +772,6 @@ const std::vector<WindowRow> kRows = {
            WalkedPick() = window;
            walk.OpenHeld(window, ReleasedOnceChosen<ChampsPickWindow>);
          },
-     .keeps_back_key = "the turn ends only by its confirmation or by the clock; the match scene "
-                       "lets it go when the phase changes",
-     .leave = Steps({TapOn("🧝‍♂️"), TapOn("Deploy")}),
      .states = {{"the opponent's turn", HandThePick("WAIT", {2, 3})},
                 {"the player's turn again", HandThePick("PICK", {0})}}},
     {.name = "ChampsReplayWindow",
