@@ -97,6 +97,7 @@ constexpr TextStyle kStoneLine{.size = 23};
 constexpr CaptionStyle kMaterialsCaption{.size = 32, .color = palette::kBlack, .fit = {180, 44}};
 
 constexpr const char* kTabNames[] = {"REINFORCEMENT", "EVOLUTION", "REFINEMENT"};
+constexpr TabStyle kTabs{.pitch = 160};
 
 std::string Spaced(std::initializer_list<std::string> words) {
   std::string joined;
@@ -205,7 +206,7 @@ void EquipUpgradeWindow::_CreatePanel() {
 }
 
 void EquipUpgradeWindow::_CreateTabs() {
-  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_));
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_), kTabs);
   for (const char* name : kTabNames) tabs_.Add(XeLocalizedString(name));
 }
 

@@ -62,6 +62,11 @@ TEST_F(EquipWindowsTest, ASmithyOpenedOnTheRefinementCountsItsStones) {
   player.WaitUntil("the stones", [&] { return server.Count("hero.refineequipinfo") == 1; });
   player.Settle();
   EXPECT_TRUE(player.SeesExactly(XeLocalizedString("HAVE") + " " + std::to_string(stones)));
+  // Its three tabs stand 160 apart, from 118.
+  const float reinforce = player.Find("Reinforce")->bounds.Center().x;
+  EXPECT_NEAR(reinforce, 118, 1);
+  EXPECT_NEAR(player.Find("Evolve")->bounds.Center().x - reinforce, 160, 1);
+  EXPECT_NEAR(player.Find("Refine")->bounds.Center().x - reinforce, 320, 1);
 }
 
 TEST_F(EquipWindowsTest, ReadOnlySlotsOnlyClose) {
