@@ -131,6 +131,7 @@ const MsgWorldBossPart* WorldBossWindow::_Part() const {
 
 void WorldBossWindow::ClearScreen() {
   sheet_.reset();
+  part_sheet_.reset();
   art_.reset();
   no_boss_frame_.reset();
   attack_.reset();
@@ -148,12 +149,9 @@ void WorldBossWindow::ClearScreen() {
 void WorldBossWindow::SetView() {
   ClearScreen();
   // The pictures and what is written on them, under the rest of the page.
-  auto art = engine::MakeRef<engine::Sprite>();
-  LayerAddSprite(content(), art, InFrame({0, 0}), 1);
-  art_ = art;
-  auto sheet = engine::MakeRef<engine::Sprite>();
-  LayerAddSprite(content(), sheet, InFrame({0, 0}), 2);
-  sheet_ = sheet;
+  art_ = _AddHolder(1);
+  sheet_ = _AddHolder(2);
+  part_sheet_ = _AddHolder(2);
   const bool boss_page = _Part() != nullptr;
   if (frame_sprite()) frame_sprite()->GetSprite()->SetVisible(boss_page);
   if (boss_page) {
@@ -165,18 +163,38 @@ void WorldBossWindow::SetView() {
   }
 }
 
+Attached<engine::Sprite> WorldBossWindow::_AddHolder(int z) {
+  auto holder = engine::MakeRef<engine::Sprite>();
+  LayerAddSprite(content(), holder, InFrame({0, 0}), z);
+  return holder;
+}
+
 void WorldBossWindow::CreateViewWorldBoss() {
   _CreateWorldBossInfo();
   _CreateWorldBossPartHp();
   _CreateWorldBossTimeBar();
   _CreateWorldBossParts();
+  _CreatePartMarker();
   _CreateWorldBossStatus();
   _CreateWorldBossAtkBtn();
   _CreateRankButton();
 }
 
-// After a part was chosen or the cool time bought off: the same page for the new values.
-void WorldBossWindow::_RebuildPage() { SetView(); }
+// After another part was chosen, what shows that part is drawn anew: its picture, its hit points,
+// its rewards and the attack. The boss's time, the strip of parts and the ranking stay as they are.
+void WorldBossWindow::_RebuildPart() {
+  attack_.reset();
+  all_out_.reset();
+  rewind_.reset();
+  cool_timer_.reset();
+  art_ = _AddHolder(1);
+  part_sheet_ = _AddHolder(2);
+  _CreateWorldBossInfo();
+  _CreateWorldBossPartHp();
+  _CreatePartMarker();
+  _CreateWorldBossStatus();
+  _CreateWorldBossAtkBtn();
+}
 
 // A background covers its box and is cut at its edges; any other picture is made smaller to fit.
 engine::Sprite* WorldBossWindow::_AddPicture(const std::string& file, Rect box, bool fills) {
@@ -212,12 +230,12 @@ void WorldBossWindow::_CreateWorldBossInfo() {
 
 void WorldBossWindow::_CreateWorldBossPartHp() {
   const MsgHero& body = _Part()->heroes.front();
-  SpriteAddSprite(sheet_.get(), GetAniFile(AniFile::LegionCommon), kHpTrack, kHpAt);
-  engine::Sprite* fill =
-      SpriteAddSprite(sheet_.get(), GetAniFile(AniFile::LegionCommon), kHpFill, kHpAt, {.z = 1});
+  SpriteAddSprite(part_sheet_.get(), GetAniFile(AniFile::LegionCommon), kHpTrack, kHpAt);
+  engine::Sprite* fill = SpriteAddSprite(part_sheet_.get(), GetAniFile(AniFile::LegionCommon),
+                                         kHpFill, kHpAt, {.z = 1});
   fill->SetScaleX(static_cast<float>(GaugeWidth(body.hp_64, body.hp_max_64, kHpWidth)) / kHpWidth);
-  SprSimpleDrawNum(std::max<int64_t>(body.hp_64, 0), sheet_.get(), GetAniFile(AniFile::MenuCommon),
-                   kHpDigitsAt, {.zero = kHpDigits, .step = 16});
+  SprSimpleDrawNum(std::max<int64_t>(body.hp_64, 0), part_sheet_.get(),
+                   GetAniFile(AniFile::MenuCommon), kHpDigitsAt, {.zero = kHpDigits, .step = 16});
 }
 
 // Its end changes nothing: only the end of the cool time asks for the boss again.
@@ -257,30 +275,34 @@ void WorldBossWindow::_CreateWorldBossParts() {
     fill->SetScaleX(static_cast<float>(GaugeWidth(body.hp_64, body.hp_max_64, kSmallHpWidth)) /
                     kSmallHpWidth);
   }
+}
+
+void WorldBossWindow::_CreatePartMarker() {
   const int marker_left = kFirstMarkerLeft + kPartPitch * selected_part_ - frame_left();
-  SpriteAddSprite(sheet_.get(), legion, kPartMarker, {marker_left + kMarkerWidth / 2, kPartsY},
-                  {.z = 2});
+  SpriteAddSprite(part_sheet_.get(), GetAniFile(AniFile::LegionCommon), kPartMarker,
+                  {marker_left + kMarkerWidth / 2, kPartsY}, {.z = 2});
 }
 
 void WorldBossWindow::_CreateRewardColumn(std::string_view caption,
                                           const std::vector<MsgReward>& rewards, Point at) {
-  SpriteAddText(sheet_.get(), BossText(caption), at, kCaption);
+  SpriteAddText(part_sheet_.get(), BossText(caption), at, kCaption);
   for (int index = 0; index < std::ssize(rewards); ++index) {
     const MsgReward& reward = rewards[index];
     const Point icon{at.x + kRewardIconSize / 2 + kRewardPitch * index, kRewardIconsY};
     const RewardPicture picture = CreateRewardSpr(RewardLook::Of(reward), kRewardIconSize);
     if (picture.sprite) {
       picture.sprite->SetAnchor({0.5f, 0.5f});
-      SpriteAddNode(sheet_.get(), picture.sprite, icon);
+      SpriteAddNode(part_sheet_.get(), picture.sprite, icon);
     }
-    SpriteAddText(sheet_.get(), "x" + SZ_NumberChangeCommain(reward.value),
+    SpriteAddText(part_sheet_.get(), "x" + SZ_NumberChangeCommain(reward.value),
                   icon + Point(0, kRewardIconSize / 2 + 4), kRewardCount);
   }
 }
 
 void WorldBossWindow::_CreateWorldBossStatus() {
   if (!has_boss_) {
-    SpriteAddText(sheet_.get(), BossText("WORLDBOSS_REWARD_NONE"), kNoRewards, kNoRewardsStyle);
+    SpriteAddText(part_sheet_.get(), BossText("WORLDBOSS_REWARD_NONE"), kNoRewards,
+                  kNoRewardsStyle);
     return;
   }
   const MsgWorldBossPart& part = *_Part();
@@ -290,7 +312,8 @@ void WorldBossWindow::_CreateWorldBossStatus() {
 
 void WorldBossWindow::_CreateWorldBossAtkBtn() {
   if (cool_time_ > 0) {
-    SpriteAddText(sheet_.get(), XeLocalizedString("NEXT_BATTLE"), kNextBattle, kNextBattleStyle);
+    SpriteAddText(part_sheet_.get(), XeLocalizedString("NEXT_BATTLE"), kNextBattle,
+                  kNextBattleStyle);
     cool_timer_ =
         std::make_unique<Timer>(content(), StandardTimeDigits(), cool_time_, InFrame(kCoolTimeAt));
     rewind_ = MakeButton(content(), InFrame(kAllOutAt), XeLocalizedString("DEVELOP_JUMP"));
@@ -310,7 +333,7 @@ void WorldBossWindow::_CreateWorldBossAtkBtn() {
                 XeLocalizedString("ATTACK_ALL_T") + std::to_string(part.all_out_factor) + "%" +
                     XeLocalizedString("UP"),
                 {0, 20}, kAttackDetail);
-  SpriteAddText(sheet_.get(),
+  SpriteAddText(part_sheet_.get(),
                 BossText("WORLD_BOSS_ATK_CNT") + " " + std::to_string(boss_.all_out_count) + "/" +
                     std::to_string(boss_.all_out_max),
                 kAttackCount, kAttackCountStyle);
@@ -412,7 +435,7 @@ void WorldBossWindow::_SelectPart(int index) {
   if (index == selected_part_) return;
   selected_part_ = index;
   if (cool_timer_) cool_time_ = std::max(cool_timer_->GetTime(), 0);
-  _RebuildPage();
+  _RebuildPart();
 }
 
 void WorldBossWindow::_OpenRanking(bool previous) {

@@ -51,7 +51,9 @@ class WorldBossWindow : public WindowView {
   void _CreateRewardColumn(std::string_view caption, const std::vector<MsgReward>& rewards,
                            Point at);
   engine::Sprite* _AddPicture(const std::string& file, Rect box, bool fills);
-  void _RebuildPage();
+  void _RebuildPart();
+  void _CreatePartMarker();
+  Attached<engine::Sprite> _AddHolder(int z);
   const MsgWorldBossPart* _Part() const;
 
   // Input (this file).
@@ -96,6 +98,7 @@ class WorldBossWindow : public WindowView {
   // The page, measured from the frame's top-left corner: its pictures, and the rest.
   Attached<engine::Sprite> art_;
   Attached<engine::Sprite> sheet_;
+  Attached<engine::Sprite> part_sheet_;  // What shows the chosen part, drawn anew with it.
   Attached<engine::Sprite> no_boss_frame_;
   Button attack_;
   Button all_out_;

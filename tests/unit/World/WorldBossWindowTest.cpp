@@ -4,6 +4,7 @@
 #include "World/WorldBossWindow.h"
 #include "messages/WorldbossMessages.h"
 #include "standins/server/services/WorldBoss.h"
+#include "support/Sight.h"
 #include "support/Stage.h"
 
 namespace {
@@ -77,6 +78,31 @@ TEST_F(WorldBossWindowTest, ADestroyedPartCannotBeAttackedButShowsItsRewards) {
   player.WaitFor("Lv.45 Wings");
   EXPECT_TRUE(player.SeesExactly("Attack"));
   EXPECT_TRUE(player.SeesExactly("All-out"));
+}
+
+// What the boss's time bar says, as "3h29m": the one number of hours and minutes drawn.
+std::string BossTimeLeft() {
+  for (const support::Seen& seen : support::Look()) {
+    const std::string& text = seen.text;
+    if (seen.source.empty() && !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) &&
+        text.find('h') != std::string::npos && text.ends_with('m'))
+      return text;
+  }
+  return {};
+}
+
+// Another part is drawn anew, but the boss's time runs on where it was.
+TEST_F(WorldBossWindowTest, AnotherPartLeavesTheBossTimeRunning) {
+  OpenBoss();
+  player.WaitFor("Lv.45 Head");
+  clock.Advance(std::chrono::minutes(90));
+  player.Settle();
+  const std::string left = BossTimeLeft();
+  ASSERT_FALSE(left.empty());
+  player.TapBeside("Boss part", "Wings");
+  player.WaitFor("Lv.45 Wings");
+  EXPECT_EQ(BossTimeLeft(), left);
+  EXPECT_EQ(server.Count("worldboss.info"), 1);
 }
 
 TEST_F(WorldBossWindowTest, AnAttackNeedsItsMoraleAndNotOneMore) {
