@@ -24,6 +24,7 @@
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "World/DungeonBonusWindow.h"
+#include "World/DungeonRankingView.h"
 #include "World/WorldMapField.h"
 #include "World/WorldMenuBar.h"
 #include "World/WorldNameBar.h"
@@ -54,6 +55,7 @@ constexpr int kMenuBarStrip = 177;
 constexpr float kSlideSeconds = 0.5f;
 
 constexpr int kPickerZ = 30;
+constexpr int kRankingZ = 10;
 constexpr int kPopupZ = 6;
 
 // In a row, from the banner's top-left corner.
@@ -75,6 +77,9 @@ constexpr Point kLimitAt{670, 195};
 constexpr float kUnitScale = 0.5f;
 // In the unit effect window: under its "now" line, and left of the texts beside it.
 constexpr Point kEffectPictureAt{100, 316};
+// The rankings' button, in the middle under the last row, from the list's top.
+constexpr int kRankingBelowRows = 30;
+constexpr int kRankingRoom = 100;
 
 // On the entry button, from its middle.
 constexpr Point kApIconAt{-22, -14};
@@ -320,8 +325,20 @@ void DungeonArea::_BuildList(int x) {
   invader_music_ = false;
   affordable_.assign(static_cast<size_t>(n), true);
   list_.SetView({x, kListTop, kScreenWidth, ScreenHeight() - kBarsBelow},
-                kContentExtra + kRowHeight * n);
+                std::max(kContentExtra + kRowHeight * n, kPitch * n + kRankingRoom));
   for (int i = 0; i < n; ++i) CreateFieldList_renewal(i);
+  _CreateRankingButton(n);
+}
+
+// Under the dungeons of the tab, where the list ends.
+void DungeonArea::_CreateRankingButton(int rows) {
+  ranking_button_.Clear();
+  auto button = std::make_unique<CommonBtnText>(
+      list_.GetScrollview(), GetAniFile(AniFile::WindowCommon), window_frames::kButton,
+      list_.ContentPoint({kScreenCenterX, kPitch * rows + kRankingBelowRows}),
+      ButtonOptions{.coords = Coords::Engine});
+  button->SetText(XeLocalizedString("DUNGEON_RANKING"), {.size = 29});
+  ranking_button_.AddBtn(std::move(button), 0);
 }
 
 void DungeonArea::RefreshTimeBar(bool first_call) {
@@ -505,6 +522,7 @@ void DungeonArea::DelFieldList() {
   list_.DelSprite();
   entry_buttons_.Clear();
   unit_buttons_.Clear();
+  ranking_button_.Clear();
 }
 
 void DungeonArea::DeleteFieldList(int row) {
@@ -594,6 +612,9 @@ int DungeonArea::ProcLogic() {
       _BackToIdle();
       _RebuildRow(selected_);
       break;
+    case State::Ranking:
+      if (PollDialog(ranking_)) _BackToIdle();
+      break;
     case State::Rewards:
       if (!PollDialog(reward_)) break;
       NetInit_Area();
@@ -674,6 +695,13 @@ void DungeonArea::_PollIdle() {
   if (const auto tab = tab_buttons_.Clicked()) {
     taken();
     _SwitchTab(*tab);
+    return;
+  }
+  if (ranking_button_.Clicked(band)) {
+    taken();
+    list_.SetTouchEnabled(false);
+    ranking_ = std::make_unique<DungeonRankingView>(parent_, all_, 0, kRankingZ);
+    state_ = State::Ranking;
     return;
   }
   TouchFieldList();
@@ -764,6 +792,7 @@ void DungeonArea::CreateFieldMap() {
   list_.SetTouchEnabled(false);
   floor_ = std::make_unique<WorldMapField>(first_arg_, selected_, *dungeon, world_file_, parent_);
   for (int i = 0; i < 2; ++i) tab_buttons_.SetVisible(i, false);
+  ranking_button_.SetVisible(0, false);
 }
 
 void DungeonArea::CreateRewardWindow() {
@@ -820,6 +849,7 @@ void DungeonArea::ProcField() {
   }
   floor_.reset();
   for (int i = 0; i < 2; ++i) tab_buttons_.SetVisible(i, true);
+  ranking_button_.SetVisible(0, true);
 }
 
 void DungeonArea::SetClear() {

@@ -20,6 +20,7 @@
 class AniFileData;
 class BonusWindow;
 class DungeonBonusWindow;
+class DungeonRankingView;
 class HeroView;
 class RecoveryWindow;
 class SelectWindow;
@@ -86,6 +87,7 @@ class DungeonArea : public CallbackTarget {
     UnitEffect = 14,
     Chest = 15,
     Recovery = 16,
+    Ranking = 17,
     Rewards = 18,
     EntryMore = 19,
     Leaving = 20,
@@ -102,6 +104,7 @@ class DungeonArea : public CallbackTarget {
   void _BuildList(int x);  // The list's left edge on screen.
   void RefreshTimeBar(bool first_call);
   void RefreshTabs();
+  void _CreateRankingButton(int rows);
   void EntryView();
   void RefreshFieldList();
   void CreateFieldList_renewal(int row);
@@ -177,6 +180,7 @@ class DungeonArea : public CallbackTarget {
   CommonBtnArr unit_buttons_;
   CommonBtnArr entry_buttons_;
   CommonBtnArr tab_buttons_;
+  CommonBtnArr ranking_button_;
   std::unique_ptr<TimeBar> refill_;
   Attached<SvLabelTTF> free_label_;
   std::unique_ptr<WorldNameBar> name_bar_;
@@ -189,5 +193,6 @@ class DungeonArea : public CallbackTarget {
   std::unique_ptr<HeroView> picker_;
   std::unique_ptr<DungeonBonusWindow> chest_;
   std::unique_ptr<RecoveryWindow> recovery_;
+  std::unique_ptr<DungeonRankingView> ranking_;
   RequestLife life_;
 };

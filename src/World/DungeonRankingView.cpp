@@ -24,6 +24,10 @@ constexpr int kRowHeight = 140;
 
 // Of the window file and the legion file.
 constexpr Frame kWindowFrame{46, 0};
+// The page's foot: with the strip of the pager, or plain where the player's own rank shows.
+constexpr Frame kPageWithPager{46, 4};
+constexpr Frame kPagePlain{46, 5};
+constexpr int kPageFootHeight = 130;
 constexpr ButtonFrames kToggleButton{22, 13, 14};
 constexpr Frame kRow{21, 1};
 constexpr Frame kOwnRowShine{21, 2};
@@ -129,6 +133,8 @@ void DungeonRankingView::CreateRanking() {
 }
 
 void DungeonRankingView::CreateRankBtn() {
+  sprites().AddSprite(content(), window_file(), own_rank_ ? kPagePlain : kPageWithPager,
+                      {frame_left(), frame_bottom() - kPageFootHeight});
   own_rank_toggle_ =
       std::make_unique<CommonBtnText>(content(), window_file(), kToggleButton, InFrame(kToggleAt));
   own_rank_toggle_->SetText(XeLocalizedString(own_rank_ ? "LEGION_INFO_BTN8" : "LEGION_INFO_BTN9"),

@@ -5,6 +5,7 @@
 #include "Common/Navigation/SceneTags.h"
 #include "animation/DesignSpace.h"
 #include "messages/LandMessages.h"
+#include "messages/RankingMessages.h"
 #include "standins/server/services/Dungeon.h"
 #include "support/Journey.h"
 #include "support/Sight.h"
@@ -278,6 +279,20 @@ TEST_F(DungeonJourney, ABeatenBossLeavesItsChestsAndTheRewardLeadsToTheNextFloor
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
   player.WaitUntil("the fourth floor", [&] { return server.Count("land.dungeonspawns") == 1; });
   player.WaitFor("Bat roost");
+}
+
+// Under the list, the rankings of the dungeons; the list takes the taps again once they close.
+TEST_F(DungeonJourney, TheRankingsOpenFromUnderTheListAndGiveItBack) {
+  EnterDungeons();
+  player.Tap("Rankings");
+  player.WaitFor("The lords who reached the deepest floors");
+  EXPECT_EQ(server.Last<MsgRankingDungeonRequest>().dungeon_id, "CAVE");
+  player.Screenshot("dungeon-area-rankings");
+  player.PressBack();
+  player.WaitUntilGone("The lords who reached the deepest floors");
+  player.Tap("Special");
+  player.WaitFor("Whispering Abyss");
+  EXPECT_TRUE(player.Sees("Rankings"));
 }
 
 TEST_F(DungeonJourney, TheSpecialTabCountsItsFreeEntriesAndSellsOneMore) {

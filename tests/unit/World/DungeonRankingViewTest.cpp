@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "World/DungeonRankingView.h"
 #include "messages/RankingMessages.h"
 #include "support/Stage.h"
@@ -29,6 +31,13 @@ MsgRankingDungeonResponse Page(int first, int count) {
   return reply;
 }
 
+// How many of that frame are drawn.
+size_t Drawn(std::string_view source) {
+  std::vector<support::Seen> seen = support::Look();
+  return static_cast<size_t>(
+      std::ranges::count_if(seen, [&](const support::Seen& s) { return s.source == source; }));
+}
+
 class DungeonRankingViewTest : public support::Stage {
  protected:
   void SetUp() override {
@@ -51,6 +60,9 @@ TEST_F(DungeonRankingViewTest, PagesReachRankOneHundredAndTheTabsShowTheFirstThr
   auto& view = Open<DungeonRankingView>(&scene(), dungeons_, 0, 10);
   player.WaitFor("Hesper II");  // The deepest of the world's lords.
   player.Screenshot("dungeon-ranking");
+  // The page's foot holds the pager; around the player's own rank it is plain.
+  EXPECT_EQ(Drawn("Window_Common:46:4"), 1u);
+  EXPECT_EQ(Drawn("Window_Common:46:5"), 0u);
   EXPECT_TRUE(player.Sees("Heart of Cinders"));
   EXPECT_FALSE(player.Sees("Whispering Abyss"));
   EXPECT_EQ(server.Last<MsgRankingDungeonRequest>().rank, 1);
@@ -93,6 +105,8 @@ TEST_F(DungeonRankingViewTest, OnlyTheTopThreeShowTheirHeroesAndAnEmptyPageSaysS
   server.Reply(MsgRankingDungeonResponse{});
   player.Tap("My rank");
   player.WaitFor("Nobody has cleared a floor here yet.");
+  EXPECT_EQ(Drawn("Window_Common:46:4"), 0u);
+  EXPECT_EQ(Drawn("Window_Common:46:5"), 1u);
   EXPECT_EQ(server.Last<MsgRankingDungeonRequest>().rank, 0);
 }
 
