@@ -278,6 +278,7 @@ class NewWorldTileLayer : public CallbackTarget {
   Attached<engine::Sprite> devan_panel_;
   std::unique_ptr<Timer> phase_timer_;
   std::vector<Attached<engine::Node>> phase_banners_;
+  Attached<engine::Node> phase_text_;
   MsgWorldMapObject home_;
   // The requests that the map waits for: while one is awaited, the layer takes no input and its
   // answer sets the mode.

@@ -134,8 +134,15 @@ void NewWorldTileLayer::_PlayPhaseIntro() {
                         static_cast<float>(height / 2 + kBannerAboveMiddle));
     banner->SetOpacity(0);
     parent_->AddChild(banner, z_ + 2);
-    banner->Run(engine::Sequence(engine::FadeIn(kFadeSeconds), engine::Delay(kBannerSeconds),
-                                 engine::FadeOut(kFadeSeconds)));
+    // The right one's end ends the opening.
+    banner->Run(side < 0
+                    ? engine::Sequence(engine::FadeIn(kFadeSeconds), engine::Delay(kBannerSeconds),
+                                       engine::FadeOut(kFadeSeconds))
+                    : engine::Sequence(engine::FadeIn(kFadeSeconds), engine::Delay(kBannerSeconds),
+                                       engine::FadeOut(kFadeSeconds),
+                                       engine::Call([this, alive = lifetime()] {
+                                         if (!alive.expired()) _OnPhaseIntroEnded();
+                                       })));
     phase_banners_.emplace_back(banner.get());
   }
   const std::string text = XeLocalizedString(second ? "PHASE_2_MAIN_TXT" : "PHASE_1_MAIN_TXT");
@@ -143,12 +150,10 @@ void NewWorldTileLayer::_PlayPhaseIntro() {
   SvLabelTTF* label =
       CreateSvLabelEx(parent_, text, {kScreenCenterX, height / 2 - kBannerAboveMiddle}, kPhaseText);
   label->SetOpacity(0);
+  // It outlasts the banners by half a second, and goes when it has faded.
   label->Run(engine::Sequence(engine::FadeIn(kFadeSeconds), engine::Delay(kTextSeconds),
-                              engine::FadeOut(kFadeSeconds),
-                              engine::Call([this, alive = lifetime()] {
-                                if (!alive.expired()) _OnPhaseIntroEnded();
-                              })));
-  phase_banners_.emplace_back(label);
+                              engine::FadeOut(kFadeSeconds), engine::RemoveSelf()));
+  phase_text_ = Attached<engine::Node>(label);
 }
 
 void NewWorldTileLayer::_OnPhaseIntroEnded() {

@@ -219,7 +219,11 @@ TEST_F(NewWorldTileLayerTest, ThePhasesOpeningPlaysBeforeTheSearchForALord) {
   player.WaitFor("The invaders march on the wonders!");
   EXPECT_EQ(server.Count("worldmap.find"), 0);
   EXPECT_FALSE(player.Sees("Invaders slain"));
+  // The banners' four seconds end the opening, while their text is still fading, half a second
+  // behind them.
   player.WaitUntil("the search", [this] { return server.Count("worldmap.find") == 1; });
+  EXPECT_TRUE(player.Sees("The invaders march on the wonders!"));
+  player.Wait(std::chrono::milliseconds(600));
   EXPECT_FALSE(player.Sees("The invaders march on the wonders!"));
   player.Settle();
   // The count is read on its panel, in front of it.
