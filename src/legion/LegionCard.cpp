@@ -16,12 +16,13 @@
 
 namespace {
 
-// Of the legion language file; of the menu file.
+// Of the legion language file; of the menu file; of the reward file.
 constexpr Frame kRankDigits{2, 0};
 constexpr Frame kRankMark{2, 10};
 constexpr Frame kRankUp{0, 13};
 constexpr Frame kRankDown{0, 14};
-constexpr Frame kMedal{0, 12};
+constexpr Frame kMedal{1, 13};
+constexpr float kMedalScale = 0.4f;  // The reward's icon, at the size of the card's line.
 constexpr int kRankStep = 20;
 
 constexpr Color kOwnCaption{0, 126, 255};
@@ -115,8 +116,8 @@ void CreateLegionCard(engine::Node* card, const MsgLegion& legion, int top, Legi
   SpriteAddSvLabeTTF(card,
                      shown.text ? XeLocalizedString(shown.text, text_table::kLegion) : legion.desc,
                      {kKindText.x, top + kKindText.y}, kKindTextStyle);
-  SpriteAddSprite(card, GetAniFile(AniFile::MenuCommon), kMedal,
-                  {kMedalIcon.x, top + kMedalIcon.y});
+  SpriteAddSprite(card, GetAniFile(AniFile::RewardPopup), kMedal,
+                  {kMedalIcon.x, top + kMedalIcon.y}, {.scale = kMedalScale});
   SpriteAddText(card, StringFormat("%d", legion.medal_count), {kMedalCount.x, top + kMedalCount.y},
                 kMedals);
 }

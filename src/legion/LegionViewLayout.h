@@ -11,7 +11,7 @@ namespace legion_view {
 inline constexpr Frame kWindowFrame{46, 0};
 inline constexpr Frame kApplyHeader{16, 9};
 inline constexpr ButtonFrames kWideButton{75, 13, 14};
-inline constexpr Frame kDisabledWideButton{75, 18};
+inline constexpr Frame kDisabledWideButton{75, 17};
 // The captions of the page buttons.
 inline constexpr CaptionStyle kButtonCaption{.size = 25};
 

@@ -7,6 +7,7 @@
 #include "legion/LegionView.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/services/LegionHome.h"
+#include "support/Sight.h"
 #include "support/Stage.h"
 
 namespace {
@@ -96,8 +97,16 @@ TEST_F(LegionViewTest, AMeetingThatEndsTurnsItsButtonOffAndThePageStaysUsable) {
   SignIn();
   OpenLegion();
   EXPECT_FALSE(player.Sees("No meeting has been called."));
+  // The card's medals are the reward file's.
+  const auto drawn = [](std::string_view source) {
+    const std::vector<support::Seen> seen = support::Look();
+    return std::ranges::count(seen, source, &support::Seen::source);
+  };
+  EXPECT_EQ(drawn("reward_popup:1:13"), 1);
+  EXPECT_EQ(drawn("Window_Common:75:17"), 0);
   player.Wait(4s);
   EXPECT_TRUE(player.Sees("No meeting has been called."));
+  EXPECT_EQ(drawn("Window_Common:75:17"), 1) << "the alliance's button, turned off";
   EXPECT_EQ(server.Count("legion.alliencemeeting"), 0);
   player.Tap("Edit");
   player.WaitFor("Save these changes to the legion?");
