@@ -1,6 +1,7 @@
 #include "World/WorldMapArea.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Battle/TacticsWindow.h"
 #include "Common/Models/FieldReward.h"
@@ -108,8 +109,11 @@ bool HasParty(const MsgField& field) {
   });
 }
 
+// Of the server's two figures, widened so that no point can overflow, and as much as a gauge holds.
 int Percent(const MsgField& field) {
-  return field.pioneer_point_max > 0 ? field.pioneer_point * 100 / field.pioneer_point_max : 0;
+  if (field.pioneer_point_max <= 0) return 0;
+  const std::int64_t percent = std::int64_t{field.pioneer_point} * 100 / field.pioneer_point_max;
+  return static_cast<int>(std::clamp<std::int64_t>(percent, 0, 100));
 }
 
 }  // namespace
