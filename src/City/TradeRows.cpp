@@ -34,9 +34,11 @@ constexpr Point kRewardAt{360, 90};
 constexpr Point kRewardNameAt{360, 150};
 constexpr Point kRewardValueAt{140, 145};
 constexpr Point kRowButtonAt{550, 185};
-// The equipment's card, as the other lists of equipment lay it out, with the row's button where a
-// price would stand.
+// The equipment's card, as the other lists of equipment lay it out, with the row's button level
+// with the row's middle: clear of the card's name, which may run across the row, and nearer its
+// own name than the next row's.
 constexpr int kEquipShift = -kScreenWidth / 2 - 30;
+constexpr Point kDismantleButtonAt{550, kRowFrameAt.y};
 constexpr float kIconScale = 0.8f;
 constexpr TextStyle kRowTitle{.size = 25, .color = palette::kOrange, .fit = {420, 40}};
 constexpr TextStyle kRowText{.size = 21, .color = palette::kBody};
@@ -77,7 +79,7 @@ void CreateDismantleRow(const ScrollList::Row& row, AniFileData* window_file,
                         const MsgDismantle& entry) {
   engine::Sprite* plate = row.AddFrame(window_file, kRow, kRowFrameAt);
   CreateEquipList(entry.need_item, plate, nullptr, kEquipShift, EquipPrice::Hidden);
-  row.AddButton(window_file, window_frames::kRowButton, kRowButtonAt)
+  row.AddButton(window_file, window_frames::kRowButton, kDismantleButtonAt)
       .SetText(XeLocalizedString("GOBLIN_TAB2", text_table::kGoblin), kRowCaption);
 }
 
