@@ -6,6 +6,7 @@
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "messages/ReportMessages.h"
+#include "standins/server/services/WorldBoss.h"
 
 namespace support {
 
@@ -14,8 +15,11 @@ void BattleStage::SetUp() {
   SignIn();
 }
 
+// The report that the server replays for the link: the dragon's is fought against the live boss.
 MsgBattleReport BattleStage::Canned(std::string_view link_id) {
-  return standins::CannedReport(server.account(), link_id);
+  standins::Account account = server.account();
+  if (link_id == standins::reports::kWorldBoss) return standins::WorldBossReplay(account);
+  return standins::CannedReport(account, link_id);
 }
 
 void BattleStage::StartBattle(std::string_view link_id, E_BATTLE_VIEW kind) {
