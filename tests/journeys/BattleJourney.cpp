@@ -78,7 +78,7 @@ class CannedBattle : public BattleJourney, public testing::WithParamInterface<Re
 
 TEST_P(CannedBattle, EndsWithEveryBarOnTheReportsValue) {
   const auto [link_id, speed] = GetParam();
-  const MsgBattleReport report = Canned(link_id);
+  const MsgBattleReport report = Replayed(link_id);
   StartBattle(link_id);
   if (speed != 1) ChooseTopSpeed();
   EXPECT_EQ(Director::Get().GetTimeScale(), speed);

@@ -114,7 +114,7 @@ TEST_F(BooksJourney, AnAppleFallsFromTheTreeAndTheRestKeepTheirPlaces) {
   ASSERT_EQ(before.size(), 7u);
 
   player.Tap("Shake (7)");
-  player.WaitFor("Shake the tree for one apple?");
+  player.WaitFor("Shake the tree for one apple, for 10 runes?");
   player.Screenshot("books-apple-tree-question");
   player.Tap("OK");
   player.WaitFor("Gold +5000");

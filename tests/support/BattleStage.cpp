@@ -15,8 +15,12 @@ void BattleStage::SetUp() {
   SignIn();
 }
 
-// The report that the server replays for the link: the dragon's is fought against the live boss.
 MsgBattleReport BattleStage::Canned(std::string_view link_id) {
+  return standins::CannedReport(server.account(), link_id);
+}
+
+// The dragon's replay is fought against the live boss, the others are canned.
+MsgBattleReport BattleStage::Replayed(std::string_view link_id) {
   standins::Account account = server.account();
   if (link_id == standins::reports::kWorldBoss) return standins::WorldBossReplay(account);
   return standins::CannedReport(account, link_id);

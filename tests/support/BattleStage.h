@@ -20,6 +20,8 @@ class BattleStage : public Stage, public CallbackTarget {
   void SetUp() override;
 
   MsgBattleReport Canned(std::string_view link_id);
+  // The report that the server sends when the link is replayed.
+  MsgBattleReport Replayed(std::string_view link_id);
   // Fetches the report from the server, pushes the battle scene, and waits for the battlefield.
   void StartBattle(std::string_view link_id, E_BATTLE_VIEW kind = BATTLE_VIEW_REPLAY);
   // The same, with the server answering this report.
