@@ -16,6 +16,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/text/Label.h"
+#include "support/Layout.h"
 #include "support/Paths.h"
 #include "support/Sight.h"
 
@@ -42,16 +43,6 @@ void Collect(const Node& node, int parent, int depth, std::vector<Entry>& entrie
   const int id = static_cast<int>(entries.size());
   entries.push_back({&node, parent, depth});
   for (const auto& child : node.GetChildren()) Collect(*child, id, depth + 1, entries);
-}
-
-// Back to front, as the engine draws: the children below zero, the node, then the others.
-void Draw(const Node& node, std::unordered_map<const Node*, int>& order) {
-  const auto& children = node.GetChildren();
-  const auto in_front =
-      std::ranges::find_if(children, [](const auto& child) { return child->GetZOrder() >= 0; });
-  for (auto child = children.begin(); child != in_front; ++child) Draw(**child, order);
-  order.emplace(&node, static_cast<int>(order.size()));
-  for (auto child = in_front; child != children.end(); ++child) Draw(**child, order);
 }
 
 std::string ClassName(const Node& node) {
@@ -318,13 +309,9 @@ std::string RecordDrawn() {
   if (!engine::Director::Exists()) return out;
   const engine::Director& director = engine::Director::Get();
   std::vector<Entry> entries;
-  std::unordered_map<const Node*, int> order;
-  if (const Node* scene = director.GetRunningScene()) {
-    Collect(*scene, -1, 0, entries);
-    Draw(*scene, order);
-  }
+  if (const Node* scene = director.GetRunningScene()) Collect(*scene, -1, 0, entries);
   Collect(director.GetOverlayRoot(), -1, 0, entries);
-  Draw(director.GetOverlayRoot(), order);
+  const DrawnOrder order = DrawOrder();
 
   const std::vector<Format> formats = Formats();
   const float height = director.GetDesignSize().height;

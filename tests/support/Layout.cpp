@@ -111,9 +111,6 @@ void Collect(const Node& node, std::vector<const Node*>& nodes) {
   for (const auto& child : node.GetChildren()) Collect(*child, nodes);
 }
 
-// Where each node is drawn, back to front.
-using DrawnOrder = std::unordered_map<const Node*, int>;
-
 // Back to front, as the engine draws: the children below zero, the node, then the others.
 void Draw(const Node& node, DrawnOrder& order) {
   const auto& children = node.GetChildren();
@@ -122,15 +119,6 @@ void Draw(const Node& node, DrawnOrder& order) {
   for (auto child = children.begin(); child != in_front; ++child) Draw(**child, order);
   order.emplace(&node, static_cast<int>(order.size()));
   for (auto child = in_front; child != children.end(); ++child) Draw(**child, order);
-}
-
-DrawnOrder DrawOrder() {
-  DrawnOrder order;
-  if (!engine::Director::Exists()) return order;
-  const engine::Director& director = engine::Director::Get();
-  if (const Node* scene = director.GetRunningScene()) Draw(*scene, order);
-  Draw(director.GetOverlayRoot(), order);
-  return order;
 }
 
 bool IsInFront(const DrawnOrder& drawn, const Node& a, const Node& b) {
@@ -1213,6 +1201,15 @@ void SaveOutlined(Phone& phone, const std::string& name, const std::vector<Layou
   const auto directory = std::filesystem::path(BuildDirectory()).replace_filename("screenshots");
   std::filesystem::create_directories(directory);
   EXPECT_TRUE(engine::SavePng(image, directory / fmt::format("{}.png", name)));
+}
+
+DrawnOrder DrawOrder() {
+  DrawnOrder order;
+  if (!engine::Director::Exists()) return order;
+  const engine::Director& director = engine::Director::Get();
+  if (const Node* scene = director.GetRunningScene()) Draw(*scene, order);
+  Draw(director.GetOverlayRoot(), order);
+  return order;
 }
 
 }  // namespace support

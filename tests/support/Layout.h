@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -120,6 +121,10 @@ class LayoutWatch {
   std::unordered_set<const engine::Node*> background_;
   std::unordered_set<const CommonBtnText*> background_buttons_;
 };
+
+// Where each node of the running scene and the overlays is drawn, back to front.
+using DrawnOrder = std::unordered_map<const engine::Node*, int>;
+DrawnOrder DrawOrder();
 
 // Writes build/screenshots/`name`.png with each fault's rectangles outlined, the first of each in
 // red and the second in yellow.
