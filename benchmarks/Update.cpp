@@ -77,7 +77,7 @@ class Update : public support::ResourceTest {
     std::promise<bool> outcome;
     FileStorer storer;
     storer.SetCallbacks({.complete = [&] { outcome.set_value(true); },
-                         .failed = [&] { outcome.set_value(false); }});
+                         .failed = [&](DownloadFailure) { outcome.set_value(false); }});
     storer.SaveFileList(files_);
     EXPECT_TRUE(outcome.get_future().get());
   }
