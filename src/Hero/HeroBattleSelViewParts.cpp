@@ -27,7 +27,8 @@ constexpr int kCursorShift = 10;
 
 constexpr Point kEnemyHeading{40, 120};
 constexpr Point kEnemyTotals{40, 160};
-constexpr Point kOwnHeading{40, 600};
+// Between the marks under the back row's first two places.
+constexpr Point kOwnHeading{140, 600};
 constexpr Point kOwnTotals{40, 634};
 constexpr int kTotalsGap = 300;
 constexpr int kSortButtonsY = 688;
@@ -43,6 +44,7 @@ constexpr Frame kCursor{34, 6};
 // The card file.
 constexpr Frame kBeats{28, 0};
 constexpr Frame kBeaten{28, 1};
+constexpr Point kAdvantageAt{65, 160};  // Its middle, on the card: under it, between the two sides.
 
 constexpr TextStyle kHeading{.size = 27, .color = palette::kGold, .fit = {640, 36}};
 constexpr TextStyle kTotal{.size = 23, .fit = {290, 32}};
@@ -82,7 +84,7 @@ void HeroBattleSelView::_CreateEnemySide() {
 // ---- The player's side ----
 
 void HeroBattleSelView::_CreateOwnSide() {
-  _CreateText(XeLocalizedString("MY_TEAM"), kOwnHeading, kHeading);
+  _CreateText(XeLocalizedString("MY_TEAM"), kOwnHeading, kHeading.Fitted({180, 36}));
   own_attack_ = _CreateText({}, kOwnTotals, kTotal);
   own_hp_ = _CreateText({}, kOwnTotals + Point(kTotalsGap, 0), kTotal);
   cursor_sprite_ = LayerAddSprite(content(), window_file(), kCursor, {}, {.z = 25});
@@ -114,7 +116,7 @@ void HeroBattleSelView::CreateSetCard(int slot, bool entering) {
     const int advantage = UnitAdvantage(UnitTypeOf(*hero), UnitTypeOf(*foe));
     if (advantage != 0) {
       SpriteAddSprite(face.get(), GetAniFile(AniFile::CardCommon), advantage > 0 ? kBeats : kBeaten,
-                      {118, 118}, {.z = 4});
+                      kAdvantageAt, {.z = 4});
     }
   }
   LayerAddSprite(content(), face, middle - Point(kPartyFaceSize / 2, kPartyFaceSize / 2), 20);

@@ -34,9 +34,9 @@ constexpr Color kExpGreen{132, 214, 53};
 constexpr Color kFeedText{217, 198, 173};
 constexpr TextStyle kPrice{.size = 48, .color = palette::kAmber, .align = Align::Right};
 constexpr TextStyle kCaption{
-    .size = 21, .color = palette::kTan, .align = Align::Right, .fit = {100, 34}};
+    .size = 21, .color = palette::kBlack, .align = Align::Right, .fit = {100, 34}};
 constexpr TextStyle kValue{.size = 25, .fit = {150, 34}};
-constexpr TextStyle kLevelLine{.size = 25, .fit = {330, 30}};
+constexpr TextStyle kLevelLine{.size = 25, .align = Align::Center, .fit = {330, 30}};
 constexpr const char* kCaptions[] = {"GET_EXP", "NEED_FOOD", "PER_ADVANCDE"};
 
 // Six digits fit the card at 21 points; a longer number shrinks.
@@ -174,7 +174,7 @@ void HeroView::_CreateTrainingBar() {
     training_values_[row] = CreateSvLabelEx(layer, {}, bar_->At(250, 32 + 51 * row),
                                             row == 0 ? kValue.Colored(kExpGreen) : kValue);
   }
-  level_line_ = CreateSvLabelEx(layer, {}, bar_->At(375, 26), kLevelLine);
+  level_line_ = CreateSvLabelEx(layer, {}, bar_->At(535, 26), kLevelLine);
   level_bar_ = std::make_unique<PercentBar>(layer, GetAniFile(AniFile::CardCommon), kLevelGauge,
                                             bar_->At(370, 52));
 }

@@ -1310,10 +1310,15 @@ const std::vector<WindowRow> kRows = {
        cleared.is_cleared = true;
        walk.Open<HeroReplayWindow>(&walk.scene(), kZ, std::vector{cleared}, Aldric());
      }},
-    {"HeroView",
-     [](WindowWalk& walk) {
-       walk.Open<HeroView>(&walk.scene(), hero_context::kGeneric, HEROVIEW_INFO, kZ);
-     }},
+    {.name = "HeroView",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<HeroView>(&walk.scene(), hero_context::kGeneric, HEROVIEW_INFO, kZ);
+         },
+     .states = {{"the army layout", TapOn("Army")},
+                {"the stats layout", TapOn("Stats")},
+                {"the sale", TapOn("Sell")},
+                {"a hero for sale", TapHero("Brenna")}}},
     {"InputBoxWindow",
      [](WindowWalk& walk) {
        walk.Open<InputBoxWindow>(&walk.scene(), InputOptions{.max_length = 20, .text = "Aldric"});
@@ -1741,12 +1746,14 @@ const std::vector<WindowRow> kRows = {
                 {"the hint for an Android device", TapOn("Android")},
                 {"a code asked for",
                  Steps({TapOn("OK"), TapOn("Device link"), TapOn("This is the new device")})}}},
-    {"SkillWindow",
-     [](WindowWalk& walk) {
-       HeroModel& hero = Aldric();
-       walk.Open<SkillWindow>(&walk.scene(), hero, hero.traits, "", SkillWindow::Choice::Allowed,
-                              kZ);
-     }},
+    {.name = "SkillWindow",
+     .open =
+         [](WindowWalk& walk) {
+           HeroModel& hero = Aldric();
+           walk.Open<SkillWindow>(&walk.scene(), hero, hero.traits, "",
+                                  SkillWindow::Choice::Allowed, kZ);
+         },
+     .states = {{"the question", TapBeside("Select", "Cleave Lv.1")}}},
     {.name = "SlotMachineSelView",
      .open =
          [](WindowWalk& walk) {

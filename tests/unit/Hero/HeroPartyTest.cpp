@@ -5,10 +5,12 @@
 #include "Common/Models/GameController.h"
 #include "Hero/HeroBattleSelView.h"
 #include "Hero/HeroPartyRules.h"
+#include "Hero/PartyFace.h"
 #include "Hero/PartyStrip.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
+#include "support/Sight.h"
 #include "support/Stage.h"
 
 namespace {
@@ -56,6 +58,31 @@ TEST_F(HeroPartyTest, ARecommendationCountersFirstThenMatchesThenFills) {
   EXPECT_THAT(places, testing::ElementsAre(std::pair{"mage-1", 0}, std::pair{"mage-2", 1},
                                            std::pair{"sword-1", 2}, std::pair{"sword-2", 3},
                                            std::pair{"bow-1", 4}));
+}
+
+// Whether a placed hero beats the enemy in its place is marked under its card, in the middle:
+// 65 across and 160 down on the card, which stands at 0.71875.
+TEST_F(HeroPartyTest, TheAdvantageMarkStandsUnderTheMiddleOfItsCard) {
+  OpenAndKeep<HeroBattleSelView>(&scene(), HERO_BATTLE_VIEW_ALL, true, FiveSwordsmen(),
+                                 BATTLE_VIEW_PVP, kZ);
+  player.WaitFor("Auto");
+  const std::vector<support::Seen> seen = support::Look();
+  std::vector<engine::Rect> faces;
+  for (const support::Seen& each : seen) {
+    if (each.source.starts_with("Card_Common:2:")) faces.push_back(each.bounds);
+  }
+  int marks = 0;
+  for (const support::Seen& mark : seen) {
+    if (mark.source != "Card_Common:28:0" && mark.source != "Card_Common:28:1") continue;
+    ++marks;
+    const engine::Vec2 middle = mark.bounds.Center();
+    const bool under_a_card = std::ranges::any_of(faces, [&](const engine::Rect& face) {
+      return std::abs(face.x + 65 * kPartyFaceScale - middle.x) < 1.5f &&
+             std::abs(face.y + 160 * kPartyFaceScale - middle.y) < 1.5f;
+    });
+    EXPECT_TRUE(under_a_card) << middle.x << "," << middle.y;
+  }
+  EXPECT_GT(marks, 0);
 }
 
 TEST_F(HeroPartyTest, CandidatesAreSortedByTheirWholeHitPoints) {

@@ -1,10 +1,14 @@
 // The hero picker's sale and training, and their sums.
+#include <sstream>
+
 #include "Common/Models/GameController.h"
 #include "Common/Util/LevelText.h"
 #include "Hero/HeroTrainingRules.h"
 #include "Hero/HeroView.h"
 #include "messages/HeroMessages.h"
 #include "standins/server/Account.h"
+#include "support/DrawnRecord.h"
+#include "support/Sight.h"
 #include "support/Stage.h"
 
 namespace {
@@ -13,6 +17,29 @@ using standins::Account;
 using standins::Fault;
 
 constexpr int kZ = 6;
+
+// The colour that the record of the screen gives the label that shows `text`.
+std::string ColourOf(std::string_view text) {
+  std::istringstream record(support::RecordDrawn());
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+    return cells;
+  };
+  std::string line;
+  std::getline(record, line);
+  const std::vector<std::string> columns = cells(line);
+  const auto column = [&](std::string_view name) {
+    return std::ranges::find(columns, name) - columns.begin();
+  };
+  while (std::getline(record, line)) {
+    std::vector<std::string> row = cells(line);
+    row.resize(columns.size());  // An empty last cell is not read.
+    if (row[column("kind")] == "label" && row[column("text")] == text) return row[column("color")];
+  }
+  return "not drawn";
+}
 
 std::vector<MsgExpTable> Table(std::initializer_list<std::pair<int, int>> rows) {
   std::vector<MsgExpTable> table;
@@ -176,6 +203,11 @@ TEST_F(HeroSaleTest, TrainingShowsTheLevelItLeadsToAndWantsTheFood) {
   EXPECT_FALSE(player.Sees(LevelText(yara.level) + "  "));  // Zorin's lessons take her further.
   EXPECT_TRUE(player.Sees("+200"));
   player.Screenshot("hero-training");
+  // The captions are black on the bar's plate, the level line centred at 535.
+  for (const char* caption : {"EXP", "Food", "Advance"}) EXPECT_EQ(ColourOf(caption), "#000000");
+  for (const support::Seen& seen : support::Look()) {
+    if (seen.text.ends_with(" reached")) EXPECT_NEAR(seen.bounds.Center().x, 535, 2);
+  }
   player.Tap("Train");
   EXPECT_TRUE(player.Sees("There is not enough food for this training."));
   player.Tap("OK");
