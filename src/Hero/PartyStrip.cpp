@@ -20,8 +20,11 @@ namespace {
 constexpr int kBandX = 30;
 constexpr int kBandHeight = 190;
 constexpr int kCardPitch = 125;
+constexpr int kCardX = 82;  // A card's middle in its cell, which starts at the band's left.
+constexpr int kCardShift = kCardX - kCardPitch / 2;  // So much right of the cell's middle.
 constexpr int kCardBox = 125;
-constexpr int kCardBoxDrop = 40;  // The boxes of the cards below the band's top.
+constexpr int kCardBoxLeft = 40;  // A card's touch box, from its cell's left and the band's top.
+constexpr int kCardBoxDrop = 21;
 constexpr int kPlaceBox = 125;
 constexpr int kPlaceBoxShift = 54;  // The box's corner from the place's middle.
 constexpr int kCardsAFrame = 6;     // A screenful.
@@ -36,7 +39,7 @@ constexpr Frame kBigCheck{20, 1};
 constexpr int kCheckTag = 3001;
 constexpr Point kCheckAt{-76,
                          -138};  // On the card, from its foot: it grows with the card in focus.
-constexpr Point kBigCheckAt{96, kCardFootY - 84};
+constexpr Point kBigCheckAt{kCardX + 34, kCardFootY - 84};
 constexpr engine::Color kLentTint{0, 71, 202};
 constexpr int kLentAlpha = 170;
 constexpr float kBigCheckScale = 0.5f;
@@ -84,7 +87,7 @@ void PartyStrip::Build() {
       std::make_unique<ScrollViewEx>(layer_, 5, ScrollBars{.vertical = false, .horizontal = true});
   view_->SetScrollSpeeds(kListScrollSpeeds);
   const int width = layout_.run_on ? count * kCardPitch + *layout_.run_on
-                                   : std::max(count * kCardPitch, view.width);
+                                   : std::max(count * kCardPitch + 2 * kCardShift, view.width);
   view_->SetSize(width, kScreenWidth - view.width, view.height, ScreenHeight() - view.height);
   view_->ScrollViewInitSizeW(view);
   if (offset != 0) view_->SetContentOffset(static_cast<int>(-offset), 0);
@@ -119,17 +122,17 @@ void PartyStrip::_Build(int index, bool placed) {
   view_->AddSprite(holder, {kCardPitch * index, 0}, 1, index);
   cards_[index] = holder;
   engine::RefPtr<engine::Sprite> card =
-      CreateBattleHeroCard(&hero, {kCardPitch / 2, -kCardFootY}, Coords::Engine, kCardScale);
+      CreateBattleHeroCard(&hero, {kCardX, -kCardFootY}, Coords::Engine, kCardScale);
   if (card) {
     card->SetTag(kCardTag);
     holder->AddChild(card, 1);
   }
   AniFileData* file = GetAniFile(AniFile::CardCommon);
-  owner_.WriteUnderCard(*holder, {kCardPitch / 2, kCardFootY + 20}, hero);
+  owner_.WriteUnderCard(*holder, {kCardX, kCardFootY + 20}, hero);
   // A supporter has a badge of its own.
   const bool lent = IsLent(hero);
   engine::Sprite* badge =
-      SpriteAddSprite(holder.get(), file, lent ? kLentBadge : kBadge, {0, kCardFootY - 8});
+      SpriteAddSprite(holder.get(), file, lent ? kLentBadge : kBadge, {kCardShift, kCardFootY - 8});
   if (lent) {
     SpriteChangeColor(badge, kLentTint);
     SpriteChangeAlpha(badge, kLentAlpha);
@@ -312,7 +315,8 @@ std::optional<int> PartyStrip::_CardAt(Point at) const {
   if (at.x < left || at.x >= kScreenWidth - kBandX || at.y < top || at.y >= top + kCardBox) {
     return std::nullopt;
   }
-  const int index = static_cast<int>((at.x - left - view_->GetOffset().x) / kCardPitch);
+  const float into = at.x - left - kCardBoxLeft - view_->GetOffset().x;
+  const int index = static_cast<int>(std::floor(into / kCardPitch));
   if (index < 0 || index >= std::ssize(cards_)) return std::nullopt;
   return index;
 }

@@ -36,6 +36,19 @@ TargetApi FiveSwordsmen() {
   return TargetApi(scout);
 }
 
+constexpr Point kPlaces[kPartySlots] = {{226, 490}, {478, 490}, {100, 540}, {352, 540}, {604, 540}};
+
+// A picker that writes nothing under the cards and only notes the cards it is given.
+struct BarePicker : PartyStrip::Owner {
+  void WriteUnderCard(engine::Sprite&, Point, const HeroModel&) const override {}
+  bool MayCarry(const HeroModel&) const override { return true; }
+  void MoveCursor(int) override {}
+  void SelectCard(int card, bool) override { chosen.push_back(card); }
+  void RemoveFromSlot(int) override {}
+  void OpenPlaced(HeroModel&) override {}
+  std::vector<int> chosen;
+};
+
 class HeroPartyTest : public support::Stage {
  protected:
   void SetUp() override {
@@ -204,18 +217,8 @@ TEST_F(HeroPartyTest, TheStripIsBuiltAsItScrollsIntoView) {
   for (int index = 0; index < 30; ++index) heroes.push_back(Hero("KAEL", std::to_string(index)));
   std::vector<HeroModel*> candidates;
   for (HeroModel& hero : heroes) candidates.push_back(&hero);
-  constexpr Point kPlaces[kPartySlots] = {
-      {226, 490}, {478, 490}, {100, 540}, {352, 540}, {604, 540}};
   const PartySlots slots{};
-  // A picker that writes nothing under the cards and takes no touch.
-  struct : PartyStrip::Owner {
-    void WriteUnderCard(engine::Sprite&, Point, const HeroModel&) const override {}
-    bool MayCarry(const HeroModel&) const override { return true; }
-    void MoveCursor(int) override {}
-    void SelectCard(int, bool) override {}
-    void RemoveFromSlot(int) override {}
-    void OpenPlaced(HeroModel&) override {}
-  } picker;
+  BarePicker picker;
   const auto strip = [&](bool whole) {
     return std::make_unique<PartyStrip>(
         &scene(), Rect{0, 0, 720, 1060},
@@ -238,6 +241,41 @@ TEST_F(HeroPartyTest, TheStripIsBuiltAsItScrollsIntoView) {
   auto whole = strip(true);
   whole->Build();
   EXPECT_EQ(whole->built(), 30);
+}
+
+// A strip card stands with its middle 82 into its 125-point cell; its touch box starts 40 into
+// the cell and 21 below the band's top.
+TEST_F(HeroPartyTest, AStripCardStandsAndIsTouchedWhereItsCellSays) {
+  std::vector<HeroModel> heroes;
+  for (int index = 0; index < 4; ++index) heroes.push_back(Hero("KAEL", std::to_string(index)));
+  std::vector<HeroModel*> candidates;
+  for (HeroModel& hero : heroes) candidates.push_back(&hero);
+  const PartySlots slots{};
+  BarePicker picker;
+  PartyStrip strip(
+      &scene(), Rect{0, 0, 720, 1060},
+      PartyStrip::Layout{.band_top = 716, .places = kPlaces, .builds_all_at_once = true},
+      candidates, slots, picker);
+  strip.Build();
+  strip.Update();
+  std::vector<float> middles;
+  for (const support::Seen& seen : support::Look()) {
+    if (seen.source.starts_with("Card_Common:24:")) middles.push_back(seen.bounds.Center().x);
+  }
+  std::ranges::sort(middles);
+  ASSERT_EQ(middles.size(), 4u);
+  for (int index = 1; index < 4; ++index) EXPECT_NEAR(middles[index], 30 + 82 + 125 * index, 1);
+
+  // Past the first cell's card but inside its box, and above the card's top.
+  const auto tap = [&](engine::Vec2 at) {
+    player.TouchDown(at);
+    strip.PollTouch();
+    player.TouchUp(at);
+    strip.PollTouch();
+  };
+  tap({30 + 40 + 120, 716 + 25});
+  tap({30 + 40 + 125 + 5, 716 + 140});
+  EXPECT_THAT(picker.chosen, testing::ElementsAre(0, 1));
 }
 
 }  // namespace
