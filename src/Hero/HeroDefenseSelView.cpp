@@ -36,7 +36,7 @@ constexpr Point kTotals{40, 428};
 constexpr int kTotalsPitch = 320;  // From the attack to the hit points.
 
 constexpr TextStyle kText{.size = 23, .fit = {300, 32}};
-constexpr TextStyle kUnder{.size = 21, .align = Align::Center, .fit = {124, 34}};
+constexpr TextStyle kUnder{.size = 25, .align = Align::Center, .fit = {124, 34}};
 constexpr TextStyle kLevel{.size = 25, .align = Align::Center};
 constexpr CaptionStyle kSortCaption{.size = 23};
 

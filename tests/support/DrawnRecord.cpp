@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ranges>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -321,6 +322,28 @@ std::string RecordDrawn() {
               height, out);
   }
   return out;
+}
+
+std::map<std::string, std::string> DrawnLabel(std::string_view text) {
+  const auto cells = [](std::string_view line) {
+    std::vector<std::string> out;
+    for (const auto cell : std::views::split(line, '\t'))
+      out.emplace_back(cell.begin(), cell.end());
+    return out;
+  };
+  const std::string record = RecordDrawn();
+  std::vector<std::string> lines;
+  for (const auto line : std::views::split(record, '\n'))
+    lines.emplace_back(line.begin(), line.end());
+  const std::vector<std::string> columns = cells(lines.front());
+  for (const std::string& line : lines | std::views::drop(1)) {
+    std::vector<std::string> row = cells(line);
+    row.resize(columns.size());
+    std::map<std::string, std::string> by_column;
+    for (size_t i = 0; i < columns.size(); ++i) by_column[columns[i]] = row[i];
+    if (by_column["kind"] == "label" && by_column["text"] == text) return by_column;
+  }
+  return {};
 }
 
 void SaveDrawnRecord(std::string_view name) {

@@ -3,6 +3,7 @@
 // by. For the question "why is this here", answered by a script rather than by reading pixels.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ namespace support {
 // siblings and `order` the place in the engine's drawing, back to front. `key_match` says how the
 // text was matched to its key: "exact", or "format" for a text filled into a format.
 std::string RecordDrawn();
+
+// The cells of the first label in the record that shows `text`, by column name; empty when no
+// label does.
+std::map<std::string, std::string> DrawnLabel(std::string_view text);
 
 // Writes build/screenshots/`name`.tsv, beside the screenshot of that name.
 void SaveDrawnRecord(std::string_view name);

@@ -9,6 +9,7 @@
 #include "messages/HeroMessages.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/Account.h"
+#include "support/DrawnRecord.h"
 #include "support/Stage.h"
 
 namespace {
@@ -144,6 +145,8 @@ TEST_F(HeroDefenceTest, GuardsAreListedByLevelThenStrengthAndNoneSavesEmptyLists
 
   std::vector<HeroSlot> slots;
   OpenAndKeep<HeroDefenseSelView>(&scene(), &slots, 3, 12, kZ);
+  // Under the card of a hero below the minimum, at 25 points as long as it fits its box.
+  EXPECT_EQ(support::DrawnLabel("Too young")["font_size"], "25.0");
   player.Tap("OK");
   player.WaitUntil("the picker to close", [&] { return open_windows() == 0; });
   EXPECT_TRUE(server.Last<MsgHeroDefendRequest>().hero_ids.empty());

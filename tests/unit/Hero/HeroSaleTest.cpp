@@ -1,6 +1,4 @@
 // The hero picker's sale and training, and their sums.
-#include <sstream>
-
 #include "Common/Models/GameController.h"
 #include "Common/Util/LevelText.h"
 #include "Hero/HeroTrainingRules.h"
@@ -17,29 +15,6 @@ using standins::Account;
 using standins::Fault;
 
 constexpr int kZ = 6;
-
-// The colour that the record of the screen gives the label that shows `text`.
-std::string ColourOf(std::string_view text) {
-  std::istringstream record(support::RecordDrawn());
-  const auto cells = [](const std::string& line) {
-    std::vector<std::string> cells;
-    std::istringstream row(line);
-    for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
-    return cells;
-  };
-  std::string line;
-  std::getline(record, line);
-  const std::vector<std::string> columns = cells(line);
-  const auto column = [&](std::string_view name) {
-    return std::ranges::find(columns, name) - columns.begin();
-  };
-  while (std::getline(record, line)) {
-    std::vector<std::string> row = cells(line);
-    row.resize(columns.size());  // An empty last cell is not read.
-    if (row[column("kind")] == "label" && row[column("text")] == text) return row[column("color")];
-  }
-  return "not drawn";
-}
 
 std::vector<MsgExpTable> Table(std::initializer_list<std::pair<int, int>> rows) {
   std::vector<MsgExpTable> table;
@@ -204,7 +179,8 @@ TEST_F(HeroSaleTest, TrainingShowsTheLevelItLeadsToAndWantsTheFood) {
   EXPECT_TRUE(player.Sees("+200"));
   player.Screenshot("hero-training");
   // The captions are black on the bar's plate, the level line centred at 535.
-  for (const char* caption : {"EXP", "Food", "Advance"}) EXPECT_EQ(ColourOf(caption), "#000000");
+  for (const char* caption : {"EXP", "Food", "Advance"})
+    EXPECT_EQ(support::DrawnLabel(caption)["color"], "#000000");
   for (const support::Seen& seen : support::Look()) {
     if (seen.text.ends_with(" reached")) EXPECT_NEAR(seen.bounds.Center().x, 535, 2);
   }
