@@ -57,7 +57,8 @@ constexpr int kCountdownX = 480;
 constexpr int kCountdownTop = 157;
 constexpr int kCountdownTextTop = 170;
 constexpr int kShakeAbove = 200;
-constexpr int kButtonsAbove = 82;
+constexpr int kListButtonAbove = 82;
+constexpr int kRenewalAbove = 80;
 constexpr Point kHelpAt{58, 58};
 
 // Measured from a button's origin, y down. The shake's caption ends where its price begins.
@@ -112,7 +113,7 @@ AppleTree::AppleTree(engine::Node* parent, int z) {
               kFreeChance);
   reward_list_button_ = std::make_unique<CommonBtnText>(
       content(), GetAniFile(AniFile::CityCommon), kCityButton,
-      Point(frame_left() + frame().width / 2 + 150, frame_bottom() - kButtonsAbove));
+      Point(frame_left() + frame().width / 2 + 150, frame_bottom() - kListButtonAbove));
   reward_list_button_->SetText(XeLocalizedString("APPLETREE_REWARD_LIST"), kListCaption);
   help_button_ =
       std::make_unique<CommonBtnText>(content(), menu_file(), kHelpButton, InFrame(kHelpAt));
@@ -203,7 +204,7 @@ void AppleTree::_CreateShakeButton() {
 }
 
 void AppleTree::_CreateRenewalButtons() {
-  const Point at{frame_left() + frame().width / 2 - 130, frame_bottom() - kButtonsAbove};
+  const Point at{frame_left() + frame().width / 2 - 130, frame_bottom() - kRenewalAbove};
   paid_renewal_ = std::make_unique<CommonBtnText>(content(), window_file(), kPaidRenewalButton, at);
   SpriteAddSprite(paid_renewal_->GetSprite(), window_file(), kRuneIcon, kPaidRune + kRuneCorner,
                   {.z = 2});

@@ -17,7 +17,7 @@ constexpr Frame kRowPlate{55, 0};
 constexpr int kRowHeight = 170;
 constexpr Point kPlateAt{12, 10};
 constexpr Point kCountdownAt{510, 50};
-constexpr Point kTimeTextShift{-120, -4};
+constexpr Point kTimeTextShift{-130, -4};  // From the bar's point: the text's is x 380.
 
 constexpr TextStyle kName{.color = palette::kOrange, .fit = {260, 40}};
 constexpr TextStyle kDescription{.size = 21, .color = palette::kBody, .fit = {500, 75}};

@@ -34,7 +34,7 @@ constexpr int kTilePitch = 128;
 constexpr Size kTile{108, 140};  // What takes a tap.
 constexpr Point kPicture{0, 5};
 constexpr Point kName{60, 120};
-constexpr Point kCheckAt{96, 38};
+constexpr Point kCheckAt = kPicture + Point(60, 20);  // Over the middle of the picture's top.
 constexpr float kPictureWidth = 120;
 constexpr float kCheckSeconds = 0.2f;
 

@@ -29,6 +29,7 @@ constexpr int kTabRow = 93;
 constexpr int kTabFrames[kWikiTabs] = {0, 1, 2, 3, 4, 12, 13, 14};
 constexpr int kTabPressed = 5;
 constexpr Frame kTabMarker{kTabRow, 6};
+constexpr int kTabMarkerZ = 5;  // Under the tabs: its rim frames the open one.
 constexpr GaugeFrames kTabGauge{.row = kTabRow, .back = 7, .fill = 8};
 constexpr Frame kStar{0, 30};  // Of the big card file.
 constexpr Frame kStamp{82, 6};
@@ -156,7 +157,7 @@ void PictureBookView::_CreateTabs() {
       gauge->SetData(collection->progress_pct);
     }
   }
-  tab_marker_ = &sprites().AddSprite(content(), window_file(), kTabMarker, {}, {.z = 12});
+  tab_marker_ = &sprites().AddSprite(content(), window_file(), kTabMarker, {}, {.z = kTabMarkerZ});
   tab_marker_->setVisible(false);
 }
 

@@ -30,16 +30,15 @@
 
 namespace {
 
-constexpr Frame kReportFrame{13, 20};  // Short: a report's text is a line or two.
+constexpr Frame kReportFrame{13, 2};
 constexpr Frame kGiftFrame{13, 0};
 
 // Measured from the frame's top-left corner.
 constexpr int kTextTop = 120;
-constexpr int kTextBottomMargin = 240;
+constexpr int kTextBottomMargin = 380 - kTextTop;  // The view is the frame's height less 380.
 constexpr int kTextLeft = 32;
 constexpr int kTextGap = 25;
-constexpr int kDateAbove = 190;  // Of the frame's bottom, above the buttons.
-constexpr int kDateX = 620;
+constexpr Point kDate{620, 424};
 constexpr int kReportButtonsAbove = 80;
 constexpr int kGiftButtonsAbove = 85;
 constexpr int kGiftTextY = 140;
@@ -115,7 +114,7 @@ void ReportDetailWindow::_CreateReportBody(std::string_view title) {
   text_->SetView(view, std::max(height, view.height));
   text_->AddSprite(heading, {kTextLeft, 0}, 0, 0);
   text_->AddSprite(desc, {kTextLeft, heading_height + kTextGap}, 0, 1);
-  _CreateText(ReportDate(report.created_at), {kDateX, frame().height - kDateAbove}, kDateStyle);
+  _CreateText(ReportDate(report.created_at), kDate, kDateStyle);
 }
 
 void ReportDetailWindow::_CreateGiftBody() {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <ranges>
+#include <sstream>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -324,24 +325,29 @@ std::string RecordDrawn() {
   return out;
 }
 
-std::map<std::string, std::string> DrawnLabel(std::string_view text) {
-  const auto cells = [](std::string_view line) {
+std::vector<DrawnNode> DrawnNodes() {
+  const auto cells = [](const std::string& line) {
     std::vector<std::string> out;
-    for (const auto cell : std::views::split(line, '\t'))
-      out.emplace_back(cell.begin(), cell.end());
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, '\t');) out.push_back(cell);
     return out;
   };
-  const std::string record = RecordDrawn();
-  std::vector<std::string> lines;
-  for (const auto line : std::views::split(record, '\n'))
-    lines.emplace_back(line.begin(), line.end());
-  const std::vector<std::string> columns = cells(lines.front());
-  for (const std::string& line : lines | std::views::drop(1)) {
-    std::vector<std::string> row = cells(line);
-    row.resize(columns.size());
-    std::map<std::string, std::string> by_column;
-    for (size_t i = 0; i < columns.size(); ++i) by_column[columns[i]] = row[i];
-    if (by_column["kind"] == "label" && by_column["text"] == text) return by_column;
+  std::istringstream record(RecordDrawn());
+  std::string line;
+  std::getline(record, line);
+  const std::vector<std::string> columns = cells(line);
+  std::vector<DrawnNode> nodes;
+  while (std::getline(record, line)) {
+    const std::vector<std::string> row = cells(line);
+    DrawnNode& node = nodes.emplace_back();
+    for (size_t i = 0; i < columns.size(); ++i) node[columns[i]] = i < row.size() ? row[i] : "";
+  }
+  return nodes;
+}
+
+std::map<std::string, std::string> DrawnLabel(std::string_view text) {
+  for (const DrawnNode& node : DrawnNodes()) {
+    if (node.at("kind") == "label" && node.at("text") == text) return {node.begin(), node.end()};
   }
   return {};
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace support {
 
@@ -28,6 +29,10 @@ std::string RecordDrawn();
 // The cells of the first label in the record that shows `text`, by column name; empty when no
 // label does.
 std::map<std::string, std::string> DrawnLabel(std::string_view text);
+
+// The same record, a map of column to cell for each node, for a test that reads what was drawn.
+using DrawnNode = std::map<std::string, std::string, std::less<>>;
+std::vector<DrawnNode> DrawnNodes();
 
 // Writes build/screenshots/`name`.tsv, beside the screenshot of that name.
 void SaveDrawnRecord(std::string_view name);

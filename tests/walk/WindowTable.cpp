@@ -229,6 +229,7 @@
 #include "standins/server/services/Wonders.h"
 #include "standins/server/services/WorldBoss.h"
 #include "standins/server/services/WorldMap.h"
+#include "support/MenuStage.h"
 #include "walk/WindowWalk.h"
 
 namespace {
@@ -705,6 +706,16 @@ const std::vector<WindowRow> kRows = {
      .leave = TapAnywhere()},
     {"BoosterWindow",
      [](WindowWalk& walk) {
+       // Six at once, of which the window lists the first four.
+       walk.dev_server().Edit([](standins::Account& account) {
+         int rate = 10;
+         for (const char* item : {"GOLD_POUCH", "FOOD_CRATE", "AP_POTION", "MORALE_HORN",
+                                  "EXP_TOME", "PEACE_SHIELD"}) {
+           account.lord.boosters.push_back(MakeBooster("PRODUCT_BOOST", item, rate, 3600));
+           rate += 10;
+         }
+       });
+       walk.SignIn();
        walk.Open<BoosterWindow>(&walk.scene(), BoosterWindow::TYPE::Boosters, kZ);
      }},
     {.name = "CampWindow",
@@ -1642,8 +1653,9 @@ const std::vector<WindowRow> kRows = {
      [](WindowWalk& walk) {
        walk.Open<PrisonerExtensionWindow>(&walk.scene(), Prisoner(walk), MsgItem(), kZ);
      }},
-    {"ProductView",
-     [](WindowWalk& walk) { walk.Open<ProductView>(&walk.scene(), ProductTab::Production, kZ); }},
+    {.name = "ProductView",
+     .open = [](WindowWalk& walk) { walk.Open<ProductView>(&walk.scene(), ProductTab::Production, kZ); },
+     .states = {{"its readiness", TapOn("Readiness")}, {"its army", TapOn("Army")}}},
     {"RaidHistoryWindow",
      [](WindowWalk& walk) {
        standins::Account account = walk.dev_server().account();

@@ -1,6 +1,7 @@
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "menu/AppleTree.h"
 #include "messages/ItemMessages.h"
+#include "support/DrawnRecord.h"
 #include "support/Stage.h"
 
 namespace {
@@ -53,6 +54,19 @@ TEST_F(AppleTreeTest, StoredPlacesOutsideTheTreeAreDrawnAnew) {
   player.Settle();
   OpenTree();
   EXPECT_EQ(SvClientUserDataManager::Get()->data().apple_tree_pos, places);
+}
+
+// The renewal stands 80 above the frame's foot, the prize list 82, both on the city's plate.
+TEST_F(AppleTreeTest, TheRenewalStandsTwoBelowThePrizeList) {
+  OpenTree();
+  std::map<float, float> plates;  // x to y: the free renewal on the left, the prize list right.
+  for (const support::DrawnNode& node : support::DrawnNodes()) {
+    if (node.at("kind") == "frame" && node.at("source") == "City_Common:12:0" &&
+        node.at("shown") == "1")
+      plates[std::stof(node.at("x"))] = std::stof(node.at("y"));
+  }
+  ASSERT_EQ(plates.size(), 2u);
+  EXPECT_EQ(plates.begin()->second - plates.rbegin()->second, 2);
 }
 
 TEST_F(AppleTreeTest, ATreeOfMoreThanTenApplesShowsTheFirstTen) {

@@ -8,6 +8,7 @@
 #include "menu/SpecialItemWindow.h"
 #include "messages/AuthMessages.h"
 #include "messages/ReportMessages.h"
+#include "support/DrawnRecord.h"
 #include "support/MenuStage.h"
 #include "support/StoryStage.h"
 
@@ -140,6 +141,28 @@ TEST_F(MenuWindowsTest, ListsFourBoostersButEveryFever) {
   SignIn();
   Open<BoosterWindow>(&scene(), BoosterWindow::TYPE::Boosters, 10);
   EXPECT_FALSE(player.Sees("Expired"));
+  {
+    // A row's bar stands at x 510 and its time's point at 380. The bar lays the time out from
+    // there across the 240 of its back: its glyphs, 14 apart, centred on 120 to the right.
+    const std::vector<support::DrawnNode> drawn = support::DrawnNodes();
+    const auto bar = std::ranges::find_if(drawn, [](const support::DrawnNode& node) {
+      return node.at("source") == "Window_Common:55:1" && node.at("kind") == "frame";
+    });
+    ASSERT_NE(bar, drawn.end());
+    const float top = std::stof(bar->at("top"));
+    const float bottom = top + std::stof(bar->at("height"));
+    float left = 1e9f;
+    int glyphs = 0;
+    for (const support::DrawnNode& node : drawn) {
+      const float y = std::stof(node.at("y"));
+      if (node.at("kind") == "frame" && node.at("source").starts_with("Menu_Common:23:") &&
+          y >= top && y <= bottom) {
+        left = std::min(left, std::stof(node.at("left")));
+        ++glyphs;
+      }
+    }
+    EXPECT_EQ(left, std::stof(bar->at("x")) - (510 - 380) + 120 - 7 * glyphs);
+  }
   clock.Advance(2min);
   EXPECT_EQ(player.FindAll("Expired").size(), 1u);
   player.Screenshot("menu-boosters");

@@ -1,4 +1,5 @@
 #include "menu/PictureBookView.h"
+#include "support/DrawnRecord.h"
 #include "support/Stage.h"
 
 namespace {
@@ -30,6 +31,28 @@ TEST_F(PictureBookViewTest, EachCollectionOffersWhatItsProgressAllows) {
   player.Tap("Outlaw III");
   player.Settle();
   EXPECT_FALSE(player.Sees("The Silent"));
+}
+
+// The open collection's tab is ringed by the marker, which lies under the tabs.
+TEST_F(PictureBookViewTest, TheOpenTabIsRingedFromBeneath) {
+  Open<PictureBookView>(&scene(), 10);
+  player.Settle();
+  player.Tap("Rare");
+  player.Settle();
+  const std::vector<support::DrawnNode> drawn = support::DrawnNodes();
+  const auto shown = [&](std::string_view source) {
+    return std::ranges::find_if(drawn, [&](const support::DrawnNode& node) {
+      return node.at("source") == source && node.at("kind") == "frame" && node.at("shown") == "1";
+    });
+  };
+  const auto marker = shown("Window_Common:93:6");
+  const auto tab = shown("Window_Common:93:1");  // Rare, the second.
+  ASSERT_NE(marker, drawn.end());
+  ASSERT_NE(tab, drawn.end());
+  EXPECT_EQ(marker->at("z"), "5");
+  EXPECT_EQ(marker->at("x"), tab->at("x"));
+  EXPECT_EQ(marker->at("y"), tab->at("y"));
+  EXPECT_LT(std::stoi(marker->at("order")), std::stoi(tab->at("order")));
 }
 
 TEST_F(PictureBookViewTest, ARefusedClaimClosesTheBook) {

@@ -1,3 +1,4 @@
+#include "menu/MailRules.h"
 #include "menu/ReportDetailWindow.h"
 #include "menu/ReportView.h"
 #include "messages/DepoboxMessages.h"
@@ -48,6 +49,19 @@ TEST_F(ReportDetailWindowTest, AReportWithNothingToLoadOffersOnlyOk) {
   EXPECT_TRUE(player.Sees("Details"));
   EXPECT_TRUE(player.Sees("Replay"));
   EXPECT_FALSE(player.Sees("Revenge"));
+}
+
+// In the report's frame, 700 x 640, the date stands 424 below its top, above the OK button, which
+// stands 80 above its foot: a date's middle is 12 below its point.
+TEST_F(ReportDetailWindowTest, AReportsDateStandsAboveItsButtons) {
+  MsgReport report = Report("LEGION", "");
+  report.created_at = 1'700'000'000;
+  OpenReport(report);
+  const auto date = player.Find(ReportDate(report.created_at));
+  const auto ok = player.Find("OK");
+  ASSERT_TRUE(date && ok);
+  EXPECT_NEAR(date->bounds.MaxX(), 630, 1);  // The frame's left + 620, right-aligned.
+  EXPECT_NEAR(date->bounds.Center().y - ok->bounds.Center().y, (424 + 12) - (640 - 80), 1);
 }
 
 TEST_F(ReportDetailWindowTest, ARefusedBattleEndsTheWindowUnopened) {
