@@ -106,19 +106,24 @@ void BuildingFlow::Follow(std::unique_ptr<BuildingFlow>& flow, CityWindow& windo
 // ---- The picture ----
 
 void BuildingFlow::CreateBtnInfo(std::string_view status, Point at, const StatusKeys& keys) {
-  const auto create = [&](const MainButtonLook& look, std::string_view key) {
+  CreateBtnInfo(status, at, keys, CaptionLooks{});
+}
+
+void BuildingFlow::CreateBtnInfo(std::string_view status, Point at, const StatusKeys& keys,
+                                 const CaptionLooks& looks) {
+  const auto create = [&](const MainButtonLook& look, std::string_view key, Color color) {
     main_button_ = std::make_unique<CommonBtnText>(window_.content(), CityFile(), look.frames, at);
     main_button_->SetText(
         XeLocalizedString(key),
-        {.size = 31, .color = palette::kBlack, .fit = {look.caption_width, kCaptionHeight}});
+        {.size = looks.size, .color = color, .fit = {look.caption_width, kCaptionHeight}});
   };
   if (status == g_api_constants.TASK_STATUS_NORMAL) {
-    create(kStartButton, keys.normal);
+    create(kStartButton, keys.normal, looks.normal);
     ReportTriggerClick(TriggerOBJId::BUILDING_TAVERN_HIRE_CMD_BTN_ACTIVATE);
   } else if (status == g_api_constants.TASK_STATUS_INPROGRESS) {
-    create(kHurryButton, keys.in_progress);
+    create(kHurryButton, keys.in_progress, looks.in_progress);
   } else if (status == g_api_constants.TASK_STATUS_CANCOMPLETE) {
-    create(kCompleteButton, keys.can_complete);
+    create(kCompleteButton, keys.can_complete, looks.can_complete);
   } else {
     CreateDisabledButton(at, keys.other, kDisabledCaptionRise, kDisabledCaptionFit);
   }

@@ -14,6 +14,7 @@
 #include "City/CityNetCtrl.h"
 #include "Common/Models/GameController.h"
 #include "Common/Util/CallbackTarget.h"
+#include "Common/Widgets/Palette.h"
 #include "Common/Widgets/StandardButtons.h"
 #include "Common/Widgets/TimeBar.h"
 #include "Common/Widgets/Timer.h"
@@ -42,6 +43,14 @@ class BuildingFlow : public CallbackTarget {
     std::string_view in_progress;
     std::string_view can_complete;
     std::string_view other;
+  };
+
+  // The main button's lettering, for a window whose buttons are lettered other than in black 31.
+  struct CaptionLooks {
+    int size = 31;
+    Color normal = palette::kBlack;
+    Color in_progress = palette::kBlack;
+    Color can_complete = palette::kBlack;
   };
 
   struct Options {
@@ -74,6 +83,8 @@ class BuildingFlow : public CallbackTarget {
 
   // The main button for the task's status.
   void CreateBtnInfo(std::string_view status, Point at, const StatusKeys& keys);
+  void CreateBtnInfo(std::string_view status, Point at, const StatusKeys& keys,
+                     const CaptionLooks& looks);
   // A grey plate in its place, with `key` `text_rise` above its middle.
   void CreateDisabledButton(Point at, std::string_view key, int text_rise, Size fit);
   // A countdown while the task runs, a full bar once it has ended, and else its duration.

@@ -78,7 +78,7 @@ constexpr TextStyle kSpeech{
     .size = kSpeechSize, .color = palette::kBody, .box = {230, 0}, .fit = kSpeechBox};
 constexpr TextStyle kHeading{.size = 25, .color = palette::kGold};
 constexpr TextStyle kCaption{.size = 27, .color = palette::kGold};
-constexpr TextStyle kOptionLevel{.size = 17, .align = Align::Center};
+constexpr TextStyle kOptionLevel{.size = 19, .align = Align::Center};
 constexpr TextStyle kManyLevel{.size = 21, .color = palette::kRed, .align = Align::Center};
 // One line on the button's face, above the level that the option needs.
 constexpr CaptionStyle kOptionName{

@@ -39,17 +39,17 @@ constexpr int kTabX[] = {144, 314, 484};
 constexpr Point kRewardHeading{120, 498};
 constexpr int kFirstRewardX = 290;
 constexpr int kRewardPitch = 120;
-constexpr int kRewardY = 580;
+// The rewards' names end above the costs' headings.
+constexpr int kRewardY = 560;
 constexpr int kRewardNameBelow = 85;
-// The costs stand under the rewards' names.
-constexpr Point kGoldHeading{120, 697};
-constexpr Point kGoldCondition{330, 736};
-constexpr Point kItemName{410, 697};
-constexpr Point kItemCondition{574, 736};
-constexpr Point kDumpName{290, 697};
-constexpr Point kDumpCondition{444, 736};
-constexpr Point kDrawCoin{584, 728};  // After the token's count.
-constexpr Point kDumpCoin{454, 728};
+constexpr Point kGoldHeading{120, 677};
+constexpr Point kGoldCondition{330, 716};
+constexpr Point kItemName{410, 677};
+constexpr Point kItemCondition{574, 716};
+constexpr Point kDumpName{290, 677};
+constexpr Point kDumpCondition{444, 716};
+constexpr Point kDrawCoin{584, 708};  // After the token's count.
+constexpr Point kDumpCoin{454, 708};
 constexpr int kReceiveRise = 112;  // Above the frame's bottom.
 constexpr Point kNoteHeading{120, 680};
 constexpr Point kNote{120, 720};
@@ -68,7 +68,7 @@ constexpr TextStyle kRewardsHeading = kHeading.Fitted({105, 36});
 constexpr TextStyle kCostName = kHeading.Fitted({230, 36});
 // A line under its picture, as wide as a reward's place.
 constexpr TextStyle kRewardName{
-    .size = 21, .color = palette::kOrange, .align = Align::Center, .fit = {116, 30}};
+    .size = 21, .color = palette::kOrange, .align = Align::Center, .fit = {110, 30}};
 // Down to the warning under it.
 constexpr TextStyle kNoteText{.size = 25, .color = palette::kBody, .box = {500, 54}};
 constexpr TextStyle kWarningText{.size = 21, .color = palette::kRed, .align = Align::Center};

@@ -48,7 +48,7 @@ constexpr int kTacticsMiddle = 425;  // Less half a place for each tactic.
 constexpr int kTacticStep = 130;
 constexpr int kTacticY = 622;
 constexpr Size kTacticTouch{106, 106};
-constexpr Point kBoosterCount{66, 64};  // On the icon, its foot just inside the icon's.
+constexpr Point kBoosterCount{66, 74};  // From the icon's top-left corner, to the first digit.
 constexpr Point kRuneIcon{515, 744};
 constexpr Point kRunes{545, 745};
 constexpr Point kName{100, 700};
@@ -70,9 +70,8 @@ constexpr int kLabelShift = -36;
 constexpr int kLabelY = 35;
 constexpr int kLabelHeight = 30;
 constexpr int kLabelGap = 10;  // Before the next hero's name, or the panel's edge.
-// The bonus stands under the panel, on the tactics' heading line at its right, where no hero's
-// card can cover it; from the panel's top-left corner, y down.
-constexpr Point kBonus{624, 403};
+// On the painting over the heroes, from its bottom-left corner, y up: above the names.
+constexpr Point kBonus{315, 65};
 // On a card, from its top-left corner.
 constexpr int kStarInset = 30;
 constexpr int kFirstStarY = 30;
@@ -102,8 +101,9 @@ constexpr TextStyle kNoHero{.size = 25, .color = palette::kRed, .align = Align::
 constexpr TextStyle kInfoText{
     .size = 21, .color = palette::kBody, .align = Align::Center, .fit = {620, 100}};
 constexpr TextStyle kHeroLine{.size = 21};
-constexpr TextStyle kBonus{.size = 21, .color = palette::kAmber, .align = Align::Right};
-constexpr TextStyle kBoosterCount{.size = 21, .outline = 2};
+constexpr TextStyle kBonus{.size = 21, .color = palette::kAmber};
+// Of the common menu file, in front of the icon and its glow.
+constexpr NumberStyle kBoosterDigits{.zero = {20, 0}, .spacing = 16, .z = 12};
 constexpr CaptionStyle kButtonCaption{.size = 25, .fit = {190, 65}};
 
 Button MakeCaptioned(engine::Node* parent, AniFileData* file, ButtonFrames frames, Point at,
@@ -132,6 +132,7 @@ DefenseView::DefenseView(engine::Node* parent, int z) {
   buy_->SetText(XeLocalizedString("BUY"));
   party_labels_ = XeLabelArr(content());
   tactic_labels_ = XeLabelArr(content());
+  booster_counts_ = AniNumberArr(content());
   SendNet_Hero();
 }
 
@@ -288,6 +289,7 @@ void DefenseView::CreateTactics() {
 // A tactic with boosters in stock glows, and shows how many.
 void DefenseView::CreateTacticsIcon() {
   tactic_icons_.Clear();
+  booster_counts_.Clear();
   tactic_touches_.clear();
   cursor_->SetPos(_TacticAt(selected_));
   for (int i = 0; i < _Tactics(); ++i) {
@@ -297,7 +299,9 @@ void DefenseView::CreateTacticsIcon() {
         content(), SvPathGetter::Get()->GetTacticsIcon(tactic.type_tactic), at,
         {.z = 10, .centered = true, .cut = {0, 0, kIconSize, kIconSize}});
     const int boosters = Game().GetBoostAmount(tactic.type_tactic);
-    SpriteAddText(icon.GetSprite(), std::to_string(boosters), layout::kBoosterCount, kBoosterCount);
+    const Point icon_corner = at - Point(kIconSize / 2, kIconSize / 2);
+    booster_counts_.AddNumber(menu_file(), boosters, icon_corner + layout::kBoosterCount,
+                              kBoosterDigits);
     if (boosters > 0) EffectShineRepeatCreate(icon.GetSprite(), 255);
     tactic_touches_.push_back(std::make_unique<CommonBtnText>(
         content(),
@@ -340,8 +344,9 @@ void DefenseView::CreateMyTeam() {
   const int count = static_cast<int>(FirstPlaces(slots_, kPartySlots).size());
   for (int i = 0; i < count; ++i) _CreateCard(panel, i, count);
   if (count == 0) return;
+  const int height = GetFrameRect(window_file(), kPanel).height;
   SpriteAddText(panel, StringFormat("%s%d%%", XeLocalizedString("DEFENSE_EFFECT"), defence_bonus_),
-                layout::kBonus, kBonus);
+                {layout::kBonus.x, height - layout::kBonus.y}, kBonus);
 }
 
 // Heroes stand on the panel's foot, the first in front.

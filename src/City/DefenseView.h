@@ -14,6 +14,7 @@
 #include "Hero/HeroDefenseSelView.h"
 #include "Hero/HeroPartyRules.h"
 #include "Network/Response.h"
+#include "animation/AniNumber.h"
 
 class DefenseView : public WindowView {
  public:
@@ -64,6 +65,7 @@ class DefenseView : public WindowView {
   Button scout_;
   std::vector<Button> tactic_touches_;
   AniSpriteArr tactic_icons_;
+  AniNumberArr booster_counts_{nullptr};
   std::unique_ptr<AniSprite> cursor_;
   AniSpriteArr panel_;
   XeLabelArr party_labels_;

@@ -28,11 +28,12 @@ TEST_F(CityJourney, TheDefenceBuysABoosterAndShowsItsGuards) {
   player.Tap("Defence");
   player.WaitFor("Defence tactics");
   EXPECT_TRUE(player.Sees("Lv.50 Aldric"));
-  // The bonus stands below the guards, clear of their cards.
+  // The bonus is painted on the stage just above the guards' names.
   const auto bonus = player.Find("Defence bonus +12%");
   const auto guard = player.Find("Lv.43 Brenna");
   ASSERT_TRUE(bonus && guard);
-  EXPECT_GE(bonus->bounds.y, guard->bounds.y + guard->bounds.height);
+  EXPECT_LE(bonus->bounds.MaxY(), guard->bounds.y);
+  EXPECT_GE(bonus->bounds.MaxY(), guard->bounds.y - 5);
 
   player.Tap("TacticsIcon/CARTE_BLANCHE.PNG");
   EXPECT_TRUE(player.Sees("Skills +15%"));

@@ -814,19 +814,23 @@ const std::vector<WindowRow> kRows = {
            walk.OpenHeld(window, [](CityResultWindow& result) { return result.ProcLogic() != 0; });
          },
      .keeps_back_key = "it closes at a tap anywhere, which its task controller waits for",
-     .leave = TapAnywhere()},
+     .leave = TapAnywhere(),
+     .states = {{"its count at the end", TapAtPoint({kScreenCenterX, 60})}}},
     {.name = "CityWindowDefense",
      .open =
          [](WindowWalk& walk) {
            walk.Open<CityWindowDefense>(Building(walk, CitySlot::Defence, CityWindowKind::Defense));
          }},
-    {"CityWindowDev",
-     [](WindowWalk& walk) {
-       walk.Open<CityWindowDev>(CityWindowPlace{.parent = &walk.scene(),
-                                                .slot = CitySlot::Warehouse,
-                                                .kind = CityWindowKind::Develop,
-                                                .z = 4});
-     }},
+    {.name = "CityWindowDev",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<CityWindowDev>(CityWindowPlace{.parent = &walk.scene(),
+                                                    .slot = CitySlot::Warehouse,
+                                                    .kind = CityWindowKind::Develop,
+                                                    .z = 4});
+         },
+     .states = {{"a development under way",
+                 Steps({TapOn("Develop"), TapHero("Aldric"), TapOn("Select")})}}},
     {"CityWindowDevMulti",
      [](WindowWalk& walk) {
        walk.Open<CityWindowDevMulti>(CityWindowPlace{.parent = &walk.scene(),
@@ -861,19 +865,28 @@ const std::vector<WindowRow> kRows = {
      .states = {{"the picker", TapOn("Choose a hero to train")},
                 {"a hero chosen", TapHero("Yara")},
                 {"who teaches", TapOn("Select")},
-                {"a teacher chosen", TapHero("Zorin")}}},
-    {"CityWindowLab",
-     [](WindowWalk& walk) {
-       walk.Open<CityWindowLab>(Building(walk, CitySlot::Lab, CityWindowKind::ProductionResearch));
-     }},
+                {"a teacher chosen", TapHero("Zorin")},
+                {"the training under way", TapOn("Train")}}},
+    {.name = "CityWindowLab",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<CityWindowLab>(
+               Building(walk, CitySlot::Lab, CityWindowKind::ProductionResearch));
+         },
+     .states = {{"a research under way",
+                 Steps({TapOn("Research"), TapHero("Aldric"), TapOn("Select")})}}},
     {"CityWindowLordInfo",
      [](WindowWalk& walk) {
        walk.Open<CityWindowLordInfo>(Building(walk, CitySlot::Palace, CityWindowKind::LordInfo));
      }},
-    {"CityWindowMission",
-     [](WindowWalk& walk) {
-       walk.Open<CityWindowMission>(Building(walk, CitySlot::Assembly, CityWindowKind::Missions));
-     }},
+    {.name = "CityWindowMission",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<CityWindowMission>(
+               Building(walk, CitySlot::Assembly, CityWindowKind::Missions));
+         },
+     .states = {{"a mission under way",
+                 Steps({TapOn("Set Out"), TapHero("Aldric"), TapOn("Select")})}}},
     {.name = "CityWindowPrison",
      .open =
          [](WindowWalk& walk) {
@@ -883,10 +896,13 @@ const std::vector<WindowRow> kRows = {
                                                        .z = 4});
          },
      .states = {{"the escapes", TapOn("Escapes")}}},
-    {"CityWindowPub",
-     [](WindowWalk& walk) {
-       walk.Open<CityWindowPub>(Building(walk, CitySlot::Tavern, CityWindowKind::Search));
-     }},
+    {.name = "CityWindowPub",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<CityWindowPub>(Building(walk, CitySlot::Tavern, CityWindowKind::Search));
+         },
+     .states = {{"a search under way",
+                 Steps({TapOn("Search"), TapHero("Aldric"), TapOn("Select")})}}},
     {.name = "CityWindowTokenVender",
      .open =
          [](WindowWalk& walk) {

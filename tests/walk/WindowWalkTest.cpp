@@ -197,6 +197,10 @@ constexpr std::string_view kTrainingBarOverThePicker =
 constexpr std::string_view kShopBarsOverTheList =
     "the shop's sliding bars, 131 high, lie over the frame's foot and the list's last row at 1080";
 
+constexpr std::string_view kCardAtAThird =
+    "the hero in training is shown as the whole hero card at a third of its size, whose name "
+    "line then has letters of 9 and 10 points; the card's picture, level and figures read";
+
 // What the walk would take for a fault, but the window's design places so on purpose.
 const std::vector<KnownFault> kMeantSo = {
     {.window = "AttendanceWindow",
@@ -224,6 +228,33 @@ const std::vector<KnownFault> kMeantSo = {
      .problem = "lies over",
      .second = "text \"x1500\"",
      .why = kGlowOverTheCount},
+    {.window = "CityWindowKnight",
+     .states = {"the training under way"},
+     .heights = kEveryHeight,
+     .first = "text \"Yara\"",
+     .problem = "is 10 points high, too small to read",
+     .why = kCardAtAThird},
+    {.window = "CityWindowKnight",
+     .states = {"the training under way"},
+     .heights = kEveryHeight,
+     .first = "text \"Humble\"",
+     .problem = "is 9 points high, too small to read",
+     .why = kCardAtAThird},
+    {.window = "CityWindowMission",
+     .states = {"a mission under way"},
+     .heights = kEveryHeight,
+     .first = "track picture",
+     .problem = "crosses the edge of",
+     .second = "icon \"🛒\"",
+     .why = "the running mission's small time bar stands 91 below its icon's top, across the "
+            "icon's foot, with its countdown under it"},
+    {.window = "CityWindowPub",
+     .states = {"a search under way"},
+     .heights = kEveryHeight,
+     .first = "button \"Taproom\"",
+     .problem = "is not reached by a tap at its centre",
+     .why = "while a search runs, the option that it searches with is shown alone as a button "
+            "that takes no taps: the option cannot change until the search is collected"},
     {.window = "CityWindowExpand",
      .heights = {1280},
      .outside = "right to left, emoji and combining marks",

@@ -1,12 +1,15 @@
 // The building windows of the prison, the knight hall, the laboratory and the trading shop on a
 // blank scene: what a refused first reply leaves, and the cases that a journey does not reach.
 #include <functional>
+#include <map>
 #include <memory>
+#include <sstream>
 
 #include "City/CityWindowElixirExtractor.h"
 #include "City/CityWindowKnight.h"
 #include "City/CityWindowLab.h"
 #include "City/CityWindowPrison.h"
+#include "City/CityWindowPub.h"
 #include "City/CityWindowTokenVender.h"
 #include "City/CityWindowTradingShop.h"
 #include "Common/Models/GameController.h"
@@ -14,6 +17,7 @@
 #include "messages/PrisonMessages.h"
 #include "messages/ResearchMessages.h"
 #include "standins/server/services/Prison.h"
+#include "support/DrawnRecord.h"
 #include "support/Sight.h"
 #include "support/Stage.h"
 
@@ -23,6 +27,30 @@ using enum CityWindowKind;
 using standins::Fault;
 
 constexpr int kStripY = 465;  // Through the prison's cells.
+
+// The record of the first label drawn with this text, by column: its font size, its colour.
+std::map<std::string, std::string> DrawnLabel(std::string_view text) {
+  std::istringstream record(support::RecordDrawn());
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+    return cells;
+  };
+  std::string line;
+  std::getline(record, line);
+  const std::vector<std::string> columns = cells(line);
+  while (std::getline(record, line)) {
+    const std::vector<std::string> row = cells(line);
+    std::map<std::string, std::string> by_column;
+    for (size_t i = 0; i < columns.size() && i < row.size(); ++i) by_column[columns[i]] = row[i];
+    if (by_column["kind"] == "label" && by_column["shown"] == "1" && by_column["text"] == text) {
+      return by_column;
+    }
+  }
+  ADD_FAILURE() << "no label \"" << text << "\" is drawn";
+  return {};
+}
 
 class BuildingWindowsTest : public support::Stage {
  public:
@@ -146,6 +174,48 @@ TEST_F(BuildingWindowsTest, AnEmptyTradeReplyKeepsTheTraderAndShowsNoReward) {
     EXPECT_EQ(texts(), before);
     EXPECT_EQ(open_windows(), 1);
   }
+}
+
+// The costs stand where the page lays them out, 629 and 668 below the title's line, and the
+// rewards' names above them.
+TEST_F(BuildingWindowsTest, TheTradersCostsStandUnderTheRewardsNames) {
+  OpenWindow<CityWindowTokenVender>(CitySlot::KnightHall, TokenVender);
+  const float title = player.Find("Token Trader")->bounds.y;
+  const support::Sighting heading = player.Find("Requires");
+  const support::Sighting token = player.Find("Knight Token");
+  const support::Sighting count = player.Find("5,000");
+  ASSERT_TRUE(heading && token && count);
+  EXPECT_NEAR(heading->bounds.y - title, 677 - 48, 1);
+  EXPECT_NEAR(token->bounds.y - title, 677 - 48, 1);
+  EXPECT_NEAR(count->bounds.y - title, 716 + 2 - 48, 1);
+  EXPECT_LE(player.Find("Ivor")->bounds.MaxY(), heading->bounds.y);
+
+  player.Tap("Exchange");
+  const support::Sighting dumped = player.Find("Knight Token");
+  ASSERT_TRUE(dumped);
+  EXPECT_NEAR(dumped->bounds.y - title, 677 - 48, 1);
+  EXPECT_LE(player.Find("Gold")->bounds.MaxY(), dumped->bounds.y);
+}
+
+// Under each of the tavern's options, the level that it needs, in letters of 19.
+TEST_F(BuildingWindowsTest, TheTavernsOptionsNameTheLevelTheyNeed) {
+  OpenWindow<CityWindowPub>(CitySlot::Tavern, Search);
+  for (const char* line : {"Lv.1 needed", "Lv.3 needed", "Lv.8 needed"}) {
+    EXPECT_EQ(DrawnLabel(line)["font_size"], "19.0") << line;
+  }
+}
+
+// While a hero trains, the speed-up button is lettered in violet, 32 high.
+TEST_F(BuildingWindowsTest, TheTrainingsSpeedUpIsLetteredInViolet) {
+  OpenWindow<CityWindowKnight>(CitySlot::KnightHall, Train);
+  player.Tap("Choose a hero to train");
+  player.PickHero("Yara");
+  player.TapHeroCard("Zorin");
+  player.Tap("Train");
+  player.WaitFor("Speed Up");
+  std::map<std::string, std::string> caption = DrawnLabel("Speed Up");
+  EXPECT_EQ(caption["color"], "#31155b");
+  EXPECT_EQ(caption["font_size"], "32.0");
 }
 
 TEST_F(BuildingWindowsTest, AnEmptyLaboratoryAndExtractorOfferNoStart) {

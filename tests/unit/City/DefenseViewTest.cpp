@@ -6,6 +6,7 @@
 #include "Common/Settings/SvPathGetter.h"
 #include "messages/HeroMessages.h"
 #include "messages/MissionMessages.h"
+#include "support/Sight.h"
 #include "support/Stage.h"
 
 namespace {
@@ -49,6 +50,39 @@ TEST_F(DefenseViewTest, AFreeTacticOffersNothingToBuy) {
   player.Tap("TacticsIcon/ALL_OUT.PNG");
   player.Tap("Buy");
   EXPECT_TRUE(player.Sees("Buy one booster"));
+}
+
+// A tactic's boosters are counted in digit pictures on its icon, and the party's bonus is painted
+// on the stage above the heroes' names.
+TEST_F(DefenseViewTest, ABoosterCountIsInDigitsOnItsIconAndTheBonusAboveTheNames) {
+  SignIn();
+  Open<DefenseView>(&scene(), 10);
+  const std::vector<support::Seen> screen = support::Look();
+  int icons = 0;
+  for (const support::Seen& icon : screen) {
+    if (!icon.source.starts_with("TacticsIcon/")) continue;
+    ++icons;
+    const auto digit = std::ranges::find_if(screen, [&](const support::Seen& seen) {
+      return seen.source.starts_with("Menu_Common:20:") &&
+             icon.bounds.Contains(seen.bounds.Center());
+    });
+    ASSERT_NE(digit, screen.end()) << icon.source << " has no count in digits";
+    EXPECT_NEAR(digit->bounds.Center().x, icon.bounds.x + 66, 1) << icon.source;
+    EXPECT_NEAR(digit->bounds.Center().y, icon.bounds.y + 74, 1) << icon.source;
+  }
+  EXPECT_EQ(icons, static_cast<int>(Game().setting().defend_tactics.size()));
+
+  // The stage is drawn in three pieces, top, middle and foot.
+  std::optional<engine::Rect> stage;
+  for (const support::Seen& seen : screen) {
+    if (seen.source != "Window_Common:65:3") continue;
+    stage = stage ? stage->Union(seen.bounds) : seen.bounds;
+  }
+  const support::Sighting bonus = player.Find("Defence bonus");
+  ASSERT_TRUE(stage && bonus);
+  EXPECT_NEAR(bonus->bounds.x, stage->x + 315, 1);
+  EXPECT_NEAR(bonus->bounds.y, stage->MaxY() - 65, 1);
+  player.PressBack();
 }
 
 TEST_F(DefenseViewTest, AnEmptyBoardHasNoButtonAndAMissionsPictureStaysInItsFolder) {
