@@ -34,7 +34,7 @@ namespace layout {
 constexpr Point kTitle{80, 48};
 constexpr int kCaptionX = 260;
 constexpr int kValueX = 380;
-constexpr Point kName{364, 144};
+constexpr int kNameY = 144;
 constexpr Size kNameFit{160, 40};  // Ends short of the rename button at its right.
 constexpr int kLevelY = 190;
 constexpr int kFameY = 230;
@@ -95,9 +95,9 @@ void LordSheet::_CreateRows(const MsgLord& lord) {
   const auto value = [this](std::string_view text, int y) {
     labels().AddLabel(text, _At({layout::kValueX, y}), kValue);
   };
-  row("LORD_NAME", layout::kName.y);
-  name_label_ =
-      CreateSvLabelEx(content(), lord.name, _At(layout::kName), kValue.Fitted(layout::kNameFit));
+  row("LORD_NAME", layout::kNameY);
+  name_label_ = CreateSvLabelEx(content(), lord.name, _At({options_.name_x, layout::kNameY}),
+                                kValue.Fitted(layout::kNameFit));
   row("LEVEL", layout::kLevelY);
   value(LevelText(lord.level), layout::kLevelY);
   row("EXP", layout::kFameY);

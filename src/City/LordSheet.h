@@ -19,6 +19,7 @@ class HeroView;
 // What the two sheets do differently.
 struct LordSheetOptions {
   Size legion_caption_fit;
+  int name_x = 364;  // On the screen.
   // Rows below the legion's, y from the frame's top.
   int raid_y = 0;
   int pvp_y = 0;

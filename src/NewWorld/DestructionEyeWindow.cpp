@@ -42,6 +42,8 @@ constexpr Point kHelpAt{58, 58};
 constexpr int kSleepingEyeY = 220;
 constexpr int kStatusY = 365;  // The middle of its box, under the eye.
 constexpr Point kSleepingGauge{150, 470};
+// The eye's fill at a full thousandth; a wonder's cleaning gauge fills kCleaningGaugeWidth.
+constexpr int kEyeGaugeWidth = 399;
 constexpr Point kHeadingEye{60, 140};
 constexpr Point kHeadingTimer{95, 140};
 constexpr Point kHeadingText{40, 178};
@@ -160,7 +162,7 @@ void DestructionEyeWindow::_CreatePhase0() {
               {frame().width / 2, kStatusY}, kStatus);
   const int permil = std::clamp(event_.event().progress_permil, 0, 1000);
   DrawCleaningGaugeBar(content(), battlefield_art_.get(), InFrame(kSleepingGauge),
-                       kCleaningGaugeWidth * permil / 1000, sprites());
+                       kEyeGaugeWidth * permil / 1000, sprites());
   labels().AddSvLabelTTF(
       StringFormat("%.1f %%", permil / 10.0),
       InFrame({kSleepingGauge.x + kCleaningGaugeWidth / 2, kSleepingGauge.y + 2}), kGaugeText);

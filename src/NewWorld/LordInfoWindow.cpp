@@ -35,6 +35,7 @@ constexpr CaptionStyle kBottomCaption{.size = 31, .color = palette::kBlack, .fit
 // for the stores.
 LordSheetOptions SheetOptions(int z) {
   return {.legion_caption_fit = {100, 45},
+          .name_x = layout::kValueX,
           .raid_y = 320,
           .pvp_y = 360,
           .rank_y = 400,

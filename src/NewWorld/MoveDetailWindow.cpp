@@ -33,11 +33,10 @@ constexpr int kMarchRow = 6;
 constexpr int kLeastSpeedUpSeconds = 5;
 
 namespace layout {
-// From the frame's top.
+// From the frame's top; the pictures' x on the screen.
 constexpr int kPicturesY = 200;
 constexpr int kLeftX = 200;
 constexpr int kRightX = 500;
-constexpr int kAnimationY = 370;
 constexpr int kTextY = 452;
 constexpr int kTimeBarY = 588;
 constexpr int kTextMargin = 100;
@@ -143,8 +142,9 @@ MoveDetailWindow::MoveDetailWindow(engine::Node* parent, AniFileData* battlefiel
   Init(parent, kWindow, z);
   const MsgWorldMapActor& march = bar.march();
   const bool homeward = march.action_id == g_api_constants.ACTION_HOME;
-  _CreateMapObj(homeward ? march.dest : march.home, InFrame({layout::kLeftX, layout::kPicturesY}));
-  _CreateMapObj(homeward ? march.home : march.dest, InFrame({layout::kRightX, layout::kPicturesY}));
+  const int pictures_y = frame_top() + layout::kPicturesY;
+  _CreateMapObj(homeward ? march.dest : march.home, {layout::kLeftX, pictures_y});
+  _CreateMapObj(homeward ? march.home : march.dest, {layout::kRightX, pictures_y});
   _CreateContents(march, home);
   _CreateTimeBar(march, bar.GetTime());
   OpenWindow();
@@ -178,7 +178,8 @@ void MoveDetailWindow::_CreateContents(const MsgWorldMapActor& march,
   CreateTitle(XeLocalizedString(look.title));
   labels().AddSvLabelTTF(look.text, {kScreenCenterX, frame_top() + layout::kTextY},
                          kText.Fitted({frame().width - layout::kTextMargin, kText.fit.height}));
-  animation_.AniNoInit(content(), look.row, {kScreenCenterX, frame_top() + layout::kAnimationY}, 2);
+  animation_.AniNoInit(content(), look.row, {kScreenCenterX, (frame_top() + frame_bottom()) / 2},
+                       2);
   const bool both = look.back_home && look.speed_up;
   if (look.back_home) {
     back_home_ = MakeButton(content(), ButtonSpot(layout::kBackHomeX),

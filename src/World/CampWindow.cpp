@@ -45,12 +45,12 @@ constexpr int kEscapeX = 200;
 constexpr int kPlayX = 520;
 // In a row, from its top-left corner.
 constexpr Point kFace{10, 13};
-constexpr Point kName{120, 14};
-constexpr Point kLevel{120, 44};
-constexpr Point kStatus{120, 76};
+constexpr Point kName{120, 20};
+constexpr Point kLevel{120, 47};
+constexpr Point kStatus{120, 74};
 constexpr int kLenderGap = 10;
-constexpr Point kTroopIcon{408, 92};
-constexpr Point kTroopMax{600, 78};
+constexpr Point kTroopIcon{408, 94};
+constexpr Point kTroopMax{600, 76};
 constexpr Point kTroopCount{590, 71};
 // In the confirmation, from its frame's top.
 constexpr Point kDungeonText{68, 140};
@@ -63,7 +63,8 @@ constexpr float kFaceScale = 0.65f;
 constexpr CaptionStyle kButtonCaption{.size = 32};
 constexpr TextStyle kText{.size = 23, .color = palette::kOrange};
 // A lent hero's lender follows the name on its line.
-constexpr Size kNameLine = kCampNameLine;
+// As tall as a line of its size, which stays whole.
+constexpr Size kNameLine{kCampNameLine.width, 34};
 constexpr TextStyle kName = kText.Fitted(kNameLine);
 constexpr int kNameBesideLender = 290;
 constexpr TextStyle kLender = kText.Colored(palette::kGreen);

@@ -61,15 +61,13 @@ constexpr int kPopupZ = 6;
 // In a row, from the banner's top-left corner.
 constexpr Point kBannerAt{20, 0};
 constexpr Point kEntryAt{600, 125};
-// Where the entry button stands, and drawn at the entry button's size, so that the banner's name
-// stays clear of it.
-constexpr Point kBuyAt{600, 125};
-constexpr float kBuyScale = 0.8f;
-constexpr Size kBuyTouch{192, 64};
+constexpr Point kBuyAt{558, 125};
 constexpr Point kMarkerOffset{-110, 0};
 // From the banner's bottom-left corner, y down: the card stands on the banner's left.
-constexpr Point kInvaderCardAt{30, -185};
-constexpr Point kInvaderNameAt{180, 150};
+constexpr Point kInvaderCardAt{70, -140};
+// From the banner's top-left corner: right of the card, the name across its plate.
+constexpr Point kInvaderPlateAt{210, 150};
+constexpr Point kInvaderNameAt{325, 170};
 constexpr Point kUnitAt{600, 35};
 constexpr Point kUnitTouchAt{635, 35};
 constexpr Size kUnitTouch{160, 100};
@@ -84,8 +82,8 @@ constexpr int kRankingRoom = 100;
 // On the entry button, from its middle.
 constexpr Point kApIconAt{-22, -14};
 constexpr Point kApCostAt{-6, -18};
-constexpr Point kRuneIconAt{-36, -19};
-constexpr Point kRunePriceAt{6, -17};
+constexpr Point kRuneIconAt{-60, -15};
+constexpr Point kRunePriceAt{-18, -17};
 
 constexpr ButtonFrames kEntryButton{75, 0, 1};
 constexpr Frame kEntryMarker{75, 2};
@@ -94,22 +92,27 @@ constexpr ButtonFrames kBuyButton{12, 27, 28};
 constexpr ButtonFrames kCurrentTab{47, 0, 1};
 constexpr ButtonFrames kOtherTab{47, 2, 3};
 constexpr Frame kApIcon{0, 11};
+// Of the world map's file.
+constexpr Frame kInvaderPlate{16, 3};
 constexpr GaugeFrames kRefillGauge{.row = 5, .back = 6, .fill = 7};
 
 constexpr Point kTabAt[] = {{120, 140}, {280, 140}};
 constexpr std::string_view kTabText[] = {"REGULAR", "SPECIAL"};
 constexpr Point kRefillAt{480, 140};
 constexpr Point kRefillTextAt{480, 153};
-constexpr Point kFreeLabelAt{570, 112};
+constexpr Point kFreeLabelAt{570, 120};
 
 constexpr Color kLimitColor{255, 168, 73};
 constexpr CaptionStyle kEntryInEntered{.size = 32};
 constexpr CaptionStyle kEntryInClosed{.size = 25, .offset = {0, -20}};
 constexpr TextStyle kCost{.size = 23, .align = Align::Left};
-constexpr TextStyle kInvaderName{.size = 23, .fit = {300, 34}};
+constexpr TextStyle kInvaderName{
+    .size = 23, .align = Align::Center, .valign = VAlign::Center, .fit = {220, 36}};
 constexpr TextStyle kLimit{
     .size = 21, .color = kLimitColor, .align = Align::Right, .fit = {260, 32}};
-constexpr TextStyle kFree{.size = 21, .align = Align::Center};
+// Its middle on its line, above the bar.
+constexpr TextStyle kFree{
+    .size = 21, .align = Align::Center, .valign = VAlign::Center, .fit = {300, 34}};
 constexpr TextStyle kEffectText{.size = 25, .color = {217, 198, 173}};
 
 constexpr int kLoneRewardY = 230;  // Of a boss's win that brought no reward of the kill.
@@ -435,8 +438,6 @@ std::unique_ptr<CommonBtnText> DungeonArea::_CreateEntryButton(engine::Sprite& b
 }
 
 void DungeonArea::_DressBuyButton(CommonBtnText& button) {
-  button.SetScale(kBuyScale);
-  button.SetTouchSize(kBuyTouch);
   engine::Sprite* face = button.GetSprite();
   if (!face) return;
   SpriteAddSprite(face, GetAniFile(AniFile::MenuCommon), menu_frames::kRuneIcon, kRuneIconAt,
@@ -490,6 +491,7 @@ void DungeonArea::_ShowInvader(engine::Sprite& banner, CommonBtnText& button,
             CreateHeroCard_face(&banner, &invader.heroes.front(), kInvaderCardAt, {.scale = 0.9f}))
       card->SetZOrder(3);
   }
+  SpriteAddSprite(&banner, world_file_, kInvaderPlate, kInvaderPlateAt, {.z = 3});
   SpriteAddSvLabeTTF(&banner, StringFormat("%s Lv.%d", invader.name, invader.level), kInvaderNameAt,
                      kInvaderName);
   if (auto* sound = SvSoundManager::Get()) sound->PlayBGM(BGM_TYPE::Devan);

@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr Frame kFrame{0, 3};  // Of the reward popup's file.
+constexpr Frame kFrame{0, 3};   // Of the reward popup's file.
+constexpr Frame kStrip{17, 3};  // Of the city's common file: under the line at the head.
 constexpr ButtonFrames kChest{0, 0, 1};
 constexpr int kChestSpacing = 236;
 constexpr int kPanelAAbove = 220;
@@ -30,8 +31,8 @@ constexpr int kInfoY = -30;  // Below the frame's top, in its head.
 constexpr int kOkBelow = 272;
 constexpr int kRetryTextAbove = 370;
 constexpr int kRetryBelow = 420;
-constexpr Point kRuneOnRetry{-40, -19};  // Both hang from their top-left corners.
-constexpr Point kPriceOnRetry{4, -17};
+constexpr Point kRuneOnRetry{-60, -18};  // Both hang from their top-left corners.
+constexpr Point kPriceOnRetry{-16, -17};
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kPanelSeconds = 0.1f;
 constexpr float kButtonsAfter = 1.5f;
@@ -128,6 +129,7 @@ void DungeonBonusWindow::ViewInit() {
           body_.get(), chest_file_, kChest, Point{ChestX(i), middle},
           ButtonOptions{.z = 10, .sound = EFFECT_SOUND_TYPE::Click});
     }
+    _AddStrip();
     CreateSvLabelEx(body_.get(), XeLocalizedString("DUNGEON_REWARD_INFO"),
                     {kScreenWidth / 2, middle - kPanelAAbove + kInfoY}, kInfo);
     return;
@@ -168,6 +170,11 @@ void DungeonBonusWindow::_OpenBox(bool chosen, int index, const MsgReward& rewar
   name->Run(engine::Sequence(engine::Delay(1), engine::ScaleTo(kPanelSeconds, 1)));
 }
 
+void DungeonBonusWindow::_AddStrip() {
+  LayerAddSprite(body_.get(), GetAniFile(AniFile::CityCommon), kStrip,
+                 {kScreenWidth / 2, ScreenHeight() / 2 - kPanelAAbove});
+}
+
 void DungeonBonusWindow::CreateBtns() {
   const int middle = ScreenHeight() / 2;
   AniFileData* window = GetAniFile(AniFile::WindowCommon);
@@ -176,6 +183,7 @@ void DungeonBonusWindow::CreateBtns() {
                                           Point{kScreenWidth / 2, middle + kOkBelow},
                                           ButtonOptions{.z = 20});
     ok_->SetText(XeLocalizedString("OK"), {.size = 25});
+    _AddStrip();
     const size_t chosen = static_cast<size_t>(dungeon_.reward_index);
     if (dungeon_.reward_index >= 0 && chosen < dungeon_.boss_rewards.size()) {
       const MsgReward& reward = dungeon_.boss_rewards[chosen];

@@ -43,6 +43,7 @@ class DungeonBonusWindow : public CallbackTarget {
   void ClearScreen();
   void _OpenBox(bool chosen, int index, const MsgReward& reward);
   void CreateBtns();
+  void _AddStrip();
 
   void SendNet_Choice(int chest);
   void SendNet_Reward();

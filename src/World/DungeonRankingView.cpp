@@ -32,11 +32,11 @@ constexpr ButtonFrames kToggleButton{22, 13, 14};
 constexpr Frame kRow{21, 1};
 constexpr Frame kOwnRowShine{21, 2};
 
-// Measured from the frame's top-left corner.
+// x on the screen, y from the frame's top.
 constexpr Point kInfoAt{60, 112};
 // One tab for each of the first three dungeons, 60 below the frame's top, above the toggle.
 constexpr TabStyle kTabRow{.first = {118, 60}, .pitch = 160};
-constexpr Point kToggleAt{586, 138};
+constexpr Point kToggleAt{586, 138};  // x on the screen, y from the frame's top.
 constexpr int kListTop = 175;
 constexpr int kListBelowOwn = 54;
 constexpr int kListBelowPaged = 144;
@@ -44,14 +44,14 @@ constexpr Point kNoneAt{360, 400};
 constexpr int kPagerY = 80;  // Above the frame's bottom.
 // Measured from a row's top-left corner.
 constexpr Point kPlateAt{8, 10};
-constexpr Point kFace{80, 14};
+constexpr Point kFace{120, 11};
 constexpr int kLabelX = 350;
 constexpr int kValueX = 365;
 
 constexpr Color kBody{217, 198, 173};
 constexpr TextStyle kInfo{.size = 21, .color = kBody, .fit = {400, 50}};
 constexpr TextStyle kNone{.size = 25, .color = kBody, .align = Align::Center, .fit = {600, 200}};
-constexpr TextStyle kLabel{.size = 21, .color = palette::kOrange, .align = Align::Right};
+constexpr TextStyle kLabel{.size = 21, .color = kBody, .align = Align::Right};
 // To the plate's right edge.
 constexpr TextStyle kValue{.size = 21, .color = kBody, .fit = {255, 30}};
 constexpr Color kToggleColor{19, 65, 71};
@@ -107,7 +107,8 @@ void DungeonRankingView::CreateRanking() {
   labels().Clear();
   sprites().Clear();
   list_.reset();
-  labels().AddSvLabelTTF(XeLocalizedString("DUNGEON_RANKING_INFO"), InFrame(kInfoAt), kInfo);
+  labels().AddSvLabelTTF(XeLocalizedString("DUNGEON_RANKING_INFO"),
+                         {kInfoAt.x, frame_top() + kInfoAt.y}, kInfo);
   tabs_.Reset(content(), frame_top(), tab_, kTabRow);
   for (int i = 0; i < kTabs && i < std::ssize(dungeons_); ++i)
     tabs_.Add(dungeons_[static_cast<size_t>(i)].name, CaptionStyle{.size = 25});
@@ -135,8 +136,8 @@ void DungeonRankingView::CreateRanking() {
 void DungeonRankingView::CreateRankBtn() {
   sprites().AddSprite(content(), window_file(), own_rank_ ? kPagePlain : kPageWithPager,
                       {frame_left(), frame_bottom() - kPageFootHeight});
-  own_rank_toggle_ =
-      std::make_unique<CommonBtnText>(content(), window_file(), kToggleButton, InFrame(kToggleAt));
+  own_rank_toggle_ = std::make_unique<CommonBtnText>(content(), window_file(), kToggleButton,
+                                                     Point{kToggleAt.x, frame_top() + kToggleAt.y});
   own_rank_toggle_->SetText(XeLocalizedString(own_rank_ ? "LEGION_INFO_BTN8" : "LEGION_INFO_BTN9"),
                             {.size = 25, .color = kToggleColor});
   prev_.reset();

@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr int kTitleBelowTop = 38;
 constexpr Point kTextAt{68, 160};
 constexpr Point kSecondTextAt{68, 240};
 constexpr int kIgnoreX = 200;
@@ -47,7 +48,9 @@ ExpandCheckWindow::ExpandCheckWindow(engine::Node* parent, EXPAND_TYPE kind, int
   }
   Init(parent, window_frames::kDialog, z, {.outside_taps = false});
   opened_ = true;
-  CreateTitle(XeLocalizedString(Texts(heroes_prompt_).title));
+  // Nearer the frame's top than a window's usual title.
+  if (SvLabelTTF* title = CreateTitle(XeLocalizedString(Texts(heroes_prompt_).title)))
+    title->SetPosition(ToEngine(Point{kScreenCenterX, frame_top() + kTitleBelowTop}));
   CreateExpand(heroes_prompt_);
   OpenWindow();
 }

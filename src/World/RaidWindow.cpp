@@ -35,8 +35,8 @@ constexpr int kStripNudge = 24;
 constexpr int kEntryTextY = 490;
 constexpr int kMessageY = 570;
 constexpr Point kMedalText{300, 745};
-constexpr Point kMedal{342, 745};
-constexpr Point kMedalAmount{380, 745};
+constexpr Point kMedal{342, 740};
+constexpr Point kMedalAmount{420, 722};  // Its top, level with the medal.
 constexpr int kLegionGoX = 200;
 constexpr int kContinueX = 520;
 // In the warning, from its frame's top.
@@ -47,13 +47,13 @@ constexpr CaptionStyle kCaption{.size = 25};
 constexpr TextStyle kEntryText{
     .size = 31, .color = palette::kRed, .align = Align::Center, .fit = {600, 40}};
 constexpr TextStyle kMessage{
-    .size = 21, .color = palette::kTan, .align = Align::Center, .fit = {550, 150}};
+    .size = 21, .color = palette::kTan, .align = Align::Center, .fit = {550, 300}};
 constexpr TextStyle kMedalText{.size = 31,
                                .color = {255, 198, 0},
                                .align = Align::Right,
                                .valign = VAlign::Center,
                                .fit = {220, 50}};
-constexpr TextStyle kMedalAmount{.size = 31, .valign = VAlign::Center};
+constexpr TextStyle kMedalAmount{.size = 31};
 constexpr TextStyle kWarning{.size = 32, .color = palette::kBody, .fit = {520, 250}};
 
 // Of an elite invader at full strength only its coming is told; one already hurt is told apart.

@@ -27,15 +27,17 @@ constexpr int kStarStep = 40;
 
 namespace layout {
 // From the frame's top-left corner.
+constexpr int kTitleX = 330;  // On the screen.
 constexpr int kNameY = 510;
 constexpr int kMessageY = 610;
 constexpr Point kPicture{65, 130};
 constexpr int kRemainY = 720;
 constexpr Point kCountdown{380, 732};
-constexpr Point kRankTitle{460, 160};
+// The titles' middles, over the badge and the stars.
+constexpr Point kRankTitle{490, 160};
 constexpr Point kRankBadge{460, 260};
 constexpr Point kRankWord{560, 284};
-constexpr Point kGradeTitle{460, 350};
+constexpr Point kGradeTitle{480, 350};
 constexpr int kStarsMiddle = 430;
 constexpr int kStarsY = 410;
 constexpr int kCityGoX = 200;
@@ -51,6 +53,8 @@ constexpr TextStyle kOrange{.size = 25, .color = palette::kOrange};
 constexpr TextStyle kCentred = kOrange.Aligned(Align::Center);
 // Deep blue, which on the dark window needs a light rim to be read.
 constexpr TextStyle kGrade{.size = 25, .color = {0, 0, 255}};
+constexpr Size kTitleFit{550, 50};
+constexpr int kTitleSize = 40;
 
 constexpr std::string_view kRanks[] = {"A", "B", "C", "D", "E", "F"};
 
@@ -65,7 +69,10 @@ VisitorFindWindow::VisitorFindWindow(engine::Node* parent, std::string_view pict
                                      const MsgPioneerGain& gain, int z)
     : visitor_file_(AniFileResourceManager::Get()->GetAnifileData(kVisitorFile)) {
   Init(parent, kWindow, z, {.outside_taps = false});
-  CreateTitle(XeLocalizedString("VISITOR_FIND"));
+  if (SvLabelTTF* title = CreateTitle(XeLocalizedString("VISITOR_FIND"))) {
+    title->SetPositionX(layout::kTitleX);  // Left of the middle, clear of the exit button.
+    title->FitRect(kTitleFit, kTitleSize);
+  }
   city_go_ = MakeButton(content(), ButtonSpot(layout::kCityGoX), XeLocalizedString("CITY_GO"),
                         window_frames::kRetreatButton, kCaption);
   continue_ = MakeButton(content(), ButtonSpot(layout::kContinueX),
@@ -111,8 +118,7 @@ void VisitorFindWindow::CreateRankInfoNumber(const MsgVisitor& visitor) {
                    InFrame({first + star * kStarStep, layout::kStarsY}), {.z = 2});
   }
   const auto grade = engine::MakeRef<engine::Sprite>();
-  LayerAddSprite(content(), grade, InFrame({first + stars * kStarStep - 16, layout::kStarsY - 14}),
-                 2);
+  LayerAddSprite(content(), grade, InFrame({first + stars * kStarStep, layout::kStarsY - 14}), 2);
   SpriteAddTextStroke(grade.get(), visitor.type_card_grade_max, {}, kGrade, palette::kWhite);
 }
 

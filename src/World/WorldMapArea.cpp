@@ -22,6 +22,7 @@
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "World/WorldMenuBar.h"
+#include "animation/AniFileData.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/GameCtrl.h"
 #include "animation/SZ_Math.h"
@@ -70,11 +71,14 @@ constexpr float kInvaderCardScale = 0.7f;
 constexpr Point kInvaderMarkAt{26, 165};
 constexpr Point kInvaderNameAt{140, 169};
 constexpr Point kPartyIconAt{40, 70};
-constexpr Point kArmyMarkAt{122, 98};
-constexpr Point kArmyAt{164, 100};
-constexpr Point kRewardAt{30, 176};
-constexpr Point kRewardIconAt{150, 170};
-constexpr Point kAmountAt{200, 176};
+constexpr Point kArmyMarkAt{42, 160};
+constexpr Point kArmyAt{90, 177};
+constexpr Point kRewardAt{240, 168};
+// The reward's icon and its amount follow the word, on the icon's line.
+constexpr int kRewardIconY = 156;
+constexpr int kAmountY = 154;
+constexpr int kRewardIconGap = 8;
+constexpr int kAmountGap = 6;
 constexpr Point kConnectorOddAt{-88, 130};
 constexpr Point kConnectorEvenAt{502, 130};
 // Below the words of the time left, from the entry's top-left corner.
@@ -91,8 +95,9 @@ constexpr TextStyle kRemain{
     .size = 27, .color = kOrange, .valign = VAlign::Center, .fit = {165, 30}};
 // Across the plate under it, from the middle of its top.
 constexpr TextStyle kInvaderName{.size = 23, .align = Align::Center, .fit = {220, 36}};
-constexpr TextStyle kArmy{.size = 23, .fit = {120, 34}};
-constexpr TextStyle kReward{.size = 27, .color = kOrange, .fit = {110, 40}};
+constexpr TextStyle kArmy{.size = 23, .valign = VAlign::Center, .fit = {90, 34}};
+constexpr TextStyle kReward{
+    .size = 27, .color = kOrange, .valign = VAlign::Center, .fit = {90, 46}};
 constexpr TextStyle kAmount{.size = 27};
 
 constexpr int kLoneRewardY = 250;  // Of a boss's win that brought no reward of the kill.
@@ -273,11 +278,15 @@ void WorldMapArea::_ShowPartyAndReward(engine::Sprite& entry, const MsgField& fi
   SpriteAddSprite(&entry, world_ani_, kArmyMark, kArmyMarkAt);
   SpriteAddSvLabeTTF(&entry, XeLocalizedString(party ? "WORLD_ARMY" : "WORLD_ARMY_NONE"), kArmyAt,
                      kArmy);
-  SpriteAddSvLabeTTF(&entry, XeLocalizedString("REWARD"), kRewardAt, kReward);
+  const int word = SpriteAddSvLabeTTF(&entry, XeLocalizedString("REWARD"), kRewardAt, kReward);
   const std::string& kind = field.type_clear_reward;
   if (kind == "GOLD" || kind == "FOOD" || kind == "RUNE") {
-    SpriteAddSprite(&entry, GetAniFile(AniFile::MenuCommon), RewardIcon(kind), kRewardIconAt);
-    SpriteAddText(&entry, SZ_NumberChangeCommain(field.clear_reward_amount), kAmountAt, kAmount);
+    AniFileData* icons = GetAniFile(AniFile::MenuCommon);
+    const int icon_x = kRewardAt.x + word + kRewardIconGap;
+    SpriteAddSprite(&entry, icons, RewardIcon(kind), {icon_x, kRewardIconY});
+    const int amount_x = icon_x + GetFrameWidth(icons, RewardIcon(kind)) + kAmountGap;
+    SpriteAddText(&entry, SZ_NumberChangeCommain(field.clear_reward_amount), {amount_x, kAmountY},
+                  kAmount);
   }
   if (!with_gauge) return;
   auto gauge = std::make_unique<PercentBar>(

@@ -70,7 +70,8 @@ constexpr int kModeFromRight = 110;
 constexpr int kModeY = 290;
 constexpr int kModeOffScreen = 130;  // Beyond the right edge, to slide in with the side layers.
 constexpr Point kCounterBox{36, 180};
-constexpr Point kCounterText{48, 10};
+// In the middle of the box, whose width leaves the prison button its place.
+constexpr Point kCounterText{48, 12};
 constexpr Point kPrison{170, 182};
 constexpr Point kPrisonTouch{170, 200};  // Its picture's lower part, with the counter, takes taps.
 constexpr Point kPrisonCount{56, 12};

@@ -448,6 +448,8 @@ Places PlaceContent(const Look& look, const Role& role, Box box, Color color) {
     lettering = {.size = 40, .color = kIvory, .serif = true};
   } else if (role.content == Content::Scenery) {
     picture = box;
+    // Left of the middle, clear of the buttons on the right of a dungeon's banner.
+    caption = {0, 0, box.width * 0.86, box.height};
     lettering = {.size = side / 9, .color = kGold, .serif = true};
   } else if ((both || !look.svg.empty()) && !look.text.empty() &&
              (role.content == Content::Stacked || box.width < box.height * 1.6)) {

@@ -56,6 +56,8 @@ TEST_F(NewWorldLordJourney, ALordIsReconnoitredAndThenAttackedFromHisSheet) {
   player.Settle();
   EXPECT_EQ(player.FindAll("?").size(), 3u) << "gold, food and troops are hidden";
   EXPECT_FALSE(player.Sees("Rename"));
+  // His name stands in the column of the values, as his level does.
+  EXPECT_EQ(player.Find("Morcant")->bounds.x, player.Find("Lv.24")->bounds.x);
   player.Screenshot("newworld-lord-hidden");
 
   const int gold = server.account().lord.gold;

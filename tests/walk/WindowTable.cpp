@@ -1064,7 +1064,13 @@ const std::vector<WindowRow> kRows = {
          },
      .keeps_back_key = "it has no way out but taking the chosen chest's reward",
      .leave = Steps({TapOn("Chest"), TapOn("OK")}),
-     .states = {{"the boxes opened", TapOn("Chest")}, {"the chests again", TapOn("30")}}},
+     .states = {{"the boxes opened",
+                 [](WindowWalk& walk) {
+                   walk.hand().Tap("Chest");
+                   walk.hand().WaitFor("30");  // The buttons follow the boxes.
+                   walk.hand().Wait(1500ms);
+                 }},
+                {"the chests again", TapOn("30")}}},
     {.name = "DungeonRankingView",
      .open =
          [](WindowWalk& walk) {

@@ -1,13 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "Common/Models/WonderEventModel.h"
 #include "NewWorld/DestructionEyeWindow.h"
 #include "standins/server/services/NewWorld.h"
+#include "support/DrawnRecord.h"
 #include "unit/NewWorld/NewWorldWindowStage.h"
 
 namespace {
 
 constexpr int kZ = 10;
+
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::istringstream in(line);
+  for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
+  return cells;
+}
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.MaxX() && b.x < a.MaxX() && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -44,6 +58,35 @@ TEST_F(DestructionEyeWindowTest, AFinishedWondersMarkStandsClearOfItsGauge) {
       EXPECT_FALSE(Overlap(seen.bounds, pollution)) << mark;
     }
   }
+}
+
+// Asleep, the eye's gauge fills 399 points at a full thousandth: 35.0 % of them for 350.
+TEST_F(DestructionEyeWindowTest, TheSleepingEyesGaugeFillsItsShare) {
+  server.Edit([](standins::Account& account) { standins::StartNewWorldPhase(account, "QUIET"); });
+  standins::Account account = server.account();
+  MsgWorldmapIndexResponse index;
+  index.wonder_event = standins::NewWorldEvent(account);
+  const WonderEventModel quiet(index);
+  ASSERT_EQ(quiet.event().progress_permil, 350);
+  OpenAndKeep<DestructionEyeWindow>(&scene(), quiet, *map_, art_.get(), kZ);
+  player.WaitFor("35.0 %");
+  player.Settle();
+  // The fill is a cut of the bar's sheet, which no frame names, drawn from the bar's left.
+  std::istringstream record(support::RecordDrawn());
+  std::string line;
+  std::getline(record, line);
+  std::vector<std::string> columns = Cells(line);
+  const auto column = [&](std::string_view name) {
+    return static_cast<size_t>(std::ranges::find(columns, name) - columns.begin());
+  };
+  std::optional<float> fill_width;
+  while (std::getline(record, line)) {
+    const std::vector<std::string> cells = Cells(line);
+    if (cells[column("source")].starts_with("Common/world_Battlefield_sheet0.png@"))
+      fill_width = std::stof(cells[column("width")]);
+  }
+  ASSERT_TRUE(fill_width);
+  EXPECT_NEAR(*fill_width, 399 * 350 / 1000, 1);
 }
 
 }  // namespace

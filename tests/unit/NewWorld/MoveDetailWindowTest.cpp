@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "NewWorld/MoveDetailWindow.h"
@@ -121,6 +122,14 @@ TEST_F(MoveDetailWindowTest, AnAttackNamesItsTargetAndAHomewardMarchShowsTheCast
   const auto castle = player.Find(home_.name);
   ASSERT_TRUE(lord && castle);
   EXPECT_LT(lord->bounds.x, castle->bounds.x) << "the march comes from the left, home on the right";
+  // The two places stand at x 200 and 500 of the screen, their names under them.
+  // The window's names, below the map's own labels at its top.
+  const auto lowest = [this](std::string_view name) {
+    std::vector<support::Seen> seen = player.FindAll(name);
+    return std::ranges::max(seen, {}, [](const support::Seen& s) { return s.bounds.y; });
+  };
+  EXPECT_NEAR(lowest("Morcant").bounds.Center().x, 200, 1);
+  EXPECT_NEAR(lowest(home_.name).bounds.Center().x, 500, 1);
 }
 
 TEST_F(MoveDetailWindowTest, TheSpeedUpIsPricedAndConfirmedAndTheRecallAsked) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "Common/Models/GameController.h"
@@ -79,6 +80,20 @@ TEST_F(CampWindowTest, EscapingRecallsTheFieldsPartyAndSendsTheLentHeroHome) {
   EXPECT_EQ(GetParty(kField), nullptr);
   EXPECT_EQ(Game().GetSupporterHero("lent-freya"), nullptr);
   EXPECT_TRUE(server.account().parties.empty());
+}
+
+// A row's lines: the name 20 below the row's top at its full size, the level 27 below it, the
+// troops' maximum 76 below.
+TEST_F(CampWindowTest, AHerosRowHasItsNameLevelAndTroopsOnTheirLines) {
+  OpenCamp();
+  const HeroModel& hero = *Game().GetHero(GetParty(kField)->hero_ids[2]);
+  const auto name = player.Find(hero.name);
+  const auto level = player.Find(fmt::format("Lv.{} /{}", hero.level, hero.level_max));
+  const auto most = player.Find(fmt::format("/ {}", hero.unit_max));
+  ASSERT_TRUE(name && level && most);
+  EXPECT_EQ(level->bounds.y - name->bounds.y, 27);
+  EXPECT_EQ(most->bounds.y - name->bounds.y, 56);
+  EXPECT_GE(name->bounds.height, level->bounds.height);  // Not shrunk below size 23.
 }
 
 TEST_F(CampWindowTest, StayingInCampSendsNothing) {

@@ -94,6 +94,12 @@ TEST_F(DungeonAreaTest, WithNoFreeEntryLeftTheSpecialDungeonsSellOne) {
   player.WaitUntil("the special tab", [&] { return area.tab() == 1 && area.idle(); });
   EXPECT_TRUE(player.Sees("Free entries(0/3)"));
   player.Screenshot("dungeon-area-buy");
+  // The entry for runes stands at x 558 at its own size; the counter's middle is on y 120.
+  const std::vector<support::Seen> buy = player.FindAll("Window_Common:12:27");
+  ASSERT_FALSE(buy.empty());
+  EXPECT_NEAR(buy.front().bounds.Center().x, 558, 1);
+  EXPECT_NEAR(buy.front().bounds.width, 240, 1);  // The frame's own width.
+  EXPECT_NEAR(player.Find("Free entries(0/3)")->bounds.Center().y, 120, 1);
   player.Tap("Wyrm's Den");
   player.WaitFor("Buy one more entry for 50 runes?");
   player.Tap("OK");
@@ -173,6 +179,12 @@ TEST_F(DungeonAreaTest, AnInvaderHoldsItsDungeonAndIsFoughtFirst) {
   EXPECT_TRUE(player.Sees("Grimjaw Lv.12"));
   EXPECT_TRUE(player.SeesExactly("Attack"));
   EXPECT_FALSE(player.FindAll("Dungeon/banner_dungeon1_no.png").empty());
+  // The invader's name on his plate, right of his card.
+  const std::vector<support::Seen> plate = player.FindAll("world_ani:16:3");
+  ASSERT_FALSE(plate.empty());
+  const engine::Rect name = player.Find("Grimjaw Lv.12")->bounds;
+  EXPECT_NEAR(name.Center().x, plate.front().bounds.Center().x, 1);
+  EXPECT_NEAR(name.Center().y, plate.front().bounds.Center().y, 1);
   player.Tap("Cave of Echoes");
   player.WaitFor("Battle Tactics");
   EXPECT_EQ(server.Count("land.dungeonspawns"), 0) << "no floor before the invader is beaten";

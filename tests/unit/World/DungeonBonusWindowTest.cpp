@@ -52,6 +52,14 @@ class DungeonBonusWindowTest : public support::Stage {
 TEST_F(DungeonBonusWindowTest, AChosenChestIsChosenAgainForRunesAndThenTaken) {
   DungeonBonusWindow& window = OpenChests();
   player.Screenshot("dungeon-chests");
+  // The head line lies on its strip, in the chests' choice and under the reward.
+  const auto on_strip = [this](std::string_view line) {
+    const std::vector<support::Seen> strip = player.FindAll("City_Common:17:3");
+    const auto text = player.Find(line);
+    ASSERT_TRUE(text && strip.size() == 1) << line;
+    EXPECT_NEAR(text->bounds.Center().y, strip.front().bounds.Center().y, 10) << line;
+  };
+  on_strip("Choose a chest");
   player.TapAt({360 + 236, ScreenHeight() / 2});
   player.WaitUntil("the choice", [&] { return server.Count("land.dungeonchoice") == 1; });
   EXPECT_EQ(server.Last<MsgLandDungeonchoiceRequest>().reward_index, 2);
@@ -63,6 +71,7 @@ TEST_F(DungeonBonusWindowTest, AChosenChestIsChosenAgainForRunesAndThenTaken) {
   EXPECT_TRUE(player.Sees("Food X 15000 received"));
   player.Wait(1s);
   player.Screenshot("dungeon-chests-opened");
+  on_strip("Food X 15000 received");
   EXPECT_TRUE(player.Sees("Gold\n X 20000"));
 
   // Each retry costs what the record says at that moment.

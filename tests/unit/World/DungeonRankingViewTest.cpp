@@ -64,6 +64,9 @@ TEST_F(DungeonRankingViewTest, PagesReachRankOneHundredAndTheTabsShowTheFirstThr
   EXPECT_EQ(Drawn("Window_Common:46:4"), 1u);
   EXPECT_EQ(Drawn("Window_Common:46:5"), 0u);
   EXPECT_TRUE(player.Sees("Heart of Cinders"));
+  // The toggle's middle and the line of help stand at their places on the screen, not the frame's.
+  EXPECT_NEAR(player.Find("My rank")->bounds.Center().x, 586, 1);
+  EXPECT_NEAR(player.Find("The lords who reached the deepest floors")->bounds.x, 60, 1);
   EXPECT_FALSE(player.Sees("Whispering Abyss"));
   EXPECT_EQ(server.Last<MsgRankingDungeonRequest>().rank, 1);
   EXPECT_EQ(server.Last<MsgRankingDungeonRequest>().dungeon_id, "CAVE");

@@ -70,6 +70,8 @@ TEST_F(ExpandCheckWindowTest, GoingOnPastFullSlotsAsksAboutAFullBagNext) {
   ExpandCheckWindow& check = OpenCheck(Kind::HeroesThenBag);
   player.WaitFor("There is no room for another hero.");
   player.Screenshot("expand-check-heroes");
+  // The title's middle 38 below the top of the frame, which is 560 high in the screen's middle.
+  EXPECT_NEAR(player.Find("Hero slots")->bounds.Center().y, (ScreenHeight() - 560) / 2 + 38, 2);
   player.Tap("Go ahead");
   player.WaitFor("There is no room for more equipment.");
   EXPECT_FALSE(player.Sees("There is no room for another hero."));

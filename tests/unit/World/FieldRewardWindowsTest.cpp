@@ -58,7 +58,14 @@ TEST_F(FieldRewardWindowsTest, TheInvadersTextTellsAWoundedOneApartAndNeedsHeroe
     player.WaitFor("An Elite Invader");
     EXPECT_EQ(player.Sees(kFull), c.text == kFull);
     EXPECT_EQ(player.Sees(kHurt), c.text == kHurt);
-    EXPECT_TRUE(player.Sees("+15"));
+    // The medals' count stands 420 right of the frame's left, its top 722 below the frame's top,
+    // level with the medal's middle.
+    const auto medals = player.Find("+15");
+    ASSERT_TRUE(medals);
+    const std::vector<support::Seen> medal = player.FindAll("Menu_Common:24:0");
+    ASSERT_FALSE(medal.empty());
+    EXPECT_NEAR(medals->bounds.x, 10 + 420, 1);
+    EXPECT_NEAR(medal.front().bounds.Center().y, medals->bounds.Center().y, 4);
     if (c.text == kFull) player.Screenshot("field-reward-raid");
     player.Tap("Explore On");
     WaitForTheEnd();
@@ -99,6 +106,13 @@ TEST_F(FieldRewardWindowsTest, AVisitorShowsItsRankAndItsBestGradeAsStars) {
     OpenAndKeep<VisitorFindWindow>(&scene(), "1903", gain, kZ);
     player.WaitFor("Tolmero the Trader");
     EXPECT_EQ(Stars(), c.stars) << c.grade;
+    // The title left of the middle; the rank's and the best hero's words over their marks; the
+    // grade's name one star's step after the last star.
+    EXPECT_NEAR(player.Find("A Visitor Comes to Your City")->bounds.Center().x, 330, 1);
+    EXPECT_NEAR(player.Find("Rank of the visitor")->bounds.Center().x, 10 + 490, 1);
+    EXPECT_NEAR(player.Find("Best hero")->bounds.Center().x, 10 + 480, 1);
+    EXPECT_NEAR(player.FindAll(c.grade).back().bounds.x, 10 + 430 + (c.stars + 1) * 20, 2)
+        << c.grade;
     if (c.stars == 4) player.Screenshot("field-reward-visitor");
     player.PressBack();
     WaitForTheEnd();

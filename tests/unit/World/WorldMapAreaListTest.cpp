@@ -1,4 +1,6 @@
 // The list of a land's fields, as the land layer opens it.
+#include <optional>
+
 #include "Common/Models/GameController.h"
 #include "Network/SvPacketAdapter.h"
 #include "World/WorldMapArea.h"
@@ -62,6 +64,38 @@ TEST_F(WorldMapAreaListTest, ATapOnTheTopOfAnEntryChoosesThatEntry) {
   player.Tap("Select");
   player.WaitUntil("the party", [&] { return server.Count("land.setparty") == 1; });
   EXPECT_EQ(server.Last<MsgLandSetpartyRequest>().field_id, "COAST_2");
+}
+
+// A field's entry: the party's mark and word under its icon, the word of the reward right of
+// them, and the reward's icon and amount after that word, none over another.
+TEST_F(WorldMapAreaListTest, AnEntryShowsItsPartyUnderTheIconAndItsRewardBesideIt) {
+  OpenCoast();
+  const auto name = player.Find("Tidewater Flats");
+  ASSERT_TRUE(name);
+  // Of the words every entry has, the ones of this entry: the nearest below its name.
+  const auto in_entry = [&](std::string_view word) -> std::optional<support::Seen> {
+    std::optional<support::Seen> nearest;
+    for (const support::Seen& seen : player.FindAll(word)) {
+      const int below = seen.bounds.y - name->bounds.y;
+      if (!seen.source.empty() || below <= 0) continue;  // A text, not a picture's caption.
+      if (!nearest || below < nearest->bounds.y - name->bounds.y) nearest = seen;
+    }
+    return nearest;
+  };
+  const auto army = in_entry("No party");
+  const auto reward = in_entry("Reward");
+  const auto amount = in_entry("12,000");
+  ASSERT_TRUE(army && reward && amount);
+  // The name stands at (30, 40) in its entry, its middle on that line.
+  const int left = name->bounds.x - 30;
+  const int top = name->bounds.Center().y - 40;
+  EXPECT_NEAR(army->bounds.x - left, 90, 2);
+  EXPECT_NEAR(army->bounds.Center().y - top, 177, 2);
+  EXPECT_LE(army->bounds.width, 90);
+  EXPECT_NEAR(reward->bounds.x - left, 240, 2);
+  EXPECT_NEAR(reward->bounds.Center().y - top, 168, 2);
+  EXPECT_GE(amount->bounds.x, reward->bounds.x + reward->bounds.width + 44);
+  EXPECT_LE(amount->bounds.x + amount->bounds.width, left + 510);
 }
 
 // A target left by a battle of another kind has no result here: it is dropped, and the list is

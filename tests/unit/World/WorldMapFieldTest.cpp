@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Common/Models/FieldReward.h"
 #include "Common/Models/GameController.h"
 #include "Common/Settings/SvClientUserDataManager.h"
@@ -74,6 +76,13 @@ TEST_F(WorldMapFieldTest, AFieldShowsAMarkerForEachEncounterThatHasAPlace) {
   EXPECT_EQ(field.markers()[2]->index(), 3);
   // The map pans but never zooms.
   EXPECT_FLOAT_EQ(field.map()->GetZoomScale(), field.zoom());
+  // The count of encounters stands 12 below the top of its box, in its middle.
+  const std::vector<support::Seen> box = player.FindAll("world_ani:0:6");
+  const auto count = player.Find(
+      fmt::format("{} / {}", field.spawns().size(), field.GetField()->original_spawn_count));
+  ASSERT_TRUE(!box.empty() && count);
+  EXPECT_NEAR(count->bounds.y - box.front().bounds.y, 12, 1);
+  EXPECT_NEAR(count->bounds.Center().x, box.front().bounds.Center().x, 1);
 }
 
 TEST_F(WorldMapFieldTest, TreasureIsExploredWithOneTapAndRaisesTheGauge) {
