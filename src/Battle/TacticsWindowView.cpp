@@ -62,7 +62,7 @@ constexpr TextStyle kCardName{.size = 25, .color = palette::kGold, .fit = {290, 
 constexpr TextStyle kPractice{.size = 27, .align = Align::Center, .fit = {600, 90}};
 // Each is centred on its place and fits between the ones above and below it.
 constexpr TextStyle kTacticName{.size = 27, .color = palette::kGold, .fit = {380, 36}};
-constexpr TextStyle kTacticText{.size = 21, .color = palette::kBody, .fit = {380, 76}};
+constexpr TextStyle kTacticText{.size = 21, .color = palette::kBody, .fit = {380, 80}};
 constexpr TextStyle kTacticEffect{.size = 21, .color = palette::kGreen, .fit = {380, 50}};
 constexpr TextStyle kHpNumber{.size = 23, .align = Align::Center};
 

@@ -49,7 +49,7 @@ constexpr Point kSaleMarkAt{48, 40};  // Above the plate with the price.
 
 constexpr int kColumns = 6;
 constexpr int kCellStep = 106;
-constexpr int kCellInset = 19;  // Centres the six cells in the list.
+constexpr int kCellInset = 23;  // From the list's left edge to the first cell's.
 constexpr int kItemRowHeight = 136;
 constexpr int kEquipRowHeight = 106;
 constexpr Size kItemCell{96, 126};

@@ -65,7 +65,7 @@ ChampsBanWindow::ChampsBanWindow(engine::Node* parent, int z,
                                  const std::vector<MsgHero>& own_heroes)
     : bans_(std::max(0, bans)) {
   Init(parent, kWindow, z, {.exit_button = false});
-  CreateTitle(StringFormat(XeLocalizedString("CHAMPS_BAN_TITLE"), bans_))->FitRect({600, 60});
+  CreateTitle(StringFormat(XeLocalizedString("CHAMPS_BAN_TITLE"), bans_))->FitRect({600, 60}, 25);
   _CreateOpponent(opponent);
   _CreateText(XeLocalizedString("CHAMPS_HERO_HELP"), layout::kHelp, kHelp);
   _CreateText(XeLocalizedString("CHAMPS_HERO_BAN"), layout::kBanHeading, kHeading);

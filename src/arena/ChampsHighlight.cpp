@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Battle/Result/BattleReportKit.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/LevelText.h"
@@ -21,8 +22,9 @@ constexpr Frame kPlate{107, 9};
 constexpr Frame kVersus{107, 7};
 constexpr ButtonFrames kHelp{32, 0, 1};  // Of the menu's file.
 constexpr ButtonFrames kWatch{75, 15, 16};
-constexpr Frame kWinner{108, 6};
-constexpr Frame kLoser{108, 7};
+// Of the battle popup's file.
+constexpr Frame kWinner{3, 1};
+constexpr Frame kLoser{3, 3};
 
 // Measured from the frame's top-left corner.
 constexpr Point kHelpAt{60, 62};
@@ -59,7 +61,8 @@ std::string DateText(int seconds) {
 
 }  // namespace
 
-ChampsHighlight::ChampsHighlight(engine::Node* parent, int z) {
+ChampsHighlight::ChampsHighlight(engine::Node* parent, int z)
+    : battle_file_(AniFileData::AniLoad(kBattlePopupFile)) {
   Init(parent, kWindow, z);
   CreateTitle(XeLocalizedString("CHAMPS_HIGHLIGHT"));
   help_ = std::make_unique<CommonBtnText>(content(), GetAniFile(AniFile::MenuCommon), kHelp,
@@ -114,7 +117,7 @@ void ChampsHighlight::_CreateLord(engine::Sprite* plate, const MsgLegionMember& 
   auto face = CreateHeroCard_face(lord.head_hero, {.scale = plate::kCardScale});
   const int size = static_cast<int>(kCardFaceSize * plate::kCardScale);
   if (face && watched) {
-    SpriteAddSprite(face.get(), window_file(), won ? kWinner : kLoser, plate::kMarkOnCard,
+    SpriteAddSprite(face.get(), battle_file_.get(), won ? kWinner : kLoser, plate::kMarkOnCard,
                     {.scale = 0.8f});
   }
   SpriteAddSprite(plate, face, {middle - size / 2, plate::kCardTop});

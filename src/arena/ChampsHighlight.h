@@ -32,6 +32,8 @@ class ChampsHighlight : public WindowView {
 
   State state_ = State::Idle;
   bool pushed_ = false;  // The replay's scene has been seen over this one.
+  // The marks of a watched match's winner and loser are in the battle popup's file.
+  engine::RefPtr<AniFileData> battle_file_;
   std::vector<MsgChampsReplayInfo> entries_;
   std::unique_ptr<ScrollList> list_;
   Button help_;

@@ -6,6 +6,8 @@
 #include "messages/ChampsMessages.h"
 #include "standins/server/services/Champs.h"
 #include "support/CityJourney.h"
+#include "support/DrawnRecord.h"
+#include "support/Sight.h"
 
 namespace {
 
@@ -69,6 +71,10 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   player.WaitFor("Ban 2 of the Opponent's Heroes", 60 * 6);
   player.Settle();
   player.Screenshot("champs-ban");
+  // The ban's title is set at 25 points in its box of 600 x 60.
+  std::map<std::string, std::string> title = support::DrawnLabel("Ban 2 of the Opponent's Heroes");
+  EXPECT_EQ(title["font_size"], "25.0");
+  EXPECT_LE(std::stof(title["width"]), 600);
   player.Tap(kGarrick);
   player.Tap(kNerys);
   player.Tap("OK");
@@ -392,6 +398,11 @@ TEST_F(HighlightJourney, AHighlightIsSteppedThroughPlayedAndMarkedAsWatched) {
   player.Tap("Close");
   player.WaitFor("Arena Highlights", 600);
   player.WaitFor("WIN");
+  // The marks are the battle popup's: 3/1 on the winner's card, 3/3 on the other's.
+  const std::vector<support::Seen> seen = support::Look();
+  for (const char* mark : {"Popup_Battle:3:1", "Popup_Battle:3:3"}) {
+    EXPECT_EQ(std::ranges::count(seen, std::string_view(mark), &support::Seen::source), 1) << mark;
+  }
   EXPECT_EQ(server.Count("champs.replaylist"), 2);
   player.Screenshot("champs-highlights-watched");
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr Frame kTrack{3, 0};
-constexpr Frame kLostBar{3, 1};
-constexpr Frame kLiveBar{3, 2};
+constexpr Frame kTrack{9, 0};
+constexpr Frame kLostBar{9, 1};
+constexpr Frame kLiveBar{9, 2};
 constexpr TextStyle kNumber{.align = Align::Center, .valign = VAlign::Center, .bold = true};
 
 constexpr int kFullWidth = 444;

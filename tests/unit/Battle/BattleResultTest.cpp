@@ -196,7 +196,7 @@ TEST_F(BattleResult, TheTextReportTellsEachDuel) {
 TEST_F(BattleResult, ARetreatGivesEmptyBarsAndPages) {
   Load("RETREAT0");
   OpenResult(BATTLE_VIEW_RAID);
-  Expect({"Victory"}, {"Popup_Battle:3:1", "Popup_Battle:3:2"});
+  Expect({"Victory"}, {"Popup_Battle:9:1", "Popup_Battle:9:2"});
   player.Tap("Details");
   Expect({"Popup_Battle:6:2"}, {"Popup_Battle:6:0"});
   player.Tap("Duel");

@@ -6,8 +6,10 @@
 #include "Common/Models/LegionEliteApi.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Settings/SvClientUserDataManager.h"
+#include "Common/Widgets/SvLabelTTF.h"
 #include "Hero/HeroBattleSelView.h"
 #include "Hero/HeroPartyRules.h"
+#include "engine/core/Director.h"
 #include "messages/ArenaMessages.h"
 #include "messages/ItemMessages.h"
 #include "messages/LandMessages.h"
@@ -82,6 +84,16 @@ std::string AnInvader(Account& account) {
     }
   }
   return {};
+}
+
+// The label of the running scene that reads `text`, or none.
+const SvLabelTTF* LabelReading(const engine::Node& node, std::string_view text) {
+  const auto* label = dynamic_cast<const SvLabelTTF*>(&node);
+  if (label && label->GetText() == text) return label;
+  for (const auto& child : node.GetChildren()) {
+    if (const SvLabelTTF* found = LabelReading(*child, text)) return found;
+  }
+  return nullptr;
 }
 
 class TacticsWindowTest : public support::BattleStage {
@@ -171,6 +183,13 @@ TEST_F(TacticsWindowTest, AFreeTacticOffersNothingToBuy) {
   window_->SelectTactics(1);
   player.Settle();
   EXPECT_TRUE(player.SeesExactly(priced));
+  // The description and the effect are fitted into their boxes of 380 x 80 and 380 x 50.
+  const engine::Node& shown = *engine::Director::Get().GetRunningScene();
+  const SvLabelTTF* desc = LabelReading(shown, tactics[1].desc);
+  const SvLabelTTF* effect = LabelReading(shown, tactics[1].effect);
+  ASSERT_TRUE(desc && effect);
+  EXPECT_EQ(desc->fitted_box(), Size(380, 80));
+  EXPECT_EQ(effect->fitted_box(), Size(380, 50));
   player.Tap("Buy");
   EXPECT_TRUE(player.Sees("Cancel")) << "the booster's question";
 }

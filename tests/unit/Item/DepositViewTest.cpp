@@ -1,9 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 #include "Item/DepositView.h"
+#include "support/Sight.h"
 #include "support/Stage.h"
 
 namespace {
+
+// The left edges of the top row's cells whose picture comes from `folder`, left to right.
+std::vector<int> TopRowLefts(std::string_view folder) {
+  const std::vector<support::Seen> seen = support::Look();
+  float top = 1e6f;
+  for (const auto& cell : seen) {
+    if (cell.source.starts_with(folder)) top = std::min(top, cell.bounds.y);
+  }
+  std::set<int> lefts;  // A shining piece has a copy of its picture on it.
+  for (const auto& cell : seen) {
+    if (cell.source.starts_with(folder) && std::abs(cell.bounds.y - top) < 1) {
+      lefts.insert(static_cast<int>(std::lround(cell.bounds.x)));
+    }
+  }
+  return {lefts.begin(), lefts.end()};
+}
 
 class DepositViewTest : public support::Stage {
  protected:
@@ -33,6 +54,18 @@ TEST_F(DepositViewTest, TheVaultPickerListsOnlyWhatTheVaultTakesAndCancelForgets
   player.WaitUntil("the end", [&] { return open_windows() == 0; });
   EXPECT_TRUE(picker.GetSelected().id.empty());
   EXPECT_TRUE(picker.GetSelected().name.empty());
+}
+
+// The list begins 23 in from the screen's edge, and its cells 23 in from the list's: six to a row,
+// 106 apart, items and equipment alike.
+TEST_F(DepositViewTest, TheCellsStandSixToARowInsideTheListsMargin) {
+  Open<DepositView>(&scene(), 10, false);
+  player.WaitFor("Nothing selected");
+  const std::vector<int> expected{46, 152, 258, 364, 470, 576};
+  EXPECT_EQ(TopRowLefts("Item/"), expected);
+  player.Tap("Weapon");
+  player.WaitFor("EquipIcon/SWORD_LEG.PNG");
+  EXPECT_EQ(TopRowLefts("EquipIcon/"), expected);
 }
 
 TEST_F(DepositViewTest, OkHandsTheTouchedPieceToTheVault) {
