@@ -41,10 +41,12 @@ NameTicketWindow::NameTicketWindow(engine::Node* parent, int z, NameTicketOption
   Init(parent, kWindow, z);
   CreateTitle(options_.title);
   const Point top(0, frame_top());
-  CreateSvLabelEx(content(), options_.first_text, layout::kFirstText + top, kFirstText);
+  CreateSvLabelEx(content(), options_.first_text, layout::kFirstText + top,
+                  kFirstText.Fitted(options_.first_fit));
   CreateSvLabelEx(content(), XeLocalizedString("LORD_NAME_WINDOW_TEXT2"),
                   Point(kScreenCenterX, options_.second_text_y) + top, kSecondText);
-  change_ = MakeButton(content(), ButtonSpot(), XeLocalizedString("DO_CHANGE"));
+  change_ =
+      MakeButton(content(), ButtonSpot(), XeLocalizedString("DO_CHANGE"), options_.change_frames);
   change_->SetUnVisibleSprite(window_frames::kDisabledButton);
   change_->SetVisible(false);
   auto field =

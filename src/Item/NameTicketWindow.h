@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Widgets/CommonFrames.h"
 #include "Common/Windows/TypedField.h"
 #include "Common/Windows/WindowView.h"
 #include "messages/Fwd.h"
@@ -22,7 +23,9 @@ struct NameTicketOptions {
   int max_length;  // Of the name, in characters.
   std::string title;
   std::string first_text;
-  int second_text_y;      // From the frame's top.
+  Size first_fit{540, 70};  // The first text's box.
+  int second_text_y;        // From the frame's top.
+  ButtonFrames change_frames = window_frames::kButton;
   std::string prompt;     // In the empty field.
   std::string no_ticket;  // Beside the way to the shop.
   std::string success;

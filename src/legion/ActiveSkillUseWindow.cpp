@@ -22,7 +22,7 @@ constexpr Frame kWindowFrame{84, 1};
 constexpr Frame kConfirmation{35, 2};
 
 // From the frame's top-left corner.
-constexpr Point kIconAt{88, 198};
+constexpr Point kIconAt{40, 150};  // By its top-left corner.
 constexpr Point kDescAt{170, 150};
 constexpr Point kPowerHeadingAt{40, 344};
 constexpr int kPowerY = 406;
@@ -70,6 +70,7 @@ void ActiveSkillUseWindow::_CreateContent() {
   use_->SetUnVisibleSprite(window_frames::kDisabledButton);
   use_->SetVisible(CanUseActiveSkill(skill_, boss_points_, officer));
   if (auto icon = CreateSkillIcon(skill_._id)) {
+    icon->SetAnchor({0, 1});
     sprites().AddSprite(content(), icon, InFrame(kIconAt), {.z = 2});
   }
   _CreateText(skill_.desc, kDescAt, kDesc);

@@ -66,6 +66,7 @@ constexpr ButtonFrames kInfoButton{23, 0, 1};
 constexpr Frame kRankDigits{2, 0};
 constexpr Frame kConquestShine{4, 3};
 constexpr Frame kRankMark{2, 10};
+constexpr int kRankStep = 18;  // As the legion card's rank.
 // Of the menu file.
 constexpr Frame kRankUp{0, 13};
 constexpr Frame kRankDown{0, 14};
@@ -326,8 +327,8 @@ void BattleFieldView::CreateLegionCard(const ScrollList::Row& row, bool own) {
 
   AniFileData* language = GetAniFile(AniFile::LegionLanguage);
   const int digits =
-      SprSimpleDrawNum(shown.rank, card, language, kRank, {.zero = kRankDigits, .step = 20});
-  Point after{kRank.x + 20 * digits + 4, kRank.y};
+      SprSimpleDrawNum(shown.rank, card, language, kRank, {.zero = kRankDigits, .step = kRankStep});
+  Point after{kRank.x + kRankStep * digits, kRank.y};
   SpriteAddSprite(card, language, kRankMark, after);
   if (shown.rank_delta != 0) {
     // "(", the arrow, then the change and ")", so that the arrow stands in the gap.

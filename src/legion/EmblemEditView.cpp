@@ -19,9 +19,9 @@ constexpr int kNoMark = 22;
 // Down from the panel's top; across the screen.
 constexpr Point kTitle{kScreenCenterX, 122};
 constexpr Point kText{203, 203};
-constexpr Point kPreview{130, 250};
-constexpr Point kFirstLabel{80, 372};
-constexpr int kLabelPitch = 178;
+constexpr Point kPreview{114, 235};
+constexpr int kLabelX = 80;
+constexpr int kLabelY[] = {372, 550, 727};
 constexpr int kStripX = 48;
 constexpr int kFirstStripY = 390;
 constexpr int kStripPitch = 180;
@@ -80,8 +80,8 @@ EmblemEditView::EmblemEditView(engine::Node* parent, const LegionEditApi& form, 
   CreateSvLabelEx(layer, XeLocalizedString("EMBLEM_EDIT_TEXT"), kText + Point(0, at.y), kTextStyle);
   DrawPreview();
   for (int index = 0; index < std::ssize(strips_); ++index) {
-    CreateSvLabelEx(layer, XeLocalizedString(kLabels[index]),
-                    kFirstLabel + Point(0, at.y + kLabelPitch * index), kLabelStyle);
+    CreateSvLabelEx(layer, XeLocalizedString(kLabels[index]), {kLabelX, at.y + kLabelY[index]},
+                    kLabelStyle);
     CreateStrip(strips_[index], index);
   }
   ok_ = MakeOkButton(layer, {kOk.x, at.y + kOk.y}, window_frames::kMediumButton);

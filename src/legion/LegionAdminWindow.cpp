@@ -47,6 +47,11 @@ constexpr TextStyle kRankStyle{
     .size = 21, .color = palette::kOrange, .align = Align::Center, .fit = {90, 40}};
 constexpr TextStyle kActionStyle{
     .size = 31, .color = palette::kBody, .valign = VAlign::Center, .fit = {360, 50}};
+constexpr TextStyle kResignationStyle{
+    .size = 31, .color = palette::kBody, .valign = VAlign::Center};
+// The notice's text, in the notice's frame.
+constexpr Point kNoticeAt{68, 180};
+constexpr TextStyle kNoticeStyle{.size = 32, .color = palette::kBody, .fit = {520, 250}};
 
 struct ActionTexts {
   const char* label;
@@ -139,7 +144,8 @@ void LegionAdminWindow::CreateActions() {
     const bool resigning = offer.action == Action::EndViceLeader && !player_leads_;
     _CreateText(
         XeLocalizedString(resigning ? "VICELEADER_RESIGNATION" : TextsOf(offer.action).label),
-        {kLabelX, (resigning ? kResignationLabelY : offer.y) - 12}, kActionStyle);
+        {kLabelX, (resigning ? kResignationLabelY : offer.y) - 12},
+        resigning ? kResignationStyle : kActionStyle);
   }
   check_mark_ =
       &sprites().AddSprite(content(), GetAniFile(AniFile::CardCommon), kCheckMark, {}, {.z = 10});
@@ -223,6 +229,7 @@ void LegionAdminWindow::OnSuccess_Action(const Reply& reply) {
                            ? StringFormat(XeLocalizedString(texts.notice), member_.name)
                            : XeLocalizedString(texts.notice);
   if (texts.done_after) notice += XeLocalizedString("LEGION_ADMIN_END_TEXT");
-  popup_ = CreateSysytemWindow(XeLocalizedString("SYSTEM"), notice);
+  popup_ = CreateSysytemWindow(XeLocalizedString("SYSTEM"), "");
+  popup_->AddLabel2(notice, kNoticeAt, kNoticeStyle);
   state_ = State::Noticing;
 }

@@ -23,33 +23,35 @@ constexpr Frame kRankUp{0, 13};
 constexpr Frame kRankDown{0, 14};
 constexpr Frame kMedal{1, 13};
 constexpr float kMedalScale = 0.4f;  // The reward's icon, at the size of the card's line.
-constexpr int kRankStep = 20;
+constexpr int kRankStep = 18;        // A digit's advance; the mark follows the last one by as much.
 
 constexpr Color kOwnCaption{0, 126, 255};
 constexpr Color kRankFell{245, 105, 29};
 constexpr Color kRankRose{46, 214, 217};
 
-// Measured from the card's left edge, and down from the given top.
+// Measured from the card's left edge, and down from the given top. The emblem, the medals and the
+// rank stand on the left, the figures in the middle and the kind's text in a column of its own on
+// the right, whose top a listed card leaves to its button.
 constexpr Point kEmblem{86, 58};
 constexpr Point kName{170, -22};
-constexpr Point kRank{450, 0};
-constexpr int kCaptionRight = 290;
-constexpr int kValueLeft = 300;
+constexpr Point kRank{50, 214};
+constexpr int kCaptionRight = 250;
+constexpr int kValueLeft = 260;
 constexpr int kFirstRow = 44;
 constexpr int kRowStep = 32;
-constexpr Point kKindTag{640, 150};
-constexpr Point kKindText{30, 186};
+constexpr Point kKindTag{640, 34};
+constexpr Point kKindText{384, 70};
+constexpr Point kOwnText{384, 34};  // With no tag above it.
 constexpr Point kMedalIcon{60, 166};
 constexpr Point kMedalCount{84, 148};
 
-// A long name wraps onto a second line, where it stays as large as the card's figures.
-constexpr TextStyle kNameStyle{.size = 31, .color = palette::kOrange, .fit = {260, 64}};
+constexpr TextStyle kNameStyle{.size = 31, .color = palette::kOrange, .fit = {250, 50}};
 constexpr TextStyle kFigure{.size = 21, .color = palette::kBody};
-constexpr TextStyle kCaption{.size = 21, .align = Align::Right, .fit = {150, 30}};
-constexpr TextStyle kValue{.size = 21, .color = palette::kBody, .fit = {200, 30}};
+constexpr TextStyle kCaption{.size = 21, .align = Align::Right, .fit = {110, 30}};
+constexpr TextStyle kValue{.size = 21, .color = palette::kBody, .fit = {120, 30}};
 constexpr TextStyle kKindTagStyle{
-    .size = 21, .color = kOwnCaption, .align = Align::Right, .fit = {120, 30}};
-constexpr TextStyle kKindTextStyle{.size = 21, .color = palette::kBody, .fit = {600, 50}};
+    .size = 21, .color = kOwnCaption, .align = Align::Right, .fit = {256, 30}};
+constexpr TextStyle kKindTextStyle{.size = 21, .color = palette::kBody, .fit = {260, 200}};
 constexpr TextStyle kMedals{.size = 31, .color = palette::kOrange};
 
 struct Kind {
@@ -68,7 +70,7 @@ void AddRank(engine::Node* card, const MsgLegion& legion, Point at) {
   AniFileData* language = GetAniFile(AniFile::LegionLanguage);
   const int digits =
       SprSimpleDrawNum(legion.rank, card, language, at, {.zero = kRankDigits, .step = kRankStep});
-  const Point after{at.x + kRankStep * digits + 4, at.y};
+  const Point after{at.x + kRankStep * digits, at.y};
   SpriteAddSprite(card, language, kRankMark, after);
   if (legion.rank_delta == 0) return;
   // "(", the arrow, then the change and ")", so that the arrow stands in the gap.
@@ -113,9 +115,10 @@ void CreateLegionCard(engine::Node* card, const MsgLegion& legion, int top, Legi
     SpriteAddSvLabeTTF(card, XeLocalizedString(shown.tag, text_table::kLegion),
                        {kKindTag.x, top + kKindTag.y}, kKindTagStyle);
   }
+  const Point text_at = shown.tag ? kKindText : kOwnText;
   SpriteAddSvLabeTTF(card,
                      shown.text ? XeLocalizedString(shown.text, text_table::kLegion) : legion.desc,
-                     {kKindText.x, top + kKindText.y}, kKindTextStyle);
+                     {text_at.x, top + text_at.y}, kKindTextStyle);
   SpriteAddSprite(card, GetAniFile(AniFile::RewardPopup), kMedal,
                   {kMedalIcon.x, top + kMedalIcon.y}, {.scale = kMedalScale});
   SpriteAddText(card, StringFormat("%d", legion.medal_count), {kMedalCount.x, top + kMedalCount.y},

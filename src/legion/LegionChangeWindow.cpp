@@ -63,11 +63,13 @@ void LegionChangeWindow::CreateContent() {
                              kHeldStyle.Colored(tickets_ > 0 ? palette::kGreen : palette::kRed));
   labels().AddSvLabelTTF(")", at, kHeldStyle);
 
-  cancel_ = MakeButton(content(), ButtonSpot(kScreenCenterX + kButtonApart),
-                       XeLocalizedString("CANCEL"), window_frames::kPlainButton, {.size = 31});
+  // Across the screen, from half the window's width.
+  const int middle = frame().width / 2;
+  cancel_ = MakeButton(content(), ButtonSpot(middle + kButtonApart), XeLocalizedString("CANCEL"),
+                       window_frames::kPlainButton, {.size = 31});
   // Without a pass there is only the way back.
   if (tickets_ <= 0) return;
-  change_ = MakeButton(content(), ButtonSpot(kScreenCenterX - kButtonApart),
+  change_ = MakeButton(content(), ButtonSpot(middle - kButtonApart),
                        XeLocalizedString("CHANGE_NOW"), window_frames::kPlainButton, {.size = 31});
 }
 

@@ -27,7 +27,9 @@ LegionNameWindow::LegionNameWindow(engine::Node* parent, int z)
                         .max_length = kMaxNameLength,
                         .title = Legion("LEGION_NAME_CHANGE"),
                         .first_text = Legion("LEGION_NAME_WINDOW_TEXT1"),
+                        .first_fit = {540, 200},
                         .second_text_y = 320,
+                        .change_frames = window_frames::kPlainButton,
                         .prompt = Legion("LEGION_NAME_INPUT"),
                         .no_ticket = Legion("LEGION_NAME_ITEM_NO"),
                         .success = Legion("LEGION_NAME_SUCCESS")}) {

@@ -49,7 +49,8 @@ constexpr char kBossSkill[] = "SUMMON_WORLD_BOSS";
 constexpr Point kActivePanelAt{22, 230};
 constexpr Point kBossPictureAt{320, 56};  // On the panel.
 constexpr Point kBossCaptionAt{30, 56};
-constexpr Point kBossGaugeAt{480, 286};
+constexpr Point kBossGaugeAt{360, 300};  // Its left end's middle, 370 across the screen.
+constexpr int kBossGaugeWidth = 260;
 constexpr Point kInfoAt{640, 270};
 constexpr Point kPassivePanelAt{10, 170};
 constexpr Point kPassiveInfoAt{30, 76};  // On the panel.
@@ -72,7 +73,7 @@ constexpr Point kSkillPlateAt{14, 10};
 constexpr Point kSkillIconAt{62, 70};  // On the plate.
 constexpr Point kSkillNameAt{140, 20};
 constexpr Point kSkillStateAt{140, 80};
-constexpr Point kSelectAt{545, 110};
+constexpr Point kSelectAt{515, 110};
 constexpr int kTreeHeightBeyond = 189;  // Below the window's height.
 constexpr Point kNodeOffset{-30, -20};  // Of a node's corner from its place in the tree table.
 constexpr Point kNodeIconAt{89, 50};    // From the node's corner.
@@ -101,11 +102,11 @@ constexpr TextStyle kNodeName{.size = 19,
                               .color = palette::kBlack,
                               .align = Align::Center,
                               .valign = VAlign::Center,
-                              .fit = {164, 30}};
+                              .fit = {174, 50}};
 constexpr TextStyle kNodeLevel{.size = 21, .align = Align::Center};
 constexpr TextStyle kOfferName{.size = 25, .color = palette::kOrange, .fit = {260, 34}};
 constexpr TextStyle kOfferHold{.size = 25, .align = Align::Right};
-constexpr TextStyle kOfferTitle{.size = 23, .color = palette::kBody, .fit = {440, 80}};
+constexpr TextStyle kOfferTitle{.size = 23, .color = palette::kBody, .fit = {480, 90}};
 constexpr CaptionStyle kPageCaption{.size = 25, .color = palette::kBlack};
 constexpr CaptionStyle kListCaption{.size = 25, .fit = {110, 40}};
 
@@ -167,7 +168,7 @@ void LegionSkillWindow::_CreateActiveTab(ScrollList::Scroll scroll) {
       std::make_unique<PercentBar>(content(), legion_file, kBossGauge, InFrame(kBossGaugeAt));
   boss_gauge_->SetData(BossPointPercent(legion_.boss_point, legion_.boss_point_max));
   _CreateText(StringFormat("%d / %d", legion_.boss_point, legion_.boss_point_max),
-              kBossGaugeAt - Point(0, 12), kGaugeCount);
+              kBossGaugeAt + Point(kBossGaugeWidth / 2, -12), kGaugeCount);
   info_ = std::make_unique<CommonBtnText>(content(), menu_file(), kInfoButton, InFrame(kInfoAt));
   list_ = std::make_unique<ScrollList>(content(), ListArea(kActiveListTop, kListBelow),
                                        kSkillRowHeight);

@@ -36,9 +36,9 @@ constexpr Column kColumns[] = {{"DATE", 100, 140, 140},
                                {"LORD", 330, 100, 100},
                                {"LOG", 440, 200, 240}};
 static_assert(std::size(kColumns) == 4);
-constexpr Point kMarkAt{40, 14};  // In a line, its top-left corner.
+constexpr Point kMarkAt{40, 30};  // In a line, the middle of its left edge.
 constexpr int kMarkToText = 33;
-constexpr int kTextY = 16;  // From the mark's top.
+constexpr int kTextY = 0;  // Level with the mark's middle.
 
 constexpr TextStyle kHeading{.size = 31, .color = palette::kAmber};
 constexpr TextStyle kText{.size = 25, .valign = VAlign::Center};

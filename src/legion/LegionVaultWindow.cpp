@@ -27,19 +27,19 @@ namespace {
 
 // Of the common window file: the vault takes the whole screen.
 constexpr Frame kWindowFrame = window_frames::kDim;
-constexpr Frame kIconRing{76, 6};
+constexpr Frame kIconRing{76, 3};
 constexpr Frame kHelpFrame{11, 14};
 constexpr ButtonFrames kBottomButton{75, 7, 8};
 constexpr Frame kDisabledBottomButton{75, 9};
 constexpr ButtonFrames kSortButton{22, 2, 3};
-constexpr ButtonFrames kPermissionButton{22, 20, 21};
+constexpr ButtonFrames kPermissionButton{22, 20, 14};
 // Of the menu file.
 constexpr ButtonFrames kHelpButton{32, 0, 1};
 // Of the legion file.
 constexpr Frame kRowPlate{15, 3};
 constexpr Frame kStoreIcon{38, 2};
 constexpr Frame kTakeIcon{38, 1};
-constexpr Frame kSelectionMark{38, 5};
+constexpr Frame kSelectionMark{38, 5};  // The plate's outline.
 
 constexpr char kBackground[] = "HeroEvent/BGI_WAREHOUSE.jpg";
 constexpr int kRowHeight = 136;
@@ -47,7 +47,7 @@ constexpr int kListTop = 150;    // From the frame's top.
 constexpr int kListBelow = 142;  // From the list's end to the frame's bottom.
 constexpr int kButtonsAbove = 65;
 constexpr int kButtonStep = 180;
-constexpr Point kIconOffset{-71, -16};  // Of a bottom button's icon's corner, from its middle.
+constexpr Point kIconOffset{-71, 0};  // Of the middle of its icon's left edge, from a button's.
 constexpr Point kTitleAt{kScreenCenterX, 45};
 constexpr Point kHelpAt{43, 43};
 constexpr float kHelpScale = 1.3f;
@@ -55,14 +55,22 @@ constexpr Point kSortAt{-100, 115};  // x from the frame's right.
 constexpr Point kCountAt{520, 115};
 constexpr int kSelectionTag = 3001;
 
-// Measured from a row's top-left corner.
-constexpr Point kRowPlateAt{330, 68};
-constexpr Size kRowSize{640, 128};
-constexpr Point kItemIconAt{63, 68};
-constexpr Point kNameAt{130, 28};
-constexpr Point kCountInRowAt{130, 78};
-constexpr Point kPermissionAt{575, 68};
-constexpr Point kSelectionAt{330, 68};
+// Measured from a row's top-left corner, in a list as wide as the screen. The plate is placed by
+// its top-left corner and the icon by its bottom-left one.
+constexpr Point kRowPlateAt{10, 12};
+constexpr Size kRowPlateSize{584, 128};
+constexpr Scale kRowPlateScale{1.08f, 0.9f};
+constexpr Point kItemIconAt{43, 117};
+constexpr float kItemIconScale = 0.95f;
+constexpr float kIconRingScale = 0.9f;
+constexpr Point kNameAt{160, 28};
+constexpr Point kCountInRowAt{160, 78};
+constexpr Point kPermissionAt{585, 72};
+constexpr Point kPermissionTextAt{550, 72};  // Kept on the plate, which ends at 640.
+// The mark of the chosen row, on the plate's middle, grows to its size.
+constexpr Point kSelectionAt{325, 70};
+constexpr float kSelectionFrom = 0.9f;
+constexpr float kSelectionGrowth = 0.1f;
 constexpr int kPermissionAction = 1;
 
 constexpr int kListTopOffset = 170;      // Of the choice lists' first row.
@@ -71,7 +79,8 @@ constexpr int kListRowHeight = 80;       // Of the list window's row frames.
 
 constexpr TextStyle kName{.size = 31, .fit = {250, 50}};
 constexpr TextStyle kCount{.size = 31, .fit = {100, 50}};
-constexpr TextStyle kPermission{.size = 31, .align = Align::Center, .fit = {150, 44}};
+constexpr TextStyle kPermission{
+    .size = 31, .align = Align::Center, .valign = VAlign::Center, .fit = {160, 50}};
 constexpr TextStyle kStoreCount{.size = 31, .align = Align::Right, .valign = VAlign::Center};
 constexpr TextStyle kHelpText{.size = 32, .color = palette::kWhite, .align = Align::Center};
 constexpr int kHelpMargin = 60;
@@ -115,8 +124,10 @@ void LegionVaultWindow::InitView() {
     const int height = frame().height - kListTop - kListBelow;
     picture->SetScaleY(static_cast<float>(height) / picture->GetContentSize().height);
   }
-  list_ = std::make_unique<ScrollList>(content(), ListArea(kListTop, kListBelow), kRowHeight,
-                                       ScrollListOptions{.z = 2});
+  list_ = std::make_unique<ScrollList>(
+      content(),
+      Rect{0, frame_top() + kListTop, kScreenWidth, frame().height - kListTop - kListBelow},
+      kRowHeight, ScrollListOptions{.z = 2});
 
   const int y = frame_bottom() - kButtonsAbove;
   const auto bottom = [&](int x, const char* caption) {
@@ -171,21 +182,30 @@ void LegionVaultWindow::CreateItem(const ScrollList::Row& row) {
   if (row.index >= std::ssize(items_)) return;
   const MsgVaultItem& item = items_[row.index];
   const MsgReward& reward = item.item;
-  row.AddFrame(GetAniFile(AniFile::LegionCommon), kRowPlate, kRowPlateAt);
+  engine::Sprite* plate = row.AddFrame(GetAniFile(AniFile::LegionCommon), kRowPlate, kRowPlateAt);
+  plate->SetScale(kRowPlateScale.x, kRowPlateScale.y);
   _CreatePermission(row, item);  // Its button comes first, to win a tap over the row's.
-  row.AddTapArea({kRowPlateAt.x - kRowSize.width / 2, kRowPlateAt.y - kRowSize.height / 2,
-                  kRowSize.width, kRowSize.height});
+  row.AddTapArea({kRowPlateAt.x, kRowPlateAt.y,
+                  static_cast<int>(kRowPlateSize.width * kRowPlateScale.x),
+                  static_cast<int>(kRowPlateSize.height * kRowPlateScale.y)});
   const auto icon = IsVaultEquipment(item)
                         ? CreateEquipIcon({.kind = reward.id,
                                            .level = reward.level,
                                            .grade = reward.grade,
                                            .special = reward.is_unique || reward.is_chaos})
                         : CreateItemIcon(reward.id);
+  Point icon_middle = kItemIconAt;
   if (icon) {
-    icon->SetScale(0.95f);
+    icon->SetScale(kItemIconScale);
+    icon->SetAnchor({0, 0});
     SpriteAddSprite(row.sprite, icon, kItemIconAt, 2);
+    const engine::Size size = icon->GetContentSize();
+    icon_middle = icon_middle + Point(static_cast<int>(size.width * kItemIconScale / 2),
+                                      -static_cast<int>(size.height * kItemIconScale / 2));
   }
-  SpriteAddSprite(row.sprite, window_file(), kIconRing, kItemIconAt, {.z = 3, .scale = {0.9f}});
+  // Behind the icon, round it.
+  SpriteAddSprite(row.sprite, window_file(), kIconRing, icon_middle,
+                  {.z = 1, .scale = {kIconRingScale}});
   SpriteAddSvLabeTTF(row.sprite, reward.name, kNameAt, kName);
   SpriteAddSvLabeTTF(row.sprite, StringFormat("%d", reward.value), kCountInRowAt, kCount);
   if (row.index == selected_) {
@@ -204,7 +224,7 @@ void LegionVaultWindow::_CreatePermission(const ScrollList::Row& row, const MsgV
     return;
   }
   const bool allowed = CheckPermission(_Levels(), member_grade_, item);
-  SpriteAddSvLabeTTF(row.sprite, name, kPermissionAt - Point(0, 20),
+  SpriteAddSvLabeTTF(row.sprite, name, kPermissionTextAt,
                      kPermission.Colored(allowed ? palette::kWhite : palette::kRed));
 }
 
@@ -214,8 +234,8 @@ void LegionVaultWindow::_Select(int row) {
   list_->RebuildRow(row);
   if (engine::Sprite* sprite = list_->RowSprite(row)) {
     if (engine::Node* mark = sprite->GetChildByTag(kSelectionTag)) {
-      mark->SetScale(0.9f);
-      mark->Run(engine::ScaleTo(0.1f, 1.0f));
+      mark->SetScale(kSelectionFrom);
+      mark->Run(engine::ScaleTo(kSelectionGrowth, 1.0f));
     }
   }
   const MsgVaultItem& item = items_[row];

@@ -48,6 +48,10 @@ constexpr Point kSkill{150, 320};
 constexpr Point kAlliance{386, 320};
 constexpr Point kAllianceNeed{386, 356};
 constexpr Point kCountdownOnButton{0, 2};  // From the button's middle.
+// The alliance's caption, over the countdown while a meeting runs.
+constexpr CaptionStyle kAllianceCaption{.size = 25, .fit = {240, 32}};
+constexpr CaptionStyle kMeetingCaption{.size = 25, .offset = {0, 15}, .fit = {240, 32}};
+constexpr CaptionStyle kClosedCaption{.size = 25, .color = palette::kBlack, .fit = {240, 32}};
 constexpr Point kStrip{-12, 395};
 constexpr Point kStripText{330, 410};
 constexpr Point kMemberRow{10, 0};
@@ -61,7 +65,8 @@ constexpr Point kApplyPanel{30, 110};
 constexpr Point kApplyTitle{50, 122};
 constexpr Point kApplyText{50, 160};
 constexpr Point kApplyLimit{630, 208};
-constexpr Point kAutoJoinToggle{608, 153};
+// The toggle is placed by its top-left corner; its mark stands in its middle.
+constexpr Point kAutoJoinToggle{580, 125};
 constexpr Point kAutoJoinCheck{608, 153};
 constexpr int kApplyListTop = 260;
 constexpr Point kApplicantRow{8, 0};
@@ -306,13 +311,12 @@ void LegionView::_CreateLegionSkillInfo(const ScrollList::Row& row) {
   CommonBtnText& alliance = row.AddButton(window_file(), kWideButton, kAlliance, kAllianceAction);
   const std::string caption = XeLocalizedString("LEGION_ALLIENCE", text_table::kLegion);
   if (alliance_meeting_) {
-    alliance.SetText(caption, {.size = 23, .offset = {0, 10}, .fit = {180, 30}});
+    alliance.SetText(caption, kMeetingCaption);
     alliance_label_ = CreateSvLabelExSpr(alliance.GetSprite(), "", kCountdownOnButton, kCountdown);
     return;
   }
-  alliance.SetText(caption, {.size = 25, .fit = {180, 32}});
-  alliance.SetUnVisibleSprite(kDisabledWideButton,
-                              {.size = 25, .color = palette::kBlack, .fit = {180, 32}});
+  alliance.SetText(caption, kAllianceCaption);
+  alliance.SetUnVisibleSprite(kDisabledWideButton, kClosedCaption);
   alliance.SetVisible(false);
   SpriteAddSvLabeTTF(row.sprite,
                      XeLocalizedString("LEGION_ALLIENCE_SKILL_NEED", text_table::kLegion),

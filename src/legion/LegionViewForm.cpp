@@ -35,7 +35,7 @@ constexpr Point kDescField{394, 308};
 constexpr Point kDescText{184, 296};
 constexpr Point kEmblemButton{234, 450};
 constexpr Point kEmblem{234, 450};
-constexpr Point kToggle{578, 564};
+constexpr Point kToggle{550, 536};  // By its top-left corner; its mark stands in its middle.
 constexpr Point kToggleCheck{578, 564};
 
 constexpr Point kNameCaption{44, 176};

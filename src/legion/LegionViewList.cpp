@@ -22,9 +22,9 @@ using namespace legion_view;
 namespace {
 
 constexpr int kRowHeight = 340;
-constexpr Point kRowCard{6, 10};
+constexpr Point kRowCard{6, 20};
 constexpr int kRowCardTop = 60;
-constexpr Point kRowButton{570, 125};  // Beside the figures, clear of a long rank.
+constexpr Point kRowButton{570, 72};  // In the card's top right corner, above its kind's text.
 
 // From the frame's top-left corner; a training legion's list has no header of its own.
 struct ListPlace {

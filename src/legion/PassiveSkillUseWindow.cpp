@@ -20,7 +20,7 @@ constexpr Frame kWindowFrame{84, 0};
 constexpr Frame kResultPanel{35, 0};
 
 // From the frame's top-left corner.
-constexpr Point kIconAt{88, 198};
+constexpr Point kIconAt{40, 150};  // By its top-left corner.
 constexpr Point kCurrentAt{160, 140};
 constexpr Point kNextAt{160, 220};
 constexpr int kEffectX = 260;
@@ -60,6 +60,7 @@ void PassiveSkillUseWindow::CreateSkillInfo() {
   upgrade_ = MakeButton(content(), ButtonSpot(), Legion("SKILL_UPGRADE"));
   upgrade_->SetUnVisibleSprite(window_frames::kDisabledButton);
   if (auto icon = CreateSkillIcon(skill_._id)) {
+    icon->SetAnchor({0, 1});
     sprites().AddSprite(content(), icon, InFrame(kIconAt), {.z = 2});
   }
   _CreateText(XeLocalizedString("CURRENT_EFFECT"), kCurrentAt, kCaption);

@@ -23,9 +23,9 @@ constexpr int kListTop = 178;
 constexpr int kListBelow = 54;
 constexpr int kBandX = 13;
 
-// On a band.
-constexpr Point kRankAt{315, 30};
-constexpr Point kBonusAt{315, 75};
+// On a band: the rank's title on the ribbon across its top edge, the bonus under it.
+constexpr Point kRankAt{350, -11};
+constexpr Point kBonusAt{330, 75};
 constexpr int kLineX = 70;
 constexpr int kFirstBandLineY = 105;
 constexpr int kLineY = 115;
@@ -46,7 +46,7 @@ constexpr TextStyle kBonus{.size = 21,
                            .color = palette::kBody,
                            .align = Align::Center,
                            .valign = VAlign::Center,
-                           .fit = {580, 40}};
+                           .fit = {580, 60}};
 constexpr TextStyle kDonor{
     .size = 25, .color = palette::kGold, .valign = VAlign::Center, .fit = {220, 34}};
 
@@ -128,7 +128,7 @@ void SealLogWindow::_CreateHistoryLine(engine::Sprite* band, int band_index, int
   const bool own = donor.lord_name == Game().lord().name;
   const TextStyle style = kDonor.Colored(own ? palette::kGreen : palette::kGold);
   SpriteAddSvLabeTTF(plate, StringFormat("%d. %s", donor.rank, donor.lord_name), kNameAt, style);
-  SpriteAddSvLabeTTF(plate, SZ_NumberChangeCommain(donor.count) + " " + XeLocalizedString("POINT"),
+  SpriteAddSvLabeTTF(plate, SZ_NumberChangeCommain(donor.count) + XeLocalizedString("POINT"),
                      kPointsAt, style.Aligned(Align::Right));
 }
 

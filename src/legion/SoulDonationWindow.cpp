@@ -20,7 +20,7 @@ namespace {
 constexpr Frame kWindowFrame{84, 2};
 
 // From the frame's top-left corner.
-constexpr Point kIconAt{88, 198};
+constexpr Point kIconAt{40, 150};  // By its top-left corner.
 constexpr Point kTitleAt{170, 150};
 constexpr Point kHeadingAt{40, 342};
 constexpr int kDonateX = 520;  // On the screen.
@@ -50,6 +50,7 @@ void SoulDonationWindow::CreateDonationInfo() {
   storage_ = MakeButton(content(), ButtonSpot(kStorageX), Legion("DEPOSIT_SEE"),
                         window_frames::kRewardButton);
   if (auto icon = CreateItemIcon(offer_.item.id)) {
+    icon->SetAnchor({0, 1});
     sprites().AddSprite(content(), icon, InFrame(kIconAt), {.z = 2});
   }
   _CreateText(offer_.item.title, kTitleAt, kDesc);

@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "legion/LegionSkillWindow.h"
+#include "legion/SealLogWindow.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/LegionSkills.h"
+#include "support/DrawnRecord.h"
 #include "support/Stage.h"
 
 namespace {
@@ -160,6 +162,65 @@ TEST_F(LegionSkillWindowTest, ARefusedBookNeverOpens) {
   Open<LegionSkillWindow>(&scene(), legion_, 10);
   player.WaitUntil("the end", [&] { return open_windows() == 0; });
   EXPECT_FALSE(player.Sees("Rally"));
+}
+
+// The boss points' gauge begins 370 across the screen, 300 below the frame's top; a skill's
+// "SELECT" stands 515 into its row.
+TEST_F(LegionSkillWindowTest, TheBossGaugeAndEachSelectButtonStandWhereTheBookPlacesThem) {
+  OpenBook();
+  const std::vector<support::DrawnNode> rows = support::DrawnNodes();
+  float frame_top = 1e9;
+  for (const support::DrawnNode& row : rows) {
+    if (row.at("kind") == "picture" &&
+        row.at("source").find("Window_Common:57:0") != std::string::npos)
+      frame_top = std::min(frame_top, std::stof(row.at("top")));
+  }
+  int gauges = 0, selects = 0;
+  for (const support::DrawnNode& row : rows) {
+    if (row.at("kind") != "frame") continue;
+    if (row.at("source") == "Legion_Common:36:0") {
+      ++gauges;
+      EXPECT_EQ(std::stof(row.at("left")), 370);
+      EXPECT_EQ(std::stof(row.at("top")) + std::stof(row.at("height")) / 2 - frame_top, 300);
+    }
+    if (row.at("source").starts_with("Window_Common:75:20") &&
+        rows[std::stoul(row.at("parent"))].at("class") != "engine::Layer") {
+      ++selects;
+      EXPECT_EQ(row.at("at_x"), "515.0");
+    }
+  }
+  EXPECT_EQ(gauges, 1);
+  EXPECT_GT(selects, 0);
+}
+
+// A band's rank stands on the ribbon across its top edge at (350, -11), its bonus at (330, 75);
+// a donor's points read as the count followed by the points' word.
+TEST_F(LegionSkillWindowTest, TheDonorsRankingTitlesEachBandOnItsTopEdge) {
+  Account account = server.account();
+  const auto& book = account.State<standins::LegionSkills>();
+  MsgLegionSealdonaterankingResponse ranking;
+  ranking.donaters = book.donors;
+  ranking.peerages = book.peerages;
+  Open<SealLogWindow>(&scene(), ranking, 10);
+  player.WaitFor("Donors' Ranking");
+  EXPECT_TRUE(player.Sees("420 pts"));
+  const std::vector<support::DrawnNode> rows = support::DrawnNodes();
+  int titled = 0;
+  for (const support::DrawnNode& band : rows) {
+    if (!band.at("source").starts_with("Window_Common:91:") || band.at("kind") != "frame" ||
+        band.at("source") == "Window_Common:91:1")
+      continue;
+    std::vector<std::pair<float, float>> labels;
+    for (const support::DrawnNode& child : rows) {
+      if (child.at("parent") == band.at("id") && child.at("kind") == "label")
+        labels.emplace_back(std::stof(child.at("at_x")), std::stof(child.at("at_y")));
+    }
+    ASSERT_EQ(labels.size(), 2u) << band.at("source");
+    EXPECT_EQ(labels[0], std::pair(350.f, -11.f));
+    EXPECT_EQ(labels[1], std::pair(330.f, 75.f));
+    ++titled;
+  }
+  EXPECT_EQ(titled, 2);
 }
 
 }  // namespace

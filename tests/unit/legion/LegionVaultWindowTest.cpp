@@ -4,6 +4,7 @@
 #include "legion/LegionVaultWindow.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/services/LegionVault.h"
+#include "support/DrawnRecord.h"
 #include "support/Stage.h"
 
 namespace {
@@ -87,6 +88,79 @@ TEST_F(LegionVaultWindowTest, TakeWaitsForARowThatTheGradeMayTake) {
   player.Tap("Tome of Deeds");  // For everyone.
   player.Tap("Take");
   player.WaitFor("How Many to Take");
+}
+
+// A row across the screen: its plate by its corner at (10, 12), drawn 1.08 x 0.9; the icon by its
+// bottom-left corner at (43, 117) in the ring of 76/3; the chosen row's mark on the plate's middle
+// at x 325.
+TEST_F(LegionVaultWindowTest, ARowIsLaidOutAcrossTheScreenAndTheChosenOneMarked) {
+  Open<LegionVaultWindow>(&scene(), 10);
+  player.WaitFor("Legion Vault");
+  player.Tap("Warden's Axe");
+  player.Wait(std::chrono::milliseconds(200));
+  const std::vector<support::DrawnNode> rows = support::DrawnNodes();
+  const auto number = [](const support::DrawnNode& row, const char* column) {
+    return std::stof(row.at(column));
+  };
+  std::string axe_row;
+  for (const support::DrawnNode& row : rows) {
+    if (row.at("text") == "Warden's Axe") axe_row = row.at("parent");
+  }
+  ASSERT_FALSE(axe_row.empty());
+  int plates = 0, rings = 0, marks = 0, icons = 0;
+  for (const support::DrawnNode& row : rows) {
+    const std::string& source = row.at("source");
+    if (source.starts_with("EquipIcon/AXE") && row.at("parent") == axe_row) {
+      ++icons;
+      EXPECT_EQ(number(row, "at_x"), 43);
+      EXPECT_EQ(number(row, "at_y"), 117);
+    }
+    if (row.at("kind") != "frame") continue;
+    if (source == "Legion_Common:15:3") {
+      ++plates;
+      EXPECT_EQ(number(row, "left"), 10) << "the list is as wide as the screen";
+      EXPECT_EQ(number(row, "at_x"), 10);
+      EXPECT_EQ(number(row, "at_y"), 12);
+      EXPECT_NEAR(number(row, "scale_x"), 1.08, 0.001);
+      EXPECT_NEAR(number(row, "scale_y"), 0.9, 0.001);
+    } else if (source.starts_with("Window_Common:76:3")) {
+      ++rings;
+      EXPECT_NEAR(number(row, "scale_x"), 0.9, 0.001);
+    } else if (source.starts_with("Legion_Common:38:5")) {
+      ++marks;
+      EXPECT_EQ(row.at("parent"), axe_row);
+      EXPECT_EQ(number(row, "at_x"), 325);
+    }
+  }
+  EXPECT_EQ(plates, 4);
+  EXPECT_EQ(rings, 4);
+  EXPECT_EQ(marks, 1);
+  EXPECT_EQ(icons, 1);
+}
+
+// A log line's mark stands at (40, 30) in its line, by the middle of its left edge, level with the
+// line's texts.
+TEST_F(LegionVaultWindowTest, ALogLineBeginsWithItsMarkLevelWithItsTexts) {
+  Open<LegionVaultLogWindow>(&scene(), 10);
+  player.WaitFor("Date");
+  const std::vector<support::DrawnNode> rows = support::DrawnNodes();
+  int marks = 0;
+  for (const support::DrawnNode& row : rows) {
+    const std::string& source = row.at("source");
+    if (row.at("kind") != "frame" ||
+        (source != "Legion_Common:38:1" && source != "Legion_Common:38:2"))
+      continue;
+    ++marks;
+    EXPECT_EQ(row.at("at_x"), "40.0");
+    EXPECT_EQ(row.at("at_y"), "30.0");
+    const float middle = std::stof(row.at("top")) + std::stof(row.at("height")) / 2;
+    for (const support::DrawnNode& text : rows) {
+      if (text.at("parent") != row.at("id") || text.at("kind") != "label") continue;
+      EXPECT_NEAR(std::stof(text.at("top")) + std::stof(text.at("height")) / 2, middle, 1)
+          << text.at("text");
+    }
+  }
+  EXPECT_GT(marks, 1);
 }
 
 TEST_F(LegionVaultWindowTest, CancellingTheStoreCountGoesBackToTheStorage) {

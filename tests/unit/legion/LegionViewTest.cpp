@@ -1,3 +1,6 @@
+#include <cmath>
+#include <optional>
+
 #include "Common/Models/GameController.h"
 #include "Common/Models/LegionEditApi.h"
 #include "legion/EmblemEditView.h"
@@ -7,6 +10,7 @@
 #include "legion/LegionView.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/services/LegionHome.h"
+#include "support/DrawnRecord.h"
 #include "support/Sight.h"
 #include "support/Stage.h"
 
@@ -170,6 +174,62 @@ TEST_F(LegionViewTest, TheTabCountsTheApplicantsLeft) {
   EXPECT_TRUE(player.SeesExactly("1"));
 }
 
+// The joining toggle is placed by its top-left corner, at its page's place from the frame's
+// corner, and its mark stands in its middle: the applicants' header and the founding form.
+struct PlacedToggle {
+  float x = 0, y = 0;    // From the window frame's top-left corner.
+  float mark_off = 1e9;  // From the mark's middle to the toggle's.
+};
+
+PlacedToggle FindToggle() {
+  float frame_left = 1e9, frame_top = 1e9;
+  std::optional<support::DrawnNode> toggle, mark;
+  for (const support::DrawnNode& row : support::DrawnNodes()) {
+    const std::string& source = row.at("source");
+    if (row.at("kind") == "picture" && source.find("Window_Common:46:0") != std::string::npos) {
+      frame_left = std::min(frame_left, std::stof(row.at("left")));
+      frame_top = std::min(frame_top, std::stof(row.at("top")));
+    }
+    if (row.at("kind") != "frame") continue;
+    const auto names = [&](std::string_view frame) {
+      return ("|" + source + "|").find("|" + std::string(frame) + "|") != std::string::npos;
+    };
+    if (names("Legion_Common:0:1")) toggle = row;
+    if (names("Card_Common:20:1")) mark = row;
+  }
+  if (!toggle || !mark) return {};
+  const auto middle = [](const support::DrawnNode& row) {
+    return std::pair(std::stof(row.at("left")) + std::stof(row.at("width")) / 2,
+                     std::stof(row.at("top")) + std::stof(row.at("height")) / 2);
+  };
+  const auto [toggle_x, toggle_y] = middle(*toggle);
+  const auto [mark_x, mark_y] = middle(*mark);
+  return {.x = std::stof(toggle->at("at_x")) - frame_left,
+          .y = std::stof(toggle->at("at_y")) - frame_top,
+          .mark_off = std::hypot(toggle_x - mark_x, toggle_y - mark_y)};
+}
+
+TEST_F(LegionViewTest, TheJoiningToggleStandsByItsCornerWithItsMarkInItsMiddle) {
+  SignIn();
+  OpenLegion();
+  player.Tap("Applicants");
+  player.WaitFor("Edda");
+  const PlacedToggle header = FindToggle();
+  EXPECT_EQ(header.x, 580);
+  EXPECT_EQ(header.y, 125);
+  EXPECT_LT(header.mark_off, 1);
+
+  server.Edit([](standins::Account& account) { standins::JoinTrainingLegion(account); });
+  player.Tap("Legions");
+  player.Tap("My Legion");
+  player.Tap("Found");
+  player.WaitFor("Found the legion?");
+  const PlacedToggle form = FindToggle();
+  EXPECT_EQ(form.x, 550);
+  EXPECT_EQ(form.y, 536);
+  EXPECT_LT(form.mark_off, 1);
+}
+
 TEST_F(LegionViewTest, WithoutAPassTheMoveWindowOffersOnlyToCancel) {
   server.Edit([](standins::Account& account) {
     standins::JoinTrainingLegion(account);
@@ -193,6 +253,9 @@ TEST_F(LegionViewTest, APassEndsTheWaitAndTheWindowSaysSo) {
   auto& window = OpenAndKeep<LegionChangeWindow>(&scene(), 10);
   player.WaitFor("Use a pass");
   player.Screenshot("legion-move");
+  // Across the screen from half the window's width, 160 either way.
+  EXPECT_EQ(player.Find("Cancel")->bounds.Center().x, 350 + 160);
+  EXPECT_EQ(player.Find("Use a pass")->bounds.Center().x, 350 - 160);
   player.Tap("Use a pass");
   player.WaitFor("The wait is over: you may join a legion.");
   EXPECT_EQ(Game().lord().legion_move_cool, 0);
@@ -240,6 +303,22 @@ TEST_F(LegionViewTest, TheEmblemPickerKeepsTheFormsChoiceUntilAPartIsPicked) {
   auto& view = OpenAndKeep<EmblemEditView>(&scene(), form, Point(10, 110), 10);
   player.WaitFor("Legion Emblem");
   EXPECT_EQ(player.FindAll("None").size(), 2u);
+  // The parts' headings stand at 372, 550 and 727 below the panel's top, and the preview at
+  // (114, 235) from it.
+  std::vector<float> tops;
+  for (const char* name : {"Field", "Pattern", "Mark"}) {
+    const auto found = player.Find(name);
+    ASSERT_TRUE(found) << name;
+    tops.push_back(found->bounds.y);
+  }
+  EXPECT_EQ(tops[1] - tops[0], 550 - 372);
+  EXPECT_EQ(tops[2] - tops[1], 727 - 550);
+  for (const support::DrawnNode& row : support::DrawnNodes()) {
+    if (!row.at("source").starts_with("Emblem/Mark_1")) continue;
+    if (std::stof(row.at("y")) > 110 + 300) continue;  // An entry of the lists.
+    EXPECT_EQ(std::stof(row.at("x")), 114);
+    EXPECT_EQ(std::stof(row.at("y")) - 110, 235);
+  }
   player.Screenshot("legion-emblem");
   player.Tap("OK");
   player.WaitUntil("the picker's end", [&] { return open_windows() == 0; });
