@@ -41,7 +41,49 @@ constexpr NamedLegion kNamedLegions[] = {
     {"legion-3", "Silver Spears", "Halvard", 18, true, 1900},
     {"legion-4", "Order of the Long Twilight Watch", "Ysolde", 27, false, 1460},
     {"legion-5", "새벽의 기사단", "Seojun", 11, true, 880},
-    {"legion-6", "Moss Wardens", "Brannoc", 6, false, 310},
+    {"legion-6", "Moss Wardens", "Aneira", 6, false, 310},
+};
+
+// The lords whom other services name: the friends and the strangers of the friends' list, the
+// arena's opponents, the new world's lords and the wonders' hunters, each in the legion that every
+// window names for him. Their legions come after those of the dice, so that the dice fall alike.
+constexpr NamedLegion kKnownLegions[] = {
+    {"legion-7", "Sea Lions", "Brannoc", 14, false, 640},
+    {"legion-8", "Ashen Hand", "Garrick", 9, true, 420},
+    {"legion-9", "Iron Wolves", "Maren", 12, false, 530},
+    {"legion-10", "House Varn", "Morcant", 16, false, 760},
+    {"legion-11", "House Grim", "Baldur", 20, false, 980},
+    {"legion-12", "Dawnguard", "Rhiannon", 8, true, 350},
+    {"legion-13", "Crimson Veil", "Cadoc", 17, false, 700},
+};
+
+struct KnownLord {
+  const char* id;
+  const char* name;
+  const char* legion;  // Empty for a lord of no legion.
+  const char* card;    // His head hero's.
+  int level;
+  int away;  // Seconds since he was last seen.
+  int medals;
+  int arena_medals;
+  int invaders_slain;
+};
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+constexpr int kDay = 24 * kHour;
+constexpr KnownLord kKnownLords[] = {
+    {"lord-brannoc", "Brannoc", "legion-7", "BRENNA", 33, 40 * kMinute, 58, 1320, 0},
+    {"lord-isolde", "Isolde", "legion-7", "DAGNA", 22, 3 * kDay, 41, 1105, 24},
+    {"lord-garrick", "Garrick", "legion-8", "BRENNA", 25, 20 * kMinute, 36, 990, 0},
+    {"lord-wulfric", "Wulfric", "legion-8", "ALDRIC", 30, 6 * kHour, 47, 1210, 0},
+    {"lord-maren", "Maren", "legion-9", "FREYA", 21, 2 * kDay, 29, 940, 0},
+    {"lord-tomas", "Tomas", "", "ALDRIC", 12, 5 * kHour, 9, 870, 0},
+    {"lord-elspeth", "Elspeth", "", "CORVIN", 18, kDay, 17, 905, 0},
+    {"lord-morcant", "Morcant", "legion-10", "KAEL", 24, 3 * kHour, 52, 1280, 31},
+    {"lord-baldur", "Baldur", "legion-11", "GARRICK", 33, 50 * kMinute, 63, 1460, 0},
+    {"lord-rhiannon", "Rhiannon", "legion-12", "LIORA", 17, 4 * kHour, 24, 930, 0},
+    {"lord-tegwen", "Tegwen", "legion-12", "UNA", 12, kDay, 11, 880, 0},
+    {"lord-cadoc", "Cadoc", "legion-13", "TORVALD", 22, 7 * kHour, 33, 1010, 5},
 };
 
 constexpr std::array kFirstWords = {"Stone", "Ember", "Frost", "Gilded", "Night",
@@ -71,7 +113,7 @@ const std::set<std::string>& TakenNames() {
       "Iron Oath", "Aldwyn",   "Mira",   "Tobin",   "Skarn",   "Vesna",   "Orm",
       "Kyra",      "Pip",      "Tomas",  "Isolde",  "Garrick", "Elspeth", "Wulfric",
       "Maren",     "Morcant",  "Baldur", "Halvard", "Ysolde",  "Seojun",  "Brannoc",
-      "Cadoc",     "Rhiannon", "Tegwen", "Seren"};
+      "Cadoc",     "Rhiannon", "Tegwen", "Seren",   "Aneira"};
   return taken;
 }
 
@@ -108,6 +150,12 @@ std::vector<std::string> LegionNames(Dice& dice) {
   for (size_t i = names.size() - 1; i > 0; --i) {
     std::swap(names[i], names[static_cast<size_t>(dice.Roll(0, static_cast<int>(i)))]);
   }
+  // The legions that other services name are taken after the shuffle, so that it rolls the dice
+  // as it did before they were of this world.
+  std::erase_if(names, [](const std::string& name) {
+    return std::ranges::any_of(kKnownLegions,
+                               [&](const auto& legion) { return name == legion.name; });
+  });
   return names;
 }
 
@@ -115,6 +163,46 @@ std::string LordName(int number) {
   const size_t given = static_cast<size_t>(number) % kGivenNames.size();
   const size_t numeral = static_cast<size_t>(number) / kGivenNames.size();
   return std::string(kGivenNames[given]) + kNumerals.at(numeral);
+}
+
+// The legions and lords that other services name, after all that the dice made.
+void AddKnown(World& world, Dice& dice) {
+  for (const NamedLegion& named : kKnownLegions) {
+    World::Legion& legion = world.legions.emplace_back();
+    legion.legion =
+        MakeLegion(named.id, named.name, named.leader, named.members, named.auto_join, dice);
+    legion.legion.medal_count = named.trophies;
+    legion.season_points = dice.Roll(2'000, 260'000);
+  }
+  for (const KnownLord& known : kKnownLords) {
+    World::Lord& lord = world.lords.emplace_back();
+    MsgLegionMember& member = lord.lord;
+    member.id = known.id;
+    member.name = known.name;
+    if (*known.legion != '\0') {
+      World::Legion& legion = world.LegionOf(known.legion);
+      member.legion_id = legion.legion.id;
+      member.family_name = legion.legion.name;
+      if (legion.legion.leader_name == member.name) {
+        legion.legion.leader_id = member.id;
+        member.is_leader = true;
+      }
+    }
+    member.level = known.level;
+    member.might = known.level * 700 + 1500;
+    member.medal_raid = known.medals / 2;
+    member.medal_pvp = known.medals - known.medals / 2;
+    member.medal_remains = known.medals;
+    member.medal_champs = known.arena_medals;
+    member.last_login_ago = known.away;
+    member.is_set.last_login_ago = true;
+    member.head_hero.card_id = known.card;
+    member.head_hero.grade = "RARE";
+    member.head_hero.level = known.level;
+    lord.season_points = dice.Roll(500, 60'000);
+    lord.invaders_slain = known.invaders_slain;
+    lord.last_floor = dice.Roll(1, 29) * 3;
+  }
 }
 
 }  // namespace
@@ -128,7 +216,7 @@ World::World() {
     legion.legion.medal_count = named.trophies;
   }
   const std::vector<std::string> names = LegionNames(dice);
-  for (int number = 1; std::ssize(legions) < kLegions; ++number) {
+  for (int number = 1; std::ssize(legions) < kLegions - std::ssize(kKnownLegions); ++number) {
     Legion& legion = legions.emplace_back();
     legion.legion =
         MakeLegion(fmt::format("legion-r{}", number), names.at(static_cast<size_t>(number - 1)), {},
@@ -184,8 +272,19 @@ World::World() {
     while (TakenNames().contains(name)) name += " the Younger";
     add_lord("lord-w" + std::to_string(number + 1), std::move(name), legions[legion]);
   }
+  AddKnown(*this, dice);
   own_legion_season_points = 48'200;
   own_season_points = 6'350;
+}
+
+const World::Lord* World::FindLord(std::string_view id) const {
+  const auto lord = std::ranges::find(lords, id, [](const Lord& l) { return l.lord.id; });
+  return lord == lords.end() ? nullptr : &*lord;
+}
+
+const World::Lord* World::LordNamed(std::string_view name) const {
+  const auto lord = std::ranges::find(lords, name, [](const Lord& l) { return l.lord.name; });
+  return lord == lords.end() ? nullptr : &*lord;
 }
 
 World::Legion& World::LegionOf(std::string_view id) {

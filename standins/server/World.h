@@ -15,8 +15,9 @@ class Account;
 
 struct World {
   static constexpr uint32_t kSeed = 0x5a4d0b1e;
-  static constexpr int kLegions = 99;  // Beside the player's own.
-  static constexpr int kLords = 190;   // Beside the player, his legion and the enemy's.
+  static constexpr int kLegions = 106;  // Beside the player's own.
+  // Beside the player, his legion and the enemy's, and those that other services name.
+  static constexpr int kLords = 190;
 
   struct Legion {
     MsgLegion legion;  // Its trophies are its `medal_count`.
@@ -34,6 +35,9 @@ struct World {
 
   // Refuses the call when there is no such legion.
   Legion& LegionOf(std::string_view id);
+  // Null when the world has no such lord.
+  const Lord* FindLord(std::string_view id) const;
+  const Lord* LordNamed(std::string_view name) const;
 
   int own_legion_season_points = 0;  // The player's legion's, and his own, in the season.
   int own_season_points = 0;

@@ -5,8 +5,10 @@
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
+#include "Common/Util/StringFormat.h"
 #include "messages/ArenaMessages.h"
 #include "standins/server/services/Arena.h"
+#include "standins/server/services/Battlefield.h"
 #include "support/CityJourney.h"
 
 namespace {
@@ -25,6 +27,16 @@ class ArenaJourney : public support::CityJourney {
     player.Settle();
   }
 
+  // A lord of the world as the rankings list him, at his place among the lords.
+  MsgLegionMember Ranked(const char* id) {
+    Account account = server.account();
+    return standins::RankedLord(account, id);
+  }
+  std::string Shown(const char* id) {
+    const MsgLegionMember lord = Ranked(id);
+    return StringFormat("Lv.%d %s", lord.level, lord.name.c_str());
+  }
+
   void SetVip(const char* grade) {
     server.Edit([grade](Account& account) { account.lord.vip_id = grade; });
     Game().lord().vip_id = grade;
@@ -33,13 +45,16 @@ class ArenaJourney : public support::CityJourney {
 
 TEST_F(ArenaJourney, TheOpponentIsCalledOffFoughtAndTheRestBoughtOff) {
   OpenArena();
-  EXPECT_TRUE(player.Sees("Lv.31 Morcant"));
+  EXPECT_TRUE(player.Sees(Shown("lord-morcant")));
+  // His legion and his place are those that the rankings give him.
+  EXPECT_TRUE(player.Sees(Ranked("lord-morcant").family_name));
+  EXPECT_TRUE(player.Sees(StringFormat("Rank %d", Ranked("lord-morcant").rank)));
   EXPECT_TRUE(player.Sees("Fights left today: 5 / 5"));
   EXPECT_TRUE(player.Sees("Free: 1 time"));
   player.Screenshot("arena-target");
 
   player.Tap("Refresh");  // The free call asks nothing.
-  player.WaitFor("Lv.29 Isolde");
+  player.WaitFor(Shown("lord-isolde"));
   EXPECT_EQ(server.Count("arena.refresh"), 1);
 
   player.Tap("Refresh");  // A grade too low for another.
@@ -56,7 +71,7 @@ TEST_F(ArenaJourney, TheOpponentIsCalledOffFoughtAndTheRestBoughtOff) {
   player.Tap("Refresh");
   player.WaitFor("Call another opponent for 20 runes?");
   player.Tap("OK");
-  player.WaitFor("Lv.33 Baldur");
+  player.WaitFor(Shown("lord-baldur"));
   EXPECT_EQ(Game().lord().rune, runes - ArenaGround::kRefreshRunes);
   // Only the call paid for counts as runes spent.
   EXPECT_THAT(java.Calls("trackEvent"), Contains(HasSubstr("ARENA_REFRESH")).Times(1));
@@ -72,14 +87,14 @@ TEST_F(ArenaJourney, TheOpponentIsCalledOffFoughtAndTheRestBoughtOff) {
   player.Wait(1s);
   player.Screenshot("arena-battle-result");
   // The battle was against the opponent on offer, with the party sent.
-  EXPECT_TRUE(player.Sees("Lv.33 Baldur"));
+  EXPECT_TRUE(player.Sees(Shown("lord-baldur")));
   EXPECT_TRUE(player.Sees("Lv.24 Ravenna"));
   EXPECT_FALSE(player.Sees("Brigands"));
   EXPECT_EQ(Fighters(false), Sent(server.Last<MsgArenaBattleRequest>()));
   player.Tap("Close");
   player.WaitFor("Fights left today: 4 / 5");
   EXPECT_EQ(server.Count("arena.index"), 2);
-  EXPECT_TRUE(player.Sees("Lv.31 Morcant"));
+  EXPECT_TRUE(player.Sees(Shown("lord-morcant")));
   EXPECT_EQ(Game().lord().food, food - ArenaGround::kFoodPerFight);
   EXPECT_TRUE(player.Sees("Fight now"));
   player.Screenshot("arena-target-resting");
@@ -127,7 +142,7 @@ TEST_F(ArenaJourney, AFirstListThatDoesNotGetThroughEndsTheArena) {
   WaitForScene(scene_tags::kCity.scene);
   EXPECT_FALSE(player.Sees("Fights left today: 5 / 5"));
   OpenArena();
-  EXPECT_TRUE(player.Sees("Lv.31 Morcant"));
+  EXPECT_TRUE(player.Sees(Shown("lord-morcant")));
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
+#include "Common/Util/StringFormat.h"
+#include "animation/SZ_Math.h"
 #include "messages/ChampsMessages.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Champs.h"
 #include "support/CityJourney.h"
 #include "support/DrawnRecord.h"
@@ -26,6 +29,13 @@ constexpr char kKael[] = "🥷";
 
 class ChampsJourney : public support::CityJourney {
  protected:
+  // The opponent, a lord of the enemy legion, as the rankings list him.
+  std::string Opponent() {
+    Account account = server.account();
+    const MsgLegionMember lord = standins::RankedLord(account, "lord-vesna");
+    return StringFormat("Lv.%d %s", lord.level, lord.name.c_str());
+  }
+
   void EnterArena() {
     Scenes().SceneChange(SCENE_CHAMPS);
     player.WaitFor("Enter");
@@ -122,7 +132,7 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   player.Wait(1s);
   player.Screenshot("champs-battle-result");
   // The battle is between the heroes that the two sides placed.
-  EXPECT_TRUE(player.Sees("Lv.32 Vesna"));
+  EXPECT_TRUE(player.Sees(Opponent()));
   EXPECT_FALSE(player.Sees("Brigands"));
   Account account = server.account();
   const ChampsMatch& match = account.State<ChampsMatch>();
@@ -131,10 +141,34 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   EXPECT_EQ(match.opp_hero_ids.size(), 5u);
   EXPECT_EQ(Fighters(false), InPlaceOrder(match.hero_ids, match.slot_ids));
   EXPECT_EQ(Fighters(true), InPlaceOrder(match.opp_hero_ids, match.opp_slot_ids));
+  // The result's place is the player's row of the arena ranking before the match's medals, and
+  // its change the climb that they bring.
+  const int now_at = standins::ArenaPlace(account, match.medals);
+  const int was_at = standins::ArenaPlace(account, match.medals - ChampsMatch::kMedalsAWin);
+  EXPECT_GT(was_at, 0);
+  EXPECT_TRUE(player.SeesOnRowOf(std::to_string(was_at), "Ranking"));
+  EXPECT_TRUE(player.SeesOnRowOf(StringFormat("(%+d)", now_at - was_at), "Ranking"));
   player.Tap("Close");
   player.WaitFor("Enter", 600);
   EXPECT_GE(server.Count("champs.index"), 2);
   EXPECT_EQ(server.account().State<ChampsMatch>().phase, ChampsMatch::Phase::None);
+
+  // The arena's ranking lists the player where the result put him.
+  Reenter();
+  player.Tap("Battlefield");
+  player.WaitFor("Running events");
+  player.Tap("Ranking");
+  player.WaitFor("Rankings are counted again at the start of each period.");
+  player.Tap("Arena");
+  player.WaitUntil("the arena's ranking", [&] { return server.Count("ranking.champs") == 1; });
+  player.Tap("My rank");
+  player.WaitUntil("the player's page", [&] { return server.Count("ranking.champs") == 2; });
+  const std::string own = StringFormat("Lv.%d %s", account.lord.level, account.lord.name.c_str());
+  player.WaitFor(own);
+  player.Settle();
+  player.Screenshot("champs-ranking-own");
+  EXPECT_TRUE(player.SeesOnRowOf(std::to_string(now_at), own));
+  EXPECT_TRUE(player.SeesOnRowOf(SZ_NumberChangeCommain(match.medals), own));
 }
 
 // A hero tapped in the strip takes the turn's place, and the confirmation sends him there, well

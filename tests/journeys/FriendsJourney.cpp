@@ -1,9 +1,14 @@
 // Friends, from the sub menu: points sent and the row counting down to the next sending, a lord
 // found by name and asked, requests accepted and declined, a friend removed, a box opened with
 // friend points, a referral reward claimed and a recommender named.
+#include <algorithm>
+
 #include "Common/Models/GameController.h"
+#include "Common/Settings/TimeSpanText.h"
+#include "Common/Settings/XeLocalizedString.h"
 #include "messages/AuthMessages.h"
 #include "messages/FriendMessages.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Mail.h"
 #include "support/Journey.h"
 
@@ -150,6 +155,42 @@ TEST_F(FriendsJourney, ABoxIsOpenedAndAReferralRewardClaimed) {
   player.Tap("OK");
   player.Settle();
   EXPECT_TRUE(Game().lord().has_recommender);
+}
+
+// A friend of the player's legion is as its books have him: the legion's window for its member and
+// the friends' list show one legion and one last sight of him.
+TEST_F(FriendsJourney, AFriendOfTheLegionIsSeenAsTheLegionsListHasHim) {
+  MsgLegionMember mira;
+  server.Edit([&](Account& account) {
+    const auto& members = account.State<standins::Battlefield>().members;
+    mira = *std::ranges::find(members, "lord-mira", &MsgLegionMember::id);
+  });
+  EnterCity();
+  player.Tap("Legion");
+  player.WaitFor("My Legion");
+  player.Settle();
+  player.Drag({360, 1000}, {360, 500});
+  player.WaitFor("Mira");
+  player.TapBeside("Manage", "Mira");
+  player.WaitFor("Manage Member");
+  player.Settle();
+  const std::string seen =
+      XeLocalizedString("LAST_LOGIN", text_table::kFriend) + " " +
+      SARVOTH::MathUtil::retDHMS2_inTime2(mira.last_login_ago, {.words = true, .ago = true});
+  EXPECT_TRUE(player.Sees(seen));
+  player.Screenshot("friends-legion-member-seen");
+  player.PressBack();
+  player.WaitUntilGone("Manage Member");
+  player.PressBack();
+  player.WaitUntilGone("My Legion");
+
+  player.Tap("Menu");
+  player.Tap("Friends");
+  player.WaitFor("Add a friend");
+  player.Settle();
+  player.Screenshot("friends-legion-friend-seen");
+  EXPECT_TRUE(player.SeesOnRowOf(seen, "Mira"));
+  EXPECT_TRUE(player.SeesOnRowOf(mira.family_name, "Mira"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The player's legion at home: its page and members, its applicants, and the legions to join.
 #include "Common/Models/GameController.h"
 #include "messages/LegionMessages.h"
+#include "messages/RankingMessages.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/LegionHome.h"
 #include "support/CityJourney.h"
 
@@ -15,6 +17,14 @@ class LegionJourney : public support::CityJourney {
     player.Tap("Legion");
     player.WaitFor("My Legion");
     player.Settle();
+  }
+
+  // The legion as its books have it now.
+  MsgLegion Own() {
+    Account account = server.account();
+    standins::Battlefield& field = account.State<standins::Battlefield>();
+    field.Tally(account);
+    return field.own;
   }
 
   // The question's right button, level with its Cancel: the window under it has an OK too.
@@ -55,6 +65,54 @@ TEST_F(LegionJourney, TheLeaderTakesAnApplicantIn) {
   player.PressBack();
   player.WaitUntilGone("My Legion");
   EXPECT_FALSE(Game().GetIsOpenWindow());
+}
+
+// The legion's medals and place are one figure on its page, on the battlefield and in the legion
+// ranking, and a member taken in brings his medals to all three.
+TEST_F(LegionJourney, TheLegionsMedalsAndPlaceAreItsRowOfTheRanking) {
+  OpenLegion();
+  const MsgLegion before = Own();
+  EXPECT_TRUE(player.SeesExactly(std::to_string(before.medal_count)));
+  player.Tap("Applicants");
+  player.WaitFor("Edda");
+  player.Settle();
+  player.TapBeside("Decide", "Edda");
+  player.WaitFor("Take Edda into the legion?");
+  player.Tap("Accept");
+  player.WaitFor("The lord has joined the legion.");
+  player.Settle();
+  player.TapAt({360, 200});
+  player.WaitUntilGone("The lord has joined the legion.");
+  player.Tap("My Legion");
+  player.WaitFor("Members");
+  player.Settle();
+  const MsgLegion after = Own();
+  EXPECT_GT(after.medal_count, before.medal_count) << "Edda's medals";
+  const std::string medals = std::to_string(after.medal_count);
+  const std::string rank = std::to_string(after.rank);
+  player.Screenshot("legion-own-medals");
+  EXPECT_TRUE(player.SeesExactly(medals));
+  EXPECT_TRUE(player.SeesExactly(rank));
+  player.PressBack();
+  player.WaitUntilGone("My Legion");
+
+  player.Tap("Battlefield");
+  player.WaitFor("Running events");
+  player.Settle();
+  player.Screenshot("legion-battlefield-medals");
+  EXPECT_TRUE(player.SeesExactly(medals));
+  EXPECT_TRUE(player.SeesExactly(rank));
+  player.Tap("Ranking");
+  player.WaitFor("Rankings are counted again at the start of each period.");
+  player.Tap("My rank");
+  player.WaitFor("Top 100");
+  const std::string row = "Iron Oath(" + std::to_string(after.member_count) + " members)";
+  player.WaitFor(row);
+  player.Settle();
+  player.Screenshot("legion-ranking-medals");
+  EXPECT_EQ(server.Last<MsgRankingLegionRequest>().rank, 0);
+  EXPECT_TRUE(player.SeesOnRowOf(medals, row));
+  EXPECT_TRUE(player.SeesOnRowOf(rank, row));
 }
 
 // The sign-in said nothing of a vault; the legion's own page does, and the bar shows its button

@@ -1,11 +1,16 @@
 // The mailbox, from the menu bar: gifts collected, a letter put away, friend points taken, and a
 // report replayed and avenged.
+#include <gmock/gmock.h>
+
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneTags.h"
+#include "Common/Util/StringFormat.h"
+#include "animation/SZ_Math.h"
 #include "messages/DepoboxMessages.h"
 #include "messages/LegionMessages.h"
 #include "messages/ReportMessages.h"
 #include "standins/server/BattleReports.h"
+#include "standins/server/services/Mail.h"
 #include "support/Journey.h"
 
 namespace {
@@ -104,6 +109,19 @@ TEST_F(MailJourney, GiftsAreCollectedAndClosingClearsTheBadges) {
 
 TEST_F(MailJourney, ARaidOnTheCityIsReplayedAndAvenged) {
   OpenMail();
+  // The letter's losses are what the raider pillaged in the battle that its replay shows.
+  int gold = 0;
+  int food = 0;
+  server.Edit([&](Account& account) {
+    for (const auto& loot :
+         account.State<standins::Mailbox>().battles.at("city-raid").battle_pillage_infos) {
+      gold += loot.gold;
+      food += loot.food;
+    }
+  });
+  EXPECT_GT(gold, 0);
+  EXPECT_TRUE(player.SeesOnRowOf("-" + SZ_NumberChangeCommain(gold), "Mordrek raided your city"));
+  EXPECT_TRUE(player.SeesOnRowOf("-" + SZ_NumberChangeCommain(food), "Mordrek raided your city"));
   player.Tap("Mordrek raided your city");
   player.WaitFor("Revenge");
   player.Screenshot("mail-report-battle");
@@ -118,8 +136,24 @@ TEST_F(MailJourney, ARaidOnTheCityIsReplayedAndAvenged) {
   player.PressBack();
   player.Settle();
 
+  // The replay is the city's defeat, the player's heroes defending it against the raider's.
   player.Tap("Replay");
-  WatchTheReplay();
+  WaitForScene(scene_tags::kBattle.scene);
+  player.WaitFor("Battle Result", kBattleFrames);
+  player.Wait(1s);
+  player.Screenshot("mail-report-replay-result");
+  EXPECT_TRUE(player.Sees("Defeat"));
+  EXPECT_FALSE(player.Sees("Victory"));
+  const auto allies = player.Find("Allies");
+  const auto enemy = player.Find("Enemy");
+  ASSERT_TRUE(allies && enemy);
+  EXPECT_TRUE(
+      player.Sees(StringFormat("Lv.%d %s", Game().lord().level, Game().lord().name.c_str())));
+  EXPECT_THAT(allies->text, testing::HasSubstr(Game().lord().name));
+  EXPECT_THAT(enemy->text, testing::HasSubstr("Mordrek"));
+  player.Tap("Close");
+  WaitForScene(scene_tags::kCity.scene);
+  player.Settle();
   EXPECT_TRUE(player.Sees("Revenge"));
 
   player.Tap("Revenge");

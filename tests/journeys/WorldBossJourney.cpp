@@ -2,6 +2,7 @@
 // time after the battle bought off with runes, and the rankings paged.
 #include "Common/Models/GameController.h"
 #include "Common/Util/StringFormat.h"
+#include "animation/SZ_Math.h"
 #include "messages/RankingMessages.h"
 #include "messages/WorldbossMessages.h"
 #include "standins/server/Ladder.h"
@@ -102,6 +103,34 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   player.TapBeside("Boss part", "Wings");
   player.WaitFor("Lv.45 Wings");
   EXPECT_TRUE(player.Sees(std::to_string(wings - WorldBossLair::kBlow))) << "the next opening";
+}
+
+// The player's row of the damage ranking is the sum of his hits: one more attack adds what the
+// battle's result showed it take, and the legion's list of its members says the same.
+TEST_F(WorldBossJourney, ThePlayersRowOfTheRankingGrowsByTheHitThatTheResultShowed) {
+  const auto damage = [&] { return server.account().State<WorldBossLair>().damage; };
+  const int64_t before = damage();
+  OpenWorldBoss();
+  player.Tap("Attack");
+  player.WaitFor("Auto");
+  player.Tap("Attack");
+  player.WaitFor("Battle Result", kBattleFrames);
+  player.WaitFrames(50);
+  EXPECT_TRUE(player.Sees(SZ_NumberChangeCommain64(WorldBossLair::kBlow)));
+  player.Tap("Close");
+  player.WaitFor("Next attack in");
+  EXPECT_EQ(damage(), before + WorldBossLair::kBlow);
+
+  player.Tap("Rankings & Rewards");
+  player.WaitFor("Damage rank");
+  player.Tap("Damage");
+  player.WaitFor(TopHunters(server.account())[0]);
+  player.Tap("My rank");
+  const std::string own = StringFormat("Lv.%d %s", Game().lord().level, Game().lord().name.c_str());
+  player.WaitFor(own);
+  player.Settle();
+  player.Screenshot("worldboss-own-damage");
+  EXPECT_TRUE(player.SeesOnRowOf(std::to_string(before + WorldBossLair::kBlow), own));
 }
 
 TEST_F(WorldBossJourney, TheRankingsPageOnAndShowThePlayersOwnPlace) {

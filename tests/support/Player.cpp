@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <ranges>
 #include <stdexcept>
@@ -76,6 +77,15 @@ void Player::Screenshot(std::string_view name) const {
 }
 
 void Player::Tap(std::string_view name) { TapAt(WaitForRest(name)); }
+
+bool Player::SeesOnRowOf(std::string_view text, std::string_view row, float reach) const {
+  const std::optional<Seen> beside = Find(row);
+  if (!beside) return false;
+  const float y = beside->bounds.Center().y;
+  return std::ranges::any_of(FindAll(text), [&](const Seen& seen) {
+    return std::abs(seen.bounds.Center().y - y) < reach;
+  });
+}
 
 void Player::TapBeside(std::string_view name, std::string_view neighbour) {
   const Point near = WaitForRest(neighbour);

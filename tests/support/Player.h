@@ -54,6 +54,9 @@ class Player {
   Sighting Find(std::string_view name) const;
   // Whole matches only, back to front.
   std::vector<Seen> FindAll(std::string_view name) const;
+  // Whether `text` (whole) stands level with `row`, within `reach` points above or below its
+  // middle: a figure on the row of a list that names its lord or legion.
+  bool SeesOnRowOf(std::string_view text, std::string_view row, float reach = 80) const;
   // Writes build/screenshots/`name`.png, and beside it `name`.tsv, the record of what it shows.
   void Screenshot(std::string_view name) const;
   void SetTakesScreenshots(bool takes) { takes_screenshots_ = takes; }

@@ -11,27 +11,25 @@
 #include "messages/ArenaMessages.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Prison.h"
 
 namespace standins {
 namespace {
 
-struct Opponent {
-  const char* name;
-  const char* family;
-  int level;
-  int rank;
-  int medals;
+// Lords of the world, each with the party that defends him here, his head hero first.
+struct ArenaOpponent {
+  const char* lord_id;
   std::array<const char*, 3> cards;
 };
 
-constexpr Opponent kOpponents[] = {
-    {"Morcant", "House Varn", 31, 42, 1280, {"KAEL", "LIORA", "PETRA"}},
-    {"Isolde", "House Thorne", 29, 57, 1105, {"DAGNA", "JORUN", "QUILL"}},
-    {"Baldur", "House Grim", 33, 35, 1460, {"GARRICK", "NERYS", "ROWAN"}},
+constexpr ArenaOpponent kOpponents[] = {
+    {"lord-morcant", {"KAEL", "LIORA", "PETRA"}},
+    {"lord-isolde", {"DAGNA", "JORUN", "QUILL"}},
+    {"lord-baldur", {"GARRICK", "NERYS", "ROWAN"}},
 };
 
-const Opponent& OpponentOf(const ArenaGround& ground) {
+const ArenaOpponent& OpponentOf(const ArenaGround& ground) {
   return kOpponents[ground.opponent % std::size(kOpponents)];
 }
 
@@ -90,16 +88,12 @@ int ArenaSeasonLeft(Account& account) {
 
 MsgArena ArenaRecord(Account& account) {
   const ArenaGround& ground = account.State<ArenaGround>();
-  const Opponent& opponent = OpponentOf(ground);
+  const ArenaOpponent& opponent = OpponentOf(ground);
   MsgArena arena;
-  arena.opp_lord.id = fmt::format("arena-lord-{}", ground.opponent % std::size(kOpponents));
-  arena.opp_lord.name = opponent.name;
-  arena.opp_lord.family_name = opponent.family;
-  arena.opp_lord.level = opponent.level;
-  arena.opp_lord.rank = opponent.rank;
-  arena.opp_lord.medal_pvp = opponent.medals;
+  // As the rankings list him, at his place among the lords.
+  arena.opp_lord = RankedLord(account, opponent.lord_id);
   for (const char* card : opponent.cards) {
-    MsgHero& hero = arena.heroes.emplace_back(MakeHero(card, opponent.level - 2));
+    MsgHero& hero = arena.heroes.emplace_back(MakeHero(card, arena.opp_lord.level - 2));
     hero.id = fmt::format("{}-{}", arena.opp_lord.id, card);
   }
   const MsgHero& head = arena.heroes.front();
@@ -116,10 +110,7 @@ MsgArena ArenaRecord(Account& account) {
   arena.fight_available_in =
       static_cast<int>(std::max<int64_t>(0, ground.cool_until - account.now));
   arena.capture_bonus_pct = 10;
-  const Prison& prison = account.State<Prison>();
-  arena.prison_info.prisoner_count = static_cast<int>(prison.captives.size());
-  arena.prison_info.prisoner_max = prison.cells;
-  arena.prison_info.is_set.prisoner_count = true;
+  arena.prison_info = PrisonInfo(account);
   arena.free_refresh_count = ground.free_refreshes;
   arena.reset_fight_cool_rune = ArenaGround::kCoolRunes;
   arena.can_fight = ground.fights_left > 0;

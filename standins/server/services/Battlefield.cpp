@@ -285,6 +285,20 @@ MsgLegionMember LordAsMember(const MsgLord& lord) {
   return member;
 }
 
+MsgLegionMember RankedLord(Account& account, std::string_view id) {
+  Battlefield& field = account.State<Battlefield>();
+  field.Tally(account);
+  const std::vector<MsgLegionMember> lords =
+      RankedLords(field, account.State<World>(), account.lord, 0);
+  std::vector<int64_t> medals;
+  for (const MsgLegionMember& lord : lords) medals.push_back(lord.medal_remains);
+  const auto lord = std::ranges::find(lords, id, &MsgLegionMember::id);
+  if (lord == lords.end()) throw Refusal{"There is no lord \"" + std::string(id) + "\"."};
+  MsgLegionMember ranked = *lord;
+  ranked.rank = Ladder(medals).RankOf(static_cast<size_t>(lord - lords.begin()));
+  return ranked;
+}
+
 int ArenaPlace(Account& account, int arena_medals) {
   const std::vector<MsgLegionMember> lords =
       RankedLords(account.State<Battlefield>(), account.State<World>(), account.lord, arena_medals);

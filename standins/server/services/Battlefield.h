@@ -54,6 +54,9 @@ std::vector<MsgLegionMember> RankedLords(const Battlefield& field, const World& 
 // The lord as the member lists show him.
 MsgLegionMember LordAsMember(const MsgLord& lord);
 
+// A lord as the lords' ranking lists him, at his place in it; a refusal when it does not.
+MsgLegionMember RankedLord(Account& account, std::string_view id);
+
 // The player's place in the arena's ranking if he held these arena medals.
 int ArenaPlace(Account& account, int arena_medals);
 

@@ -17,6 +17,7 @@
 #include "standins/server/services/Dungeon.h"
 #include "standins/server/services/Mail.h"
 #include "standins/server/services/NewWorld.h"
+#include "standins/server/services/Prison.h"
 #include "standins/server/services/Rival.h"
 #include "standins/server/services/WorldBoss.h"
 #include "standins/server/services/WorldMap.h"
@@ -108,6 +109,8 @@ Reply Fought(Account& account, const Clash& clash) {
   // party left out would be gone from its camp.
   if constexpr (requires { reply.parties; }) reply.parties = account.parties;
   if constexpr (requires { reply.is_set.parties; }) reply.is_set.parties = true;
+  // Those that count the prisoners count those that the prison holds.
+  if constexpr (requires { reply.prison_info; }) reply.prison_info = PrisonInfo(account);
   if constexpr (requires { reply.lord_simple; }) {
     reply.lord_simple = account.lord;
   } else {
@@ -233,7 +236,7 @@ MsgWorldbossBattleResponse WorldBoss(Account& account, const MsgWorldbossBattleR
   clash.endured =
       AfterWorldBossFight(account, request.part_id, AllOut(account, request.type_tactic));
   MsgWorldbossBattleResponse reply;
-  reply.battle_report = ClashReport(account.lord, clash);
+  reply.battle_report = WorldBossReport(account.lord, clash);
   reply.heroes = BookLosses(account, reply.battle_report);
   reply.rewards = part.attack_rewards;
   for (const MsgReward& reward : reply.rewards) account.Give(reward);

@@ -37,8 +37,8 @@ constexpr Turn kTurns[] = {
 constexpr const char* kOpponentCards[] = {"GARRICK", "NERYS", "KAEL", "JORUN",
                                           "PETRA",   "OSRIC", "ROWAN"};
 static_assert(std::size(kOpponentCards) >= ChampsMatch::kRosterMin);
-constexpr char kOpponentName[] = "Vesna";
-constexpr int kOpponentLevel = 32;
+// A lord of the enemy legion, as the rankings list him.
+constexpr char kOpponentId[] = "lord-vesna";
 
 std::vector<int> SlotsOf(const Turn& turn) {
   return {turn.slots.begin(), turn.slots.begin() + turn.count};
@@ -46,22 +46,18 @@ std::vector<int> SlotsOf(const Turn& turn) {
 
 ChampsMatch& MatchOf(Account& account) { return account.State<ChampsMatch>(); }
 
-std::vector<MsgHero> OpponentRoster() {
+std::vector<MsgHero> OpponentRoster(Account& account) {
+  const int level = RankedLord(account, kOpponentId).level;
   std::vector<MsgHero> roster;
   for (const char* card : kOpponentCards) {
-    MsgHero& hero = roster.emplace_back(MakeHero(card, kOpponentLevel - 2));
+    MsgHero& hero = roster.emplace_back(MakeHero(card, level - 2));
     hero.id = fmt::format("champs-{}", card);
   }
   return roster;
 }
 
-MsgLegionMember OpponentLord(const ChampsMatch& match) {
-  MsgLegionMember lord;
-  lord.id = "champs-lord";
-  lord.name = kOpponentName;
-  lord.family_name = "House Morrow";
-  lord.level = kOpponentLevel;
-  lord.medal_champs = 1210;
+MsgLegionMember OpponentLord(Account& account, const ChampsMatch& match) {
+  MsgLegionMember lord = RankedLord(account, kOpponentId);
   const MsgHero& head = match.opp_roster.front();
   lord.head_hero.id = head.id;
   lord.head_hero.name = head.name;
@@ -124,7 +120,7 @@ void Advance(Account& account) {
       case Phase::Done: break;
       case Phase::Searching:
         if (!match.opponent_comes || elapsed < ChampsMatch::kFoundAfter) break;
-        match.opp_roster = OpponentRoster();
+        match.opp_roster = OpponentRoster(account);
         StartPhase(match, Phase::Ready, match.since + ChampsMatch::kFoundAfter);
         moved = true;
         break;
@@ -174,7 +170,7 @@ std::vector<MsgHero> RosterHeroes(Account& account, const ChampsMatch& match) {
 MsgBattleReport MatchReport(Account& account, const ChampsMatch& match) {
   Clash clash{.type_battle = "ARENA", .slots = match.slot_ids};
   for (const std::string& id : match.hero_ids) clash.party.push_back(account.Hero(id));
-  const MsgLegionMember opponent = OpponentLord(match);
+  const MsgLegionMember opponent = OpponentLord(account, match);
   clash.opponent = {.id = opponent.id,
                     .name = opponent.name,
                     .level = opponent.level,
@@ -195,7 +191,7 @@ MsgChamps Record(Account& account, bool with_heroes = true) {
   const bool matched = match.phase >= Phase::Ready;
   if (with_heroes && match.phase != Phase::None) champs.heroes = RosterHeroes(account, match);
   if (with_heroes && matched) champs.opp_heroes = match.opp_roster;
-  if (matched) champs.opp_lord = OpponentLord(match);
+  if (matched) champs.opp_lord = OpponentLord(account, match);
   champs.is_set.opp_lord = matched;
   switch (match.phase) {
     case Phase::None: champs.status = "NONE"; break;

@@ -18,6 +18,7 @@
 #include "standins/server/World.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Goblin.h"
+#include "standins/server/services/Prison.h"
 
 namespace standins {
 namespace {
@@ -188,8 +189,7 @@ MsgLandDungeonspawnsResponse Spawns(Account& account, const MsgLandDungeonspawns
   MsgLandDungeonspawnsResponse reply;
   reply.dungeon = dungeon;
   reply.spawns = account.State<DungeonHalls>().spawns[dungeon.dungeon_id];
-  reply.prison_info.prisoner_count = 3;
-  reply.prison_info.prisoner_max = 5;
+  reply.prison_info = PrisonInfo(account);
   return reply;
 }
 
@@ -397,6 +397,7 @@ MsgLandDungeonreceiveResponse Receive(Account& account,
   reply.parties = account.parties;
   reply.is_set.parties = true;
   reply.spawns = halls.spawns[dungeon.dungeon_id];
+  reply.prison_info = PrisonInfo(account);
   return reply;
 }
 

@@ -10,6 +10,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/DemoAccount.h"
 #include "standins/server/Service.h"
+#include "standins/server/World.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Mail.h"
 
@@ -17,40 +18,14 @@ namespace standins {
 namespace {
 
 constexpr int kHour = 3600;
-constexpr int kDay = 24 * kHour;
 // How long a friend who was sent points waits before he can be sent more.
 constexpr int kExchangeWait = 4 * kHour;
 
-MsgLegionMember MakeLord(std::string id, std::string name, const char* card, int level,
-                         const char* legion, int away) {
-  MsgLegionMember lord;
-  lord.id = std::move(id);
-  lord.name = std::move(name);
-  lord.level = level;
-  lord.family_name = legion;
-  lord.last_login_ago = away;
-  lord.is_set.last_login_ago = true;
-  lord.head_hero.card_id = card;
-  lord.head_hero.grade = "RARE";
-  lord.head_hero.level = level;
-  return lord;
-}
-
-// Every other lord that the demo knows, friends and strangers alike. Aldwyn and Mira are of the
-// player's legion, whose books say which legion they are in.
-std::vector<MsgLegionMember> Realm() {
-  return {
-      MakeLord("lord-aldwyn", "Aldwyn", "CORVIN", 27, "", 2 * kHour),
-      MakeLord("lord-mira", "Mira", "FREYA", 19, "", 9 * kDay),
-      MakeLord("lord-brannoc", "Brannoc", "BRENNA", 33, "Sea Lions", 40 * 60),
-      MakeLord("lord-tomas", "Tomas", "ALDRIC", 12, "", 5 * kHour),
-      MakeLord("lord-isolde", "Isolde", "FREYA", 22, "Sea Lions", 3 * kDay),
-      MakeLord("lord-garrick", "Garrick", "BRENNA", 25, "Ashen Hand", 20 * 60),
-      MakeLord("lord-elspeth", "Elspeth", "CORVIN", 18, "", kDay),
-      MakeLord("lord-wulfric", "Wulfric", "ALDRIC", 30, "Ashen Hand", 6 * kHour),
-      MakeLord("lord-maren", "Maren", "FREYA", 21, "Iron Wolves", 2 * kDay),
-  };
-}
+// Every other lord that the demo's friends' list knows, friends and strangers alike: Aldwyn and
+// Mira of the player's legion, the rest of the world's. Each is as his own books have him.
+constexpr const char* kRealm[] = {"lord-aldwyn",  "lord-mira",    "lord-brannoc",
+                                  "lord-tomas",   "lord-isolde",  "lord-garrick",
+                                  "lord-elspeth", "lord-wulfric", "lord-maren"};
 
 // The social network's accounts of the two lords who are the player's friends there too.
 constexpr struct {
@@ -77,23 +52,19 @@ constexpr struct {
 
 struct Friends {
   explicit Friends(Account& account) {
-    const std::vector<MsgLegionMember> realm = Realm();
-    const auto lord = [&](std::string_view id) {
-      return *std::ranges::find(realm, id, &MsgLegionMember::id);
-    };
     for (const char* id : {"lord-aldwyn", "lord-mira", "lord-brannoc"}) {
       MsgFriend& entry = friends.emplace_back();
-      entry.member = lord(id);
+      entry.member.id = id;
     }
     // Mira was sent points a while ago.
     waits[1] = account.now + 2 * kHour;
-    for (const char* id : {"lord-tomas", "lord-isolde"}) applicants.push_back(lord(id));
+    for (const char* id : {"lord-tomas", "lord-isolde"}) applicants.emplace_back().id = id;
   }
 
   std::vector<MsgFriend> friends;
   std::vector<int64_t> waits = std::vector<int64_t>(3, 0);  // When each friend may be sent again.
-  std::vector<MsgLegionMember> applicants;
-  std::vector<std::string> asked;  // Lords the player applied to.
+  std::vector<MsgLegionMember> applicants;  // Of whom only the id is kept: the rest is his books'.
+  std::vector<std::string> asked;           // Lords the player applied to.
   int last_referral = 0;
   int boxes_opened = 0;
 };
@@ -104,24 +75,36 @@ void SeedReferrals(Account& account) {
   account.lord.alert.has_recommended_reward = true;
 }
 
-// A lord as the player's legion knows him, if he is one of its members: his legion, his level and
-// when he was last seen are the legion's books'.
-MsgLegionMember Known(Account& account, MsgLegionMember lord) {
+// A lord as his books have him: the player's legion's for one of its members, the world's for
+// another.
+MsgLegionMember Known(Account& account, const MsgLegionMember& lord) {
   const Battlefield& field = account.State<Battlefield>();
   const auto member = std::ranges::find(field.members, lord.id, &MsgLegionMember::id);
   if (member != field.members.end()) {
-    lord.legion_id = field.own.id;
-    lord.family_name = field.own.name;
-    lord.level = member->level;
-    lord.last_login_ago = member->last_login_ago;
-    lord.is_set.last_login_ago = true;
+    MsgLegionMember known = *member;
+    known.legion_id = field.own.id;
+    known.family_name = field.own.name;
+    known.is_set.last_login_ago = true;
+    return known;
   }
-  return lord;
+  const World::Lord* other = account.State<World>().FindLord(lord.id);
+  if (other == nullptr) throw Refusal{"There is no lord \"" + lord.id + "\"."};
+  return other->lord;
 }
 
 std::vector<MsgLegionMember> Known(Account& account, std::vector<MsgLegionMember> lords) {
-  for (MsgLegionMember& lord : lords) lord = Known(account, std::move(lord));
+  for (MsgLegionMember& lord : lords) lord = Known(account, lord);
   return lords;
+}
+
+std::vector<MsgLegionMember> Realm(Account& account) {
+  std::vector<MsgLegionMember> realm;
+  for (const char* id : kRealm) {
+    MsgLegionMember lord;
+    lord.id = id;
+    realm.push_back(Known(account, lord));
+  }
+  return realm;
 }
 
 bool IsFriend(const Friends& state, std::string_view id) {
@@ -132,7 +115,7 @@ std::vector<MsgFriend> ListFriends(Account& account) {
   Friends& state = account.State<Friends>();
   std::vector<MsgFriend> list = state.friends;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    list[i].member = Known(account, std::move(list[i].member));
+    list[i].member = Known(account, list[i].member);
     list[i].exchange_expires_in =
         static_cast<int>(std::max<int64_t>(state.waits[i] - account.now, 0));
     list[i].is_set.exchange_expires_in = true;
@@ -170,13 +153,13 @@ MsgFriendList2Response List2(Account& account, const MsgFriendList2Request& requ
 std::vector<MsgLegionMember> Strangers(Account& account) {
   const Friends& state = account.State<Friends>();
   std::vector<MsgLegionMember> strangers;
-  for (const MsgLegionMember& lord : Realm()) {
+  for (const MsgLegionMember& lord : Realm(account)) {
     if (IsFriend(state, lord.id)) continue;
     if (std::ranges::find(state.applicants, lord.id, &MsgLegionMember::id) !=
         state.applicants.end()) {
       continue;
     }
-    strangers.push_back(Known(account, lord));
+    strangers.push_back(lord);
   }
   return strangers;
 }
@@ -305,7 +288,7 @@ MsgFriendQppickResponse PickBox(Account& account, const MsgFriendQppickRequest& 
 MsgAuthRecommenderResponse NameRecommender(Account& account,
                                            const MsgAuthRecommenderRequest& request) {
   if (account.lord.has_recommender) throw Refusal{"You have named your recommender already."};
-  const auto realm = Realm();
+  const auto realm = Realm(account);
   if (std::ranges::find(realm, request.lord_name, &MsgLegionMember::name) == realm.end()) {
     throw Refusal{"No lord has that name."};
   }

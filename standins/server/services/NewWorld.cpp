@@ -18,6 +18,8 @@
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/World.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Mail.h"
 #include "standins/server/services/Wonders.h"
 
@@ -49,18 +51,25 @@ constexpr Footprint kFootprints[] = {
     {"WONDER_03", 3}, {"WONDER_04", 3}, {"WONDER_05", 3}, {"WONDER_06", 3},
 };
 
+// Lords of the world, whose castles stand at the level of their lords.
 struct LordData {
   const char* name;
-  int x, y, level;
+  int x, y;
   bool ally;
   bool peace;
 };
 constexpr LordData kLords[] = {
-    {"Morcant", 72, 66, 24, false, false},  {"Isolde", 58, 74, 19, true, false},
-    {"Gwalchmai", 80, 52, 31, false, true}, {"Rhiannon", 40, 60, 17, true, false},
-    {"Cadoc", 96, 90, 22, false, false},    {"Elowen", 30, 100, 15, false, false},
-    {"Brannoc", 100, 30, 27, false, false}, {"Tegwen", 20, 24, 12, true, false},
+    {"Morcant", 72, 66, false, false},  {"Isolde", 58, 74, true, false},
+    {"Gwalchmai", 80, 52, false, true}, {"Rhiannon", 40, 60, true, false},
+    {"Cadoc", 96, 90, false, false},    {"Elowen", 30, 100, false, false},
+    {"Brannoc", 100, 30, false, false}, {"Tegwen", 20, 24, true, false},
 };
+
+const World::Lord& WorldLord(Account& account, std::string_view name) {
+  const World::Lord* lord = account.State<World>().LordNamed(name);
+  if (lord == nullptr) throw Refusal{"There is no lord \"" + std::string(name) + "\"."};
+  return *lord;
+}
 
 struct March {
   MsgWorldMapActor actor;
@@ -99,8 +108,9 @@ struct SeasonMap {
     home.place_id = "lord-" + account.lord.id;
     objects.push_back(home);
     for (const LordData& lord : kLords) {
+      const int level = WorldLord(account, lord.name).lord.level;
       MsgWorldMapObject& object =
-          objects.emplace_back(Object(lord.name, "LORD", lord.x, lord.y, lord.level, lord.ally));
+          objects.emplace_back(Object(lord.name, "LORD", lord.x, lord.y, level, lord.ally));
       object.place_id = fmt::format("lord-{}", lord.name);
       if (lord.peace) peaceful.push_back(object.place_id);
     }
@@ -261,6 +271,16 @@ SeasonMap& Current(Account& account) {
   return map;
 }
 
+// The lord of a castle as the rankings list him: the player, or a lord of the world.
+MsgLegionMember CastleLord(Account& account, const SeasonMap& map,
+                           const MsgWorldMapObject& castle) {
+  if (castle.place_id == map.home.place_id) {
+    account.State<Battlefield>().Tally(account);
+    return LordAsMember(account.lord);
+  }
+  return RankedLord(account, WorldLord(account, castle.name).lord.id);
+}
+
 std::vector<MsgWorldMapActor> Actors(const Account& account, const SeasonMap& map) {
   std::vector<MsgWorldMapActor> actors;
   for (const March& march : map.marches) {
@@ -389,7 +409,8 @@ MsgWorldmapDetailResponse Detail(Account& account, const MsgWorldmapDetailReques
     if (object.place_id != map.home.place_id) {
       reply.actions.push_back(Offer("BATTLE", peace ? kPeaceSeconds : 0));
     }
-    reply.lord_info.target_lord = NewWorldLordSheet({.castle = object, .at_peace = peace}, false);
+    reply.lord_info.target_lord = NewWorldLordSheet(
+        {.castle = object, .lord = CastleLord(account, map, object), .at_peace = peace}, false);
     reply.lord_info.recon_cost.type_cost = "GOLD";
     reply.lord_info.recon_cost.need_count = 500;
     reply.is_set.lord_info = true;
@@ -401,9 +422,10 @@ MsgWorldmapScoutResponse Scout(Account& account, const MsgWorldmapScoutRequest& 
   const MsgWorldMapObject& object = Current(account).At(request.x, request.y);
   if (object.type_object != "LORD") throw Refusal{"There is nobody there to scout."};
   MsgWorldmapScoutResponse reply;
-  reply.name = object.name;
-  reply.level = object.building_level;
-  reply.family_name = object.is_ally ? "Dawnguard" : "Crimson Veil";
+  const MsgLegionMember lord = CastleLord(account, MapOf(account), object);
+  reply.name = lord.name;
+  reply.level = lord.level;
+  reply.family_name = lord.family_name;
   reply.wall_level = 3;
   reply.total_might = 4000 * object.building_level;
   reply.heroes = Garrison(object);
@@ -630,7 +652,9 @@ std::optional<NewWorldLordPlace> FindNewWorldLord(Account& account, std::string_
   const SeasonMap& map = Current(account);
   for (const MsgWorldMapObject& object : map.objects) {
     if (object.type_object != "LORD" || object.place_id != lord_id) continue;
-    return NewWorldLordPlace{.castle = object, .at_peace = Contains(map.peaceful, object.place_id)};
+    return NewWorldLordPlace{.castle = object,
+                             .lord = CastleLord(account, map, object),
+                             .at_peace = Contains(map.peaceful, object.place_id)};
   }
   return std::nullopt;
 }

@@ -29,9 +29,11 @@ std::vector<MsgWorldMapActor> NewWorldMarches(Account& account);
 // What stands on a tile; a refusal when nothing does.
 MsgWorldMapObject NewWorldObjectAt(Account& account, int x, int y);
 
-// A lord's castle on the season map, by the lord's id, and whether a truce guards him.
+// A lord's castle on the season map, by the lord's id, its lord as the rankings list him, and
+// whether a truce guards him.
 struct NewWorldLordPlace {
   MsgWorldMapObject castle;
+  MsgLegionMember lord;
   bool at_peace = false;
 };
 std::optional<NewWorldLordPlace> FindNewWorldLord(Account& account, std::string_view lord_id);

@@ -235,6 +235,15 @@ const Service kPrison{List,    Persuade, PersuadeOften, FinishPersuasion, Persua
 
 }  // namespace
 
+MsgPrisonInfo PrisonInfo(Account& account) {
+  const Prison& prison = account.State<Prison>();
+  MsgPrisonInfo info;
+  info.prisoner_count = static_cast<int>(prison.captives.size());
+  info.is_set.prisoner_count = true;
+  info.prisoner_max = prison.cells;
+  return info;
+}
+
 Prison::Prison(Account& account) {
   for (const CaptiveData& data : kCaptives) captives.push_back(MakeCaptive(account, data));
   const MsgHero escaped = MakeHero("QUILL", 18);

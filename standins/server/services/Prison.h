@@ -30,4 +30,7 @@ struct Prison {
   int cells = 5;
 };
 
+// What the prison holds and can hold, as every reply that counts its prisoners tells it.
+MsgPrisonInfo PrisonInfo(Account& account);
+
 }  // namespace standins

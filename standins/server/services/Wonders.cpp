@@ -12,6 +12,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
 #include "standins/server/World.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/NewWorld.h"
 
 namespace standins {
@@ -29,21 +30,13 @@ MsgWonderHistory Attack(std::string name, int damage) {
   return line;
 }
 
-// A hunter of another legion of the world's, the one at that place of its list.
-MsgInvaderRanker Hunter(const World& world, int rank, const char* name, const char* card,
-                        int kills) {
+// A hunter of the world's, as its books have him, with the invaders that he has slain.
+MsgInvaderRanker Hunter(const World& world, std::string_view name) {
+  const World::Lord* lord = world.LordNamed(name);
+  if (lord == nullptr) throw Refusal{"There is no lord \"" + std::string(name) + "\"."};
   MsgInvaderRanker ranker;
-  MsgLegionMember& lord = ranker.legion_member;
-  lord.id = fmt::format("lord-h{}", rank);
-  lord.name = name;
-  const MsgLegion& legion = world.legions.at(static_cast<size_t>(rank) + 5).legion;
-  lord.legion_id = legion.id;
-  lord.family_name = legion.name;
-  lord.level = 40 - rank;
-  lord.head_hero.card_id = card;
-  lord.head_hero.grade = "RARE";
-  lord.head_hero.level = 30;
-  ranker.value = kills;
+  ranker.legion_member = lord->lord;
+  ranker.value = lord->invaders_slain;
   return ranker;
 }
 
@@ -144,14 +137,10 @@ WonderSeason::WonderSeason(Account& account) {
                             Attack("Rhiannon", 12'750), Attack("Cadoc", 9'800),
                             Attack("Ravager", -2'600),  Attack("Tegwen", 6'400)};
   const World& world = account.State<World>();
-  hunters = {Hunter(world, 1, "Morcant", "ROWAN", 31), Hunter(world, 2, "Isolde", "SIGRID", 24),
-             Hunter(world, 3, account.lord.name.c_str(), "BRENNA", invaders_slain),
-             Hunter(world, 4, "Cadoc", "TORVALD", 5)};
-  MsgLegionMember& own = hunters[2].legion_member;
-  own.id = account.lord.id;
-  own.level = account.lord.level;
-  own.legion_id = account.lord.legion_id;
-  own.family_name = account.lord.family_name;
+  MsgInvaderRanker own;
+  own.legion_member = LordAsMember(account.lord);
+  own.value = invaders_slain;
+  hunters = {Hunter(world, "Morcant"), Hunter(world, "Isolde"), own, Hunter(world, "Cadoc")};
   for (const auto& [points, runes] : {std::pair(1'000, 20), {10'000, 60}, {50'000, 150}}) {
     MsgWonderReward& tier = cleaning_tiers.emplace_back();
     tier.need_point = points;

@@ -131,6 +131,13 @@ int64_t AfterWorldBossFight(Account& account, std::string_view part_id, bool all
   return blow;
 }
 
+MsgBattleReport WorldBossReport(const MsgLord& attacker, const Clash& clash) {
+  MsgBattleReport report = ClashReport(attacker, clash);
+  const MsgBattlePartyInfo& boss = report.battle_party_defense;
+  if (boss.hp_after_64 > 0) report.type_party_winner = "DEFENSE";
+  return report;
+}
+
 MsgBattleReport WorldBossReplay(Account& account) {
   const WorldBossLair& lair = account.State<WorldBossLair>();
   // The part with the most hit points left, as the battle window shows it: the whole dragon.
@@ -149,7 +156,7 @@ MsgBattleReport WorldBossReplay(Account& account) {
     clash.slots.push_back(static_cast<int>(clash.party.size()));
     clash.party.push_back(hero);
   }
-  return ClashReport(account.lord, clash);
+  return WorldBossReport(account.lord, clash);
 }
 
 MsgWorldBoss WorldBossNow(Account& account) {

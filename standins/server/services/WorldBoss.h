@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "messages/Records.h"
+#include "standins/server/BattleReports.h"
 
 namespace standins {
 
@@ -51,6 +52,10 @@ struct WorldBossLair {
 // all-out attacks and the cool time follow. Refuses an attack that the boss does not allow, and
 // returns the hit points that the attack took.
 int64_t AfterWorldBossFight(Account& account, std::string_view part_id, bool all_out);
+
+// A battle against the boss, which outlasts the party's turns: the boss stands, and the battle is
+// its, not the party's.
+MsgBattleReport WorldBossReport(const MsgLord& attacker, const Clash& clash);
 
 // A battle against the boss as it stands, the part with the most hit points left, by the lord's
 // first five heroes, as a replay shows it: it changes nothing.

@@ -14,6 +14,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/HeroLists.h"
+#include "standins/server/services/Prison.h"
 
 namespace standins {
 namespace {
@@ -179,8 +180,7 @@ MsgLandSpawnsResponse Spawns(Account& account, const MsgLandSpawnsRequest& reque
   MsgLandSpawnsResponse reply;
   reply.field = world.Field(request.field_id);
   reply.spawns = world.Spawns(request.field_id);
-  reply.prison_info.prisoner_count = 3;
-  reply.prison_info.prisoner_max = 5;
+  reply.prison_info = PrisonInfo(account);
   return reply;
 }
 

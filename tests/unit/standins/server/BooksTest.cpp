@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Network/Wire.h"
+#include "messages/ArenaMessages.h"
 #include "messages/AuthMessages.h"
 #include "messages/ChampsMessages.h"
 #include "messages/ChatMessages.h"
@@ -18,11 +19,14 @@
 #include "standins/server/Backend.h"
 #include "standins/server/Service.h"
 #include "standins/server/World.h"
+#include "standins/server/services/Arena.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Champs.h"
 #include "standins/server/services/Dungeon.h"
 #include "standins/server/services/LegionHome.h"
 #include "standins/server/services/Mail.h"
+#include "standins/server/services/NewWorld.h"
+#include "standins/server/services/Prison.h"
 #include "standins/server/services/WorldBoss.h"
 #include "standins/server/services/WorldMap.h"
 
@@ -483,8 +487,10 @@ TEST_F(BooksTest, ARevengeAndALegionBattleSpendTheirMoraleAndARaidIsAvengedOnce)
       Ask<MsgReportBattleResponse>(MsgReportBattleRequest{.report_id = revenge.report_id})
           .need_morale;
   EXPECT_GT(need_morale, 0);
+  const int wins = account.lord.pvp_win_count;
   Ask<MsgLegionRevengeResponse>(revenge);
   EXPECT_EQ(account.lord.morale, 6 - need_morale);
+  EXPECT_EQ(account.lord.pvp_win_count, wins + 1) << "a battle against another lord";
   const auto& reports = account.State<Mailbox>().reports;
   EXPECT_FALSE(Find(reports, &MsgReport::id, revenge.report_id, "report").is_revengable);
   EXPECT_THROW(Ask<MsgLegionRevengeResponse>(revenge), Refusal) << "avenged already";
@@ -503,6 +509,7 @@ TEST_F(BooksTest, ARevengeAndALegionBattleSpendTheirMoraleAndARaidIsAvengedOnce)
 TEST_F(BooksTest, AMarchOnALordFightsOnArrivalWithoutTheMapBeingAsked) {
   Account& account = backend.account;
   const MsgHero hero = account.heroes.front();
+  const int wins = account.lord.pvp_win_count;
   Ask<MsgWorldmapActionResponse>(MsgWorldmapActionRequest{
       .x = 72, .y = 66, .action_id = "BATTLE", .hero_ids = {hero.id}, .slot_ids = {0}});
   account.lord.alert.has_new_report = false;
@@ -510,6 +517,7 @@ TEST_F(BooksTest, AMarchOnALordFightsOnArrivalWithoutTheMapBeingAsked) {
   const MsgReport& report = account.State<Mailbox>().reports.front();
   EXPECT_EQ(report.title, "Victory over Morcant");
   EXPECT_GT(report.pillage_gold, 0);
+  EXPECT_EQ(account.lord.pvp_win_count, wins + 1) << "a battle against another lord";
   EXPECT_TRUE(account.lord.alert.has_new_report);
   const MsgBattleReport& battle = account.State<Mailbox>().battles.at(report.link_id);
   const MsgHero& after = battle.battle_party_attack.hero_infos.at(0).hero_after;
@@ -546,6 +554,109 @@ TEST_F(BooksTest, AGameThatSignsInAgainHearsTheChannelsRecentLines) {
   EXPECT_THAT(Ask<MsgChatChrecentResponse>(poll).payloads, IsEmpty()) << "nothing new";
   Ask<MsgAuthLogin2Response>();
   EXPECT_EQ(Ask<MsgChatChrecentResponse>(poll).payloads.size(), lines);
+}
+
+// The lords whom the friends' list, the arena and the new world show are the rankings' lords: one
+// level, one legion and one last sight in every window, the arena's opponent and a lord of the new
+// world at his place among the lords, and each of their legions an entry of the legion ranking.
+TEST_F(BooksTest, TheFriendsTheArenasOpponentsAndTheNewWorldsLordsAreTheRankingsLords) {
+  const auto lords = Rows<MsgRankingLordResponse>(
+                         MsgRankingLordRequest{},
+                         [](const MsgRankingLordResponse& reply) { return reply.members; })
+                         .first;
+  const auto legions =
+      Rows<MsgRankingLegionResponse>(MsgRankingLegionRequest{},
+                                     [](const MsgRankingLegionResponse& reply) {
+                                       std::vector<std::string> names;
+                                       for (const MsgLegion& legion : reply.legions) {
+                                         names.push_back(legion.name);
+                                       }
+                                       return names;
+                                     })
+          .first;
+  struct Shown {
+    std::string window;
+    MsgLegionMember lord;
+    bool ranked;  // The window names his place among the lords.
+  };
+  std::vector<Shown> shown;
+  const auto friends = Ask<MsgFriendListResponse>();
+  for (const MsgFriend& entry : friends.friends) shown.push_back({"friends", entry.member, false});
+  for (const MsgLegionMember& lord : friends.applicants)
+    shown.push_back({"applicants", lord, false});
+  for (const MsgLegionMember& lord : Ask<MsgFriendRecommendResponse>().members) {
+    shown.push_back({"suggested", lord, false});
+  }
+  Account& account = backend.account;
+  for (int opponent = 0; opponent < 3; ++opponent) {
+    account.State<ArenaGround>().opponent = opponent;
+    shown.push_back({"arena", Ask<MsgArenaIndexResponse>().arena.opp_lord, true});
+  }
+  for (const char* name : {"Morcant", "Isolde", "Gwalchmai", "Cadoc", "Brannoc", "Tegwen"}) {
+    const auto place = FindNewWorldLord(account, std::string("lord-") + name);
+    ASSERT_TRUE(place) << name;
+    const MsgLord sheet = NewWorldLordSheet(*place, false);
+    MsgLegionMember lord;
+    lord.name = sheet.name;
+    lord.level = sheet.level;
+    lord.family_name = sheet.family_name;
+    lord.rank = sheet.rank;
+    shown.push_back({"new world", lord, true});
+  }
+  ASSERT_GE(shown.size(), 15u);
+  for (const Shown& each : shown) {
+    SCOPED_TRACE(each.window + ": " + each.lord.name);
+    const auto row = std::ranges::find_if(lords, [&](const MsgLegionMember& ranked) {
+      return each.lord.id.empty() ? ranked.name == each.lord.name : ranked.id == each.lord.id;
+    });
+    ASSERT_NE(row, lords.end()) << "not in the lords' ranking";
+    EXPECT_EQ(each.lord.name, row->name);
+    EXPECT_EQ(each.lord.level, row->level);
+    EXPECT_EQ(each.lord.family_name, row->family_name);
+    if (each.lord.is_set.last_login_ago) EXPECT_EQ(each.lord.last_login_ago, row->last_login_ago);
+    if (each.ranked) EXPECT_EQ(each.lord.rank, row->rank);
+    if (!each.lord.family_name.empty()) {
+      EXPECT_THAT(legions, ::testing::Contains(each.lord.family_name));
+    }
+  }
+}
+
+// Every reply that counts the prisoners counts those whom the prison holds: a floor's encounters
+// and a battle on it alike.
+TEST_F(BooksTest, TheFieldsAndTheirBattlesCountThePrisonersThatThePrisonHolds) {
+  Account& account = backend.account;
+  account.State<Prison>().captives.pop_back();
+  const int held = static_cast<int>(account.State<Prison>().captives.size());
+  const std::vector<std::string> party = {account.heroes.at(0).id, account.heroes.at(1).id};
+  Ask<MsgLandDungeonpartyResponse>(
+      MsgLandDungeonpartyRequest{.dungeon_id = "CAVE", .hero_ids = party});
+  const auto spawns =
+      Ask<MsgLandDungeonspawnsResponse>(MsgLandDungeonspawnsRequest{.dungeon_id = "CAVE"});
+  EXPECT_EQ(spawns.prison_info.prisoner_count, held);
+  EXPECT_EQ(spawns.prison_info.prisoner_max, account.State<Prison>().cells);
+  account.State<DungeonHalls>().SetFloor("CAVE", 3);
+  const auto fought = Ask<MsgLandDungeonbossResponse>(
+      MsgLandDungeonbossRequest{.dungeon_id = "CAVE", .hero_ids = party, .slot_ids = {0, 1}});
+  EXPECT_EQ(fought.prison_info.prisoner_count, held);
+  EXPECT_EQ(fought.prison_info.prisoner_max, account.State<Prison>().cells);
+}
+
+// The world boss outlasts the party's turns: the battle, fought or replayed, is the boss's.
+TEST_F(BooksTest, ABattleThatTheWorldBossSurvivesIsNotThePartysVictory) {
+  Account& account = backend.account;
+  account.lord.morale = account.lord.morale_max = 6;
+  const MsgWorldBoss boss = Ask<MsgWorldbossInfoResponse>().world_boss;
+  const auto fought = Ask<MsgWorldbossBattleResponse>(
+      MsgWorldbossBattleRequest{.boss_id = boss.boss_id,
+                                .part_id = boss.parts.at(0).part_id,
+                                .hero_ids = {account.heroes.at(0).id},
+                                .slot_ids = {0}});
+  EXPECT_GT(fought.battle_report.battle_party_defense.hp_after_64, 0);
+  EXPECT_EQ(fought.battle_report.type_party_winner, "DEFENSE");
+  const auto replayed = Ask<MsgReportReplaybattleResponse>(
+      MsgReportReplaybattleRequest{.link_id = std::string(reports::kWorldBoss)});
+  EXPECT_GT(replayed.battle_report.battle_party_defense.hp_after_64, 0);
+  EXPECT_EQ(replayed.battle_report.type_party_winner, "DEFENSE");
 }
 
 }  // namespace
