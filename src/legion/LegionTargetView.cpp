@@ -43,8 +43,8 @@ constexpr int kAttackButtonRow = 26;  // Frame 3 + the morale that the attack co
 constexpr ButtonFrames kReconButton{27, 7, 8};
 // Of the menu file and its language file.
 constexpr Frame kMedal{0, 12};
-constexpr Frame kGold{0, 4};
-constexpr Frame kFood{0, 3};
+constexpr Frame kGold{0, 1};
+constexpr Frame kFood{0, 0};
 constexpr Frame kHpIcon{25, 0};
 constexpr Frame kHpDigits{27, 0};
 constexpr Frame kShielded{22, 0};
@@ -63,19 +63,23 @@ constexpr Point kFortAttack{360, 390};
 constexpr Point kFortInfo{80, 160};
 
 // Measured from a row's top-left corner.
-constexpr Point kPlate{4, 4};
-constexpr Point kFace{14, 14};
-constexpr Point kMedalIcon{134, 74};
-constexpr Point kMedals{154, 58};
-constexpr Point kLevel{120, 14};
-constexpr Point kMarker{540, 68};
-constexpr Point kPeaceMark{540, 40};
-constexpr Point kPeaceTimer{470, 96};
-constexpr Point kAttack{540, 70};
+// A row: its plate 10 below the row's top, across the list from its left edge. What stands on the
+// plate is measured from its corner, the buttons and the countdown from the row's.
+constexpr Point kPlate{0, 10};
+constexpr Point kFace{97, 10};
+constexpr float kFaceScale = 0.75f;
+constexpr Point kMedalIcon{48, 44};  // The medals, in the column left of the card.
+constexpr Point kMedals{48, 64};
+constexpr Point kLevel{223, 22};
+constexpr Point kMarker{550, 75};
+constexpr Point kPeaceMark{540, 50};
+constexpr Point kPeaceTimer{480, 116};
+constexpr Point kAttack{563, 82};
 constexpr Point kRowNumber{626, 100};
-constexpr Point kRecon{330, 90};
-constexpr Point kFoundGold{250, 50};
-constexpr Point kFoundFood{250, 86};
+constexpr Point kRecon{352, 102};
+constexpr Point kFoundGold{223, 52};  // On the plate; its figure 30 further right.
+constexpr Point kFoundFood{223, 82};
+constexpr int kFoundFigure = 30;
 
 constexpr TextStyle kLevelStyle{.size = 21, .color = palette::kOrange};
 constexpr TextStyle kNameStyle{.size = 21, .color = palette::kBody, .fit = {190, 30}};
@@ -189,12 +193,13 @@ void LegionTargetView::CreateTargetList(const ScrollList::Row& row) {
   const MsgLegionMember& member = MemberOf(target);
   engine::Sprite* plate = row.AddFrame(list_file_.get(), kRowPlate, kPlate);
   if (engine::Sprite* face =
-          CreateHeroCard_face(plate, &member.head_hero, kFace, {.scale = 0.7f})) {
+          CreateHeroCard_face(plate, &member.head_hero, kFace, {.scale = kFaceScale})) {
     CreateHeroCard_SeasonFrame(face, member.season_frame);
   }
   SpriteAddSprite(plate, GetAniFile(AniFile::MenuCommon), kMedal, kMedalIcon);
   const std::string medals = std::to_string(member.medal_remains);
-  SpriteAddText(plate, medals, kMedals, kLevelStyle.Sized(31 - static_cast<int>(medals.size())));
+  SpriteAddText(plate, medals, kMedals,
+                kLevelStyle.Sized(31 - static_cast<int>(medals.size())).Aligned(Align::Center));
   const int level_width = SpriteAddText(plate, LevelText(member.level), kLevel, kLevelStyle);
   SpriteAddSvLabeTTF(plate, member.name, {kLevel.x + level_width + 8, kLevel.y}, kNameStyle);
   SpriteAddText(plate, std::to_string(row.index + 1), kRowNumber, kRowNumberStyle);
@@ -242,10 +247,13 @@ void LegionTargetView::_CreateAttackControl(const ScrollList::Row& row,
 void LegionTargetView::CreateTargetList_Add(const ScrollList::Row& row,
                                             LegionScout::Resources found) {
   AniFileData* menu = GetAniFile(AniFile::MenuCommon);
-  SpriteAddSprite(row.sprite, menu, kGold, kFoundGold, {.scale = 0.7f});
-  SpriteAddText(row.sprite, SZ_NumberChangeCommain(found.gold), kFoundGold + Point(40, 2), kFound);
-  SpriteAddSprite(row.sprite, menu, kFood, kFoundFood, {.scale = 0.7f});
-  SpriteAddText(row.sprite, SZ_NumberChangeCommain(found.food), kFoundFood + Point(40, 2), kFound);
+  const Point plate = kPlate;
+  SpriteAddSprite(row.sprite, menu, kGold, plate + kFoundGold, {.scale = 0.6f});
+  SpriteAddText(row.sprite, SZ_NumberChangeCommain(found.gold),
+                plate + kFoundGold + Point(kFoundFigure, 0), kFound);
+  SpriteAddSprite(row.sprite, menu, kFood, plate + kFoundFood, {.scale = 0.6f});
+  SpriteAddText(row.sprite, SZ_NumberChangeCommain(found.food),
+                plate + kFoundFood + Point(kFoundFigure, 0), kFound);
 }
 
 // --- Input ---

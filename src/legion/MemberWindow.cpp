@@ -25,8 +25,8 @@ constexpr int kBadgeRow = 22;  // Frames in the order of MemberRank.
 constexpr int kRowHeight = 140;
 
 // Measured from a row's top-left corner.
-constexpr Point kPlate{12, 4};
-constexpr Point kBadge{49, 55};
+constexpr Point kPlate{12, 10};
+constexpr Point kBadge{49, 51};
 constexpr Point kBadgeLabel{52, 98};
 constexpr int kCardOffset = 102;
 
@@ -61,7 +61,8 @@ MemberWindow::~MemberWindow() = default;
 void MemberWindow::InitView() {
   CreateTitle(XeLocalizedString(own_ ? "MY_TEAM" : "ENEMY_TEAM") + ":" + legion_.name + "(" +
               std::to_string(legion_.member_count) + ")");
-  ok_ = MakeOkButton(content(), ButtonSpot());
+  ok_ = MakeButton(content(), ButtonSpot(), XeLocalizedString("OK"), window_frames::kButton,
+                   {.size = 31});
   ok_->SetTutorialId(TriggerOBJId::LEGION_ARENA_MEMBER_WIN_OK_BTN);
   list_ = std::make_unique<ScrollList>(content(), ListArea(106, 148), kRowHeight);
 }

@@ -53,7 +53,8 @@ constexpr LineLayout kOtherLayout{
     .card_x = 500, .text_x = 476, .align = Align::Right, .mark_x = 80};
 constexpr int kFirstLineY = 18;
 constexpr int kAgeY = 48;
-constexpr int kMarkY = 62;
+constexpr int kMarkTextY = 42;  // The top of the discovery's or last hit's word.
+constexpr int kMarkY = 52;      // The middle of the attack's icon and its digits.
 
 constexpr TextStyle kLevel{.size = 21, .color = palette::kOrange};
 constexpr TextStyle kName{.size = 21, .color = palette::kBody, .fit = {160, 30}};
@@ -98,9 +99,9 @@ void CreateRaidLogLine(engine::Node* row, const MsgRaidHistory& line, bool own) 
                 {at.text_x, kAgeY}, kAge.Aligned(at.align));
 
   if (line.type_raid_history == g_api_constants.RAID_HISTORY_DISCOVER) {
-    SpriteAddText(plate, XeLocalizedString("FIRSTSEARCH"), {at.mark_x + 40, kMarkY - 18}, kMark);
+    SpriteAddText(plate, XeLocalizedString("FIRSTSEARCH"), {at.mark_x + 40, kMarkTextY}, kMark);
   } else if (line.type_raid_history == g_api_constants.RAID_HISTORY_KILL) {
-    SpriteAddText(plate, XeLocalizedString("LASTHIT"), {at.mark_x + 40, kMarkY - 18}, kMark);
+    SpriteAddText(plate, XeLocalizedString("LASTHIT"), {at.mark_x + 40, kMarkTextY}, kMark);
   } else if (line.damage >= 0) {
     SpriteAddSprite(plate, menu, line.morale == 1 ? kNormalAttack : kAllOutAttack,
                     {at.mark_x, kMarkY});
