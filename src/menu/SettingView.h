@@ -93,7 +93,9 @@ class SettingView : public WindowView {
   ActionButton& _AddAction(Button button, Action action);
   Switch _MakeSwitch(Point at, bool checked, bool shows_check = true);
   void CreateSettingGame();
-  Point _GameTabPoint(Point at) const;  // x on the screen, y from the frame's top.
+  // The tabs' places are given with x on the screen and y from the frame's top.
+  Point _TabPoint(Point at) const;
+  SvLabelTTF* _TabText(std::string_view text, Point at, const TextStyle& style);
   void _CreateSoundSwitches();
   void CreateSettingPush(bool enabled);
   void _CreateLanguageButton();

@@ -101,23 +101,23 @@ void SettingView::CreateSettingAccountGlobal() {
                    Action::DeviceLink);
     device.button->GetSprite()->SetScale(0.85f);
   } else {
-    _CreateText(XeLocalizedString("ACCOUNT_NUMBER_TEXT"), kAccountNumberText, kNote);
+    _TabText(XeLocalizedString("ACCOUNT_NUMBER_TEXT"), kAccountNumberText, kNote);
   }
   const bool guest = IsGuest();
+  _AddAction(MakeButton(content(), _TabPoint(kSignOutAt),
+                        XeLocalizedString(guest ? "LOG_INIT" : "LOG_EDIT"),
+                        window_frames::kRetreatButton, {.size = 25}),
+             guest ? Action::GuestSignOut : Action::SignOut);
   _AddAction(
-      MakeButton(content(), InFrame(kSignOutAt), XeLocalizedString(guest ? "LOG_INIT" : "LOG_EDIT"),
-                 window_frames::kRetreatButton, {.size = 25}),
-      guest ? Action::GuestSignOut : Action::SignOut);
-  _AddAction(std::make_unique<CommonBtnText>(
-                 content(), Rect{frame_left() + kHiddenArea.x, frame_top() + kHiddenArea.y,
-                                 kHiddenArea.width, kHiddenArea.height}),
-             Action::Hidden);
-  _CreateText(XeLocalizedString("ACCOUNT_INIT_TEXT"), kAccountInitText, kNote.Fitted({620, 55}));
+      std::make_unique<CommonBtnText>(content(), Rect{kHiddenArea.x, frame_top() + kHiddenArea.y,
+                                                      kHiddenArea.width, kHiddenArea.height}),
+      Action::Hidden);
+  _TabText(XeLocalizedString("ACCOUNT_INIT_TEXT"), kAccountInitText, kNote.Fitted({620, 55}));
   CreateSettingBtn_AccountDown();
 }
 
 void SettingView::_CreateProviderLine() {
-  const SvLabelTTF* heading = _CreateText(XeLocalizedString("ACCOUNT"), kAccountHeading, kHeading);
+  const SvLabelTTF* heading = _TabText(XeLocalizedString("ACCOUNT"), kAccountHeading, kHeading);
   const int after = kAccountHeading.x + static_cast<int>(heading->GetContentSize().width) + 20;
   const std::string& provider = Provider();
   const struct {
@@ -134,11 +134,11 @@ void SettingView::_CreateProviderLine() {
     int x = after + kind.shift;
     if (kind.icon) {
       engine::Sprite* icon = LayerAddSprite(content(), window_file(), *kind.icon,
-                                            InFrame({x + 24, kAccountHeading.y + 18}));
+                                            _TabPoint({x + 24, kAccountHeading.y + 18}));
       if (icon) icon->SetScaleY(0.5f);
       x += 60 + kind.shift;
     }
-    _CreateText(kind.name, {x, kAccountHeading.y}, kHeading);
+    _TabText(kind.name, {x, kAccountHeading.y}, kHeading);
   }
 }
 
@@ -249,8 +249,8 @@ void SettingView::_PressHidden() {
 
 void SettingView::CreateSettingEvent() {
   sprites().AddSprite(content(), window_file(), kCodePanel, frame().corner());
-  _CreateText(XeLocalizedString("COUPON_EVENT"), kTabHeading, kHeading);
-  _AddAction(MakeButton(content(), InFrame(kCouponButton), XeLocalizedString("COUPON_INPUT"),
+  _TabText(XeLocalizedString("COUPON_EVENT"), kTabHeading, kHeading);
+  _AddAction(MakeButton(content(), _TabPoint(kCouponButton), XeLocalizedString("COUPON_INPUT"),
                         kBlueButton, {.size = 25}),
              Action::Coupon);
 }
@@ -259,26 +259,26 @@ void SettingView::CreateSettingCodeInput() {
   sprites().AddSprite(content(), window_file(), kCodePanel, frame().corner());
   typed_name_.clear();
   typed_code_.clear();
-  _CreateText(XeLocalizedString("MOVE_ACCOUNT"), kTabHeading, kHeading);
+  _TabText(XeLocalizedString("MOVE_ACCOUNT"), kTabHeading, kHeading);
   if (Game().setting().account_link_status == "FINISH") {
-    _CreateText(XeLocalizedString("ACCOUNT_MOVED"), kCodeNote, kBigNote);
+    _TabText(XeLocalizedString("ACCOUNT_MOVED"), kCodeNote, kBigNote);
     return;
   }
   if (!FZCore::IsLinked(Provider())) {
-    _CreateText(XeLocalizedString("ACCOUNT_MOVE_WARNING"), kCodeNote, kBigNote);
+    _TabText(XeLocalizedString("ACCOUNT_MOVE_WARNING"), kCodeNote, kBigNote);
     return;
   }
   const TextStyle label = kHeading.Aligned(Align::Right).Fitted({130, 40});
-  _CreateText(XeLocalizedString("LORD_NAME_2"), kNameLabel, label);
-  _CreateText(XeLocalizedString("CODE"), kCodeLabel, label);
-  _AddAction(MakeButton(content(), InFrame(kNameField), {}, kEntryField), Action::EnterName);
-  _AddAction(MakeButton(content(), InFrame(kCodeField), {}, kEntryField), Action::EnterCode);
-  name_field_ = CreateSvLabelEx(content(), {}, InFrame(kNameField), kEntryText.Sized(25));
-  code_field_ = CreateSvLabelEx(content(), {}, InFrame(kCodeField), kEntryText.Sized(25));
+  _TabText(XeLocalizedString("LORD_NAME_2"), kNameLabel, label);
+  _TabText(XeLocalizedString("CODE"), kCodeLabel, label);
+  _AddAction(MakeButton(content(), _TabPoint(kNameField), {}, kEntryField), Action::EnterName);
+  _AddAction(MakeButton(content(), _TabPoint(kCodeField), {}, kEntryField), Action::EnterCode);
+  name_field_ = CreateSvLabelEx(content(), {}, _TabPoint(kNameField), kEntryText.Sized(25));
+  code_field_ = CreateSvLabelEx(content(), {}, _TabPoint(kCodeField), kEntryText.Sized(25));
   labels().AddLabel(name_field_);
   labels().AddLabel(code_field_);
-  _CreateText(XeLocalizedString("CODE_ISSUE_INFO"), kCodeIssueInfo, kNote.Fitted({550, 100}));
-  ok_code_ = MakeOkButton(content(), InFrame(kCheckCodeAt));
+  _TabText(XeLocalizedString("CODE_ISSUE_INFO"), kCodeIssueInfo, kNote.Fitted({550, 100}));
+  ok_code_ = MakeOkButton(content(), _TabPoint(kCheckCodeAt));
   ok_code_->SetUnVisibleSprite(window_frames::kDisabledButton);
   _ShowCheckButton();
 }
