@@ -684,12 +684,14 @@ const std::vector<WindowRow> kRows = {
                 {"the player's own rank", TapOn("My rank")},
                 {"the plans of the rewards", TapOn("Rewards")},
                 {"back on the rankings", PressBack()}}},
-    {"BattleTextView",
-     [](WindowWalk& walk) {
-       LoadBattle(walk);
-       walk.Open<BattleTextView>(&walk.scene(), kZ,
-                                 BattleTextOptions{.viewer_id = Game().lord().id});
-     }},
+    {.name = "BattleTextView",
+     .open =
+         [](WindowWalk& walk) {
+           LoadBattle(walk);
+           walk.Open<BattleTextView>(&walk.scene(), kZ,
+                                     BattleTextOptions{.viewer_id = Game().lord().id});
+         },
+     .states = {{"the duel", TapOn("Duel")}, {"the prisoners", TapOn("Prisoners")}}},
     {"BonusSubWindow",
      [](WindowWalk& walk) {
        MsgPioneerGain gain;

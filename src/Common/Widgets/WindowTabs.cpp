@@ -12,7 +12,8 @@ void WindowTabs::Reset(engine::Node* parent, int frame_top, int current, const T
 }
 
 CommonBtnText& WindowTabs::Add(std::string_view caption, bool alerted) {
-  CommonBtnText& tab = Add(caption, CaptionStyle{.size = style_.text_size});
+  CommonBtnText& tab =
+      Add(caption, CaptionStyle{.size = style_.text_size, .fit = style_.caption_fit});
   if (alerted) CreateAlert(tab.GetSprite(), 0);
   return tab;
 }

@@ -16,6 +16,7 @@ struct TabStyle {
   ButtonFrames current = window_frames::kCurrentTab;
   ButtonFrames other = window_frames::kOtherTab;
   int text_size = 25;
+  Size caption_fit{136, 36};  // Inside the 156x40 tab, as tall as its text needs.
   int z = ButtonOptions().z;
 };
 

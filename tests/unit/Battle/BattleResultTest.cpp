@@ -11,6 +11,7 @@
 #include "messages/ArenaMessages.h"
 #include "standins/server/Catalogue.h"
 #include "support/BattleStage.h"
+#include "support/DrawnRecord.h"
 
 namespace {
 
@@ -164,6 +165,10 @@ TEST_F(BattleResult, SharesOnceAndRetargetsForRunes) {
 TEST_F(BattleResult, TheTextReportTellsEachDuel) {
   Load(reports::kSiege);
   OpenReport({.viewer_id = "enemy"});
+  // The tabs' captions stand at their 25 points inside their frames.
+  for (const char* tab : {"Heroes", "Duel", "Prisoners"}) {
+    EXPECT_EQ(support::DrawnLabel(tab)["font_size"], "25.0") << tab;
+  }
   player.Tap("Duel");
   ScrollToEnd();
   Expect({"Garrick", "Loss", "Our hero is out of the battle."});
