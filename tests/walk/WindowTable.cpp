@@ -1303,10 +1303,13 @@ const std::vector<WindowRow> kRows = {
     {.name = "HeroDetailView",
      .open =
          [](WindowWalk& walk) {
-           // Hurt, for the fullest status: a countdown and a button beside the protection.
+           // Hurt, for the fullest status: a countdown and a button beside the protection; with
+           // all three marks and a raised level cap, for the badges and the green cap.
            HeroModel& hero = walk.Keep(Aldric());
            hero.status_hero = "INJURY";
            hero.recovery_remain_time = 600;
+           hero.has_P = hero.has_I = hero.has_L = true;
+           hero.level_max_bonus = 10;
            walk.Open<HeroDetailView>(&walk.scene(), hero, kZ);
          },
      .unpolled_buttons = "the protection toggle answers on the press and the page waits for its "
