@@ -398,7 +398,7 @@ void LegionView::CreateApplyList() {
   _CreateText(XeLocalizedString("AUTO_JOIN_USE_TEXT"), kApplyText, kApplyTextStyle);
   _CreateText(XeLocalizedString("APPLY_LIMIT_TEXT"), kApplyLimit, kApplyLimitStyle);
   auto_join_ = std::make_unique<CommonBtnText>(content(), legion_file_.get(), kToggleFrames,
-                                               InFrame(kAutoJoinToggle));
+                                               InFrame(kAutoJoinToggle), kByCorner);
   check_mark_ = &sprites().AddSprite(content(), GetAniFile(AniFile::CardCommon), kCheckMark,
                                      InFrame(kAutoJoinCheck), {.z = 12});
   check_mark_->setVisible(legion_.legion.auto_join);

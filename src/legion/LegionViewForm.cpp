@@ -26,14 +26,15 @@ constexpr int kDescLength = 66;
 // From the frame's top-left corner, but for the x of the buttons at the bottom, which is across
 // the screen.
 constexpr Point kPanel{24, 100};
-constexpr Point kNameField{394, 193};
+// The fields are placed by their top-left corners; the emblem stands in its field's middle.
+constexpr Point kNameField{174, 163};
 constexpr Point kEditName{184, 166};
 constexpr Point kNameText{184, 176};
 constexpr int kRenameX = 560;
 constexpr int kRenameY = 186;
-constexpr Point kDescField{394, 308};
+constexpr Point kDescField{174, 243};
 constexpr Point kDescText{184, 296};
-constexpr Point kEmblemButton{234, 450};
+constexpr Point kEmblemButton{174, 390};
 constexpr Point kEmblem{234, 450};
 constexpr Point kToggle{550, 536};  // By its top-left corner; its mark stands in its middle.
 constexpr Point kToggleCheck{578, 564};
@@ -112,21 +113,21 @@ void LegionView::CreateFamilyTypeNew(bool edit) {
     }
   } else {
     name_field_ = std::make_unique<CommonBtnText>(content(), legion_file_.get(), kNameFieldFrames,
-                                                  InFrame(kNameField));
+                                                  InFrame(kNameField), kByCorner);
     name_label_ = _CreateText(form_.name, kNameText, kEntry);
   }
   desc_field_ = std::make_unique<CommonBtnText>(content(), legion_file_.get(), kDescFieldFrames,
-                                                InFrame(kDescField));
+                                                InFrame(kDescField), kByCorner);
   desc_label_ = _CreateText(form_.desc, kDescText, kEntry.Fitted({420, 100}));
   emblem_ = std::make_unique<CommonBtnText>(content(), legion_file_.get(), kEmblemFrames,
-                                            InFrame(kEmblemButton));
+                                            InFrame(kEmblemButton), kByCorner);
   CreateEmblem(emblem_->GetSprite(),
                {.background = form_.emblem_frame,
                 .pattern = form_.emblem_background,
                 .symbol = form_.emblem_mark},
                kEmblem - kEmblemButton);
   auto_join_ = std::make_unique<CommonBtnText>(content(), legion_file_.get(), kToggleFrames,
-                                               InFrame(kToggle));
+                                               InFrame(kToggle), kByCorner);
   check_mark_ = &sprites().AddSprite(content(), GetAniFile(AniFile::CardCommon), kCheckMark,
                                      InFrame(kToggleCheck), {.z = 12});
   check_mark_->setVisible(form_.auto_join);

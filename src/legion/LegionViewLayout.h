@@ -14,6 +14,8 @@ inline constexpr ButtonFrames kWideButton{75, 13, 14};
 inline constexpr Frame kDisabledWideButton{75, 17};
 // The captions of the page buttons.
 inline constexpr CaptionStyle kButtonCaption{.size = 25};
+// A field or toggle of the legion file, placed and touched by its top-left corner.
+inline constexpr ButtonOptions kByCorner{.pos = BTN_POS::TopLeft};
 
 // Of the legion file.
 inline constexpr Frame kOwnCard{26, 0};

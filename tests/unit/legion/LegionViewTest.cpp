@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "Common/Models/GameController.h"
@@ -177,8 +178,9 @@ TEST_F(LegionViewTest, TheTabCountsTheApplicantsLeft) {
 // The joining toggle is placed by its top-left corner, at its page's place from the frame's
 // corner, and its mark stands in its middle: the applicants' header and the founding form.
 struct PlacedToggle {
-  float x = 0, y = 0;    // From the window frame's top-left corner.
-  float mark_off = 1e9;  // From the mark's middle to the toggle's.
+  float x = 0, y = 0;        // From the window frame's top-left corner.
+  float mark_off = 1e9;      // From the mark's middle to the toggle's.
+  engine::Vec2 near_corner;  // On the screen, inside the toggle, near its lower right corner.
 };
 
 PlacedToggle FindToggle() {
@@ -206,7 +208,9 @@ PlacedToggle FindToggle() {
   const auto [mark_x, mark_y] = middle(*mark);
   return {.x = std::stof(toggle->at("at_x")) - frame_left,
           .y = std::stof(toggle->at("at_y")) - frame_top,
-          .mark_off = std::hypot(toggle_x - mark_x, toggle_y - mark_y)};
+          .mark_off = std::hypot(toggle_x - mark_x, toggle_y - mark_y),
+          .near_corner = {std::stof(toggle->at("left")) + std::stof(toggle->at("width")) - 6,
+                          std::stof(toggle->at("top")) + std::stof(toggle->at("height")) - 6}};
 }
 
 TEST_F(LegionViewTest, TheJoiningToggleStandsByItsCornerWithItsMarkInItsMiddle) {
@@ -218,6 +222,9 @@ TEST_F(LegionViewTest, TheJoiningToggleStandsByItsCornerWithItsMarkInItsMiddle) 
   EXPECT_EQ(header.x, 580);
   EXPECT_EQ(header.y, 125);
   EXPECT_LT(header.mark_off, 1);
+  // Its whole picture takes the tap.
+  player.TapAt(header.near_corner);
+  player.WaitUntil("the joining saved", [&] { return server.Count("legion.edit") == 1; });
 
   server.Edit([](standins::Account& account) { standins::JoinTrainingLegion(account); });
   player.Tap("Legions");
@@ -228,6 +235,47 @@ TEST_F(LegionViewTest, TheJoiningToggleStandsByItsCornerWithItsMarkInItsMiddle) 
   EXPECT_EQ(form.x, 550);
   EXPECT_EQ(form.y, 536);
   EXPECT_LT(form.mark_off, 1);
+}
+
+// The founding form's fields are placed by their corners at (174, 163), (174, 243) and (174, 390)
+// from the frame's, and the emblem stands in the middle of its field.
+TEST_F(LegionViewTest, TheFormsFieldsStandByTheirCornersWithTheEmblemInItsField) {
+  server.Edit([](standins::Account& account) { standins::JoinTrainingLegion(account); });
+  SignIn();
+  OpenLegion();
+  player.Tap("Found");
+  player.WaitFor("Found the legion?");
+  float frame_left = 1e9, frame_top = 1e9;
+  std::map<std::string, support::DrawnNode> fields;
+  std::optional<support::DrawnNode> emblem;
+  for (const support::DrawnNode& row : support::DrawnNodes()) {
+    const std::string& source = row.at("source");
+    if (row.at("kind") == "picture" && source.find("Window_Common:46:0") != std::string::npos) {
+      frame_left = std::min(frame_left, std::stof(row.at("left")));
+      frame_top = std::min(frame_top, std::stof(row.at("top")));
+    }
+    for (const char* field : {"Legion_Common:27:0", "Legion_Common:27:2", "Legion_Common:27:4"}) {
+      if (row.at("kind") == "frame" && source == field) fields[field] = row;
+    }
+    if (source.starts_with("Emblem/Mark_1")) emblem = row;
+  }
+  const struct {
+    const char* field;
+    float x, y;
+  } kPlaces[] = {{"Legion_Common:27:0", 174, 163},
+                 {"Legion_Common:27:2", 174, 243},
+                 {"Legion_Common:27:4", 174, 390}};
+  for (const auto& [field, x, y] : kPlaces) {
+    ASSERT_TRUE(fields.contains(field)) << field;
+    EXPECT_EQ(std::stof(fields[field].at("at_x")) - frame_left, x) << field;
+    EXPECT_EQ(std::stof(fields[field].at("at_y")) - frame_top, y) << field;
+  }
+  ASSERT_TRUE(emblem);
+  const support::DrawnNode& box = fields["Legion_Common:27:4"];
+  EXPECT_NEAR(std::stof(emblem->at("x")),
+              std::stof(box.at("left")) + std::stof(box.at("width")) / 2, 1);
+  EXPECT_NEAR(std::stof(emblem->at("y")),
+              std::stof(box.at("top")) + std::stof(box.at("height")) / 2, 1);
 }
 
 TEST_F(LegionViewTest, WithoutAPassTheMoveWindowOffersOnlyToCancel) {
