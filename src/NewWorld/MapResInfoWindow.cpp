@@ -27,7 +27,7 @@ constexpr Frame kAmountBox{11, 0};
 constexpr int kHeldRow = 6;
 
 namespace layout {
-// From the frame's top.
+// From the frame's top; the two sides' x on the screen.
 constexpr int kPictureY = 230;
 constexpr int kSidesY = 200;
 constexpr int kLeftX = 200;
@@ -108,32 +108,32 @@ MapResInfoWindow::~MapResInfoWindow() = default;
 
 // ---- Building ----
 
-void MapResInfoWindow::_CreatePot(int x, int y) {
+void MapResInfoWindow::_CreatePot(Point at) {
   AddMapObjectPicture(content(), map_,
                       {.kind = target_.type_object,
                        .level = target_.building_level,
                        .caption = StringFormat("%d", target_.building_level),
                        .plate = kLevelPlate,
                        .caption_width = 60},
-                      InFrame({x, y}));
+                      at);
 }
 
 void MapResInfoWindow::_CreateLord(const std::string& name) {
   AddMapObjectPicture(
       content(), map_,
       {.kind = g_api_constants.MAP_OBJECT_LORD, .caption = name, .plate = kNamePlate},
-      InFrame({layout::kLeftX, layout::kSidesY}));
+      {layout::kLeftX, frame_top() + layout::kSidesY});
 }
 
 void MapResInfoWindow::_CreateFreePot(const std::string& title) {
-  _CreatePot(frame().width / 2, layout::kPictureY);
+  _CreatePot({kScreenCenterX, frame_top() + layout::kPictureY});
   _CreateText(title, {frame().width / 2, layout::kTitleY}, kText);
   _CreateRemain();
 }
 
 void MapResInfoWindow::_CreateForeignPot(const std::string& title) {
   _CreateLord(pot_.taker.name);
-  _CreatePot(layout::kRightX, layout::kSidesY);
+  _CreatePot({layout::kRightX, frame_top() + layout::kSidesY});
   _CreateText(StringFormat(XeLocalizedString("ENEMY_TAKE_MAP_RES"), pot_.taker.name, title),
               {frame().width / 2, layout::kHeldTextY},
               kText.Fitted({frame().width - layout::kTextMargin, kText.fit.height}));
@@ -142,9 +142,9 @@ void MapResInfoWindow::_CreateForeignPot(const std::string& title) {
 
 void MapResInfoWindow::_CreateOwnPot(const std::string& title) {
   _CreateLord(Game().lord().name);
-  _CreatePot(layout::kRightX, layout::kSidesY);
+  _CreatePot({layout::kRightX, frame_top() + layout::kSidesY});
   _CreateText(StringFormat("%s:%d", XeLocalizedString("TEKE_RES_MAX"), pot_.max_carry_amount),
-              {layout::kRightX, layout::kSidesY + layout::kCarryBelow}, kCarry);
+              {layout::kRightX - frame_left(), layout::kSidesY + layout::kCarryBelow}, kCarry);
   _CreateText(StringFormat(XeLocalizedString("TAKE_MAP_RES"), title),
               {frame().width / 2, layout::kHeldTextY},
               kText.Fitted({frame().width - layout::kTextMargin, kText.fit.height}));

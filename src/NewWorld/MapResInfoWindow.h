@@ -30,7 +30,7 @@ class MapResInfoWindow : public WindowView {
   void _CreateForeignPot(const std::string& title);
   void _CreateOwnPot(const std::string& title);
   void _CreateLord(const std::string& name);
-  void _CreatePot(int x, int y);
+  void _CreatePot(Point at);  // On the screen.
   void _CreateRemain();
   void _CreateRemainMyPort();
   void _PollButtons();

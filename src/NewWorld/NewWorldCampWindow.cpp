@@ -22,20 +22,20 @@ constexpr ButtonFrames kEscapeButton = window_frames::kRetreatButton;
 constexpr ButtonFrames kKeepButton = window_frames::kRewardButton;
 
 namespace layout {
-// From the frame's top.
+// From the frame's top; the rows' x on the screen.
 constexpr int kCarryY = 121;
 constexpr int kRowsTop = 166;
 constexpr int kRowX = 40;
 constexpr int kRowStep = 124;
 constexpr int kEscapeX = 200;
 constexpr int kKeepX = 520;
-// In a row, from its top-left corner.
+// In a row, from its top-left corner: as the field's camp lays out the same rows.
 constexpr Point kFace{10, 13};
-constexpr Point kName{120, 14};
-constexpr Point kLevel{120, 44};
-constexpr Point kStatus{120, 76};
-constexpr Point kTroopSign{408, 92};
-constexpr Point kTroopMax{600, 78};
+constexpr Point kName{120, 20};
+constexpr Point kLevel{120, 47};
+constexpr Point kStatus{120, 74};
+constexpr Point kTroopSign{408, 94};
+constexpr Point kTroopMax{600, 76};
 constexpr Point kTroopCount{590, 71};
 }  // namespace layout
 
@@ -81,7 +81,7 @@ void NewWorldCampWindow::_CreateRow(const MsgHero& record, int index) {
   const HeroModel hero(record);
   engine::Sprite* row =
       SpriteAddSprite(content(), window_file(), kRowFrame,
-                      InFrame({layout::kRowX, layout::kRowsTop + index * layout::kRowStep}));
+                      {layout::kRowX, frame_top() + layout::kRowsTop + index * layout::kRowStep});
   CreateHeroCard_face(row, &hero, layout::kFace, {.scale = kFaceScale});
   if (hero.status_hero == g_api_constants.HERO_STATUS_INJURY) {
     SpriteAddText(row, XeLocalizedString("HERO_INJURY"), layout::kStatus,

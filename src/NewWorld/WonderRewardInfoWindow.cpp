@@ -75,13 +75,14 @@ constexpr TextStyle kEndInfo{.size = 21,
                              .align = Align::Center,
                              .valign = VAlign::Center,
                              .fit = {500, 90}};
-constexpr TextStyle kTierTitleStyle{.size = 31, .fit = {360, 40}};
+// As tall as a line of its size, which stays whole.
+constexpr TextStyle kTierTitleStyle{.size = 31, .fit = {360, 44}};
 constexpr TextStyle kTierNeedStyle{.size = 25, .align = Align::Right};
 constexpr TextStyle kRewardName{
     .size = 21, .color = palette::kGold, .valign = VAlign::Center, .fit = {150, 34}};
 constexpr TextStyle kRewardValue{.size = 21, .align = Align::Right};
 constexpr TextStyle kSuccessTitle{.size = 31, .color = {44, 175, 237}, .fit = {550, 40}};
-constexpr TextStyle kFailTitleStyle{.size = 31, .color = {247, 0, 8}, .fit = {550, 40}};
+constexpr TextStyle kFailTitleStyle{.size = 31, .color = {247, 0, 8}, .fit = {550, 44}};
 constexpr TextStyle kFailDescStyle{
     .size = 25, .color = palette::kCream, .box = {550, 120}, .fit = {550, 110}};
 constexpr TextStyle kNoReward{

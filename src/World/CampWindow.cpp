@@ -63,8 +63,7 @@ constexpr float kFaceScale = 0.65f;
 constexpr CaptionStyle kButtonCaption{.size = 32};
 constexpr TextStyle kText{.size = 23, .color = palette::kOrange};
 // A lent hero's lender follows the name on its line.
-// As tall as a line of its size, which stays whole.
-constexpr Size kNameLine{kCampNameLine.width, 34};
+constexpr Size kNameLine = kCampNameLine;
 constexpr TextStyle kName = kText.Fitted(kNameLine);
 constexpr int kNameBesideLender = 290;
 constexpr TextStyle kLender = kText.Colored(palette::kGreen);

@@ -24,8 +24,8 @@ struct CampRow {
 std::vector<CampRow> CampRows(const std::vector<std::string>& hero_ids);
 
 // The line of a hero's name in a camp's row: from where the name starts to the row's right edge,
-// above the level's line.
-inline constexpr Size kCampNameLine{480, 30};
+// above the level's line, and as tall as a line of its size, which stays whole.
+inline constexpr Size kCampNameLine{480, 34};
 
 class CampWindow : public WindowView {
  public:

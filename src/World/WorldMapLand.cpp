@@ -59,7 +59,7 @@ constexpr TextStyle kLabel{.size = 21,
                            .color = {70, 31, 6},
                            .align = Align::Center,
                            .valign = VAlign::Center,
-                           .fit = {150, 40},
+                           .fit = {150, 30},  // One line, its middle on the plate's.
                            .z = 4};
 
 constexpr float kZoom = 2.5f;

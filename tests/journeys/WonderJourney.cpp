@@ -120,6 +120,8 @@ TEST_F(WonderJourney, AWonderIsAskedForAgainAtTheInvadersTurnAndTheRewardsAreSho
   EXPECT_TRUE(player.Sees("(1,000)"));
   EXPECT_TRUE(player.Sees("My cleaning: 0"));
   EXPECT_TRUE(player.Sees("Cleaning ends in"));
+  // A tier's title keeps its size 31: a whole line of it, taller than the need's size 25 beside it.
+  EXPECT_GT(player.Find("Tier 1")->bounds.height, player.Find("(1,000)")->bounds.height + 4);
   player.Screenshot("wonder-rewards-cleaning");
   player.Tap("Event end");
   player.WaitFor("All wonders cleaned");

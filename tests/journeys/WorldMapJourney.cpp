@@ -27,6 +27,10 @@ TEST_F(WorldMapJourney, APartyCampsOnAFieldAndExploresItsTreasure) {
   EnterWorld();
   player.Screenshot("world-lands");
   EXPECT_TRUE(player.Sees("Mountain"));
+  // A land's name stands in the middle of its plate, the coast's at (591, 617).
+  const engine::Rect coast = player.Find("Coast")->bounds;
+  EXPECT_NEAR(coast.Center().x, 591, 1);
+  EXPECT_NEAR(coast.Center().y, 617, 1);
 
   player.Tap("Coast");
   player.WaitFor("Saltmarsh Reach");

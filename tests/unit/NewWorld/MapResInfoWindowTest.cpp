@@ -64,6 +64,9 @@ TEST_F(MapResInfoWindowTest, AFreeOrForeignPotIsAttackedAndTheOwnOneOffersItsCam
   MapResInfoWindow& foreign = Open(Pot(&cadoc));
   EXPECT_TRUE(player.Sees("Cadoc holds Gold mine(70,72)."));
   EXPECT_TRUE(player.SeesExactly("58500"));
+  // The taker at x 200 and the pot at x 500 of the screen, each named under its picture.
+  EXPECT_NEAR(player.FindAll("Cadoc").back().bounds.Center().x, 200, 1);
+  EXPECT_NEAR(player.FindAll("3").back().bounds.Center().x, 500, 1);
   player.Screenshot("res-info-foreign");
   player.Tap("Attack");
   player.WaitUntilGone("Resource");
@@ -120,6 +123,11 @@ TEST_F(MapResInfoWindowTest, TheCampShowsAFullPartyAndNoMore) {
   player.WaitFor("Break Camp");
   EXPECT_TRUE(player.Sees("Camper 5"));
   EXPECT_FALSE(player.Sees("Camper 6"));
+  // The rows stand 40 from the screen's left, as the field's camp's do; a name keeps its size.
+  const std::vector<support::Seen> rows = player.FindAll("Window_Common:11:2");
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_NEAR(rows.front().bounds.x, 40, 1);
+  EXPECT_GE(player.Find("Camper 1")->bounds.height, 32);  // A whole line of size 23.
   EXPECT_TRUE(player.Sees("Carry limit:5000"));
   player.PressBack();
   player.WaitUntilGone("Break Camp");
