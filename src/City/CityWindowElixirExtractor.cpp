@@ -50,9 +50,8 @@ constexpr int kFirstOptionX = 175;
 constexpr int kOptionPitch = 190;
 constexpr int kSelectionLeft = 4;  // Of the option's middle.
 constexpr int kExtractingOptionX = 360;
-// Over the top right corner of the chosen option, clear of the heading above the row and of the
-// option's name.
-constexpr Point kHighlightAt{70, -50};
+// Above the middle of the chosen option.
+constexpr Point kHighlightAt{0, -40};
 constexpr Point kExtractAt{500, 860};
 constexpr Point kUpgradeAt{220, 860};
 constexpr int kSelectionZ = 10;

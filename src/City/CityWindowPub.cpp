@@ -52,7 +52,7 @@ constexpr Point kFirstOption{155, 535};
 constexpr int kOptionStep = 138;
 constexpr int kRunningOptionX = 360;
 constexpr int kHighlightShift = -4;
-constexpr Point kArrow{56, -52};     // Over the frame's top right corner, clear of the name.
+constexpr Point kArrow{0, -40};      // Above the frame's middle.
 constexpr Point kOptionLevel{0, 6};  // From the option's middle, to its top.
 constexpr Point kCondition{130, 630};
 constexpr Point kNeedTime{420, 630};

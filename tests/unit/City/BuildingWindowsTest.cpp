@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "City/CityWindowElixirExtractor.h"
 #include "City/CityWindowKnight.h"
@@ -27,30 +26,6 @@ using enum CityWindowKind;
 using standins::Fault;
 
 constexpr int kStripY = 465;  // Through the prison's cells.
-
-// The record of the first label drawn with this text, by column: its font size, its colour.
-std::map<std::string, std::string> DrawnLabel(std::string_view text) {
-  std::istringstream record(support::RecordDrawn());
-  const auto cells = [](const std::string& line) {
-    std::vector<std::string> cells;
-    std::istringstream row(line);
-    for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
-    return cells;
-  };
-  std::string line;
-  std::getline(record, line);
-  const std::vector<std::string> columns = cells(line);
-  while (std::getline(record, line)) {
-    const std::vector<std::string> row = cells(line);
-    std::map<std::string, std::string> by_column;
-    for (size_t i = 0; i < columns.size() && i < row.size(); ++i) by_column[columns[i]] = row[i];
-    if (by_column["kind"] == "label" && by_column["shown"] == "1" && by_column["text"] == text) {
-      return by_column;
-    }
-  }
-  ADD_FAILURE() << "no label \"" << text << "\" is drawn";
-  return {};
-}
 
 class BuildingWindowsTest : public support::Stage {
  public:
@@ -201,7 +176,7 @@ TEST_F(BuildingWindowsTest, TheTradersCostsStandUnderTheRewardsNames) {
 TEST_F(BuildingWindowsTest, TheTavernsOptionsNameTheLevelTheyNeed) {
   OpenWindow<CityWindowPub>(CitySlot::Tavern, Search);
   for (const char* line : {"Lv.1 needed", "Lv.3 needed", "Lv.8 needed"}) {
-    EXPECT_EQ(DrawnLabel(line)["font_size"], "19.0") << line;
+    EXPECT_EQ(support::DrawnLabel(line)["font_size"], "19.0") << line;
   }
 }
 
@@ -213,9 +188,45 @@ TEST_F(BuildingWindowsTest, TheTrainingsSpeedUpIsLetteredInViolet) {
   player.TapHeroCard("Zorin");
   player.Tap("Train");
   player.WaitFor("Speed Up");
-  std::map<std::string, std::string> caption = DrawnLabel("Speed Up");
+  std::map<std::string, std::string> caption = support::DrawnLabel("Speed Up");
   EXPECT_EQ(caption["color"], "#31155b");
   EXPECT_EQ(caption["font_size"], "32.0");
+}
+
+// A persuasion under way is hurried with a button lettered in violet, as the training's.
+TEST_F(BuildingWindowsTest, APersuasionUnderWayIsHurriedInViolet) {
+  const std::string persuader = server.account().heroes.front().id;
+  server.EditReply<MsgPrisonListResponse>([persuader](auto& reply) {
+    MsgPrisoner& prisoner = reply.prisoners.front();
+    prisoner.status_task = "INPROGRESS";
+    prisoner.is_auto_persuade = false;
+    prisoner.persuading_hero_id = persuader;
+    Game().AddTask("PERSUADE", prisoner.hero.id, persuader, 600);
+  });
+  OpenWindow<CityWindowPrison>(CitySlot::Prison, Prison);
+  std::map<std::string, std::string> caption = support::DrawnLabel("Speed Up");
+  EXPECT_EQ(caption["color"], "#31155b");
+  EXPECT_EQ(caption["font_size"], "32.0");
+  player.Tap("Close");
+  Game().DelTask("PERSUADE", std::nullopt);
+}
+
+// The mark of the chosen option stands 40 above the middle of its frame, in the tavern and in the
+// extractor.
+TEST_F(BuildingWindowsTest, TheChosenOptionIsMarkedAboveItsMiddle) {
+  const auto mark_over_frame = [] {
+    const std::vector<support::Seen> screen = support::Look();
+    const auto frame = std::ranges::find(screen, "City_Common:31:2", &support::Seen::source);
+    const auto mark = std::ranges::find(screen, "Card_Common:20:1", &support::Seen::source);
+    EXPECT_TRUE(frame != screen.end() && mark != screen.end());
+    if (frame == screen.end() || mark == screen.end()) return engine::Vec2();
+    return mark->bounds.Center() - frame->bounds.Center();
+  };
+  OpenWindow<CityWindowPub>(CitySlot::Tavern, Search);
+  EXPECT_EQ(mark_over_frame(), engine::Vec2(0, -40));
+  player.Tap("Close");
+  OpenWindow<CityWindowElixirExtractor>(CitySlot::Lab, Elixir);
+  EXPECT_EQ(mark_over_frame(), engine::Vec2(0, -40));
 }
 
 TEST_F(BuildingWindowsTest, AnEmptyLaboratoryAndExtractorOfferNoStart) {
