@@ -152,7 +152,10 @@ std::vector<MsgLegionMember> RankedLords(const Battlefield& field, const World& 
     if (member.id != lord.id) lords.push_back(member);
   }
   for (const MsgOppLegionMember& enemy : field.enemies) lords.push_back(enemy.legion_member);
-  for (const World::Lord& other : world.lords) lords.push_back(other.lord);
+  for (const World::Lord& other : world.lords) {
+    // A lord of the legion that the player has joined is listed once, as its members are.
+    if (other.lord.legion_id != field.own.id) lords.push_back(other.lord);
+  }
   return lords;
 }
 
@@ -222,7 +225,7 @@ Battlefield::Battlefield(Account& account) : started(account.now) {
 void Battlefield::Tally(Account& account) {
   const MsgLord& lord = account.lord;
   own.member_count = static_cast<int>(members.size());
-  own.medal_count = 0;
+  own.medal_count = unlisted_medals;
   for (MsgLegionMember& member : members) {
     if (member.id == lord.id) {
       MsgLegionMember player = LordAsMember(lord);

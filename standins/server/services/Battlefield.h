@@ -20,6 +20,9 @@ struct Battlefield {
   MsgLegion own;
   MsgLegion enemy;  // Without members, the player's legion has not been matched.
   std::vector<MsgLegionMember> members;
+  // The medals of the legion's members whom the world does not list, in a legion of the world's
+  // that the player has joined.
+  int unlisted_medals = 0;
   std::vector<MsgOppLegionMember> enemies;
   // The fortress and the enemies' peace shields run out by the game's clock from the match's start.
   int64_t started = 0;

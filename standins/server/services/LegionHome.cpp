@@ -123,15 +123,28 @@ MsgLegionMember& Member(Account& account, std::string_view id) {
 
 void Erase(std::vector<std::string>& ids, std::string_view id) { std::erase(ids, id); }
 
-// Into a legion of another lord, as its newest member.
+// Into a legion of another lord, as its newest member: its members are the world's lords of it,
+// the leader first, and its trophies stay what they were, now with the player's medals.
 void MoveInto(Account& account, const MsgLegion& legion) {
   Battlefield& field = Own(account);
   field.own = legion;
   field.own.vice_leader_ids.clear();
   field.own.regular_member_ids.clear();
-  MsgLegionMember leader =
-      Applicant(legion.leader_id.c_str(), legion.leader_name.c_str(), "MAGNUS", 28, 64);
-  field.members = {leader, PlayerAsMember(account)};
+  field.members.clear();
+  int listed = 0;
+  for (const World::Lord& lord : account.State<World>().lords) {
+    if (lord.lord.legion_id != legion.id) continue;
+    const auto at = lord.lord.id == legion.leader_id ? field.members.begin() : field.members.end();
+    field.members.insert(at, lord.lord);
+    listed += lord.lord.medal_raid + lord.lord.medal_pvp;
+  }
+  if (field.members.empty()) {
+    field.members.push_back(
+        Applicant(legion.leader_id.c_str(), legion.leader_name.c_str(), "MAGNUS", 28, 64));
+    listed = field.members.front().medal_remains;
+  }
+  field.unlisted_medals = std::max(legion.medal_count - listed, 0);
+  field.members.push_back(PlayerAsMember(account));
 }
 
 // ---- The page and the list ----
@@ -215,6 +228,7 @@ MsgLegionCreateResponse Create(Account& account, const MsgLegionCreateRequest& r
   field.own.member_count_max = 30;
   field.own.type_legion = "LEGION_USER";
   field.members = {PlayerAsMember(account)};
+  field.unlisted_medals = 0;
   account.State<LegionHome>().applicants.clear();
   MsgLegionCreateResponse reply;
   reply.legion_single = Single(account);
@@ -396,6 +410,7 @@ void JoinTrainingLegion(Account& account) {
   field.own = MakeLegion(kTrainingId, "Recruits' Hall", "Marshal Oren", 2, true, 0);
   field.own.type_legion = "LEGION_TRAIN";
   field.own.leader_id = "lord-oren";
+  field.unlisted_medals = 0;
   field.members = {Applicant("lord-oren", "Marshal Oren", "MAGNUS", 40, 0),
                    PlayerAsMember(account)};
   account.lord.legion_move_cool = kMoveCoolDown;

@@ -168,8 +168,7 @@ struct SeasonMap {
     throw Refusal{"There is nothing there."};
   }
 
-  int64_t opened = 0;   // When the season's map was first shown: its event's clock.
-  int devan_count = 0;  // Invaders slain during the event's phases.
+  int64_t opened = 0;  // When the season's map was first shown: its event's clock.
   MsgWorldMapObject home;
   std::vector<MsgWorldMapObject> objects;
   std::vector<std::string> peaceful;
@@ -347,7 +346,7 @@ MsgWorldmapIndexResponse Index(Account& account) {
   reply.wonder_event.type_phase = event.phase;
   reply.wonder_event.expires_in = event.ends_in;
   reply.wonder_event.progress_permil = 350;
-  reply.map_event_devan_count = map.devan_count;
+  reply.map_event_devan_count = account.State<WonderSeason>().invaders_slain;
   FillWonderPrizes(account, reply);
   return reply;
 }
@@ -365,7 +364,7 @@ MsgWorldmapRecentResponse Recent(Account& account, const MsgWorldmapRecentReques
   reply.actors = Actors(account, map);
   reply.taked_place_ids = map.taken;
   reply.lord = account.lord;
-  reply.map_event_devan_count = map.devan_count;
+  reply.map_event_devan_count = account.State<WonderSeason>().invaders_slain;
   return reply;
 }
 
@@ -604,7 +603,9 @@ void AfterInvaderFight(Account& account, std::string_view invader_id) {
   const auto gone = std::erase_if(map.objects, [&](const MsgWorldMapObject& object) {
     return object.place_id == invader_id && object.type_object == "INVADER";
   });
-  if (gone > 0 && std::string_view(EventOf(account, map).phase) != "NONE") ++map.devan_count;
+  if (gone > 0 && std::string_view(EventOf(account, map).phase) != "NONE") {
+    AfterInvaderSlain(account);
+  }
 }
 
 namespace {

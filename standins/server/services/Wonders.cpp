@@ -10,6 +10,7 @@
 
 #include "messages/Constants.h"
 #include "standins/server/Catalogue.h"
+#include "standins/server/Ladder.h"
 #include "standins/server/Service.h"
 #include "standins/server/World.h"
 #include "standins/server/services/Battlefield.h"
@@ -38,6 +39,22 @@ MsgInvaderRanker Hunter(const World& world, std::string_view name) {
   ranker.legion_member = lord->lord;
   ranker.value = lord->invaders_slain;
   return ranker;
+}
+
+// The hunters by their kills, the player among them with his own, before those he has drawn level
+// with: the window ranks them in the order given.
+std::vector<MsgInvaderRanker> HuntersNow(Account& account, const WonderSeason& season) {
+  std::vector<MsgInvaderRanker> all(1);
+  all.front().legion_member = LordAsMember(account.lord);
+  all.front().value = season.invaders_slain;
+  all.insert(all.end(), season.hunters.begin(), season.hunters.end());
+  std::vector<int64_t> kills;
+  for (const MsgInvaderRanker& hunter : all) kills.push_back(hunter.value);
+  std::vector<MsgInvaderRanker> ranked;
+  for (const auto [entry, rank] : Ladder(kills).Page(1, static_cast<int>(all.size()), 0)) {
+    ranked.push_back(all[entry]);
+  }
+  return ranked;
 }
 
 WonderSeason& RunningEvent(Account& account) {
@@ -110,7 +127,7 @@ MsgWorldmapWonderscoreResponse WonderScore(Account& account,
   reply.is_set.remain_invader = true;
   reply.invader_slain = season.invaders_slain;
   reply.is_set.invader_slain = true;
-  reply.invader_ranker = season.hunters;
+  reply.invader_ranker = HuntersNow(account, season);
   return reply;
 }
 
@@ -137,10 +154,7 @@ WonderSeason::WonderSeason(Account& account) {
                             Attack("Rhiannon", 12'750), Attack("Cadoc", 9'800),
                             Attack("Ravager", -2'600),  Attack("Tegwen", 6'400)};
   const World& world = account.State<World>();
-  MsgInvaderRanker own;
-  own.legion_member = LordAsMember(account.lord);
-  own.value = invaders_slain;
-  hunters = {Hunter(world, "Morcant"), Hunter(world, "Isolde"), own, Hunter(world, "Cadoc")};
+  hunters = {Hunter(world, "Morcant"), Hunter(world, "Isolde"), Hunter(world, "Cadoc")};
   for (const auto& [points, runes] : {std::pair(1'000, 20), {10'000, 60}, {50'000, 150}}) {
     MsgWonderReward& tier = cleaning_tiers.emplace_back();
     tier.need_point = points;
@@ -158,6 +172,12 @@ WonderSeason::WonderSeason(Account& account) {
   }
   success_rewards = {MakeReward("RUNE", 200), MakeReward("GOLD", 20'000),
                      MakeReward("FOOD", 20'000)};
+}
+
+void AfterInvaderSlain(Account& account) {
+  WonderSeason& season = account.State<WonderSeason>();
+  ++season.invaders_slain;
+  season.invaders_left = std::max(season.invaders_left - 1, 0);
 }
 
 MsgWonder& WonderSeason::Wonder(std::string_view wonder_id) {

@@ -22,12 +22,15 @@ struct WonderSeason {
   int devan_every = 10 * 60;  // Seconds between the invaders' attacks on a wonder.
   int64_t own_cleaning = 0;
   int invaders_left = 48;
-  int invaders_slain = 7;
-  std::vector<MsgInvaderRanker> hunters;
+  int invaders_slain = 7;                 // By the player, in the event's phases.
+  std::vector<MsgInvaderRanker> hunters;  // The others, each with his kills.
   std::vector<MsgWonderReward> cleaning_tiers;
   std::vector<MsgRewardPlan> hunt_plans;
   std::vector<MsgReward> success_rewards;
 };
+
+// An invader has fallen to the player during the event's phases: one more slain, one fewer left.
+void AfterInvaderSlain(Account& account);
 
 // The event's prizes in the map's index reply.
 void FillWonderPrizes(Account& account, MsgWorldmapIndexResponse& reply);

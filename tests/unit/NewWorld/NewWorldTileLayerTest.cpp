@@ -7,6 +7,7 @@
 #include "NewWorld/WorkWaitingBarController.h"
 #include "animation/AniFileData.h"
 #include "messages/WorldmapMessages.h"
+#include "standins/server/services/Wonders.h"
 #include "support/Sight.h"
 #include "support/Stage.h"
 
@@ -226,10 +227,14 @@ TEST_F(NewWorldTileLayerTest, ThePhasesOpeningPlaysBeforeTheSearchForALord) {
   player.Wait(std::chrono::milliseconds(600));
   EXPECT_FALSE(player.Sees("The invaders march on the wonders!"));
   player.Settle();
-  // The count is read on its panel, in front of it.
+  // The count is read on its panel, in front of it: the player's kills, as the event's own
+  // window counts them.
   const std::vector<support::Seen> seen = support::Look();
   const auto panel = std::ranges::find(seen, "world_Battlefield:2:7", &support::Seen::source);
-  const auto count = std::ranges::find(seen, "Invaders slain: 0", &support::Seen::text);
+  const std::string slain =
+      "Invaders slain: " +
+      std::to_string(server.account().State<standins::WonderSeason>().invaders_slain);
+  const auto count = std::ranges::find(seen, slain, &support::Seen::text);
   ASSERT_NE(panel, seen.end());
   ASSERT_NE(count, seen.end());
   EXPECT_GT(count, panel);

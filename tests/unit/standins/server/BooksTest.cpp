@@ -621,6 +621,65 @@ TEST_F(BooksTest, TheFriendsTheArenasOpponentsAndTheNewWorldsLordsAreTheRankings
   }
 }
 
+// A lord who joins a legion of the world's finds its lords as the world has them, each listed once
+// in the rankings, and the legion's trophies those that it had, with his medals.
+TEST_F(BooksTest, ALegionJoinedKeepsItsLordsAndItsTrophies) {
+  Account& account = backend.account;
+  JoinTrainingLegion(account);
+  account.lord.legion_move_cool = 0;
+  const World::Legion& joined = account.State<World>().LegionOf("legion-3");
+  ASSERT_TRUE(joined.legion.auto_join);
+  const int trophies = joined.legion.medal_count;
+  const MsgLegionMember leader = account.State<World>().FindLord(joined.legion.leader_id)->lord;
+  ASSERT_TRUE(
+      Ask<MsgLegionApplyResponse>(MsgLegionApplyRequest{.legion_id = "legion-3"}).auto_joined);
+
+  const auto members = Ask<MsgLegionMylegionmemberResponse>().members;
+  const auto listed = std::ranges::find(members, leader.id, &MsgLegionMember::id);
+  ASSERT_NE(listed, members.end());
+  EXPECT_EQ(listed->level, leader.level);
+  EXPECT_EQ(listed->medal_remains, leader.medal_remains);
+  EXPECT_EQ(Ask<MsgLegionIndexResponse>().legion_pair.legion.medal_count,
+            trophies + account.lord.medal_raid + account.lord.medal_pvp);
+  const auto lord_names = [](const MsgRankingLordResponse& reply) {
+    std::vector<std::string> names;
+    for (const MsgLegionMember& lord : reply.members) names.push_back(lord.name);
+    return names;
+  };
+  EXPECT_THAT(Rows<MsgRankingLordResponse>(MsgRankingLordRequest{}, lord_names).first,
+              HasNoDuplicates());
+}
+
+// An invader slain in the wonder event counts once for the map's count, the event's own and the
+// player's row among the hunters, who stand by their kills.
+TEST_F(BooksTest, AnInvaderSlainInTheEventCountsInEveryWindowThatCountsThem) {
+  Account& account = backend.account;
+  StartNewWorldPhase(account, "PHASE1");
+  const auto index = Ask<MsgWorldmapIndexResponse>();
+  const auto invader = std::ranges::find(index.objects, "INVADER", &MsgWorldMapObject::type_object);
+  ASSERT_NE(invader, index.objects.end());
+  const MsgWorldmapWonderscoreRequest score{.event_id = kWonderEventId};
+  const auto before = Ask<MsgWorldmapWonderscoreResponse>(score);
+  EXPECT_EQ(index.map_event_devan_count, before.invader_slain);
+  account.lord.morale = account.lord.morale_max = 6;
+  Ask<MsgWorldmapInvaderattackResponse>(
+      MsgWorldmapInvaderattackRequest{.event_id = kWonderEventId,
+                                      .invader_id = invader->place_id,
+                                      .hero_ids = {account.heroes.at(0).id},
+                                      .slot_ids = {0}});
+  const auto after = Ask<MsgWorldmapWonderscoreResponse>(score);
+  EXPECT_EQ(after.invader_slain, before.invader_slain + 1);
+  EXPECT_EQ(after.remain_invader, before.remain_invader - 1);
+  EXPECT_EQ(Ask<MsgWorldmapIndexResponse>().map_event_devan_count, after.invader_slain);
+  const auto own = std::ranges::find_if(after.invader_ranker, [&](const MsgInvaderRanker& hunter) {
+    return hunter.legion_member.id == account.lord.id;
+  });
+  ASSERT_NE(own, after.invader_ranker.end());
+  EXPECT_EQ(own->value, after.invader_slain);
+  EXPECT_TRUE(
+      std::ranges::is_sorted(after.invader_ranker, std::greater<>(), &MsgInvaderRanker::value));
+}
+
 // Every reply that counts the prisoners counts those whom the prison holds: a floor's encounters
 // and a battle on it alike.
 TEST_F(BooksTest, TheFieldsAndTheirBattlesCountThePrisonersThatThePrisonHolds) {
