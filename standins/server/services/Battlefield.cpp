@@ -4,6 +4,7 @@
 #include "standins/server/services/Battlefield.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -288,7 +289,7 @@ MsgLegionMember LordAsMember(const MsgLord& lord) {
   return member;
 }
 
-MsgLegionMember RankedLord(Account& account, std::string_view id) {
+std::optional<MsgLegionMember> FindRankedLord(Account& account, std::string_view id) {
   Battlefield& field = account.State<Battlefield>();
   field.Tally(account);
   const std::vector<MsgLegionMember> lords =
@@ -296,10 +297,16 @@ MsgLegionMember RankedLord(Account& account, std::string_view id) {
   std::vector<int64_t> medals;
   for (const MsgLegionMember& lord : lords) medals.push_back(lord.medal_remains);
   const auto lord = std::ranges::find(lords, id, &MsgLegionMember::id);
-  if (lord == lords.end()) throw Refusal{"There is no lord \"" + std::string(id) + "\"."};
+  if (lord == lords.end()) return std::nullopt;
   MsgLegionMember ranked = *lord;
   ranked.rank = Ladder(medals).RankOf(static_cast<size_t>(lord - lords.begin()));
   return ranked;
+}
+
+MsgLegionMember RankedLord(Account& account, std::string_view id) {
+  std::optional<MsgLegionMember> lord = FindRankedLord(account, id);
+  if (!lord) throw Refusal{"There is no lord \"" + std::string(id) + "\"."};
+  return *std::move(lord);
 }
 
 int ArenaPlace(Account& account, int arena_medals) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ std::vector<MsgLegionMember> RankedLords(const Battlefield& field, const World& 
 // The lord as the member lists show him.
 MsgLegionMember LordAsMember(const MsgLord& lord);
 
-// A lord as the lords' ranking lists him, at his place in it; a refusal when it does not.
+// A lord as the lords' ranking lists him, at his place in it; none, or a refusal, when it does not.
+std::optional<MsgLegionMember> FindRankedLord(Account& account, std::string_view id);
 MsgLegionMember RankedLord(Account& account, std::string_view id);
 
 // The player's place in the arena's ranking if he held these arena medals.

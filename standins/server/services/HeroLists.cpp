@@ -9,6 +9,8 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/Refusal.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Battlefield.h"
+#include "standins/server/services/Defence.h"
 #include "standins/server/services/NewWorld.h"
 
 namespace standins {
@@ -61,14 +63,43 @@ MsgLandSupporterlistResponse Supporters(Account&) {
   return reply;
 }
 
-// A lord of the new world shows the heroes who hold his castle; anyone else is the first ally.
+// A lord of the rankings defends with his head hero and two more of his level.
+std::vector<MsgHero> DefendersOf(const MsgLegionMember& lord) {
+  std::vector<std::string> cards = {lord.head_hero.card_id};
+  for (const char* card : {"WREN", "XANDER", "YARA"}) {
+    if (cards.size() < 3 && card != cards.front()) cards.emplace_back(card);
+  }
+  std::vector<MsgHero> heroes;
+  for (const std::string& card : cards) {
+    MsgHero& hero = heroes.emplace_back(MakeHero(card, lord.level));
+    hero.id = lord.id + "-" + card;
+  }
+  return heroes;
+}
+
+// A lord of the new world shows the heroes who hold his castle, the player and the enemy's lords
+// those who defend them, another lord of the rankings his own, each under his name and level as
+// the rankings have them; anyone else is the first ally.
 MsgLegionCheckResponse Check(Account& account, const MsgLegionCheckRequest& request) {
   MsgLegionCheckResponse reply;
   reply.lord_simple.id = request.target_id;
   if (const auto place = FindNewWorldLord(account, request.target_id)) {
-    reply.lord_simple.name = place->castle.name;
-    reply.lord_simple.level = place->castle.building_level;
+    reply.lord_simple.name = place->lord.name;
+    reply.lord_simple.level = place->lord.level;
     reply.heroes = NewWorldGarrison(place->castle);
+    return reply;
+  }
+  if (request.target_id == account.lord.id || FindEnemyLord(account, request.target_id)) {
+    const MsgLegionScoutResponse scout = ScoutLord(account, request.target_id);
+    reply.lord_simple.name = scout.name;
+    reply.lord_simple.level = scout.level;
+    reply.heroes = scout.heroes;
+    return reply;
+  }
+  if (const auto lord = FindRankedLord(account, request.target_id)) {
+    reply.lord_simple.name = lord->name;
+    reply.lord_simple.level = lord->level;
+    reply.heroes = DefendersOf(*lord);
     return reply;
   }
   reply.lord_simple.name = kAllies[0].lord;

@@ -680,6 +680,25 @@ TEST_F(BooksTest, AnInvaderSlainInTheEventCountsInEveryWindowThatCountsThem) {
       std::ranges::is_sorted(after.invader_ranker, std::greater<>(), &MsgInvaderRanker::value));
 }
 
+// The heroes of a lord tapped in a ranking or a member list come under his own name and level.
+TEST_F(BooksTest, ALordsHeroesComeUnderHisNameAndLevel) {
+  const auto lords = Rows<MsgRankingLordResponse>(
+                         MsgRankingLordRequest{},
+                         [](const MsgRankingLordResponse& reply) { return reply.members; })
+                         .first;
+  ASSERT_FALSE(lords.empty());
+  for (const std::string& id : {lords.front().id, std::string("lord-aldwyn"),
+                                std::string("lord-skarn"), std::string("lord-isolde")}) {
+    SCOPED_TRACE(id);
+    const auto row = std::ranges::find(lords, id, &MsgLegionMember::id);
+    ASSERT_NE(row, lords.end());
+    const auto checked = Ask<MsgLegionCheckResponse>(MsgLegionCheckRequest{.target_id = id});
+    EXPECT_EQ(checked.lord_simple.name, row->name);
+    EXPECT_EQ(checked.lord_simple.level, row->level);
+    EXPECT_THAT(checked.heroes, Not(IsEmpty()));
+  }
+}
+
 // Every reply that counts the prisoners counts those whom the prison holds: a floor's encounters
 // and a battle on it alike.
 TEST_F(BooksTest, TheFieldsAndTheirBattlesCountThePrisonersThatThePrisonHolds) {
