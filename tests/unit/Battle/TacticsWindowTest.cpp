@@ -525,7 +525,8 @@ TEST_F(TacticsWindowTest, ARevengeTakesASupporterFirstAndSendsItApart) {
     if (!card) player.Drag({600, strip}, {200, strip}, 30);
   }
   ASSERT_TRUE(card) << "the lent hero's card";
-  player.TapAt(card->bounds.Center());
+  // The level is written under the card, outside its touch box: the tap lands on the card.
+  player.TapAt({card->bounds.Center().x, card->bounds.y - 30});
   player.Tap("Attack");
   player.WaitUntil("the request", [&] { return server.Count("legion.revenge") == 1; });
   const auto& request = server.Last<MsgLegionRevengeRequest>();
