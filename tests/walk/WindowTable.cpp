@@ -1168,7 +1168,8 @@ const std::vector<WindowRow> kRows = {
                                     false);
          },
      .keeps_back_key = "the won piece shows until a tap",
-     .leave = TapAnywhere()},
+     .leave = TapAnywhere(),
+     .opening = 1500ms},  // The piece lands, then its card drops in below it.
     {.name = "EquipRefineWindow",
      .open =
          [](WindowWalk& walk) {
@@ -1799,7 +1800,9 @@ const std::vector<WindowRow> kRows = {
            const auto view = SlotMachineSelView::Create();
            walk.scene().AddChild(view);
            walk.OpenHeld(view, [](SlotMachineSelView& shown) { return shown.ProcLogic() != 0; });
-         }},
+         },
+     .states = {{"the normal machine",
+                 TapBeside("Cryptex/empty_button.png", "Cryptex/normal_button_normal.png")}}},
     {.name = "SlotMachineView",
      .unwalked = "the machine itself, which only its choice opens with the machine chosen"},
     {.name = "SoulDonationWindow",

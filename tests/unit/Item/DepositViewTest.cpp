@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Item/DepositView.h"
+#include "support/DrawnRecord.h"
 #include "support/Sight.h"
 #include "support/Stage.h"
 
@@ -66,6 +67,15 @@ TEST_F(DepositViewTest, TheCellsStandSixToARowInsideTheListsMargin) {
   player.Tap("Weapon");
   player.WaitFor("EquipIcon/SWORD_LEG.PNG");
   EXPECT_EQ(TopRowLefts("EquipIcon/"), expected);
+}
+
+// The tabs' captions are set at 25, and their tabs are tall enough to hold them so.
+TEST_F(DepositViewTest, TheTabsCaptionsKeepTheirSize) {
+  Open<DepositView>(&scene(), 10, false);
+  player.WaitFor("Nothing selected");
+  for (const char* tab : {"Items", "Weapon", "Armour"}) {
+    EXPECT_EQ(support::DrawnLabel(tab)["font_size"], "25.0") << tab;
+  }
 }
 
 TEST_F(DepositViewTest, OkHandsTheTouchedPieceToTheVault) {

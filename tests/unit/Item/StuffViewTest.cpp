@@ -49,6 +49,21 @@ TEST_F(StuffViewTest, AChoiceBeyondTheSlotsIsRefusedAndTheExitForgetsTheChoice) 
   EXPECT_TRUE(picker.choice().empty());
 }
 
+// A piece's options stand one a line, 58 apart, each fitted into its own box.
+TEST_F(StuffViewTest, APiecesOptionsStandOneALine) {
+  const MsgEquip target = Piece("t", "Target");
+  MsgEquip offered = Piece("a", "Alpha");
+  offered.option_desces = {"Critical hits +5%", "Resists stun"};
+  const std::vector<MsgEquip> owned = {target, offered};
+  Open<StuffView>(&scene(), StuffMaterials{.target = &target, .owned = &owned, .maximum = 1}, 10);
+  player.WaitFor("Alpha (Rare)");
+  const auto first = player.FindAll("Critical hits +5%");
+  const auto second = player.FindAll("Resists stun");
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_NEAR(second[0].bounds.y - first[0].bounds.y, 58, 1);
+}
+
 TEST_F(StuffViewTest, ARefusedInventoryClosesTheCrystalPickerEmpty) {
   server.Break("item.inventory", Fault::Refuse("Not now."));
   auto& picker = OpenAndKeep<StuffView>(&scene(), StuffCrystals{}, 10);
