@@ -44,9 +44,7 @@ constexpr Point kAbsentBadge{340, 46};
 constexpr Point kBadge{408, 46};
 constexpr Point kBadgeText{0, -12};  // From the badge's middle.
 constexpr Point kRemainCaption{390, 50};
-// The countdown's digits, about 80 points wide, stand inside the badge: they begin 35 points
-// right of this point, and their top is here.
-constexpr Point kDeparture{kBadge.x - 75, kBadge.y - 12};
+constexpr Point kDeparture{442, 62};  // Its digits begin 35 right of it, on the badge.
 constexpr Point kText{82, 102};
 constexpr Point kTickets{550, 112};
 constexpr Point kPickOne{220, 840};

@@ -8,6 +8,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Util/StringFormat.h"
 #include "animation/AniFileResourceManager.h"
+#include "support/Sight.h"
 #include "support/Stage.h"
 
 namespace {
@@ -34,6 +35,27 @@ MsgVisitor Visitor(int options, int leaves_in) {
 
 AniFileData* VisitorFile() {
   return AniFileResourceManager::Get()->GetAnifileData("Common/city_visitor");
+}
+
+// The departure's countdown stands at its place beside the name, its digits from 35 right of it,
+// on the visitor's badge.
+TEST_F(VisitorViewTest, TheDepartureCountsDownOnTheVisitorsBadge) {
+  SignIn();
+  MsgVisitor visitor = Visitor(3, 3599);
+  Open<VisitorView>(&scene(), CityFile(), VisitorFile(), &visitor, 20);
+  const float top = player.Find("Tolmero")->bounds.y - 44;
+  const std::vector<support::Seen> screen = support::Look();
+  const auto badge = std::ranges::find(screen, "City_Common:25:2", &support::Seen::source);
+  ASSERT_NE(badge, screen.end());
+  std::optional<engine::Rect> digits;
+  for (const support::Seen& seen : screen) {
+    if (!seen.source.starts_with("Menu_Common:23:")) continue;
+    digits = digits ? digits->Union(seen.bounds) : seen.bounds;
+  }
+  ASSERT_TRUE(digits);
+  EXPECT_NEAR(digits->x, 442 + 35, 1);
+  EXPECT_NEAR(digits->y, top + 62, 1);
+  EXPECT_EQ(badge->bounds.Union(*digits), badge->bounds);
 }
 
 TEST_F(VisitorViewTest, AFullRosterDrawsNothingAndADepartureLeavesTheRankingReachable) {
