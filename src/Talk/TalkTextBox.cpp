@@ -3,11 +3,13 @@
 #include "Fx/NodeTree.h"
 #include "Fx/SvFileCreator.h"
 #include "Talk/TalkWin.h"
+#include "engine/scene/Layer.h"
 
 namespace {
 
 constexpr char kFrameFile[] = "Tutorial/tutorial_character/tutorial_cha_talk_frame.tln";
 constexpr float kFrameHeight = 182;
+constexpr int kFrameZ = 1;
 constexpr float kBackgroundHeight = 200;  // What the base expects of a background.
 
 }  // namespace
@@ -18,7 +20,9 @@ TalkTextBox::TalkTextBox(TalkWin& owner) : owner_(owner) {
 }
 
 void TalkTextBox::_CreateBackground() {
-  SvFxBase* frame = window_layer()->AddChild(SvFileCreator::CreateFx(kFrameFile));
+  // A layer of its own, centred, in the box's window: what the box fades and grows.
+  engine::Layer* background = window_layer()->AddChild(engine::MakeRef<engine::Layer>());
+  SvFxBase* frame = background->AddChild(SvFileCreator::CreateFx(kFrameFile), kFrameZ);
   frame->SetScaleY(kBackgroundHeight / kFrameHeight);
   SetOpacityOfTree(*frame, 0);
 }

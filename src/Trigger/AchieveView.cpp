@@ -38,6 +38,9 @@ constexpr Point kClaimButton{550, 42};
 constexpr Point kEventTimer{250, kCardCorner.y + 180};
 constexpr Point kRemainTime{300, 32};
 constexpr Point kTimeOffset{-120, -5};  // Puts a gauge's digits on its middle.
+// The daily countdown stands over the list, whose rows hold the others.
+constexpr GaugeOptions kDailyGauge{.z = 12, .fill_z = 13};
+constexpr GaugeOptions kEventGauge{.z = 10, .fill_z = 11};
 
 // A failed transfer of either request is the request object's, back to the title; a refused
 // list ends the window, a refused claim leaves it as it was.
@@ -145,7 +148,7 @@ void AchieveView::_CreateDailyHeader() {
                      kRemainTimeText);
 
   daily_timer_ = std::make_unique<TimeBar>(content(), window_file(), window_frames::kTimeGauge,
-                                           InFrame(kLayout.daily_timer));
+                                           InFrame(kLayout.daily_timer), kDailyGauge);
   daily_timer_->SetTimePos(StandardTimeDigits(),
                            {.total = kSecondsInDay, .remaining = _SecondsLeft(daily_seconds_)},
                            kTimeOffset);
@@ -169,7 +172,7 @@ void AchieveView::_CreateCard(const ScrollList::Row& row) {
 }
 
 void AchieveView::_CreateEventTimer(const ScrollList::Row& row, const MsgQuest& quest) {
-  auto timer = MakeRowTimeBar(row, kEventTimer);
+  auto timer = MakeRowTimeBar(row, kEventTimer, kEventGauge);
   timer->SetCompleteSpr(menu_file(), kEventOver);
   timer->SetTimePos(
       StandardTimeDigits(),

@@ -605,7 +605,9 @@ void OpenNewWorldLord(WindowWalk& walk, bool ally) {
 }
 
 const std::vector<WindowRow> kRows = {
-    {"AchieveView", [](WindowWalk& walk) { walk.Open<AchieveView>(&walk.scene(), kZ); }},
+    {.name = "AchieveView",
+     .open = [](WindowWalk& walk) { walk.Open<AchieveView>(&walk.scene(), kZ); },
+     .states = {{"daily quests", TapOn("Daily")}, {"limited quests", TapOn("Limited")}}},
     {.name = "ActiveSkillUseWindow",
      .open =
          [](WindowWalk& walk) {

@@ -10,8 +10,9 @@
 #include "animation/CommonAniFiles.h"
 
 // Centred on `at`, which is measured from the row's top-left corner.
-inline std::unique_ptr<TimeBar> MakeRowTimeBar(const ScrollList::Row& row, Point at) {
+inline std::unique_ptr<TimeBar> MakeRowTimeBar(const ScrollList::Row& row, Point at,
+                                               GaugeOptions options = {}) {
+  options.coords = Coords::Engine;
   return std::make_unique<TimeBar>(row.list.content(), GetAniFile(AniFile::WindowCommon),
-                                   window_frames::kTimeGauge, row.ContentPoint(at),
-                                   GaugeOptions{.coords = Coords::Engine});
+                                   window_frames::kTimeGauge, row.ContentPoint(at), options);
 }

@@ -1,5 +1,10 @@
+#include <algorithm>
+
 #include "Common/Models/GameController.h"
 #include "Talk/TalkPlayer.h"
+#include "Talk/TalkTextBox.h"
+#include "Trigger/SvTriggerManager.h"
+#include "engine/scene/Layer.h"
 #include "support/StoryStage.h"
 
 namespace {
@@ -45,6 +50,24 @@ TEST_F(TalkPlayerTest, TouchesLeadThroughTheLines) {
   player.Wait(51s);  // Nobody touches.
   EXPECT_EQ(ended_, 1);
   EXPECT_FALSE(IsEventTalking(kTriggerTalkTag));
+}
+
+// The text frame lies on a centred layer of its own in the box's window, above the layer's floor.
+TEST_F(TalkPlayerTest, TheTextFrameLiesOnALayerOfItsOwn) {
+  Say("one");
+  player.Settle();
+  const engine::Node* talk = TriggerScene()->GetChildByTag(kTriggerTalkTag);
+  ASSERT_NE(talk, nullptr);
+  const auto& parts = talk->GetChildren();
+  const auto box = std::ranges::find_if(
+      parts, [](const auto& part) { return dynamic_cast<TalkTextBox*>(part.get()) != nullptr; });
+  ASSERT_NE(box, parts.end());
+  const engine::Node& box_window = *(*box)->GetChildren().at(0);
+  const auto* background = dynamic_cast<const engine::Layer*>(box_window.GetChildren().at(0).get());
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->GetAnchor(), engine::Vec2(0.5f, 0.5f));
+  ASSERT_EQ(background->GetChildren().size(), 1u);
+  EXPECT_EQ(background->GetChildren()[0]->GetZOrder(), 1);
 }
 
 TEST_F(TalkPlayerTest, EveryCallerIsAnsweredOnceWhateverBecomesOfItsDialogue) {

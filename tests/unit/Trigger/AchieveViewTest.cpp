@@ -1,13 +1,45 @@
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "Trigger/AchieveView.h"
+#include "engine/scene/Sprite.h"
 #include "messages/QuestMessages.h"
+#include "support/Sight.h"
 #include "support/StoryStage.h"
 
 namespace {
 
 using standins::Fault;
+
+bool DrawsFrame(const engine::Node& node, std::string_view source) {
+  return std::ranges::any_of(node.GetChildren(), [&](const auto& part) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(part.get());
+    return sprite &&
+           std::ranges::any_of(support::PackPartsOf(*sprite),
+                               [&](const support::Seen& seen) { return seen.source == source; });
+  });
+}
+
+// The z orders of the first countdown's pictures in its own layer: its background, then its fill.
+std::vector<int> CountdownZ(const engine::Node& node) {
+  const auto& children = node.GetChildren();
+  if (std::ranges::any_of(
+          children, [](const auto& child) { return DrawsFrame(*child, "Window_Common:55:1"); })) {
+    std::vector<int> z;
+    for (const auto& child : children) {
+      if (dynamic_cast<const engine::Sprite*>(child.get())) z.push_back(child->GetZOrder());
+    }
+    return z;
+  }
+  for (const auto& child : children) {
+    if (auto z = CountdownZ(*child); !z.empty()) return z;
+  }
+  return {};
+}
 
 class AchieveViewTest : public support::StoryStage {
  protected:
@@ -33,9 +65,12 @@ TEST_F(AchieveViewTest, ListsCompletedQuestsFirstAndAClaimMovesTheStoryOn) {
   player.Screenshot("quests-achievements");
   player.Tap("Daily");
   EXPECT_TRUE(player.Sees("Foreman Lv.2"));
+  // The day's countdown stands over the list, its fill over its background.
+  EXPECT_EQ(CountdownZ(scene()), (std::vector{12, 13}));
   player.Screenshot("quests-daily");
   player.Tap("Limited");
   EXPECT_TRUE(player.Sees("Harvest Festival"));
+  EXPECT_EQ(CountdownZ(scene()), (std::vector{10, 11}));
   player.Screenshot("quests-limited");
   player.Tap("Achievements");
 
