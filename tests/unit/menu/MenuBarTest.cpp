@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "menu/MenuNumbers.h"
 #include "messages/AuthMessages.h"
+#include "support/Layout.h"
 #include "support/MenuStage.h"
 #include "support/StoryStage.h"
 
@@ -71,6 +74,36 @@ TEST_F(MenuBarTest, FollowsTheLord) {
   player.TouchMove({360, 600});
   player.TouchUp({360, 600});
   EXPECT_EQ(polled_, MenuBar::kFree);
+}
+
+// The gold and food figures are written in their wells, over the gauges of the stocks: a gauge
+// whose end stood in a figure's letters would cut it in two.
+TEST_F(MenuBarTest, TheStocksFiguresStandClearOfTheirGauges) {
+  SignIn();
+  const support::LayoutWatch watch;
+  MenuBar& bar = ShowBar();
+  LordModel& lord = Game().lord();
+  lord.gold_max = lord.food_max = 100'000;
+  for (const int amount : {8'000, 45'000, 70'000, 100'000, 240'000}) {
+    bar.SetGold(amount);
+    bar.SetFood(amount / 2);
+    player.Settle();
+    std::vector<support::LaidOutPicture> gauges = watch.Pictures();
+    std::erase_if(gauges, [](const auto& each) { return each.role != "gauge"; });
+    for (const std::string& figure : {ChangeNumberToMenu(amount), ChangeNumberToMenu(amount / 2)}) {
+      const std::vector<support::LaidOutText> texts = watch.Texts();
+      const auto text = std::ranges::find(texts, fmt::format("text \"{}\"", figure),
+                                          [](const auto& each) { return each.seen.name; });
+      ASSERT_NE(text, texts.end()) << figure;
+      const engine::Rect& letters = text->seen.rect;
+      for (const auto& gauge : gauges) {
+        const engine::Rect common = gauge.seen.rect.Intersection(letters);
+        EXPECT_FALSE(common.width > 0 && common.height > letters.height * 0.15f + 1)
+            << figure << " of " << amount << " lies on a gauge over " << common.height << " of its "
+            << letters.height << " points";
+      }
+    }
+  }
 }
 
 TEST_F(MenuBarTest, ATapBetweenTwoControlsOpensOnlyTheFirst) {
