@@ -1,5 +1,6 @@
 #include "legion/LegionView.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Common/Models/GameController.h"
@@ -17,6 +18,7 @@
 #include "Fx/ShineEffects.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
+#include "animation/AniFileData.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SpriteFunctions.h"
 #include "legion/EmblemEditView.h"
@@ -46,12 +48,13 @@ constexpr Point kEdit{570, 320};
 constexpr ButtonFrames kEditButton{12, 21, 22};  // Of the window file.
 constexpr Point kSkill{150, 320};
 constexpr Point kAlliance{386, 320};
-constexpr Point kAllianceNeed{386, 356};
 constexpr Point kCountdownOnButton{0, 2};  // From the button's middle.
 // The alliance's caption, over the countdown while a meeting runs.
 constexpr CaptionStyle kAllianceCaption{.size = 25, .fit = {240, 32}};
 constexpr CaptionStyle kMeetingCaption{.size = 25, .offset = {0, 15}, .fit = {240, 32}};
-constexpr CaptionStyle kClosedCaption{.size = 25, .color = palette::kBlack, .fit = {240, 32}};
+// With no meeting, the disabled look's caption stands over the word that none is called.
+constexpr CaptionStyle kClosedCaption{
+    .size = 25, .color = palette::kBlack, .offset = {0, 15}, .fit = {240, 32}};
 constexpr Point kStrip{-12, 395};
 constexpr Point kStripText{330, 410};
 constexpr Point kMemberRow{10, 0};
@@ -92,7 +95,7 @@ constexpr TextStyle kRankLabel{
     .size = 21, .color = palette::kOrange, .align = Align::Center, .fit = {90, 40}};
 constexpr TextStyle kCountdown{.size = 21, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kNeed{
-    .size = 21, .color = palette::kRed, .align = Align::Center, .fit = {240, 30}};
+    .size = 21, .color = palette::kRed, .align = Align::Center, .fit = {180, 26}};
 constexpr TextStyle kApplyTitleStyle{.size = 25, .color = palette::kOrange};
 constexpr TextStyle kApplyTextStyle{.size = 21, .color = palette::kBody, .fit = {500, 40}};
 constexpr TextStyle kApplyLimitStyle{
@@ -315,12 +318,19 @@ void LegionView::_CreateLegionSkillInfo(const ScrollList::Row& row) {
     alliance_label_ = CreateSvLabelExSpr(alliance.GetSprite(), "", kCountdownOnButton, kCountdown);
     return;
   }
+  // No meeting: the disabled button says why under its caption, where a meeting's time stands.
   alliance.SetText(caption, kAllianceCaption);
   alliance.SetUnVisibleSprite(kDisabledWideButton, kClosedCaption);
   alliance.SetVisible(false);
-  SpriteAddSvLabeTTF(row.sprite,
-                     XeLocalizedString("LEGION_ALLIENCE_SKILL_NEED", text_table::kLegion),
-                     kAllianceNeed, kNeed);
+  // The disabled look is shared with a larger button of the arena: it takes this one's size, or it
+  // would reach over the edit button beside it.
+  engine::Sprite* disabled = alliance.GetSprite(CommonBtnText::Look::Disabled);
+  const Rect wide = GetFrameRect(window_file(), {kWideButton.row, kWideButton.normal});
+  const Rect shared = GetFrameRect(window_file(), kDisabledWideButton);
+  disabled->SetScale(std::min(static_cast<float>(wide.width) / static_cast<float>(shared.width),
+                              static_cast<float>(wide.height) / static_cast<float>(shared.height)));
+  CreateSvLabelExSpr(disabled, XeLocalizedString("LEGION_ALLIENCE_SKILL_NEED", text_table::kLegion),
+                     kCountdownOnButton, kNeed);
 }
 
 // Before the state's own work, every frame: a meeting that is over turns the button off.

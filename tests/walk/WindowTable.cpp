@@ -1455,6 +1455,13 @@ const std::vector<WindowRow> kRows = {
                 {"the own legion", TapOn("My Legion")},
                 {"a member's management", TapBeside("Manage", "Aldwyn")},
                 {"back on the own legion", PressBack()},
+                {"the own legion with no meeting called",
+                 Steps({[](WindowWalk& walk) {
+                          walk.dev_server().Edit([](standins::Account& account) {
+                            account.State<standins::LegionHome>().alliance_meeting = false;
+                          });
+                        },
+                        TapOn("Legions"), TapOn("My Legion")})},
                 {"its form", TapOn("Edit")},
                 {"the renaming", TapOn("Rename")},
                 {"back on the form", PressBack()},

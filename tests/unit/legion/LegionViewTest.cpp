@@ -101,7 +101,7 @@ TEST_F(LegionViewTest, AMeetingThatEndsTurnsItsButtonOffAndThePageStaysUsable) {
       [](auto& reply) { reply.allience_meeting_expires_in = 3; });
   SignIn();
   OpenLegion();
-  EXPECT_FALSE(player.Sees("No meeting has been called."));
+  EXPECT_FALSE(player.Sees("No meeting called"));
   // The card's medals are the reward file's.
   const auto drawn = [](std::string_view source) {
     const std::vector<support::Seen> seen = support::Look();
@@ -110,7 +110,7 @@ TEST_F(LegionViewTest, AMeetingThatEndsTurnsItsButtonOffAndThePageStaysUsable) {
   EXPECT_EQ(drawn("reward_popup:1:13"), 1);
   EXPECT_EQ(drawn("Window_Common:75:17"), 0);
   player.Wait(4s);
-  EXPECT_TRUE(player.Sees("No meeting has been called."));
+  EXPECT_TRUE(player.Sees("No meeting called"));
   EXPECT_EQ(drawn("Window_Common:75:17"), 1) << "the alliance's button, turned off";
   EXPECT_EQ(server.Count("legion.alliencemeeting"), 0);
   player.Tap("Edit");
