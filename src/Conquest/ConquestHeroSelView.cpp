@@ -47,6 +47,7 @@ constexpr int kTotalsPitch = 320;
 constexpr int kSortY = 385;
 constexpr int kSortButtonsX[] = {170, 340, 530};
 constexpr int kStripTop = 417;
+constexpr int kStripHeight = 175;  // Its scroll bar runs along its foot, above the hero's name.
 constexpr Point kInfoCorner{20, 600};
 constexpr Point kViewInfoCorner{20, 400};
 constexpr int kPairOffset = 160;  // Of OK and the withdrawal, either side of the middle.
@@ -122,6 +123,7 @@ void ConquestHeroSelView::OnSuccess_Heroes(const MsgHeroIndexResponse& reply) {
   CreateViewBase();
   strip_ = std::make_unique<PartyStrip>(content(), frame(),
                                         PartyStrip::Layout{.band_top = kStripTop,
+                                                           .band_height = kStripHeight,
                                                            .places = kSlots,
                                                            .builds_all_at_once = true,
                                                            .run_on = kStripRunOn},

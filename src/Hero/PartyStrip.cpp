@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kBandX = 30;
-constexpr int kBandHeight = 190;
 constexpr int kCardPitch = 125;
 constexpr int kCardX = 82;  // A card's middle in its cell, which starts at the band's left.
 constexpr int kCardShift = kCardX - kCardPitch / 2;  // So much right of the cell's middle.
@@ -80,7 +79,7 @@ PartyStrip::~PartyStrip() = default;
 void PartyStrip::Build() {
   const int count = static_cast<int>(heroes_.size());
   const Rect view{frame_.x + kBandX, frame_.y + layout_.band_top, kScreenWidth - 2 * kBandX,
-                  kBandHeight};
+                  layout_.band_height};
   const float offset = view_ ? view_->GetOffset().x : 0;
   cards_.clear();
   view_ =

@@ -19,7 +19,8 @@ class PartyStrip {
  public:
   // From the frame's top-left corner.
   struct Layout {
-    int band_top = 0;  // The strip's band; its cards' boxes a little lower.
+    int band_top = 0;       // The strip's band; its cards' boxes a little lower.
+    int band_height = 190;  // Its scroll bar runs along the band's foot.
     std::span<const Point, kPartySlots> places;  // The middle of each of the party's places.
     std::span<const Point> enemies{};            // The top-left corner of each enemy's box.
     bool builds_all_at_once = false;             // Else a screenful a frame, as it scrolls.

@@ -40,8 +40,8 @@ constexpr float kInvaderScale = 2.0f;
 // Measured from the frame's top-left corner.
 constexpr Point kHelpAt{58, 58};
 constexpr int kSleepingEyeY = 220;
-constexpr int kStatusY = 365;  // The middle of its box, under the eye.
-constexpr Point kSleepingGauge{150, 470};
+constexpr int kStatusY = 365;              // The middle of its box, under the eye.
+constexpr Point kSleepingGauge{150, 500};  // Below the foot of a help note over the window.
 // The eye's fill at a full thousandth; a wonder's cleaning gauge fills kCleaningGaugeWidth.
 constexpr int kEyeGaugeWidth = 399;
 constexpr Point kHeadingEye{60, 140};

@@ -4,6 +4,7 @@
 #include "Common/Navigation/BackBtnManager.h"
 #include "Common/Util/WindowCensus.h"
 #include "Common/Widgets/Labels.h"
+#include "Common/Widgets/StandardButtons.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/GameCtrl.h"
 #include "engine/actions/Actions.h"
@@ -33,6 +34,7 @@ void AttendanceRewardWindow::_Build(const MsgReward& reward, std::string_view te
   const Rect panel = Rect::Around(ScreenCenter(), art.size());
   engine::Layer* layer = chrome_.content();
   LayerAddSprite(layer, file, kPanel, panel.corner() - art.corner());
+  AddNoteExit(layer, panel);
   AddRewardPicture(layer, reward, {148, panel.y + 108}, kIconWidth);
   CreateSvLabelEx(layer, reward.name, {220, panel.y + 60}, kName);
   CreateSvLabelEx(layer, reward.desc, {220, panel.y + 100}, kDescription);

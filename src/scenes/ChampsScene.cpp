@@ -116,7 +116,8 @@ void ChampsScene::_CreatePhaseBar() {
   AniFileData* file = GetAniFile(AniFile::WindowCommon);
   phase_bar_ = LayerAddSprite(this, file, kPhaseBar, {0, -kPhaseBarDrop}, {.z = kPhaseBarZ});
   if (!phase_bar_) return;
-  phase_cursor_ = SpriteAddSprite(phase_bar_.get(), file, kPhaseCursor, {0, 0}, {.z = 1});
+  // In front of the bar's own picture, which is drawn at the bar's order, and behind the names.
+  phase_cursor_ = SpriteAddSprite(phase_bar_.get(), file, kPhaseCursor, {0, 0}, {.z = kPhaseBarZ});
   for (int i = 0; i < std::ssize(kPhaseNames); ++i) {
     SpriteAddSvLabeTTF(phase_bar_.get(),
                        StringFormat("%d.%s", i + 1, XeLocalizedString(kPhaseNames[i])),

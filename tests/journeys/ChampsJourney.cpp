@@ -10,6 +10,7 @@
 #include "standins/server/services/Champs.h"
 #include "support/CityJourney.h"
 #include "support/DrawnRecord.h"
+#include "support/Layout.h"
 #include "support/Sight.h"
 
 namespace {
@@ -70,11 +71,16 @@ TEST_F(ChampsJourney, AJoiningThatDoesNotGetThroughKeepsTheChoiceForAnotherTry) 
 }
 
 TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
+  const support::LayoutWatch arena;
   EnterArena();
   player.Screenshot("champs-join");
   Join();
   EXPECT_EQ(server.Last<MsgChampsJoinRequest>().hero_ids.size(), 7u);
   player.Screenshot("champs-search");
+  // The phase bar's cursor stands on the search, in front of the bar's own picture.
+  for (const support::LayoutFault& fault : arena.Check()) {
+    EXPECT_NE(fault.problem, "is hidden behind") << fault.Describe();
+  }
 
   player.WaitFor("Waiting for the opponent...", 60 * 12);
   player.Screenshot("champs-ready");

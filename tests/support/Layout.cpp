@@ -726,6 +726,126 @@ void FindHiddenTexts(const std::vector<LaidOutPicture>& pictures,
   }
 }
 
+// A control's own text stands beside its picture, or on a plate of the control laid over it: one
+// written on the picture itself, as a floor's number over a skip's arrows, leaves neither to be
+// read.
+void FindTextsOnControlPictures(const std::vector<LaidOutPicture>& pictures,
+                                const std::vector<LaidOutText>& texts, const DrawnOrder& drawn,
+                                std::vector<LayoutFault>& faults) {
+  static const std::set<std::string, std::less<>> controls = {"button", "round", "tab"};
+  for (const LaidOutPicture& icon : pictures) {
+    if (!icon.painted || IsCut(icon.seen.rect, icon.whole) ||
+        !controls.contains(RoleOf(static_cast<const engine::Sprite&>(*icon.node)))) {
+      continue;
+    }
+    const Rect ink = InkOf(icon);
+    for (const LaidOutText& text : texts) {
+      if (!IsUnder(*text.label, {icon.node, icon.frame}) ||
+          !IsInFront(drawn, *text.label, *icon.node) || IsCut(text.seen.rect, text.whole)) {
+        continue;
+      }
+      const Rect common = ink.Intersection(Letters(text.seen.rect));
+      if (common.width > 2 * kSlack && common.height > 2 * kSlack &&
+          !IsHiddenBetween(common, drawn.at(icon.node), drawn.at(text.label), pictures, drawn)) {
+        faults.push_back({"is written on the picture of", text.seen, icon.seen});
+      }
+    }
+  }
+}
+
+// The bar that shows where a list stands, along its edge.
+bool IsScrollBar(const Node& node) {
+  return std::ranges::any_of(
+      PackPartsOf(static_cast<const engine::Sprite&>(node)),
+      [](const Seen& part) { return part.source.starts_with("Common/side_scroll"); });
+}
+
+// A list's scroll bar runs along its edge, beside what the list and the page round it write: one
+// across a text strikes it through, as a strip's bar did over the name of the hero below it.
+void FindScrollBarsOverTexts(const std::vector<LaidOutPicture>& pictures,
+                             const std::vector<LaidOutText>& texts,
+                             std::vector<LayoutFault>& faults) {
+  for (const LaidOutPicture& bar : pictures) {
+    if (!IsScrollBar(*bar.node)) continue;
+    for (const LaidOutText& text : texts) {
+      const Rect common = bar.seen.rect.Intersection(Letters(text.seen.rect));
+      if (common.width > kSlack && common.height > kSlack / 2) {
+        faults.push_back({"is struck through by", text.seen, LaidOut{"scroll bar", bar.seen.rect}});
+        break;
+      }
+    }
+  }
+}
+
+// A selection frame marks what it stands round: one that a plate drawn after it covers, as a bar's
+// own picture covered the cursor on its current step, marks nothing.
+void FindHiddenOutlines(const std::vector<LaidOutPicture>& pictures, const DrawnOrder& drawn,
+                        std::vector<LayoutFault>& faults) {
+  for (const LaidOutPicture& outline : pictures) {
+    if (outline.role != "outline" || IsCut(outline.seen.rect, outline.whole)) continue;
+    for (const LaidOutPicture& cover : pictures) {
+      if (!IsSurface(cover.role) || cover.node->GetOpacity() < kOpaque ||
+          IsUnder(*outline.node, {cover.node}) || !IsInFront(drawn, *cover.node, *outline.node) ||
+          !OnOnePlane(*cover.node, *outline.node) ||
+          !IsInside(outline.seen.rect, cover.seen.rect)) {
+        continue;
+      }
+      faults.push_back({"is hidden behind", outline.seen, cover.seen});
+      break;
+    }
+  }
+}
+
+// A divider standing upright parts the columns of what a panel, a row or a window holds: one that
+// lies on none of them, as a thin line beside two cards of a list did, reads as a seam of the
+// screen. One lying across may edge a band laid over the screen, as a question's strip.
+void FindStrayDividers(const std::vector<LaidOutPicture>& pictures, const DrawnOrder& drawn,
+                       std::vector<LayoutFault>& faults) {
+  for (const LaidOutPicture& line : pictures) {
+    if (line.role != "line" || line.whole.height <= line.whole.width ||
+        IsCut(line.seen.rect, line.whole)) {
+      continue;
+    }
+    const bool on_a_surface = std::ranges::any_of(pictures, [&](const LaidOutPicture& surface) {
+      return IsSurface(surface.role) && !IsInFront(drawn, *surface.node, *line.node) &&
+             IsInside(line.seen.rect, surface.frame_whole);
+    });
+    if (!on_a_surface) faults.push_back({"lies on no panel, row or window", line.seen});
+  }
+}
+
+// A tab's caption stands on its middle, as its neighbours' do: one pushed aside, as to make room
+// for a mark, reads as belonging to the tab beside it.
+void FindCaptionsOffTheirTabs(const std::vector<LaidOutPicture>& pictures,
+                              const std::vector<LaidOutText>& texts,
+                              std::vector<LayoutFault>& faults) {
+  constexpr float kOffMiddle = 6;
+  std::set<const Node*> seen;
+  for (const LaidOutPicture& tab : pictures) {
+    if (tab.role != "tab" || IsCut(tab.seen.rect, tab.whole) || !seen.insert(tab.frame).second) {
+      continue;
+    }
+    const Rect& box = tab.frame_whole;
+    // A count on a badge at the tab's corner is the badge's.
+    const auto on_a_badge = [&](const LaidOutText& text) {
+      return std::ranges::any_of(pictures, [&](const LaidOutPicture& badge) {
+        return badge.role == "badge" && badge.seen.rect.Contains(text.seen.rect.Center());
+      });
+    };
+    for (const LaidOutText& text : texts) {
+      if (IsCut(text.seen.rect, text.whole) || !box.Contains(text.seen.rect.Center()) ||
+          !IsUnder(*text.label, {tab.frame, tab.node->GetParent()}) || on_a_badge(text)) {
+        continue;
+      }
+      const float off = text.seen.rect.Center().x - box.Center().x;
+      if (std::abs(off) > kOffMiddle) {
+        faults.push_back(
+            {fmt::format("stands {:.0f} off the middle of", off), text.seen, tab.seen});
+      }
+    }
+  }
+}
+
 bool IsGauge(const std::string& role) { return role == "gauge" || role == "track"; }
 
 // A gauge drawn across the edge of a picture that does not hold it cuts that picture in two, as a
@@ -859,8 +979,32 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   const auto is_covered = [&](const Node* node) {
     return node && covered_below >= 0 && drawn.at(node) < covered_below;
   };
-  std::erase_if(pictures, [&](const LaidOutPicture& each) { return is_covered(each.node); });
   std::vector<LaidOutText> texts = Texts(rules.cut_by_own_box);
+  // A help note that stands over the page with nothing to dim it: a text of the page that the
+  // note's edge cuts in two is read broken, as a gauge's percent under a help's foot was.
+  const auto is_dimmed = [&](const LaidOutPicture& note) {
+    return std::ranges::any_of(pictures, [&](const LaidOutPicture& dim) {
+      return dim.role == "box" && rules.state_began->IsNew(*dim.node) &&
+             IsInside(canvas, dim.seen.rect) && IsInFront(drawn, *note.node, *dim.node);
+    });
+  };
+  for (const LaidOutPicture& note : pictures) {
+    if (note.role != "note" || !rules.state_began || !rules.state_began->IsNew(*note.node) ||
+        is_dimmed(note)) {
+      continue;
+    }
+    for (const LaidOutText& text : texts) {
+      const Rect letters = Letters(text.seen.rect);
+      const Rect common = letters.Intersection(note.frame_whole);
+      if (is_covered(text.label) && common.width > 2 * kSlack &&
+          common.height > kSharedLeading * letters.height + kSlack &&
+          !IsInside(letters, note.frame_whole)) {
+        faults.push_back(
+            {"is cut by the edge of", text.seen, LaidOut{note.seen.name, note.frame_whole}});
+      }
+    }
+  }
+  std::erase_if(pictures, [&](const LaidOutPicture& each) { return is_covered(each.node); });
   std::erase_if(texts, [&](const LaidOutText& each) { return is_covered(each.label); });
   // What a map has been panned under is left out, once all pictures have been seen.
   std::erase_if(texts, [&](const LaidOutText& each) {
@@ -997,6 +1141,11 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     }
   }
   FindHiddenTexts(pictures, texts, drawn, faults);
+  FindTextsOnControlPictures(pictures, texts, drawn, faults);
+  FindScrollBarsOverTexts(pictures, texts, faults);
+  FindHiddenOutlines(pictures, drawn, faults);
+  FindStrayDividers(pictures, drawn, faults);
+  FindCaptionsOffTheirTabs(pictures, texts, faults);
   FindGaugesAcrossPictures(pictures, drawn, faults);
   // A bar across the top of the screen, as the menu bar's, stands in front of the page: a panel,
   // row or card that it hides part of lies under it. The bars at the foot rise in curves and
@@ -1033,11 +1182,11 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     }
   }
   // A window's title, its tabs or its exit stand on the band across its top: a frame whose band
-  // holds none of them looks like a window that names nothing and cannot be left, as a help note
-  // drawn as one did.
+  // holds none of them looks like a window that names nothing and cannot be left. So does a help
+  // note, which any tap closes: with nothing on its corner, the player is not told so.
   std::set<const Node*> windows;
   for (const LaidOutPicture& window : pictures) {
-    if (window.role != "dialog" || IsCut(window.seen.rect, window.whole) ||
+    if (!IsWindowFrame(window.role) || IsCut(window.seen.rect, window.whole) ||
         !windows.insert(window.frame).second) {
       continue;
     }

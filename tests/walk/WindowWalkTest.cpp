@@ -359,6 +359,14 @@ const std::vector<KnownFault> kMeantSo = {
      .second = "star picture",
      .why = "in the sale, a piece's price plate lays its coin at the corner where the piece's "
             "grade stars stand"},
+    {.window = "FriendView",
+     .states = {"", "the requests", "the box", "the referrals"},
+     .heights = kEveryHeight,
+     .first = "text \"Box 40/100\"",
+     .problem = "stands -26 off the middle of",
+     .second = "tab picture",
+     .why = "the box tab's caption stands 25 left of the tab's middle and 2 below it, to leave the "
+            "tab's right for the count of boxes on its badge"},
     {.window = "DungeonBonusWindow",
      .states = {"the boxes opened"},
      .heights = kEveryHeight,
