@@ -45,7 +45,6 @@ constexpr GaugeOptions kEventGauge{.z = 10, .fill_z = 11};
 // A failed transfer of either request is the request object's, back to the title; a refused
 // list ends the window, a refused claim leaves it as it was.
 constexpr AwaitOptions kList{.refusal = OnRefusal::Close};
-constexpr AwaitOptions kClaim{};
 
 constexpr TextStyle kRemainTimeText{
     .color = {255, 204, 135}, .align = Align::Right, .valign = VAlign::Center, .fit = {180, 40}};
@@ -243,7 +242,7 @@ void AchieveView::OnSuccess_SendInfo(const MsgQuestListResponse& reply) {
 void AchieveView::SendNet_GetRerward(int index) {
   claimed_ = _Quests(tab_)[index];
   SvNetAPI::Create().quest_complete({.quest_id = claimed_.quest_id},
-                                    Await(&AchieveView::OnSuccess_SendComplete, kClaim));
+                                    Await(&AchieveView::OnSuccess_SendComplete));
 }
 
 void AchieveView::OnSuccess_SendComplete(const MsgQuestCompleteResponse& reply) {

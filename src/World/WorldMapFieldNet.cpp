@@ -10,8 +10,6 @@
 #include "World/WorldMenuBar.h"
 #include "platform-bridge/Analytics.h"
 
-namespace {}  // namespace
-
 void WorldMapField::SendNet_InfoStart() {
   if (is_dungeon()) {
     SendNet_Spawns();

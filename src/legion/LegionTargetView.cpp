@@ -247,13 +247,12 @@ void LegionTargetView::_CreateAttackControl(const ScrollList::Row& row,
 void LegionTargetView::CreateTargetList_Add(const ScrollList::Row& row,
                                             LegionScout::Resources found) {
   AniFileData* menu = GetAniFile(AniFile::MenuCommon);
-  const Point plate = kPlate;
-  SpriteAddSprite(row.sprite, menu, kGold, plate + kFoundGold, {.scale = 0.6f});
+  SpriteAddSprite(row.sprite, menu, kGold, kPlate + kFoundGold, {.scale = 0.6f});
   SpriteAddText(row.sprite, SZ_NumberChangeCommain(found.gold),
-                plate + kFoundGold + Point(kFoundFigure, 0), kFound);
-  SpriteAddSprite(row.sprite, menu, kFood, plate + kFoundFood, {.scale = 0.6f});
+                kPlate + kFoundGold + Point(kFoundFigure, 0), kFound);
+  SpriteAddSprite(row.sprite, menu, kFood, kPlate + kFoundFood, {.scale = 0.6f});
   SpriteAddText(row.sprite, SZ_NumberChangeCommain(found.food),
-                plate + kFoundFood + Point(kFoundFigure, 0), kFound);
+                kPlate + kFoundFood + Point(kFoundFigure, 0), kFound);
 }
 
 // --- Input ---

@@ -119,15 +119,14 @@ void LegionVaultWindow::InitView() {
   help_->SetScale(kHelpScale);
   AniSprite& background = sprites().AddSprite(
       content(), SvPathGetter::Get()->GetFullPath(kBackground), InFrame({0, kListTop}), {.z = 1});
+  const int list_height = frame().height - kListTop - kListBelow;
   if (engine::Sprite* picture = background.GetSprite()) {
     background.SetPosX((kScreenWidth - static_cast<int>(picture->GetContentSize().width)) / 2);
-    const int height = frame().height - kListTop - kListBelow;
-    picture->SetScaleY(static_cast<float>(height) / picture->GetContentSize().height);
+    picture->SetScaleY(static_cast<float>(list_height) / picture->GetContentSize().height);
   }
-  list_ = std::make_unique<ScrollList>(
-      content(),
-      Rect{0, frame_top() + kListTop, kScreenWidth, frame().height - kListTop - kListBelow},
-      kRowHeight, ScrollListOptions{.z = 2});
+  list_ = std::make_unique<ScrollList>(content(),
+                                       Rect{0, frame_top() + kListTop, kScreenWidth, list_height},
+                                       kRowHeight, ScrollListOptions{.z = 2});
 
   const int y = frame_bottom() - kButtonsAbove;
   const auto bottom = [&](int x, const char* caption) {

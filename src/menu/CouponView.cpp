@@ -76,8 +76,7 @@ int CouponView::ProcLogic() {
 // A refusal shows the server's message, and the player may try again; a failed call is the
 // request's own, back to the title.
 void CouponView::SendNet_Coupon() {
-  SvNetAPI::Create().auth_coupon({.coupon_number = typed()}, Await(&CouponView::OnSuccess_Coupon,
-                                                                   {.failure = OnFailure::Title}));
+  SvNetAPI::Create().auth_coupon({.coupon_number = typed()}, Await(&CouponView::OnSuccess_Coupon));
 }
 
 void CouponView::OnSuccess_Coupon(const MsgAuthCouponResponse& reply) {

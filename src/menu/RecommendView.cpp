@@ -68,9 +68,8 @@ int RecommendView::ProcLogic() {
 // A refusal shows the server's message, and the player may try again; a failed call is the
 // request's own, back to the title.
 void RecommendView::SendNet_Recommend() {
-  SvNetAPI::Create().auth_recommender(
-      {.lord_name = typed()},
-      Await(&RecommendView::OnSuccess_Recommend, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().auth_recommender({.lord_name = typed()},
+                                      Await(&RecommendView::OnSuccess_Recommend));
 }
 
 void RecommendView::OnSuccess_Recommend(const MsgAuthRecommenderResponse& reply) {

@@ -15,7 +15,7 @@ LandScene::~LandScene() {
 
 void LandScene::Init() {
   SvNetAPI::Create({.show_loading_image = false})
-      .land_index(life_.Await(this, &LandScene::OnSuccess_LandInfo, {.failure = OnFailure::Title}));
+      .land_index(life_.Await(this, &LandScene::OnSuccess_LandInfo));
   _CreateView();
   bar_ = std::make_unique<MenuBar>(this, bar_kind_, 5, 4, 40);
 }

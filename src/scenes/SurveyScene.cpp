@@ -124,7 +124,7 @@ void SurveyScene::ProcBtn() {
 void SurveyScene::SendNet() {
   SvNetAPI::Create().question_cbt(
       {.type_sex = kSexes[*sex_.choice].answer, .type_age = kAges[*age_.choice].answer},
-      life_.Await(this, &SurveyScene::OnSuccess_Send, {.failure = OnFailure::Title}));
+      life_.Await(this, &SurveyScene::OnSuccess_Send));
 }
 
 // A refusal lets the player answer again; a failure goes back to the title.

@@ -61,6 +61,11 @@ Rect Letters(const Rect& line) {
   return {line.x, line.y + leading, line.width, line.height - 2 * leading};
 }
 
+// An overlap with a line's letters that is more than what may lie in its leading.
+bool CutsLetters(const Rect& common, float letters_height) {
+  return common.width > 2 * kSlack && common.height > kSharedLeading * letters_height + kSlack;
+}
+
 // Less what the two lines may share of their leading.
 bool TextsOverlap(const Rect& a, const Rect& b) {
   const Rect common = a.Intersection(b);
@@ -369,8 +374,8 @@ bool Covers(const LaidOut& mark, const Rect& mark_whole, const LaidOut& text,
             const Rect& text_whole, bool painted = false) {
   if (IsCut(mark.rect, mark_whole) || IsCut(text.rect, text_whole)) return false;
   const Rect common = mark.rect.Intersection(text.rect);
-  return common.width > 2 * kSlack && common.height > kSharedLeading * text.rect.height + kSlack &&
-         (painted || !IsInside(text_whole, mark_whole)) && !IsInside(mark_whole, text_whole);
+  return CutsLetters(common, text.rect.height) && (painted || !IsInside(text_whole, mark_whole)) &&
+         !IsInside(mark_whole, text_whole);
 }
 
 // The item that a selection frame marks: what it overlaps most of its own size, of a size near
@@ -719,7 +724,7 @@ void FindHiddenTexts(const std::vector<LaidOutPicture>& pictures,
       }
       const Rect letters = Letters(text.seen.rect);
       const Rect common = letters.Intersection(cover.seen.rect);
-      if (common.width > 2 * kSlack && common.height > kSharedLeading * letters.height + kSlack) {
+      if (CutsLetters(common, letters.height)) {
         faults.push_back({"hides", cover.seen, text.seen});
       }
     }
@@ -996,8 +1001,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     for (const LaidOutText& text : texts) {
       const Rect letters = Letters(text.seen.rect);
       const Rect common = letters.Intersection(note.frame_whole);
-      if (is_covered(text.label) && common.width > 2 * kSlack &&
-          common.height > kSharedLeading * letters.height + kSlack &&
+      if (is_covered(text.label) && CutsLetters(common, letters.height) &&
           !IsInside(letters, note.frame_whole)) {
         faults.push_back(
             {"is cut by the edge of", text.seen, LaidOut{note.seen.name, note.frame_whole}});
