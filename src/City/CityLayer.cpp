@@ -56,14 +56,17 @@ TriggerOBJId::Enum TutorialId(CitySlot slot) {
 
 // Takes the place of a fade that is still pending, which would otherwise have the last word when a
 // window closes as soon as it has opened.
+// A frame fades through its parts; an empty frame, which has none, fades itself.
 void Fade(engine::Sprite* sprite, bool shown, Timing timing) {
   if (!sprite) return;
   const engine::Action fade =
       Delayed(timing.delay, engine::FadeTo(timing.duration, shown ? 255 : 0));
-  for (const auto& part : sprite->GetChildren()) {
-    part->StopAction(kFadeAction);
-    part->Run(fade, kFadeAction);
-  }
+  const auto run = [&](engine::Node& node) {
+    node.StopAction(kFadeAction);
+    node.Run(fade, kFadeAction);
+  };
+  if (sprite->GetChildren().empty()) run(*sprite);
+  for (const auto& part : sprite->GetChildren()) run(*part);
 }
 
 void Move(engine::Sprite* sprite, LayerPlace place) {
@@ -76,7 +79,9 @@ void Move(engine::Sprite* sprite, LayerPlace place) {
 }
 
 void HideIfFaded(engine::Sprite* sprite) {
-  if (sprite) sprite->SetVisible(GetSpriteAlpha(sprite) != 0);
+  if (!sprite) return;
+  const bool empty = sprite->GetChildren().empty();
+  sprite->SetVisible((empty ? sprite->GetOpacity() : GetSpriteAlpha(sprite)) != 0);
 }
 
 engine::Sprite* AddPumpkinPicture(engine::Sprite& host, const Pumpkin& pumpkin,

@@ -29,7 +29,7 @@ constexpr float kFlightSeconds = 0.1f;
 
 // On the plate, from its middle.
 constexpr int kRaisedLabel = -5;
-constexpr Point kTokenVenderMarkAt{-79, -19};
+constexpr Point kTokenVenderMarkAt{-79, 19};
 constexpr Point kNoteAt{0, 22};
 constexpr Size kDefenceNoteFit{150, 36};
 constexpr Point kLockMarkAt{-90, 0};

@@ -1,7 +1,10 @@
 // The city as its lord plays it: the map, the building menu and the development of a building.
 #include "support/CityJourney.h"
 
+#include <algorithm>
+
 #include "City/CityTabs.h"
+#include "City/CityViews.h"
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
@@ -10,6 +13,7 @@
 #include "messages/BuildingMessages.h"
 #include "messages/TaskMessages.h"
 #include "standins/server/Catalogue.h"
+#include "support/DrawnRecord.h"
 
 namespace {
 
@@ -33,6 +37,18 @@ void StartDevelopment(Account& account, std::string_view type, std::string_view 
 void WaitOutTheResult(support::Player& player) {
   player.WaitUntilGone("Finished!");
   player.Settle();
+}
+
+// The map's own pictures that are drawn: a layer's picture and the overlay that real art blurs it
+// with, each where the view shows it.
+int MapPicturesDrawn() {
+  const std::vector<support::DrawnNode> nodes = support::DrawnNodes();
+  const auto map = std::ranges::find_if(
+      nodes, [](const support::DrawnNode& node) { return node.at("class") == "engine::Layer"; });
+  return static_cast<int>(std::ranges::count_if(nodes, [&](const support::DrawnNode& node) {
+    return node.at("parent") == map->at("id") && node.at("class") == "engine::Sprite" &&
+           node.at("shown") == "1";
+  }));
 }
 
 bool SeesDescriptionOf(const support::Player& player, CitySlot slot) {
@@ -236,9 +252,19 @@ TEST_F(CityJourney, EveryTabAndTheWorldMapLeaveTheGamePlayable) {
   player.OpenBuilding("Palace");
   CitySlot slot = CitySlot::Palace;
   do {
+    const int view = ViewOf(slot);
+    player.Settle();
+    player.Screenshot(StringFormat("city-view-%d", view));
+    // The barracks' view shows twelve layers and eight overlays; its windows three and one.
+    if (slot == CitySlot::Barracks) EXPECT_EQ(MapPicturesDrawn(), 20);
     for (const CityWindowKind kind : GetOfferedTabs(slot)) {
       const bool behind_was_drawn = player.Sees("city:8:0");
       player.Tap(GetTabLabel(kind));
+      if (kind == GetOfferedTabs(slot).front()) {
+        player.Wait(1s);
+        player.Screenshot(StringFormat("city-view-%d-window", view));
+        if (slot == CitySlot::Barracks) EXPECT_EQ(MapPicturesDrawn(), 4);
+      }
       if (player.SeesExactly("Close")) player.Tap("Close");
       player.Wait(1s);
       EXPECT_TRUE(SeesDescriptionOf(player, slot)) << GetTabLabel(kind);
@@ -277,7 +303,19 @@ TEST_F(CityJourney, LocksHoldUntilTheyAreLifted) {
   player.Tap("Armoury");
   EXPECT_TRUE(player.Sees("The palace's level is too low"));
   player.WaitUntilGone("The palace's level is too low");
+  player.Screenshot("city-locked-palace");
   player.Tap("Back");
+  server.Edit([](Account& account) {
+    account.setting.defend_lord_need_lv = 99;
+    account.setting.trade_shop_need_assembly_lv = 99;
+    account.setting.elixir_lab_level_limit = 99;
+  });
+  Reenter();
+  for (const char* site : {"Fortress", "Assembly", "Laboratory"}) {
+    player.OpenBuilding(site);
+    player.Screenshot(StringFormat("city-locked-%s", site));
+    player.Tap("Back");
+  }
 
   player.OpenBuilding("Warehouse");
   player.Tap("Previous building");

@@ -1,6 +1,7 @@
 #include "City/CityTab.h"
 #include "City/CityTabs.h"
 #include "Common/Models/GameController.h"
+#include "support/DrawnRecord.h"
 #include "support/Stage.h"
 
 namespace {
@@ -43,6 +44,19 @@ TEST_F(CityTabsTest, EachRowOfTabsIsCentred) {
   EXPECT_EQ(GetTabArea(0, 4).corner(), Point(30, height - 348));
   EXPECT_EQ(GetTabArea(3, 4).corner(), Point(250, height - 248));
   EXPECT_EQ(GetTabArea(4, 5).corner(), Point(360, height - 248));
+}
+
+// The token vender's mark, at the plate's lower left as the label is raised above the middle.
+TEST_F(CityTabsTest, TheTokenVendersMarkStandsLowAtThePlatesLeft) {
+  SignIn();
+  const CityTab tab(&scene(), CitySlot::KnightHall, TokenVender, GetTabArea(2, 3));
+  const std::vector<support::DrawnNode> nodes = support::DrawnNodes();
+  const auto mark = std::ranges::find_if(nodes, [](const support::DrawnNode& node) {
+    return node.at("source").find("City_Common:32:3") != std::string::npos;
+  });
+  ASSERT_NE(mark, nodes.end());
+  EXPECT_EQ(mark->at("at_x"), "-79.0");
+  EXPECT_EQ(mark->at("at_y"), "19.0");
 }
 
 }  // namespace
