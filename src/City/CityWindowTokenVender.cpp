@@ -10,6 +10,7 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/RewardIcons.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "Common/Windows/BonusWindow.h"
 #include "Hero/HeroView.h"
 #include "Network/SvNetAPI.h"
@@ -255,7 +256,9 @@ void CityWindowTokenVender::CreateTapBtn() {
     tabs_[page] = MakeButton(content(), {kTabX[page], frame_top() + kTabsY},
                              XeLocalizedString(kKeys[page], text_table::kToken),
                              current ? window_frames::kCurrentTab : window_frames::kOtherTab,
-                             {.size = 25, .color = current ? palette::kWhite : palette::kGrey});
+                             {.size = 25,
+                              .color = current ? palette::kWhite : palette::kGrey,
+                              .fit = TabStyle{}.caption_fit});
   }
 }
 

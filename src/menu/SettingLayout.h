@@ -44,9 +44,9 @@ inline constexpr int kFirstTabX = 118;
 inline constexpr int kTabPitch = 162;
 inline constexpr int kTabY = 139;
 
-// The game tab: x on the screen, y from the frame's top. The headings stand where the game has
-// them on a screen whose frame begins 54 below its top, the only one on which its labels and its
-// switches meet: each switch beside its label, the master switch beside its heading.
+// The game tab: x on the screen, y from the frame's top. The headings and labels stand where the
+// game has them on a screen whose frame begins 54 below its top, the one on which the sound
+// heading stands level with the other tabs' headings and each sound switch beside its label.
 inline constexpr int kGameTabDrop = 54;
 inline constexpr Point kSoundHeading{130, 274 - kGameTabDrop};
 inline constexpr Point kBgmLabel{130, 358 - kGameTabDrop};
@@ -54,9 +54,12 @@ inline constexpr Point kSeLabel{430, 358 - kGameTabDrop};
 inline constexpr int kFirstSoundX = 290;
 inline constexpr int kSoundPitch = 280;
 inline constexpr int kSoundY = 304;
-inline constexpr Point kPushHeading{130, 492 - kGameTabDrop};
-inline constexpr int kPushHeadingWidth = 150;  // Short of the master switch.
 inline constexpr Point kMasterPush{310, 420};
+// The master switch is the heading's own tick box: the heading's middle on its line, where the
+// screen of the other headings would put it 30 lower, under the switch. Texts stand 12 below
+// their point.
+inline constexpr Point kPushHeading{130, kMasterPush.y - 12};
+inline constexpr int kPushHeadingWidth = 150;  // Short of the master switch.
 inline constexpr float kSwitchScale = 0.8f;
 inline constexpr Point kFirstPush{560, 496};
 inline constexpr Point kFourthPush{270, 636};
@@ -71,29 +74,35 @@ inline constexpr int kLanguageListTop = 200;
 inline constexpr int kLanguageRowHeight = 70;
 inline constexpr int kLanguageTextX = 130;
 
-// The account tab.
-inline constexpr Point kAccountHeading{70, 200};
-inline constexpr int kGoogleLinkedX = 190;
-inline constexpr int kGoogleX = 350;
-inline constexpr int kGoogleY = 350;
-inline constexpr Size kGoogleSize{280, 96};
+// The account tab: x on the screen, and its texts on a screen whose frame begins 70 below its top,
+// the one that stands its heading level with those of the other tabs.
+inline constexpr int kAccountTabDrop = 70;
+inline constexpr Point kAccountHeading{70, 291 - kAccountTabDrop};
+// The Google picture stands on its bottom-left corner: alone, in the middle; beside the device
+// link, on that button's middle line.
+inline constexpr int kGoogleLinkedX = 100;
+inline constexpr int kGoogleX = 230;
+inline constexpr int kGoogleBottom = 350;
+inline constexpr Size kGoogleSize{260, 84};  // Where the picture cannot be found.
 inline constexpr Point kDeviceLinkAt{490, 308};
-inline constexpr Point kAccountNumberText{360, 440};
+inline constexpr Point kAccountNumberText{360, 450 - kAccountTabDrop};
 inline constexpr Point kSignOutAt{360, 620};
 inline constexpr Rect kHiddenArea{50, 595, 100, 50};
-inline constexpr Point kAccountInitText{360, 720};
-inline constexpr int kBottomRowY = 820;
-inline constexpr Point kCurrentServerOnButton{0, -55};
+inline constexpr Point kAccountInitText{360, 740 - kAccountTabDrop};
+inline constexpr int kBottomRowY = 800;
+inline constexpr Point kCurrentServerOnButton{0, 55};  // Under the button.
 
-// The event and code tabs.
-inline constexpr Point kTabHeading{70, 200};
+// The event and code tabs: their texts stand on a screen whose frame begins 376 below its top,
+// the one on which the name and the code are written beside their fields.
+inline constexpr int kCodeTabDrop = 376;
+inline constexpr Point kTabHeading{70, 597 - kCodeTabDrop};
 inline constexpr Point kCouponButton{360, 485};
-inline constexpr Point kCodeNote{360, 420};
-inline constexpr Point kNameLabel{180, 288};
+inline constexpr Point kCodeNote{360, 650 - kCodeTabDrop};
+inline constexpr Point kNameLabel{180, 664 - kCodeTabDrop};
 inline constexpr Point kNameField{430, 300};
-inline constexpr Point kCodeLabel{180, 368};
+inline constexpr Point kCodeLabel{180, 744 - kCodeTabDrop};
 inline constexpr Point kCodeField{430, 380};
-inline constexpr Point kCodeIssueInfo{360, 500};
+inline constexpr Point kCodeIssueInfo{360, 880 - kCodeTabDrop};
 inline constexpr Point kCheckCodeAt{360, 650};
 
 // The sign-out question's body: its box, in which the lines are centred.

@@ -12,6 +12,7 @@
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/Timer.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "Common/Windows/CustomPopupWin.h"
 #include "Common/Windows/InputBoxWindow.h"
 #include "Common/Windows/ListWindow.h"
@@ -128,11 +129,13 @@ void SettingView::CreateSettingList() {
 void SettingView::_CreateTabs() {
   for (int index = 0; index < std::ssize(kTabCaptions); ++index) {
     const bool current = index == static_cast<int>(tab_);
-    tabs_[index] =
-        MakeButton(content(), {kFirstTabX + kTabPitch * index, frame_top() + kTabY},
-                   XeLocalizedString(kTabCaptions[index]),
-                   current ? window_frames::kCurrentTab : window_frames::kOtherTab,
-                   {.size = 25, .color = current ? palette::kWhite : palette::kGrey}, {.z = 2});
+    tabs_[index] = MakeButton(content(), {kFirstTabX + kTabPitch * index, frame_top() + kTabY},
+                              XeLocalizedString(kTabCaptions[index]),
+                              current ? window_frames::kCurrentTab : window_frames::kOtherTab,
+                              {.size = 25,
+                               .color = current ? palette::kWhite : palette::kGrey,
+                               .fit = TabStyle{}.caption_fit},
+                              {.z = 2});
   }
 }
 

@@ -40,7 +40,8 @@ constexpr TextStyle kBigNote{.size = 31,
                              .align = Align::Center,
                              .valign = VAlign::Center,
                              .fit = {550, 170}};
-constexpr TextStyle kCurrentServer{.size = 21, .align = Align::Center, .fit = {300, 30}};
+constexpr TextStyle kCurrentServer{
+    .size = 21, .align = Align::Center, .valign = VAlign::Center, .fit = {300, 30}};
 constexpr TextStyle kDialogText{.size = 32,
                                 .color = palette::kBody,
                                 .align = Align::Center,
@@ -84,22 +85,30 @@ void SettingView::CreateSettingAccountGlobal() {
 
   const bool linked = FZCore::IsLinked(Provider());
   if (Provider() != FZ::TYPE_PROVIDER_GOOGLE) {
-    // The picture and its tap area share their middle.
-    const Rect area =
-        Rect::Around(InFrame({linked ? kGoogleLinkedX : kGoogleX, kGoogleY}), kGoogleSize);
-    if (auto picture = engine::Sprite::FromFile(
-            SvPathGetter::Get()->GetFullPath("Common/welcome/icon_googleplus_normal.png"))) {
-      LayerAddSprite(content(), picture, area.corner(), 3);
+    // The picture and its tap area share their bottom-left corner.
+    auto picture = engine::Sprite::FromFile(
+        SvPathGetter::Get()->GetFullPath("Common/welcome/icon_googleplus_normal.png"));
+    const Size size = picture
+                          ? Size(picture->GetContentSize().width, picture->GetContentSize().height)
+                          : kGoogleSize;
+    const Point corner =
+        _TabPoint({linked ? kGoogleLinkedX : kGoogleX, kGoogleBottom}) - Point(0, size.height);
+    if (picture) {
+      LayerAddSprite(content(), picture, corner, 3);
       google_picture_ = std::move(picture);
     }
-    _AddAction(std::make_unique<CommonBtnText>(content(), area), Action::LinkGoogle);
+    _AddAction(std::make_unique<CommonBtnText>(content(), Rect{corner, size}), Action::LinkGoogle);
   }
   if (linked) {
     ActionButton& device =
-        _AddAction(MakeButton(content(), InFrame(kDeviceLinkAt), XeLocalizedString("DEVICE_LINK"),
+        _AddAction(MakeButton(content(), _TabPoint(kDeviceLinkAt), XeLocalizedString("DEVICE_LINK"),
                               kDeviceLinkButton, {.size = 32}),
                    Action::DeviceLink);
-    device.button->GetSprite()->SetScale(0.85f);
+    // Drawn smaller, and touched where it is drawn.
+    constexpr float kDeviceLinkScale = 0.85f;
+    device.button->SetScale(kDeviceLinkScale);
+    const Size full = device.button->touch_rect().size();
+    device.button->SetSize({full.width * kDeviceLinkScale, full.height * kDeviceLinkScale});
   } else {
     _TabText(XeLocalizedString("ACCOUNT_NUMBER_TEXT"), kAccountNumberText, kNote);
   }
@@ -132,11 +141,17 @@ void SettingView::_CreateProviderLine() {
   for (const auto& kind : kinds) {
     if (provider != kind.provider) continue;
     int x = after + kind.shift;
+    // The icon begins where the name would, and the name follows it: Facebook's is as wide as a
+    // button.
     if (kind.icon) {
-      engine::Sprite* icon = LayerAddSprite(content(), window_file(), *kind.icon,
-                                            _TabPoint({x + 24, kAccountHeading.y + 18}));
+      const int width = GetFrameWidth(window_file(), *kind.icon);
+      // In the tab's sprites, which go with the tab.
+      engine::Sprite* icon = sprites()
+                                 .AddSprite(content(), window_file(), *kind.icon,
+                                            _TabPoint({x + width / 2, kAccountHeading.y + 18}))
+                                 .GetSprite();
       if (icon) icon->SetScaleY(0.5f);
-      x += 60 + kind.shift;
+      x += width + 12 + kind.shift;
     }
     _TabText(kind.name, {x, kAccountHeading.y}, kHeading);
   }
@@ -146,20 +161,20 @@ void SettingView::CreateSettingBtn_AccountDown() {
   auto* servers = SvURLHolder::Get();
   const bool one_server = servers && servers->servers().size() == 1;
   if (one_server) {
-    _AddAction(MakeButton(content(), InFrame({360, kBottomRowY}), XeLocalizedString("AS_CENTER"),
+    _AddAction(MakeButton(content(), _TabPoint({360, kBottomRowY}), XeLocalizedString("AS_CENTER"),
                           kBlueButton, {.size = 25}),
                Action::Support);
     return;
   }
   ActionButton& server =
-      _AddAction(MakeButton(content(), InFrame({220, kBottomRowY}), XeLocalizedString("NewServer"),
-                            kBlueButton, {.size = 25}),
+      _AddAction(MakeButton(content(), _TabPoint({220, kBottomRowY}),
+                            XeLocalizedString("NewServer"), kBlueButton, {.size = 25}),
                  Action::NewServer);
   SpriteAddSvLabeTTF(server.button->GetSprite(),
                      XeLocalizedString("CURRENT_SERVER") +
                          ServerName(SvClientUserDataManager::Get()->data().server_addr),
                      kCurrentServerOnButton, kCurrentServer);
-  _AddAction(MakeButton(content(), InFrame({500, kBottomRowY}), XeLocalizedString("AS_CENTER"),
+  _AddAction(MakeButton(content(), _TabPoint({500, kBottomRowY}), XeLocalizedString("AS_CENTER"),
                         kBlueButton, {.size = 25}),
              Action::Support);
 }
@@ -268,7 +283,8 @@ void SettingView::CreateSettingCodeInput() {
     _TabText(XeLocalizedString("ACCOUNT_MOVE_WARNING"), kCodeNote, kBigNote);
     return;
   }
-  const TextStyle label = kHeading.Aligned(Align::Right).Fitted({130, 40});
+  // As tall as a line of the heading's size, which the font sets a little above 40.
+  const TextStyle label = kHeading.Aligned(Align::Right).Fitted({130, 44});
   _TabText(XeLocalizedString("LORD_NAME_2"), kNameLabel, label);
   _TabText(XeLocalizedString("CODE"), kCodeLabel, label);
   _AddAction(MakeButton(content(), _TabPoint(kNameField), {}, kEntryField), Action::EnterName);

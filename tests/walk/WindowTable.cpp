@@ -54,7 +54,9 @@
 #include "Common/Models/GameLookups.h"
 #include "Common/Models/LegionEditApi.h"
 #include "Common/Models/LegionModel.h"
+#include "Common/Models/SvURLHolder.h"
 #include "Common/Models/WonderEventModel.h"
+#include "Common/Settings/SvClientUserDataManager.h"
 #include "Common/Widgets/ToolTip.h"
 #include "Common/Windows/BonusSubWindow.h"
 #include "Common/Windows/BonusWindow.h"
@@ -247,6 +249,27 @@ HeroModel& FirstHero() { return Game().heroes().front(); }
 void LinkGoogle(WindowWalk&) {
   Game().account.provider = FZ::TYPE_PROVIDER_GOOGLE;
   FZData::accountInfo.accounts[FZ::TYPE_PROVIDER_GOOGLE] = "walk-google-id";
+}
+
+// The game servers that the platform listed at sign-in, the player's own among them.
+void ListServers(WindowWalk& walk) {
+  auto& servers = SvURLHolder::Get()->servers();
+  servers.clear();
+  const std::string address = walk.dev_server().address();
+  for (const auto& [name, at] : {std::pair{"Dawnreach", std::string("dawnreach.invalid:443")},
+                                 std::pair{"Emberfall", address}}) {
+    MsgAddressInfo& listed = servers.emplace_back();
+    listed.name = name;
+    listed.address_str = at;
+  }
+  SvClientUserDataManager::Get()->Change([&](auto& data) { data.server_addr = address; });
+}
+
+// A guest as the platform knows one after signing up on this device: its account is linked to the
+// device, so the Google picture stands beside the device link.
+void LinkGuest(WindowWalk&) {
+  Game().account.provider = FZ::TYPE_PROVIDER_GUEST;
+  FZData::accountInfo.accounts[FZ::TYPE_PROVIDER_GUEST] = "walk-device-id";
 }
 
 // The new world's map, hung in the walk's scene, as its windows borrow it.
@@ -1785,10 +1808,12 @@ const std::vector<WindowRow> kRows = {
      .leave = TapOn("OK")},
     {.name = "SettingView",
      .open = [](WindowWalk& walk) { walk.Open<SettingView>(&walk.scene(), kZ); },
-     .states = {{"the account", TapOn("Account")},
+     .states = {{"the account", Steps({ListServers, TapOn("Account")})},
                 {"starting over asked about", TapOn("Start over")},
                 {"the coupons", Steps({PressBack(), TapOn("Event")})},
                 {"the transfer codes", TapOn("Code")},
+                {"the account of a guest on the platform", Steps({LinkGuest, TapOn("Account")})},
+                {"the transfer codes of a linked lord", TapOn("Code")},
                 {"the account of a linked lord", Steps({LinkGoogle, TapOn("Account")})},
                 {"the device link's question", TapOn("Device link")},
                 {"the other device's kind", TapOn("This is the old device")},

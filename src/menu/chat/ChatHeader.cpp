@@ -20,6 +20,9 @@ constexpr std::pair<ChatTab, std::string_view> kTabs[] = {{ChatTab::Channel, "CH
                                                           {ChatTab::Legion, "LEGION"}};
 static_assert(std::size(kTabs) == 2);
 constexpr Color kOtherTabColor{102, 125, 142};
+// The tabs' captions keep their 32 points: the line is a little taller than the tab, its letters
+// are not.
+constexpr Size kTabCaptionFit{136, 44};
 constexpr ButtonFrames kChannelButton{22, 16, 17};
 constexpr TextStyle kDescription{.size = 21, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kCheckBoxLabel{.size = 21,
@@ -83,7 +86,9 @@ void ChatHeader::_CreateTabBtn() {
     tabs_.AddBtn(
         MakeButton(root_.get(), {120 + 160 * index, corner_.y + 63}, XeLocalizedString(name),
                    current ? window_frames::kCurrentTab : window_frames::kOtherTab,
-                   {.color = current ? palette::kWhite : kOtherTabColor}),
+                   {.size = 32,
+                    .color = current ? palette::kWhite : kOtherTabColor,
+                    .fit = kTabCaptionFit}),
         index);
   }
 }

@@ -164,6 +164,7 @@ TEST_F(BuildingWindowsTest, TheTradersCostsStandUnderTheRewardsNames) {
   EXPECT_NEAR(token->bounds.y - title, 677 - 48, 1);
   EXPECT_NEAR(count->bounds.y - title, 716 + 2 - 48, 1);
   EXPECT_LE(player.Find("Ivor")->bounds.MaxY(), heading->bounds.y);
+  EXPECT_EQ(support::DrawnLabel("Promote")["font_size"], "25.0") << "A tab's caption.";
 
   player.Tap("Exchange");
   const support::Sighting dumped = player.Find("Knight Token");

@@ -10,6 +10,7 @@
 #include "messages/ChatMessages.h"
 #include "messages/ReportMessages.h"
 #include "standins/server/ChatLog.h"
+#include "support/DrawnRecord.h"
 #include "support/Stage.h"
 
 namespace {
@@ -132,6 +133,7 @@ TEST_F(ChatTest, TheLegionIconLastsUntilThePanelHasBeenClosed) {
 TEST_F(ChatTest, PostsToTheTabThatIsShownAndPollsFasterWhileOpen) {
   player.Tap("Chat");
   EXPECT_TRUE(player.SeesExactly(kNewestDemoLine));
+  EXPECT_EQ(support::DrawnLabel("Channel")["font_size"], "32.0") << "The tabs' captions.";
   player.Tap("Send");
   EXPECT_EQ(server.Count("chat.tlpost"), 0);
   Write("To arms!");
