@@ -51,6 +51,8 @@ constexpr int kMapBars = 228;
 constexpr float kFadeSeconds = 0.5f;
 constexpr engine::Color kBackdropTint{90, 90, 90};
 constexpr Point kBossAt{768, 900};
+// How far inside the map's edges a marker's point stands for its picture to be seen whole.
+constexpr float kMarkerReach = 60;
 constexpr engine::ScrollSpeeds kMapSpeeds{.deceleration_rate = 0.75f,
                                           .stop_distance = 5.0f,
                                           .bounce_duration = 0.15f,
@@ -201,6 +203,30 @@ void WorldMapField::_ScrollToMarker(Point at) {
 }
 
 void WorldMapField::_ScrollToBoss() { _ScrollToMarker(kBossAt); }
+
+bool WorldMapField::_InView(Point at) const {
+  const engine::Size view = map_->GetViewSize();
+  const engine::Vec2 offset = map_->GetContentOffset();
+  const float x = offset.x + at.x * zoom_;
+  const float y = offset.y + at.y * zoom_;
+  return x >= kMarkerReach && x <= view.width - kMarkerReach && y >= kMarkerReach &&
+         y <= view.height - kMarkerReach;
+}
+
+// The encounters in view all explored, the map goes on to the first one left, which the count
+// beside it still counts: the player would not know to drag the map to find it.
+void WorldMapField::_ScrollToWaitingMarker() {
+  std::optional<Point> first;
+  for (size_t i = 0; i < markers_.size(); ++i) {
+    const WorldMapSpwan& marker = *markers_[i];
+    if (static_cast<int>(i) == pressed_ || marker.ended() ||
+        marker.effect() != WorldMapSpwan::Effect::Waiting)
+      continue;
+    if (_InView(marker.point())) return;
+    if (!first) first = marker.point();
+  }
+  if (first) _ScrollToMarker(*first);
+}
 
 void WorldMapField::BuildObject() {
   SetRelese();
@@ -568,6 +594,8 @@ void WorldMapField::DelSpwan() {
   // markers lead to him; until the markers are built again only the skip would be left.
   if (is_dungeon() && spawns_.empty() && floor_.is_set.boss && !floor_.is_set.boss_position)
     BuildObject();
+  else
+    _ScrollToWaitingMarker();
   SetSpawnInfo();
   UpdateNameBar(gain_.added_pioneer_point, false);
   CreateNextBtn();

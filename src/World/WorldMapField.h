@@ -125,6 +125,8 @@ class WorldMapField : public CallbackTarget {
   void _AddBossMarker(std::string_view kind);
   void _ScrollToMarker(Point at);
   void _ScrollToBoss();
+  bool _InView(Point at) const;
+  void _ScrollToWaitingMarker();
   void SetRelese();
   const std::string& _PlaceId() const;
 

@@ -246,6 +246,30 @@ TEST_F(DungeonJourney, TheMapOfAFloorReachedFromAboveIsDraggedToItsFarEncounter)
   EXPECT_EQ(server.Last<MsgLandDungeonpioneerRequest>().position, 2);
 }
 
+// The first floor entered from the list, its two encounters in view explored: the map goes on to
+// the third, beyond the screen's edge, which the floor's count still counts.
+TEST_F(DungeonJourney, TheFirstFloorsLastEncounterComesIntoViewOnceTheOthersAreExplored) {
+  EnterDungeons();
+  EnterTheCave();
+  EXPECT_FALSE(player.Sees("Old bones")) << "the third encounter begins beyond the screen's edge";
+  player.TapBeside("Gold", "Bat roost");
+  player.WaitUntil("the treasure", [&] { return server.Count("land.dungeonpioneer") == 1; });
+  player.Wait(4s);
+  player.Settle();
+  player.Tap("Bat roost");
+  player.Tap("Explore");
+  player.WaitUntil("the exploration", [&] { return server.Count("land.dungeonpioneer") == 2; });
+  player.Wait(4s);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("1 / 3"));
+  player.Screenshot("dungeon-floor-last-encounter");
+  ASSERT_TRUE(player.Sees("Old bones"));
+  player.Tap("Old bones");
+  player.Tap("Explore");
+  player.WaitUntil("the exploration", [&] { return server.Count("land.dungeonpioneer") == 3; });
+  EXPECT_EQ(server.Last<MsgLandDungeonpioneerRequest>().position, 2);
+}
+
 // As a won fight with the third floor's boss leaves the cave: its chests wait in the list, and the
 // reward taken leads to the fourth floor.
 TEST_F(DungeonJourney, ABeatenBossLeavesItsChestsAndTheRewardLeadsToTheNextFloor) {

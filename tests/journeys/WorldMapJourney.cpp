@@ -21,6 +21,23 @@ class WorldMapJourney : public support::Journey {
     player.WaitFor("Coast");
     player.Settle();
   }
+  // Aldric camps alone on the coast's first field, as a party sent there earlier.
+  static void CampOnTidewaterFlats(standins::Account& account) {
+    MsgParty& party = account.parties.emplace_back();
+    party.field_id = "COAST_1";
+    party.area_name = "COAST";
+    party.hero_ids = {account.HeroNamed("Aldric").id};
+  }
+  // From the city into the coast's first field, until the encounter named is shown.
+  void OpenTidewaterFlats(std::string_view encounter) {
+    EnterWorld();
+    player.Tap("Coast");
+    player.WaitFor("Tidewater Flats");
+    player.Wait(1s);
+    player.Tap("Tidewater Flats");
+    player.WaitFor(encounter);
+    player.Wait(1s);
+  }
 };
 
 TEST_F(WorldMapJourney, APartyCampsOnAFieldAndExploresItsTreasure) {
@@ -76,18 +93,9 @@ TEST_F(WorldMapJourney, TheWolfDenBringsItsTroopsToTheHeroChosen) {
   server.Edit([](standins::Account& account) {
     MsgHero& aldric = account.HeroNamed("Aldric");
     aldric.unit_count = aldric.unit_max - 100;
-    MsgParty& party = account.parties.emplace_back();
-    party.field_id = "COAST_1";
-    party.area_name = "COAST";
-    party.hero_ids = {aldric.id};
+    CampOnTidewaterFlats(account);
   });
-  EnterWorld();
-  player.Tap("Coast");
-  player.WaitFor("Tidewater Flats");
-  player.Wait(1s);
-  player.Tap("Tidewater Flats");
-  player.WaitFor("Wolf den");
-  player.Wait(1s);
+  OpenTidewaterFlats("Wolf den");
   const MsgHero before = server.account().HeroNamed("Aldric");
   player.Tap("Wolf den");
   player.Tap("Explore");
@@ -100,14 +108,57 @@ TEST_F(WorldMapJourney, TheWolfDenBringsItsTroopsToTheHeroChosen) {
   EXPECT_EQ(server.account().HeroNamed("Aldric").unit_count, before.unit_count + 30);
 }
 
+// The bone field's lesson raises the power of the hero chosen for it, and the popup says by how
+// much.
+TEST_F(WorldMapJourney, TheBoneFieldRaisesThePowerOfTheHeroChosen) {
+  server.Edit(CampOnTidewaterFlats);
+  OpenTidewaterFlats("Bone field");
+  const MsgHero before = server.account().HeroNamed("Aldric");
+  player.Tap("Bone field");
+  player.Tap("Explore");
+  player.PickHero("Aldric");
+  player.WaitUntil("the exploration", [&] { return server.Count("land.pioneer") == 1; });
+  player.WaitFor("Aldric's power rose by 1.");
+  EXPECT_TRUE(player.Sees("+ 1"));
+  player.Screenshot("world-field-bone-field");
+  EXPECT_EQ(server.account().HeroNamed("Aldric").pow_bonus, before.pow_bonus + 1);
+  EXPECT_EQ(Game().GetHero(before.id)->pow_bonus, before.pow_bonus + 1);
+}
+
+// The field's last encounter wakes its raiders: the popup says so before the field closes, and
+// the party, still camped, meets them from the list with its troops.
+TEST_F(WorldMapJourney, RaidersWokenByTheLastEncounterAreToldOfAndMetByTheCampedParty) {
+  server.Edit([](standins::Account& account) {
+    CampOnTidewaterFlats(account);
+    std::erase_if(account.State<standins::WorldLands>().Spawns("COAST_1"),
+                  [](const MsgSpawn& spawn) { return spawn.name != "Old oak"; });
+  });
+  OpenTidewaterFlats("Old oak");
+  player.Settle();
+  player.Tap("Old oak");
+  player.Tap("Explore");
+  player.WaitUntil("the exploration", [&] { return server.Count("land.pioneer") == 1; });
+  player.WaitFor("Grave Robbers followed its gleam, and now camp on the field.");
+  player.Screenshot("world-field-raiders-woken");
+  player.WaitFor("Saltmarsh Reach", 600);
+  player.Wait(2s);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Grave Robbers")) << "the list shows the raiders on the field";
+  player.Tap("Tidewater Flats");
+  player.WaitFor("Battle Tactics");
+  player.Tap("In camps");
+  player.WaitFor("Break Camp");
+  player.Settle();
+  player.Screenshot("world-field-camp-before-raiders");
+  EXPECT_TRUE(player.Sees("Aldric")) << "the party still camps on the field";
+  EXPECT_FALSE(player.Sees("0/0"));
+}
+
 // A won fight with the raiders on a field leaves the party in its camp, with its troops, for the
 // field's encounters and its boss.
 TEST_F(WorldMapJourney, AFightWithTheRaidersLeavesThePartyInItsCamp) {
   server.Edit([](standins::Account& account) {
-    MsgParty& party = account.parties.emplace_back();
-    party.field_id = "COAST_1";
-    party.area_name = "COAST";
-    party.hero_ids = {account.HeroNamed("Aldric").id};
+    CampOnTidewaterFlats(account);
     standins::WakeInvader(account, account.State<standins::WorldLands>().Field("COAST_1"));
   });
   EnterWorld();

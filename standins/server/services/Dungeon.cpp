@@ -45,6 +45,7 @@ constexpr DungeonData kDungeons[] = {
     {"DEN", "Wyrm's Den", "SPECIAL", 12, "", 0, 0},
 };
 
+// An encounter of a floor, what it gives, and how its reward popup tells of it.
 struct SpawnData {
   const char* location;
   const char* name;
@@ -52,15 +53,18 @@ struct SpawnData {
   int action_points;
   const char* gain;
   int amount;
+  const char* found;
 };
 
 constexpr SpawnData kFloorSpawns[] = {
-    {"GOLD", "Buried gold", "", 0, "GOLD", 1500},
-    {"2001", "Bat roost", "Wings stir in the dark above.", 2, "FOOD", 1200},
-    {"2101", "Old bones", "Someone fell here long ago.", 3, "GOLD", 2000},
+    {"GOLD", "Buried gold", "", 0, "GOLD", 1500, "The party dug up a buried hoard of gold."},
+    {"2001", "Bat roost", "Wings stir in the dark above.", 2, "FOOD", 1200,
+     "The bats fled, leaving the stores they had nested in."},
+    {"2101", "Old bones", "Someone fell here long ago.", 3, "GOLD", 2000,
+     "Beside the old bones lay a fallen adventurer's purse."},
 };
-constexpr SpawnData kGoblin{"GOBLIN", "Goblin Peddler", "He grins and rattles his pack.",
-                            0,        "MARKET_GOBLIN",  0};
+constexpr SpawnData kGoblin{
+    "GOBLIN", "Goblin Peddler", "He grins and rattles his pack.", 0, "MARKET_GOBLIN", 0, ""};
 
 std::vector<MsgSpawn> NewFloor(int floor) {
   std::vector<MsgSpawn> spawns;
@@ -103,6 +107,13 @@ void SetFloor(DungeonHalls& halls, MsgDungeon& dungeon, int floor) {
   dungeon.skip_unit_factor = 20;
   halls.spawns[dungeon.dungeon_id] = NewFloor(floor);
   dungeon.original_spawn_count = static_cast<int>(halls.spawns[dungeon.dungeon_id].size());
+}
+
+// The party goes down to `floor`, at the game's time of day, which the rankings count from.
+void Reach(Account& account, MsgDungeon& dungeon, int floor) {
+  DungeonHalls& halls = account.State<DungeonHalls>();
+  SetFloor(halls, dungeon, floor);
+  halls.reached_at[dungeon.dungeon_id] = account.now;
 }
 
 // Torvald is the demon that the map shows.
@@ -163,7 +174,7 @@ MsgLandDungeonpartyResponse Party(Account& account, const MsgLandDungeonpartyReq
   MsgParty& party = account.parties.emplace_back();
   party.field_id = party.area_name = dungeon.dungeon_id;
   party.hero_ids = request.hero_ids;
-  SetFloor(halls, dungeon, std::max(dungeon.floor, 1));
+  Reach(account, dungeon, std::max(dungeon.floor, 1));
   reply.parties = account.parties;
   reply.is_set.parties = true;
   reply.lord = account.lord;
@@ -278,7 +289,7 @@ MsgLandDungeonpioneerResponse Pioneer(Account& account,
   } else {
     account.Spend({.action_points = data->action_points});
     gain.gain_amount = data->amount;
-    gain.message = std::string("The party explored the ") + data->name + ".";
+    gain.message = data->found;
     int& stock = std::string_view(data->gain) == "GOLD" ? account.lord.gold : account.lord.food;
     gain.before_gain = stock;
     account.Give(MakeReward(data->gain, data->amount));
@@ -296,7 +307,7 @@ MsgLandDungeonproceedResponse Proceed(Account& account,
   DungeonHalls& halls = account.State<DungeonHalls>();
   MsgDungeon& dungeon = CampedDungeon(account, request.dungeon_id);
   if (dungeon.is_set.boss) throw Refusal{"The floor's boss bars the way."};
-  SetFloor(halls, dungeon, dungeon.floor + 1);
+  Reach(account, dungeon, dungeon.floor + 1);
   MsgLandDungeonproceedResponse reply;
   reply.dungeon = dungeon;
   reply.spawns = halls.spawns[dungeon.dungeon_id];
@@ -341,7 +352,7 @@ MsgLandDungeonskipResponse Skip(Account& account, const MsgLandDungeonskipReques
   account.Spend({.food = dungeon.skip_food_amount});
   MsgLandDungeonskipResponse reply;
   reply.party_heroes = PayTroops(account, request.dungeon_id, dungeon.skip_unit_factor);
-  SetFloor(halls, dungeon, dungeon.skip_dest_floor);
+  Reach(account, dungeon, dungeon.skip_dest_floor);
   reply.lord = account.lord;
   reply.dungeon = dungeon;
   reply.spawns = halls.spawns[dungeon.dungeon_id];
@@ -390,7 +401,7 @@ MsgLandDungeonreceiveResponse Receive(Account& account,
   dungeon.status_dungeon = g_api_constants.DUNGEON_STATUS_NORMAL;
   dungeon.boss_rewards.clear();
   dungeon.is_set.reward_index = false;
-  SetFloor(halls, dungeon, dungeon.floor + 1);
+  Reach(account, dungeon, dungeon.floor + 1);
   MsgLandDungeonreceiveResponse reply;
   reply.lord = account.lord;
   reply.dungeon = dungeon;
@@ -399,6 +410,13 @@ MsgLandDungeonreceiveResponse Receive(Account& account,
   reply.spawns = halls.spawns[dungeon.dungeon_id];
   reply.prison_info = PrisonInfo(account);
   return reply;
+}
+
+// How long ago the player's party reached the floor that it stands on; nothing before it did.
+int PlayersTimeSince(Account& account, const std::string& dungeon_id) {
+  const auto& reached = account.State<DungeonHalls>().reached_at;
+  const auto at = reached.find(dungeon_id);
+  return at == reached.end() ? 0 : static_cast<int>(std::max<int64_t>(account.now - at->second, 0));
 }
 
 // Those who got furthest: the world's lords by the deepest floor that each has reached, and the
@@ -420,7 +438,8 @@ MsgRankingDungeonResponse Ranking(Account& account, const MsgRankingDungeonReque
     }
     member.rank = rank;
     ranker.last_floor = static_cast<int>(floors[entry]);
-    ranker.cleared_ago = static_cast<int>(entry % 24) * 3700;
+    ranker.cleared_ago = entry == 0 ? PlayersTimeSince(account, dungeon.dungeon_id)
+                                    : static_cast<int>(entry % 24) * 3700;
     ranker.is_winner = rank <= 3;
   }
   return reply;

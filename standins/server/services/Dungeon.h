@@ -3,6 +3,7 @@
 // and the battles edit it through Account::State<DungeonHalls>().
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct DungeonHalls {
 
   std::vector<MsgDungeon> dungeons;                     // In the order of their banners.
   std::map<std::string, std::vector<MsgSpawn>> spawns;  // By dungeon id.
+  std::map<std::string, int64_t> reached_at;            // When each party reached its floor.
   int special_remain = 2;
   int special_max = 3;
   int special_updates_in = 1800;

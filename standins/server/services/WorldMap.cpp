@@ -61,7 +61,7 @@ const std::vector<LandData>& Lands() {
   return lands;
 }
 
-// An ordinary encounter, a treasure, and what each gives.
+// An ordinary encounter, a treasure, what each gives, and how its reward popup tells of it.
 struct SpawnData {
   const char* location;
   const char* name;
@@ -70,17 +70,31 @@ struct SpawnData {
   const char* gain;
   int amount;
   int pioneer_points;
+  const char* found;
   bool wakes_invader = false;  // Raiders follow its gold back, and camp on the field.
 };
 
 constexpr SpawnData kSpawns[] = {
-    {"SILVER", "Silver cache", "", 0, "GOLD", 800, 10},
-    {"1901", "Wolf den", "A pack of wolves has its lair here.", 3, "UNIT", 30, 15},
-    {"GOLD", "Buried gold", "", 0, "GOLD", 2500, 10},
-    {"1903", "Nomad camp", "Travellers trade their tales.", 2, "FOOD", 1500, 15},
-    {"1905", "Old oak", "Something glints among the roots.", 2, "GOLD", 1200, 15, true},
-    {"2101", "Bone field", "The dead keep their secrets.", 4, "STAT_POW", 1, 20},
+    {"SILVER", "Silver cache", "", 0, "GOLD", 800, 10, "The party found a cache of silver."},
+    {"1901", "Wolf den", "A pack of wolves has its lair here.", 3, "UNIT", 30, 15,
+     "The party drove the wolves from their den, and the hunters who had tracked them came along."},
+    {"GOLD", "Buried gold", "", 0, "GOLD", 2500, 10, "The party dug up a buried hoard of gold."},
+    {"1903", "Nomad camp", "Travellers trade their tales.", 2, "FOOD", 1500, 15,
+     "The nomads shared their stores with the party."},
+    {"1905", "Old oak", "Something glints among the roots.", 2, "GOLD", 1200, 15,
+     "The party found gold among the old oak's roots.", true},
+    {"2101", "Bone field", "The dead keep their secrets.", 4, "STAT_POW", 1, 20,
+     "Among the bones lay an old warrior's training notes."},
 };
+
+// The most power bonus that a hero of the growth policy can hold.
+int MostPowerBonus(const MsgHero& hero) {
+  static const MsgSetting setting = DemoSetting();
+  const auto& policies = setting.growth_policies;
+  const auto policy =
+      std::ranges::find(policies, hero.type_growth_policy, &MsgGrowthPolicy::type_growing);
+  return policy == policies.end() ? 0 : policy->max_bonus_stat.power;
+}
 
 MsgSpawn MakeSpawn(const SpawnData& data, int position) {
   MsgSpawn spawn;
@@ -198,7 +212,7 @@ MsgLandPioneerResponse Pioneer(Account& account, const MsgLandPioneerRequest& re
   MsgPioneerGain& gain = reply.gain;
   gain.type_spawn_gain = data.gain;
   gain.gain_amount = data.amount;
-  gain.message = std::string("The party explored the ") + data.name + ".";
+  gain.message = data.found;
   const int before = field.pioneer_point;
   field.pioneer_point =
       std::min(field.pioneer_point + data.pioneer_points, field.pioneer_point_max);
@@ -221,12 +235,24 @@ MsgLandPioneerResponse Pioneer(Account& account, const MsgLandPioneerRequest& re
     const int joined = gain.after_gain - gain.before_gain;
     gain.message += joined > 0 ? fmt::format(" {} troops joined {}.", joined, hero.name)
                                : fmt::format(" {}'s ranks are full: no troops joined.", hero.name);
+  } else if (gain.type_spawn_gain == "STAT_POW" && !request.hero_id.empty()) {
+    // The hero chosen learns from them, as far as his growth allows.
+    MsgHero& hero = account.Hero(request.hero_id);
+    gain.before_gain = hero.pow_bonus;
+    const int raised = std::clamp(MostPowerBonus(hero) - hero.pow_bonus, 0, data.amount);
+    hero.pow_bonus += raised;
+    hero.pow += raised;
+    gain.after_gain = hero.pow_bonus;
+    gain.message += raised > 0 ? fmt::format(" {}'s power rose by {}.", hero.name, raised)
+                               : fmt::format(" {} can learn no more power.", hero.name);
   }
   if (data.wakes_invader && !field.is_set.devan_invader) {
     reply.invader_task = WakeInvader(account, field);
     reply.is_set.invader_task = true;
     reply.devan_invader = field.devan_invader;
     reply.is_set.devan_invader = true;
+    gain.message +=
+        fmt::format(" {} followed its gleam, and now camp on the field.", field.devan_invader.name);
   }
   spawns.erase(spawn);
   field.spawn_count = static_cast<int>(spawns.size());

@@ -12,6 +12,7 @@
 #include "engine/platform/PropertyList.h"
 #include "messages/LandMessages.h"
 #include "standins/server/Account.h"
+#include "standins/server/services/Dungeon.h"
 #include "standins/server/services/WorldMap.h"
 #include "support/Stage.h"
 
@@ -217,6 +218,45 @@ TEST_F(WorldMapFieldTest, AFloorShowsItsGuardBesideItsEncountersOrItsBossAlone) 
   player.WaitUntil("the floor", [&] { return !alone.markers().empty(); });
   ASSERT_EQ(alone.markers().size(), 1u);
   EXPECT_TRUE(alone.markers().front()->CheckTypeLoction(spawn_kind::kFloorBoss));
+}
+
+// Every encounter that a floor's count counts has its marker on the map, within the picture that
+// the map pans across: for each dungeon, as its row on its tab places it, and each kind of floor,
+// with the goblin and with the boss.
+TEST_F(WorldMapFieldTest, EveryEncounterOfEveryFloorHasItsMarkerOnThePicture) {
+  std::vector<MsgDungeon> dungeons;
+  server.Edit([&](standins::Account& account) {
+    dungeons = account.State<standins::DungeonHalls>().dungeons;
+    for (const MsgDungeon& dungeon : dungeons) {
+      MsgParty& party = account.parties.emplace_back();
+      party.field_id = party.area_name = dungeon.dungeon_id;
+      party.hero_ids = {account.heroes.front().id};
+    }
+  });
+  std::map<bool, int> rows;  // By tab: regular or special.
+  for (const MsgDungeon& dungeon : dungeons) {
+    const int row = rows[dungeon.type_dungeon == "NORMAL"]++;
+    for (const int floor : {1, 2, 3}) {
+      SCOPED_TRACE(fmt::format("{} floor {}", dungeon.dungeon_id, floor));
+      MsgDungeon shown;
+      server.Edit([&](standins::Account& account) {
+        auto& halls = account.State<standins::DungeonHalls>();
+        halls.SetFloor(dungeon.dungeon_id, floor);
+        shown = halls.Dungeon(dungeon.dungeon_id);
+      });
+      auto& view = Open<WorldMapField>(0, row, shown, world_ani_, &scene());
+      player.WaitUntil("the floor", [&] { return !view.markers().empty(); });
+      EXPECT_EQ(view.markers().size(), view.spawns().size());
+      for (const auto& marker : view.markers()) {
+        const Point at = marker->point();
+        EXPECT_TRUE(at.x >= 0 && at.x <= 1536 && at.y >= 0 && at.y <= 1536)
+            << marker->GetSpwan().name << " at " << at.x << ", " << at.y;
+      }
+      ReturnToStage();
+      name_bar_ = std::make_unique<WorldNameBar>(&scene(), world_ani_, FIELD_KIND::World);
+      Game().views.world_name_bar = name_bar_.get();
+    }
+  }
 }
 
 TEST_F(WorldMapFieldTest, TheCampSendsThePartyHomeAndTheFieldViewEnds) {

@@ -350,6 +350,31 @@ TEST_F(BooksTest, ARaiderOrABossHasTheHitPointsOfItsHeroes) {
   EXPECT_EQ(dungeon.boss.hp, heroes_hp(dungeon.boss));
 }
 
+// The dungeon ranking's time beside the player is how long ago his party reached its floor, on
+// the game's clock; before he has sent one in there is none to count.
+TEST_F(BooksTest, TheDungeonRankingCountsThePlayersTimeFromTheFloorHeReached) {
+  Account& account = backend.account;
+  const auto own = [&] {
+    const auto page = Ask<MsgRankingDungeonResponse>(
+        MsgRankingDungeonRequest{.rank = 0, .page_size = 10, .dungeon_id = "CAVE"});
+    const auto row =
+        std::ranges::find(page.rankers, account.lord.id,
+                          [](const MsgDungeonRanker& each) { return each.legion_member.id; });
+    EXPECT_NE(row, page.rankers.end());
+    return row == page.rankers.end() ? MsgDungeonRanker{} : *row;
+  };
+  EXPECT_EQ(own().cleared_ago, 0);
+  Ask<MsgLandDungeonpartyResponse>(
+      MsgLandDungeonpartyRequest{.dungeon_id = "CAVE", .hero_ids = {account.heroes.at(0).id}});
+  account.AdvanceTo(account.now + 2 * 60 * 60);
+  EXPECT_EQ(own().cleared_ago, 2 * 60 * 60);
+  Ask<MsgLandDungeonproceedResponse>(MsgLandDungeonproceedRequest{.dungeon_id = "CAVE"});
+  account.AdvanceTo(account.now + 90);
+  const MsgDungeonRanker second = own();
+  EXPECT_EQ(second.last_floor, 2);
+  EXPECT_EQ(second.cleared_ago, 90);
+}
+
 // Breaking camp in a dungeon brings home the floor's rewards, which grow with the floor; passing a
 // boss by takes each hero's share of the troops.
 TEST_F(BooksTest, ADungeonsCampBringsHomeItsFloorsRewardsAndASkipTakesEachHerosShare) {
