@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <random>
-#include <set>
 #include <string>
+#include <string_view>
 
 #include "standins/server/Refusal.h"
 
@@ -84,6 +84,9 @@ constexpr KnownLord kKnownLords[] = {
     {"lord-rhiannon", "Rhiannon", "legion-12", "LIORA", 17, 4 * kHour, 24, 930, 0},
     {"lord-tegwen", "Tegwen", "legion-12", "UNA", 12, kDay, 11, 880, 0},
     {"lord-cadoc", "Cadoc", "legion-13", "TORVALD", 22, 7 * kHour, 33, 1010, 5},
+    // The two who lend the player a hero, under the ids that his parties have named them by.
+    {"lord-Maelis", "Maelis", "legion-7", "CORVIN", 31, 25 * kMinute, 45, 1180, 0},
+    {"lord-Thorne", "Thorne", "legion-8", "GARRICK", 27, 2 * kHour, 38, 1050, 0},
 };
 
 constexpr std::array kFirstWords = {"Stone", "Ember", "Frost", "Gilded", "Night",
@@ -94,28 +97,31 @@ constexpr std::array kSecondWords = {"Wardens", "Court",  "Pact",    "Hand",  "O
                                      "Banners", "Oaths",  "Lanterns"};
 
 constexpr std::array kGivenNames = {
-    "Brisa",  "Ulric",  "Sela",   "Corr",     "Wenna",     "Dorn",    "Tomos",  "Elowen",
-    "Gethin", "Tavish", "Maelis", "Tudur",    "Gwalchmai", "Mererid", "Gwilym", "Osric",
-    "Isolt",  "Berrin", "Alda",   "Bryn",     "Caelan",    "Derwen",  "Eira",   "Fionn",
-    "Gawen",  "Hesper", "Idris",  "Jory",     "Kenna",     "Lowri",   "Madoc",  "Nia",
-    "Owain",  "Penra",  "Rhodri", "Siani",    "Talfryn",   "Urien",   "Vala",   "Wynn",
-    "Yestin", "Zelda",  "Aeron",  "Briallen", "Cerys",     "Dilys",   "Emrys",  "Ffion"};
+    "Brisa",  "Ulric",  "Sela",    "Corr",     "Wenna",     "Dorn",    "Tomos",  "Elowen",
+    "Gethin", "Tavish", "Meirion", "Tudur",    "Gwalchmai", "Mererid", "Gwilym", "Osric",
+    "Isolt",  "Berrin", "Alda",    "Bryn",     "Caelan",    "Derwen",  "Eira",   "Fionn",
+    "Gawen",  "Hesper", "Idris",   "Jory",     "Kenna",     "Lowri",   "Madoc",  "Nia",
+    "Owain",  "Penra",  "Rhodri",  "Siani",    "Talfryn",   "Urien",   "Vala",   "Wynn",
+    "Yestin", "Zelda",  "Aeron",   "Briallen", "Cerys",     "Dilys",   "Emrys",  "Ffion"};
 constexpr std::array kNumerals = {"", " II", " III", " IV", " V"};
 
 constexpr std::array kCards = {"ROWAN", "SIGRID", "TORVALD", "UNA",   "VAREK", "BRENNA", "CORVIN",
                                "KAEL",  "LIORA",  "PETRA",   "DAGNA", "JORUN", "QUILL",  "NERYS"};
 
 // The names that other services give their own lords and legions: the player's legion and its
-// members, the enemy's, the friends, the arena's opponents, the new world's and the wonders' lords.
-// The world's generated names stay clear of them.
-const std::set<std::string>& TakenNames() {
-  static const std::set<std::string> taken = {
-      "Iron Oath", "Aldwyn",   "Mira",   "Tobin",   "Skarn",   "Vesna",   "Orm",
-      "Kyra",      "Pip",      "Tomas",  "Isolde",  "Garrick", "Elspeth", "Wulfric",
-      "Maren",     "Morcant",  "Baldur", "Halvard", "Ysolde",  "Seojun",  "Brannoc",
-      "Cadoc",     "Rhiannon", "Tegwen", "Seren",   "Aneira"};
-  return taken;
+// members, the enemy's, the friends, the arena's opponents, the new world's and the wonders' lords,
+// and those who lend heroes. The world's generated names stay clear of them.
+constexpr std::array<std::string_view, 28> kTakenNames = {
+    "Iron Oath", "Aldwyn",   "Mira",   "Tobin",   "Skarn",   "Vesna",   "Orm",
+    "Kyra",      "Pip",      "Tomas",  "Isolde",  "Garrick", "Elspeth", "Wulfric",
+    "Maren",     "Morcant",  "Baldur", "Halvard", "Ysolde",  "Seojun",  "Brannoc",
+    "Cadoc",     "Rhiannon", "Tegwen", "Seren",   "Aneira",  "Maelis",  "Thorne"};
+
+constexpr bool IsTaken(std::string_view name) {
+  return std::ranges::find(kTakenNames, name) != kTakenNames.end();
 }
+// A generated lord is a given name with a numeral, so none takes a name of another's.
+static_assert(std::ranges::none_of(kGivenNames, IsTaken));
 
 MsgLegion MakeLegion(std::string id, std::string name, std::string leader, int members,
                      bool auto_join, Dice& dice) {
@@ -142,9 +148,9 @@ std::vector<std::string> LegionNames(Dice& dice) {
     for (const char* second : kSecondWords) names.push_back(fmt::format("{} {}", first, second));
   }
   std::erase_if(names, [](const std::string& name) {
-    return TakenNames().contains(name) ||
-           std::ranges::any_of(kNamedLegions,
-                               [&](const auto& legion) { return name == legion.name; });
+    return IsTaken(name) || std::ranges::any_of(kNamedLegions, [&](const auto& legion) {
+             return name == legion.name;
+           });
   });
   // A shuffle by the dice, so that neighbours in the ranking do not share a word.
   for (size_t i = names.size() - 1; i > 0; --i) {
@@ -268,9 +274,7 @@ World::World() {
     const size_t legion = number < std::ssize(legions) - static_cast<int>(first_other)
                               ? at
                               : 1 + static_cast<size_t>(number) % (legions.size() - 1);
-    std::string name = LordName(number);
-    while (TakenNames().contains(name)) name += " the Younger";
-    add_lord("lord-w" + std::to_string(number + 1), std::move(name), legions[legion]);
+    add_lord("lord-w" + std::to_string(number + 1), LordName(number), legions[legion]);
   }
   AddKnown(*this, dice);
   own_legion_season_points = 48'200;
@@ -278,13 +282,21 @@ World::World() {
 }
 
 const World::Lord* World::FindLord(std::string_view id) const {
-  const auto lord = std::ranges::find(lords, id, [](const Lord& l) { return l.lord.id; });
+  const auto lord =
+      std::ranges::find(lords, id, [](const Lord& l) -> const std::string& { return l.lord.id; });
   return lord == lords.end() ? nullptr : &*lord;
 }
 
-const World::Lord* World::LordNamed(std::string_view name) const {
-  const auto lord = std::ranges::find(lords, name, [](const Lord& l) { return l.lord.name; });
-  return lord == lords.end() ? nullptr : &*lord;
+const World::Lord& World::LordOf(std::string_view id) const {
+  if (const Lord* lord = FindLord(id)) return *lord;
+  throw Refusal{"There is no lord \"" + std::string(id) + "\"."};
+}
+
+const World::Lord& World::LordNamed(std::string_view name) const {
+  const auto lord = std::ranges::find(
+      lords, name, [](const Lord& l) -> const std::string& { return l.lord.name; });
+  if (lord == lords.end()) throw Refusal{"There is no lord \"" + std::string(name) + "\"."};
+  return *lord;
 }
 
 World::Legion& World::LegionOf(std::string_view id) {

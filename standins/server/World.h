@@ -33,11 +33,12 @@ struct World {
 
   World();
 
-  // Refuses the call when there is no such legion.
+  // Each refuses the call when there is no such legion or lord.
   Legion& LegionOf(std::string_view id);
+  const Lord& LordOf(std::string_view id) const;
+  const Lord& LordNamed(std::string_view name) const;
   // Null when the world has no such lord.
   const Lord* FindLord(std::string_view id) const;
-  const Lord* LordNamed(std::string_view name) const;
 
   int own_legion_season_points = 0;  // The player's legion's, and his own, in the season.
   int own_season_points = 0;

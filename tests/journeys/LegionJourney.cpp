@@ -1,4 +1,6 @@
 // The player's legion at home: its page and members, its applicants, and the legions to join.
+#include <cstdlib>
+
 #include "Common/Models/GameController.h"
 #include "messages/LegionMessages.h"
 #include "messages/RankingMessages.h"
@@ -93,6 +95,11 @@ TEST_F(LegionJourney, TheLegionsMedalsAndPlaceAreItsRowOfTheRanking) {
   player.Screenshot("legion-own-medals");
   EXPECT_TRUE(player.SeesExactly(medals));
   EXPECT_TRUE(player.SeesExactly(rank));
+  // The place's change is counted from the day's first ranking, which the new medals do not move.
+  EXPECT_EQ(after.rank + after.rank_delta, before.rank + before.rank_delta);
+  ASSERT_NE(after.rank_delta, 0);
+  const std::string change = std::to_string(std::abs(after.rank_delta)) + ")";
+  EXPECT_TRUE(player.SeesExactly(change));
   player.PressBack();
   player.WaitUntilGone("My Legion");
 
@@ -102,6 +109,7 @@ TEST_F(LegionJourney, TheLegionsMedalsAndPlaceAreItsRowOfTheRanking) {
   player.Screenshot("legion-battlefield-medals");
   EXPECT_TRUE(player.SeesExactly(medals));
   EXPECT_TRUE(player.SeesExactly(rank));
+  EXPECT_TRUE(player.SeesExactly(change));
   player.Tap("Ranking");
   player.WaitFor("Rankings are counted again at the start of each period.");
   player.Tap("My rank");

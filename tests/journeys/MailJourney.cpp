@@ -112,12 +112,14 @@ TEST_F(MailJourney, ARaidOnTheCityIsReplayedAndAvenged) {
   // The letter's losses are what the raider pillaged in the battle that its replay shows.
   int gold = 0;
   int food = 0;
+  int medals = 0;
   server.Edit([&](Account& account) {
-    for (const auto& loot :
-         account.State<standins::Mailbox>().battles.at("city-raid").battle_pillage_infos) {
+    const standins::Mailbox& mail = account.State<standins::Mailbox>();
+    for (const auto& loot : mail.battles.at("city-raid").battle_pillage_infos) {
       gold += loot.gold;
       food += loot.food;
     }
+    medals = std::ranges::find(mail.reports, "city-raid", &MsgReport::link_id)->pillage_medal;
   });
   EXPECT_GT(gold, 0);
   EXPECT_TRUE(player.SeesOnRowOf("-" + SZ_NumberChangeCommain(gold), "Mordrek raided your city"));
@@ -151,6 +153,12 @@ TEST_F(MailJourney, ARaidOnTheCityIsReplayedAndAvenged) {
       player.Sees(StringFormat("Lv.%d %s", Game().lord().level, Game().lord().name.c_str())));
   EXPECT_THAT(allies->text, testing::HasSubstr(Game().lord().name));
   EXPECT_THAT(enemy->text, testing::HasSubstr("Mordrek"));
+  // What the raider carried off, and the medals, are the city's losses, as the letter has them.
+  EXPECT_TRUE(player.SeesExactly("- " + SZ_NumberChangeCommain(gold)));
+  EXPECT_TRUE(player.SeesExactly("- " + SZ_NumberChangeCommain(food)));
+  ASSERT_LT(medals, 0);
+  EXPECT_TRUE(player.SeesExactly(std::to_string(medals)));
+  EXPECT_FALSE(player.Sees("+ " + SZ_NumberChangeCommain(gold)));
   player.Tap("Close");
   WaitForScene(scene_tags::kCity.scene);
   player.Settle();

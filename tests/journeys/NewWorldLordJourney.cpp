@@ -127,7 +127,7 @@ TEST_F(NewWorldLordJourney, AnAlliedLordIsOnlyLookedAtAndATruceStopsAnAttack) {
   TapMiddle();
   player.WaitFor("Info");
   player.Tap("Info");
-  player.WaitFor("Isolde");
+  player.WaitFor("Aldwyn");  // Of the player's legion.
   player.Settle();
   EXPECT_FALSE(player.Sees("Reconnoitre")) << "an ally is not reconnoitred";
   player.Tap("OK");

@@ -122,11 +122,14 @@ void BattleResultContent::_AddWonderRows() {
                 {kScreenCenterX, 720}, kContribution);
 }
 
+// A defender reads his own side's medals, and what the attacker carried off as his loss.
 void BattleResultContent::_AddLordBattleRows() {
+  const BattleData& battle = CurrentBattle();
   _AddSides(true);
-  _AddMedal(kMedal, {150, 730}, CurrentBattle().medal_gained);
+  _AddMedal(kMedal, {150, 730},
+            options_.defending ? battle.defense.medal_acquired : battle.medal_gained);
   _AddExperienceRow({300, 690});
-  _AddPillageRows({300, 726}, 762);
+  _AddPillageRows({300, 726}, 762, options_.defending ? Sign::Minus : Sign::Plus);
 }
 
 void BattleResultContent::_AddFieldBossRows() {
@@ -230,7 +233,8 @@ void BattleResultContent::_AddTextRow(Point at, std::string_view label, std::str
 
 void BattleResultContent::_AddDataRow(Point at, std::string_view label, std::int64_t value,
                                       Sign sign) {
-  _AddTextRow(at, label, (sign == Sign::Plus ? "+ " : "") + SZ_NumberChangeCommain64(value));
+  const char* prefix = sign == Sign::Plus ? "+ " : sign == Sign::Minus ? "- " : "";
+  _AddTextRow(at, label, prefix + SZ_NumberChangeCommain64(value));
 }
 
 void BattleResultContent::_AddDamageRow() {
@@ -247,10 +251,10 @@ void BattleResultContent::_AddExperienceRow(Point at) {
   _AddTextRow(at, XeLocalizedString("LORD_EXP"), value);
 }
 
-void BattleResultContent::_AddPillageRows(Point gold_at, int food_y) {
+void BattleResultContent::_AddPillageRows(Point gold_at, int food_y, Sign sign) {
   const Pillage loot = GetTotalPillage(CurrentBattle());
-  _AddDataRow(gold_at, XeLocalizedString("GOLD"), loot.gold, Sign::Plus);
-  _AddDataRow({gold_at.x, food_y}, XeLocalizedString("FOOD"), loot.food, Sign::Plus);
+  _AddDataRow(gold_at, XeLocalizedString("GOLD"), loot.gold, sign);
+  _AddDataRow({gold_at.x, food_y}, XeLocalizedString("FOOD"), loot.food, sign);
 }
 
 void BattleResultContent::_AddBossPointRow(Point at) {

@@ -24,7 +24,7 @@ class BattleResultContent {
   void Step();
 
  private:
-  enum class Sign { None, Plus };
+  enum class Sign { None, Plus, Minus };
 
   void _AddWonderRows();
   void _AddLordBattleRows();
@@ -41,7 +41,7 @@ class BattleResultContent {
   void _AddTextRow(Point at, std::string_view label, std::string_view value);
   void _AddDamageRow();
   void _AddExperienceRow(Point at);
-  void _AddPillageRows(Point gold_at, int food_y);
+  void _AddPillageRows(Point gold_at, int food_y, Sign sign = Sign::Plus);
   void _AddBossPointRow(Point at);
   void _AddMedal(Frame picture, Point at, int count);
   void _AddRewards();

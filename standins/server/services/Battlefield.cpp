@@ -25,7 +25,22 @@ namespace standins {
 namespace {
 
 constexpr int kHour = 60 * 60;
+constexpr int kDay = 24 * kHour;
 constexpr int kRaidLife = 6 * kHour;
+constexpr int kTrophiesToday = 9;
+constexpr int kOwnMedalsToday = 4;
+
+// Each entry's place, by its id.
+template <typename Entry>
+std::map<std::string, int, std::less<>> Places(const std::vector<Entry>& entries,
+                                               const std::vector<int64_t>& scores) {
+  std::map<std::string, int, std::less<>> places;
+  const int count = static_cast<int>(entries.size());
+  for (const auto [entry, rank] : Ladder(scores).Page(1, count, 0)) {
+    places.emplace(entries[entry].id, rank);
+  }
+  return places;
+}
 
 MsgLegion MakeLegion(std::string id, std::string name, std::string leader, int members) {
   MsgLegion legion;
@@ -145,24 +160,37 @@ std::vector<int64_t> Trophies(const std::vector<MsgLegion>& legions) {
   return trophies;
 }
 
-std::vector<MsgLegionMember> RankedLords(const Battlefield& field, const World& world,
-                                         const MsgLord& lord, int arena_medals) {
-  std::vector<MsgLegionMember> lords = {LordAsMember(lord)};
-  lords.front().medal_champs = arena_medals;
+namespace {
+
+// Visits the lords of the rankings in their order, as RankedLords lists them.
+template <typename Visit>
+void ForEachRankedLord(const Battlefield& field, const World& world, const MsgLegionMember& player,
+                       Visit&& visit) {
+  visit(player);
   for (const MsgLegionMember& member : field.members) {
-    if (member.id != lord.id) lords.push_back(member);
+    if (member.id != player.id) visit(member);
   }
-  for (const MsgOppLegionMember& enemy : field.enemies) lords.push_back(enemy.legion_member);
+  for (const MsgOppLegionMember& enemy : field.enemies) visit(enemy.legion_member);
   for (const World::Lord& other : world.lords) {
     // A lord of the legion that the player has joined is listed once, as its members are.
-    if (other.lord.legion_id != field.own.id) lords.push_back(other.lord);
+    if (other.lord.legion_id != field.own.id) visit(other.lord);
   }
+}
+
+}  // namespace
+
+std::vector<MsgLegionMember> RankedLords(const Battlefield& field, const World& world,
+                                         const MsgLord& lord, int arena_medals) {
+  MsgLegionMember player = LordAsMember(lord);
+  player.medal_champs = arena_medals;
+  std::vector<MsgLegionMember> lords;
+  ForEachRankedLord(field, world, player,
+                    [&](const MsgLegionMember& ranked) { lords.push_back(ranked); });
   return lords;
 }
 
 Battlefield::Battlefield(Account& account) : started(account.now) {
   own = MakeLegion("legion-1", "Iron Oath", account.lord.name, 4);
-  own.rank_delta = 3;
   own.might = 96400;
   own.boss_point = 1800;
   own.boss_point_max = 3000;
@@ -177,7 +205,6 @@ Battlefield::Battlefield(Account& account) : started(account.now) {
   members[0].is_leader = true;
 
   enemy = account.State<World>().LegionOf("legion-2").legion;
-  enemy.rank_delta = -2;
   enemy.might = 121800;
   enemy.emblem2 = 3;
   enemy.emblem3 = 1;
@@ -244,19 +271,43 @@ void Battlefield::Tally(Account& account) {
   }
   const World& world = account.State<World>();
   const std::vector<MsgLegion> legions = RankedLegions(*this, world);
-  const Ladder legion_ladder(Trophies(legions));
+  std::vector<int64_t> trophies = Trophies(legions);
+  const Ladder legion_ladder(trophies);
   own.rank = legion_ladder.RankOf(0);
+  size_t enemy_entry = 0;
   for (size_t entry = 0; entry < legions.size(); ++entry) {
-    if (legions[entry].id == enemy.id) enemy.rank = legion_ladder.RankOf(entry);
+    if (legions[entry].id == enemy.id) enemy_entry = entry;
   }
+  enemy.rank = legion_ladder.RankOf(enemy_entry);
+  const std::vector<MsgLegionMember> lords = RankedLords(*this, world, lord, 0);
   std::vector<int64_t> medals;
-  for (const MsgLegionMember& ranked : RankedLords(*this, world, lord, 0)) {
-    medals.push_back(ranked.medal_remains);
-  }
+  for (const MsgLegionMember& ranked : lords) medals.push_back(ranked.medal_remains);
   account.lord.rank = Ladder(medals).RankOf(0);
-  for (MsgLegionMember& member : members) {
-    if (member.id == lord.id) member.rank = account.lord.rank;
+
+  if (const int64_t today = account.now / kDay; today != dawn.day) {
+    if (dawn.day < 0) {
+      // What the day had brought before the player came: his legion's trophies and his own medals
+      // won from the enemy's.
+      trophies[0] -= kTrophiesToday;
+      trophies[enemy_entry] += kTrophiesToday;
+      medals[0] -= kOwnMedalsToday;
+    }
+    dawn = {.day = today, .legions = Places(legions, trophies), .lords = Places(lords, medals)};
   }
+  own.rank_delta = RankChange(dawn.legions, own.id, own.rank);
+  enemy.rank_delta = RankChange(dawn.legions, enemy.id, enemy.rank);
+  account.lord.rank_delta = RankChange(dawn.lords, lord.id, account.lord.rank);
+  for (MsgLegionMember& member : members) {
+    if (member.id != lord.id) continue;
+    member.rank = account.lord.rank;
+    member.rank_delta = account.lord.rank_delta;
+  }
+}
+
+int RankChange(const std::map<std::string, int, std::less<>>& earlier, std::string_view id,
+               int rank) {
+  const auto then = earlier.find(id);
+  return then == earlier.end() || rank == 0 ? 0 : then->second - rank;
 }
 
 void Battlefield::CatchUpRaid(int64_t now) {
@@ -289,18 +340,43 @@ MsgLegionMember LordAsMember(const MsgLord& lord) {
   return member;
 }
 
-std::optional<MsgLegionMember> FindRankedLord(Account& account, std::string_view id) {
+namespace {
+
+// The first lord of the rankings that `wanted` picks, at his place among them.
+std::optional<MsgLegionMember> FindRanked(Account& account, auto wanted) {
   Battlefield& field = account.State<Battlefield>();
   field.Tally(account);
-  const std::vector<MsgLegionMember> lords =
-      RankedLords(field, account.State<World>(), account.lord, 0);
-  std::vector<int64_t> medals;
-  for (const MsgLegionMember& lord : lords) medals.push_back(lord.medal_remains);
-  const auto lord = std::ranges::find(lords, id, &MsgLegionMember::id);
-  if (lord == lords.end()) return std::nullopt;
-  MsgLegionMember ranked = *lord;
-  ranked.rank = Ladder(medals).RankOf(static_cast<size_t>(lord - lords.begin()));
+  const World& world = account.State<World>();
+  const MsgLegionMember player = LordAsMember(account.lord);
+  const MsgLegionMember* found = nullptr;
+  ForEachRankedLord(field, world, player, [&](const MsgLegionMember& lord) {
+    if (found == nullptr && wanted(lord)) found = &lord;
+  });
+  if (found == nullptr) return std::nullopt;
+  // His place on the ladder: after every lord of more medals, and after those of as many who are
+  // listed before him.
+  MsgLegionMember ranked = *found;
+  ranked.rank = 1;
+  bool past = false;
+  ForEachRankedLord(field, world, player, [&](const MsgLegionMember& lord) {
+    past = past || &lord == found;
+    if (lord.medal_remains > found->medal_remains ||
+        (!past && lord.medal_remains == found->medal_remains)) {
+      ++ranked.rank;
+    }
+  });
+  ranked.rank_delta = RankChange(field.dawn.lords, ranked.id, ranked.rank);
   return ranked;
+}
+
+}  // namespace
+
+std::optional<MsgLegionMember> FindRankedLord(Account& account, std::string_view id) {
+  return FindRanked(account, [&](const MsgLegionMember& lord) { return lord.id == id; });
+}
+
+std::optional<MsgLegionMember> FindRankedLordNamed(Account& account, std::string_view name) {
+  return FindRanked(account, [&](const MsgLegionMember& lord) { return lord.name == name; });
 }
 
 MsgLegionMember RankedLord(Account& account, std::string_view id) {
@@ -520,6 +596,7 @@ MsgRankingLegionResponse LegionRanking(Account& account, const MsgRankingLegionR
        Ladder(Trophies(legions)).Page(request.rank, request.page_size, 0)) {
     MsgLegion& legion = reply.legions.emplace_back(legions[entry]);
     legion.rank = rank;
+    legion.rank_delta = RankChange(field.dawn.legions, legion.id, rank);
   }
   return reply;
 }
@@ -540,6 +617,8 @@ Reply LordRanking(Account& account, const Request& request) {
   for (const auto [entry, rank] : Ladder(scores).Page(request.rank, request.page_size, 0)) {
     MsgLegionMember& lord = reply.members.emplace_back(lords[entry]);
     lord.rank = rank;
+    // The day's earlier places are those by medals.
+    lord.rank_delta = kChamps ? 0 : RankChange(field.dawn.lords, lord.id, rank);
   }
   return reply;
 }

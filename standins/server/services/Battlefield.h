@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,9 +40,18 @@ struct Battlefield {
   std::vector<MsgReward> rewards;
   std::vector<MsgReward> basic_rewards;
 
+  // The rankings as they stood when the game's day began, by id: a rank's change is given
+  // against them.
+  struct EarlierRanks {
+    int64_t day = -1;
+    std::map<std::string, int, std::less<>> legions;
+    std::map<std::string, int, std::less<>> lords;
+  };
+  EarlierRanks dawn;
+
   // The books that follow the members: the player's record from his lord, the legion's head
   // count, the medals that its members and the enemy's have won, both legions' places among the
-  // legions and the player's among the lords.
+  // legions and the player's among the lords, with their changes since the day began.
   void Tally(Account& account);
   // An elite whose time is up has fled.
   void CatchUpRaid(int64_t now);
@@ -55,11 +66,16 @@ std::vector<int64_t> Trophies(const std::vector<MsgLegion>& legions);
 std::vector<MsgLegionMember> RankedLords(const Battlefield& field, const World& world,
                                          const MsgLord& lord, int arena_medals);
 
+// How many places an entry has climbed since the day began; 0 for one that was not ranked then.
+int RankChange(const std::map<std::string, int, std::less<>>& earlier, std::string_view id,
+               int rank);
+
 // The lord as the member lists show him.
 MsgLegionMember LordAsMember(const MsgLord& lord);
 
 // A lord as the lords' ranking lists him, at his place in it; none, or a refusal, when it does not.
 std::optional<MsgLegionMember> FindRankedLord(Account& account, std::string_view id);
+std::optional<MsgLegionMember> FindRankedLordNamed(Account& account, std::string_view name);
 MsgLegionMember RankedLord(Account& account, std::string_view id);
 
 // The player's place in the arena's ranking if he held these arena medals.

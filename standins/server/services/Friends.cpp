@@ -52,19 +52,15 @@ constexpr struct {
 
 struct Friends {
   explicit Friends(Account& account) {
-    for (const char* id : {"lord-aldwyn", "lord-mira", "lord-brannoc"}) {
-      MsgFriend& entry = friends.emplace_back();
-      entry.member.id = id;
-    }
     // Mira was sent points a while ago.
     waits[1] = account.now + 2 * kHour;
-    for (const char* id : {"lord-tomas", "lord-isolde"}) applicants.emplace_back().id = id;
   }
 
-  std::vector<MsgFriend> friends;
+  // Of each lord only the id is kept: the rest is his books'.
+  std::vector<std::string> friends = {"lord-aldwyn", "lord-mira", "lord-brannoc"};
   std::vector<int64_t> waits = std::vector<int64_t>(3, 0);  // When each friend may be sent again.
-  std::vector<MsgLegionMember> applicants;  // Of whom only the id is kept: the rest is his books'.
-  std::vector<std::string> asked;           // Lords the player applied to.
+  std::vector<std::string> applicants = {"lord-tomas", "lord-isolde"};
+  std::vector<std::string> asked;  // Lords the player applied to.
   int last_referral = 0;
   int boxes_opened = 0;
 };
@@ -77,9 +73,9 @@ void SeedReferrals(Account& account) {
 
 // A lord as his books have him: the player's legion's for one of its members, the world's for
 // another.
-MsgLegionMember Known(Account& account, const MsgLegionMember& lord) {
+MsgLegionMember Known(Account& account, std::string_view id) {
   const Battlefield& field = account.State<Battlefield>();
-  const auto member = std::ranges::find(field.members, lord.id, &MsgLegionMember::id);
+  const auto member = std::ranges::find(field.members, id, &MsgLegionMember::id);
   if (member != field.members.end()) {
     MsgLegionMember known = *member;
     known.legion_id = field.own.id;
@@ -87,38 +83,39 @@ MsgLegionMember Known(Account& account, const MsgLegionMember& lord) {
     known.is_set.last_login_ago = true;
     return known;
   }
-  const World::Lord* other = account.State<World>().FindLord(lord.id);
-  if (other == nullptr) throw Refusal{"There is no lord \"" + lord.id + "\"."};
-  return other->lord;
+  return account.State<World>().LordOf(id).lord;
 }
 
-std::vector<MsgLegionMember> Known(Account& account, std::vector<MsgLegionMember> lords) {
-  for (MsgLegionMember& lord : lords) lord = Known(account, lord);
+std::vector<MsgLegionMember> Known(Account& account, const std::vector<std::string>& ids) {
+  std::vector<MsgLegionMember> lords;
+  for (const std::string& id : ids) lords.push_back(Known(account, id));
   return lords;
 }
 
 std::vector<MsgLegionMember> Realm(Account& account) {
   std::vector<MsgLegionMember> realm;
-  for (const char* id : kRealm) {
-    MsgLegionMember lord;
-    lord.id = id;
-    realm.push_back(Known(account, lord));
-  }
+  for (const char* id : kRealm) realm.push_back(Known(account, id));
   return realm;
 }
 
-bool IsFriend(const Friends& state, std::string_view id) {
-  return std::ranges::any_of(state.friends, [&](const MsgFriend& f) { return f.member.id == id; });
+bool Contains(const std::vector<std::string>& ids, std::string_view id) {
+  return std::ranges::find(ids, id) != ids.end();
+}
+
+MsgFriend FriendAt(Account& account, const Friends& state, std::size_t index) {
+  MsgFriend entry;
+  entry.member = Known(account, state.friends[index]);
+  entry.exchange_expires_in =
+      static_cast<int>(std::max<int64_t>(state.waits[index] - account.now, 0));
+  entry.is_set.exchange_expires_in = true;
+  return entry;
 }
 
 std::vector<MsgFriend> ListFriends(Account& account) {
-  Friends& state = account.State<Friends>();
-  std::vector<MsgFriend> list = state.friends;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    list[i].member = Known(account, list[i].member);
-    list[i].exchange_expires_in =
-        static_cast<int>(std::max<int64_t>(state.waits[i] - account.now, 0));
-    list[i].is_set.exchange_expires_in = true;
+  const Friends& state = account.State<Friends>();
+  std::vector<MsgFriend> list;
+  for (std::size_t i = 0; i < state.friends.size(); ++i) {
+    list.push_back(FriendAt(account, state, i));
   }
   return list;
 }
@@ -154,12 +151,9 @@ std::vector<MsgLegionMember> Strangers(Account& account) {
   const Friends& state = account.State<Friends>();
   std::vector<MsgLegionMember> strangers;
   for (const MsgLegionMember& lord : Realm(account)) {
-    if (IsFriend(state, lord.id)) continue;
-    if (std::ranges::find(state.applicants, lord.id, &MsgLegionMember::id) !=
-        state.applicants.end()) {
-      continue;
+    if (!Contains(state.friends, lord.id) && !Contains(state.applicants, lord.id)) {
+      strangers.push_back(lord);
     }
-    strangers.push_back(lord);
   }
   return strangers;
 }
@@ -195,32 +189,29 @@ void Apply(Account& account, const MsgFriendApplyRequest& request) {
       strangers.end()) {
     throw Refusal{"That lord cannot be asked."};
   }
-  if (std::ranges::find(state.asked, request.target_lord_id) != state.asked.end()) {
+  if (Contains(state.asked, request.target_lord_id)) {
     throw Refusal{"You have already asked that lord."};
   }
   state.asked.push_back(request.target_lord_id);
 }
 
-MsgLegionMember TakeApplicant(Friends& state, std::string_view id) {
-  const auto applicant = std::ranges::find(state.applicants, id, &MsgLegionMember::id);
+std::string TakeApplicant(Friends& state, std::string_view id) {
+  const auto applicant = std::ranges::find(state.applicants, id);
   if (applicant == state.applicants.end()) throw Refusal{"That lord no longer asks."};
-  MsgLegionMember lord = *applicant;
+  std::string taken = *applicant;
   state.applicants.erase(applicant);
-  return lord;
+  return taken;
 }
 
 MsgFriendAcceptResponse Accept(Account& account, const MsgFriendAcceptRequest& request) {
   Friends& state = account.State<Friends>();
-  MsgLegionMember lord = TakeApplicant(state, request.applicant_id);
+  std::string lord_id = TakeApplicant(state, request.applicant_id);
   MsgFriendAcceptResponse reply;
   reply.is_success = std::ssize(state.friends) < account.setting.friend_setting.friend_max;
   if (reply.is_success) {
-    MsgFriend& added = state.friends.emplace_back();
-    added.member = std::move(lord);
+    state.friends.push_back(std::move(lord_id));
     state.waits.push_back(0);
-    reply.added_friend = added;
-    reply.added_friend.member = Known(account, added.member);
-    reply.added_friend.is_set.exchange_expires_in = true;
+    reply.added_friend = FriendAt(account, state, state.friends.size() - 1);
   }
   return reply;
 }
@@ -230,10 +221,9 @@ void Reject(Account& account, const MsgFriendRejectRequest& request) {
 }
 
 std::size_t FriendIndex(const Friends& state, std::string_view id) {
-  for (std::size_t i = 0; i < state.friends.size(); ++i) {
-    if (state.friends[i].member.id == id) return i;
-  }
-  throw Refusal{"That lord is not your friend."};
+  const auto entry = std::ranges::find(state.friends, id);
+  if (entry == state.friends.end()) throw Refusal{"That lord is not your friend."};
+  return static_cast<std::size_t>(entry - state.friends.begin());
 }
 
 MsgFriendBreakResponse Break(Account& account, const MsgFriendBreakRequest& request) {
@@ -263,7 +253,7 @@ MsgFriendExchangeResponse Exchange(Account& account, const MsgFriendExchangeRequ
   reply.is_set.qp_gain = true;
   reply.exchange_count = count;
   reply.is_set.exchange_count = true;
-  reply.exchanged_friend = ListFriends(account)[index];
+  reply.exchanged_friend = FriendAt(account, state, index);
   reply.lord = account.lord;
   return reply;
 }

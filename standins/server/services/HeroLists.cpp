@@ -9,6 +9,7 @@
 #include "standins/server/Catalogue.h"
 #include "standins/server/Refusal.h"
 #include "standins/server/Service.h"
+#include "standins/server/World.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Defence.h"
 #include "standins/server/services/NewWorld.h"
@@ -16,29 +17,31 @@
 namespace standins {
 namespace {
 
+// The lords of the world who lend a hero, and the hero each lends.
 struct Ally {
-  const char* lord;
-  int lord_level;
+  const char* lord_id;
   const char* card_id;
   int available_in;
 };
 
 constexpr Ally kAllies[] = {
-    {"Maelis", 31, "CORVIN", 0},
-    {"Thorne", 27, "GARRICK", 0},
-    {"Isolde", 22, "HILDE", 45 * 60},
+    {"lord-Maelis", "CORVIN", 0},
+    {"lord-Thorne", "GARRICK", 0},
+    {"lord-isolde", "HILDE", 45 * 60},
 };
 // A level that none of the demo account's own heroes has, so that a lent card stands out.
 constexpr int kAllyHeroLevel = 36;
 
-MsgHero HeroOf(const Ally& ally, std::string_view lord_name) {
+const MsgLegionMember& LenderOf(Account& account, const Ally& ally) {
+  return account.State<World>().LordOf(ally.lord_id).lord;
+}
+
+MsgHero HeroOf(const Ally& ally, const MsgLegionMember& lender, std::string_view lord_name) {
   MsgHero hero = MakeHero(ally.card_id, kAllyHeroLevel);
-  hero.id = std::string("hero-of-") + ally.lord;
+  hero.id = "hero-of-" + lender.name;
   hero.lord_name = lord_name;
   return hero;
 }
-
-std::string LordIdOf(const Ally& ally) { return std::string("lord-") + ally.lord; }
 
 MsgHeroIndexResponse Index(Account& account, const MsgHeroIndexRequest& request) {
   MsgHeroIndexResponse reply;
@@ -51,14 +54,15 @@ MsgHeroIndexResponse Index(Account& account, const MsgHeroIndexRequest& request)
   return reply;
 }
 
-MsgLandSupporterlistResponse Supporters(Account&) {
+MsgLandSupporterlistResponse Supporters(Account& account) {
   MsgLandSupporterlistResponse reply;
   for (const Ally& ally : kAllies) {
+    const MsgLegionMember& lender = LenderOf(account, ally);
     MsgSupporter& supporter = reply.supporters.emplace_back();
-    supporter.lord_id = LordIdOf(ally);
-    supporter.lord_level = ally.lord_level;
+    supporter.lord_id = lender.id;
+    supporter.lord_level = lender.level;
     supporter.available_in = ally.available_in;
-    supporter.hero = HeroOf(ally, ally.lord);
+    supporter.hero = HeroOf(ally, lender, lender.name);
   }
   return reply;
 }
@@ -102,9 +106,12 @@ MsgLegionCheckResponse Check(Account& account, const MsgLegionCheckRequest& requ
     reply.heroes = DefendersOf(*lord);
     return reply;
   }
-  reply.lord_simple.name = kAllies[0].lord;
-  reply.lord_simple.level = kAllies[0].lord_level;
-  for (const Ally& ally : kAllies) reply.heroes.push_back(HeroOf(ally, kAllies[0].lord));
+  const MsgLegionMember& first = LenderOf(account, kAllies[0]);
+  reply.lord_simple.name = first.name;
+  reply.lord_simple.level = first.level;
+  for (const Ally& ally : kAllies) {
+    reply.heroes.push_back(HeroOf(ally, LenderOf(account, ally), first.name));
+  }
   return reply;
 }
 
@@ -112,12 +119,12 @@ const Service kHeroLists{Index, Supporters, Check};
 
 }  // namespace
 
-MsgHero LentHero(std::string_view lord_id) {
-  const auto ally =
-      std::ranges::find_if(kAllies, [&](const Ally& one) { return LordIdOf(one) == lord_id; });
+MsgHero LentHero(Account& account, std::string_view lord_id) {
+  const auto ally = std::ranges::find(kAllies, lord_id, &Ally::lord_id);
   if (ally == std::end(kAllies)) throw Refusal{"That lord lends no hero."};
   if (ally->available_in > 0) throw Refusal{"That lord's hero is still away."};
-  return HeroOf(*ally, ally->lord);
+  const MsgLegionMember& lender = LenderOf(account, *ally);
+  return HeroOf(*ally, lender, lender.name);
 }
 
 }  // namespace standins

@@ -1,4 +1,4 @@
-// The heroes that the legion's other lords lend.
+// The heroes that other lords lend the player.
 #pragma once
 
 #include <string_view>
@@ -7,8 +7,10 @@
 
 namespace standins {
 
+class Account;
+
 // The hero that the lord of `lord_id` lends, as the supporter list offers it. Refuses a lord who
 // lends none, or whose hero is still away.
-MsgHero LentHero(std::string_view lord_id);
+MsgHero LentHero(Account& account, std::string_view lord_id);
 
 }  // namespace standins

@@ -400,6 +400,7 @@ std::vector<MsgLegion> LegionsToJoin(Account& account) {
     MsgLegion& legion = legions.emplace_back(other.legion);
     const auto entry = std::ranges::find(ranked, id, &MsgLegion::id);
     legion.rank = entry == ranked.end() ? 0 : ladder.RankOf(entry - ranked.begin());
+    legion.rank_delta = RankChange(field.dawn.legions, id, legion.rank);
   }
   return legions;
 }

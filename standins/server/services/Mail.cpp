@@ -120,7 +120,10 @@ MsgBattleReport RaidOnTheCity(Account& account, const DemoReport& demo) {
   const DefenceParty& defence = account.State<DefenceParty>();
   for (const std::string& id : defence.hero_ids) clash.opponent.heroes.push_back(account.Hero(id));
   clash.opponent.slots = defence.slot_ids;
-  return ClashReport(attacker, clash);
+  MsgBattleReport report = ClashReport(attacker, clash);
+  // The city's lord's medals, as the letter has them.
+  report.battle_party_defense.medal_acquired = demo.medal;
+  return report;
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include "messages/WorldmapMessages.h"
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
-#include "standins/server/World.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Mail.h"
 #include "standins/server/services/Wonders.h"
@@ -51,25 +51,18 @@ constexpr Footprint kFootprints[] = {
     {"WONDER_03", 3}, {"WONDER_04", 3}, {"WONDER_05", 3}, {"WONDER_06", 3},
 };
 
-// Lords of the world, whose castles stand at the level of their lords.
+// Lords of the rankings, whose castles stand at the level of their lords. Those of the player's
+// legion are of his side, whatever legion he is in.
 struct LordData {
   const char* name;
   int x, y;
-  bool ally;
   bool peace;
 };
 constexpr LordData kLords[] = {
-    {"Morcant", 72, 66, false, false},  {"Isolde", 58, 74, true, false},
-    {"Gwalchmai", 80, 52, false, true}, {"Rhiannon", 40, 60, true, false},
-    {"Cadoc", 96, 90, false, false},    {"Elowen", 30, 100, false, false},
-    {"Brannoc", 100, 30, false, false}, {"Tegwen", 20, 24, true, false},
+    {"Morcant", 72, 66, false},  {"Aldwyn", 58, 74, false}, {"Gwalchmai", 80, 52, true},
+    {"Mira", 40, 60, false},     {"Cadoc", 96, 90, false},  {"Elowen", 30, 100, false},
+    {"Brannoc", 100, 30, false}, {"Tegwen", 20, 24, false},
 };
-
-const World::Lord& WorldLord(Account& account, std::string_view name) {
-  const World::Lord* lord = account.State<World>().LordNamed(name);
-  if (lord == nullptr) throw Refusal{"There is no lord \"" + std::string(name) + "\"."};
-  return *lord;
-}
 
 struct March {
   MsgWorldMapActor actor;
@@ -108,9 +101,11 @@ struct SeasonMap {
     home.place_id = "lord-" + account.lord.id;
     objects.push_back(home);
     for (const LordData& lord : kLords) {
-      const int level = WorldLord(account, lord.name).lord.level;
+      const std::optional<MsgLegionMember> books = FindRankedLordNamed(account, lord.name);
+      if (!books) throw Refusal{fmt::format("There is no lord \"{}\".", lord.name)};
       MsgWorldMapObject& object =
-          objects.emplace_back(Object(lord.name, "LORD", lord.x, lord.y, level, lord.ally));
+          objects.emplace_back(Object(lord.name, "LORD", lord.x, lord.y, books->level, false));
+      lord_ids.emplace(fmt::format("lord-{}", lord.name), books->id);
       object.place_id = fmt::format("lord-{}", lord.name);
       if (lord.peace) peaceful.push_back(object.place_id);
     }
@@ -170,6 +165,7 @@ struct SeasonMap {
 
   int64_t opened = 0;  // When the season's map was first shown: its event's clock.
   MsgWorldMapObject home;
+  std::map<std::string, std::string> lord_ids;  // By the place of each castle but the player's.
   std::vector<MsgWorldMapObject> objects;
   std::vector<std::string> peaceful;
   std::vector<std::string> taken;                           // The pots that the player holds.
@@ -264,20 +260,37 @@ void Arrive(Account& account, SeasonMap& map) {
   }
 }
 
-SeasonMap& Current(Account& account) {
-  SeasonMap& map = MapOf(account);
-  Arrive(account, map);
-  return map;
-}
-
-// The lord of a castle as the rankings list him: the player, or a lord of the world.
+// The lord of a castle as the rankings list him: the player, or another lord. One whom they no
+// longer list, a member of the legion that the player has left, keeps what his castle shows.
 MsgLegionMember CastleLord(Account& account, const SeasonMap& map,
                            const MsgWorldMapObject& castle) {
   if (castle.place_id == map.home.place_id) {
     account.State<Battlefield>().Tally(account);
     return LordAsMember(account.lord);
   }
-  return RankedLord(account, WorldLord(account, castle.name).lord.id);
+  const std::string& id = map.lord_ids.at(castle.place_id);
+  if (std::optional<MsgLegionMember> lord = FindRankedLord(account, id)) return *std::move(lord);
+  MsgLegionMember gone;
+  gone.id = id;
+  gone.name = castle.name;
+  gone.level = castle.building_level;
+  return gone;
+}
+
+// The castles of the player's legion's lords are of his side.
+void MarkSides(Account& account, SeasonMap& map) {
+  const std::string& legion = account.lord.legion_id;
+  for (MsgWorldMapObject& object : map.objects) {
+    if (object.type_object != "LORD" || object.place_id == map.home.place_id) continue;
+    object.is_ally = !legion.empty() && CastleLord(account, map, object).legion_id == legion;
+  }
+}
+
+SeasonMap& Current(Account& account) {
+  SeasonMap& map = MapOf(account);
+  Arrive(account, map);
+  MarkSides(account, map);
+  return map;
 }
 
 std::vector<MsgWorldMapActor> Actors(const Account& account, const SeasonMap& map) {
@@ -441,6 +454,7 @@ MsgWorldmapActionResponse Action(Account& account, const MsgWorldmapActionReques
     throw Refusal{"That cannot be done there."};
   }
   if (target.place_id == map.home.place_id) throw Refusal{"That is your own castle."};
+  if (target.type_object == "LORD" && target.is_ally) throw Refusal{"That lord is of your side."};
   if (std::ssize(map.marches) >= kMaxMarches) throw Refusal{"All your parties are on the march."};
   if (request.hero_ids.empty() || request.hero_ids.size() != request.slot_ids.size()) {
     throw Refusal{"Nobody is sent."};

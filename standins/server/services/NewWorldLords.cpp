@@ -45,7 +45,7 @@ MsgLord NewWorldLordSheet(const NewWorldLordPlace& place, bool reconnoitred) {
   lord.medal_pvp = books.medal_pvp;
   lord.medal_remains = books.medal_remains;
   lord.rank = books.rank;
-  lord.rank_delta = level % 3 == 0 ? 0 : level % 3 == 1 ? 4 : -2;
+  lord.rank_delta = books.rank_delta;
   lord.is_set.rank_delta = true;
   lord.might = 4000 * level;
   lord.card_id = books.head_hero.card_id;

@@ -1,21 +1,20 @@
-// The palace's page on the lord: the lord with the legion, and the hero at the lord's side.
+// The palace's page on the lord: the lord with his legion, and the hero at the lord's side.
 
 #include "messages/BuildingMessages.h"
 #include "messages/HeroMessages.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Battlefield.h"
 
 namespace standins {
 namespace {
 
+// The lord at his place among the lords, and his legion as its own page shows it.
 MsgBuildingLordinfoResponse LordInfo(Account& account) {
+  Battlefield& field = account.State<Battlefield>();
+  field.Tally(account);
   MsgBuildingLordinfoResponse reply;
   reply.lord = account.lord;
-  if (!account.lord.family_name.empty()) {
-    reply.legion.name = account.lord.family_name;
-    reply.legion.emblem1 = 2;
-    reply.legion.emblem2 = 5;
-    reply.legion.emblem3 = 1;
-  }
+  if (!account.lord.family_name.empty()) reply.legion = field.own;
   return reply;
 }
 

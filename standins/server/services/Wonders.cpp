@@ -33,11 +33,10 @@ MsgWonderHistory Attack(std::string name, int damage) {
 
 // A hunter of the world's, as its books have him, with the invaders that he has slain.
 MsgInvaderRanker Hunter(const World& world, std::string_view name) {
-  const World::Lord* lord = world.LordNamed(name);
-  if (lord == nullptr) throw Refusal{"There is no lord \"" + std::string(name) + "\"."};
+  const World::Lord& lord = world.LordNamed(name);
   MsgInvaderRanker ranker;
-  ranker.legion_member = lord->lord;
-  ranker.value = lord->invaders_slain;
+  ranker.legion_member = lord.lord;
+  ranker.value = lord.invaders_slain;
   return ranker;
 }
 

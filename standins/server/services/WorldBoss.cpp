@@ -87,10 +87,9 @@ WorldBossLair::WorldBossLair(Account& account) : woke_at(account.now) {
                 MakePart("WING", "Wings", boss.level, 1'700'000'000'000, 120),
                 MakePart("BODY", "Body", boss.level, 2'000'000'000'000, 100)};
   boss.all_out_count = boss.all_out_max = 3;
-  // Every hunter's damage is the sum of his blows. The player leads the legion's count, Aldwyn,
-  // three of whose blows were all-out on the head, its damage.
-  attacks = 26;
-  damage = attacks * kBlow;
+  // Every hunter's damage is the sum of his blows. Aldwyn leads the legion's count and its damage,
+  // three of his blows all-out on the head; the player has yet to strike this boss, so that his
+  // row is what he deals.
   const std::vector<MsgLegionMember>& members = account.State<Battlefield>().members;
   hunters = Strangers(account.State<World>());
   hunters.push_back({members.at(1), 22 * kBlow + 3 * kBlow * 150 / 100, 25});
@@ -98,7 +97,7 @@ WorldBossLair::WorldBossLair(Account& account) : woke_at(account.now) {
   boss.headcount = static_cast<int>(hunters.size()) + 1;
   // What the parts have lost of their full hit points is what their hunters have dealt, shared
   // out among them.
-  int64_t dealt = damage;
+  int64_t dealt = 0;
   for (const Hunter& hunter : hunters) dealt += hunter.damage;
   const auto parts = static_cast<int64_t>(boss.parts.size());
   for (MsgWorldBossPart& part : boss.parts) {

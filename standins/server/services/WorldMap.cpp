@@ -159,10 +159,10 @@ MsgLandSetpartyResponse SetParty(Account& account, const MsgLandSetpartyRequest&
   MsgField& field = account.State<WorldLands>().Field(request.field_id);
   if (field.is_locked) throw Refusal{"That field is still closed."};
   if (request.hero_ids.empty()) throw Refusal{"A party needs a hero."};
-  // A hero lent by another lord of the legion camps with the party, and stays on loan until the
+  // A hero lent by another lord camps with the party, and stays on loan until the
   // party goes home.
   std::optional<MsgHero> lent;
-  if (!request.support_lord_id.empty()) lent = LentHero(request.support_lord_id);
+  if (!request.support_lord_id.empty()) lent = LentHero(account, request.support_lord_id);
   MsgLandSetpartyResponse reply;
   for (const std::string& id : request.hero_ids) reply.new_heroes.push_back(account.Hero(id));
   std::erase_if(account.parties,

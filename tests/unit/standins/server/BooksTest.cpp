@@ -2,9 +2,12 @@
 // player at the place that his other replies give, and a legion's medals are its members'.
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "Network/Wire.h"
 #include "messages/ArenaMessages.h"
 #include "messages/AuthMessages.h"
+#include "messages/BuildingMessages.h"
 #include "messages/ChampsMessages.h"
 #include "messages/ChatMessages.h"
 #include "messages/Codec.h"
@@ -137,17 +140,13 @@ TEST_F(BooksTest, TheWorldBossRankingsStandInOrderWithThePlayerAtTheWindowsPlace
       }
     }
   };
-  check(56, 55);
+  // Before his first attack he is not ranked.
+  check(0, 0);
 
-  // An attack takes the player past the lords he has overtaken.
+  // An attack puts him among the hunters, above those he has drawn level with.
   backend.account.State<WorldBossLair>().damage += WorldBossLair::kBlow;
   ++backend.account.State<WorldBossLair>().attacks;
-  check(52, 52);
-
-  // Before his first attack he is not ranked.
-  backend.account.State<WorldBossLair>().damage = backend.account.State<WorldBossLair>().attacks =
-      0;
-  check(0, 0);
+  check(147, 147);
 }
 
 // What the parts have lost is what the ranking's hunters have dealt, before and after an attack.
@@ -298,7 +297,7 @@ TEST_F(BooksTest, EveryRankingListsEachLegionAndLordOnce) {
 }
 
 // A hunter's damage is the sum of his blows, each a plain attack's or an all-out one's; the
-// player's row grows by what his attack took.
+// player's row is what his attacks took.
 TEST_F(BooksTest, AWorldBossHuntersDamageIsTheSumOfHisBlows) {
   const auto rows_of = [](const MsgRankingWorldbossResponse& reply) {
     std::vector<Row> rows;
@@ -320,14 +319,16 @@ TEST_F(BooksTest, AWorldBossHuntersDamageIsTheSumOfHisBlows) {
     EXPECT_LE(hunter.value, count->value * WorldBossLair::kBlow * 3 / 2) << hunter.id;
   }
   const std::string& player = backend.account.lord.id;
-  const auto own = [&] {
+  const auto own = [&]() -> std::optional<int64_t> {
     const auto rows = ranking(g_api_constants.RANKING_DAMAGE);
-    return std::ranges::find(rows, player, &Row::id)->value;
+    const auto row = std::ranges::find(rows, player, &Row::id);
+    if (row == rows.end()) return std::nullopt;
+    return row->value;
   };
-  const int64_t before = own();
-  EXPECT_EQ(before, backend.account.State<WorldBossLair>().attacks * WorldBossLair::kBlow);
+  // A new account has yet to strike the boss: its first blow is its whole row.
+  EXPECT_EQ(own(), std::nullopt);
   EXPECT_EQ(AfterWorldBossFight(backend.account, "HEAD", false), WorldBossLair::kBlow);
-  EXPECT_EQ(own(), before + WorldBossLair::kBlow);
+  EXPECT_EQ(own(), WorldBossLair::kBlow);
 }
 
 // A boss or a band of raiders has the hit points of its heroes, which the battle fights.
@@ -612,12 +613,19 @@ TEST_F(BooksTest, TheFriendsTheArenasOpponentsAndTheNewWorldsLordsAreTheRankings
   for (const MsgLegionMember& lord : Ask<MsgFriendRecommendResponse>().members) {
     shown.push_back({"suggested", lord, false});
   }
+  for (const MsgSupporter& lender : Ask<MsgLandSupporterlistResponse>().supporters) {
+    MsgLegionMember lord;
+    lord.id = lender.lord_id;
+    lord.name = lender.hero.lord_name;
+    lord.level = lender.lord_level;
+    shown.push_back({"lends a hero", lord, false});
+  }
   Account& account = backend.account;
   for (int opponent = 0; opponent < 3; ++opponent) {
     account.State<ArenaGround>().opponent = opponent;
     shown.push_back({"arena", Ask<MsgArenaIndexResponse>().arena.opp_lord, true});
   }
-  for (const char* name : {"Morcant", "Isolde", "Gwalchmai", "Cadoc", "Brannoc", "Tegwen"}) {
+  for (const char* name : {"Morcant", "Aldwyn", "Gwalchmai", "Cadoc", "Brannoc", "Tegwen"}) {
     const auto place = FindNewWorldLord(account, std::string("lord-") + name);
     ASSERT_TRUE(place) << name;
     const MsgLord sheet = NewWorldLordSheet(*place, false);
@@ -628,7 +636,7 @@ TEST_F(BooksTest, TheFriendsTheArenasOpponentsAndTheNewWorldsLordsAreTheRankings
     lord.rank = sheet.rank;
     shown.push_back({"new world", lord, true});
   }
-  ASSERT_GE(shown.size(), 15u);
+  ASSERT_GE(shown.size(), 18u);
   for (const Shown& each : shown) {
     SCOPED_TRACE(each.window + ": " + each.lord.name);
     const auto row = std::ranges::find_if(lords, [&](const MsgLegionMember& ranked) {
@@ -637,13 +645,81 @@ TEST_F(BooksTest, TheFriendsTheArenasOpponentsAndTheNewWorldsLordsAreTheRankings
     ASSERT_NE(row, lords.end()) << "not in the lords' ranking";
     EXPECT_EQ(each.lord.name, row->name);
     EXPECT_EQ(each.lord.level, row->level);
-    EXPECT_EQ(each.lord.family_name, row->family_name);
+    if (each.window != "lends a hero") EXPECT_EQ(each.lord.family_name, row->family_name);
     if (each.lord.is_set.last_login_ago) EXPECT_EQ(each.lord.last_login_ago, row->last_login_ago);
     if (each.ranked) EXPECT_EQ(each.lord.rank, row->rank);
     if (!each.lord.family_name.empty()) {
       EXPECT_THAT(legions, ::testing::Contains(each.lord.family_name));
     }
   }
+}
+
+// A place's change is counted from the ranking as the day began: the legion's in the hub and on
+// its page, the player's own on the palace's page and a new world lord's, and the next day counts
+// afresh.
+TEST_F(BooksTest, ARanksChangeIsCountedFromTheRankingAsTheDayBegan) {
+  Account& account = backend.account;
+  const auto hub = [&] { return Ask<MsgLegionIndexResponse>().legion_pair.legion; };
+  const auto sheet = [&] {
+    return NewWorldLordSheet(*FindNewWorldLord(account, "lord-Morcant"), false);
+  };
+  const auto palace = Ask<MsgBuildingLordinfoResponse>();
+  const MsgLegion first = hub();
+  const MsgLord morcant = sheet();
+  const MsgLegionMember ranked = RankedLord(account, account.lord.id);
+  EXPECT_EQ(palace.lord.rank, ranked.rank);
+  EXPECT_EQ(palace.lord.rank_delta, ranked.rank_delta);
+  EXPECT_EQ(palace.legion.name, first.name);
+  EXPECT_EQ(palace.legion.emblem1, first.emblem1);
+  const int legion_at_dawn = first.rank + first.rank_delta;
+  const int lord_at_dawn = account.lord.rank + account.lord.rank_delta;
+  const int morcant_at_dawn = morcant.rank + morcant.rank_delta;
+
+  // The player wins enough medals to take his legion up the ranking and himself past Morcant.
+  ASSERT_LT(account.lord.medal_remains, morcant.medal_remains);
+  const int won = morcant.medal_remains - account.lord.medal_remains + 1;
+  account.lord.medal_raid += won;
+  account.lord.medal_remains += won;
+  const MsgLegion after = hub();
+  EXPECT_LT(after.rank, first.rank);
+  EXPECT_EQ(after.rank + after.rank_delta, legion_at_dawn);
+  const MsgLegion page = Ask<MsgLegionMylegionResponse>().legion_single.legion;
+  EXPECT_EQ(page.rank, after.rank);
+  EXPECT_EQ(page.rank_delta, after.rank_delta);
+  EXPECT_EQ(account.lord.rank + account.lord.rank_delta, lord_at_dawn);
+  const MsgLord passed = sheet();
+  EXPECT_EQ(passed.rank, morcant.rank + 1);
+  EXPECT_EQ(passed.rank + passed.rank_delta, morcant_at_dawn);
+
+  account.now += 24 * 60 * 60;
+  EXPECT_EQ(hub().rank_delta, 0);
+  EXPECT_EQ(account.lord.rank_delta, 0);
+  EXPECT_EQ(sheet().rank_delta, 0);
+}
+
+// The new world's castles of the player's side are those of his legion's lords, on the map and
+// the minimap, and none once he has left it.
+TEST_F(BooksTest, TheNewWorldsAlliesAreTheLordsOfThePlayersLegion) {
+  Account& account = backend.account;
+  const auto check = [&](size_t allies) {
+    size_t castles = 0;
+    for (const MsgWorldMapObject& castle : Ask<MsgWorldmapIndexResponse>().objects) {
+      if (castle.type_object != "LORD" || castle.name == account.lord.name) continue;
+      SCOPED_TRACE(castle.name);
+      ++castles;
+      const std::optional<NewWorldLordPlace> place = FindNewWorldLord(account, castle.place_id);
+      ASSERT_TRUE(place);
+      EXPECT_EQ(castle.is_ally, place->lord.legion_id == account.lord.legion_id);
+    }
+    EXPECT_GE(castles, 4u);
+    const auto marked = Ask<MsgWorldmapMinimapResponse>().allys;
+    EXPECT_EQ(std::ranges::count_if(
+                  marked, [&](const auto& castle) { return castle.name != account.lord.name; }),
+              allies);
+  };
+  check(2);  // Aldwyn and Mira of Iron Oath.
+  JoinTrainingLegion(account);
+  check(0);
 }
 
 // A lord who joins a legion of the world's finds its lords as the world has them, each listed once
