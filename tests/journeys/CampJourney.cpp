@@ -23,7 +23,7 @@ class CampJourney : public support::Journey {
     player.Wait(1s);
     player.Tap("Tidewater Flats");
     player.PickHero("Aldric");
-    player.WaitFor("Heroes lent by your legion");
+    player.WaitFor("Heroes lent by other lords");
     if (!lender.empty()) player.TapHeroCard(lender);
     player.Tap("Select");
     player.WaitFor("Wolf den");

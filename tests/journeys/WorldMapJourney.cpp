@@ -59,7 +59,7 @@ TEST_F(WorldMapJourney, APartyCampsOnAFieldAndExploresItsTreasure) {
   player.Tap("Tidewater Flats");
   player.PickHero("Aldric");
   // No supporter joins the party.
-  player.WaitFor("Heroes lent by your legion");
+  player.WaitFor("Heroes lent by other lords");
   player.Tap("Select");
   player.WaitUntil("the party", [&] { return server.Count("land.setparty") == 1; });
   EXPECT_EQ(server.Last<MsgLandSetpartyRequest>().field_id, "COAST_1");

@@ -43,7 +43,7 @@ TEST_F(WorldMapAreaListTest, AHeroLentByTheLegionJoinsThePartyThatCampsOnAField)
   OpenCoast();
   player.Tap("Tidewater Flats");
   player.PickHero("Aldric");
-  player.WaitFor("Heroes lent by your legion");
+  player.WaitFor("Heroes lent by other lords");
   player.TapHeroCard("Thorne");
   player.Tap("Select");
   player.WaitUntil("the party", [&] { return server.Count("land.setparty") == 1; });
@@ -60,7 +60,7 @@ TEST_F(WorldMapAreaListTest, ATapOnTheTopOfAnEntryChoosesThatEntry) {
   ASSERT_TRUE(name);
   player.TapAt({name->bounds.Center().x, name->bounds.y - 10});
   player.PickHero("Aldric");
-  player.WaitFor("Heroes lent by your legion");
+  player.WaitFor("Heroes lent by other lords");
   player.Tap("Select");
   player.WaitUntil("the party", [&] { return server.Count("land.setparty") == 1; });
   EXPECT_EQ(server.Last<MsgLandSetpartyRequest>().field_id, "COAST_2");
