@@ -4,11 +4,11 @@
 
 #include "Common/Models/GameLookups.h"
 #include "Common/Settings/XeLocalizedString.h"
-#include "Common/Util/StringFormat.h"
 #include "Common/Widgets/HeroCardFace.h"
 #include "Common/Widgets/Icons.h"
 #include "Common/Widgets/Labels.h"
 #include "Common/Windows/StandardPopups.h"
+#include "Hero/CardDigits.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "animation/CommonAniFiles.h"
@@ -41,10 +41,11 @@ constexpr Point kEnemyFlagAt{480, 60};
 constexpr Point kRetreat{575, 80};
 // Measured from a hero's row.
 constexpr Point kCard{10, 13};
+// The level and its maximum in the card's digits, the name after them; the units end at the right.
 constexpr Point kLevel{160, 36};
+constexpr int kNameGap = 10;
 constexpr Point kUnitIcon{410, 83};
-constexpr int kUnitsRight = 580;
-constexpr int kUnitsY = 66;
+constexpr Point kUnitsEnd{580, 78};
 
 constexpr TextStyle kCount{.size = 31, .color = palette::kTitle};
 constexpr TextStyle kTitleSize{.size = 40};
@@ -53,9 +54,7 @@ constexpr TextStyle kFortNameStyle{
 constexpr TextStyle kFlagCount{.size = 21, .align = Align::Center};
 constexpr TextStyle kNoPartiesText{
     .size = 25, .color = palette::kBody, .align = Align::Center, .fit = {500, 80}};
-constexpr TextStyle kLevelText{.size = 21, .color = palette::kOrange};
 constexpr TextStyle kName{.size = 21, .color = {255, 227, 161}, .fit = {200, 28}};
-constexpr TextStyle kUnits{.size = 21, .align = Align::Right};
 constexpr CaptionStyle kRetreatCaption{.size = 25};
 
 // The list's own reply: a failure to fetch it closes the window.
@@ -158,17 +157,20 @@ void ConquestCampWindow::_CreateBlock(const ScrollList::Row& row) {
 void ConquestCampWindow::CreateInfoPartyHero(engine::Node* block, const MsgHero& hero, int y) {
   engine::Sprite* line = SpriteAddSprite(block, window_file(), kHeroRow, {0, y});
   CreateHeroCard_face(line, &hero, kCard, {.scale = 0.65f});
-  const int width =
-      SpriteAddText(line, StringFormat("Lv.%d/%d", hero.level, hero.level_max), kLevel, kLevelText);
-  SpriteAddSvLabeTTF(line, hero.name, kLevel + Point(width + 10, 0), kName);
+  int x = kLevel.x + AddCardNumber(line, hero.level, kLevel);
+  x += AddCardSlash(line, {x, kLevel.y});
+  x += AddCardNumber(line, hero.level_max, {x, kLevel.y});
+  SpriteAddSvLabeTTF(line, hero.name, {x + kNameGap, kLevel.y}, kName);
   if (auto unit = CreateUnitIcon(GetUnitData(hero.unit_id))) {
     unit->SetScale(0.45f);
     SpriteAddSprite(line, unit, kUnitIcon);
   }
-  const int max_width =
-      SpriteAddText(line, "/" + std::to_string(hero.unit_max), {kUnitsRight, kUnitsY}, kUnits);
-  SpriteAddText(line, std::to_string(hero.unit_count), {kUnitsRight - max_width, kUnitsY},
-                kUnits.Colored(hero.unit_count < hero.unit_max ? palette::kRed : palette::kWhite));
+  CardDigitStyle units{.align = Align::Right};
+  Point at = kUnitsEnd;
+  at.x -= AddCardNumber(line, hero.unit_max, at, units);
+  at.x -= AddCardSlash(line, at, units);
+  if (hero.unit_count < hero.unit_max) units.color = palette::kRed;
+  AddCardNumber(line, hero.unit_count, at, units);
 }
 
 int ConquestCampWindow::ProcLogic() {

@@ -23,20 +23,22 @@ namespace {
 constexpr Frame kWindowFrame{66, 0};
 constexpr int kSlots = 4;
 
-// Measured from the frame's top-left corner.
+// Measured from the frame's top-left corner, but for the x's that stand on the screen's.
 constexpr ButtonFrames kHelpButton{32, 0, 1};  // Of the menu's file.
-constexpr Point kSiegeHelpAt{645, 889};
-constexpr Point kFortHelpAt{645, 135};
+constexpr Point kSiegeHelpAt{645, 889};        // x on the screen.
+constexpr Point kFortHelpAt{645, 135};         // x on the screen.
 
 constexpr Point kEffectCaption{55, 112};
-constexpr TextStyle kEffectCaptionStyle{.size = 21, .color = palette::kOrange, .fit = {120, 26}};
+// The boxes are as wide as given and as tall as a line at the given size.
+constexpr TextStyle kEffectCaptionStyle{.size = 21, .color = palette::kOrange, .fit = {120, 30}};
 constexpr int kEffectX = 185;
 constexpr int kEffectStep = 26;
-constexpr TextStyle kEffectStyle{.size = 21, .fit = {380, 26}};
-constexpr Point kOwnLevelAt{190, 188};
-constexpr Point kEnemyLevelAt{512, 188};
+constexpr TextStyle kEffectStyle{.size = 21, .fit = {380, 30}};
+// Their middles 202 below the frame's top, where the window's texts stand 12 lower.
+constexpr Point kOwnLevelAt{190, 190};
+constexpr Point kEnemyLevelAt{512, 190};
 constexpr TextStyle kLevelStyle{
-    .size = 21, .color = {0, 150, 255}, .align = Align::Center, .fit = {200, 23}};
+    .size = 21, .color = {0, 150, 255}, .align = Align::Center, .fit = {200, 30}};
 constexpr Color kEnemyLevelColor{232, 0, 0};
 
 constexpr ButtonFrames kSlotButton{67, 0, 1};
@@ -55,10 +57,11 @@ constexpr Point kMemberNameAt{0, 40};
 constexpr TextStyle kMemberName{
     .size = 23, .color = palette::kOrange, .align = Align::Center, .fit = {190, 30}, .bold = true};
 constexpr CaptionStyle kRetreatCaption{.size = 25};
+// Under the morale that a party costs, which stands above the slot's middle.
 constexpr CaptionStyle kArrangeCaption{
-    .size = 25, .color = palette::kBlack, .offset = {0, 10}, .fit = {160, 40}};
+    .size = 25, .color = palette::kBlack, .offset = {0, -16}, .fit = {80, 40}};
 constexpr int kMoraleRow = 0;  // Its frames show the morale that a party costs.
-constexpr Point kMoraleAt{0, 36};
+constexpr Point kMoraleAt{0, -20};
 
 constexpr Point kSiegeCaption{55, 874};
 constexpr TextStyle kSiegeCaptionStyle{.size = 25, .color = palette::kOrange};
@@ -67,11 +70,11 @@ constexpr TextStyle kSiegeLevelStyle{.size = 25, .color = palette::kOrange, .ali
 constexpr ButtonFrames kDevelopButton{67, 4, 5};
 constexpr int kDevelopX = 550;
 constexpr int kDevelopAboveBottom = 110;
-constexpr CaptionStyle kDevelopCaption{.size = 31, .offset = {38, 0}, .fit = {100, 30}};
+constexpr CaptionStyle kDevelopCaption{.size = 31, .offset = {38, 0}, .fit = {100, 44}};
 constexpr Frame kDevelopDisabled{12, 23};
 constexpr Point kApPriceAt{-50, -18};
 constexpr TextStyle kApPrice{.size = 31, .align = Align::Center};
-// Of the reward popup's file, drawn about its middle; its left end stands at x 270.
+// Of the reward popup's file, drawn about its middle; its left end stands at x 270 on the screen.
 constexpr GaugeFrames kSiegeGauge{3, 0, 1};
 constexpr int kSiegeGaugeLeft = 270;
 constexpr int kSiegeGaugeY = 880;
@@ -195,10 +198,10 @@ void ConquestFortWindow::OnSuccess_Retreat(const MsgLegionRetreatctfpartyRespons
 
 void ConquestFortWindow::InitView() {
   CreateTitle(fort_.name);
-  siege_help_ =
-      std::make_unique<CommonBtnText>(content(), menu_file(), kHelpButton, InFrame(kSiegeHelpAt));
+  siege_help_ = std::make_unique<CommonBtnText>(content(), menu_file(), kHelpButton,
+                                                _OnScreenX(kSiegeHelpAt));
   fort_help_ =
-      std::make_unique<CommonBtnText>(content(), menu_file(), kHelpButton, InFrame(kFortHelpAt));
+      std::make_unique<CommonBtnText>(content(), menu_file(), kHelpButton, _OnScreenX(kFortHelpAt));
   CreateViewEffect();
   CreateViewTeam(fort_.ally_members, true);
   CreateViewTeam(fort_.enemy_members, false);
@@ -268,7 +271,7 @@ void ConquestFortWindow::CreateViewSiege() {
   AniFileData* popup_file = GetAniFile(AniFile::RewardPopup);
   const int half_gauge = GetFrameWidth(popup_file, {kSiegeGauge.row, kSiegeGauge.back}) / 2;
   gauge_ = std::make_unique<PercentBar>(content(), popup_file, kSiegeGauge,
-                                        InFrame({kSiegeGaugeLeft + half_gauge, kSiegeGaugeY}));
+                                        _OnScreenX({kSiegeGaugeLeft + half_gauge, kSiegeGaugeY}));
   SetSiegeState();
 }
 

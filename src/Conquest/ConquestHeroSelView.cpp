@@ -30,13 +30,16 @@ namespace {
 
 constexpr int kWindowRow = 68;  // Its frame is the view's number.
 constexpr Frame kCursor{34, 1};
+constexpr int kCursorZ = 10;  // Under the places' cards, whose edges it frames.
 constexpr Frame kTacticMarker{16, 6};
 
-// From the frame's top-left corner: the middle of each place, a little below and right of the
-// point that the places are laid out by.
-constexpr Point kSlots[kPartySlots] = {{231, 218}, {483, 218}, {105, 268}, {357, 268}, {609, 268}};
+// From the frame's top-left corner: the middle of each place's card. A place is touched in a box
+// whose corner stands 54 left of and above it.
+constexpr Point kSlots[kPartySlots] = {{223, 210}, {475, 210}, {97, 260}, {349, 260}, {601, 260}};
 constexpr Point kEnemySlots[kPartySlots] = {
-    {231, 302}, {483, 302}, {105, 252}, {357, 252}, {609, 252}};
+    {223, 294}, {475, 294}, {97, 244}, {349, 244}, {601, 244}};
+constexpr int kPlaceBox = 125;
+constexpr int kPlaceBoxShift = 54;
 constexpr Point kSlotNumber{-8, -76};
 constexpr Point kCursorAt{6, 5};
 constexpr Point kHeader{40, 100};
@@ -47,7 +50,10 @@ constexpr int kTotalsPitch = 320;
 constexpr int kSortY = 385;
 constexpr int kSortButtonsX[] = {170, 340, 530};
 constexpr int kStripTop = 417;
+constexpr int kStripLeft = 50;
+constexpr int kStripInset = 100;   // Narrower than the frame by so much.
 constexpr int kStripHeight = 175;  // Its scroll bar runs along its foot, above the hero's name.
+constexpr int kCardBoxDrop = 30;
 constexpr Point kInfoCorner{20, 600};
 constexpr Point kViewInfoCorner{20, 400};
 constexpr int kPairOffset = 160;  // Of OK and the withdrawal, either side of the middle.
@@ -121,14 +127,17 @@ void ConquestHeroSelView::OnSuccess_Heroes(const MsgHeroIndexResponse& reply) {
   SvPacketAdapter::ConvertPacket(reply, false);
   for (HeroModel& hero : Game().heroes()) candidates_.push_back(&hero);
   CreateViewBase();
-  strip_ = std::make_unique<PartyStrip>(content(), frame(),
-                                        PartyStrip::Layout{.band_top = kStripTop,
-                                                           .band_height = kStripHeight,
-                                                           .places = kSlots,
-                                                           .builds_all_at_once = true,
-                                                           .run_on = kStripRunOn},
-                                        candidates_, places_.slots(),
-                                        static_cast<PartyStrip::Owner&>(*this));
+  strip_ = std::make_unique<PartyStrip>(
+      content(), frame(),
+      PartyStrip::Layout{.band_top = kStripTop,
+                         .band_height = kStripHeight,
+                         .band_left = kStripLeft,
+                         .band_width = frame().width - kStripInset,
+                         .card_box_drop = kCardBoxDrop,
+                         .places = kSlots,
+                         .builds_all_at_once = true,
+                         .run_on = kStripRunOn},
+      candidates_, places_.slots(), static_cast<PartyStrip::Owner&>(*this));
   SortConquestHeroes(candidates_, false);
   strip_->Build();
   SetRecommend();
@@ -175,7 +184,7 @@ void ConquestHeroSelView::CreateViewBase() {
     _CreateText(std::to_string(slot + 1), (enemy ? kEnemySlots : kSlots)[slot] + kSlotNumber,
                 kSlotNumberText);
   }
-  cursor_sprite_ = LayerAddSprite(content(), window_file(), kCursor, {}, {.z = 25});
+  cursor_sprite_ = LayerAddSprite(content(), window_file(), kCursor, {}, {.z = kCursorZ});
   const bool own_in_setup =
       type_ == HERO_CONQUEST_VIEW_TYPE::Own && ctf_.battle_phase == g_api_constants.CTF_PHASE_SETUP;
   ok_ = MakeButton(content(), ButtonSpot(kScreenCenterX + (own_in_setup ? kPairOffset : 0)),
@@ -394,7 +403,7 @@ void ConquestHeroSelView::_PollView() {
   for (int slot = 0; slot < kPartySlots; ++slot) {
     HeroModel* hero = places_.at(slot);
     const Point middle = frame().corner() + places[slot];
-    const Rect box{middle.x - 62, middle.y - 62, 125, 125};
+    const Rect box{middle.x - kPlaceBoxShift, middle.y - kPlaceBoxShift, kPlaceBox, kPlaceBox};
     if (!hero || !PolledTouch().TouchHit(box, TOUCH_TYPE::Released)) continue;
     if (slot == places_.cursor()) return _OpenDetail(*hero);
     MoveCursor(slot);

@@ -126,11 +126,6 @@ std::vector<const MsgReward*> Titled(const std::vector<MsgReward>& rewards,
   return found;
 }
 
-// The amounts of a block stand on one line, raised for all when one has a bonus below it.
-bool AnyBonus(const std::vector<const MsgReward*>& rewards) {
-  return std::ranges::any_of(rewards, [](const MsgReward* reward) { return reward->value_bonus; });
-}
-
 std::vector<int> Spread(int count, int first) {
   std::vector<int> xs;
   for (int i = 0; i < count; ++i) xs.push_back(first + 300 * i);
@@ -306,19 +301,19 @@ void ConquestRewardWindow::_CreateReward_BattleResult(engine::Node* sheet, int& 
   const std::string reward_word = " " + XeLocalizedString("REWARD");
   if (const MsgReward* defeat = GetRewardTitle(ctf_.rewards, g_api_constants.CTF_MEDAL_DEFEAT)) {
     engine::Sprite* block = _AddBlock(sheet, y, XeLocalizedString("DEFEAT") + reward_word);
-    return _CreateReward(block, *defeat, 320, defeat->value_bonus != 0);
+    return _CreateReward(block, *defeat, 320);
   }
   engine::Sprite* block = _AddBlock(sheet, y, XeLocalizedString("WIN") + reward_word);
   const auto wins = Titled(ctf_.rewards, g_api_constants.CTF_MEDAL_WIN);
   const std::vector<int> xs = ConquestWinRewardXs(static_cast<int>(wins.size()));
-  for (size_t i = 0; i < wins.size(); ++i) _CreateReward(block, *wins[i], xs[i], AnyBonus(wins));
+  for (size_t i = 0; i < wins.size(); ++i) _CreateReward(block, *wins[i], xs[i]);
 }
 
 void ConquestRewardWindow::_CreateReward_Fort(engine::Node* sheet, int& y) {
   const std::string heading =
       XeLocalizedString("WIN") + " " + XeLocalizedString("CONQUERE", text_table::kConquest);
   for (const MsgReward* fort : Titled(ctf_.rewards, g_api_constants.CTF_REWARD_FORT)) {
-    _CreateReward(_AddBlock(sheet, y, heading), *fort, 320, fort->value_bonus != 0);
+    _CreateReward(_AddBlock(sheet, y, heading), *fort, 320);
   }
 }
 
@@ -336,7 +331,7 @@ void ConquestRewardWindow::_CreateReward_Contributions(engine::Node* sheet, int&
     const int step = 300 * static_cast<int>(i);
     SpriteAddSvLabeTTF(block, XeLocalizedString(present[i]->title, text_table::kConquest),
                        {(alone ? 320 : 240) + step, kContributionTitleY}, kContributionTitle);
-    _CreateReward(block, *present[i], (alone ? 320 : 180) + step, AnyBonus(present));
+    _CreateReward(block, *present[i], (alone ? 320 : 180) + step);
   }
 }
 
@@ -345,18 +340,18 @@ void ConquestRewardWindow::_CreateReward_Join(engine::Node* sheet, int& y) {
   const auto joins = Titled(ctf_.rewards, g_api_constants.CTF_MEDAL_JOIN);
   const std::vector<int> xs = ConquestJoinRewardXs(static_cast<int>(joins.size()));
   for (size_t i = 0; i < joins.size(); ++i) {
-    _CreateReward(block, *joins[i], xs[i], AnyBonus(joins));
+    _CreateReward(block, *joins[i], xs[i]);
   }
 }
 
-void ConquestRewardWindow::_CreateReward(engine::Node* block, const MsgReward& reward, int x,
-                                         bool raised) {
+// An amount with a bonus stands higher, its bonus under it.
+void ConquestRewardWindow::_CreateReward(engine::Node* block, const MsgReward& reward, int x) {
   CreateRewardIcon_Spr(block, reward.type_reward, reward.id, {x + kRewardIconDx, kRewardIconY},
                        0.8f);
   const std::string text = reward.name + " x" + std::to_string(reward.value);
   const bool bonus = reward.value_bonus != 0;
-  SpriteAddSvLabeTTF(
-      block, text, {x + kRewardTextDx, raised ? kRewardTextWithBonusY : kRewardTextY}, kRewardText);
+  SpriteAddSvLabeTTF(block, text, {x + kRewardTextDx, bonus ? kRewardTextWithBonusY : kRewardTextY},
+                     kRewardText);
   if (bonus) {
     SpriteAddText(block, "(+" + std::to_string(reward.value_bonus) + ")",
                   {x + kRewardTextDx, kBonusY}, kBonus);

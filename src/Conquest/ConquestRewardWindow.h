@@ -69,7 +69,7 @@ class ConquestRewardWindow : public WindowView {
   void _CreateReward_Fort(engine::Node* sheet, int& y);
   void _CreateReward_Contributions(engine::Node* sheet, int& y);
   void _CreateReward_Join(engine::Node* sheet, int& y);
-  void _CreateReward(engine::Node* block, const MsgReward& reward, int x, bool raised);
+  void _CreateReward(engine::Node* block, const MsgReward& reward, int x);
   void _SetList(int height, ScrollList::RowBuilder build);
 
   void _PollIdle();

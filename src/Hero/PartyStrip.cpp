@@ -17,13 +17,11 @@
 
 namespace {
 
-constexpr int kBandX = 30;
 constexpr int kCardPitch = 125;
 constexpr int kCardX = 82;  // A card's middle in its cell, which starts at the band's left.
 constexpr int kCardShift = kCardX - kCardPitch / 2;  // So much right of the cell's middle.
 constexpr int kCardBox = 125;
-constexpr int kCardBoxLeft = 40;  // A card's touch box, from its cell's left and the band's top.
-constexpr int kCardBoxDrop = 21;
+constexpr int kCardBoxLeft = 40;  // A card's touch box, from its cell's left.
 constexpr int kPlaceBox = 125;
 constexpr int kPlaceBoxShift = 54;  // The box's corner from the place's middle.
 constexpr int kCardsAFrame = 6;     // A screenful.
@@ -78,8 +76,7 @@ PartyStrip::~PartyStrip() = default;
 
 void PartyStrip::Build() {
   const int count = static_cast<int>(heroes_.size());
-  const Rect view{frame_.x + kBandX, frame_.y + layout_.band_top, kScreenWidth - 2 * kBandX,
-                  layout_.band_height};
+  const Rect view = _Band();
   const float offset = view_ ? view_->GetOffset().x : 0;
   cards_.clear();
   view_ =
@@ -308,10 +305,16 @@ bool PartyStrip::_StripStill(const Touch& touch, Point at) const {
 
 // ---- Where a finger is ----
 
+Rect PartyStrip::_Band() const {
+  return {frame_.x + layout_.band_left, frame_.y + layout_.band_top,
+          layout_.band_width.value_or(kScreenWidth - 2 * layout_.band_left), layout_.band_height};
+}
+
 std::optional<int> PartyStrip::_CardAt(Point at) const {
-  const int left = frame_.x + kBandX;
-  const int top = frame_.y + layout_.band_top + kCardBoxDrop;
-  if (at.x < left || at.x >= kScreenWidth - kBandX || at.y < top || at.y >= top + kCardBox) {
+  const Rect band = _Band();
+  const int left = band.x;
+  const int top = band.y + layout_.card_box_drop;
+  if (at.x < left || at.x >= band.x + band.width || at.y < top || at.y >= top + kCardBox) {
     return std::nullopt;
   }
   const float into = at.x - left - kCardBoxLeft - view_->GetOffset().x;

@@ -21,6 +21,9 @@ class PartyStrip {
   struct Layout {
     int band_top = 0;       // The strip's band; its cards' boxes a little lower.
     int band_height = 190;  // Its scroll bar runs along the band's foot.
+    int band_left = 30;
+    std::optional<int> band_width{};  // With none, as wide as the screen less twice its left.
+    int card_box_drop = 21;           // The cards' touch boxes, below the band's top.
     std::span<const Point, kPartySlots> places;  // The middle of each of the party's places.
     std::span<const Point> enemies{};            // The top-left corner of each enemy's box.
     bool builds_all_at_once = false;             // Else a screenful a frame, as it scrolls.
@@ -103,6 +106,7 @@ class PartyStrip {
   bool _StripStill(const Touch& touch, Point at) const;
   std::optional<int> _CardAt(Point at) const;
   std::optional<int> _PlaceAt(Point at) const;
+  Rect _Band() const;
   std::optional<int> _EnemyAt(Point at) const;
   void _EndDrag();
 

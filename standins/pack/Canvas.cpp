@@ -151,7 +151,8 @@ void Canvas::Text(const std::string& text, Box box, const Lettering& lettering) 
   const double scale_x = std::min(scale, fit), scale_y = std::min(scale, fit * 1.45);
 
   cairo_save(cr_);
-  cairo_translate(cr_, box.Center().x, box.Center().y);
+  const double width = scale_x * (ink.width + kOutline);
+  cairo_translate(cr_, lettering.left ? box.x + width / 2 : box.Center().x, box.Center().y);
   cairo_scale(cr_, scale_x, scale_y);
   cairo_translate(cr_, -ink.x - ink.width / 2.0, -middle);
   cairo_new_path(cr_);

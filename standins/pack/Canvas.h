@@ -38,6 +38,7 @@ struct Lettering {
   Color color = kParchment;
   bool serif = false;
   bool outlined = true;
+  bool left = false;  // From the box's left edge; else in its middle.
 };
 
 class Canvas {

@@ -466,6 +466,7 @@ Places PlaceContent(const Look& look, const Role& role, Box box, Color color) {
   if (look.role == "bubble") lettering = {.size = lettering.size, .color = kInk, .outlined = false};
   if (look.text_size > 0) lettering.size = look.text_size;
   lettering.color = look.text_color.value_or(lettering.color);
+  lettering.left = look.text_left;
   return {picture, caption, lettering};
 }
 

@@ -155,7 +155,9 @@ std::string ColorKey(const std::optional<Color>& color) {
 std::string Look::Key() const {
   return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", role, width, height, ColorKey(color),
                      ColorKey(color2), ColorKey(text_color), text, emoji, Hash(svg), text_size,
-                     alpha, static_cast<int>(state), direction ? static_cast<int>(*direction) : -1);
+                     alpha, static_cast<int>(state),
+                     direction ? static_cast<int>(*direction) : -1) +
+         (text_left ? "|left" : "");
 }
 
 void Sources::Claim(const std::string& resource, const std::string& where) {

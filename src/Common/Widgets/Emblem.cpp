@@ -9,7 +9,8 @@
 namespace {
 
 constexpr engine::Rect kEmblemRect{0, 0, 96, 96};
-constexpr TextStyle kLegionName{.align = Align::Center, .fit = {200, 30}};
+// Tall enough for the line of a name at the size it is given.
+constexpr TextStyle kLegionName{.align = Align::Center, .fit = {200, 40}};
 
 // From the bottom up; null where a picture is missing.
 std::array<engine::RefPtr<engine::Sprite>, 3> Layers(EmblemChoice emblem, float scale) {

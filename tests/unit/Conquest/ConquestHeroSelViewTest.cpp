@@ -6,6 +6,7 @@
 #include "messages/LegionMessages.h"
 #include "standins/server/Account.h"
 #include "standins/server/services/Conquest.h"
+#include "support/DrawnRecord.h"
 #include "support/Stage.h"
 
 namespace {
@@ -99,6 +100,61 @@ TEST_F(ConquestHeroSelViewTest, ATappedOutHeroLeavesTheCursorWhereItWas) {
   ASSERT_LT(at, std::ssize(sent.hero_ids));
   EXPECT_EQ(sent.party_slot_ids[at], 0);
   EXPECT_EQ(sent.hero_ids.size(), 4u);
+}
+
+// Each placed hero's card stands in the middle of its place, and the place takes taps in a box
+// whose corner lies 54 left of and above that middle: a tap near the corner takes the hero out. The
+// strip's cards take taps in boxes of their own.
+TEST_F(ConquestHeroSelViewTest, CardsStandWhereThePickerPlacesThemAndTakeTapsInTheirBoxes) {
+  FiveFreeHeroes(server);
+  Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_, nullptr, fort_, 2);
+  player.WaitFor("Auto");
+  player.Settle();
+  const std::vector<support::DrawnNode> nodes = support::DrawnNodes();
+  const auto dialog = std::ranges::find_if(nodes, [](const support::DrawnNode& node) {
+    return node.at("kind") == "frame" &&
+           node.at("source").find("Window_Common:68:0") != std::string::npos;
+  });
+  ASSERT_NE(dialog, nodes.end());
+  const engine::Vec2 corner{std::stof(dialog->at("left")), std::stof(dialog->at("top"))};
+  const engine::Vec2 places[] = {{223, 210}, {475, 210}, {97, 260}, {349, 260}, {601, 260}};
+  std::vector<engine::Vec2> faces;
+  for (const support::DrawnNode& node : nodes) {
+    if (node.at("kind") != "frame" || !node.at("source").starts_with("Card_Common:2:") ||
+        node.at("scale_x") != "0.719")
+      continue;
+    // A face hangs from its corner, half its size up and left of its middle.
+    faces.push_back({std::stof(node.at("left")) + kPartyFaceSize / 2.0f,
+                     std::stof(node.at("top")) + kPartyFaceSize / 2.0f});
+  }
+  ASSERT_EQ(faces.size(), 5u);
+  for (const engine::Vec2 place : places) {
+    const engine::Vec2 want = corner + place;
+    EXPECT_TRUE(std::ranges::any_of(faces,
+                                    [&](const engine::Vec2& face) {
+                                      return std::abs(face.x - want.x) <= 1.5f &&
+                                             std::abs(face.y - want.y) <= 1.5f;
+                                    }))
+        << "no card on the place at " << place.x << ", " << place.y;
+  }
+  // The strip's band begins 50 into the frame; its first card is touched in a box from 90 into
+  // the frame and 447 below its top, 125 square: a tap near that box's foot takes the strongest
+  // hero out of the first place.
+  const auto strip = std::ranges::find_if(nodes, [](const support::DrawnNode& node) {
+    return node.at("class") == "engine::ScrollView";
+  });
+  ASSERT_NE(strip, nodes.end());
+  EXPECT_FLOAT_EQ(std::stof(strip->at("left")), corner.x + 50);
+  player.TapAt(corner + engine::Vec2{93, 447 + 122});
+  player.Settle();
+  player.TapAt(corner + places[1] - engine::Vec2{50, 50});
+  player.Settle();
+  player.Tap("OK");
+  player.WaitUntil("the window to close", [&] { return open_windows() == 0; });
+  const auto& sent = server.Last<MsgLegionSetctfpartyRequest>();
+  EXPECT_EQ(sent.hero_ids.size(), 3u);
+  EXPECT_EQ(std::ranges::count(sent.party_slot_ids, 0), 0);
+  EXPECT_EQ(std::ranges::count(sent.party_slot_ids, 1), 0);
 }
 
 // The strip runs on well past its last card, so that even a short one scrolls.
@@ -216,7 +272,20 @@ TEST_F(ConquestHeroSelViewTest, TheStripSaysWhyAHeroStays) {
   party.hero_ids = {server.account().heroes[5].id};
   Open<ConquestHeroSelView>(&scene(), 10, HERO_CONQUEST_VIEW_TYPE::Empty, ctf_, nullptr, fort_, 0);
   player.WaitFor("Auto");
-  for (const Case& each : cases) EXPECT_TRUE(player.SeesExactly(each.shown)) << each.shown;
+  player.Settle();
+  // The strip shows four cards and a half; the last is seen once it has scrolled.
+  for (size_t i = 0; i + 1 < cases.size(); ++i) {
+    EXPECT_TRUE(player.SeesExactly(cases[i].shown)) << cases[i].shown;
+  }
+  const std::vector<support::DrawnNode> nodes = support::DrawnNodes();
+  const auto strip = std::ranges::find_if(nodes, [](const support::DrawnNode& node) {
+    return node.at("class") == "engine::ScrollView";
+  });
+  ASSERT_NE(strip, nodes.end());
+  const float strip_y = std::stof(strip->at("top")) + 60;
+  player.Drag({600, strip_y}, {200, strip_y});
+  player.Settle();
+  EXPECT_TRUE(player.SeesExactly(cases.back().shown)) << cases.back().shown;
   player.Screenshot("conquest-party-busy");
   player.Tap("OK");
   player.WaitUntil("the window to close", [&] { return open_windows() == 0; });

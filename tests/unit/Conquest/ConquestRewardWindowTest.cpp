@@ -5,6 +5,7 @@
 #include "messages/LegionMessages.h"
 #include "standins/server/services/Conquest.h"
 #include "standins/server/services/ConquestWindows.h"
+#include "support/DrawnRecord.h"
 #include "support/Stage.h"
 
 namespace {
@@ -52,6 +53,30 @@ class ConquestRewardWindowTest : public support::Stage {
 
   MsgCtf ctf_;
 };
+
+// Of two rewards side by side only the one with a bonus stands higher, its bonus under it; the
+// legions' names keep their size.
+TEST_F(ConquestRewardWindowTest, ABonusRaisesOnlyItsOwnAmountAndTheNamesKeepTheirSize) {
+  Open<ConquestRewardWindow>(ctf_, &scene(), false, 10);
+  player.WaitFor("Win Reward");
+  player.Settle();
+  const auto cell = [](const std::map<std::string, std::string>& label, const char* column) {
+    return label.empty() ? -1.0f : std::stof(label.at(column));
+  };
+  EXPECT_EQ(cell(support::DrawnLabel("Gold x30000"), "at_y"), 65);
+  EXPECT_EQ(cell(support::DrawnLabel("(+6000)"), "at_y"), 105);
+  EXPECT_EQ(cell(support::DrawnLabel("Runes x40"), "at_y"), 80);
+  float top = -1;
+  for (const support::DrawnNode& node : support::DrawnNodes()) {
+    if (node.at("kind") == "frame" &&
+        node.at("source").find("Window_Common:70:0") != std::string::npos)
+      top = std::stof(node.at("top"));
+  }
+  ASSERT_GE(top, 0);
+  const std::map<std::string, std::string> own = support::DrawnLabel(ctf_.legions[0].name);
+  EXPECT_EQ(cell(own, "font_size"), 26);
+  EXPECT_EQ(cell(own, "y"), top + 212);
+}
 
 // The claim pays the rewards once, shows its popup and then closes the window as claimed.
 TEST_F(ConquestRewardWindowTest, AClaimFromTheLiveWindowClosesItAsReceived) {

@@ -83,6 +83,22 @@ TEST_F(PackBuilderTest, CaptionsInALanguageMakeTheFilesCopyInItsFolder) {
   EXPECT_EQ(captions.find("아니요"), captions.rfind("아니요")) << "once, for both halves";
 }
 
+// A caption may begin at its box's left edge, as a column of names does, instead of in its middle.
+TEST_F(PackBuilderTest, ACaptionBeginsAtItsBoxsLeftWhenAskedTo) {
+  Write("a/a.pack", "[Ui.any]\n0,0 200x40 corner text text=Keep textalign=left\n[packaged]\nUi*\n");
+  ASSERT_TRUE(Build("left")) << Read("log");
+  Write("a/a.pack",
+        "[Ui.any]\n0,0 200x40 corner text text=Keep textalign=center\n[packaged]\nUi*\n");
+  ASSERT_TRUE(Build("centred")) << Read("log");
+  Write("a/a.pack", "[Ui.any]\n0,0 200x40 corner text text=Keep\n[packaged]\nUi*\n");
+  ASSERT_TRUE(Build("plain")) << Read("log");
+  EXPECT_NE(Read("left/packaged/Ui_sheet0.png"), Read("centred/packaged/Ui_sheet0.png"));
+  EXPECT_EQ(Read("plain/packaged/Ui_sheet0.png"), Read("centred/packaged/Ui_sheet0.png"));
+  Write("a/a.pack", "[Ui.any]\n0,0 200x40 corner text text=Keep textalign=right\n");
+  EXPECT_FALSE(Build("right"));
+  EXPECT_THAT(Read("log"), HasSubstr("a.pack:2: error"));
+}
+
 TEST_F(PackBuilderTest, NamesTheFileAndLineOfEveryBadOrDoubledEntry) {
   Write("a/a.pack", "[Ui.any]\n0,0-3 8x8 corner box\n1,0 8x8 corner blob\n2,0 8 corner box\n");
   Write("b/b.pack", "[Ui.any]\n\n0,2 8x8 corner box\n[pictures]\n../x.png 8x8 box\n");
