@@ -43,7 +43,13 @@ constexpr TextStyle kCoordinates{
 constexpr CaptionStyle kMyCastleCaption{.size = 20};
 constexpr float kCursorScale = 0.5f;
 constexpr float kBuildingScale = 0.7f;
-// A building's picture stands on its own place, so that a tap on it goes there.
+// The picture's foot lies this far below the content's. A point of the map, scaled down, is read
+// this far lower than where the picture shows it: a tap is taken this far down, and the marks
+// stand, by their lower-left corner, a little above the place.
+constexpr float kPictureDown = 54;
+constexpr float kPlaceRise = 86;
+constexpr float kMarkRise = 89;
+// A building's picture stands on its own place of the picture, so that a tap on it goes there.
 constexpr Vec2 kBuildingAnchor{0.5f, 0.5f};
 // A refused overview ends the window; a failed one is the request object's, back to the title.
 constexpr AwaitOptions kOverview{.refusal = OnRefusal::Close};
@@ -91,6 +97,7 @@ void NewWorldMiniMap::InitView() {
   content()->AddChild(view_.get(), 5);
   if (picture) {
     picture->SetAnchor(engine::anchor::kBottomLeft);
+    picture->SetPosition(0, -kPictureDown);
     picture_ = view_->GetContainer().AddChild(picture, 0);
   }
 
@@ -108,10 +115,13 @@ void NewWorldMiniMap::InitView() {
   }
   home_mark_ = add(kHomeMark, 30);
   highlight_ = add(kHomeHighlight, 31);
-  const Vec2 home_at = _ToMini(map_.getObjectCenterPosition(home_));
+  const Vec2 home_at = _ToMini(map_.getObjectCenterPosition(home_)) + Vec2(0, kMarkRise);
   if (home_mark_) home_mark_->SetPosition(home_at);
   if (highlight_) {
-    highlight_->SetPosition(home_at);
+    // On the mark's middle.
+    const Rect mark = GetFrameRect(art_, kHomeMark);
+    highlight_->SetPosition(home_at +
+                            Vec2(mark.x + mark.width / 2.0f, -(mark.y + mark.height / 2.0f)));
     highlight_->SetVisible(false);
     Shine(*highlight_);
   }
@@ -127,15 +137,16 @@ Vec2 NewWorldMiniMap::_ToMini(Vec2 map_point) const { return map_point / k_; }
 
 Vec2 NewWorldMiniMap::_TouchToMap(Vec2 touch) const {
   const Vec2 in_view = touch - view_->GetPosition() - view_->GetContentOffset();
-  return in_view * k_;
+  return (in_view - Vec2(0, kPlaceRise)) * k_;
 }
 
-// The content is a little taller than the view: the picture is cut evenly above and below.
+// The content is a little taller than the view, which shows its top: the picture's foot, with no
+// map on it, is the part left out.
 void NewWorldMiniMap::SetMapOffset() {
   const Vec2 home_at = _ToMini(map_.getObjectCenterPosition(home_));
   const float lowest = kViewSize.width - view_->GetContentSize().width;
   const float x = std::min(0.0f, std::max(lowest, kViewMiddle - home_at.x));
-  view_->SetContentOffset({x, (kViewSize.height - kContentHeight) / 2});
+  view_->SetContentOffset({x, kViewSize.height - kContentHeight});
 }
 
 void NewWorldMiniMap::SendNet() {
@@ -150,14 +161,14 @@ void NewWorldMiniMap::OnSuccess_SendInfo(const MsgWorldmapMinimapResponse& reply
     const bool castle = building.type_object == g_api_constants.MAP_OBJECT_CASTLE;
     sprite->SetAnchor(kBuildingAnchor);
     sprite->SetScale(castle ? 1 : kBuildingScale);
-    sprite->SetPosition(_ToMini(map_.getObjectCenterPosition(building)));
+    sprite->SetPosition(_ToMini(map_.getObjectCenterPosition(building)) + Vec2(0, kPlaceRise));
     container.AddChild(sprite, 10);
   }
   for (const MsgWorldMapObject& ally : reply.allys) {
     if (ally.x == home_.x && ally.y == home_.y) continue;
     const engine::RefPtr<engine::Sprite> mark = art_ ? art_->CreateSprite(kAllyMark) : nullptr;
     if (!mark) continue;
-    mark->SetPosition(_ToMini(map_.getObjectCenterPosition(ally)));
+    mark->SetPosition(_ToMini(map_.getObjectCenterPosition(ally)) + Vec2(0, kMarkRise));
     container.AddChild(mark, 30);
   }
 }
@@ -187,7 +198,7 @@ void NewWorldMiniMap::_TapTest() {
   if (!view_area.Contains(touch)) return;
   const Vec2 map_point = _TouchToMap(gl);
   if (cursor_) {
-    cursor_->SetPosition(map_point / k_);
+    cursor_->SetPosition(map_point / k_ + Vec2(0, kPlaceRise));
     cursor_->SetVisible(true);
   }
   const Vec2 tile = map_.GetCoordOfPosition(map_point);

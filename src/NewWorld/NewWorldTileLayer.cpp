@@ -41,7 +41,8 @@ namespace {
 constexpr const char* kMapFile = "WorldMap/worldmap_new.tmx";
 constexpr const char* kBattlefieldArt = "Common/world_Battlefield";
 constexpr const char* kButtonArt = "Common/world_button";
-constexpr Frame kMoveCursor{0, 2};         // Of the battlefield art.
+constexpr Frame kMoveCursor{0, 2};  // Of the battlefield art.
+constexpr engine::Vec2 kMoveCursorAt{32, 16};
 constexpr Frame kSelectionMarker{112, 0};  // Of the common window file.
 constexpr ButtonFrames kMinimapButton{2, 0, 1};
 constexpr ButtonFrames kMyCastleButton{2, 5, 6};
@@ -273,10 +274,8 @@ void NewWorldTileLayer::_ProcMode() {
 void NewWorldTileLayer::_ProcIdle() {
   map_->CullTileMap(_Centre());
   const Vec2 tile = map_->last_cull_tile();
-  // On the middle of the tile.
-  if (move_cursor_) {
-    move_cursor_->SetPosition(map_->last_cull_position() + map_->getTileSize().Center());
-  }
+  // Its lower-left corner in the lower-left quarter of the tile, so that it stands over the middle.
+  if (move_cursor_) move_cursor_->SetPosition(map_->last_cull_position() + kMoveCursorAt);
   coordinates_->SetText(
       fmt::format("X:{} Y:{}", static_cast<int>(tile.x), static_cast<int>(tile.y)));
   if (IsBackKeyPressed()) return _LeaveForCity();

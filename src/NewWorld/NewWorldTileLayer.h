@@ -169,6 +169,7 @@ class NewWorldTileLayer : public CallbackTarget {
   void OnRefusedIdle() { _ToIdle(); }
   void OnRefusedClear();
   void _PlayPhaseIntro();
+  void _CreatePhaseLine();
   void _OnPhaseIntroEnded();
   void _ResetDevanNum();
 

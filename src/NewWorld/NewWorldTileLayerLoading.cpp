@@ -1,5 +1,7 @@
 // The new world's map: its index, the scans around the centre, the search for a lord and the
 // opening of the wonder event's phase.
+#include <utility>
+
 #include "Common/Models/WonderEventModel.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
@@ -22,7 +24,11 @@ using engine::Vec2;
 namespace {
 
 constexpr const char* kBanner = "Common/legion_raid.png";
-constexpr Frame kPhaseLine{7, 0};  // Of the battlefield art.
+// Of the battlefield art: the phase's red line runs across the screen under the top bar and down
+// both its edges to the foot, so that the whole map stands inside it.
+constexpr Frame kPhaseLineAcross{7, 0};
+constexpr Frame kPhaseLineLeft{7, 1};
+constexpr Frame kPhaseLineRight{7, 2};
 constexpr Frame kDevanPanel{2, 7};
 constexpr const char* kDevanIcon = "SpwanIcon/S_1905.png";
 constexpr int kPhaseLineFromTop = 90;
@@ -116,15 +122,8 @@ void NewWorldTileLayer::OnFailNormal(const ResponseContainer& /*response*/) {
 
 void NewWorldTileLayer::_PlayPhaseIntro() {
   map_->CullTileMap(_Centre());
+  _CreatePhaseLine();
   const int height = ScreenHeight();
-  if (battlefield_art_) {
-    phase_line_ = battlefield_art_->CreateSprite(kPhaseLine);
-    if (phase_line_) {
-      parent_->AddChild(phase_line_.get(), z_ + 1);
-      phase_line_->SetPosition(kScreenCenterX, static_cast<float>(height - kPhaseLineFromTop));
-      EffectShineRepeatCreate2(phase_line_.get(), kPhaseLineDimmest);  // For as long as the phase.
-    }
-  }
   const bool second = wonder_event_->IsPhase(g_api_constants.WONDER_PHASE_PHASE2);
   for (const int side : {-1, 1}) {
     const engine::RefPtr<engine::Sprite> banner = engine::Sprite::FromFile(kBanner);
@@ -154,6 +153,25 @@ void NewWorldTileLayer::_PlayPhaseIntro() {
   label->Run(engine::Sequence(engine::FadeIn(kFadeSeconds), engine::Delay(kTextSeconds),
                               engine::FadeOut(kFadeSeconds), engine::RemoveSelf()));
   phase_text_ = Attached<engine::Node>(label);
+}
+
+// The run across and the two edges, which hang from its ends down to the screen's foot, stretched
+// to whatever height the screen has, shine as one.
+void NewWorldTileLayer::_CreatePhaseLine() {
+  if (!battlefield_art_) return;
+  phase_line_ = parent_->AddChild(engine::MakeRef<engine::Sprite>(), z_ + 1);
+  const float top = static_cast<float>(ScreenHeight() - kPhaseLineFromTop);
+  for (const auto& [frame, x] :
+       {std::pair(kPhaseLineAcross, kScreenCenterX), std::pair(kPhaseLineLeft, 0),
+        std::pair(kPhaseLineRight, kScreenWidth)}) {
+    const engine::RefPtr<engine::Sprite> piece = battlefield_art_->CreateSprite(frame);
+    if (!piece) continue;
+    piece->SetPosition(static_cast<float>(x), top);
+    const float height = piece->GetContentSize().height;
+    if (frame != kPhaseLineAcross && height > 0) piece->SetScaleY(top / height);
+    phase_line_->AddChild(piece);
+  }
+  EffectShineRepeatCreate2(phase_line_.get(), kPhaseLineDimmest);  // For as long as the phase.
 }
 
 void NewWorldTileLayer::_OnPhaseIntroEnded() {

@@ -27,20 +27,24 @@ constexpr int kSlotY = 108;
 constexpr int kSlotPitch = 106;
 constexpr int kNameX = 360;
 constexpr int kValueX = 600;
-constexpr int kFirstLineY = 67;  // Of the names and amounts, a line a slot,
+// A line a slot, with a gap before the second line of slots' rewards: the name's middle and the
+// amount's top, so that the two stand level.
+constexpr int kFirstNameY = 80;
+constexpr int kFirstValueY = 67;
 constexpr int kLinePitch = 30;
-constexpr int kSecondGroupDrop = 14;  // with a gap before the second line of slots' rewards.
+constexpr int kSecondGroupDrop = 14;
 
 constexpr TextStyle kRank{.size = 31};
-constexpr TextStyle kRewardName{.size = 21, .color = palette::kGold, .fit = {150, 34}};
+constexpr TextStyle kRewardName{
+    .size = 21, .color = palette::kGold, .valign = VAlign::Center, .fit = {150, 34}};
 constexpr TextStyle kRewardValue{.size = 21, .align = Align::Right};
 
 Frame PanelOf(const MsgRewardPlan& plan) {
   return RewardPlanSlots(plan) == kShortSlots ? kShortPanel : kTallPanel;
 }
 
-int LineY(int slot) {
-  return kFirstLineY + kLinePitch * slot + (slot >= kSlotsInALine ? kSecondGroupDrop : 0);
+int LineDrop(int slot) {
+  return kLinePitch * slot + (slot >= kSlotsInALine ? kSecondGroupDrop : 0);
 }
 
 }  // namespace
@@ -79,7 +83,8 @@ void CreateRewardPlanPanel(const ScrollList::Row& row, const AniFileData* window
     }
     const MsgReward& reward = plan.rewards[slot];
     look.icon(panel, reward, at);
-    SpriteAddSvLabeTTF(panel, reward.name, {kNameX, LineY(slot)}, kRewardName);
-    SpriteAddText(panel, StringFormat("+ %d", reward.value), {kValueX, LineY(slot)}, kRewardValue);
+    SpriteAddSvLabeTTF(panel, reward.name, {kNameX, kFirstNameY + LineDrop(slot)}, kRewardName);
+    SpriteAddText(panel, StringFormat("+ %d", reward.value),
+                  {kValueX, kFirstValueY + LineDrop(slot)}, kRewardValue);
   }
 }

@@ -202,12 +202,13 @@ std::string PaintOverview(const MapRecipe& recipe) {
   canvas.Fill(kNight);
   const std::vector<int> grounds = PaintGrounds(recipe);
   const double cw = 1.0 * recipe.overview_width / recipe.width;
-  const double ch = 1.0 * recipe.overview_height / recipe.height;
+  const double ch = cw * recipe.tile_height / recipe.tile_width;
+  const double map_top = recipe.overview_height - recipe.overview_rise - ch * recipe.height;
   for (int y = 0; y < recipe.height; ++y) {
     for (int x = 0; x < recipe.width; ++x) {
       // The cell (0, 0) is the top corner; x runs down to the right and y down to the left.
       const double left = cw / 2 * (recipe.width + x - y - 1);
-      const double top = ch / 2 * (x + y);
+      const double top = map_top + ch / 2 * (x + y);
       Diamond(canvas, {left - 0.5, top - 0.5, cw + 1, ch + 1});
       canvas.Fill(kTerrains[grounds[x + y * recipe.width]].color);
     }
@@ -310,9 +311,10 @@ void ReadMapLine(MapRecipe& recipe, std::string_view line) {
     std::tie(recipe.tile_width, recipe.tile_height) = Pair(words[1], 'x');
   } else if (key == "seed" && words.size() == 2) {
     recipe.seed = Number(words[1]);
-  } else if (key == "overview" && words.size() == 3) {
+  } else if (key == "overview" && (words.size() == 3 || words.size() == 4)) {
     recipe.overview = words[1];
     std::tie(recipe.overview_width, recipe.overview_height) = Pair(words[2], 'x');
+    if (words.size() == 4) recipe.overview_rise = Number(words[3]);
   } else if ((key == "object" || key == "landmark") && (words.size() == 4 || words.size() == 5)) {
     MapObject object{.kind = words[1], .emoji = words[3], .landmark = key == "landmark"};
     std::tie(object.first_level, object.last_level) = Pair(words[2], '-');
@@ -327,9 +329,10 @@ MapFiles PlanMap(const std::string& resource, const MapRecipe& recipe) {
   if (recipe.width <= 0 || recipe.height <= 0) throw std::runtime_error(resource + ": no size");
   const std::string folder = resource.substr(0, resource.rfind('/') + 1);
   const std::string stem = resource.substr(folder.size(), resource.rfind('.') - folder.size());
-  std::string key = fmt::format("{}x{} {}x{} {} {} {}x{}", recipe.width, recipe.height,
-                                recipe.tile_width, recipe.tile_height, recipe.seed, recipe.overview,
-                                recipe.overview_width, recipe.overview_height);
+  std::string key =
+      fmt::format("{}x{} {}x{} {} {} {}x{} {}", recipe.width, recipe.height, recipe.tile_width,
+                  recipe.tile_height, recipe.seed, recipe.overview, recipe.overview_width,
+                  recipe.overview_height, recipe.overview_rise);
   for (const MapObject& object : recipe.objects) {
     key += fmt::format("|{} {}-{} {} {} {}", object.kind, object.first_level, object.last_level,
                        object.emoji, object.landmark, object.footprint);

@@ -34,6 +34,9 @@ struct MapRecipe {
   std::string overview;
   int overview_width = 0;
   int overview_height = 0;
+  // How far the map's south corner stands above the picture's foot; the map keeps its proportions
+  // at the picture's width, and what rises past the picture's top is left off.
+  int overview_rise = 0;
   std::vector<MapObject> objects;
 };
 

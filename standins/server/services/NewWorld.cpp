@@ -117,12 +117,13 @@ struct SeasonMap {
     }
     objects.push_back(Object("Stormhold", "STATUE", 66, 56, 1, false));
     objects.push_back(Object("Ashen Vow", "STATUE", 56, 66, 2, false));
-    // Pots and invaders wherever the ground is free, the same ones in every run.
+    // Pots and invaders wherever the ground is free, the same ones in every run. Each keeps a tile
+    // of open ground around it, so that no picture, plate or badge stands on another's.
     for (uint32_t i = 0; objects.size() < 420 && i < 8000; ++i) {
       const uint32_t h = Mix(i * 7919 + 17);
       const int x = 2 + static_cast<int>(h % (kMapSize - 4));
       const int y = 2 + static_cast<int>((h >> 8) % (kMapSize - 4));
-      if (!IsFree(x, y, 1)) continue;
+      if (!IsFree(x - 1, y - 1, 3)) continue;
       const int kind = static_cast<int>((h >> 16) % 5);
       const int level = 1 + static_cast<int>((h >> 20) % 5);
       const char* type = kind < 2 ? "RES_GOLD" : kind < 4 ? "RES_FOOD" : "INVADER";

@@ -29,6 +29,16 @@ void FindLandmarks(const engine::Node& node, std::vector<engine::Vec2>& found) {
   for (const auto& child : node.GetChildren()) FindLandmarks(*child, found);
 }
 
+const engine::Sprite* FindPicture(const engine::Node& node) {
+  const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+  if (sprite && sprite->GetTexture() && sprite->GetTexture()->GetName().ends_with("minimap.jpg"))
+    return sprite;
+  for (const auto& child : node.GetChildren()) {
+    if (const engine::Sprite* found = FindPicture(*child)) return found;
+  }
+  return nullptr;
+}
+
 class NewWorldMiniMapTest : public NewWorldWindowStage {
  protected:
   void SetUp() override {
@@ -46,13 +56,17 @@ class NewWorldMiniMapTest : public NewWorldWindowStage {
         [this](auto& reply) { buildings_ = reply.special_buildings; });
   }
 
-  NewWorldMiniMap& Open() {
+  static MsgWorldMapObject Home() {
     MsgWorldMapObject home;
     home.type_object = "LORD";
     home.x = 64;
     home.y = 70;
+    return home;
+  }
+
+  NewWorldMiniMap& Open() {
     const int asked = server.Count("worldmap.minimap");
-    NewWorldMiniMap& map = OpenAndKeep<NewWorldMiniMap>(art_.get(), &scene(), *map_, home, 10);
+    NewWorldMiniMap& map = OpenAndKeep<NewWorldMiniMap>(art_.get(), &scene(), *map_, Home(), 10);
     player.WaitUntil("the overview", [&] { return server.Count("worldmap.minimap") == asked + 1; });
     player.Settle();
     return map;
@@ -84,6 +98,32 @@ TEST_F(NewWorldMiniMapTest, ADoubleTapOnABuildingsPictureGoesToThatBuilding) {
     EXPECT_TRUE(on_a_building) << "the picture at " << at.x << "," << at.y << " went to " << tile.x
                                << "," << tile.y;
   }
+}
+
+// The picture hangs 54 points below its content and shows a place of the map 86 points above that
+// place scaled down: the own castle's mark stands there by its lower-left corner, a little higher,
+// and a double tap there goes to the castle.
+TEST_F(NewWorldMiniMapTest, TheHomesMarkAndATapStandWhereThePictureShowsTheHome) {
+  NewWorldMiniMap& window = Open();
+  const engine::Sprite* picture = FindPicture(scene());
+  ASSERT_NE(picture, nullptr);
+  const engine::Rect drawn = picture->GetWorldBounds();
+  const float k = map_->getContentSize().width / drawn.width;
+  const engine::Vec2 scaled = map_->getObjectCenterPosition(Home()) / k;
+  const engine::Vec2 place = engine::Vec2(drawn.x, drawn.y + 54) + scaled + engine::Vec2(0, 86);
+  const float height = static_cast<float>(ScreenHeight());
+  const std::vector<support::Seen> seen = player.FindAll("My castle");
+  const auto mark = std::ranges::find(seen, "world_Battlefield:0:0", &support::Seen::source);
+  ASSERT_NE(mark, seen.end());
+  EXPECT_NEAR(mark->bounds.x, place.x, 1);
+  EXPECT_NEAR(height - mark->bounds.MaxY(), place.y + 3, 1);
+  const engine::Vec2 tap{place.x, height - place.y};
+  player.TapAt(tap);
+  player.TapAt(tap);
+  player.Settle();
+  ASSERT_TRUE(window.jump_chosen());
+  const engine::Vec2 tile = window.chosen_tile();
+  EXPECT_LE(std::abs(tile.x - 65) + std::abs(tile.y - 71), 1) << tile.x << "," << tile.y;
 }
 
 }  // namespace

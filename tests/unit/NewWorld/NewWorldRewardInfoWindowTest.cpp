@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Common/Models/GameController.h"
 #include "NewWorld/NewWorldRewardInfoWindow.h"
+#include "support/Sight.h"
 #include "unit/NewWorld/NewWorldWindowStage.h"
 
 namespace {
@@ -47,6 +50,21 @@ TEST_F(NewWorldRewardInfoWindowTest, EachTabListsItsBandsAndAnEmptyOneSaysSo) {
   EXPECT_TRUE(player.SeesExactly("4 ~ 10"));
   EXPECT_TRUE(player.Sees("+ 9000"));
   EXPECT_TRUE(player.Sees("Castle frame"));
+  // A reward's name stands in its amount's line, 30 points a line from 80 below the panel's top,
+  // and the rewards of the second line of slots 14 points lower.
+  const std::vector<support::Seen> seen = support::Look();
+  const auto first = [&seen](std::string_view text, std::string_view source = {}) {
+    const auto found = std::ranges::find_if(seen, [&](const support::Seen& one) {
+      return source.empty() ? one.source.empty() && one.text == text : one.source == source;
+    });
+    return found == seen.end() ? engine::Rect() : found->bounds;
+  };
+  const float panel_top = first("", "Window_Common:17:2").y;
+  for (const auto& [name, amount, middle] :
+       {std::tuple("Castle frame", "+ 1", 80), std::tuple("Gold", "+ 9000", 184)}) {
+    EXPECT_NEAR(first(name).Center().y - panel_top, middle, 0.5) << name;
+    EXPECT_NEAR(first(amount).Center().y, first(name).Center().y, 2) << amount;
+  }
   player.Screenshot("newworld-rewards");
 
   // The tabs share their captions with the legion's rankings: the legions' and the lords'.

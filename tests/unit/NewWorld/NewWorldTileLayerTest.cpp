@@ -90,6 +90,28 @@ TEST_F(NewWorldTileLayerTest, TheIndexCentresTheHomeCastleAndALongPanScans) {
   EXPECT_LE(std::abs(scan.x - Centre().x) + std::abs(scan.y - Centre().y), kScanDistance);
 }
 
+// A pot or an invader keeps a tile of open ground on every side, so that its picture and badge
+// stand clear of its neighbours' and of a castle's plate.
+TEST_F(NewWorldTileLayerTest, PotsAndInvadersKeepOpenGroundAroundThem) {
+  OpenMap();
+  const SvTileMap& map = layer_->map();
+  const std::vector<MsgWorldMapObject>& objects = layer_->objects();
+  int held = 0;
+  for (const MsgWorldMapObject& one : objects) {
+    if (!one.type_object.starts_with("RES_") && one.type_object != "INVADER") continue;
+    ++held;
+    for (const MsgWorldMapObject& other : objects) {
+      if (&other == &one) continue;
+      const MsgWorldMapOption size = map.getObjectOption(other);
+      const bool near = other.x - 1 <= one.x && one.x <= other.x + size.width &&
+                        other.y - 1 <= one.y && one.y <= other.y + size.height;
+      EXPECT_FALSE(near) << one.type_object << " at " << one.x << "," << one.y << " beside "
+                         << other.type_object << " at " << other.x << "," << other.y;
+    }
+  }
+  EXPECT_GT(held, 10);
+}
+
 // The nearest pot to the home castle that the player does not hold.
 MsgWorldMapObject NearestPot(const std::vector<MsgWorldMapObject>& objects) {
   MsgWorldMapObject nearest;
@@ -219,6 +241,18 @@ TEST_F(NewWorldTileLayerTest, ThePhasesOpeningPlaysBeforeTheSearchForALord) {
   });
   player.WaitFor("The invaders march on the wonders!");
   EXPECT_EQ(server.Count("worldmap.find"), 0);
+  // The phase's red line frames the map: across the screen 90 points below its top, and down both
+  // edges from there to the foot.
+  const std::vector<support::Seen> opening = support::Look();
+  const auto drawn = [&opening](int frame, engine::Rect where) {
+    return std::ranges::any_of(opening, [&](const support::Seen& one) {
+      return one.source == "world_Battlefield:7:" + std::to_string(frame) && one.bounds == where;
+    });
+  };
+  const float height = static_cast<float>(ScreenHeight());
+  EXPECT_TRUE(drawn(0, {0, 90, 720, 10}));
+  EXPECT_TRUE(drawn(1, {0, 90, 10, height - 90}));
+  EXPECT_TRUE(drawn(2, {710, 90, 10, height - 90}));
   EXPECT_FALSE(player.Sees("Invaders slain"));
   // The banners' four seconds end the opening, while their text is still fading, half a second
   // behind them.
