@@ -2074,7 +2074,12 @@ const std::vector<WindowRow> kRows = {
            OpenUnderMenuBar<WorldMapField>(walk, MenuBarKind::Dungeon, floor);
          },
      .opening = 1500ms,  // The floor fades in, asks for its encounters and slides its controls in.
-     .states = {{"the skip asked", TapOn("Skip")}, {"back on the floor", TapOn("Cancel")}}},
+     .states = {{"the skip asked", TapOn("Skip")},
+                {"back on the floor", TapOn("Cancel")},
+                {"the gold dug up", Steps({TapBeside("Gold", "Bat roost"), TapAnywhere()})},
+                // The last one left stands beyond the screen's edge until the map goes on to it.
+                {"the bats driven off, the old bones in view",
+                 Steps({TapOn("Bat roost"), TapOn("Explore"), TapAnywhere()})}}},
     {"WorldMapSkillWindow",
      [](WindowWalk& walk) {
        MsgWorldmapScoreResponse& score = walk.Keep(MsgWorldmapScoreResponse());

@@ -187,6 +187,10 @@ constexpr std::string_view kGlowOverTheCount =
     "boxes of other windows need at its size";
 constexpr std::string_view kNameOverItsPicture =
     "an encounter's name stands across the top edge of its picture";
+constexpr std::string_view kExploredShrinks =
+    "an explored encounter's picture shrinks away with its name as its collection plays out, and "
+    "stays on the map, ended";
+constexpr std::string_view kBonesInView = "the bats driven off, the old bones in view";
 constexpr std::string_view kFortUnderTheReward =
     "the result's reward button, 250 above the screen's foot on its plate, covers the lowest fort "
     "as the camps button does, and takes the taps there first";
@@ -273,7 +277,7 @@ const std::vector<KnownFault> kMeantSo = {
             "560 wide, which the first line of a long one fills as far as the exit at the frame's "
             "corner"},
     {.window = "WorldMapField",
-     .states = {"", "back on the floor"},
+     .states = {"", "back on the floor", "the gold dug up"},
      .heights = kEveryHeight,
      .first = "text \"Bat roost\"",
      .problem = "lies outside the picture that holds it",
@@ -287,13 +291,57 @@ const std::vector<KnownFault> kMeantSo = {
      .second = "picture \"🦴\"",
      .why = kNameOverItsPicture},
     {.window = "WorldMapField",
-     .states = {"", "back on the floor"},
+     .states = {"the gold dug up"},
+     .heights = {1080, 1440},
+     .first = "text \"Old bones\"",
+     .problem = "lies outside the picture that holds it",
+     .second = "picture \"🦴\"",
+     .why = kNameOverItsPicture},
+    {.window = "WorldMapField",
+     .states = {kBonesInView},
+     .heights = kEveryHeight,
+     .first = "text \"Old bones\"",
+     .problem = "lies outside the picture that holds it",
+     .second = "picture \"🦴\"",
+     .why = kNameOverItsPicture},
+    {.window = "WorldMapField",
+     .states = {kBonesInView},
+     .heights = {1080, 1280},
+     .first = "text \"Bat roost\"",
+     .problem = "is 2 points high, too small to read",
+     .why = kExploredShrinks},
+    {.window = "WorldMapField",
+     .states = {kBonesInView},
+     .heights = {1440},
+     .first = "text \"Bat roost\"",
+     .problem = "is 3 points high, too small to read",
+     .why = kExploredShrinks},
+    {.window = "WorldMapField",
+     .states = {"", "back on the floor", "the gold dug up", kBonesInView},
      .heights = {1280},
      .outside = "a megabyte of letters",
      .first = "text \"Bat roostWmqzWmqzWmqzWmqzWmqzWmqzWmqz...\"",
      .problem = "lies outside the picture that holds it",
      .second = "picture \"🦇\"",
      .why = kNameOverItsPicture},
+    {.window = "WorldMapField",
+     .states = {kBonesInView},
+     .heights = {1280},
+     .outside = "a megabyte of letters",
+     .first = "text \"Old bonesWmqzWmqzWmqzWmqzWmqzWmqzWmqz...\"",
+     .problem = "lies outside the picture that holds it",
+     .second = "picture \"🦴\"",
+     .why = kNameOverItsPicture},
+    {.window = "WorldMapField",
+     .states = {"the gold dug up", kBonesInView},
+     .heights = {1280},
+     .outside = "a megabyte of letters",
+     .first = "text \"Escape reward\"",
+     .problem = "overlaps",
+     .second = "text \"Cave of EchoesWmqzWmqzWmqzWmqzWmqzWmq...\"",
+     .why = "after an exploration the floor's name is written again and fitted into the whole of "
+            "its box, 245 x 60 around y 145, whose foot a name that fills it takes across the "
+            "escape reward's caption on the plate"},
     {.window = "MasterBookWindow",
      .states = {"the bead being stamped"},
      .heights = kEveryHeight,
