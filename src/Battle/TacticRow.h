@@ -12,6 +12,9 @@
 #include "engine/scene/Sprite.h"
 #include "messages/Records.h"
 
+// A tactic that costs nothing needs no booster: there is nothing to buy.
+inline bool NeedsBooster(const MsgTactic& tactic) { return tactic.need_rune > 0; }
+
 class TacticRow {
  public:
   // `middle_y` is the icons' middle; the marker is drawn from `marker` of `file`. At most `most`

@@ -282,8 +282,7 @@ void TacticsWindow::SelectTactics(int index) {
   const MsgTactic* selected = _SelectedTactic();
   if (!selected || !price_) return;
   const MsgTactic& tactic = *selected;
-  // A tactic that costs nothing needs no booster: there is nothing to buy.
-  const bool free = tactic.need_rune <= 0;
+  const bool free = !NeedsBooster(tactic);
   price_->SetText(free
                       ? XeLocalizedString("FREE")
                       : SZ_NumberChangeCommain(tactic.need_rune) + " " + XeLocalizedString("RUNE"));

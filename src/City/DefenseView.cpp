@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "Battle/TacticRow.h"
 #include "City/CityWindowVisitorRules.h"
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
@@ -193,8 +194,7 @@ void DefenseView::SelectTactics(int index) {
   cursor_->SetPos(_TacticAt(index));
   tactic_labels_.Clear();
   tactic_labels_.AddLabel(std::to_string(tactic.need_rune), _At(layout::kRunes), kRunes);
-  // A tactic that costs nothing needs no booster: there is nothing to buy.
-  buy_->SetVisible(tactic.need_rune > 0);
+  buy_->SetVisible(NeedsBooster(tactic));
   tactic_labels_.AddSvLabelTTF(tactic.name, _At(layout::kName), kName);
   tactic_labels_.AddSvLabelTTF(tactic.desc, _At(layout::kDescription), kDescription);
   tactic_labels_.AddSvLabelTTF(tactic.effect, _At(layout::kEffect), kEffect);

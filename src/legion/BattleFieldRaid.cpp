@@ -74,7 +74,7 @@ constexpr Point kMoreView{552, 798};
 constexpr int kFirstLine = 845;
 // The page without a raid, from the sheet's corner.
 constexpr Point kSearchPanel{0, 380};
-constexpr Point kSearchInfo{600, 420};
+constexpr Point kSearchInfo{470, 428};  // 490 into the frame and 528 below its top.
 constexpr int kLinePitch = 140;
 
 constexpr TextStyle kTitleStyle{.size = 31, .color = palette::kRed, .fit = {450, 40}};

@@ -708,7 +708,14 @@ const std::vector<WindowRow> kRows = {
                 {"the arena's rankings", TapOn("Arena")},
                 {"the player's own rank", TapOn("My rank")},
                 {"the plans of the rewards", TapOn("Rewards")},
-                {"back on the rankings", PressBack()}}},
+                {"back on the rankings", PressBack()},
+                {"no raid on", Steps({[](WindowWalk& walk) {
+                                        walk.dev_server().Edit([](standins::Account& account) {
+                                          account.State<standins::Battlefield>().status_raid =
+                                              "NONE";
+                                        });
+                                      },
+                                      TapOn("Raid")})}}},
     {.name = "BattleTextView",
      .open =
          [](WindowWalk& walk) {

@@ -93,6 +93,7 @@ TEST(BattleFieldRankingTest, TheOwnRowShowsThirdFromTheTopWhereTheListAllows) {
 
 #include "messages/LegionMessages.h"
 #include "standins/server/services/Battlefield.h"
+#include "support/DrawnRecord.h"
 #include "support/Sight.h"
 #include "support/Stage.h"
 
@@ -136,6 +137,30 @@ TEST_F(BattleFieldViewTest, TheRaidsEndReloadsOnlyTheRaidsOwnPage) {
   clock.Advance(61s);
   player.WaitUntil("the raid again", [&] { return server.Count("legion.raidinfo") == 3; });
   EXPECT_EQ(server.Count("legion.index"), 1);
+}
+
+// Without a raid the page says so, with its info button beside the notice's heading: 490 into the
+// frame and 528 below its top.
+TEST_F(BattleFieldViewTest, WithoutARaidTheNoticesInfoStandsBesideItsHeading) {
+  server.Edit([](standins::Account& account) {
+    account.State<standins::Battlefield>().status_raid = "NONE";
+  });
+  Open<BattleFieldView>(&scene(), 1, 10);
+  player.WaitFor("No raid");
+  player.Settle();
+  const std::vector<support::DrawnNode> nodes = support::DrawnNodes();
+  const auto frame_of = [&](std::string_view source) {
+    return std::ranges::find_if(nodes, [&](const support::DrawnNode& node) {
+      return node.at("kind") == "frame" && node.at("shown") == "1" &&
+             std::string_view(node.at("source")).find(source) != std::string_view::npos;
+    });
+  };
+  const auto dialog = frame_of("Window_Common:46:0");
+  const auto info = frame_of("Legion_Common:23:0");
+  ASSERT_NE(dialog, nodes.end());
+  ASSERT_NE(info, nodes.end());
+  EXPECT_FLOAT_EQ(std::stof(info->at("x")), std::stof(dialog->at("left")) + 490);
+  EXPECT_FLOAT_EQ(std::stof(info->at("y")), std::stof(dialog->at("top")) + 528);
 }
 
 }  // namespace
