@@ -83,7 +83,7 @@ std::vector<MsgHero> DefendersOf(const MsgLegionMember& lord) {
 
 // A lord of the new world shows the heroes who hold his castle, the player and the enemy's lords
 // those who defend them, another lord of the rankings his own, each under his name and level as
-// the rankings have them; anyone else is the first ally.
+// the rankings have them. There is nobody else to look at.
 MsgLegionCheckResponse Check(Account& account, const MsgLegionCheckRequest& request) {
   MsgLegionCheckResponse reply;
   reply.lord_simple.id = request.target_id;
@@ -100,18 +100,10 @@ MsgLegionCheckResponse Check(Account& account, const MsgLegionCheckRequest& requ
     reply.heroes = scout.heroes;
     return reply;
   }
-  if (const auto lord = FindRankedLord(account, request.target_id)) {
-    reply.lord_simple.name = lord->name;
-    reply.lord_simple.level = lord->level;
-    reply.heroes = DefendersOf(*lord);
-    return reply;
-  }
-  const MsgLegionMember& first = LenderOf(account, kAllies[0]);
-  reply.lord_simple.name = first.name;
-  reply.lord_simple.level = first.level;
-  for (const Ally& ally : kAllies) {
-    reply.heroes.push_back(HeroOf(ally, LenderOf(account, ally), first.name));
-  }
+  const MsgLegionMember lord = RankedLord(account, request.target_id);
+  reply.lord_simple.name = lord.name;
+  reply.lord_simple.level = lord.level;
+  reply.heroes = DefendersOf(lord);
   return reply;
 }
 

@@ -237,11 +237,11 @@ TEST_F(HeroViewTest, ListsPromotionsAndAnotherLordsHeroes) {
   player.Tap("Close");
   EXPECT_EQ(promote->GetSelectHero(), nullptr);
 
-  Show(HEROVIEW_INFO_LEGION).SendNet_LordHero("lord-7");
+  Show(HEROVIEW_INFO_LEGION).SendNet_LordHero("lord-Maelis");
   player.WaitFor("Lv.31 Maelis");
   player.Settle();
-  EXPECT_EQ(server.Last<MsgLegionCheckRequest>().target_id, "lord-7");
-  EXPECT_THAT(Cards(), testing::UnorderedElementsAre("Corvin", "Garrick", "Hilde"));
+  EXPECT_EQ(server.Last<MsgLegionCheckRequest>().target_id, "lord-Maelis");
+  EXPECT_THAT(Cards(), testing::UnorderedElementsAre("Corvin", "Wren", "Xander"));
   player.Screenshot("hero-other-lord");
 }
 

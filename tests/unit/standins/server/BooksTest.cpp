@@ -798,6 +798,8 @@ TEST_F(BooksTest, ALordsHeroesComeUnderHisNameAndLevel) {
     EXPECT_EQ(checked.lord_simple.level, row->level);
     EXPECT_THAT(checked.heroes, Not(IsEmpty()));
   }
+  // Nobody else is looked at: a lord of no ranking is refused, not shown as another's.
+  EXPECT_THROW(Ask<MsgLegionCheckResponse>(MsgLegionCheckRequest{.target_id = "lord-7"}), Refusal);
 }
 
 // Every reply that counts the prisoners counts those whom the prison holds: a floor's encounters
