@@ -31,7 +31,10 @@ namespace {
 constexpr char kTraitBook[] = "ITEM012";
 constexpr char kRenameStone[] = "OBLIVION_STONE";
 constexpr Frame kResultPicture{35, 0};
-constexpr Point kRuneIconOffset{-60, 0};
+// The rune icon's corner on a button, from the button's middle: the icon's own middle stands 60 to
+// the left of it, clear of the caption.
+constexpr int kRuneIconHalf = 22;
+constexpr Point kRuneIconOffset{-60 - kRuneIconHalf, -kRuneIconHalf};
 constexpr Point kRuneCaptionOffset{18, 0};
 
 const MsgItem* HeldItem(const std::vector<MsgItem>& items, std::string_view type) {
@@ -42,6 +45,25 @@ const MsgItem* HeldItem(const std::vector<MsgItem>& items, std::string_view type
 
 std::unique_ptr<BonusWindow> ResultPopup(AniFileData* file, std::string_view text) {
   return std::make_unique<BonusWindow>(BonusPicture{.file = file, .frame = kResultPicture}, text);
+}
+
+// A raised trait's popup: the banner, the trait's icon under it and the text under the icon, on
+// the taller panel.
+std::unique_ptr<BonusWindow> TraitPopup(AniFileData* file, const MsgTrait& trait) {
+  constexpr int kBannerY = 70;  // From the panel's top, as the icon's and the text's middles.
+  constexpr int kIconY = 190;
+  constexpr int kTextY = 310;
+  constexpr int kPanelHalf = 220;  // Of the two-row panel, which is 440 high.
+  auto popup = std::make_unique<BonusWindow>(
+      BonusPicture{.file = file,
+                   .frame = kResultPicture,
+                   .y = kBannerY,
+                   .text_y = kTextY + 90,  // The popup writes its text 90 above the place given.
+                   .panel = BonusPicture::Panel::Tall,
+                   .fit = {580, 100}},
+      StringFormat("%s Lv.%d ", trait.name, trait.level) + XeLocalizedString("FRUITION"));
+  popup->AddSprite(CreateSkillIcon(trait.id), ScreenCenter() + Point(0, kIconY - kPanelHalf));
+  return popup;
 }
 
 engine::RefPtr<engine::Sprite> RuneIcon() {
@@ -76,9 +98,7 @@ void HeroDetailView::SendNet_TraitPoint(int slot) {
 
 void HeroDetailView::OnSuccess_TraitPoint(const MsgHeroTraitpointResponse& reply) {
   const MsgTrait& trait = reply.level_up_trait;
-  reward_ = ResultPopup(window_file(), StringFormat("%s Lv.%d ", trait.name, trait.level) +
-                                           XeLocalizedString("FRUITION"));
-  reward_->AddSprite(CreateSkillIcon(trait.id), ScreenCenter() - Point(0, 100));
+  reward_ = TraitPopup(window_file(), trait);
   SvPacketAdapter::ConvertPacket(reply);
   Game().InitData();
   _SetState(State::TraitResult);

@@ -25,12 +25,13 @@ using engine::Sprite;
 
 namespace {
 
-// The page's own frames, in its card file.
-constexpr Frame kPanelFrames[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}};
+// The page's own frames, in its card file. Frames 0/1 and 2/0 of the file are the equipment
+// view's strip and lock, which it draws from the file that this page hands it.
+constexpr Frame kPanelFrames[] = {{0, 0}, {0, 7}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}};
 constexpr Frame kExpTrack{8, 0};
 constexpr Frame kExpFill{8, 1};
-constexpr ButtonFrames kProtectOff{2, 0, 0};
-constexpr ButtonFrames kProtectOn{2, 1, 1};
+constexpr ButtonFrames kProtectOff{12, 0, 0};
+constexpr ButtonFrames kProtectOn{12, 1, 1};
 constexpr Frame kEquipSlot{3, 0};
 constexpr Frame kEquipLock{3, 1};
 constexpr Frame kTraitRow{4, 0};

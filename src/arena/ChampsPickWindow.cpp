@@ -51,7 +51,7 @@ constexpr std::array<Point, kPartySlots> kEnemyBoxes{
     BoxCorner(kEnemyPlaces[3]), BoxCorner(kEnemyPlaces[4])};
 
 namespace layout {
-constexpr int kTurnY = 108;
+constexpr int kTurnY = 100;  // Under the title's band, clear of the enemy's heading.
 constexpr Point kEnemyHeading{30, 144};
 constexpr Point kEnemyTotals{30, 176};
 constexpr Point kOwnHeading{30, 400};
@@ -60,8 +60,9 @@ constexpr int kTotalsGap = 320;
 constexpr Point kHeroSel{30, 690};
 constexpr Point kSort{280, 690};
 constexpr int kSortButtonsX[] = {420, 590};
-constexpr Point kOwnTurn{660, 400};
-constexpr Point kEnemyTurn{660, 156};
+// Whose places are marked, at the end of that side's heading.
+constexpr Point kOwnTurn{660, kOwnHeading.y};
+constexpr Point kEnemyTurn{660, kEnemyHeading.y};
 constexpr int kStripTop = 712;
 }  // namespace layout
 
@@ -69,7 +70,8 @@ constexpr TextStyle kTitle{
     .size = 31, .color = palette::kTitle, .align = Align::Center, .fit = {600, 45}};
 constexpr TextStyle kTurn{.size = 27, .color = palette::kCream, .align = Align::Center};
 constexpr TextStyle kText{.size = 23, .color = palette::kBody, .fit = {300, 32}};
-constexpr TextStyle kHeading{.size = 25, .color = palette::kOrange, .fit = {640, 34}};
+// Short of the side's turn, which ends the line at 660.
+constexpr TextStyle kHeading{.size = 25, .color = palette::kOrange, .fit = {300, 34}};
 constexpr TextStyle kNumber{.size = 31, .color = palette::kGold, .align = Align::Center, .z = 3};
 constexpr TextStyle kWhoseTurn{
     .size = 23, .color = palette::kLime, .align = Align::Right, .fit = {330, 32}};

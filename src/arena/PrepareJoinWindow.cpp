@@ -21,8 +21,10 @@ constexpr Frame kGaugeFill{81, 5};
 // Measured from the frame's top-left corner.
 namespace layout {
 constexpr int kSelectedY = 125;
-constexpr Point kGauge{150, 161};
-constexpr int kRemainingY = 183;
+// The matches left, and their gauge under them: apart from the heroes chosen above, which the
+// gauge does not count.
+constexpr int kRemainingY = 160;
+constexpr Point kGauge{150, 190};
 constexpr int kGridTop = 210;
 constexpr int kGridLeft = 70;  // From the screen's left.
 constexpr int kCell = 95;

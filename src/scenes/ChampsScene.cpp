@@ -36,11 +36,11 @@ constexpr Frame kPhaseCursor{107, 8};
 constexpr Frame kResultPanel{107, 5};
 constexpr Frame kEmptySlot{107, 6};
 constexpr Frame kVersus{107, 7};
-constexpr Frame kWaitingPanel{107, 3};
 constexpr Frame kNetworkWarning{108, 0};
-// On the waiting panel, from its middle.
-constexpr Point kWaitingTitleAt{0, -112};
-constexpr Point kWaitingTextAt{0, 10};
+// On the search's and the wait's popups, from the frame's top.
+constexpr Point kSearchingAt{kScreenCenterX, 150};
+constexpr Point kSecondsAt{kScreenCenterX, 270};
+constexpr Point kWaitingTextAt{kScreenCenterX, 200};
 
 constexpr const char* kPhaseNames[] = {"PREPARE_JOIN", "MATCHING", "BAN", "PICK_DEPLOY",
                                        "VIEW_TYPE_0"};
@@ -49,7 +49,6 @@ constexpr TextStyle kPhaseName{
 constexpr TextStyle kSearching{
     .size = 31, .color = palette::kCream, .align = Align::Center, .fit = {600, 50}};
 constexpr TextStyle kSeconds{.size = 60, .color = palette::kGold, .align = Align::Center};
-constexpr TextStyle kWaitingTitle{.size = 36, .color = palette::kTitle, .align = Align::Center};
 constexpr TextStyle kWaitingText{
     .size = 36, .color = palette::kCream, .align = Align::Center, .fit = {600, 80}};
 constexpr TextStyle kPanelHeading{.size = 27, .color = palette::kOrange, .align = Align::Center};
@@ -192,8 +191,8 @@ void ChampsScene::_OpenSearch() {
   popup_ = CreateSysytemWindow(XeLocalizedString("SEARCH_OPP"), "");
   popup_->SetBtnText(XeLocalizedString("CANCEL"), SelectResult::Left);
   popup_->RemoveBlackBg();
-  popup_->AddLabel(XeLocalizedString("SEARCHING_OPP"), {kScreenCenterX, 150}, kSearching);
-  search_seconds_ = popup_->AddLabel("0", {kScreenCenterX, 270}, kSeconds);
+  popup_->AddLabel(XeLocalizedString("SEARCHING_OPP"), kSearchingAt, kSearching);
+  search_seconds_ = popup_->AddLabel("0", kSecondsAt, kSeconds);
   search_started_ = WallTimeNow();
   state_ = State::Searching;
   MovePhaseCursor(1);
@@ -262,19 +261,15 @@ void ChampsScene::_PollResult() {
   if (PollDialog(result_)) state_ = State::Index;
 }
 
+// The search's popup without its button: nothing to answer until the opponent is ready.
 void ChampsScene::_OpenWaiting() {
   if (waiting_) return;
-  popup_.reset();
   search_seconds_ = nullptr;
-  const Point middle{kScreenCenterX, Height() / 2};
-  waiting_ =
-      LayerAddSprite(this, GetAniFile(AniFile::WindowCommon), kWaitingPanel, middle, {.z = 30});
-  if (waiting_) {
-    SpriteAddSvLabeTTF(waiting_.get(), XeLocalizedString("WAITING"), kWaitingTitleAt,
-                       kWaitingTitle);
-    SpriteAddSvLabeTTF(waiting_.get(), XeLocalizedString("CHAMPS_WAIT_OPP"), kWaitingTextAt,
-                       kWaitingText);
-  }
+  popup_ = CreateSysytemWindow(XeLocalizedString("WAITING"), "");
+  popup_->HideButtons();
+  popup_->RemoveBlackBg();
+  popup_->AddLabel(XeLocalizedString("CHAMPS_WAIT_OPP"), kWaitingTextAt, kWaitingText);
+  waiting_ = true;
   MovePhaseCursor(1);
 }
 
@@ -294,7 +289,7 @@ void ChampsScene::ReleaseWindows() {
   join_.reset();
   popup_.reset();
   search_seconds_ = nullptr;
-  waiting_.reset();
+  waiting_ = false;
   ban_.reset();
   ban_refused_ = false;
   pick_.reset();

@@ -122,7 +122,7 @@ class ChampsScene : public GameScene {
 
   std::unique_ptr<PrepareJoinWindow> join_;
   std::unique_ptr<SelectWindow> popup_;
-  Attached<engine::Node> waiting_;
+  bool waiting_ = false;  // The popup is the wait's, not the search's.
   SvLabelTTF* search_seconds_ = nullptr;
   std::unique_ptr<ChampsBanWindow> ban_;
   std::unique_ptr<ChampsPickWindow> pick_;

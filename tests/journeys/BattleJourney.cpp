@@ -19,6 +19,7 @@
 #include "messages/ChatMessages.h"
 #include "standins/server/Catalogue.h"
 #include "support/BattleStage.h"
+#include "support/DrawnRecord.h"
 #include "support/Journey.h"
 
 namespace {
@@ -183,7 +184,9 @@ TEST_F(BattleJourney, CatapultsHideWallAndTrap) {
     return player.Sees("The enemy's Lv.22 Mighty Magnus demands a duel!");
   });
   Await("None of our heroes answers the challenge.");
-  Await("No turns remain.");
+  // The turns' end is told at 31 points, in a message over the field.
+  Await("No turns remain.", "battle-turn-over");
+  EXPECT_EQ(support::DrawnLabel("No turns remain. The battle is over.")["font_size"], "31.0");
 }
 
 TEST_F(BattleJourney, SkippingAsksFirstAndRestoresTheSpeed) {

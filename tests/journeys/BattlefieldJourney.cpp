@@ -12,6 +12,7 @@
 #include "standins/server/services/Arena.h"
 #include "standins/server/services/Battlefield.h"
 #include "support/CityJourney.h"
+#include "support/DrawnRecord.h"
 
 namespace {
 
@@ -327,6 +328,7 @@ TEST_F(BattlefieldJourney, ARaidAttackTakesItsBlowItsMoraleAndALineInTheHistory)
   player.WaitFor("Lv.30 Devan Warband");
   player.Settle();
   const MsgLord before = server.account().lord;
+  const MsgDevanElite elite = server.account().State<Battlefield>().elite;
   player.Tap("Attack");
   player.WaitFor("Form a Party");
   FightFromPartyPicker([&] {
@@ -334,6 +336,16 @@ TEST_F(BattlefieldJourney, ARaidAttackTakesItsBlowItsMoraleAndALineInTheHistory)
     EXPECT_TRUE(player.Sees("Lv.30 Devan Warband"));
     EXPECT_TRUE(player.Sees("24,210"));
     EXPECT_TRUE(player.Sees("+ 6"));
+    // The elite's bar is of its whole strength, as the raid's page draws it: what it had before
+    // the blow stands at its share of the gauge's 444 points.
+    const auto lost = static_cast<float>(444 * elite.hp / elite.hp_max);
+    EXPECT_TRUE(std::ranges::any_of(support::DrawnNodes(),
+                                    [&](const support::DrawnNode& node) {
+                                      return node.at("source").starts_with(
+                                                 "Common/Popup_Battle_sheet") &&
+                                             std::stof(node.at("width")) == lost;
+                                    }))
+        << "no bar of " << lost;
     EXPECT_EQ(Fighters(false), Sent(server.Last<MsgLegionRaidRequest>()));
   });
   Account account = server.account();

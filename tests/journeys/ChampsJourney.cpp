@@ -74,6 +74,22 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   const support::LayoutWatch arena;
   EnterArena();
   player.Screenshot("champs-join");
+  // The gauge is that of the matches left: it runs under their line, and the heroes chosen stand
+  // above both.
+  const std::map<std::string, std::string> chosen = support::DrawnLabel("Heroes chosen 0 / 7");
+  const std::map<std::string, std::string> left = support::DrawnLabel("Matches left today : 5 / 5");
+  ASSERT_FALSE(chosen.empty() || left.empty());
+  const auto bottom = [](const auto& cells) {
+    return std::stof(cells.at("top")) + std::stof(cells.at("height"));
+  };
+  int gauges = 0;
+  for (const support::DrawnNode& node : support::DrawnNodes()) {
+    if (node.at("source") != "Window_Common:81:4" || node.at("kind") != "frame") continue;
+    ++gauges;
+    EXPECT_GE(std::stof(node.at("top")), bottom(left));
+  }
+  EXPECT_EQ(gauges, 1);
+  EXPECT_GE(std::stof(left.at("top")), bottom(chosen));
   Join();
   EXPECT_EQ(server.Last<MsgChampsJoinRequest>().hero_ids.size(), 7u);
   player.Screenshot("champs-search");
@@ -82,8 +98,19 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
     EXPECT_NE(fault.problem, "is hidden behind") << fault.Describe();
   }
 
+  const std::map<std::string, std::string> searching =
+      support::DrawnLabel("Searching for a worthy opponent...");
   player.WaitFor("Waiting for the opponent...", 60 * 12);
+  player.Settle();
   player.Screenshot("champs-ready");
+  // The wait is told in the search's popup, without its button: 200 below its top, where the
+  // search's text stood 150 below it.
+  const std::map<std::string, std::string> waiting =
+      support::DrawnLabel("Waiting for the opponent...");
+  ASSERT_FALSE(searching.empty() || waiting.empty());
+  EXPECT_EQ(std::stof(waiting.at("top")), std::stof(searching.at("top")) + 50);
+  EXPECT_EQ(waiting.at("font_size"), "36.0");
+  EXPECT_FALSE(player.Sees("Cancel"));
   player.WaitFor("Ban 2 of the Opponent's Heroes", 60 * 6);
   player.Settle();
   player.Screenshot("champs-ban");
@@ -128,7 +155,26 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
     EXPECT_EQ(sent.hero_ids.size(), std::size_t{turn == 0 ? 1u : 2u});
     EXPECT_EQ(sent.hero_ids.size(), sent.slot_ids.size());
     player.WaitFor("Waiting for the opponent...");
-    if (turn == 0) player.Screenshot("champs-pick-waiting");
+    if (turn == 0) {
+      player.Screenshot("champs-pick-waiting");
+      // The opponent's turn is told under the title and at the end of the enemy's heading, on its
+      // line, and neither runs into the heading.
+      std::map<std::string, std::string> heading;
+      for (const support::DrawnNode& node : support::DrawnNodes()) {
+        if (node.at("kind") == "label" && node.at("text").starts_with("Enemy: Lv")) {
+          heading = {node.begin(), node.end()};
+        }
+      }
+      const auto waiting = support::DrawnLabel("Waiting for the opponent...");
+      const auto picking = support::DrawnLabel("The opponent is picking");
+      ASSERT_FALSE(heading.empty() || waiting.empty() || picking.empty());
+      const auto middle = [](const auto& cells) {
+        return std::stof(cells.at("top")) + std::stof(cells.at("height")) / 2;
+      };
+      EXPECT_LE(std::stof(waiting.at("top")) + std::stof(waiting.at("height")),
+                std::stof(heading.at("top")));
+      EXPECT_EQ(middle(picking), middle(heading));
+    }
     if (turn == 1) clock.Advance(20s);  // The opponent lets his own turn run out.
   }
   player.WaitFor("Your party", 60 * 10);

@@ -1237,7 +1237,15 @@ const std::vector<WindowRow> kRows = {
                 {"evolving", TapOn("Evolve")},
                 {"refining", TapOn("Refine")}}},
     {"EquipView",
-     [](WindowWalk& walk) { walk.Open<EquipView>(&walk.scene(), nullptr, FirstHero(), 0, kZ); }},
+     [](WindowWalk& walk) {
+       // As the hero's page opens it, with its file, for a hero with one armour slot: the strip of
+       // the worn pieces and the lock over the slot that he lacks.
+       HeroModel& hero = walk.Keep(FirstHero());
+       hero.slot_count_armor = 1;
+       walk.Open<EquipView>(&walk.scene(),
+                            AniFileResourceManager::Get()->GetAnifileData("Common/Big_Card_Page"),
+                            hero, 0, kZ);
+     }},
     {"ExpandBagWindow",
      [](WindowWalk& walk) {
        auto& bags = walk.Keep(std::vector<MsgEquipBag>(3));
@@ -1337,16 +1345,23 @@ const std::vector<WindowRow> kRows = {
      .open =
          [](WindowWalk& walk) {
            // Hurt, for the fullest status: a countdown and a button beside the protection; with
-           // all three marks and a raised level cap, for the badges and the green cap.
+           // all three marks and a raised level cap, for the badges and the green cap; and with a
+           // skill point, for a trait's button.
            HeroModel& hero = walk.Keep(Aldric());
            hero.status_hero = "INJURY";
            hero.recovery_remain_time = 600;
+           hero.levelup_event_count = 1;
            hero.has_P = hero.has_I = hero.has_L = true;
            hero.level_max_bonus = 10;
            walk.Open<HeroDetailView>(&walk.scene(), hero, kZ);
          },
      .unpolled_buttons = "the protection toggle answers on the press and the page waits for its "
-                         "reply, so the buttons tapped while it is away do not answer"},
+                         "reply, so the buttons tapped while it is away do not answer",
+     .states = {{"the recovery asked", TapOn("Recovery")},
+                {"the traits", Steps({PressBack(), [](WindowWalk& walk) {
+                                        walk.hand().Drag({kScreenCenterX, ScreenHeight() - 150},
+                                                         {kScreenCenterX, 250});
+                                      }})}}},
     {"HeroGainHelpWindow",
      [](WindowWalk& walk) {
        walk.Open<HeroGainHelpWindow>(&walk.scene(), HeroGain::Tavern, "E_GAIN_TAVERN", kZ);
@@ -1706,6 +1721,9 @@ const std::vector<WindowRow> kRows = {
                            .remaining = 3,
                            .chance_runes = 50};
        for (const HeroModel& hero : Game().heroes()) data.heroes.push_back(hero);
+       // The first with all three marks under his level, and the second with one.
+       data.heroes[0].has_P = data.heroes[0].has_I = data.heroes[0].has_L = true;
+       data.heroes[1].has_I = true;
        walk.Open<PrepareJoinWindow>(&walk.scene(), kZ, data);
      },
      .states = {{"two heroes chosen", TapOn("🧙‍♀️")},

@@ -432,7 +432,8 @@ RaidStrike StrikeRaid(Account& account, bool all_out) {
   RaidStrike strike{
       .opponent = {.id = elite.elite_id, .name = elite.name, .level = elite.level},
       .blow = std::min<int64_t>(all_out ? kBlow * kAllOutFactor / 100 : kBlow, elite.hp),
-      .morale = all_out ? kAllOutMorale : kNormalMorale};
+      .morale = all_out ? kAllOutMorale : kNormalMorale,
+      .hp_max = elite.hp_max};
   // Those of its heroes who still stand fight, with their shares of its hit points.
   for (const MsgHero& hero : elite.heroes) {
     if (!Fallen(hero)) strike.opponent.heroes.push_back(hero);

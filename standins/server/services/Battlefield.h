@@ -92,6 +92,9 @@ struct RaidStrike {
   Opponent opponent;
   int64_t blow = 0;
   int morale = 0;
+  // The elite's whole strength, its fallen heroes' shares with it: the battle's bar is of it, as
+  // the raid's page draws it.
+  int64_t hp_max = 0;
 };
 RaidStrike StrikeRaid(Account& account, bool all_out);
 // The attack has been fought: its morale is spent, and the elite's hit points, the player's hits

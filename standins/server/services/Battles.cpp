@@ -182,7 +182,8 @@ MsgLegionRaidResponse Raid(Account& account, const MsgLegionRaidRequest& request
   Clash clash = Against(account, request, strike.opponent, kRaidSpoils, "RAID");
   clash.endured = strike.blow;
   auto reply = Fought<MsgLegionRaidResponse>(account, clash);
-  const MsgBattlePartyInfo& elite = reply.report.battle_party_defense;
+  MsgBattlePartyInfo& elite = reply.report.battle_party_defense;
+  elite.hp_max_64 = strike.hp_max;
   AfterRaidFight(account, elite.hp_before_64 - elite.hp_after_64, strike.morale);
   reply.gained_medal = clash.medals;
   reply.lord_simple = account.lord;

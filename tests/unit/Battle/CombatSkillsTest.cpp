@@ -74,6 +74,7 @@ TEST_F(CombatSkillsTest, AnActiveSkillIsAnnouncedAndThenHitsWhoeverDoesNotDodge)
   EXPECT_TRUE(player.Sees("Battle/Status/ATK_UP.png"));
   ExpectNoEffectLeft();
   EXPECT_TRUE(player.Sees("Battle/Status/BURN.png"));
+  player.Screenshot("combat-status-icons");
   EXPECT_EQ(Card("ALDRIC").GetState(), BATTLE_OBJECT_STATE::Idle);
   EXPECT_EQ(Card("ALDRIC").GetZOrder(), 3);
 }

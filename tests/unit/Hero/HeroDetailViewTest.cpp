@@ -1,9 +1,12 @@
+#include <ranges>
+
 #include "Common/Models/GameController.h"
 #include "Hero/HeroDetailView.h"
 #include "animation/SZ_Math.h"
 #include "messages/HeroMessages.h"
 #include "messages/ItemMessages.h"
 #include "standins/server/Account.h"
+#include "support/DrawnRecord.h"
 #include "support/Stage.h"
 
 namespace {
@@ -83,6 +86,28 @@ TEST_F(HeroDetailViewTest, ASkillPointRaisesATrait) {
   player.TapBeside("+", "Cleave (Lv.1)");
   EXPECT_EQ(server.Last<MsgHeroTraitpointRequest>().slot_id, "0");
   player.WaitFor("Cleave Lv.2 reached!");
+  player.Settle();
+  player.Screenshot("hero-trait-raised");
+  // The trait's icon stands under the popup's banner and over its text, covering neither: the
+  // banner is the first picture of its frame (a burst copies it), the icon the last of its own.
+  const std::vector<support::DrawnNode> drawn = support::DrawnNodes();
+  const auto span = [&](const support::DrawnNode& node) {
+    return std::pair{std::stof(node.at("top")),
+                     std::stof(node.at("top")) + std::stof(node.at("height"))};
+  };
+  const auto picture = [&](std::string_view source) {
+    return std::ranges::find_if(drawn, [&](const support::DrawnNode& node) {
+      return node.at("kind") == "picture" && node.at("source").starts_with(source);
+    });
+  };
+  const auto banner = picture("Window_Common:35:0");
+  const auto icon = std::ranges::find_if(drawn | std::views::reverse, [](const auto& node) {
+    return node.at("source").starts_with("SkillIcon/SKILL0001");
+  });
+  const std::map<std::string, std::string> text = support::DrawnLabel("Cleave Lv.2 reached!");
+  ASSERT_TRUE(banner != drawn.end() && icon != drawn.rend() && !text.empty());
+  EXPECT_GE(span(*icon).first, span(*banner).second);
+  EXPECT_LE(span(*icon).second, std::stof(text.at("top")) + std::stof(text.at("height")) / 2 - 10);
   player.WaitFor("Cleave (Lv.2)");
   EXPECT_TRUE(player.Sees("Skill points: 0"));
   EXPECT_FALSE(player.SeesExactly("+"));
@@ -190,6 +215,8 @@ TEST_F(HeroDetailViewTest, AHurtHeroIsHealedWithAnItem) {
   player.Tap("Use Item");
   EXPECT_FALSE(server.Last<MsgHeroRecoverRequest>().use_rune);
   player.WaitFor("The hero is well again.");
+  player.Settle();
+  player.Screenshot("hero-healed");
   player.WaitFor("Ready");
   EXPECT_TRUE(page.changed());
   EXPECT_FALSE(player.Sees("Recovery"));
