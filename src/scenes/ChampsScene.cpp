@@ -261,12 +261,13 @@ void ChampsScene::_PollResult() {
   if (PollDialog(result_)) state_ = State::Index;
 }
 
-// The search's popup without its button: nothing to answer until the opponent is ready.
+// The search's popup without its buttons: nothing to answer until the opponent is ready.
 void ChampsScene::_OpenWaiting() {
   if (waiting_) return;
   search_seconds_ = nullptr;
   popup_ = CreateSysytemWindow(XeLocalizedString("WAITING"), "");
   popup_->HideButtons();
+  popup_->HideExit();
   popup_->RemoveBlackBg();
   popup_->AddLabel(XeLocalizedString("CHAMPS_WAIT_OPP"), kWaitingTextAt, kWaitingText);
   waiting_ = true;

@@ -1,5 +1,7 @@
 // A match of bans and picks as a lord plays it against the development server's opponent: the
 // roster, the search, the bans, the picks in turns, the battle and the roster again.
+#include <algorithm>
+
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
@@ -111,6 +113,9 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   EXPECT_EQ(std::stof(waiting.at("top")), std::stof(searching.at("top")) + 50);
   EXPECT_EQ(waiting.at("font_size"), "36.0");
   EXPECT_FALSE(player.Sees("Cancel"));
+  EXPECT_TRUE(std::ranges::none_of(support::DrawnNodes(), [](const support::DrawnNode& node) {
+    return node.at("role") == "exit" && node.at("shown") == "1";
+  })) << "a close button that nothing answers";
   player.WaitFor("Ban 2 of the Opponent's Heroes", 60 * 6);
   player.Settle();
   player.Screenshot("champs-ban");

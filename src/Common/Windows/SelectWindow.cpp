@@ -161,6 +161,8 @@ void SelectWindow::HideButtons() {
   right_.reset();
 }
 
+void SelectWindow::HideExit() { close_->SetVisible(false); }
+
 int SelectWindow::ProcLogic() {
   switch (state_) {
     case State::Opening:

@@ -77,6 +77,8 @@ class SelectWindow {
   void SetMadeWhere(E_SELECTVIEW_WHERE origin) { origin_ = origin; }
   // A notice to read, which only its exit, the back key and the taps outside close.
   void HideButtons();
+  // For a notice that no one answers, which its owner takes away: no close button either.
+  void HideExit();
   void RemoveBlackBg() { chrome_.RemoveDim(); }
 
   // Non-zero once the dialog has closed, and from then on.
