@@ -59,8 +59,7 @@ std::unique_ptr<BonusWindow> TraitPopup(AniFileData* file, const MsgTrait& trait
                    .frame = kResultPicture,
                    .y = kBannerY,
                    .text_y = kTextY + 90,  // The popup writes its text 90 above the place given.
-                   .panel = BonusPicture::Panel::Tall,
-                   .fit = {580, 100}},
+                   .panel = BonusPicture::Panel::Tall},
       StringFormat("%s Lv.%d ", trait.name, trait.level) + XeLocalizedString("FRUITION"));
   popup->AddSprite(CreateSkillIcon(trait.id), ScreenCenter() + Point(0, kIconY - kPanelHalf));
   return popup;
