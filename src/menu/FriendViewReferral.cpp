@@ -49,12 +49,13 @@ constexpr ButtonFrames kRedeemFrames{101, 3, 4};
 constexpr ButtonFrames kRecommenderFrames{12, 0, 1};
 
 constexpr TextStyle kPanelTextStyle{
-    .size = 25, .color = palette::kOrange, .align = Align::Center, .fit = {600, 40}};
+    .size = 25, .color = palette::kOrange, .align = Align::Center, .fit = {540, 40}};
 constexpr TextStyle kThresholdStyle{.size = 31, .align = Align::Center};
 constexpr TextStyle kNameStyle{.size = 23, .align = Align::Center, .fit = {112, 28}};
-constexpr TextStyle kCountStyle{.size = 23, .align = Align::Right, .fit = {80, 30}};
+constexpr TextStyle kCountStyle{.size = 25, .align = Align::Right, .fit = {80, 40}};
 constexpr TextStyle kRedeemedStyle{
-    .size = 25, .color = palette::kRed, .align = Align::Center, .fit = {112, 50}};
+    .size = 31, .color = palette::kRed, .align = Align::Center, .fit = {120, 50}};
+constexpr float kIconScale = 1.1f;
 
 constexpr AwaitOptions kAction{.failure = OnFailure::Title};
 
@@ -94,7 +95,7 @@ void FriendView::_CreateReferralStep(int index, const ReferralStep& step) {
           .GetSprite();
   if (!column) return;
   SpriteAddText(column, std::to_string(reward.level), kThreshold, kThresholdStyle);
-  CreateRewardIcon_Spr(column, reward.type_reward, reward.id, kIcon);
+  CreateRewardIcon_Spr(column, reward.type_reward, reward.id, kIcon, kIconScale);
   if (reward.value > 1) {
     SpriteAddSvLabeTTF(column, "x" + std::to_string(reward.value), kCount, kCountStyle);
   }

@@ -125,7 +125,7 @@ TEST_F(FriendsJourney, ABoxIsOpenedAndAReferralRewardClaimed) {
   EXPECT_TRUE(player.Sees("Box 40/100"));
 
   player.Tap("Referrals");
-  player.WaitFor("4 lords have named you as their recommender.");
+  player.WaitFor("4 lords named you as their recommender.");
   player.Settle();
   player.Screenshot("friends-referrals");
   // Thresholds 1, 3 and 5 are met to 4: the first can be claimed, then the second.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Common/Models/GameController.h"
 #include "Common/Windows/SvWaitWindowGlobal.h"
@@ -160,6 +162,27 @@ TEST_F(FriendViewTest, OnlyTheFirstFiveReferralStepsAreShown) {
   player.WaitFor("Step 4");
   EXPECT_FALSE(player.Sees("Step 5"));
   EXPECT_FALSE(player.Sees("Step 6"));
+}
+
+// A claimed step's mark, a reward's count and its icon keep their sizes in the step's column, and
+// the count of those who named the player keeps its size in its line.
+TEST_F(FriendViewTest, AReferralStepsMarkCountAndIconKeepTheirSizes) {
+  server.EditReply<MsgAuthRecommendrewardinfoResponse>([](auto& reply) { reply.last_reward = 1; });
+  OpenFriends();
+  player.Tap("Referrals");
+  player.WaitFor("Claimed");
+  EXPECT_EQ(support::DrawnLabel("Claimed")["font_size"], "31.0");
+  EXPECT_EQ(support::DrawnLabel("x50")["font_size"], "25.0");
+  const auto named = support::DrawnLabel("4 lords named you as their recommender.");
+  EXPECT_EQ(named.at("font_size"), "25.0");
+  EXPECT_LE(std::stof(named.at("width")), 540);
+  const std::vector<support::DrawnNode> nodes = support::DrawnNodes();
+  const auto gold = std::ranges::find_if(nodes, [](const support::DrawnNode& node) {
+    return node.find("kind")->second == "frame" && node.find("role")->second == "icon" &&
+           node.find("caption")->second == "Gold";
+  });
+  ASSERT_NE(gold, nodes.end());
+  EXPECT_EQ(gold->find("scale_x")->second, "1.100");
 }
 
 TEST_F(FriendViewTest, ARefusedReferralTabLeavesThePageThatShowsWorking) {
