@@ -18,4 +18,6 @@ inline constexpr Frame kTokenVenderMark{32, 3};
 
 namespace palette {
 inline constexpr Color kIvory{245, 235, 215};
-}
+// The caption of a building's button while its work is under way, which a speed-up hurries.
+inline constexpr Color kViolet{49, 21, 91};
+}  // namespace palette

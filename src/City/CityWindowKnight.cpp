@@ -43,7 +43,7 @@ constexpr float kFlashSeconds = 1.0f;
 constexpr TextStyle kTitle{.size = 27, .color = palette::kSand};
 constexpr CaptionStyle kGrowCaption{.size = 25, .fit = {220, 120}};
 constexpr BuildingFlow::CaptionLooks kButtonLooks{
-    .size = 32, .in_progress = {49, 21, 91}, .can_complete = {66, 75, 34}};
+    .size = 32, .in_progress = palette::kViolet, .can_complete = {66, 75, 34}};
 
 constexpr const char* kTrainingEffects[] = {
     "sys_grow1/sprit_up.plist", "sys_grow1/sprit_up02.plist", "sys_grow1/sys_grow_01.plist"};

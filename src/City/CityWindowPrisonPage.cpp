@@ -68,8 +68,10 @@ constexpr TextStyle kNone{.size = 27, .color = palette::kRed, .align = Align::Ce
 constexpr Color kButtonText{105, 63, 17};
 constexpr CaptionStyle kButtonCaption{.size = 32, .color = kButtonText};
 // The speed-up is lettered in violet, the others as the release.
-constexpr BuildingFlow::CaptionLooks kActionLooks{
-    .size = 32, .normal = kButtonText, .in_progress = {49, 21, 91}, .can_complete = kButtonText};
+constexpr BuildingFlow::CaptionLooks kActionLooks{.size = 32,
+                                                  .normal = kButtonText,
+                                                  .in_progress = palette::kViolet,
+                                                  .can_complete = kButtonText};
 
 bool IsRunning(std::string_view status) {
   return status == g_api_constants.TASK_STATUS_INPROGRESS ||
