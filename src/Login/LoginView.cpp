@@ -79,8 +79,7 @@ void LoginView::SendNet_SignUp(const std::string& address) {
 // A failed login is the request object's, back to the title; a refused one says whether the
 // account is barred.
 void LoginView::OnSuccess_SignUp(const MsgAuthSignupfzResponse& /*reply*/) {
-  SvNetAPI::Create().auth_login2(
-      requests_.Await(this, &LoginView::OnSuccess_Login, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().auth_login2(requests_.Await(this, &LoginView::OnSuccess_Login));
 }
 
 void LoginView::OnRefused() { result_ = Result::Failed; }

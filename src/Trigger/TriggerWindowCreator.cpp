@@ -24,7 +24,7 @@ void TriggerWindowCreator::_AskNext() {
   to_ask_.pop_front();
   SvNetAPI::Create().trigger_indexchapter(
       {.episode_id = asking_.first, .chapter_id = asking_.second},
-      life_.Await(this, &TriggerWindowCreator::OnCompleteGetReward, {.failure = OnFailure::Title}));
+      life_.Await(this, &TriggerWindowCreator::OnCompleteGetReward));
 }
 
 void TriggerWindowCreator::OnCompleteGetReward(const MsgTriggerIndexchapterResponse& reply) {

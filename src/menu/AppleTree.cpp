@@ -364,8 +364,7 @@ void AppleTree::RefreshQuesWindow() {
 void AppleTree::SendNet_TreeInfo() {
   // A refused tree leaves the window unseen, for a tap outside or the back key to close; a
   // failed one is the request object's.
-  SvNetAPI::Create().item_appletreeinfo(
-      Await(&AppleTree::OnSuccess_TreeInfo, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().item_appletreeinfo(Await(&AppleTree::OnSuccess_TreeInfo));
 }
 
 void AppleTree::_TakeTree(const MsgAppleTree& tree) {
@@ -390,8 +389,7 @@ void AppleTree::OnSuccess_TreeInfo(const MsgItemAppletreeinfoResponse& reply) {
 }
 
 void AppleTree::SendNet_Shake() {
-  SvNetAPI::Create().item_appletreeshake(
-      Await(&AppleTree::OnSuccess_Shake, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().item_appletreeshake(Await(&AppleTree::OnSuccess_Shake));
 }
 
 void AppleTree::OnSuccess_Shake(const MsgItemAppletreeshakeResponse& reply) {
@@ -424,7 +422,7 @@ void AppleTree::OnSuccess_Shake(const MsgItemAppletreeshakeResponse& reply) {
 void AppleTree::SendNet_Refresh() {
   SvNetAPI::Create().item_appletreechange(
       {.is_free_change = free_renewal_ && free_renewal_->IsEnabled()},
-      Await(&AppleTree::OnSuccess_Refresh, {.failure = OnFailure::Title}));
+      Await(&AppleTree::OnSuccess_Refresh));
 }
 
 void AppleTree::OnSuccess_Refresh(const MsgItemAppletreechangeResponse& reply) {

@@ -107,8 +107,7 @@ void AppleTreeRewardList::_PauseOwnLists(bool paused) {
 
 void AppleTreeRewardList::SendNet_RewardList() {
   // A refused list leaves the window unseen, for a tap outside or the back key to close.
-  SvNetAPI::Create().item_appletreeinfo(
-      Await(&AppleTreeRewardList::OnSuccess_RewardList, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().item_appletreeinfo(Await(&AppleTreeRewardList::OnSuccess_RewardList));
 }
 
 void AppleTreeRewardList::OnSuccess_RewardList(const MsgItemAppletreeinfoResponse& reply) {

@@ -36,8 +36,7 @@ DefenceRetWindow::DefenceRetWindow(engine::Node* parent, int z) {
 
 // A refusal closes it unseen; a failed transfer is the request object's, back to the title.
 void DefenceRetWindow::SendNet_Info() {
-  SvNetAPI::Create().report_lastdefense(
-      Await(&DefenceRetWindow::OnSuccess_Info, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().report_lastdefense(Await(&DefenceRetWindow::OnSuccess_Info));
 }
 
 void DefenceRetWindow::OnSuccess_Info(const MsgReportLastdefenseResponse& reply) {

@@ -180,8 +180,8 @@ void MasterBookSingleWindow::OnSuccess_SendInfo(const MsgHeroMastersingleRespons
 void MasterBookSingleWindow::SendNet_Reward() {
   // A refused claim ends the window with nothing claimed.
   SvNetAPI::Create().hero_masterreward(
-      {.master_id = bead_.key}, Await(&MasterBookSingleWindow::OnSuccess_Reward,
-                                      {.refusal = OnRefusal::Close, .failure = OnFailure::Title}));
+      {.master_id = bead_.key},
+      Await(&MasterBookSingleWindow::OnSuccess_Reward, {.refusal = OnRefusal::Close}));
 }
 
 void MasterBookSingleWindow::OnSuccess_Reward(const MsgHeroMasterrewardResponse& reply) {

@@ -289,8 +289,7 @@ void MasterBookWindow::_AfterBead(const MasterBookSingleWindow& window) {
 void MasterBookWindow::SendNet_SendInfo() {
   // A refused list ends the book unseen; a failed one is the request object's.
   SvNetAPI::Create().hero_masterlist(
-      Await(&MasterBookWindow::OnSuccess_SendInfo,
-            {.refusal = OnRefusal::Close, .failure = OnFailure::Title}));
+      Await(&MasterBookWindow::OnSuccess_SendInfo, {.refusal = OnRefusal::Close}));
 }
 
 void MasterBookWindow::OnSuccess_SendInfo(const MsgHeroMasterlistResponse& reply) {

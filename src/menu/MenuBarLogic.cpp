@@ -242,8 +242,7 @@ void MenuBar::_Start() {
 
 // A refusal leaves the bar as it is.
 void MenuBar::SendNet_Alert() {
-  SvNetAPI::Create().auth_alert(
-      life_.Await(this, &MenuBar::OnSuccess_Alert, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().auth_alert(life_.Await(this, &MenuBar::OnSuccess_Alert));
 }
 
 // A window that the tutorial has opened meanwhile stays; the greetings wait for the next visit.
@@ -293,8 +292,7 @@ void MenuBar::GoSpecialItemMenu(bool delayed) {
 
 // A refusal leaves the bar as it is.
 void MenuBar::SendNet_VIP() {
-  SvNetAPI::Create().auth_viprewardclaim(
-      life_.Await(this, &MenuBar::OnSuccess_VIP, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().auth_viprewardclaim(life_.Await(this, &MenuBar::OnSuccess_VIP));
 }
 
 void MenuBar::OnSuccess_VIP(const MsgAuthViprewardclaimResponse& /*reply*/) { GoVipReward(); }

@@ -512,9 +512,8 @@ void ReportView::OnSuccess_ReceiveAllPoints(const MsgFriendReceiveallResponse& r
 void ReportView::SendNet_ReceivePoints(int row) {
   received_ = friend_gifts_[row];
   // A refusal leaves the list as it was; a failed call is the request's own, back to the title.
-  SvNetAPI::Create().friend_receive(
-      {.exchange_id = received_.id},
-      Await(&ReportView::OnSuccess_ReceivePoints, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().friend_receive({.exchange_id = received_.id},
+                                    Await(&ReportView::OnSuccess_ReceivePoints));
 }
 
 void ReportView::OnSuccess_ReceivePoints(const MsgFriendReceiveResponse& reply) {

@@ -67,8 +67,7 @@ void NewsScene::_ReportHiddenPages() {
   }
   SvNetAPI::Create().auth_bannerprevent(
       {.banner_ids = ids, .prevent_days = std::vector<int32_t>(ids.size(), kDaysHidden)},
-      life_.Await(this, &NewsScene::OnSuccess_Hidden, &NewsScene::OnCompleteCloseNotiView,
-                  {.failure = OnFailure::Title}));
+      life_.Await(this, &NewsScene::OnSuccess_Hidden, &NewsScene::OnCompleteCloseNotiView));
 }
 
 void ChangeToFirstGameScene() {

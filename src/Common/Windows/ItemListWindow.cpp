@@ -143,9 +143,8 @@ void ItemListWindow::_PollButtons() {
 
 // A failure is the request object's, back to the title.
 void ItemListWindow::SendNet_ItemBuy() {
-  SvNetAPI::Create().item_buy(
-      {.type = item_->type, .amount = quantities_[selected_]},
-      Await(&ItemListWindow::OnSuccess_ItemBuy, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().item_buy({.type = item_->type, .amount = quantities_[selected_]},
+                              Await(&ItemListWindow::OnSuccess_ItemBuy));
 }
 
 void ItemListWindow::OnSuccess_ItemBuy(const MsgItemBuyResponse& reply) {

@@ -141,8 +141,7 @@ void RecoveryWindow::TouchCheckItem(int row) {
 
 // A failure of either is the request object's, back to the title.
 void RecoveryWindow::SendNet() {
-  SvNetAPI::Create().item_recoverlist(
-      Await(&RecoveryWindow::OnSuccess_ItemList, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().item_recoverlist(Await(&RecoveryWindow::OnSuccess_ItemList));
 }
 
 void RecoveryWindow::OnSuccess_ItemList(const MsgItemRecoverlistResponse& reply) {
@@ -153,9 +152,8 @@ void RecoveryWindow::OnSuccess_ItemList(const MsgItemRecoverlistResponse& reply)
 
 void RecoveryWindow::SendNet_ItemUse() {
   state_ = State::Idle;  // Held by the base until the answer.
-  SvNetAPI::Create().item_use(
-      {.type = items_[selected_].type, .amount = 1},
-      Await(&RecoveryWindow::OnSuccess_ItemUse, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().item_use({.type = items_[selected_].type, .amount = 1},
+                              Await(&RecoveryWindow::OnSuccess_ItemUse));
 }
 
 void RecoveryWindow::OnSuccess_ItemUse(const MsgItemUseResponse& reply) {
