@@ -130,34 +130,37 @@ const MsgWorldBossPart* WorldBossWindow::_Part() const {
 }
 
 void WorldBossWindow::ClearScreen() {
+  _ClearPart();
   sheet_.reset();
-  part_sheet_.reset();
-  art_.reset();
   no_boss_frame_.reset();
-  attack_.reset();
-  all_out_.reset();
-  rewind_.reset();
   legion_skills_.reset();
   ranking_.reset();
   previous_ranking_.reset();
   parts_.clear();
   boss_time_.reset();
+}
+
+void WorldBossWindow::_ClearPart() {
+  art_.reset();
+  part_sheet_.reset();
+  attack_.reset();
+  all_out_.reset();
+  rewind_.reset();
   cool_timer_.reset();
 }
 
 // The boss page needs the selected part and its body; without them the page of no boss shows.
 void WorldBossWindow::SetView() {
   ClearScreen();
-  // The pictures and what is written on them, under the rest of the page.
-  art_ = _AddHolder(1);
+  // What is written on the pictures, which lie under it and under the rest of the page.
   sheet_ = _AddHolder(2);
-  part_sheet_ = _AddHolder(2);
   const bool boss_page = _Part() != nullptr;
   if (frame_sprite()) frame_sprite()->GetSprite()->SetVisible(boss_page);
   if (boss_page) {
     CreateTitle(boss_.name);
     CreateViewWorldBoss();
   } else {
+    art_ = _AddHolder(1);
     CreateTitle(BossText("WORLD_BOSS"));
     CreateViewWorldBoss_No();
   }
@@ -170,23 +173,16 @@ Attached<engine::Sprite> WorldBossWindow::_AddHolder(int z) {
 }
 
 void WorldBossWindow::CreateViewWorldBoss() {
-  _CreateWorldBossInfo();
-  _CreateWorldBossPartHp();
+  _CreatePartView();
   _CreateWorldBossTimeBar();
   _CreateWorldBossParts();
-  _CreatePartMarker();
-  _CreateWorldBossStatus();
-  _CreateWorldBossAtkBtn();
   _CreateRankButton();
 }
 
-// After another part was chosen, what shows that part is drawn anew: its picture, its hit points,
-// its rewards and the attack. The boss's time, the strip of parts and the ranking stay as they are.
-void WorldBossWindow::_RebuildPart() {
-  attack_.reset();
-  all_out_.reset();
-  rewind_.reset();
-  cool_timer_.reset();
+// What shows the chosen part, which another part's choice draws anew: its picture, its hit points,
+// its marker, its rewards and the attack. The boss's time, the strip of parts and the ranking stay
+// as they are.
+void WorldBossWindow::_CreatePartView() {
   art_ = _AddHolder(1);
   part_sheet_ = _AddHolder(2);
   _CreateWorldBossInfo();
@@ -435,7 +431,8 @@ void WorldBossWindow::_SelectPart(int index) {
   if (index == selected_part_) return;
   selected_part_ = index;
   if (cool_timer_) cool_time_ = std::max(cool_timer_->GetTime(), 0);
-  _RebuildPart();
+  _ClearPart();
+  _CreatePartView();
 }
 
 void WorldBossWindow::_OpenRanking(bool previous) {

@@ -39,7 +39,9 @@ class WorldBossWindow : public WindowView {
   // Building (this file).
   void SetView();
   void ClearScreen();
+  void _ClearPart();
   void CreateViewWorldBoss();
+  void _CreatePartView();
   void CreateViewWorldBoss_No();
   void _CreateWorldBossInfo();
   void _CreateWorldBossPartHp();
@@ -51,7 +53,6 @@ class WorldBossWindow : public WindowView {
   void _CreateRewardColumn(std::string_view caption, const std::vector<MsgReward>& rewards,
                            Point at);
   engine::Sprite* _AddPicture(const std::string& file, Rect box, bool fills);
-  void _RebuildPart();
   void _CreatePartMarker();
   Attached<engine::Sprite> _AddHolder(int z);
   const MsgWorldBossPart* _Part() const;
