@@ -27,6 +27,7 @@ constexpr Point kNameAt{210, -93};
 constexpr Point kIconAt{132, -15};
 constexpr Point kStatsAt{210, -48};
 constexpr Point kOptionsAt{210, -8};
+constexpr int kOptionPitch = 58;  // Between options one a line.
 constexpr int kPriceX = 690;
 constexpr int kPriceY = -48;
 constexpr int kCoinGap = 35;
@@ -36,11 +37,22 @@ constexpr TextStyle kName{.size = 25, .color = palette::kOrange, .fit = {470, 40
 constexpr TextStyle kStats{.size = 25, .color = palette::kBody, .fit = {330, 35}};
 constexpr TextStyle kOptions{
     .size = 21, .color = palette::kBody, .box = {490, 0}, .fit = {490, 110}};
+constexpr TextStyle kOption{.size = 21, .color = palette::kBody, .fit = {490, 50}};
 constexpr TextStyle kCannot{
     .size = 25, .color = palette::kRed, .align = Align::Right, .fit = {240, 36}};
 constexpr TextStyle kUnsellable{
     .size = 25, .color = palette::kRed, .align = Align::Right, .fit = {180, 40}};
 constexpr TextStyle kPrice{.size = 25, .align = Align::Right};
+
+void AddOptions(engine::Sprite* row, const MsgEquip& equip, Point at, EquipOptions options) {
+  if (options == EquipOptions::Block) {
+    SpriteAddSvLabeTTF(row, EquipOptionLines(equip), at, kOptions);
+    return;
+  }
+  for (int line = 0; line < std::ssize(equip.option_desces); ++line) {
+    SpriteAddSvLabeTTF(row, equip.option_desces[line], at + Point(0, kOptionPitch * line), kOption);
+  }
+}
 
 void AddPrice(engine::Sprite* row, const MsgEquip& equip, Point at) {
   const int width = SpriteAddText(row, std::to_string(equip.sell_price), at, kPrice);
@@ -77,12 +89,12 @@ void CreateEquipIcon(engine::Node* parent, const MsgEquip& equip, int level, boo
 }
 
 void CreateEquipList(const MsgEquip& equip, engine::Sprite* row, const HeroModel* hero, int x,
-                     EquipPrice price) {
+                     EquipPrice price, EquipOptions options) {
   const auto shifted = [x](Point at) { return Point{at.x + x, at.y}; };
   SpriteAddSvLabeTTF(row, EquipNameLine(equip), shifted(kNameAt), kName);
   CreateEquipIcon(row, equip, equip.enchant_level, true, shifted(kIconAt));
   SpriteAddSvLabeTTF(row, EquipStatLine(equip), shifted(kStatsAt), kStats);
-  SpriteAddSvLabeTTF(row, EquipOptionLines(equip), shifted(kOptionsAt), kOptions);
+  AddOptions(row, equip, shifted(kOptionsAt), options);
   if (IsWorn(equip))
     SpriteAddSprite(row, GetAniFile(AniFile::WindowCommon), equip_frames::kWornMark, {});
 

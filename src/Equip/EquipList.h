@@ -24,6 +24,8 @@ inline constexpr Frame kArrow{44, 1};
 
 // What the right of a row shows.
 enum class EquipPrice { Hidden = 0, Shown = 1 };
+// How a row writes the piece's options under its stats: in one block, or each on a line of its own.
+enum class EquipOptions { Block, OneALine };
 
 // The icon of the piece at `level`, at a point of `parent`. With `owner`, the name and level of
 // the hero who wears it, or else the level that a hero needs to wear it.
@@ -32,7 +34,7 @@ void CreateEquipIcon(engine::Node* parent, const MsgEquip& equip, int level, boo
 // Fills a row sprite, whose origin is its centre; `x` moves the texts to suit the list. With a
 // hero, a piece that is above the hero's level says so instead of its price.
 void CreateEquipList(const MsgEquip& equip, engine::Sprite* row, const HeroModel* hero, int x,
-                     EquipPrice price);
+                     EquipPrice price, EquipOptions options = EquipOptions::Block);
 
 // The list of the three orders, with the current one marked.
 std::unique_ptr<ListWindow> CreateEquipSortList(EquipOrder current);

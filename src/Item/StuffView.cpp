@@ -40,11 +40,6 @@ constexpr TextStyle kItemName{.size = 31, .color = palette::kGold, .fit = {300, 
 constexpr TextStyle kItemCount{.size = 25, .align = Align::Right};
 // Down to the row's foot.
 constexpr TextStyle kItemDesc{.size = 23, .color = palette::kBody, .box = {450, 110}};
-// A piece's options, one a line: from the row's middle, the first at (180 - half the frame's
-// width, -8), the next ones 58 below each other.
-constexpr Point kFirstOption{180, -8};
-constexpr int kOptionPitch = 58;
-constexpr TextStyle kOption{.size = 21, .color = palette::kBody, .fit = {490, 50}};
 constexpr CaptionStyle kSortCaption{.size = 21, .color = palette::kBlack, .fit = {110, 30}};
 
 constexpr std::string_view kChaosEnchant = "CHAOS_ENCHANT";
@@ -183,15 +178,8 @@ void StuffView::_CreateRow(const ScrollList::Row& row) {
 void StuffView::_CreatePieceRow(const ScrollList::Row& row, const MsgEquip& equip) {
   const Point at{frame().width / 2 + kPieceRowShift, kRowHeight / 2};
   engine::Sprite* plate = row.AddButton(window_file(), kRowButton, at).GetSprite();
-  // The row's builder would run the options into one block; here each has a line of its own.
-  MsgEquip without_options = equip;
-  without_options.option_desces.clear();
-  CreateEquipList(without_options, plate, nullptr, -frame().width / 2 + kPieceRowShift,
-                  EquipPrice::Shown);
-  for (int line = 0; line < std::ssize(equip.option_desces); ++line) {
-    const Point option{kFirstOption.x - frame().width / 2, kFirstOption.y + kOptionPitch * line};
-    SpriteAddSvLabeTTF(plate, equip.option_desces[line], option, kOption);
-  }
+  CreateEquipList(equip, plate, nullptr, -frame().width / 2 + kPieceRowShift, EquipPrice::Shown,
+                  EquipOptions::OneALine);
 }
 
 void StuffView::_CreateItemRow(const ScrollList::Row& row, const MsgItem& item) {
