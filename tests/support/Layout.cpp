@@ -318,6 +318,15 @@ bool IsSurface(const std::string& role) {
 }
 // The frame of a window, or of a help note that stands over one as a window does.
 bool IsWindowFrame(const std::string& role) { return role == "dialog" || role == "note"; }
+// The tooltip, the help note of the common window file, is drawn as the game gives it: with no
+// title and no exit, and no dim under it, for its first press anywhere on the screen closes it, as
+// the back key does.
+bool IsToolTip(const LaidOutPicture& note) {
+  return note.role == "note" &&
+         std::ranges::any_of(
+             PackPartsOf(static_cast<const engine::Sprite&>(*note.node)),
+             [](const Seen& part) { return part.source.starts_with("Window_Common:48:"); });
+}
 // A picture whose edge no text may cross: a surface inside the window's frame, or a button, a tab
 // or the exit, across which a text would be read as its caption. A round picture is a button only
 // where it takes taps; otherwise it is an icon, which a count may lie on.
@@ -1187,10 +1196,11 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   }
   // A window's title, its tabs or its exit stand on the band across its top: a frame whose band
   // holds none of them looks like a window that names nothing and cannot be left. So does a help
-  // note, which any tap closes: with nothing on its corner, the player is not told so.
+  // note, which any tap closes: with nothing on its corner, the player is not told so. The tooltip
+  // alone is drawn so.
   std::set<const Node*> windows;
   for (const LaidOutPicture& window : pictures) {
-    if (!IsWindowFrame(window.role) || IsCut(window.seen.rect, window.whole) ||
+    if (!IsWindowFrame(window.role) || IsCut(window.seen.rect, window.whole) || IsToolTip(window) ||
         !windows.insert(window.frame).second) {
       continue;
     }

@@ -103,9 +103,9 @@ class LayoutWatch {
   // number, and marks over one another; a control's text written on its own picture; a scroll bar
   // across a text; a divider on no panel; a tab's caption off its middle; a gauge across the edge
   // of a picture; a selection frame off the middle of its item or hidden behind a plate; a window
-  // or a help note with nothing on its title band; a panel off the screen or past its window's
-  // frame; buttons overlapping, off the screen or reaching out of the panel, row or card they
-  // stand on.
+  // or a help note but the tooltip with nothing on its title band; a panel off the screen or past
+  // its window's frame; buttons overlapping, off the screen or reaching out of the panel, row or
+  // card they stand on.
   std::vector<LayoutFault> Check(const LayoutRules& rules = {}) const;
   // Presses each button at its centre, sees which buttons it reached, and lets go without a click.
   std::vector<LayoutFault> CheckTaps(Player& player) const;

@@ -1,9 +1,11 @@
-// Three of the walk's layout checks, each shown on a few parts of the pack laid out on a blank
-// scene, wrongly and rightly: a picture over a text, a gauge across a figure, a button off its row.
+// Four of the walk's layout checks, each shown on a few parts of the pack laid out on a blank
+// scene, wrongly and rightly: a picture over a text, a gauge across a figure, a button off its row,
+// a window that names nothing and shows no way out.
 #include <gmock/gmock.h>
 
 #include "Common/Widgets/Labels.h"
 #include "Common/Widgets/StandardButtons.h"
+#include "Common/Widgets/ToolTip.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/SpriteFunctions.h"
 #include "support/Layout.h"
@@ -16,13 +18,14 @@ using testing::HasSubstr;
 
 // Of the window file: the master book's stamp (76 x 76, centred), a friend's empty portrait
 // (120 x 120, from its corner), the row that offers a lord (640 x 130, from its corner) and a
-// referral step's Claim (112 x 56, centred). Of the menu file: the world boss's time track
-// (190 x 24, centred).
+// referral step's Claim (112 x 56, centred), the small dialog (700 x 560, from its corner). Of the
+// menu file: the world boss's time track (190 x 24, centred).
 constexpr Frame kStamp{82, 6};
 constexpr Frame kFigure{61, 19};
 constexpr Frame kRow{60, 2};
 constexpr ButtonFrames kClaim{101, 3, 4};
 constexpr Frame kTrack{60, 0};
+constexpr Frame kDialog{13, 0};
 
 class LayoutChecksTest : public support::Stage {
  protected:
@@ -77,6 +80,19 @@ TEST_F(LayoutChecksTest, AButtonReachingOutOfItsRowIsFound) {
 
   EXPECT_THAT(Found(watch, "reaches out of"),
               ElementsAre(HasSubstr("button \"Claim\" (544,292 112x56) reaches out of")));
+}
+
+// The tooltip alone closes on a press anywhere, and shows neither a title nor an exit.
+TEST_F(LayoutChecksTest, AWindowWithNothingOnItsTitleBandIsFoundButNotTheTooltip) {
+  const support::LayoutWatch watch;
+  LayerAddSprite(&scene(), windows(), kDialog, {10, 20}, {.z = 0});
+  const Button exit = MakeExitButton(&scene(), {652, 78});
+  LayerAddSprite(&scene(), windows(), kDialog, {10, 700}, {.z = 0});
+  ToolTip tip(ToolTip::Kind::Medium, &scene(), 10);
+  tip.SetDescCenter("Heroes gain twice the experience while this lasts.");
+
+  EXPECT_THAT(Found(watch, "has nothing on its title band"),
+              ElementsAre(HasSubstr("dialog picture (10,700 700x560)")));
 }
 
 }  // namespace

@@ -201,6 +201,15 @@ constexpr std::string_view kTrainingBarOverThePicker =
 constexpr std::string_view kShopBarsOverTheList =
     "the shop's sliding bars, 131 high, lie over the frame's foot and the list's last row at 1080";
 
+// The help of a page is the game's tooltip, which stands in the middle of the screen over the page
+// with no dim, as the game draws it: whatever of the page its edge crosses lies under it.
+constexpr std::string_view kTooltipOverThePage =
+    "the season's help, a tooltip in the middle of the screen over the undimmed page, ends across "
+    "the treasury's first line, its financial level";
+constexpr std::string_view kTooltipOverABrokenName =
+    "the event's info, a tooltip in the middle of the screen over the undimmed page, starts across "
+    "the legion's name, which the line breaks from outside stretch down to it";
+
 constexpr std::string_view kCardAtAThird =
     "the hero in training is shown as the whole hero card at a third of its size, whose name "
     "line then has letters of 9 and 10 points; the card's picture, level and figures read";
@@ -429,6 +438,28 @@ const std::vector<KnownFault> kMeantSo = {
      .problem = "lies over",
      .second = "emoji \"Open chest\"",
      .why = kRewardOutOfTheChest},
+    {.window = "CastleWindow",
+     .states = {"the season's help"},
+     .heights = kEveryHeight,
+     .first = "text \"Financial level\"",
+     .problem = "is cut by the edge of",
+     .second = "note picture",
+     .why = kTooltipOverThePage},
+    {.window = "CastleWindow",
+     .states = {"the season's help"},
+     .heights = kEveryHeight,
+     .first = "text \"2\"",
+     .problem = "is cut by the edge of",
+     .second = "note picture",
+     .why = kTooltipOverThePage},
+    {.window = "BattleFieldView",
+     .states = {"an event's info"},
+     .heights = {1280},
+     .outside = "line breaks",
+     .first = "text \"Iron Oath                            ...\"",
+     .problem = "is cut by the edge of",
+     .second = "note picture",
+     .why = kTooltipOverABrokenName},
 };
 
 // Faults that the walk has found and that are being mended. The walk reports them without

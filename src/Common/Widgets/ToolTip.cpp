@@ -4,9 +4,7 @@
 #include "Common/Navigation/BackBtnManager.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/WindowCensus.h"
-#include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/Labels.h"
-#include "Common/Widgets/StandardButtons.h"
 #include "Common/Widgets/SvLabelTTF.h"
 #include "Common/Widgets/TriggerObjects.h"
 #include "animation/AniFileData.h"
@@ -19,7 +17,6 @@ namespace {
 using Kind = ToolTip::Kind;
 
 constexpr float kGrowSeconds = 0.2f;
-constexpr int kDimOpacity = 128;
 constexpr int kBlockWidth = 530;
 constexpr Frame kSmall{48, 0};
 constexpr Frame kMedium{48, 1};
@@ -66,21 +63,15 @@ TriggerOBJId::Enum TutorialIdOf(Kind kind) {
 
 }  // namespace
 
+// The page stays undimmed under the note, and the note has no exit: its first press anywhere, or
+// the back key, closes it.
 ToolTip::ToolTip(Kind kind, engine::Node* parent, int z, const AniFileData* file)
-    : kind_(kind),
-      dim_(std::make_unique<AniSprite>(parent, GetAniFile(AniFile::WindowCommon),
-                                       window_frames::kDim, Point{}, SpriteOptions{.z = z})),
-      layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), z)) {
-  // The page under the note is dimmed, as under any window, so that what the note's edge cuts of
-  // it reads as lying behind.
-  dim_->SpriteChangeAlpha(0);
-  dim_->SpriteChangeAlphaTo(kDimOpacity, {.duration = kGrowSeconds});
+    : kind_(kind), layer_(parent->AddChild(engine::MakeRef<engine::Layer>(), z)) {
   WindowCensus::Count(*this);
   if (!file || kind == Kind::HeroStats) file = GetAniFile(AniFile::WindowCommon);
   const Rect box = GetFrameRect(file, FrameOf(kind));
   frame_ = {{(kScreenWidth - box.width) / 2, (ScreenHeight() - box.height) / 2}, box.size()};
   LayerAddSprite(layer_.get(), file, FrameOf(kind), frame_.corner() - box.corner());
-  AddNoteExit(layer_.get(), frame_);
   RegisterTriggerObject(layer_.get(), TutorialIdOf(kind));
   _AddTexts();
   layer_->SetScale(0);
@@ -101,7 +92,6 @@ int ToolTip::ProcLogic() {
       SwallowTouch();
       ReportTriggerClick(TutorialIdOf(kind_));
       layer_->Run(engine::ScaleTo(kGrowSeconds, 0));
-      dim_->SpriteChangeAlphaTo(0, {.duration = kGrowSeconds});
       state_ = State::Closing;
       break;
     case State::Closing:

@@ -1,14 +1,11 @@
-// A small help popup in the middle of the screen, over a dim, which any press or the back key
-// closes.
+// A small help popup in the middle of the screen, which any press or the back key closes.
 // Its owner polls ProcLogic() and drops it when that returns 1. It counts as an open window.
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "Common/Models/WindowKey.h"
 #include "Common/Widgets/TextStyle.h"
-#include "animation/AniSprite.h"
 #include "animation/Attached.h"
 #include "engine/scene/Layer.h"
 
@@ -61,6 +58,5 @@ class ToolTip {
   Kind kind_;
   State state_ = State::Opening;
   Rect frame_;
-  std::unique_ptr<AniSprite> dim_;  // Behind the layer, which it is made before.
   Attached<engine::Layer> layer_;
 };
