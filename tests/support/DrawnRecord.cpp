@@ -12,6 +12,7 @@
 #include <sstream>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Common/Settings/LookedUpTexts.h"
@@ -345,9 +346,9 @@ std::vector<DrawnNode> DrawnNodes() {
   return nodes;
 }
 
-std::map<std::string, std::string> DrawnLabel(std::string_view text) {
-  for (const DrawnNode& node : DrawnNodes()) {
-    if (node.at("kind") == "label" && node.at("text") == text) return {node.begin(), node.end()};
+DrawnNode DrawnLabel(std::string_view text) {
+  for (DrawnNode& node : DrawnNodes()) {
+    if (node.at("kind") == "label" && node.at("text") == text) return std::move(node);
   }
   return {};
 }

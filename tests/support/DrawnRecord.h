@@ -26,13 +26,12 @@ namespace support {
 // text was matched to its key: "exact", or "format" for a text filled into a format.
 std::string RecordDrawn();
 
-// The cells of the first label in the record that shows `text`, by column name; empty when no
-// label does.
-std::map<std::string, std::string> DrawnLabel(std::string_view text);
-
 // The same record, a map of column to cell for each node, for a test that reads what was drawn.
-using DrawnNode = std::map<std::string, std::string, std::less<>>;
+using DrawnNode = std::map<std::string, std::string>;
 std::vector<DrawnNode> DrawnNodes();
+
+// The cells of the first label in the record that shows `text`; empty when no label does.
+DrawnNode DrawnLabel(std::string_view text);
 
 // Writes build/screenshots/`name`.tsv, beside the screenshot of that name.
 void SaveDrawnRecord(std::string_view name);

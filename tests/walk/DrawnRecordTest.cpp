@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <map>
-#include <sstream>
 
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Widgets/Labels.h"
@@ -15,28 +13,12 @@
 
 namespace {
 
-using Line = std::map<std::string, std::string>;
+using Line = support::DrawnNode;
 
 // The row that offers a lord, 640 x 130 from its corner, and the master book's stamp, 76 x 76 from
 // its middle.
 constexpr Frame kRow{60, 2};
 constexpr Frame kStamp{82, 6};
-
-std::vector<Line> Parse(const std::string& record) {
-  std::istringstream lines(record);
-  std::string header;
-  std::getline(lines, header);
-  std::vector<std::string> names;
-  std::istringstream heads(header);
-  for (std::string name; std::getline(heads, name, '\t');) names.push_back(name);
-  std::vector<Line> parsed;
-  for (std::string row; std::getline(lines, row);) {
-    std::istringstream cells(row);
-    Line& line = parsed.emplace_back();
-    for (const std::string& name : names) std::getline(cells, line[name], '\t');
-  }
-  return parsed;
-}
 
 // The one line whose cells hold these values.
 const Line& Only(const std::vector<Line>& lines, const Line& cells) {
@@ -59,7 +41,7 @@ TEST_F(DrawnRecordTest, NamesEachFrameWithItsPlaceSizeAndOrder) {
   engine::Sprite* row = LayerAddSprite(&scene(), windows, kRow, {40, 200}, {.z = 3});
   SpriteAddSprite(row, windows, kStamp, {100, 50}, {.z = 2, .scale = 0.5f});
   player.Settle();
-  const std::vector<Line> lines = Parse(support::RecordDrawn());
+  const std::vector<Line> lines = support::DrawnNodes();
 
   // The frame sprite, and the one part that it is made of.
   const Line& frame = Only(lines, {{"kind", "frame"}, {"source", "Window_Common:60:2"}});
@@ -91,7 +73,7 @@ TEST_F(DrawnRecordTest, GivesTheKeyThatATextWasLookedUpBy) {
   CreateSvLabelEx(&scene(), rank_text, {200, 400}, {.size = 20});
   CreateSvLabelEx(&scene(), "Aldric", {200, 500}, {});
   player.Settle();
-  const std::vector<Line> lines = Parse(support::RecordDrawn());
+  const std::vector<Line> lines = support::DrawnNodes();
 
   const Line& claim = Only(lines, {{"text", "Claim"}});
   EXPECT_EQ(claim.at("text_key"), "REWARD_GET");

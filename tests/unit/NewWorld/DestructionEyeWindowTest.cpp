@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,6 @@
 namespace {
 
 constexpr int kZ = 10;
-
-std::vector<std::string> Cells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::istringstream in(line);
-  for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
-  return cells;
-}
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.MaxX() && b.x < a.MaxX() && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -72,18 +64,10 @@ TEST_F(DestructionEyeWindowTest, TheSleepingEyesGaugeFillsItsShare) {
   player.WaitFor("35.0 %");
   player.Settle();
   // The fill is a cut of the bar's sheet, which no frame names, drawn from the bar's left.
-  std::istringstream record(support::RecordDrawn());
-  std::string line;
-  std::getline(record, line);
-  std::vector<std::string> columns = Cells(line);
-  const auto column = [&](std::string_view name) {
-    return static_cast<size_t>(std::ranges::find(columns, name) - columns.begin());
-  };
   std::optional<float> fill_width;
-  while (std::getline(record, line)) {
-    const std::vector<std::string> cells = Cells(line);
-    if (cells[column("source")].starts_with("Common/world_Battlefield_sheet0.png@"))
-      fill_width = std::stof(cells[column("width")]);
+  for (const support::DrawnNode& node : support::DrawnNodes()) {
+    if (node.at("source").starts_with("Common/world_Battlefield_sheet0.png@"))
+      fill_width = std::stof(node.at("width"));
   }
   ASSERT_TRUE(fill_width);
   EXPECT_NEAR(*fill_width, 399 * 350 / 1000, 1);

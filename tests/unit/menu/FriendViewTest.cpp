@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,6 @@ namespace {
 using standins::Fault;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-std::vector<std::string> Cells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::istringstream row(line);
-  for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
-  return cells;
-}
 
 class FriendViewTest : public support::Stage {
  protected:
@@ -89,24 +81,14 @@ TEST_F(FriendViewTest, TheBoxsRewardIsAnnouncedUnderItsIcon) {
 // The closed lid rests on the box that drops, its middle 275 above the box's foot.
 TEST_F(FriendViewTest, TheDroppingBoxCarriesItsLidOnTop) {
   Open<FriendBoxPickView>(&scene(), 10);
-  std::istringstream record(support::RecordDrawn());
-  std::string line;
-  std::getline(record, line);
-  std::vector<std::string> columns = Cells(line);
-  const auto column = [&](std::string_view name) {
-    return std::ranges::find(columns, name) - columns.begin();
-  };
-  std::map<std::string, std::vector<std::string>> by_source;
-  while (std::getline(record, line)) {
-    std::vector<std::string> cells = Cells(line);
-    by_source[cells[column("source")]] = cells;
-  }
-  const auto& body = by_source["Common/Pick/QPBox_01.png"];
-  const auto& lid = by_source["Common/Pick/QPBox_02.png"];
+  std::map<std::string, support::DrawnNode> by_source;
+  for (const support::DrawnNode& node : support::DrawnNodes()) by_source[node.at("source")] = node;
+  const support::DrawnNode& body = by_source["Common/Pick/QPBox_01.png"];
+  const support::DrawnNode& lid = by_source["Common/Pick/QPBox_02.png"];
   ASSERT_FALSE(body.empty() || lid.empty());
-  EXPECT_EQ(lid[column("parent")], body[column("id")]);
-  EXPECT_EQ(lid[column("pos_y")], "275.0");
-  EXPECT_EQ(lid[column("pos_x")], "100.0");
+  EXPECT_EQ(lid.at("parent"), body.at("id"));
+  EXPECT_EQ(lid.at("pos_y"), "275.0");
+  EXPECT_EQ(lid.at("pos_x"), "100.0");
 }
 
 TEST_F(FriendViewTest, ASocialPlayersFriendsAreAskedOfTheAppEvenWhenItFails) {
