@@ -1,5 +1,6 @@
 #include "walk/GameSources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -32,13 +33,8 @@ void ReadClasses(const std::string& source, std::map<std::string, ClassInfo>& cl
     }
     // The body, up to its closing brace.
     const auto open = static_cast<size_t>(match->position() + match->length() - 1);
-    int depth = 0;
-    auto end = open;
-    for (; end < source.size(); ++end) {
-      if (source[end] == '{') ++depth;
-      if (source[end] == '}' && --depth == 0) break;
-    }
-    info.body = source.substr(open, end - open);
+    const size_t after = AfterClosing(source, open);
+    info.body = source.substr(open, after == std::string::npos ? after : after - 1 - open);
     if (info.body.find("int ProcLogic(") != std::string::npos) info.polled = true;
   }
 }
@@ -46,8 +42,8 @@ void ReadClasses(const std::string& source, std::map<std::string, ClassInfo>& cl
 GameClasses Collect() {
   GameClasses game;
   auto& classes = game.classes;
-  for (const auto& entry : fs::recursive_directory_iterator(Root())) {
-    if (entry.path().extension() == ".h") ReadClasses(WithoutComments(Read(entry.path())), classes);
+  for (const SourceFile& source : ReadGameSources()) {
+    if (source.IsHeader()) ReadClasses(source.text, classes);
   }
   const auto derives = [&](const std::string& name) {
     std::set<std::string> seen;
@@ -78,10 +74,6 @@ GameClasses Collect() {
   return game;
 }
 
-}  // namespace
-
-fs::path Root() { return SARVOTH_GAME_SOURCES; }
-
 std::string Read(const fs::path& path) {
   std::ifstream file(path);
   std::stringstream text;
@@ -89,9 +81,37 @@ std::string Read(const fs::path& path) {
   return text.str();
 }
 
-std::string WithoutComments(std::string text) {
+std::string WithoutComments(const std::string& text) {
   static const std::regex comment("//[^\n]*");
   return std::regex_replace(text, comment, "");
+}
+
+}  // namespace
+
+const std::vector<SourceFile>& ReadGameSources() {
+  static const std::vector<SourceFile> sources = [] {
+    const fs::path root = SARVOTH_GAME_SOURCES;
+    std::vector<SourceFile> read;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      const auto extension = entry.path().extension();
+      if (extension != ".cpp" && extension != ".h") continue;
+      read.push_back({entry.path().lexically_relative(root), WithoutComments(Read(entry.path()))});
+    }
+    std::ranges::sort(read, {}, &SourceFile::path);
+    return read;
+  }();
+  return sources;
+}
+
+size_t AfterClosing(const std::string& text, size_t open) {
+  const char opening = text[open];
+  const char closing = opening == '(' ? ')' : opening == '{' ? '}' : ']';
+  int depth = 0;
+  for (size_t at = open; at < text.size(); ++at) {
+    if (text[at] == opening) ++depth;
+    if (text[at] == closing && --depth == 0) return at + 1;
+  }
+  return std::string::npos;
 }
 
 const GameClasses& ReadGameClasses() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace game_sources {
 
@@ -24,10 +25,18 @@ struct GameClasses {
   std::set<std::string> window_classes;
 };
 
-std::filesystem::path Root();
-std::string Read(const std::filesystem::path& path);
-// Comments become blanks to the end of their line, so that lines keep their numbers.
-std::string WithoutComments(std::string text);
+// A header or a file of code of the game, its comments taken out to the end of their lines, so
+// that lines keep their numbers.
+struct SourceFile {
+  std::filesystem::path path;  // From the game's folder, as "World/WorldBossWindow.cpp".
+  std::string text;
+  bool IsHeader() const { return path.extension() == ".h"; }
+};
+// All of them, read once, in the order of their paths.
+const std::vector<SourceFile>& ReadGameSources();
 const GameClasses& ReadGameClasses();
+
+// The position after the bracket that closes the one at `open`, or npos.
+size_t AfterClosing(const std::string& text, size_t open);
 
 }  // namespace game_sources

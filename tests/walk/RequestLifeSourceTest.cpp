@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
@@ -13,7 +12,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using game_sources::ReadGameClasses;
 
 int LineOf(const std::string& source, std::ptrdiff_t position) {
@@ -25,10 +23,7 @@ int LineOf(const std::string& source, std::ptrdiff_t position) {
 TEST(RequestLifeOfTheWindows, NoWindowBuildsAReceiverByHand) {
   const auto& game = ReadGameClasses();
   static const std::regex raw(R"(^\{\s*this\s*,\s*&\s*(\w+)::(\w+))");
-  for (const auto& entry : fs::recursive_directory_iterator(game_sources::Root())) {
-    const auto extension = entry.path().extension();
-    if (extension != ".cpp" && extension != ".h") continue;
-    const std::string source = game_sources::WithoutComments(game_sources::Read(entry.path()));
+  for (const auto& [path, source] : game_sources::ReadGameSources()) {
     // The expression only where a brace opens, which is quicker than across the whole file.
     for (auto brace = source.find('{'); brace != std::string::npos;
          brace = source.find('{', brace + 1)) {
@@ -37,10 +32,9 @@ TEST(RequestLifeOfTheWindows, NoWindowBuildsAReceiverByHand) {
       if (!std::regex_search(near, match, raw)) continue;
       const std::string owner = match[1];
       EXPECT_FALSE(game.window_classes.contains(owner))
-          << entry.path().lexically_relative(game_sources::Root()).string() << ":"
-          << LineOf(source, static_cast<std::ptrdiff_t>(brace)) << ": " << owner
-          << " sends a request to " << match[2] << " by a receiver of its own; Await(&" << owner
-          << "::" << match[2] << ", options) names its policy";
+          << path.string() << ":" << LineOf(source, static_cast<std::ptrdiff_t>(brace)) << ": "
+          << owner << " sends a request to " << match[2] << " by a receiver of its own; Await(&"
+          << owner << "::" << match[2] << ", options) names its policy";
     }
   }
 }
@@ -162,25 +156,19 @@ int Field::ProcLogic() {
 TEST(RequestLifeOfTheWindows, NoMemberTestsForARefusalByHand) {
   static const std::regex member(
       R"(\bvoid\s+(\w+)::(\w+)\(\s*const\s+Response<[\w:]+>\s*&\s*(\w+)\s*\)\s*\{)");
-  for (const auto& entry : fs::recursive_directory_iterator(game_sources::Root())) {
-    if (entry.path().extension() != ".cpp") continue;
-    const std::string source = game_sources::WithoutComments(game_sources::Read(entry.path()));
+  for (const auto& [path, source] : game_sources::ReadGameSources()) {
+    if (path.extension() != ".cpp") continue;
     for (auto match = std::sregex_iterator(source.begin(), source.end(), member);
          match != std::sregex_iterator(); ++match) {
       const auto open = static_cast<size_t>(match->position() + match->length());
-      size_t close = open;
-      for (int depth = 1; close < source.size() && depth > 0; ++close) {
-        if (source[close] == '{') ++depth;
-        if (source[close] == '}') --depth;
-      }
-      const std::string body = source.substr(open, close - open);
+      const std::string body =
+          source.substr(open, game_sources::AfterClosing(source, open - 1) - open);
       const std::string name = (*match)[3];
       const std::regex tested(R"(if\s*\(\s*!\s*)" + name + R"(\.reply\s*\))");
       const std::regex read_otherwise(R"(\b)" + name + R"(\.(?!reply\b)\w+)");
       if (!std::regex_search(body, tested) || std::regex_search(body, read_otherwise)) continue;
-      ADD_FAILURE() << entry.path().lexically_relative(game_sources::Root()).string() << ":"
-                    << LineOf(source, match->position()) << ": " << (*match)[1]
-                    << "::" << (*match)[2]
+      ADD_FAILURE() << path.string() << ":" << LineOf(source, match->position()) << ": "
+                    << (*match)[1] << "::" << (*match)[2]
                     << " tests its response for a refusal by hand; Await with a refusal member "
                        "and a member of the plain reply says what a refusal does";
     }

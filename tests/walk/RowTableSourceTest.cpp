@@ -2,7 +2,6 @@
 // table, so that a row lost or added on the way is a build error rather than a screen short of one.
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
@@ -10,8 +9,6 @@
 #include "walk/GameSources.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A row table: a table of the file's own rows, or of pairs, whose length its rows give.
 std::vector<std::string> RowTablesWithoutTheirSize(const std::string& source) {
@@ -52,13 +49,10 @@ constexpr int kNumbers[] = {1, 2, 3};
 }
 
 TEST(RowTables, EveryTableOfRowsAssertsItsSize) {
-  for (const auto& entry : fs::recursive_directory_iterator(game_sources::Root())) {
-    const auto extension = entry.path().extension();
-    if (extension != ".cpp" && extension != ".h") continue;
-    const std::string source = game_sources::WithoutComments(game_sources::Read(entry.path()));
+  for (const auto& [path, source] : game_sources::ReadGameSources()) {
     for (const std::string& table : RowTablesWithoutTheirSize(source)) {
-      ADD_FAILURE() << entry.path().lexically_relative(game_sources::Root()).string() << ": "
-                    << table << " is a table of rows with no static_assert on its size";
+      ADD_FAILURE() << path.string() << ": " << table
+                    << " is a table of rows with no static_assert on its size";
     }
   }
 }

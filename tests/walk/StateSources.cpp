@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <regex>
 #include <string_view>
 
@@ -11,18 +10,6 @@
 namespace game_sources {
 
 namespace {
-
-// The position after the bracket that closes the one at `open`, or npos.
-size_t AfterClosing(const std::string& text, size_t open) {
-  const char opening = text[open];
-  const char closing = opening == '(' ? ')' : opening == '{' ? '}' : ']';
-  int depth = 0;
-  for (size_t at = open; at < text.size(); ++at) {
-    if (text[at] == opening) ++depth;
-    if (text[at] == closing && --depth == 0) return at + 1;
-  }
-  return std::string::npos;
-}
 
 bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -149,11 +136,7 @@ void ReadMethods(const std::string& source, Methods& methods) {
 const Methods& ReadGameMethods() {
   static const Methods methods = [] {
     Methods read;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Root())) {
-      const auto extension = entry.path().extension();
-      if (extension != ".cpp" && extension != ".h") continue;
-      ReadMethods(WithoutComments(Read(entry.path())), read);
-    }
+    for (const SourceFile& source : ReadGameSources()) ReadMethods(source.text, read);
     return read;
   }();
   return methods;
