@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <iostream>
@@ -85,10 +86,13 @@ bool Describes(const KnownFault& known, const LayoutFault& fault) {
          (fault.second ? fault.second->name == known.second : known.second.empty());
 }
 
-// Takes out of `faults` those that an entry for this place lets pass, and adds those entries to
-// `met`.
-void LetKnownFaultsPass(std::span<const KnownFault> known, const WalkPlace& place,
-                        std::vector<LayoutFault>& faults, std::set<const KnownFault*>& met) {
+// Takes out of `faults` those that an entry for this place lets pass, and returns them; adds those
+// entries to `met`.
+std::vector<LayoutFault> LetKnownFaultsPass(std::span<const KnownFault> known,
+                                            const WalkPlace& place,
+                                            std::vector<LayoutFault>& faults,
+                                            std::set<const KnownFault*>& met) {
+  std::vector<LayoutFault> passed;
   std::erase_if(faults, [&](const LayoutFault& fault) {
     for (const KnownFault& each : known) {
       if (!IsAt(each, place) || (!each.outside.empty() && each.outside != place.outside) ||
@@ -96,10 +100,12 @@ void LetKnownFaultsPass(std::span<const KnownFault> known, const WalkPlace& plac
         continue;
       }
       met.insert(&each);
+      passed.push_back(fault);
       return true;
     }
     return false;
   });
+  return passed;
 }
 
 // The entries for this place and its texts that let no fault pass: each is then wrong, or the
@@ -166,10 +172,11 @@ TEST(KnownFaults, PassOnlyTheFaultAtTheirPlaceAndTellWhichMetNone) {
   for (const Case& each : cases) {
     std::vector<LayoutFault> faults = {each.fault};
     std::set<const KnownFault*> met;
-    LetKnownFaultsPass(known, each.place, faults, met);
+    const std::vector<LayoutFault> passed = LetKnownFaultsPass(known, each.place, faults, met);
     const std::string where = fmt::format("{} in \"{}\" at {} with \"{}\"", each.fault.Describe(),
                                           each.place.state, each.place.height, each.place.outside);
     EXPECT_EQ(faults.empty(), each.passes) << where;
+    EXPECT_EQ(passed.size(), each.passes ? 1u : 0u) << where;
     EXPECT_EQ(UnmetKnownFaults(known, each.place, met).size(), each.unmet) << where;
   }
 }
@@ -502,6 +509,9 @@ const std::vector<KnownFault> kNotYetMended = {
      .why = kShopBarsOverTheList},
 };
 
+// Both lists, which the walk reads alike.
+const std::array<const std::vector<KnownFault>*, 2> kKnownFaults = {&kMeantSo, &kNotYetMended};
+
 struct Walked {
   const WindowRow* row;
   int height;
@@ -535,13 +545,9 @@ class WindowWalkTest : public WindowWalk, public testing::WithParamInterface<Wal
   }
 
   void Report(std::vector<LayoutFault> faults, std::string_view what) {
-    const std::vector<LayoutFault> all = faults;
-    for (const std::vector<KnownFault>* known : {&kMeantSo, &kNotYetMended}) {
-      LetKnownFaultsPass(*known, Place(), faults, met_);
-    }
-    for (const LayoutFault& fault : all) {
-      if (std::ranges::find(faults, fault.Describe(), &LayoutFault::Describe) == faults.end()) {
-        std::cout << Name() << ": known: " << fault.Describe() << "\n";
+    for (const std::vector<KnownFault>* known : kKnownFaults) {
+      for (const LayoutFault& passed : LetKnownFaultsPass(*known, Place(), faults, met_)) {
+        std::cout << Name() << ": known: " << passed.Describe() << "\n";
       }
     }
     if (faults.empty()) return;
@@ -563,7 +569,7 @@ class WindowWalkTest : public WindowWalk, public testing::WithParamInterface<Wal
 
   // After the faults of one state: an entry for it that let none pass fails the walk.
   void ExpectEveryKnownFaultMet() {
-    for (const std::vector<KnownFault>* known : {&kMeantSo, &kNotYetMended}) {
+    for (const std::vector<KnownFault>* known : kKnownFaults) {
       for (const KnownFault* unmet : UnmetKnownFaults(*known, Place(), met_)) {
         ADD_FAILURE() << Name() << (state_.empty() ? "" : fmt::format(" in \"{}\"", state_))
                       << (outside_.empty() ? "" : fmt::format(" with {}", outside_))
@@ -780,7 +786,7 @@ std::vector<size_t> TextsFor(const WindowRow& row) {
   std::vector<size_t> texts = {kSlowYet.contains(row.name) && chosen == 0 ? 1 : chosen};
   // A text that an entry for the row is keyed to comes in every run, or the entry would be checked
   // only in a long one.
-  for (const std::vector<KnownFault>* known : {&kMeantSo, &kNotYetMended}) {
+  for (const std::vector<KnownFault>* known : kKnownFaults) {
     for (const KnownFault& each : *known) {
       if (each.window != row.name || each.outside.empty()) continue;
       const auto named = std::ranges::find(OutsideTexts(), each.outside, &OutsideText::name);
@@ -856,7 +862,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, OutsideTextWalk, testing::ValuesIn(WalksAt
 // window's row reaches, at a height that it lays out, with a text that it brings (the texts from
 // outside at the middle height only). One keyed elsewhere would excuse nothing and never fail.
 TEST(KnownFaults, EachIsKeyedToAPlaceThatTheWalkReaches) {
-  for (const std::vector<KnownFault>* known : {&kMeantSo, &kNotYetMended}) {
+  for (const std::vector<KnownFault>* known : kKnownFaults) {
     for (const KnownFault& each : *known) {
       const std::string entry = fmt::format("The entry for {}'s {} {} {}", each.window, each.first,
                                             each.problem, each.second);
