@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <ranges>
 #include <regex>
@@ -979,6 +980,35 @@ bool IsPannedUnder(const Node& node, Rect seen, const std::vector<LaidOutPicture
   return seen.width <= kSlack || seen.height <= kSlack;
 }
 
+// A help note that a state opened over the page with nothing to dim it: a text of the page that the
+// note's edge cuts in two is read broken, as a gauge's percent under a help's foot was. The page's
+// texts are those that the note's state covers.
+void FindTextsCutByUndimmedNotes(const std::vector<LaidOutPicture>& pictures,
+                                 const std::vector<LaidOutText>& texts, const DrawnOrder& drawn,
+                                 const LayoutWatch& began,
+                                 const std::function<bool(const Node*)>& is_covered,
+                                 std::vector<LayoutFault>& faults) {
+  const Rect canvas = Canvas();
+  const auto is_dimmed = [&](const LaidOutPicture& note) {
+    return std::ranges::any_of(pictures, [&](const LaidOutPicture& dim) {
+      return dim.role == "box" && began.IsNew(*dim.node) && IsInside(canvas, dim.seen.rect) &&
+             IsInFront(drawn, *note.node, *dim.node);
+    });
+  };
+  for (const LaidOutPicture& note : pictures) {
+    if (note.role != "note" || !began.IsNew(*note.node) || is_dimmed(note)) continue;
+    for (const LaidOutText& text : texts) {
+      const Rect letters = Letters(text.seen.rect);
+      const Rect common = letters.Intersection(note.frame_whole);
+      if (is_covered(text.label) && CutsLetters(common, letters.height) &&
+          !IsInside(letters, note.frame_whole)) {
+        faults.push_back(
+            {"is cut by the edge of", text.seen, LaidOut{note.seen.name, note.frame_whole}});
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
@@ -994,28 +1024,8 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     return node && covered_below >= 0 && drawn.at(node) < covered_below;
   };
   std::vector<LaidOutText> texts = Texts(rules.cut_by_own_box);
-  // A help note that stands over the page with nothing to dim it: a text of the page that the
-  // note's edge cuts in two is read broken, as a gauge's percent under a help's foot was.
-  const auto is_dimmed = [&](const LaidOutPicture& note) {
-    return std::ranges::any_of(pictures, [&](const LaidOutPicture& dim) {
-      return dim.role == "box" && rules.state_began->IsNew(*dim.node) &&
-             IsInside(canvas, dim.seen.rect) && IsInFront(drawn, *note.node, *dim.node);
-    });
-  };
-  for (const LaidOutPicture& note : pictures) {
-    if (note.role != "note" || !rules.state_began || !rules.state_began->IsNew(*note.node) ||
-        is_dimmed(note)) {
-      continue;
-    }
-    for (const LaidOutText& text : texts) {
-      const Rect letters = Letters(text.seen.rect);
-      const Rect common = letters.Intersection(note.frame_whole);
-      if (is_covered(text.label) && CutsLetters(common, letters.height) &&
-          !IsInside(letters, note.frame_whole)) {
-        faults.push_back(
-            {"is cut by the edge of", text.seen, LaidOut{note.seen.name, note.frame_whole}});
-      }
-    }
+  if (rules.state_began) {
+    FindTextsCutByUndimmedNotes(pictures, texts, drawn, *rules.state_began, is_covered, faults);
   }
   std::erase_if(pictures, [&](const LaidOutPicture& each) { return is_covered(each.node); });
   std::erase_if(texts, [&](const LaidOutText& each) { return is_covered(each.label); });
