@@ -118,12 +118,13 @@ struct SeasonMap {
     objects.push_back(Object("Stormhold", "STATUE", 66, 56, 1, false));
     objects.push_back(Object("Ashen Vow", "STATUE", 56, 66, 2, false));
     // Pots and invaders wherever the ground is free, the same ones in every run. Each keeps a tile
-    // of open ground around it, so that no picture, plate or badge stands on another's.
+    // of open ground around it, and two from a castle's or a wonder's, whose roofs rise over the
+    // tiles behind them, so that no picture, plate or badge stands on another's.
     for (uint32_t i = 0; objects.size() < 420 && i < 8000; ++i) {
       const uint32_t h = Mix(i * 7919 + 17);
       const int x = 2 + static_cast<int>(h % (kMapSize - 4));
       const int y = 2 + static_cast<int>((h >> 8) % (kMapSize - 4));
-      if (!IsFree(x - 1, y - 1, 3)) continue;
+      if (!IsOpenAround(x, y)) continue;
       const int kind = static_cast<int>((h >> 16) % 5);
       const int level = 1 + static_cast<int>((h >> 20) % 5);
       const char* type = kind < 2 ? "RES_GOLD" : kind < 4 ? "RES_FOOD" : "INVADER";
@@ -154,6 +155,16 @@ struct SeasonMap {
       const int other = SizeOf(object.type_object);
       return x < object.x + other && object.x < x + size && y < object.y + other &&
              object.y < y + size;
+    });
+  }
+
+  bool IsOpenAround(int x, int y) const {
+    if (x < 1 || y < 1 || x + 1 > kMapSize || y + 1 > kMapSize) return false;
+    return std::ranges::none_of(objects, [&](const MsgWorldMapObject& object) {
+      const int size = SizeOf(object.type_object);
+      const int open = size >= 3 ? 2 : 1;
+      return object.x - open <= x && x < object.x + size + open && object.y - open <= y &&
+             y < object.y + size + open;
     });
   }
 

@@ -90,8 +90,9 @@ TEST_F(NewWorldTileLayerTest, TheIndexCentresTheHomeCastleAndALongPanScans) {
   EXPECT_LE(std::abs(scan.x - Centre().x) + std::abs(scan.y - Centre().y), kScanDistance);
 }
 
-// A pot or an invader keeps a tile of open ground on every side, so that its picture and badge
-// stand clear of its neighbours' and of a castle's plate.
+// A pot or an invader keeps a tile of open ground on every side, and two from the central castle
+// and the wonders, so that its picture and badge stand clear of its neighbours', of a castle's
+// plate and of a wonder's roof.
 TEST_F(NewWorldTileLayerTest, PotsAndInvadersKeepOpenGroundAroundThem) {
   OpenMap();
   const SvTileMap& map = layer_->map();
@@ -103,8 +104,9 @@ TEST_F(NewWorldTileLayerTest, PotsAndInvadersKeepOpenGroundAroundThem) {
     for (const MsgWorldMapObject& other : objects) {
       if (&other == &one) continue;
       const MsgWorldMapOption size = map.getObjectOption(other);
-      const bool near = other.x - 1 <= one.x && one.x <= other.x + size.width &&
-                        other.y - 1 <= one.y && one.y <= other.y + size.height;
+      const int open = size.width >= 3 ? 2 : 1;
+      const bool near = other.x - open <= one.x && one.x < other.x + size.width + open &&
+                        other.y - open <= one.y && one.y < other.y + size.height + open;
       EXPECT_FALSE(near) << one.type_object << " at " << one.x << "," << one.y << " beside "
                          << other.type_object << " at " << other.x << "," << other.y;
     }
