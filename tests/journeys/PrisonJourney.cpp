@@ -34,7 +34,7 @@ TEST_F(PrisonJourney, ARepeatedPersuasionEndsInAnEscapeAndATermIsExtended) {
   EXPECT_TRUE(player.Sees("Prisoners 3/5"));
   TapCell(1);
   EXPECT_TRUE(player.Sees("Grey Magnus Lv25") || player.Sees("Magnus Lv25"));
-  player.Tap("Keep Persuading");
+  player.Tap("Repeat");
   player.Tap("Plus");
   EXPECT_TRUE(player.SeesExactly("3,600(+600)"));
   player.Tap("OK");
@@ -54,7 +54,7 @@ TEST_F(PrisonJourney, ARepeatedPersuasionEndsInAnEscapeAndATermIsExtended) {
 
   TapCell(1);
   player.WaitFor("Osric");
-  player.Tap("Hold Longer");
+  player.Tap("Prolong");
   player.Tap("OK");
   EXPECT_EQ(server.Count("prison.extension"), 1);
   player.WaitFor("The chains hold Osric for another day.");

@@ -1038,11 +1038,14 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
     return IsPannedUnder(*each.node, each.seen.rect, all_pictures, drawn);
   });
   const std::vector<Seen> screen = Look();
-  // The largest picture short of the whole screen, which a window's texts stand on.
+  // The largest picture short of the whole screen, which a window's texts stand on: not the shade
+  // of a dim, which only darkens what lies under a window.
   const std::optional<Rect> frame = [&] {
     std::optional<Rect> largest;
     for (const Node* node : AllNodes()) {
       if (!IsNew(*node) || !IsShown(*node)) continue;
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+      if (sprite && RoleOf(*sprite) == "shade") continue;
       const Rect bounds = PictureBounds(*node).Intersection(canvas);
       if (bounds.IsEmpty() || bounds == canvas) continue;
       if (!largest || bounds.width * bounds.height > largest->width * largest->height) {

@@ -1,6 +1,6 @@
-// Four of the walk's layout checks, each shown on a few parts of the pack laid out on a blank
+// Five of the walk's layout checks, each shown on a few parts of the pack laid out on a blank
 // scene, wrongly and rightly: a picture over a text, a gauge across a figure, a button off its row,
-// a window that names nothing and shows no way out.
+// a window that names nothing and shows no way out, a text on its window and not on a dim.
 #include <gmock/gmock.h>
 
 #include "Common/Widgets/Labels.h"
@@ -26,6 +26,8 @@ constexpr Frame kRow{60, 2};
 constexpr ButtonFrames kClaim{101, 3, 4};
 constexpr Frame kTrack{60, 0};
 constexpr Frame kDialog{13, 0};
+// Of the city's file, the dim behind a building window, with its 720 x 700 shade at the top.
+constexpr Frame kDim{0, 0};
 
 class LayoutChecksTest : public support::Stage {
  protected:
@@ -68,6 +70,18 @@ TEST_F(LayoutChecksTest, AGaugeDrawnAcrossAFiguresEdgeCutsIt) {
 
   EXPECT_THAT(Found(watch, "crosses the edge of"),
               ElementsAre(HasSubstr("track picture (125,288 190x24) crosses the edge of")));
+}
+
+// A question over a building window stands on its own frame, not on the shade of the window's dim,
+// which on a tall screen is larger than the question.
+TEST_F(LayoutChecksTest, ATextStandsOnItsWindowNotOnTheDimBehindIt) {
+  const support::LayoutWatch watch;
+  LayerAddSprite(&scene(), GetAniFile(AniFile::CityCommon), kDim, {0, 100}, {.z = 0});
+  LayerAddSprite(&scene(), windows(), kDialog, {10, 440}, {.z = 1});
+  CreateSvLabelEx(&scene(), "Spend 10 runes to finish at once?", {360, 690},
+                  {.align = Align::Center, .valign = VAlign::Center, .z = 2});
+
+  EXPECT_THAT(Found(watch, "lies outside the picture that holds it"), testing::IsEmpty());
 }
 
 TEST_F(LayoutChecksTest, AButtonReachingOutOfItsRowIsFound) {

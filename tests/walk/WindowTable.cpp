@@ -864,7 +864,8 @@ const std::vector<WindowRow> kRows = {
                                                     .z = 4});
          },
      .states = {{"a development under way",
-                 Steps({TapOn("Develop"), TapHero("Aldric"), TapOn("Select")})}}},
+                 Steps({TapOn("Develop"), TapHero("Aldric"), TapOn("Select")})},
+                {"its speed-up", TapOn("Speed Up")}}},
     {"CityWindowDevMulti",
      [](WindowWalk& walk) {
        walk.Open<CityWindowDevMulti>(CityWindowPlace{.parent = &walk.scene(),

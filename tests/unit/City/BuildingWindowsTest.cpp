@@ -95,7 +95,7 @@ TEST_F(BuildingWindowsTest, AnEmptyPrisonOffersOnlyItsLog) {
   player.Screenshot("prison-empty");
   player.Tap("Release");
   player.Tap("Persuade");
-  player.Tap("Hold Longer");
+  player.Tap("Prolong");
   EXPECT_EQ(open_windows(), 1);
   EXPECT_FALSE(player.Sees("Set this prisoner free?"));
   player.Tap("Escapes");
@@ -119,7 +119,7 @@ TEST_F(BuildingWindowsTest, ThePrisonsCellsStandStillUnderItsDialogs) {
   const struct {
     const char* opens;
     const char* leaves;
-  } kDialogs[] = {{"Release", "Cancel"}, {"Escapes", "OK"}, {"Hold Longer", "Cancel"}};
+  } kDialogs[] = {{"Release", "Cancel"}, {"Escapes", "OK"}, {"Prolong", "Cancel"}};
   for (const auto& dialog : kDialogs) {
     SCOPED_TRACE(dialog.opens);
     player.Tap(dialog.opens);
@@ -192,6 +192,18 @@ TEST_F(BuildingWindowsTest, TheTrainingsSpeedUpIsLetteredInViolet) {
   std::map<std::string, std::string> caption = support::DrawnLabel("Speed Up");
   EXPECT_EQ(caption["color"], "#31155b");
   EXPECT_EQ(caption["font_size"], "32.0");
+}
+
+// Captions that are lettered at their own sizes, not shrunk to fit: the prison's buttons and the
+// promotions' heading.
+TEST_F(BuildingWindowsTest, CaptionsKeepTheirSizes) {
+  OpenWindow<CityWindowPrison>(CitySlot::Prison, Prison);
+  EXPECT_EQ(support::DrawnLabel("Repeat")["font_size"], "32.0");
+  EXPECT_EQ(support::DrawnLabel("Prolong")["font_size"], "25.0");
+  player.Tap("Close");
+  OpenWindow<CityWindowTokenVender>(CitySlot::KnightHall, TokenVender);
+  player.Tap("Promote");
+  EXPECT_EQ(support::DrawnLabel("Heroes")["font_size"], "25.0");
 }
 
 // A persuasion under way is hurried with a button lettered in violet, as the training's.
