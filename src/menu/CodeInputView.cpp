@@ -71,9 +71,8 @@ int CodeInputView::ProcLogic() {
 // A refusal shows the server's message, and the player may try again; a failed call is the
 // request's own, back to the title.
 void CodeInputView::SendNet_CodeInput() {
-  SvNetAPI::Create().auth_accountlink(
-      {.name = name_, .code = code_},
-      Await(&CodeInputView::OnSuccess_CodeInput, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().auth_accountlink({.name = name_, .code = code_},
+                                      Await(&CodeInputView::OnSuccess_CodeInput));
 }
 
 void CodeInputView::OnSuccess_CodeInput(const messages::None& /*reply*/) {

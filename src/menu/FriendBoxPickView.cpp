@@ -30,7 +30,7 @@ constexpr float kFadeSeconds = 0.2f;
 constexpr int kRewardTextBelow = 220;  // In the reward popup's own terms, y down.
 constexpr float kDimSeconds = 0.2f;
 
-constexpr AwaitOptions kPick{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
+constexpr AwaitOptions kPick{.refusal = OnRefusal::Close};
 
 }  // namespace
 

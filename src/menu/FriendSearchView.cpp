@@ -50,8 +50,7 @@ constexpr CaptionStyle kApplyCaption{.size = 23, .fit = {90, 50}};
 
 // A refused suggestion ends the window before it shows; a refused search or application leaves it
 // as it was. Failures are the request layer's.
-constexpr AwaitOptions kOpening{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
-constexpr AwaitOptions kAction{.failure = OnFailure::Title};
+constexpr AwaitOptions kOpening{.refusal = OnRefusal::Close};
 
 }  // namespace
 
@@ -167,7 +166,7 @@ void FriendSearchView::SendNet_Search(const std::string& name) {
         Await(&FriendSearchView::OnSuccess_SendRecommend2, kOpening));
   } else {
     SvNetAPI::Create().friend_search({.user_id = name},
-                                     Await(&FriendSearchView::OnSuccess_SendSearch, kAction));
+                                     Await(&FriendSearchView::OnSuccess_SendSearch));
   }
 }
 
@@ -190,7 +189,7 @@ void FriendSearchView::SendNet_Apply(int row) {
   if (row >= std::ssize(members_)) return;
   target_id_ = members_[row].id;
   SvNetAPI::Create().friend_apply({.target_lord_id = target_id_},
-                                  Await(&FriendSearchView::OnSuccess_SendApply, kAction));
+                                  Await(&FriendSearchView::OnSuccess_SendApply));
 }
 
 void FriendSearchView::OnSuccess_SendApply(const messages::None&) {

@@ -73,8 +73,7 @@ constexpr TabStyle kTabs{.first = {118, 139}, .pitch = 160, .z = 2};
 
 // A refused list ends the window, as does a failed one, through the request layer. A refused
 // action leaves the window as it was.
-constexpr AwaitOptions kList{.refusal = OnRefusal::Close, .failure = OnFailure::Title};
-constexpr AwaitOptions kAction{.failure = OnFailure::Title};
+constexpr AwaitOptions kList{.refusal = OnRefusal::Close};
 
 bool SignedInSocially() { return Game().account.provider == FZ::TYPE_PROVIDER_FACEBOOK; }
 
@@ -472,7 +471,7 @@ void FriendView::_Open() {
 
 void FriendView::SendNet_Accept() {
   SvNetAPI::Create().friend_accept({.applicant_id = target_id_},
-                                   Await(&FriendView::OnSuccess_SendAccept, kAction));
+                                   Await(&FriendView::OnSuccess_SendAccept));
 }
 
 void FriendView::OnSuccess_SendAccept(const MsgFriendAcceptResponse& reply) {
@@ -490,7 +489,7 @@ void FriendView::OnSuccess_SendAccept(const MsgFriendAcceptResponse& reply) {
 
 void FriendView::SendNet_Reject() {
   SvNetAPI::Create().friend_reject({.applicant_id = target_id_},
-                                   Await(&FriendView::OnSuccess_SendReject, kAction));
+                                   Await(&FriendView::OnSuccess_SendReject));
 }
 
 void FriendView::OnSuccess_SendReject(const messages::None&) {
@@ -501,7 +500,7 @@ void FriendView::OnSuccess_SendReject(const messages::None&) {
 
 void FriendView::SendNet_FriendDel() {
   SvNetAPI::Create().friend_break({.friend_id = target_id_},
-                                  Await(&FriendView::OnSuccess_FriendDel, kAction));
+                                  Await(&FriendView::OnSuccess_FriendDel));
 }
 
 void FriendView::OnSuccess_FriendDel(const MsgFriendBreakResponse&) {
@@ -517,7 +516,7 @@ void FriendView::OnSuccess_FriendDel(const MsgFriendBreakResponse&) {
 
 void FriendView::SendNet_QPSend() {
   SvNetAPI::Create().friend_exchange({.friend_id = target_id_},
-                                     Await(&FriendView::OnSuccess_QPSend, kAction));
+                                     Await(&FriendView::OnSuccess_QPSend));
 }
 
 void FriendView::OnSuccess_QPSend(const MsgFriendExchangeResponse& reply) {

@@ -57,8 +57,6 @@ constexpr TextStyle kRedeemedStyle{
     .size = 31, .color = palette::kRed, .align = Align::Center, .fit = {120, 50}};
 constexpr float kIconScale = 1.1f;
 
-constexpr AwaitOptions kAction{.failure = OnFailure::Title};
-
 }  // namespace
 
 void FriendView::CreateFBRefer() {
@@ -143,7 +141,7 @@ void FriendView::_PollInvitable() {
 
 void FriendView::SendNet_RewardInfo() {
   referral_count_ = Game().lord().recommend_get_count;
-  SvNetAPI::Create().auth_recommendrewardinfo(Await(&FriendView::OnSuccess_RewardInfo, kAction));
+  SvNetAPI::Create().auth_recommendrewardinfo(Await(&FriendView::OnSuccess_RewardInfo));
 }
 
 void FriendView::OnSuccess_RewardInfo(const MsgAuthRecommendrewardinfoResponse& reply) {
@@ -157,7 +155,7 @@ void FriendView::SendNet_Recieve(int step) {
   if (step >= std::ssize(refer_rewards_)) return;
   refer_buttons_.SetVisible(step, false);
   SvNetAPI::Create().auth_recommendrewardreceive({.reward_index = refer_rewards_[step].level},
-                                                 Await(&FriendView::OnSuccess_Recieve, kAction));
+                                                 Await(&FriendView::OnSuccess_Recieve));
 }
 
 void FriendView::OnSuccess_Recieve(const MsgAuthRecommendrewardreceiveResponse& reply) {

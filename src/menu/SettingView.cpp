@@ -357,7 +357,7 @@ void SettingView::_SendPush(int index) {
   pushing_ = index;
   SvNetAPI::Create().auth_pushsetting(
       {.type_setting = setting.type_setting, .value = !setting.value},
-      Await(&SettingView::OnSuccess_Push, {.failure = OnFailure::Title}));
+      Await(&SettingView::OnSuccess_Push));
 }
 
 void SettingView::OnSuccess_Push(const messages::None& /*reply*/) {

@@ -306,9 +306,8 @@ void SettingView::_ShowCheckButton() {
 // A refusal returns to the tab with both texts kept; a failed call is the request's own, back to
 // the title.
 void SettingView::SendNet_AccountPoke() {
-  SvNetAPI::Create().auth_accountpoke(
-      {.name = typed_name_, .code = typed_code_},
-      Await(&SettingView::OnSuccess_AccountPoke, {.failure = OnFailure::Title}));
+  SvNetAPI::Create().auth_accountpoke({.name = typed_name_, .code = typed_code_},
+                                      Await(&SettingView::OnSuccess_AccountPoke));
 }
 
 void SettingView::OnSuccess_AccountPoke(const MsgAuthAccountpokeResponse& reply) {
