@@ -693,16 +693,26 @@ std::vector<LaidOutButton> LayoutWatch::Buttons() const {
 namespace {
 
 // Where the first dialog that came since `began` is drawn: what is drawn before it lies behind it.
-// -1 without one.
+// A popup with no dialog frame, as a reward's, covers the page with its dim over the whole screen.
+// -1 without either.
 int CoveredBelow(const std::vector<LaidOutPicture>& pictures, const DrawnOrder& drawn,
-                 const LayoutWatch& began) {
-  int covered_below = -1;
-  for (const LaidOutPicture& each : pictures) {
-    if (!IsWindowFrame(each.role) || !began.IsNew(*each.node)) continue;
-    const int at = drawn.at(each.frame);
-    covered_below = covered_below < 0 ? at : std::min(covered_below, at);
-  }
-  return covered_below;
+                 const LayoutWatch& began, const Rect& canvas) {
+  constexpr std::uint8_t kDimming = 128;
+  const auto first = [&](auto covers) {
+    int covered_below = -1;
+    for (const LaidOutPicture& each : pictures) {
+      if (!covers(each) || !began.IsNew(*each.node)) continue;
+      const int at = drawn.at(each.frame);
+      covered_below = covered_below < 0 ? at : std::min(covered_below, at);
+    }
+    return covered_below;
+  };
+  const int dialog = first([](const LaidOutPicture& each) { return IsWindowFrame(each.role); });
+  if (dialog >= 0) return dialog;
+  return first([&](const LaidOutPicture& each) {
+    return each.role == "box" && IsInside(canvas, each.seen.rect) &&
+           each.node->GetOpacity() >= kDimming;
+  });
 }
 
 // Pictures that let what lies under them show through: a selection frame, a glow, rays, a ring, a
@@ -1019,7 +1029,7 @@ std::vector<LayoutFault> LayoutWatch::Check(const LayoutRules& rules) const {
   const DrawnOrder drawn = DrawOrder();
   std::vector<LaidOutPicture> pictures = Pictures();
   const int covered_below =
-      rules.state_began ? CoveredBelow(pictures, drawn, *rules.state_began) : -1;
+      rules.state_began ? CoveredBelow(pictures, drawn, *rules.state_began, canvas) : -1;
   const auto is_covered = [&](const Node* node) {
     return node && covered_below >= 0 && drawn.at(node) < covered_below;
   };
@@ -1325,7 +1335,7 @@ std::vector<LayoutFault> LayoutWatch::CheckTapsSince(Player& player,
   // A window that builds its page again and then asks a question over it: the new page lies behind
   // the question, which takes the taps there.
   const DrawnOrder drawn = DrawOrder();
-  const int covered_below = CoveredBelow(Pictures(), drawn, earlier);
+  const int covered_below = CoveredBelow(Pictures(), drawn, earlier, canvas);
   const auto is_covered = [&](const Node* node) {
     return node && covered_below >= 0 && drawn.contains(node) && drawn.at(node) < covered_below;
   };

@@ -1346,12 +1346,17 @@ const std::vector<WindowRow> kRows = {
      .open =
          [](WindowWalk& walk) {
            // Hurt, for the fullest status: a countdown and a button beside the protection; with
-           // all three marks and a raised level cap, for the badges and the green cap; and with a
-           // skill point, for a trait's button.
+           // all three marks and a raised level cap, for the badges and the green cap; and, on the
+           // server too, hurt and with a skill point, for the rewards of a healing and a trait.
+           const auto hurt = [](auto& hero) {
+             hero.status_hero = "INJURY";
+             hero.recovery_remain_time = 600;
+             hero.levelup_event_count = 1;
+           };
+           walk.dev_server().Edit(
+               [&](standins::Account& account) { hurt(account.HeroNamed("Aldric")); });
            HeroModel& hero = walk.Keep(Aldric());
-           hero.status_hero = "INJURY";
-           hero.recovery_remain_time = 600;
-           hero.levelup_event_count = 1;
+           hurt(hero);
            hero.has_P = hero.has_I = hero.has_L = true;
            hero.level_max_bonus = 10;
            walk.Open<HeroDetailView>(&walk.scene(), hero, kZ);
@@ -1359,10 +1364,12 @@ const std::vector<WindowRow> kRows = {
      .unpolled_buttons = "the protection toggle answers on the press and the page waits for its "
                          "reply, so the buttons tapped while it is away do not answer",
      .states = {{"the recovery asked", TapOn("Recovery")},
-                {"the traits", Steps({PressBack(), [](WindowWalk& walk) {
+                {"the hero healed", TapOn("Use Item")},
+                {"the traits", Steps({TapAnywhere(), [](WindowWalk& walk) {
                                         walk.hand().Drag({kScreenCenterX, ScreenHeight() - 150},
                                                          {kScreenCenterX, 250});
-                                      }})}}},
+                                      }})},
+                {"a trait raised", TapBeside("+", "Cleave (Lv.1)")}}},
     {"HeroGainHelpWindow",
      [](WindowWalk& walk) {
        walk.Open<HeroGainHelpWindow>(&walk.scene(), HeroGain::Tavern, "E_GAIN_TAVERN", kZ);
