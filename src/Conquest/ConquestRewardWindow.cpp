@@ -105,7 +105,7 @@ constexpr TextStyle kFortName{
 constexpr TextStyle kListHeading{.size = 25};
 constexpr TextStyle kSiegeColumn{.size = 21, .color = palette::kOrange, .align = Align::Center};
 constexpr TextStyle kLevel{.size = 25, .color = palette::kOrange};
-constexpr TextStyle kName{.size = 25, .fit = {230, 32}};
+constexpr TextStyle kName{.size = 25, .fit = {230, 36}};  // As tall as a line of its size.
 constexpr TextStyle kKillTitle{.size = 21, .color = palette::kLime, .align = Align::Right};
 constexpr TextStyle kMedalTitle{.size = 21, .color = {40, 179, 251}, .align = Align::Right};
 constexpr TextStyle kDamage{.size = 23};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Common/Models/GameController.h"
+#include "Common/Util/LevelText.h"
 #include "Conquest/ConquestRewardWindow.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/services/Conquest.h"
@@ -76,6 +77,20 @@ TEST_F(ConquestRewardWindowTest, ABonusRaisesOnlyItsOwnAmountAndTheNamesKeepThei
   const std::map<std::string, std::string> own = support::DrawnLabel(ctf_.legions[0].name);
   EXPECT_EQ(cell(own, "font_size"), 26);
   EXPECT_EQ(cell(own, "y"), top + 212);
+}
+
+// A medallist's name is written at the level's size after it, however short the name.
+TEST_F(ConquestRewardWindowTest, AMedallistsNameKeepsTheLevelsSize) {
+  Open<ConquestRewardWindow>(ctf_, &scene(), false, 10);
+  player.WaitFor("Win Reward");
+  player.Tap("Contributions");
+  player.WaitFor("Allies");
+  player.Settle();
+  const MsgLegionMember& lord = ctf_.winner_medalers.front().lord;
+  const std::map<std::string, std::string> name = support::DrawnLabel(lord.name);
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(std::stof(name.at("font_size")), 25);
+  EXPECT_EQ(std::stof(support::DrawnLabel(LevelText(lord.level)).at("font_size")), 25);
 }
 
 // The claim pays the rewards once, shows its popup and then closes the window as claimed.
