@@ -55,8 +55,8 @@ TriggerOBJId::Enum TutorialId(CitySlot slot) {
 }
 
 // Takes the place of a fade that is still pending, which would otherwise have the last word when a
-// window closes as soon as it has opened.
-// A frame fades through its parts; an empty frame, which has none, fades itself.
+// window closes as soon as it has opened. A frame fades through its parts; an empty frame, which
+// has none, fades itself.
 void Fade(engine::Sprite* sprite, bool shown, Timing timing) {
   if (!sprite) return;
   const engine::Action fade =
@@ -79,9 +79,7 @@ void Move(engine::Sprite* sprite, LayerPlace place) {
 }
 
 void HideIfFaded(engine::Sprite* sprite) {
-  if (!sprite) return;
-  const bool empty = sprite->GetChildren().empty();
-  sprite->SetVisible((empty ? sprite->GetOpacity() : GetSpriteAlpha(sprite)) != 0);
+  if (sprite) sprite->SetVisible(GetFadedAlpha(sprite) != 0);
 }
 
 engine::Sprite* AddPumpkinPicture(engine::Sprite& host, const Pumpkin& pumpkin,

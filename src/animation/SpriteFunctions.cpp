@@ -108,7 +108,7 @@ void SpriteChangeAlphaTo(Node* sprite, int opacity, Timing timing) {
 
 bool SpriteChangeAlphaVisible(Node* sprite, int target) {
   if (!sprite) return false;
-  const int opacity = sprite->GetChildren().empty() ? sprite->GetOpacity() : GetSpriteAlpha(sprite);
+  const int opacity = GetFadedAlpha(sprite);
   if (opacity != target) {
     sprite->SetVisible(true);
     return false;
@@ -119,6 +119,11 @@ bool SpriteChangeAlphaVisible(Node* sprite, int target) {
 
 int GetSpriteAlpha(const Node* sprite) {
   return sprite && !sprite->GetChildren().empty() ? sprite->GetChildren().front()->GetOpacity() : 0;
+}
+
+int GetFadedAlpha(const Node* sprite) {
+  if (!sprite) return 0;
+  return sprite->GetChildren().empty() ? sprite->GetOpacity() : GetSpriteAlpha(sprite);
 }
 
 void SpriteFlash(Node* sprite) {

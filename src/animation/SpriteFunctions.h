@@ -52,6 +52,8 @@ void SpriteChangeAlphaTo(engine::Node* sprite, int opacity, Timing timing);
 // Whether a fade has reached `target`. Hides a sprite that has faded out, shows one that has not.
 bool SpriteChangeAlphaVisible(engine::Node* sprite, int target);
 int GetSpriteAlpha(const engine::Node* sprite);  // 0 without children.
+// The opacity a fade has brought a sprite to: its parts', or its own when it has none.
+int GetFadedAlpha(const engine::Node* sprite);
 // Full opacity at once, fading out over 0.2 s: how a button answers a tap.
 void SpriteFlash(engine::Node* sprite);
 
