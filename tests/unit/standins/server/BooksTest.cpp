@@ -83,6 +83,13 @@ MATCHER(StandsInOrder, "ranks 1, 2, 3... with falling figures") {
   return true;
 }
 
+// The names of a ranking's lords, in its order.
+constexpr auto kLordNames = [](const auto& reply) {
+  std::vector<std::string> names;
+  for (const MsgLegionMember& lord : reply.members) names.push_back(lord.name);
+  return names;
+};
+
 struct Row {
   int rank;
   int64_t value;
@@ -235,14 +242,9 @@ TEST_F(BooksTest, EveryRankingListsEachLegionAndLordOnce) {
       });
   EXPECT_EQ(legions.first.size(), static_cast<size_t>(World::kLegions + 1));
   EXPECT_THAT(legions.first, HasNoDuplicates());
-  const auto lord_names = [](const auto& reply) {
-    std::vector<std::string> names;
-    for (const MsgLegionMember& lord : reply.members) names.push_back(lord.name);
-    return names;
-  };
-  EXPECT_THAT(Rows<MsgRankingLordResponse>(MsgRankingLordRequest{}, lord_names).first,
+  EXPECT_THAT(Rows<MsgRankingLordResponse>(MsgRankingLordRequest{}, kLordNames).first,
               HasNoDuplicates());
-  EXPECT_THAT(Rows<MsgRankingChampsResponse>(MsgRankingChampsRequest{}, lord_names).first,
+  EXPECT_THAT(Rows<MsgRankingChampsResponse>(MsgRankingChampsRequest{}, kLordNames).first,
               HasNoDuplicates());
   EXPECT_THAT(Rows<MsgRankingWorldbossResponse>(
                   MsgRankingWorldbossRequest{.type_ranking = g_api_constants.RANKING_DAMAGE},
@@ -742,12 +744,7 @@ TEST_F(BooksTest, ALegionJoinedKeepsItsLordsAndItsTrophies) {
   EXPECT_EQ(listed->medal_remains, leader.medal_remains);
   EXPECT_EQ(Ask<MsgLegionIndexResponse>().legion_pair.legion.medal_count,
             trophies + account.lord.medal_raid + account.lord.medal_pvp);
-  const auto lord_names = [](const MsgRankingLordResponse& reply) {
-    std::vector<std::string> names;
-    for (const MsgLegionMember& lord : reply.members) names.push_back(lord.name);
-    return names;
-  };
-  EXPECT_THAT(Rows<MsgRankingLordResponse>(MsgRankingLordRequest{}, lord_names).first,
+  EXPECT_THAT(Rows<MsgRankingLordResponse>(MsgRankingLordRequest{}, kLordNames).first,
               HasNoDuplicates());
 }
 
