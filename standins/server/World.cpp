@@ -277,6 +277,10 @@ World::World() {
     add_lord("lord-w" + std::to_string(number + 1), LordName(number), legions[legion]);
   }
   AddKnown(*this, dice);
+  // When each reached his deepest floor, from dice of their own, so that the figures rolled above
+  // stay as they were.
+  Dice floor_dice(kSeed + 1);
+  for (Lord& lord : lords) lord.last_floor_ago = floor_dice.Roll(10 * 60, 3 * 24 * 60 * 60);
   own_legion_season_points = 48'200;
   own_season_points = 6'350;
 }

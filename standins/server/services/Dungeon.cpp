@@ -420,26 +420,33 @@ int PlayersTimeSince(Account& account, const std::string& dungeon_id) {
 }
 
 // Those who got furthest: the world's lords by the deepest floor that each has reached, and the
-// player by the floor that his party stands on, before those he has drawn level with.
+// player by the floor that his party stands on; of those on one floor, the first to reach it.
 MsgRankingDungeonResponse Ranking(Account& account, const MsgRankingDungeonRequest& request) {
-  const MsgDungeon& dungeon = account.State<DungeonHalls>().Dungeon(request.dungeon_id);
+  DungeonHalls& halls = account.State<DungeonHalls>();
+  const MsgDungeon& dungeon = halls.Dungeon(request.dungeon_id);
   const World& world = account.State<World>();
+  const int64_t since_opened = std::max<int64_t>(account.now - halls.opened_at, 0);
   std::vector<int64_t> floors = {dungeon.floor};
-  for (const World::Lord& lord : world.lords) floors.push_back(lord.last_floor);
+  std::vector<int64_t> agos = {PlayersTimeSince(account, dungeon.dungeon_id)};
+  for (const World::Lord& lord : world.lords) {
+    floors.push_back(lord.last_floor);
+    agos.push_back(lord.last_floor_ago + since_opened);
+  }
+  // A deeper floor first, then the longer ago; no time here reaches a year.
+  constexpr int64_t kYear = int64_t{365} * 24 * 60 * 60;
+  std::vector<int64_t> scores;
+  for (size_t i = 0; i < floors.size(); ++i) {
+    scores.push_back(floors[i] * kYear + std::min(agos[i], kYear - 1));
+  }
   MsgRankingDungeonResponse reply;
   for (const auto [entry, rank] :
-       Ladder(floors).Page(request.rank, std::clamp(request.page_size, 1, 10), 0)) {
+       Ladder(scores).Page(request.rank, std::clamp(request.page_size, 1, 10), 0)) {
     MsgDungeonRanker& ranker = reply.rankers.emplace_back();
     MsgLegionMember& member = ranker.legion_member;
-    if (entry == 0) {
-      member = LordAsMember(account.lord);
-    } else {
-      member = world.lords[entry - 1].lord;
-    }
+    member = entry == 0 ? LordAsMember(account.lord) : world.lords[entry - 1].lord;
     member.rank = rank;
     ranker.last_floor = static_cast<int>(floors[entry]);
-    ranker.cleared_ago = entry == 0 ? PlayersTimeSince(account, dungeon.dungeon_id)
-                                    : static_cast<int>(entry % 24) * 3700;
+    ranker.cleared_ago = static_cast<int>(agos[entry]);
     ranker.is_winner = rank <= 3;
   }
   return reply;
@@ -450,7 +457,7 @@ const Service kDungeon{List, Party,  PlayAdd, Spawns,  Pioneer, Proceed,
 
 }  // namespace
 
-DungeonHalls::DungeonHalls(Account& /*account*/) {
+DungeonHalls::DungeonHalls(Account& account) : opened_at(account.now) {
   for (const DungeonData& data : kDungeons) {
     MsgDungeon& dungeon = dungeons.emplace_back();
     dungeon.dungeon_id = data.id;

@@ -20,6 +20,7 @@ struct DungeonHalls {
   std::vector<MsgDungeon> dungeons;                     // In the order of their banners.
   std::map<std::string, std::vector<MsgSpawn>> spawns;  // By dungeon id.
   std::map<std::string, int64_t> reached_at;            // When each party reached its floor.
+  int64_t opened_at = 0;  // The game's time as the halls were first asked of.
   int special_remain = 2;
   int special_max = 3;
   int special_updates_in = 1800;

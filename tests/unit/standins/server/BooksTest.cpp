@@ -378,6 +378,38 @@ TEST_F(BooksTest, TheDungeonRankingCountsThePlayersTimeFromTheFloorHeReached) {
   EXPECT_EQ(second.cleared_ago, 90);
 }
 
+// Of the lords on one floor of a dungeon the first to reach it ranks first, and the time since
+// each reached it is his own, going on with the game's clock.
+TEST_F(BooksTest, TheDungeonRankingListsThoseOnAFloorByWhoReachedItFirst) {
+  Account& account = backend.account;
+  const auto page = [&](int rank) {
+    return Ask<MsgRankingDungeonResponse>(
+               MsgRankingDungeonRequest{.rank = rank, .page_size = 10, .dungeon_id = "CAVE"})
+        .rankers;
+  };
+  const std::vector<MsgDungeonRanker> first = page(1);
+  ASSERT_EQ(first.size(), 10u);
+  for (int rank = 1; rank <= 191; rank += 10) {
+    const std::vector<MsgDungeonRanker> rows = page(rank);
+    for (size_t i = 1; i < rows.size(); ++i) {
+      const MsgDungeonRanker& above = rows[i - 1];
+      const MsgDungeonRanker& below = rows[i];
+      EXPECT_GE(above.last_floor, below.last_floor) << below.legion_member.name;
+      if (above.last_floor == below.last_floor)
+        EXPECT_GE(above.cleared_ago, below.cleared_ago) << below.legion_member.name;
+      if (below.legion_member.id != account.lord.id)
+        EXPECT_GT(below.cleared_ago, 0) << below.legion_member.name;
+    }
+  }
+  account.AdvanceTo(account.now + 60 * 60);
+  const std::vector<MsgDungeonRanker> later = page(1);
+  ASSERT_EQ(later.size(), first.size());
+  for (size_t i = 0; i < later.size(); ++i) {
+    EXPECT_EQ(later[i].legion_member.id, first[i].legion_member.id);
+    EXPECT_EQ(later[i].cleared_ago, first[i].cleared_ago + 60 * 60);
+  }
+}
+
 // Breaking camp in a dungeon brings home the floor's rewards, which grow with the floor; passing a
 // boss by takes each hero's share of the troops.
 TEST_F(BooksTest, ADungeonsCampBringsHomeItsFloorsRewardsAndASkipTakesEachHerosShare) {
