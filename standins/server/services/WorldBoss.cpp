@@ -63,17 +63,22 @@ MsgWorldBoss BossNow(const WorldBossLair& lair, const Account& account) {
   return boss;
 }
 
-// The world's lords who have fought the boss, each blow of theirs a plain attack's.
+// The world's lords who have fought the boss, each blow of theirs as strong as his might.
 std::vector<WorldBossLair::Hunter> Strangers(const World& world) {
   std::vector<WorldBossLair::Hunter> strangers;
   for (const World::Lord& lord : world.lords) {
     if (lord.boss_attacks == 0) continue;
-    strangers.push_back({lord.lord, lord.boss_attacks * WorldBossLair::kBlow, lord.boss_attacks});
+    strangers.push_back(
+        {lord.lord, lord.boss_attacks * WorldBossLair::BlowOf(lord.lord), lord.boss_attacks});
   }
   return strangers;
 }
 
 }  // namespace
+
+int64_t WorldBossLair::BlowOf(const MsgLegionMember& lord) {
+  return kBlow * lord.might / kMightOfABlow;
+}
 
 WorldBossLair::WorldBossLair(Account& account) : woke_at(account.now) {
   boss.boss_id = "boss-argoth";

@@ -18,6 +18,9 @@ struct WorldBossLair {
   static constexpr int kCoolSeconds = 10 * 60;
   static constexpr int kRewindRunes = 30;
   static constexpr int64_t kBlow = 420'000'000;  // What one attack takes off a part.
+  // Another lord's plain attack takes as much as his might is of this.
+  static constexpr int kMightOfABlow = 20'000;
+  static int64_t BlowOf(const MsgLegionMember& lord);
 
   explicit WorldBossLair(Account& account);
 

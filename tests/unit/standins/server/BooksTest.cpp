@@ -153,7 +153,7 @@ TEST_F(BooksTest, TheWorldBossRankingsStandInOrderWithThePlayerAtTheWindowsPlace
   // An attack puts him among the hunters, above those he has drawn level with.
   backend.account.State<WorldBossLair>().damage += WorldBossLair::kBlow;
   ++backend.account.State<WorldBossLair>().attacks;
-  check(147, 147);
+  check(149, 147);
 }
 
 // What the parts have lost is what the ranking's hunters have dealt, before and after an attack.
@@ -298,8 +298,9 @@ TEST_F(BooksTest, EveryRankingListsEachLegionAndLordOnce) {
   EXPECT_EQ(score.rankers.front().id, season_legions.front().id);
 }
 
-// A hunter's damage is the sum of his blows, each a plain attack's or an all-out one's; the
-// player's row is what his attacks took.
+// A hunter's damage is the sum of his blows, each a plain attack's or an all-out one's, as strong
+// as the might of a lord of the world, so that the first places are not tied and the strong lead;
+// the player's row is what his attacks took.
 TEST_F(BooksTest, AWorldBossHuntersDamageIsTheSumOfHisBlows) {
   const auto rows_of = [](const MsgRankingWorldbossResponse& reply) {
     std::vector<Row> rows;
@@ -313,12 +314,25 @@ TEST_F(BooksTest, AWorldBossHuntersDamageIsTheSumOfHisBlows) {
                                              rows_of)
         .first;
   };
+  const World& world = backend.account.State<World>();
+  const auto blow = [&](const std::string& id) {
+    const World::Lord* lord = world.FindLord(id);
+    return lord && lord->boss_attacks > 0 ? WorldBossLair::BlowOf(lord->lord)
+                                          : WorldBossLair::kBlow;
+  };
   const auto counts = ranking(g_api_constants.RANKING_COUNT);
-  for (const Row& hunter : ranking(g_api_constants.RANKING_DAMAGE)) {
+  const auto damages = ranking(g_api_constants.RANKING_DAMAGE);
+  for (const Row& hunter : damages) {
     const auto count = std::ranges::find(counts, hunter.id, &Row::id);
     ASSERT_NE(count, counts.end()) << hunter.id;
-    EXPECT_GE(hunter.value, count->value * WorldBossLair::kBlow) << hunter.id;
-    EXPECT_LE(hunter.value, count->value * WorldBossLair::kBlow * 3 / 2) << hunter.id;
+    EXPECT_GE(hunter.value, count->value * blow(hunter.id)) << hunter.id;
+    EXPECT_LE(hunter.value, count->value * blow(hunter.id) * 3 / 2) << hunter.id;
+  }
+  ASSERT_GE(damages.size(), 4u);
+  for (size_t place = 1; place < 4; ++place) {
+    EXPECT_GT(damages[place - 1].value, damages[place].value) << "place " << place;
+    const World::Lord* lord = world.FindLord(damages[place - 1].id);
+    if (lord) EXPECT_GE(lord->lord.level, 30) << lord->lord.name << " at place " << place;
   }
   const std::string& player = backend.account.lord.id;
   const auto own = [&]() -> std::optional<int64_t> {
