@@ -57,6 +57,20 @@ class DungeonJourney : public support::Journey {
     player.WaitFor("Bat roost");
     player.Wait(1s);
   }
+  // Explores an encounter that asks first, the floor's `explored`th exploration, and waits for the
+  // server's answer.
+  void Explore(std::string_view encounter, int explored) {
+    player.Tap(encounter);
+    player.Tap("Explore");
+    player.WaitUntil("the exploration",
+                     [&] { return server.Count("land.dungeonpioneer") == explored; });
+  }
+  // The same, until its popup has come and gone.
+  void ExploreAndSettle(std::string_view encounter, int explored) {
+    Explore(encounter, explored);
+    player.Wait(4s);
+    player.Settle();
+  }
   void NextFloor(int proceeded) {
     player.Tap("Next floor");
     player.WaitUntil("the next floor",
@@ -84,11 +98,7 @@ TEST_F(DungeonJourney, APartyEntersADungeonAndExploresItsFirstFloor) {
   EXPECT_EQ(server.account().lord.action_point, action_points - 5);
   EXPECT_EQ(Game().lord().action_point, server.account().lord.action_point);
 
-  player.Tap("Bat roost");
-  player.Tap("Explore");
-  player.WaitUntil("the exploration", [&] { return server.Count("land.dungeonpioneer") == 1; });
-  player.Wait(4s);
-  player.Settle();
+  ExploreAndSettle("Bat roost", 1);
   EXPECT_EQ(Game().lord().food, server.account().lord.food);
 
   // Back to the list, where the dungeon is now entered; then out to the world map.
@@ -213,11 +223,7 @@ TEST_F(DungeonJourney, TheFloorsBossComesOutOnceItsLastEncounterIsExplored) {
   player.WaitFor("Bat roost");
   player.Wait(1s);
   EXPECT_FALSE(player.Sees("Floor boss")) << "the boss waits for the encounters";
-  player.Tap("Bat roost");
-  player.Tap("Explore");
-  player.WaitUntil("the exploration", [&] { return server.Count("land.dungeonpioneer") == 1; });
-  player.Wait(4s);
-  player.Settle();
+  ExploreAndSettle("Bat roost", 1);
   player.Screenshot("dungeon-floor-boss-out");
   player.Tap("Floor boss");
   player.WaitFor("Battle Tactics");
@@ -240,9 +246,7 @@ TEST_F(DungeonJourney, TheMapOfAFloorReachedFromAboveIsDraggedToItsFarEncounter)
   player.Wait(1s);
   player.Screenshot("dungeon-floor-dragged");
   ASSERT_TRUE(player.Sees("Old bones"));
-  player.Tap("Old bones");
-  player.Tap("Explore");
-  player.WaitUntil("the exploration", [&] { return server.Count("land.dungeonpioneer") == 1; });
+  Explore("Old bones", 1);
   EXPECT_EQ(server.Last<MsgLandDungeonpioneerRequest>().position, 2);
 }
 
@@ -256,17 +260,11 @@ TEST_F(DungeonJourney, TheFirstFloorsLastEncounterComesIntoViewOnceTheOthersAreE
   player.WaitUntil("the treasure", [&] { return server.Count("land.dungeonpioneer") == 1; });
   player.Wait(4s);
   player.Settle();
-  player.Tap("Bat roost");
-  player.Tap("Explore");
-  player.WaitUntil("the exploration", [&] { return server.Count("land.dungeonpioneer") == 2; });
-  player.Wait(4s);
-  player.Settle();
+  ExploreAndSettle("Bat roost", 2);
   EXPECT_TRUE(player.Sees("1 / 3"));
   player.Screenshot("dungeon-floor-last-encounter");
   ASSERT_TRUE(player.Sees("Old bones"));
-  player.Tap("Old bones");
-  player.Tap("Explore");
-  player.WaitUntil("the exploration", [&] { return server.Count("land.dungeonpioneer") == 3; });
+  Explore("Old bones", 3);
   EXPECT_EQ(server.Last<MsgLandDungeonpioneerRequest>().position, 2);
 }
 
