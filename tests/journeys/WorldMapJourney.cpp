@@ -28,6 +28,14 @@ class WorldMapJourney : public support::Journey {
     party.area_name = "COAST";
     party.hero_ids = {account.HeroNamed("Aldric").id};
   }
+  // Explores an encounter that asks first, with the hero named when it asks for one, and waits for
+  // the server's answer to the field's first exploration.
+  void Explore(std::string_view encounter, std::string_view hero = {}) {
+    player.Tap(encounter);
+    player.Tap("Explore");
+    if (!hero.empty()) player.PickHero(hero);
+    player.WaitUntil("the exploration", [&] { return server.Count("land.pioneer") == 1; });
+  }
   // From the city into the coast's first field, until the encounter named is shown.
   void OpenTidewaterFlats(std::string_view encounter) {
     EnterWorld();
@@ -70,6 +78,8 @@ TEST_F(WorldMapJourney, APartyCampsOnAFieldAndExploresItsTreasure) {
 
   player.Tap("Silver");
   player.WaitUntil("the exploration", [&] { return server.Count("land.pioneer") == 1; });
+  // The silver's popup shows gold, which its words account for.
+  player.WaitFor("changed it for gold.");
   player.Wait(4s);
   player.Settle();
   EXPECT_TRUE(player.Sees("50%"));
@@ -97,15 +107,24 @@ TEST_F(WorldMapJourney, TheWolfDenBringsItsTroopsToTheHeroChosen) {
   });
   OpenTidewaterFlats("Wolf den");
   const MsgHero before = server.account().HeroNamed("Aldric");
-  player.Tap("Wolf den");
-  player.Tap("Explore");
-  player.PickHero("Aldric");
-  player.WaitUntil("the exploration", [&] { return server.Count("land.pioneer") == 1; });
+  Explore("Wolf den", "Aldric");
   EXPECT_EQ(server.Last<MsgLandPioneerRequest>().hero_id, before.id);
   player.WaitFor("30 troops joined Aldric.");
   EXPECT_TRUE(player.Sees("+ 30"));
   player.Screenshot("world-field-wolf-den");
   EXPECT_EQ(server.account().HeroNamed("Aldric").unit_count, before.unit_count + 30);
+}
+
+// A hero at full ranks takes no troops from the den, and the popup says so.
+TEST_F(WorldMapJourney, TheWolfDenTellsAHeroAtFullRanksThatNoTroopsJoined) {
+  server.Edit(CampOnTidewaterFlats);
+  OpenTidewaterFlats("Wolf den");
+  const MsgHero before = server.account().HeroNamed("Aldric");
+  ASSERT_EQ(before.unit_count, before.unit_max);
+  Explore("Wolf den", "Aldric");
+  player.WaitFor("Aldric's ranks are full: no troops joined.");
+  player.Screenshot("world-field-wolf-den-full");
+  EXPECT_EQ(server.account().HeroNamed("Aldric").unit_count, before.unit_count);
 }
 
 // The bone field's lesson raises the power of the hero chosen for it, and the popup says by how
@@ -114,10 +133,7 @@ TEST_F(WorldMapJourney, TheBoneFieldRaisesThePowerOfTheHeroChosen) {
   server.Edit(CampOnTidewaterFlats);
   OpenTidewaterFlats("Bone field");
   const MsgHero before = server.account().HeroNamed("Aldric");
-  player.Tap("Bone field");
-  player.Tap("Explore");
-  player.PickHero("Aldric");
-  player.WaitUntil("the exploration", [&] { return server.Count("land.pioneer") == 1; });
+  Explore("Bone field", "Aldric");
   player.WaitFor("Aldric's power rose by 1.");
   EXPECT_TRUE(player.Sees("+ 1"));
   player.Screenshot("world-field-bone-field");
@@ -135,9 +151,7 @@ TEST_F(WorldMapJourney, RaidersWokenByTheLastEncounterAreToldOfAndMetByTheCamped
   });
   OpenTidewaterFlats("Old oak");
   player.Settle();
-  player.Tap("Old oak");
-  player.Tap("Explore");
-  player.WaitUntil("the exploration", [&] { return server.Count("land.pioneer") == 1; });
+  Explore("Old oak");
   player.WaitFor("Grave Robbers followed its gleam, and now camp on the field.");
   player.Screenshot("world-field-raiders-woken");
   player.WaitFor("Saltmarsh Reach", 600);

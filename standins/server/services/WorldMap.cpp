@@ -75,7 +75,8 @@ struct SpawnData {
 };
 
 constexpr SpawnData kSpawns[] = {
-    {"SILVER", "Silver cache", "", 0, "GOLD", 800, 10, "The party found a cache of silver."},
+    {"SILVER", "Silver cache", "", 0, "GOLD", 800, 10,
+     "The party found a cache of old silver, and changed it for gold."},
     {"1901", "Wolf den", "A pack of wolves has its lair here.", 3, "UNIT", 30, 15,
      "The party drove the wolves from their den, and the hunters who had tracked them came along."},
     {"GOLD", "Buried gold", "", 0, "GOLD", 2500, 10, "The party dug up a buried hoard of gold."},
