@@ -93,6 +93,7 @@ TEST_F(NewWorldJourney, AGoldMineIsFoundByItsCoordinatesAndGatheredByAMarch) {
   const MsgWorldmapActionRequest march = server.Last<MsgWorldmapActionRequest>();
   EXPECT_EQ(march.action_id, "TAKE_GOLD");
   EXPECT_FALSE(march.hero_ids.empty());
+  EXPECT_TRUE(player.Sees("Our march")) << "a gathering march is marked as a march, not a battle";
   player.Screenshot("newworld-march");
 
   clock.Advance(2min);
