@@ -283,6 +283,8 @@ World::World() {
   for (Lord& lord : lords) lord.last_floor_ago = floor_dice.Roll(10 * 60, 3 * 24 * 60 * 60);
   own_legion_season_points = 48'200;
   own_season_points = 6'350;
+  treasury.gold = dice.Roll(15'000, 45'000) * 100;
+  treasury.food = dice.Roll(8'000, 28'000) * 100;
 }
 
 const World::Lord* World::FindLord(std::string_view id) const {

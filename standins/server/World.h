@@ -43,6 +43,15 @@ struct World {
 
   int own_legion_season_points = 0;  // The player's legion's, and his own, in the season.
   int own_season_points = 0;
+  // The central castle's treasury, which pays for its national policy, and what its next
+  // financial level asks.
+  struct Treasury {
+    int level = 2;
+    int gold = 0;
+    int food = 0;
+    int next_gold = 5'000'000;
+    int next_food = 3'000'000;
+  } treasury;
   std::vector<Legion> legions;
   std::vector<Lord> lords;
 };

@@ -63,7 +63,7 @@ struct Contributions {
 };
 
 // The season's figures are those of its rankings: its leaders, the player's and his legion's
-// contributions, and all that the legions contributed.
+// contributions, and all that the legions contributed; the treasury is the world's.
 MsgWorldmapScoreResponse Score(Account& account) {
   MsgWorldmapScoreResponse reply;
   World& world = account.State<World>();
@@ -101,11 +101,11 @@ MsgWorldmapScoreResponse Score(Account& account) {
     skill.is_set.level = true;
     skill.level_max = 5;
   }
-  reply.currnet_gold = 1'234'567;
-  reply.current_food = 802'500;
-  reply.next_need_gold = 5'000'000;
-  reply.next_need_food = 3'000'000;
-  reply.benefit_level = 2;
+  reply.currnet_gold = world.treasury.gold;
+  reply.current_food = world.treasury.food;
+  reply.next_need_gold = world.treasury.next_gold;
+  reply.next_need_food = world.treasury.next_food;
+  reply.benefit_level = world.treasury.level;
   reply.season_name = "Season of Ash";
   return reply;
 }

@@ -85,7 +85,9 @@ TEST_F(CastleWindowTest, TheSeasonIsFetchedOnceAcrossThePages) {
   EXPECT_TRUE(player.Sees(season.leaders.front()));
   EXPECT_TRUE(player.Sees(season.total)) << "what the ranked legions contributed";
   EXPECT_TRUE(player.Sees(season.own)) << "the legion's contribution, as its ranking row has it";
-  EXPECT_TRUE(player.Sees("1,234,567 / 5,000,000"));
+  const standins::World::Treasury treasury = server.account().State<standins::World>().treasury;
+  EXPECT_TRUE(player.Sees(WithCommas(treasury.gold) + " / " + WithCommas(treasury.next_gold)))
+      << "the treasury as the world keeps it";
   player.Screenshot("castle-audience");
 
   player.Tap("Contribution Ranking");

@@ -296,6 +296,16 @@ TEST_F(BooksTest, EveryRankingListsEachLegionAndLordOnce) {
   EXPECT_EQ(season_lords.at(lord_place - 1).value, score.my_season_point);
   ASSERT_FALSE(score.rankers.empty());
   EXPECT_EQ(score.rankers.front().id, season_legions.front().id);
+  // The national policy's treasury is the world's, and stays what it was between two asks.
+  World::Treasury& treasury = backend.account.State<World>().treasury;
+  EXPECT_EQ(score.currnet_gold, treasury.gold);
+  treasury.gold += 2'500;
+  treasury.food -= 700;
+  const auto later = Ask<MsgWorldmapScoreResponse>();
+  EXPECT_EQ(later.currnet_gold, score.currnet_gold + 2'500);
+  EXPECT_EQ(later.current_food, score.current_food - 700);
+  EXPECT_EQ(later.next_need_gold, treasury.next_gold);
+  EXPECT_EQ(later.benefit_level, treasury.level);
 }
 
 // A hunter's damage is the sum of his blows, each a plain attack's or an all-out one's, as strong
