@@ -773,7 +773,7 @@ const std::vector<WindowRow> kRows = {
          },
      .states = {{"the season's help", TapOn("Help")},
                 {"back on the season", PressBack()},
-                {"the ranking", TapOn("Contribution Ranking")},
+                {"the ranking", TapOn("Rankings")},
                 {"the lords", TapOn("Lords")},
                 {"the own rank", TapOn("My rank")},
                 {"the rewards", TapOn("Rewards")},

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Settings/XeLocalizedString.h"
 #include "NewWorld/CastleWindow.h"
 #include "messages/RankingMessages.h"
 #include "messages/WorldmapMessages.h"
@@ -90,8 +91,8 @@ TEST_F(CastleWindowTest, TheSeasonIsFetchedOnceAcrossThePages) {
       << "the treasury as the world keeps it";
   player.Screenshot("castle-audience");
 
-  player.Tap("Contribution Ranking");
-  player.WaitFor("Season of Ash Contribution Ranking");
+  player.Tap("Rankings");
+  player.WaitFor("Season of Ash Rankings");
   EXPECT_EQ(server.Last<MsgRankingWorldmaplegionRequest>().rank, 1);
   EXPECT_EQ(server.Last<MsgRankingWorldmaplegionRequest>().page_size, 10);
   // The five legions that lead the season are the ranking's first five.
@@ -104,9 +105,16 @@ TEST_F(CastleWindowTest, TheSeasonIsFetchedOnceAcrossThePages) {
   EXPECT_EQ(server.Count("worldmap.score"), 1) << "the held season is shown again";
 }
 
+// The two page tabs are lettered alike: neither caption is shrunk to fit its tab.
+TEST_F(CastleWindowTest, ThePageTabsAreLetteredAlike) {
+  Open();
+  EXPECT_EQ(player.Find(XeLocalizedString("AUDIENCE"))->bounds.height,
+            player.Find(XeLocalizedString("CONTRIBUTION_RANK"))->bounds.height);
+}
+
 TEST_F(CastleWindowTest, ThePagerStepsEachKindAndTheOwnRankHasNone) {
   Open();
-  player.Tap("Contribution Ranking");
+  player.Tap("Rankings");
   player.WaitFor("Next");
   player.Tap("Next");
   player.WaitUntil("the next page",
