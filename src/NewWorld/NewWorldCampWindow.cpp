@@ -17,7 +17,6 @@ namespace {
 
 // Of the common window file.
 constexpr Frame kRowFrame{11, 2};
-constexpr Frame kTroopSign{33, 3};
 constexpr ButtonFrames kEscapeButton = window_frames::kRetreatButton;
 constexpr ButtonFrames kKeepButton = window_frames::kRewardButton;
 
@@ -29,14 +28,11 @@ constexpr int kRowX = 40;
 constexpr int kRowStep = 124;
 constexpr int kEscapeX = 200;
 constexpr int kKeepX = 520;
-// In a row, from its top-left corner: as the field's camp lays out the same rows.
-constexpr Point kFace{10, 13};
-constexpr Point kName{120, 20};
-constexpr Point kLevel{120, 47};
-constexpr Point kStatus{120, 74};
-constexpr Point kTroopSign{408, 94};
-constexpr Point kTroopMax{600, 76};
-constexpr Point kTroopCount{590, 71};
+// In a row, as the field's camp lays out the same rows.
+using camp_row::kFace;
+using camp_row::kLevel;
+using camp_row::kName;
+using camp_row::kStatus;
 }  // namespace layout
 
 constexpr float kFaceScale = 0.65f;
@@ -48,8 +44,6 @@ constexpr TextStyle kCarry{.size = 25,
                            .fit = {600, 40}};
 constexpr TextStyle kText{.size = 23, .color = palette::kOrange};
 constexpr TextStyle kName = kText.Fitted(kCampNameLine);
-constexpr TextStyle kTroops{.size = 23, .color = palette::kBody, .align = Align::Right};
-constexpr TextStyle kTroopCount = kTroops.Sized(31);
 
 }  // namespace
 
@@ -92,12 +86,7 @@ void NewWorldCampWindow::_CreateRow(const MsgHero& record, int index) {
   }
   SpriteAddSvLabeTTF(row, hero.name, layout::kName, kName);
   SpriteAddText(row, StringFormat("Lv.%d /%d", hero.level, hero.level_max), layout::kLevel, kText);
-  SpriteAddSprite(row, window_file(), kTroopSign, layout::kTroopSign);
-  const int max_width =
-      SpriteAddText(row, StringFormat("/ %d", hero.unit_max), layout::kTroopMax, kTroops);
-  const bool short_of_troops = hero.unit_count < hero.unit_max;
-  SpriteAddText(row, StringFormat("%d", hero.unit_count), layout::kTroopCount - Point(max_width, 0),
-                kTroopCount.Colored(short_of_troops ? palette::kRed : palette::kBody));
+  AddCampRowTroops(row, window_file(), hero);
 }
 
 // ---- Input ----

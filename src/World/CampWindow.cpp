@@ -44,14 +44,11 @@ constexpr Point kListRow{10, 10};
 constexpr int kEscapeX = 200;
 constexpr int kPlayX = 520;
 // In a row, from its top-left corner.
-constexpr Point kFace{10, 13};
-constexpr Point kName{120, 20};
-constexpr Point kLevel{120, 47};
-constexpr Point kStatus{120, 74};
+using camp_row::kFace;
+using camp_row::kLevel;
+using camp_row::kName;
+using camp_row::kStatus;
 constexpr int kLenderGap = 10;
-constexpr Point kTroopIcon{408, 94};
-constexpr Point kTroopMax{600, 76};
-constexpr Point kTroopCount{590, 71};
 // In the confirmation, from its frame's top.
 constexpr Point kDungeonText{68, 140};
 constexpr Point kReward{200, 245};
@@ -92,6 +89,16 @@ const HeroModel* CampHero(const CampRow& place) {
 }
 
 }  // namespace
+
+void AddCampRowTroops(engine::Node* row, const AniFileData* window_file, const HeroModel& hero) {
+  SpriteAddSprite(row, window_file, kTroopIcon, camp_row::kTroopIcon);
+  const int max_width =
+      SpriteAddText(row, StringFormat("/ %d", hero.unit_max), camp_row::kTroopMax, kTroops);
+  const bool short_of_troops = hero.unit_count < hero.unit_max;
+  SpriteAddText(row, StringFormat("%d", hero.unit_count),
+                camp_row::kTroopCount - Point(max_width, 0),
+                kTroopCount.Colored(short_of_troops ? palette::kRed : palette::kBody));
+}
 
 std::vector<CampRow> CampRows(const std::vector<std::string>& hero_ids) {
   const auto slots = hero_ids | std::views::take(kPartySlots);
@@ -175,13 +182,7 @@ void CampWindow::_CreateRow(engine::Node* row, const CampRow& place) {
   }
   SpriteAddText(row, StringFormat("Lv.%d /%d", hero->level, hero->level_max), layout::kLevel,
                 kText);
-  SpriteAddSprite(row, window_file(), kTroopIcon, layout::kTroopIcon);
-  const int max_width =
-      SpriteAddText(row, StringFormat("/ %d", hero->unit_max), layout::kTroopMax, kTroops);
-  const bool short_of_troops = hero->unit_count < hero->unit_max;
-  SpriteAddText(row, StringFormat("%d", hero->unit_count),
-                layout::kTroopCount - Point(max_width, 0),
-                kTroopCount.Colored(short_of_troops ? palette::kRed : palette::kBody));
+  AddCampRowTroops(row, window_file(), *hero);
 }
 
 void CampWindow::_PauseOwnLists(bool paused) {

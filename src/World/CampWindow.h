@@ -11,6 +11,8 @@
 #include "Common/Windows/WindowView.h"
 #include "messages/Fwd.h"
 
+class AniFileData;
+struct HeroModel;
 class SelectWindow;
 
 // Where each hero of a camped party stands in the window, from the party's hero ids: a lent hero
@@ -26,6 +28,19 @@ std::vector<CampRow> CampRows(const std::vector<std::string>& hero_ids);
 // The line of a hero's name in a camp's row: from where the name starts to the row's right edge,
 // above the level's line, and as tall as a line of its size, which stays whole.
 inline constexpr Size kCampNameLine{480, 34};
+// The rest of a camp's row, from its top-left corner: the hero's face, name, level and status, and
+// his troops at the right.
+namespace camp_row {
+inline constexpr Point kFace{10, 13};
+inline constexpr Point kName{120, 20};
+inline constexpr Point kLevel{120, 47};
+inline constexpr Point kStatus{120, 74};
+inline constexpr Point kTroopIcon{408, 94};
+inline constexpr Point kTroopMax{600, 76};
+inline constexpr Point kTroopCount{590, 71};
+}  // namespace camp_row
+// The troop sign and "count / most" at a camp row's right, the count red while short of troops.
+void AddCampRowTroops(engine::Node* row, const AniFileData* window_file, const HeroModel& hero);
 
 class CampWindow : public WindowView {
  public:
