@@ -165,12 +165,7 @@ void ConquestCampWindow::CreateInfoPartyHero(engine::Node* block, const MsgHero&
     unit->SetScale(0.45f);
     SpriteAddSprite(line, unit, kUnitIcon);
   }
-  CardDigitStyle units{.align = Align::Right};
-  Point at = kUnitsEnd;
-  at.x -= AddCardNumber(line, hero.unit_max, at, units);
-  at.x -= AddCardSlash(line, at, units);
-  if (hero.unit_count < hero.unit_max) units.color = palette::kRed;
-  AddCardNumber(line, hero.unit_count, at, units);
+  AddCardTroops(line, hero.unit_count, hero.unit_max, kUnitsEnd);
 }
 
 int ConquestCampWindow::ProcLogic() {

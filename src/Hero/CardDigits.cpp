@@ -32,3 +32,11 @@ int AddCardNumber(engine::Node* parent, std::int64_t value, Point at, const Card
 int AddCardSlash(engine::Node* parent, Point at, const CardDigitStyle& style) {
   return AddGlyphs(parent, kSlash, at, style);
 }
+
+void AddCardTroops(engine::Node* parent, std::int64_t count, std::int64_t most, Point end) {
+  CardDigitStyle style{.align = Align::Right};
+  end.x -= AddCardNumber(parent, most, end, style);
+  end.x -= AddCardSlash(parent, end, style);
+  if (count < most) style.color = palette::kRed;
+  AddCardNumber(parent, count, end, style);
+}

@@ -15,3 +15,5 @@ struct CardDigitStyle {
 int AddCardNumber(engine::Node* parent, std::int64_t value, Point at,
                   const CardDigitStyle& style = {});
 int AddCardSlash(engine::Node* parent, Point at, const CardDigitStyle& style = {});
+// "count/most" ending at `end`, right-aligned: the count red while it is short of the most.
+void AddCardTroops(engine::Node* parent, std::int64_t count, std::int64_t most, Point end);

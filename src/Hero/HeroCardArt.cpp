@@ -105,12 +105,7 @@ void AddArmy(Sprite* card, const AniFileData* file, const HeroModel& hero) {
   SpriteAddSprite(card, CreateGauge(file, kFirstGauge, hero.unit_count, hero.unit_max), {224, 79});
   if (const MsgUnit* unit = GetUnitData(hero.unit_id)) AddUnit(card, *unit, hero.unit_max);
 
-  CardDigitStyle style{.align = Align::Right};
-  Point at{460, 88};
-  at.x -= AddCardNumber(card, hero.unit_max, at, style);
-  at.x -= AddCardSlash(card, at, style);
-  if (hero.unit_count < hero.unit_max) style.color = palette::kRed;
-  AddCardNumber(card, hero.unit_count, at, style);
+  AddCardTroops(card, hero.unit_count, hero.unit_max, {460, 88});
 }
 
 void AddBadge(Sprite* card, Frame glow, Frame word, Point at) {
