@@ -38,8 +38,6 @@ constexpr Frame kTacticMarker{16, 6};
 constexpr Point kSlots[kPartySlots] = {{223, 210}, {475, 210}, {97, 260}, {349, 260}, {601, 260}};
 constexpr Point kEnemySlots[kPartySlots] = {
     {223, 294}, {475, 294}, {97, 244}, {349, 244}, {601, 244}};
-constexpr int kPlaceBox = 125;
-constexpr int kPlaceBoxShift = 54;
 constexpr Point kSlotNumber{-8, -76};
 constexpr Point kCursorAt{6, 5};
 constexpr Point kHeader{40, 100};
@@ -402,8 +400,7 @@ void ConquestHeroSelView::_PollView() {
   const auto& places = type_ == HERO_CONQUEST_VIEW_TYPE::Enemy ? kEnemySlots : kSlots;
   for (int slot = 0; slot < kPartySlots; ++slot) {
     HeroModel* hero = places_.at(slot);
-    const Point middle = frame().corner() + places[slot];
-    const Rect box{middle.x - kPlaceBoxShift, middle.y - kPlaceBoxShift, kPlaceBox, kPlaceBox};
+    const Rect box = PartyPlaceBox(frame().corner() + places[slot]);
     if (!hero || !PolledTouch().TouchHit(box, TOUCH_TYPE::Released)) continue;
     if (slot == places_.cursor()) return _OpenDetail(*hero);
     MoveCursor(slot);

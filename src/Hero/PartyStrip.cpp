@@ -323,11 +323,13 @@ std::optional<int> PartyStrip::_CardAt(Point at) const {
   return index;
 }
 
+Rect PartyPlaceBox(Point middle) {
+  return {middle - Point(kPlaceBoxShift, kPlaceBoxShift), Size(kPlaceBox, kPlaceBox)};
+}
+
 std::optional<int> PartyStrip::_PlaceAt(Point at) const {
   for (int place = 0; place < kPartySlots; ++place) {
-    const Point corner =
-        frame_.corner() + layout_.places[place] - Point(kPlaceBoxShift, kPlaceBoxShift);
-    if (Rect(corner, {kPlaceBox, kPlaceBox}).Contains(at)) return place;
+    if (PartyPlaceBox(frame_.corner() + layout_.places[place]).Contains(at)) return place;
   }
   return std::nullopt;
 }

@@ -15,6 +15,9 @@
 class ScrollViewEx;
 struct HeroModel;
 
+// The box in which a party's place takes touches, around the middle of its card.
+Rect PartyPlaceBox(Point middle);
+
 class PartyStrip {
  public:
   // From the frame's top-left corner.
