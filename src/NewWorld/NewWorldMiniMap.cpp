@@ -135,6 +135,10 @@ void NewWorldMiniMap::InitView() {
 
 Vec2 NewWorldMiniMap::_ToMini(Vec2 map_point) const { return map_point / k_; }
 
+Vec2 NewWorldMiniMap::_ToShown(Vec2 map_point) const {
+  return _ToMini(map_point) + Vec2(0, kPlaceRise);
+}
+
 Vec2 NewWorldMiniMap::_TouchToMap(Vec2 touch) const {
   const Vec2 in_view = touch - view_->GetPosition() - view_->GetContentOffset();
   return (in_view - Vec2(0, kPlaceRise)) * k_;
@@ -161,7 +165,7 @@ void NewWorldMiniMap::OnSuccess_SendInfo(const MsgWorldmapMinimapResponse& reply
     const bool castle = building.type_object == g_api_constants.MAP_OBJECT_CASTLE;
     sprite->SetAnchor(kBuildingAnchor);
     sprite->SetScale(castle ? 1 : kBuildingScale);
-    sprite->SetPosition(_ToMini(map_.getObjectCenterPosition(building)) + Vec2(0, kPlaceRise));
+    sprite->SetPosition(_ToShown(map_.getObjectCenterPosition(building)));
     container.AddChild(sprite, 10);
   }
   for (const MsgWorldMapObject& ally : reply.allys) {
@@ -198,7 +202,7 @@ void NewWorldMiniMap::_TapTest() {
   if (!view_area.Contains(touch)) return;
   const Vec2 map_point = _TouchToMap(gl);
   if (cursor_) {
-    cursor_->SetPosition(map_point / k_ + Vec2(0, kPlaceRise));
+    cursor_->SetPosition(_ToShown(map_point));
     cursor_->SetVisible(true);
   }
   const Vec2 tile = map_.GetCoordOfPosition(map_point);

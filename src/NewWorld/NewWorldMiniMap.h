@@ -36,6 +36,8 @@ class NewWorldMiniMap : public WindowView {
   void SetMapOffset();
   // From the map's points to the content's, and from a touch to the map's.
   engine::Vec2 _ToMini(engine::Vec2 map_point) const;
+  // Where the content shows a point of the map: scaled down, and risen to the picture's place.
+  engine::Vec2 _ToShown(engine::Vec2 map_point) const;
   engine::Vec2 _TouchToMap(engine::Vec2 touch) const;
   void _PauseOwnLists(bool paused) override;
 
