@@ -214,7 +214,7 @@ TEST_F(LegionJourney, TheLeaderManagesTheRanks) {
   player.Tap("OK");
   player.WaitFor("Make this lord a vice leader, who may manage members and applicants?");
   Confirm();
-  player.WaitFor("Make vice leader: done.");
+  player.WaitFor("Make vice leader: the member's rank is changed.");
   EXPECT_TRUE(server.Last<MsgLegionViceleaderRequest>().is_vice_leader);
   player.Tap("OK");
   player.WaitUntilGone("Manage Member");

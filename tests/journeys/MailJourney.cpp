@@ -90,8 +90,8 @@ TEST_F(MailJourney, GiftsAreCollectedAndClosingClearsTheBadges) {
   const int points = Game().lord().sarvoth_point;
   player.TapBeside("Take", "Tobin sent you friend points.");
   player.WaitFor("Points taken.");
-  // What a gift brings is what the button to send one back promises.
-  EXPECT_TRUE(player.Sees("10 points gained"));
+  // What a gift brings is what the button to send one back promises, told in a whole sentence.
+  EXPECT_TRUE(player.SeesExactly("Points taken. 10 points gained."));
   EXPECT_TRUE(player.Sees("QP +10"));
   EXPECT_EQ(Game().lord().sarvoth_point, points + 10);
   player.WaitUntilGone("Points taken.");
