@@ -4,6 +4,7 @@
 
 #include "Common/Models/LegionModel.h"
 #include "Common/Util/StringFormat.h"
+#include "messages/Constants.h"
 
 namespace {
 
@@ -73,6 +74,15 @@ bool IsPassiveLocked(const MsgLegionSkill& skill, std::span<const MsgLegionSkill
 bool CanAfford(std::span<const MsgCost> costs) {
   return std::ranges::all_of(
       costs, [](const MsgCost& cost) { return cost.have_count >= cost.need_count; });
+}
+
+Purse PaidFrom(Purse purse, std::span<const MsgCost> costs) {
+  for (const MsgCost& cost : costs) {
+    if (cost.type_cost == g_api_constants.LEGION_SKILL_COST_GOLD) purse.gold -= cost.need_count;
+    if (cost.type_cost == g_api_constants.LEGION_SKILL_COST_FOOD) purse.food -= cost.need_count;
+    if (cost.type_cost == g_api_constants.LEGION_SKILL_COST_RUNE) purse.rune -= cost.need_count;
+  }
+  return purse;
 }
 
 bool IsLegionOfficer(const MsgLegion& legion, bool is_leader, std::string_view lord_id) {

@@ -35,6 +35,18 @@ bool PrerequisiteMet(const MsgLegionSkillPrecede& need, std::span<const MsgLegio
 // A skill not yet learnt whose prerequisites are not all met.
 bool IsPassiveLocked(const MsgLegionSkill& skill, std::span<const MsgLegionSkill> skills);
 bool CanAfford(std::span<const MsgCost> costs);
+
+// The lord's gold, food and runes.
+struct Purse {
+  int gold = 0;
+  int food = 0;
+  int rune = 0;
+  bool operator==(const Purse&) const = default;
+};
+// The purse once these prices are paid. The reply to a raise names the legion's skills and not the
+// lord, so what the raise charged is taken from the prices it showed; seals and items leave the
+// purse alone.
+Purse PaidFrom(Purse purse, std::span<const MsgCost> costs);
 // The leader, or a vice leader of the legion.
 bool IsLegionOfficer(const MsgLegion& legion, bool is_leader, std::string_view lord_id);
 

@@ -2,9 +2,11 @@
 // skill's price affordable, the skill is raised, and an active skill is used.
 #include <algorithm>
 
+#include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "Common/Util/StringFormat.h"
 #include "engine/core/Director.h"
+#include "menu/MenuNumbers.h"
 #include "messages/LegionMessages.h"
 #include "standins/server/services/LegionSkills.h"
 #include "standins/server/services/WorldBoss.h"
@@ -60,6 +62,14 @@ TEST_F(LegionSkillsJourney, ADonationPaysForAPassiveSkillAndAnActiveSkillIsUsed)
   EXPECT_EQ(server.Last<MsgLegionSkillupRequest>().skill_id, "LSKILL01");
   player.WaitUntilGone("Raise");
   EXPECT_TRUE(player.Sees("2 / 5"));
+  // The raise's gold leaves the top bar at once, and the skill tells its next level's bonus.
+  EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+  EXPECT_TRUE(player.SeesExactly(ChangeNumberToMenu(server.account().lord.gold)));
+  player.Tap("Treasury");
+  player.WaitFor("Bonus +15%");
+  EXPECT_TRUE(player.SeesExactly("Bonus +10%"));
+  player.PressBack();
+  player.WaitUntilGone("Bonus +15%");
 
   player.Tap("Active");
   player.TapBeside("Select", "Rally");

@@ -89,6 +89,17 @@ void Pay(Account& account, const std::vector<MsgCost>& costs, int times) {
   }
 }
 
+// A passive skill's bonus at a level, and at the level after the one it has.
+std::string EffectAt(int level) {
+  return level == 0 ? "Not learnt yet." : fmt::format("Bonus +{}%", 5 * level);
+}
+
+void Describe(MsgLegionSkill& skill) {
+  skill.desc = EffectAt(skill.level);
+  skill.desc_next =
+      skill.level < skill.level_max ? EffectAt(skill.level + 1) : "Already at its highest level.";
+}
+
 bool IsOfficer(Account& account) {
   const MsgLegion& legion = account.State<Battlefield>().own;
   return account.lord.is_leader || std::ranges::count(legion.vice_leader_ids, account.lord.id) > 0;
@@ -115,7 +126,7 @@ MsgLegionSkillupResponse SkillUp(Account& account, const MsgLegionSkillupRequest
   }
   Pay(account, skill.next_costs, 1);
   ++skill.level;
-  skill.desc = skill.desc_next;
+  Describe(skill);
   for (MsgCost& cost : skill.next_costs) cost.need_count += cost.need_count / 2;
   Book(account);
   MsgLegionSkillupResponse reply;
@@ -209,8 +220,7 @@ MsgLegionSkill Passive(const char* id, const char* name, int level, int bronze,
   skill.name = name;
   skill.level = level;
   skill.level_max = 5;
-  skill.desc = level == 0 ? "Not learnt yet." : fmt::format("Bonus +{}%", 5 * level);
-  skill.desc_next = fmt::format("Bonus +{}%", 5 * (level + 1));
+  Describe(skill);
   skill.next_costs = {Seal(kBronze, "Bronze Seal", bronze), Price(kGoldCost, "GOLD", 2000)};
   skill.preceding_skills = std::move(before);
   return skill;

@@ -98,6 +98,19 @@ TEST(RefreshCostsTest, ANewStockReachesEveryPriceThatNamesIt) {
   EXPECT_EQ(passive[1].next_costs[0].have_count, 1);
 }
 
+TEST(PaidFromTest, GoldFoodAndRunesLeaveThePurseAndSealsAndItemsDoNot) {
+  const auto price = [](const char* type, int need) {
+    MsgCost cost = Cost(type, need, 0);
+    cost.type_cost = type;
+    return cost;
+  };
+  const std::vector<MsgCost> costs = {price("GOLD", 2000), price("FOOD", 300), price("RUNE", 5),
+                                      price("LEGION_SEAL", 2), price("ITEM", 4)};
+  EXPECT_EQ(PaidFrom({.gold = 200000, .food = 1000, .rune = 50}, costs),
+            (Purse{.gold = 198000, .food = 700, .rune = 45}));
+  EXPECT_EQ(PaidFrom({.gold = 10}, {}), Purse{.gold = 10});
+}
+
 TEST(CanUseActiveSkillTest, EveryConditionMustHold) {
   MsgLegionActiveSkill skill;
   skill.need_boss_point = 300;
