@@ -358,6 +358,9 @@ TEST_F(BattlefieldJourney, ARaidAttackTakesItsBlowItsMoraleAndALineInTheHistory)
   EXPECT_EQ(Game().lord().medal_raid, before.medal_raid + 6);
   EXPECT_EQ(Game().lord().medal_remains, before.medal_remains + 6) << "the medals held";
   EXPECT_EQ(Game().lord().morale, account.lord.morale);
+  // The legion's share of the damage takes the blow: 57,710 of the 78,210 that the history holds.
+  EXPECT_TRUE(player.SeesExactly("74%"));
+  EXPECT_TRUE(player.SeesExactly("26%"));
 }
 
 // The reward of one raid is collected as the next one begins: its page counts the new elite's time.

@@ -89,6 +89,17 @@ MsgRaidHistory Attack(const MsgLegion& legion, const MsgLegionMember& lord, cons
 
 bool Fallen(const MsgHero& hero) { return hero.status_hero == "AGONY"; }
 
+// The player's legion's part of the damage that the raid's history records, in whole percents.
+void TallyShare(MsgDevanElite& elite, std::string_view own_legion_id) {
+  int64_t own = 0;
+  int64_t all = 0;
+  for (const MsgRaidHistory& line : elite.histories) {
+    all += line.damage;
+    if (line.legion_id == own_legion_id) own += line.damage;
+  }
+  elite.mylegion_damage_pct = all == 0 ? 50 : static_cast<int>((own * 100 + all / 2) / all);
+}
+
 // The elite's hit points are shared out among its heroes, so that every window and the battle
 // show one figure: the fallen have none, and those who stand share the rest alike.
 void ShareWounds(MsgDevanElite& elite) {
@@ -110,7 +121,7 @@ void ShareWounds(MsgDevanElite& elite) {
   }
 }
 
-MsgDevanElite MakeElite(const Battlefield& field) {
+MsgDevanElite MakeElite(const Battlefield& field, std::string_view player_id) {
   MsgDevanElite elite;
   elite.elite_id = "elite-1";
   elite.name = "Devan Warband";
@@ -119,7 +130,6 @@ MsgDevanElite MakeElite(const Battlefield& field) {
   elite.hp_max = 100000;
   elite.expires_in = 4 * kHour;
   elite.life_time = kRaidLife;
-  elite.mylegion_damage_pct = 62;
   // As many as the raid's window pictures; Hilde has fallen.
   for (const char* card : {"GARRICK", "HILDE", "IVOR", "JORUN", "KAEL"}) {
     MsgHero hero = MakeHero(card, elite.level);
@@ -130,10 +140,14 @@ MsgDevanElite MakeElite(const Battlefield& field) {
   ShareWounds(elite);
   // Oldest first.
   const auto enemy = [&](size_t at) { return field.enemies.at(at).legion_member; };
-  elite.histories = {Attack(field.enemy, enemy(0), "DISCOVER", 0, 1, 3 * kHour),
-                     Attack(field.own, field.members.at(0), "NORMAL", 12500, 1, 2 * kHour),
-                     Attack(field.enemy, enemy(1), "NORMAL", 9800, 4, kHour),
-                     Attack(field.own, field.members.at(1), "NORMAL", 21000, 4, 600)};
+  elite.histories = {
+      Attack(field.enemy, enemy(0), "DISCOVER", 0, 1, 3 * kHour),
+      Attack(field.own, PlayerAmongMembers(field, player_id), "NORMAL", 12500, 1, 2 * kHour),
+      Attack(field.enemy, enemy(1), "NORMAL", 20500, 4, kHour)};
+  for (const MsgLegionMember& comrade : Comrades(field, player_id, 1)) {
+    elite.histories.push_back(Attack(field.own, comrade, "NORMAL", 21000, 4, 600));
+  }
+  TallyShare(elite, field.own.id);
   return elite;
 }
 
@@ -243,7 +257,7 @@ Battlefield::Battlefield(Account& account) : started(account.now) {
   fortress.need_morale = 2;
   fortress.recover_pct = 5;
 
-  elite = MakeElite(*this);
+  elite = MakeElite(*this, account.lord.id);
   raid_ends = account.now + elite.expires_in;
   rewards = {Ranked("First place", "RUNE", 50), Ranked("Last hit", "GOLD", 20000)};
   basic_rewards = {MakeReward("GOLD", 12000), MakeReward("FOOD", 8000)};
@@ -314,6 +328,20 @@ void Battlefield::CatchUpRaid(int64_t now) {
   if (status_raid != "BATTLE" || now < raid_ends) return;
   status_raid = "FLEE";
   type_raid_result = "LOSE";
+}
+
+const MsgLegionMember& PlayerAmongMembers(const Battlefield& field, std::string_view player_id) {
+  return Find(field.members, &MsgLegionMember::id, player_id, "member");
+}
+
+std::vector<MsgLegionMember> Comrades(const Battlefield& field, std::string_view player_id,
+                                      size_t count) {
+  std::vector<MsgLegionMember> comrades;
+  for (const MsgLegionMember& member : field.members) {
+    if (comrades.size() == count) break;
+    if (member.id != player_id) comrades.push_back(member);
+  }
+  return comrades;
 }
 
 MsgLegionMember LordAsMember(const MsgLord& lord) {
@@ -449,6 +477,7 @@ void AfterRaidFight(Account& account, int64_t damage, int morale) {
   ShareWounds(elite);
   elite.histories.push_back(
       Attack(field.own, LordAsMember(account.lord), "NORMAL", static_cast<int>(damage), morale, 0));
+  TallyShare(elite, field.own.id);
   ++field.hit_count;
   if (elite.hp == 0) {
     field.status_raid = "REWARD";

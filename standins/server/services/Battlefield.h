@@ -73,6 +73,14 @@ int RankChange(const std::map<std::string, int, std::less<>>& earlier, std::stri
 // The lord as the member lists show him.
 MsgLegionMember LordAsMember(const MsgLord& lord);
 
+// The legion's members are its member list and nothing else: the player as the list has him, and
+// the others in its order. The raid, the hunts, the conquest and the mail name these, so that a
+// lord who has left or joined is named by every window alike.
+const MsgLegionMember& PlayerAmongMembers(const Battlefield& field, std::string_view player_id);
+// Each member other than the player once, the first `count` of them, fewer if the list is short.
+std::vector<MsgLegionMember> Comrades(const Battlefield& field, std::string_view player_id,
+                                      size_t count);
+
 // A lord as the lords' ranking lists him, at his place in it; none, or a refusal, when it does not.
 std::optional<MsgLegionMember> FindRankedLord(Account& account, std::string_view id);
 std::optional<MsgLegionMember> FindRankedLordNamed(Account& account, std::string_view name);

@@ -90,8 +90,10 @@ std::vector<MsgCtfBattle> Fights(Account& account, const DemoFort& fort) {
   }
   // A defender who never came: the fort fell without a fight.
   MsgCtfBattle& walkover = fights.emplace_back();
-  const MsgLegionMember& holder =
-      fort.holder == 0 ? field.members[1] : field.enemies[1].legion_member;
+  const std::vector<MsgLegionMember> comrades = Comrades(field, account.lord.id, 1);
+  const MsgLegionMember& holder = fort.holder != 0   ? field.enemies[1].legion_member
+                                  : comrades.empty() ? PlayerAmongMembers(field, account.lord.id)
+                                                     : comrades.front();
   walkover.win_lord = LordOf(holder);
   walkover.win_head_hero = holder.head_hero;
   return fights;
@@ -206,9 +208,13 @@ MsgCtf FinishedConquest(Account& account, std::string id) {
                  Titled("FORT", "FOOD", 12000), Titled("MVP_1", "ITEM", 2, "AP_POTION"),
                  Titled("JOIN", "GOLD", 5000)};
   ctf.rewards[0].value_bonus = 6000;
-  ctf.winner_medalers = {Medaler(field.members[1], {"2", "MVP_1"}, 184200, 3),
-                         Medaler(field.members[0], {"MVP_SIEGE"}, 96500, 7),
-                         Medaler(field.members[2], {}, 41800, 1)};
+  // The player's comrades and the player, as the member list has them.
+  const std::vector<MsgLegionMember> comrades = Comrades(field, account.lord.id, 2);
+  if (!comrades.empty())
+    ctf.winner_medalers.push_back(Medaler(comrades[0], {"2", "MVP_1"}, 184200, 3));
+  ctf.winner_medalers.push_back(
+      Medaler(PlayerAmongMembers(field, account.lord.id), {"MVP_SIEGE"}, 96500, 7));
+  if (comrades.size() > 1) ctf.winner_medalers.push_back(Medaler(comrades[1], {}, 41800, 1));
   ctf.loser_medalers = {Medaler(field.enemies[0].legion_member, {"3", "MVP_2"}, 152700, 2),
                         Medaler(field.enemies[1].legion_member, {}, 38900, 0)};
   return ctf;

@@ -261,10 +261,13 @@ MsgReportRaidhistoryResponse RaidHistory(Account& account,
   field.Tally(account);
   MsgReportRaidhistoryResponse reply;
   reply.my_legion_id = field.own.id;
-  const std::pair<size_t, int> kHits[] = {{1, 42000}, {0, 56000}};  // Aldwyn, then the player.
-  for (const auto& [member, damage] : kHits) {
-    if (member >= field.members.size()) continue;
-    const MsgLegionMember& lord = field.members[member];
+  // A comrade's blow, then the player's.
+  std::vector<std::pair<MsgLegionMember, int>> hits;
+  for (const MsgLegionMember& comrade : Comrades(field, account.lord.id, 1)) {
+    hits.emplace_back(comrade, 42000);
+  }
+  hits.emplace_back(PlayerAmongMembers(field, account.lord.id), 56000);
+  for (const auto& [lord, damage] : hits) {
     MsgRaidHistory& entry = reply.histories.emplace_back();
     entry.name = lord.name;
     entry.legion_id = reply.my_legion_id;

@@ -92,13 +92,18 @@ WorldBossLair::WorldBossLair(Account& account) : woke_at(account.now) {
                 MakePart("WING", "Wings", boss.level, 1'700'000'000'000, 120),
                 MakePart("BODY", "Body", boss.level, 2'000'000'000'000, 100)};
   boss.all_out_count = boss.all_out_max = 3;
-  // Every hunter's damage is the sum of his blows. Aldwyn leads the legion's count and its damage,
-  // three of his blows all-out on the head; the player has yet to strike this boss, so that his
-  // row is what he deals.
-  const std::vector<MsgLegionMember>& members = account.State<Battlefield>().members;
+  // Every hunter's damage is the sum of his blows. The legion's first member beside the player
+  // (Aldwyn, as the demo begins) leads its count and its damage, three of his blows all-out on the
+  // head; the player has yet to strike this boss, so that his row is what he deals.
+  const std::vector<MsgLegionMember> comrades =
+      Comrades(account.State<Battlefield>(), account.lord.id, 2);
   hunters = Strangers(account.State<World>());
-  hunters.push_back({members.at(1), 22 * kBlow + 3 * kBlow * 150 / 100, 25});
-  hunters.push_back({members.at(2), 7 * kBlow, 7});
+  const Hunter kComradesHunts[] = {{{}, 22 * kBlow + 3 * kBlow * 150 / 100, 25},
+                                   {{}, 7 * kBlow, 7}};
+  for (size_t i = 0; i < comrades.size(); ++i) {
+    hunters.push_back(kComradesHunts[i]);
+    hunters.back().lord = comrades[i];
+  }
   boss.headcount = static_cast<int>(hunters.size()) + 1;
   // What the parts have lost of their full hit points is what their hunters have dealt, shared
   // out among them.

@@ -804,6 +804,45 @@ TEST_F(BooksTest, ALegionJoinedKeepsItsLordsAndItsTrophies) {
               HasNoDuplicates());
 }
 
+// The legion's members are its member list: the raid's reports, the hunts, the conquest and the
+// mail name its lords as that list has them, the player under his own name, whichever legion he is
+// in now.
+TEST_F(BooksTest, EveryWindowNamesTheLegionsLordsAsItsMemberListHasThem) {
+  Account& account = backend.account;
+  JoinTrainingLegion(account);
+  account.lord.legion_move_cool = 0;
+  ASSERT_TRUE(
+      Ask<MsgLegionApplyResponse>(MsgLegionApplyRequest{.legion_id = "legion-3"}).auto_joined);
+  std::vector<std::string> members;
+  for (const MsgLegionMember& member : Ask<MsgLegionMylegionmemberResponse>().members) {
+    members.push_back(member.name);
+  }
+  ASSERT_THAT(members, ::testing::Contains(account.lord.name));
+  const auto reports = account.State<Mailbox>().reports;
+  const auto report_of = [&](std::string_view kind) {
+    const auto report = std::ranges::find(reports, kind, &MsgReport::type_report);
+    EXPECT_NE(report, reports.end()) << kind;
+    return *report;
+  };
+
+  std::vector<std::string> named;
+  const auto raid = Ask<MsgReportRaidhistoryResponse>(
+      MsgReportRaidhistoryRequest{.report_id = report_of("RAID").id});
+  for (const MsgRaidHistory& line : raid.histories) named.push_back(line.name);
+  EXPECT_THAT(named, ::testing::Contains(account.lord.name)) << "the player's own blow";
+  const auto ctf =
+      Ask<MsgReportCtfResponse>(MsgReportCtfRequest{.ctf_id = report_of("CTF").link_id}).ctf;
+  for (const MsgCtfMedaler& medaler : ctf.winner_medalers) named.push_back(medaler.lord.name);
+  for (const MsgRankingWorldbosslegionRequest& request :
+       {MsgRankingWorldbosslegionRequest{.type_ranking = g_api_constants.RANKING_DAMAGE},
+        MsgRankingWorldbosslegionRequest{.type_ranking = g_api_constants.RANKING_COUNT}}) {
+    for (const auto& ranker : Ask<MsgRankingWorldbosslegionResponse>(request).rankers) {
+      named.push_back(ranker.legion_member.name);
+    }
+  }
+  for (const std::string& name : named) EXPECT_THAT(members, ::testing::Contains(name)) << name;
+}
+
 // An invader slain in the wonder event counts once for the map's count, the event's own and the
 // player's row among the hunters, who stand by their kills.
 TEST_F(BooksTest, AnInvaderSlainInTheEventCountsInEveryWindowThatCountsThem) {
