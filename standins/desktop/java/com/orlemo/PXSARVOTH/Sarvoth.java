@@ -54,10 +54,14 @@ public final class Sarvoth {
     Browser.open(address);
   }
 
-  /** The page is closed at once. Outcomes: "day" closes it for a day, "open" leaves it open. */
+  /**
+   * The notice's page is shown in the desktop's browser, where there is one, and closed here at
+   * once. Outcomes: "day" closes it for a day, "open" leaves it open.
+   */
   public void createNotiWebview(
       String picture, String link, String pageId, String first, String second, boolean flag) {
     String outcome = Calls.record("createNotiWebview", picture, link, pageId, first, second, flag);
+    Browser.open(link);
     if (!outcome.equals("open")) NotiBrowser.close(pageId, outcome.equals("day"));
   }
 

@@ -4,6 +4,7 @@ import java.io.File;
 import java.io.IOException;
 import java.net.URI;
 import java.net.URISyntaxException;
+import java.nio.file.Path;
 
 /**
  * Opens the web pages that the game shows in the desktop's own browser, where it has one. Only a
@@ -22,9 +23,18 @@ public final class Browser {
       System.err.println("Not a web address, so not opened: " + address);
       return;
     }
+    launch(address, address);
+  }
+
+  /** Opens a page that the desktop has written itself; `what` names it in the log. */
+  public static void openFile(Path page, String what) {
+    if (App.opensPages()) launch(page.toUri().toString(), what);
+  }
+
+  private static void launch(String address, String what) {
     File opener = findOpener();
     if (opener == null) {
-      System.err.println("This desktop has no browser to open " + address);
+      System.err.println("This desktop has no browser to open " + what);
       return;
     }
     try {
@@ -33,9 +43,9 @@ public final class Browser {
           .redirectErrorStream(true)
           .redirectOutput(ProcessBuilder.Redirect.DISCARD)
           .start();
-      System.err.println("Opened " + address + " in the desktop's browser");
+      System.err.println("Opened " + what + " in the desktop's browser");
     } catch (IOException failure) {
-      System.err.println("The desktop's browser did not open " + address + ": " + failure);
+      System.err.println("The desktop's browser did not open " + what + ": " + failure);
     }
   }
 
