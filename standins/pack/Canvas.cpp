@@ -134,8 +134,9 @@ Canvas& Canvas::Stroke(Color color, double width) {
 void Canvas::Text(const std::string& text, Box box, const Lettering& lettering) {
   // Laid out large and scaled down, so that hinting does not distort the letters.
   constexpr double kSize = 100, kCapHeight = 72, kOutline = 16;
-  const auto layout =
-      Layout(cr_, text, lettering.serif ? "Noto Serif Bold" : "Noto Sans Bold", kSize);
+  const std::string family = std::string(lettering.serif ? "Noto Serif" : "Noto Sans") +
+                             (lettering.regular ? "" : " Bold");
+  const auto layout = Layout(cr_, text, family.c_str(), kSize);
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
   if (ink.width == 0 || box.ShortSide() <= 0) return;

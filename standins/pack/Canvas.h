@@ -38,7 +38,8 @@ struct Lettering {
   Color color = kParchment;
   bool serif = false;
   bool outlined = true;
-  bool left = false;  // From the box's left edge; else in its middle.
+  bool left = false;     // From the box's left edge; else in its middle.
+  bool regular = false;  // The plain weight rather than the bold.
 };
 
 class Canvas {

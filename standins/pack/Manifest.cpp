@@ -42,6 +42,7 @@ const Names<std::pair<int, int>> kOrigins{{"corner", {0, 0}}, {"center", {1, 1}}
 const Names<int> kFlips{{"x", 1}, {"y", 2}};
 const Names<bool> kBlends{{"normal", false}, {"add", true}};
 const Names<bool> kTextAligns{{"center", false}, {"left", true}};
+const Names<bool> kTextWeights{{"bold", false}, {"regular", true}};
 
 template <typename... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
@@ -283,6 +284,7 @@ void Manifest::_SetOption(const Entry& entry, Part& part, const std::string& wor
   else if (key == "textsize") look.text_size = number();
   else if (key == "textcolor") look.text_color = ParseColor(value);
   else if (key == "textalign") look.text_left = Find(kTextAligns, value, key);
+  else if (key == "textweight") look.text_regular = Find(kTextWeights, value, key);
   else if (key == "emoji") look.emoji = value;
   else if (key == "svg") look.svg = ReadFile(art_folder_ + "/" + value);
   else if (key == "name") part.name = value;

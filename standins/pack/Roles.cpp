@@ -467,6 +467,10 @@ Places PlaceContent(const Look& look, const Role& role, Box box, Color color) {
   if (look.text_size > 0) lettering.size = look.text_size;
   lettering.color = look.text_color.value_or(lettering.color);
   lettering.left = look.text_left;
+  if (look.text_regular) {
+    lettering.regular = true;
+    lettering.outlined = false;
+  }
   return {picture, caption, lettering};
 }
 

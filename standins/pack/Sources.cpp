@@ -157,7 +157,7 @@ std::string Look::Key() const {
                      ColorKey(color2), ColorKey(text_color), text, emoji, Hash(svg), text_size,
                      alpha, static_cast<int>(state),
                      direction ? static_cast<int>(*direction) : -1) +
-         (text_left ? "|left" : "");
+         (text_left ? "|left" : "") + (text_regular ? "|regular" : "");
 }
 
 void Sources::Claim(const std::string& resource, const std::string& where) {

@@ -24,7 +24,8 @@ struct Look {
   std::string text, emoji;
   std::string svg;  // The drawing itself, not its name.
   double text_size = 0;
-  bool text_left = false;  // The caption begins at its box's left rather than in its middle.
+  bool text_left = false;     // The caption begins at its box's left rather than in its middle.
+  bool text_regular = false;  // Lettered as the game letters its own captions: plain, unoutlined.
   double alpha = 1;
   State state = State::Normal;
   std::optional<Direction> direction;

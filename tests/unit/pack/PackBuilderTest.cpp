@@ -99,6 +99,23 @@ TEST_F(PackBuilderTest, ACaptionBeginsAtItsBoxsLeftWhenAskedTo) {
   EXPECT_THAT(Read("log"), HasSubstr("a.pack:2: error"));
 }
 
+// A picture's caption may be lettered as the game letters its own, plain and unoutlined, so that a
+// picture button stands beside the game's buttons alike.
+TEST_F(PackBuilderTest, ACaptionIsLetteredPlainWhenAskedTo) {
+  const auto build = [&](const std::string& name, const std::string& weight) {
+    Write("a/a.pack", "[pictures]\nUi/go.png 200x60 button text=Go textcolor=white" + weight +
+                          "\n[packaged]\nUi/*\n");
+    return Build(name);
+  };
+  ASSERT_TRUE(build("regular", " textweight=regular")) << Read("log");
+  ASSERT_TRUE(build("bold", " textweight=bold")) << Read("log");
+  ASSERT_TRUE(build("plain", "")) << Read("log");
+  EXPECT_NE(Read("regular/packaged/Ui/go.png"), Read("bold/packaged/Ui/go.png"));
+  EXPECT_EQ(Read("plain/packaged/Ui/go.png"), Read("bold/packaged/Ui/go.png"));
+  EXPECT_FALSE(build("light", " textweight=light"));
+  EXPECT_THAT(Read("log"), HasSubstr("a.pack:2: error"));
+}
+
 TEST_F(PackBuilderTest, NamesTheFileAndLineOfEveryBadOrDoubledEntry) {
   Write("a/a.pack", "[Ui.any]\n0,0-3 8x8 corner box\n1,0 8x8 corner blob\n2,0 8 corner box\n");
   Write("b/b.pack", "[Ui.any]\n\n0,2 8x8 corner box\n[pictures]\n../x.png 8x8 box\n");
