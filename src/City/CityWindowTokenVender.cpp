@@ -35,8 +35,7 @@ constexpr int kFigureX = 70;
 constexpr Rect kFigureArea{240, 20, 280, 360};
 constexpr Point kDialogAt{112, 160};
 constexpr Point kScheduleAt{230, 330};
-constexpr int kTabsY = 454;
-constexpr int kTabX[] = {144, 314, 484};
+constexpr TabStyle kTabs{.first = {144, 454}};
 constexpr Point kRewardHeading{120, 498};
 constexpr int kFirstRewardX = 290;
 constexpr int kRewardPitch = 120;
@@ -188,12 +187,9 @@ void CityWindowTokenVender::_PollIdle() {
 
 // The tabs, and on the upgrade page the rewards, which show the tiers of promotion.
 void CityWindowTokenVender::ProcTokenVender() {
-  for (const Page page : {Page::Draw, Page::Exchange, Page::Upgrade}) {
-    // The current tab is polled too, so that a tap on it ends there.
-    if (Clicked(tabs_[static_cast<int>(page)]) && page != page_) {
-      page_ = page;
-      return CreateTokenVender();
-    }
+  if (const auto tab = tabs_.Poll()) {
+    page_ = static_cast<Page>(*tab);
+    return CreateTokenVender();
   }
   if (reward_buttons_.Clicked()) {
     tiers_ = std::make_unique<VenderInfoView>(parent(), vender_.heroes, kTiersZ);
@@ -251,15 +247,8 @@ void CityWindowTokenVender::CreateTokenVender() {
 
 void CityWindowTokenVender::CreateTapBtn() {
   constexpr const char* kKeys[] = {"VENDER_TAB_1", "VENDER_TAB_2", "VENDER_TAB_3"};
-  for (int page = 0; page < 3; ++page) {
-    const bool current = page == static_cast<int>(page_);
-    tabs_[page] = MakeButton(content(), {kTabX[page], frame_top() + kTabsY},
-                             XeLocalizedString(kKeys[page], text_table::kToken),
-                             current ? window_frames::kCurrentTab : window_frames::kOtherTab,
-                             {.size = 25,
-                              .color = current ? palette::kWhite : palette::kGrey,
-                              .fit = TabStyle{}.caption_fit});
-  }
+  tabs_.Reset(content(), frame_top(), static_cast<int>(page_), kTabs);
+  for (const char* key : kKeys) tabs_.Add(XeLocalizedString(key, text_table::kToken));
 }
 
 // On the upgrade page each reward is also a button, which shows the tiers of promotion.
@@ -341,7 +330,6 @@ void CityWindowTokenVender::_CreateUpgradePage() {
 
 void CityWindowTokenVender::ClearTokenVender() {
   main_.reset();
-  for (Button& tab : tabs_) tab.reset();
   reward_buttons_.Clear();
   ClearScreen();
 }

@@ -2,11 +2,11 @@
 // promotes a hero to one of a higher tier. He speaks a line at a tap.
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "City/CityWindow.h"
 #include "Common/Widgets/CommonBtnArr.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "Network/Response.h"
 #include "messages/Records.h"
 
@@ -55,7 +55,7 @@ class CityWindowTokenVender : public CityWindow {
 
   SvLabelTTF* dialog_ = nullptr;
   Button figure_;
-  std::array<Button, 3> tabs_;
+  WindowTabs tabs_;
   Button main_;
   CommonBtnArr reward_buttons_;
   std::unique_ptr<HeroView> picker_;
