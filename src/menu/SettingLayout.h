@@ -4,6 +4,7 @@
 
 #include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/TextStyle.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "animation/Frame.h"
 
 namespace setting_layout {
@@ -39,10 +40,7 @@ inline constexpr TextStyle kNote{.size = 25,
                                  .valign = VAlign::Center,
                                  .fit = {600, 80}};
 
-// The tabs.
-inline constexpr int kFirstTabX = 118;
-inline constexpr int kTabPitch = 162;
-inline constexpr int kTabY = 139;
+inline constexpr TabStyle kTabs{.first = {118, 139}, .pitch = 162, .z = 2};
 
 // The game tab: x on the screen, y from the frame's top. The headings and labels stand where the
 // game has them on a screen whose frame begins 54 below its top, the one on which the sound

@@ -110,7 +110,6 @@ void SettingView::CreateSettingList() {
   master_push_ = {};
   pushes_.clear();
   alarms_ = {};
-  tabs_ = {};
   ok_code_.reset();
   google_picture_.reset();
   name_field_ = code_field_ = nullptr;
@@ -127,16 +126,8 @@ void SettingView::CreateSettingList() {
 }
 
 void SettingView::_CreateTabs() {
-  for (int index = 0; index < std::ssize(kTabCaptions); ++index) {
-    const bool current = index == static_cast<int>(tab_);
-    tabs_[index] = MakeButton(content(), {kFirstTabX + kTabPitch * index, frame_top() + kTabY},
-                              XeLocalizedString(kTabCaptions[index]),
-                              current ? window_frames::kCurrentTab : window_frames::kOtherTab,
-                              {.size = 25,
-                               .color = current ? palette::kWhite : palette::kGrey,
-                               .fit = TabStyle{}.caption_fit},
-                              {.z = 2});
-  }
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_), kTabs);
+  for (const char* caption : kTabCaptions) tabs_.Add(XeLocalizedString(caption));
 }
 
 SettingView::ActionButton& SettingView::_AddAction(Button button, Action action) {
@@ -273,11 +264,10 @@ int SettingView::ProcLogic() {
 
 void SettingView::_PollIdle() {
   if (TouchExit()) return;
-  for (int index = 0; index < std::ssize(tabs_); ++index) {
-    if (Clicked(tabs_[index])) {
-      tab_ = static_cast<Tab>(index);
-      return CreateSettingList();
-    }
+  // A tap on the current tab builds it afresh, and tells the platform of the push switch.
+  if (const auto tab = tabs_.PollAny()) {
+    tab_ = static_cast<Tab>(*tab);
+    return CreateSettingList();
   }
   if (_PollSwitches()) return;
   // Of buttons touched together, the last one counts.

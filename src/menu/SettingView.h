@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Common/Widgets/CommonBtnText.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "Common/Windows/WindowView.h"
 #include "Network/Response.h"
 #include "messages/Fwd.h"
@@ -169,7 +170,7 @@ class SettingView : public WindowView {
   std::vector<Switch> pushes_;  // Of the server's push settings.
   XeLabelArr push_labels_;
   std::array<Switch, 2> alarms_;
-  std::array<Button, 4> tabs_;
+  WindowTabs tabs_;
   SvLabelTTF* name_field_ = nullptr;
   SvLabelTTF* code_field_ = nullptr;
   SvLabelTTF* device_field_ = nullptr;

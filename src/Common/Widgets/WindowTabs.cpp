@@ -29,6 +29,8 @@ CommonBtnText& WindowTabs::Add(std::string_view caption, CaptionStyle caption_st
 }
 
 std::optional<int> WindowTabs::Poll() {
-  const std::optional<int> clicked = buttons_.Clicked();
+  const std::optional<int> clicked = PollAny();
   return clicked == current_ ? std::nullopt : clicked;
 }
+
+std::optional<int> WindowTabs::PollAny() { return buttons_.Clicked(); }

@@ -32,6 +32,9 @@ class WindowTabs {
 
   // The tab that was clicked on this frame, unless it is the current one.
   std::optional<int> Poll();
+  // The tab that was clicked on this frame, the current one too: for a window that builds its
+  // page afresh on a tap of its current tab.
+  std::optional<int> PollAny();
 
  private:
   engine::Node* parent_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,14 @@ class SettingViewTest : public support::Stage {
     frame_top_ = player.Find("Settings")->bounds.Center().y - 62;
   }
 
+  // The notifications' own tick box, on the heading's line.
+  std::optional<support::Seen> MasterSwitch() const {
+    for (const support::Seen& box : player.FindAll("Window_Common:53:5")) {
+      if (std::abs(box.bounds.Center().x - 310) < 2) return box;
+    }
+    return std::nullopt;
+  }
+
   float frame_top_ = 0;
 };
 
@@ -89,12 +98,26 @@ TEST_F(SettingViewTest, TheNotificationsHeadingStandsBesideItsTickBox) {
   player.Settle();
   const auto heading = player.Find("Notifications");
   ASSERT_TRUE(heading);
-  const std::vector<support::Seen> boxes = player.FindAll("Window_Common:53:5");
-  const auto master = std::ranges::find_if(
-      boxes, [](const support::Seen& box) { return std::abs(box.bounds.Center().x - 310) < 2; });
-  ASSERT_NE(master, boxes.end());
+  const std::optional<support::Seen> master = MasterSwitch();
+  ASSERT_TRUE(master);
   EXPECT_NEAR(heading->bounds.Center().y, master->bounds.Center().y, 1);
   EXPECT_LE(heading->bounds.MaxX(), master->bounds.x);
+}
+
+// The push switch reaches the account only when a tab is built again, as by a tap on the current
+// tab, which builds it afresh.
+TEST_F(SettingViewTest, ATapOnTheCurrentTabBuildsItAfresh) {
+  Open<SettingView>(&scene(), 10);
+  player.Settle();
+  const bool enabled = Game().account.push_enabled;
+  const std::optional<support::Seen> master = MasterSwitch();
+  ASSERT_TRUE(master);
+  player.TapAt(master->bounds.Center());
+  player.Settle();
+  EXPECT_EQ(Game().account.push_enabled, enabled);
+  player.Tap("Game");
+  player.Settle();
+  EXPECT_EQ(Game().account.push_enabled, !enabled);
 }
 
 // The server row stands at its line with the player's server under its button, clear of it; the
