@@ -47,8 +47,11 @@ class SettingViewTest : public support::Stage {
   void OpenAccount() {
     Open<SettingView>(&scene(), 10, SettingView::Tab::Account);
     player.Settle();
-    frame_top_ = player.Find("Settings")->bounds.Center().y - 62;
+    frame_top_ = FrameTop();
   }
+
+  // The title's middle stands 62 below the frame's top.
+  float FrameTop() const { return player.Find("Settings")->bounds.Center().y - 62; }
 
   // The notifications' own tick box, on the heading's line.
   std::optional<support::Seen> MasterSwitch() const {
@@ -76,7 +79,7 @@ TEST_F(SettingViewTest, EachTabStandsOnTheMiddleOfTheScreen) {
     SCOPED_TRACE(centred);
     Open<SettingView>(&scene(), 10, tab);
     player.Settle();
-    const float frame_top = player.Find("Settings")->bounds.Center().y - 62;
+    const float frame_top = FrameTop();
     const auto middle = player.Find(centred);
     ASSERT_TRUE(middle);
     EXPECT_NEAR(middle->bounds.Center().x, 360, 1);
