@@ -368,43 +368,33 @@ MsgLegionMember LordAsMember(const MsgLord& lord) {
   return member;
 }
 
-namespace {
-
-// The first lord of the rankings that `wanted` picks, at his place among them.
-std::optional<MsgLegionMember> FindRanked(Account& account, auto wanted) {
+std::vector<MsgLegionMember> PlacedLords(Account& account) {
   Battlefield& field = account.State<Battlefield>();
   field.Tally(account);
-  const World& world = account.State<World>();
-  const MsgLegionMember player = LordAsMember(account.lord);
-  const MsgLegionMember* found = nullptr;
-  ForEachRankedLord(field, world, player, [&](const MsgLegionMember& lord) {
-    if (found == nullptr && wanted(lord)) found = &lord;
-  });
-  if (found == nullptr) return std::nullopt;
-  // His place on the ladder: after every lord of more medals, and after those of as many who are
-  // listed before him.
-  MsgLegionMember ranked = *found;
-  ranked.rank = 1;
-  bool past = false;
-  ForEachRankedLord(field, world, player, [&](const MsgLegionMember& lord) {
-    past = past || &lord == found;
-    if (lord.medal_remains > found->medal_remains ||
-        (!past && lord.medal_remains == found->medal_remains)) {
-      ++ranked.rank;
-    }
-  });
-  ranked.rank_delta = RankChange(field.dawn.lords, ranked.id, ranked.rank);
-  return ranked;
+  std::vector<MsgLegionMember> lords = RankedLords(field, account.State<World>(), account.lord, 0);
+  std::vector<int64_t> medals;
+  for (const MsgLegionMember& lord : lords) medals.push_back(lord.medal_remains);
+  const Ladder ladder(medals);
+  for (size_t entry = 0; entry < lords.size(); ++entry) {
+    MsgLegionMember& lord = lords[entry];
+    lord.rank = ladder.RankOf(entry);
+    lord.rank_delta = RankChange(field.dawn.lords, lord.id, lord.rank);
+  }
+  return lords;
 }
 
-}  // namespace
-
 std::optional<MsgLegionMember> FindRankedLord(Account& account, std::string_view id) {
-  return FindRanked(account, [&](const MsgLegionMember& lord) { return lord.id == id; });
+  std::vector<MsgLegionMember> lords = PlacedLords(account);
+  const auto found = std::ranges::find(lords, id, &MsgLegionMember::id);
+  if (found == lords.end()) return std::nullopt;
+  return std::move(*found);
 }
 
 std::optional<MsgLegionMember> FindRankedLordNamed(Account& account, std::string_view name) {
-  return FindRanked(account, [&](const MsgLegionMember& lord) { return lord.name == name; });
+  std::vector<MsgLegionMember> lords = PlacedLords(account);
+  const auto found = std::ranges::find(lords, name, &MsgLegionMember::name);
+  if (found == lords.end()) return std::nullopt;
+  return std::move(*found);
 }
 
 MsgLegionMember RankedLord(Account& account, std::string_view id) {

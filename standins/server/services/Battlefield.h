@@ -81,6 +81,8 @@ const MsgLegionMember& PlayerAmongMembers(const Battlefield& field, std::string_
 std::vector<MsgLegionMember> Comrades(const Battlefield& field, std::string_view player_id,
                                       size_t count);
 
+// The lords' rankings' entries, tallied now, each at his place among them.
+std::vector<MsgLegionMember> PlacedLords(Account& account);
 // A lord as the lords' ranking lists him, at his place in it; none, or a refusal, when it does not.
 std::optional<MsgLegionMember> FindRankedLord(Account& account, std::string_view id);
 std::optional<MsgLegionMember> FindRankedLordNamed(Account& account, std::string_view name);
