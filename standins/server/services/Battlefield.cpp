@@ -390,13 +390,6 @@ std::optional<MsgLegionMember> FindRankedLord(Account& account, std::string_view
   return std::move(*found);
 }
 
-std::optional<MsgLegionMember> FindRankedLordNamed(Account& account, std::string_view name) {
-  std::vector<MsgLegionMember> lords = PlacedLords(account);
-  const auto found = std::ranges::find(lords, name, &MsgLegionMember::name);
-  if (found == lords.end()) return std::nullopt;
-  return std::move(*found);
-}
-
 MsgLegionMember RankedLord(Account& account, std::string_view id) {
   std::optional<MsgLegionMember> lord = FindRankedLord(account, id);
   if (!lord) throw Refusal{"There is no lord \"" + std::string(id) + "\"."};

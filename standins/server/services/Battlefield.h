@@ -85,7 +85,6 @@ std::vector<MsgLegionMember> Comrades(const Battlefield& field, std::string_view
 std::vector<MsgLegionMember> PlacedLords(Account& account);
 // A lord as the lords' ranking lists him, at his place in it; none, or a refusal, when it does not.
 std::optional<MsgLegionMember> FindRankedLord(Account& account, std::string_view id);
-std::optional<MsgLegionMember> FindRankedLordNamed(Account& account, std::string_view name);
 MsgLegionMember RankedLord(Account& account, std::string_view id);
 
 // The player's place in the arena's ranking if he held these arena medals.

@@ -100,9 +100,10 @@ struct SeasonMap {
     home = Object(account.lord.name, "LORD", 64, 70, account.lord.level, true);
     home.place_id = "lord-" + account.lord.id;
     objects.push_back(home);
+    const std::vector<MsgLegionMember> ranked = PlacedLords(account);
     for (const LordData& lord : kLords) {
-      const std::optional<MsgLegionMember> books = FindRankedLordNamed(account, lord.name);
-      if (!books) throw Refusal{fmt::format("There is no lord \"{}\".", lord.name)};
+      const auto books = std::ranges::find(ranked, lord.name, &MsgLegionMember::name);
+      if (books == ranked.end()) throw Refusal{fmt::format("There is no lord \"{}\".", lord.name)};
       MsgWorldMapObject& object =
           objects.emplace_back(Object(lord.name, "LORD", lord.x, lord.y, books->level, false));
       lord_ids.emplace(fmt::format("lord-{}", lord.name), books->id);
@@ -272,16 +273,13 @@ void Arrive(Account& account, SeasonMap& map) {
   }
 }
 
-// The lord of a castle as the rankings list him: the player, or another lord. One whom they no
-// longer list, a member of the legion that the player has left, keeps what his castle shows.
-MsgLegionMember CastleLord(Account& account, const SeasonMap& map,
+// The lord of another's castle as the rankings, `ranked`, list him. One whom they no longer list,
+// a member of the legion that the player has left, keeps what his castle shows.
+MsgLegionMember CastleLord(const std::vector<MsgLegionMember>& ranked, const SeasonMap& map,
                            const MsgWorldMapObject& castle) {
-  if (castle.place_id == map.home.place_id) {
-    account.State<Battlefield>().Tally(account);
-    return LordAsMember(account.lord);
-  }
   const std::string& id = map.lord_ids.at(castle.place_id);
-  if (std::optional<MsgLegionMember> lord = FindRankedLord(account, id)) return *std::move(lord);
+  const auto lord = std::ranges::find(ranked, id, &MsgLegionMember::id);
+  if (lord != ranked.end()) return *lord;
   MsgLegionMember gone;
   gone.id = id;
   gone.name = castle.name;
@@ -289,12 +287,24 @@ MsgLegionMember CastleLord(Account& account, const SeasonMap& map,
   return gone;
 }
 
+// The lord of a castle as the rankings list him: the player, or another lord.
+MsgLegionMember CastleLord(Account& account, const SeasonMap& map,
+                           const MsgWorldMapObject& castle) {
+  if (castle.place_id == map.home.place_id) {
+    account.State<Battlefield>().Tally(account);
+    return LordAsMember(account.lord);
+  }
+  return CastleLord(PlacedLords(account), map, castle);
+}
+
 // The castles of the player's legion's lords are of his side.
 void MarkSides(Account& account, SeasonMap& map) {
   const std::string& legion = account.lord.legion_id;
+  const std::vector<MsgLegionMember> ranked =
+      legion.empty() ? std::vector<MsgLegionMember>{} : PlacedLords(account);
   for (MsgWorldMapObject& object : map.objects) {
     if (object.type_object != "LORD" || object.place_id == map.home.place_id) continue;
-    object.is_ally = !legion.empty() && CastleLord(account, map, object).legion_id == legion;
+    object.is_ally = !legion.empty() && CastleLord(ranked, map, object).legion_id == legion;
   }
 }
 
