@@ -106,8 +106,8 @@ struct SeasonMap {
       if (books == ranked.end()) throw Refusal{fmt::format("There is no lord \"{}\".", lord.name)};
       MsgWorldMapObject& object =
           objects.emplace_back(Object(lord.name, "LORD", lord.x, lord.y, books->level, false));
-      lord_ids.emplace(fmt::format("lord-{}", lord.name), books->id);
       object.place_id = fmt::format("lord-{}", lord.name);
+      lord_ids.emplace(object.place_id, books->id);
       if (lord.peace) peaceful.push_back(object.place_id);
     }
     objects.push_back(Object("", "CASTLE", 62, 60, 1, false));
