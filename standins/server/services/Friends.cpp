@@ -9,6 +9,7 @@
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/DemoAccount.h"
+#include "standins/server/IdLists.h"
 #include "standins/server/Service.h"
 #include "standins/server/World.h"
 #include "standins/server/services/Battlefield.h"
@@ -96,10 +97,6 @@ std::vector<MsgLegionMember> Realm(Account& account) {
   std::vector<MsgLegionMember> realm;
   for (const char* id : kRealm) realm.push_back(Known(account, id));
   return realm;
-}
-
-bool Contains(const std::vector<std::string>& ids, std::string_view id) {
-  return std::ranges::find(ids, id) != ids.end();
 }
 
 MsgFriend FriendAt(Account& account, const Friends& state, std::size_t index) {

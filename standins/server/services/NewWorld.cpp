@@ -18,6 +18,7 @@
 #include "messages/WorldmapMessages.h"
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
+#include "standins/server/IdLists.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Mail.h"
@@ -70,10 +71,6 @@ struct March {
   int64_t arrives = 0;
   std::vector<std::string> hero_ids;
 };
-
-bool Contains(const std::vector<std::string>& list, std::string_view value) {
-  return std::ranges::find(list, value) != list.end();
-}
 
 int SizeOf(std::string_view kind) {
   for (const Footprint& footprint : kFootprints) {
