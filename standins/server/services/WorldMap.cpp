@@ -89,8 +89,7 @@ constexpr SpawnData kSpawns[] = {
 };
 
 // The most power bonus that a hero of the growth policy can hold.
-int MostPowerBonus(const MsgHero& hero) {
-  static const MsgSetting setting = DemoSetting();
+int MostPowerBonus(const MsgSetting& setting, const MsgHero& hero) {
   const auto& policies = setting.growth_policies;
   const auto policy =
       std::ranges::find(policies, hero.type_growth_policy, &MsgGrowthPolicy::type_growing);
@@ -240,7 +239,8 @@ MsgLandPioneerResponse Pioneer(Account& account, const MsgLandPioneerRequest& re
     // The hero chosen learns from them, as far as his growth allows.
     MsgHero& hero = account.Hero(request.hero_id);
     gain.before_gain = hero.pow_bonus;
-    const int raised = std::clamp(MostPowerBonus(hero) - hero.pow_bonus, 0, data.amount);
+    const int raised =
+        std::clamp(MostPowerBonus(account.setting, hero) - hero.pow_bonus, 0, data.amount);
     hero.pow_bonus += raised;
     hero.pow += raised;
     gain.after_gain = hero.pow_bonus;
