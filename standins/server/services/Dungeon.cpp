@@ -110,10 +110,9 @@ void SetFloor(DungeonHalls& halls, MsgDungeon& dungeon, int floor) {
 }
 
 // The party goes down to `floor`, at the game's time of day, which the rankings count from.
-void Reach(Account& account, MsgDungeon& dungeon, int floor) {
-  DungeonHalls& halls = account.State<DungeonHalls>();
+void Reach(DungeonHalls& halls, MsgDungeon& dungeon, int floor, int64_t now) {
   SetFloor(halls, dungeon, floor);
-  halls.reached_at[dungeon.dungeon_id] = account.now;
+  halls.reached_at[dungeon.dungeon_id] = now;
 }
 
 // Torvald is the demon that the map shows.
@@ -174,7 +173,7 @@ MsgLandDungeonpartyResponse Party(Account& account, const MsgLandDungeonpartyReq
   MsgParty& party = account.parties.emplace_back();
   party.field_id = party.area_name = dungeon.dungeon_id;
   party.hero_ids = request.hero_ids;
-  Reach(account, dungeon, std::max(dungeon.floor, 1));
+  Reach(halls, dungeon, std::max(dungeon.floor, 1), account.now);
   reply.parties = account.parties;
   reply.is_set.parties = true;
   reply.lord = account.lord;
@@ -307,7 +306,7 @@ MsgLandDungeonproceedResponse Proceed(Account& account,
   DungeonHalls& halls = account.State<DungeonHalls>();
   MsgDungeon& dungeon = CampedDungeon(account, request.dungeon_id);
   if (dungeon.is_set.boss) throw Refusal{"The floor's boss bars the way."};
-  Reach(account, dungeon, dungeon.floor + 1);
+  Reach(halls, dungeon, dungeon.floor + 1, account.now);
   MsgLandDungeonproceedResponse reply;
   reply.dungeon = dungeon;
   reply.spawns = halls.spawns[dungeon.dungeon_id];
@@ -352,7 +351,7 @@ MsgLandDungeonskipResponse Skip(Account& account, const MsgLandDungeonskipReques
   account.Spend({.food = dungeon.skip_food_amount});
   MsgLandDungeonskipResponse reply;
   reply.party_heroes = PayTroops(account, request.dungeon_id, dungeon.skip_unit_factor);
-  Reach(account, dungeon, dungeon.skip_dest_floor);
+  Reach(halls, dungeon, dungeon.skip_dest_floor, account.now);
   reply.lord = account.lord;
   reply.dungeon = dungeon;
   reply.spawns = halls.spawns[dungeon.dungeon_id];
@@ -401,7 +400,7 @@ MsgLandDungeonreceiveResponse Receive(Account& account,
   dungeon.status_dungeon = g_api_constants.DUNGEON_STATUS_NORMAL;
   dungeon.boss_rewards.clear();
   dungeon.is_set.reward_index = false;
-  Reach(account, dungeon, dungeon.floor + 1);
+  Reach(halls, dungeon, dungeon.floor + 1, account.now);
   MsgLandDungeonreceiveResponse reply;
   reply.lord = account.lord;
   reply.dungeon = dungeon;
