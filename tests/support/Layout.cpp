@@ -317,16 +317,18 @@ bool IsSurface(const std::string& role) {
                                                               "row",    "card", "banner", "bubble"};
   return surfaces.contains(role);
 }
+// Whether a picture of the pack that the node is drawn with has a source that begins so.
+bool HasPackPart(const Node& node, std::string_view source) {
+  return std::ranges::any_of(PackPartsOf(static_cast<const engine::Sprite&>(node)),
+                             [&](const Seen& part) { return part.source.starts_with(source); });
+}
 // The frame of a window, or of a help note that stands over one as a window does.
 bool IsWindowFrame(const std::string& role) { return role == "dialog" || role == "note"; }
 // The tooltip, the help note of the common window file, is drawn as the game gives it: with no
 // title and no exit, and no dim under it, for its first press anywhere on the screen closes it, as
 // the back key does.
 bool IsToolTip(const LaidOutPicture& note) {
-  return note.role == "note" &&
-         std::ranges::any_of(
-             PackPartsOf(static_cast<const engine::Sprite&>(*note.node)),
-             [](const Seen& part) { return part.source.starts_with("Window_Common:48:"); });
+  return note.role == "note" && HasPackPart(*note.node, "Window_Common:48:");
 }
 // A picture whose edge no text may cross: a surface inside the window's frame, or a button, a tab
 // or the exit, across which a text would be read as its caption. A round picture is a button only
@@ -779,11 +781,7 @@ void FindTextsOnControlPictures(const std::vector<LaidOutPicture>& pictures,
 }
 
 // The bar that shows where a list stands, along its edge.
-bool IsScrollBar(const Node& node) {
-  return std::ranges::any_of(
-      PackPartsOf(static_cast<const engine::Sprite&>(node)),
-      [](const Seen& part) { return part.source.starts_with("Common/side_scroll"); });
-}
+bool IsScrollBar(const Node& node) { return HasPackPart(node, "Common/side_scroll"); }
 
 // A list's scroll bar runs along its edge, beside what the list and the page round it write: one
 // across a text strikes it through, as a strip's bar did over the name of the hero below it.
