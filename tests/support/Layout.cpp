@@ -322,6 +322,10 @@ bool HasPackPart(const Node& node, std::string_view source) {
   return std::ranges::any_of(PackPartsOf(static_cast<const engine::Sprite&>(node)),
                              [&](const Seen& part) { return part.source.starts_with(source); });
 }
+// A box over the whole canvas, as a dim is.
+bool IsOverCanvas(const LaidOutPicture& box, const Rect& canvas) {
+  return box.role == "box" && IsInside(canvas, box.seen.rect);
+}
 // The frame of a window, or of a help note that stands over one as a window does.
 bool IsWindowFrame(const std::string& role) { return role == "dialog" || role == "note"; }
 // The tooltip, the help note of the common window file, is drawn as the game gives it: with no
@@ -712,8 +716,7 @@ int CoveredBelow(const std::vector<LaidOutPicture>& pictures, const DrawnOrder& 
   const int dialog = first([](const LaidOutPicture& each) { return IsWindowFrame(each.role); });
   if (dialog >= 0) return dialog;
   return first([&](const LaidOutPicture& each) {
-    return each.role == "box" && IsInside(canvas, each.seen.rect) &&
-           each.node->GetOpacity() >= kDimming;
+    return IsOverCanvas(each, canvas) && each.node->GetOpacity() >= kDimming;
   });
 }
 
@@ -999,7 +1002,7 @@ void FindTextsCutByUndimmedNotes(const std::vector<LaidOutPicture>& pictures,
   const Rect canvas = Canvas();
   const auto is_dimmed = [&](const LaidOutPicture& note) {
     return std::ranges::any_of(pictures, [&](const LaidOutPicture& dim) {
-      return dim.role == "box" && began.IsNew(*dim.node) && IsInside(canvas, dim.seen.rect) &&
+      return IsOverCanvas(dim, canvas) && began.IsNew(*dim.node) &&
              IsInFront(drawn, *note.node, *dim.node);
     });
   };
