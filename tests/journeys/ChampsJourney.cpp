@@ -78,8 +78,8 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   player.Screenshot("champs-join");
   // The gauge is that of the matches left: it runs under their line, and the heroes chosen stand
   // above both.
-  const std::map<std::string, std::string> chosen = support::DrawnLabel("Heroes chosen 0 / 7");
-  const std::map<std::string, std::string> left = support::DrawnLabel("Matches left today : 5 / 5");
+  const support::DrawnNode chosen = support::DrawnLabel("Heroes chosen 0 / 7");
+  const support::DrawnNode left = support::DrawnLabel("Matches left today : 5 / 5");
   ASSERT_FALSE(chosen.empty() || left.empty());
   const auto bottom = [](const auto& cells) {
     return std::stof(cells.at("top")) + std::stof(cells.at("height"));
@@ -100,14 +100,14 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
     EXPECT_NE(fault.problem, "is hidden behind") << fault.Describe();
   }
 
-  const std::map<std::string, std::string> searching =
+  const support::DrawnNode searching =
       support::DrawnLabel("Searching for a worthy opponent...");
   player.WaitFor("Waiting for the opponent...", 60 * 12);
   player.Settle();
   player.Screenshot("champs-ready");
   // The wait is told in the search's popup, without its button: 200 below its top, where the
   // search's text stood 150 below it.
-  const std::map<std::string, std::string> waiting =
+  const support::DrawnNode waiting =
       support::DrawnLabel("Waiting for the opponent...");
   ASSERT_FALSE(searching.empty() || waiting.empty());
   EXPECT_EQ(std::stof(waiting.at("top")), std::stof(searching.at("top")) + 50);
@@ -120,7 +120,7 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   player.Settle();
   player.Screenshot("champs-ban");
   // The ban's title is set at 25 points in its box of 600 x 60.
-  std::map<std::string, std::string> title = support::DrawnLabel("Ban 2 of the Opponent's Heroes");
+  support::DrawnNode title = support::DrawnLabel("Ban 2 of the Opponent's Heroes");
   EXPECT_EQ(title["font_size"], "25.0");
   EXPECT_LE(std::stof(title["width"]), 600);
   player.Tap(kGarrick);
@@ -164,10 +164,10 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
       player.Screenshot("champs-pick-waiting");
       // The opponent's turn is told under the title and at the end of the enemy's heading, on its
       // line, and neither runs into the heading.
-      std::map<std::string, std::string> heading;
+      support::DrawnNode heading;
       for (const support::DrawnNode& node : support::DrawnNodes()) {
         if (node.at("kind") == "label" && node.at("text").starts_with("Enemy: Lv")) {
-          heading = {node.begin(), node.end()};
+          heading = node;
         }
       }
       const auto waiting = support::DrawnLabel("Waiting for the opponent...");

@@ -3,6 +3,7 @@
 // by. For the question "why is this here", answered by a script rather than by reading pixels.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ namespace support {
 std::string RecordDrawn();
 
 // The same record, a map of column to cell for each node, for a test that reads what was drawn.
-using DrawnNode = std::map<std::string, std::string>;
+using DrawnNode = std::map<std::string, std::string, std::less<>>;
 std::vector<DrawnNode> DrawnNodes();
 
 // The cells of the first label in the record that shows `text`; empty when no label does.

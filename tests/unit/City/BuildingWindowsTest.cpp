@@ -1,7 +1,6 @@
 // The building windows of the prison, the knight hall, the laboratory and the trading shop on a
 // blank scene: what a refused first reply leaves, and the cases that a journey does not reach.
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "City/CityWindowElixirExtractor.h"
@@ -189,7 +188,7 @@ TEST_F(BuildingWindowsTest, TheTrainingsSpeedUpIsLetteredInViolet) {
   player.TapHeroCard("Zorin");
   player.Tap("Train");
   player.WaitFor("Speed Up");
-  std::map<std::string, std::string> caption = support::DrawnLabel("Speed Up");
+  support::DrawnNode caption = support::DrawnLabel("Speed Up");
   EXPECT_EQ(caption["color"], "#31155b");
   EXPECT_EQ(caption["font_size"], "32.0");
 }
@@ -217,7 +216,7 @@ TEST_F(BuildingWindowsTest, APersuasionUnderWayIsHurriedInViolet) {
     Game().AddTask("PERSUADE", prisoner.hero.id, persuader, 600);
   });
   OpenWindow<CityWindowPrison>(CitySlot::Prison, Prison);
-  std::map<std::string, std::string> caption = support::DrawnLabel("Speed Up");
+  support::DrawnNode caption = support::DrawnLabel("Speed Up");
   EXPECT_EQ(caption["color"], "#31155b");
   EXPECT_EQ(caption["font_size"], "32.0");
   player.Tap("Close");

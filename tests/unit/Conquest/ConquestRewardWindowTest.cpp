@@ -61,7 +61,7 @@ TEST_F(ConquestRewardWindowTest, ABonusRaisesOnlyItsOwnAmountAndTheNamesKeepThei
   Open<ConquestRewardWindow>(ctf_, &scene(), false, 10);
   player.WaitFor("Win Reward");
   player.Settle();
-  const auto cell = [](const std::map<std::string, std::string>& label, const char* column) {
+  const auto cell = [](const support::DrawnNode& label, const char* column) {
     return label.empty() ? -1.0f : std::stof(label.at(column));
   };
   EXPECT_EQ(cell(support::DrawnLabel("Gold x30000"), "at_y"), 65);
@@ -74,7 +74,7 @@ TEST_F(ConquestRewardWindowTest, ABonusRaisesOnlyItsOwnAmountAndTheNamesKeepThei
       top = std::stof(node.at("top"));
   }
   ASSERT_GE(top, 0);
-  const std::map<std::string, std::string> own = support::DrawnLabel(ctf_.legions[0].name);
+  const support::DrawnNode own = support::DrawnLabel(ctf_.legions[0].name);
   EXPECT_EQ(cell(own, "font_size"), 26);
   EXPECT_EQ(cell(own, "y"), top + 212);
 }
@@ -87,7 +87,7 @@ TEST_F(ConquestRewardWindowTest, AMedallistsNameKeepsTheLevelsSize) {
   player.WaitFor("Allies");
   player.Settle();
   const MsgLegionMember& lord = ctf_.winner_medalers.front().lord;
-  const std::map<std::string, std::string> name = support::DrawnLabel(lord.name);
+  const support::DrawnNode name = support::DrawnLabel(lord.name);
   ASSERT_FALSE(name.empty());
   EXPECT_EQ(std::stof(name.at("font_size")), 25);
   EXPECT_EQ(std::stof(support::DrawnLabel(LevelText(lord.level)).at("font_size")), 25);

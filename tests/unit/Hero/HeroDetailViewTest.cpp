@@ -104,7 +104,7 @@ TEST_F(HeroDetailViewTest, ASkillPointRaisesATrait) {
   const auto icon = std::ranges::find_if(drawn | std::views::reverse, [](const auto& node) {
     return node.at("source").starts_with("SkillIcon/SKILL0001");
   });
-  const std::map<std::string, std::string> text = support::DrawnLabel("Cleave Lv.2 reached!");
+  const support::DrawnNode text = support::DrawnLabel("Cleave Lv.2 reached!");
   ASSERT_TRUE(banner != drawn.end() && icon != drawn.rend() && !text.empty());
   EXPECT_GE(span(*icon).first, span(*banner).second);
   EXPECT_LE(span(*icon).second, std::stof(text.at("top")) + std::stof(text.at("height")) / 2 - 10);
