@@ -84,13 +84,9 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   const auto bottom = [](const auto& cells) {
     return std::stof(cells.at("top")) + std::stof(cells.at("height"));
   };
-  int gauges = 0;
-  for (const support::DrawnNode& node : support::DrawnNodes()) {
-    if (node.at("source") != "Window_Common:81:4" || node.at("kind") != "frame") continue;
-    ++gauges;
-    EXPECT_GE(std::stof(node.at("top")), bottom(left));
-  }
-  EXPECT_EQ(gauges, 1);
+  const std::vector<support::DrawnNode> gauges = support::DrawnFrames("Window_Common:81:4");
+  ASSERT_EQ(gauges.size(), 1u);
+  EXPECT_GE(std::stof(gauges.front().at("top")), bottom(left));
   EXPECT_GE(std::stof(left.at("top")), bottom(chosen));
   Join();
   EXPECT_EQ(server.Last<MsgChampsJoinRequest>().hero_ids.size(), 7u);
@@ -100,15 +96,13 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
     EXPECT_NE(fault.problem, "is hidden behind") << fault.Describe();
   }
 
-  const support::DrawnNode searching =
-      support::DrawnLabel("Searching for a worthy opponent...");
+  const support::DrawnNode searching = support::DrawnLabel("Searching for a worthy opponent...");
   player.WaitFor("Waiting for the opponent...", 60 * 12);
   player.Settle();
   player.Screenshot("champs-ready");
   // The wait is told in the search's popup, without its button: 200 below its top, where the
   // search's text stood 150 below it.
-  const support::DrawnNode waiting =
-      support::DrawnLabel("Waiting for the opponent...");
+  const support::DrawnNode waiting = support::DrawnLabel("Waiting for the opponent...");
   ASSERT_FALSE(searching.empty() || waiting.empty());
   EXPECT_EQ(std::stof(waiting.at("top")), std::stof(searching.at("top")) + 50);
   EXPECT_EQ(waiting.at("font_size"), "36.0");

@@ -353,6 +353,24 @@ DrawnNode DrawnLabel(std::string_view text) {
   return {};
 }
 
+std::vector<DrawnNode> DrawnFrames(std::string_view source, const DrawnFrameQuery& query) {
+  const auto matches = [&](std::string_view drawn) {
+    switch (query.match) {
+      case SourceMatch::Exact: return drawn == source;
+      case SourceMatch::Prefix: return drawn.starts_with(source);
+      case SourceMatch::Within: return drawn.find(source) != std::string_view::npos;
+    }
+    return false;
+  };
+  std::vector<DrawnNode> found;
+  for (DrawnNode& node : DrawnNodes()) {
+    if (!query.kind.empty() && node.at("kind") != query.kind) continue;
+    if (query.shown_only && node.at("shown") != "1") continue;
+    if (matches(node.at("source"))) found.push_back(std::move(node));
+  }
+  return found;
+}
+
 void SaveDrawnRecord(std::string_view name) {
   const auto directory = std::filesystem::path(BuildDirectory()).replace_filename("screenshots");
   std::filesystem::create_directories(directory);

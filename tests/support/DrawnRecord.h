@@ -34,6 +34,18 @@ std::vector<DrawnNode> DrawnNodes();
 // The cells of the first label in the record that shows `text`; empty when no label does.
 DrawnNode DrawnLabel(std::string_view text);
 
+// How DrawnFrames reads a node's source against the one asked for. A picture that several frames
+// share has them all in its source, so that `Within` finds it by any of them.
+enum class SourceMatch { Exact, Prefix, Within };
+struct DrawnFrameQuery {
+  SourceMatch match = SourceMatch::Exact;
+  std::string_view kind = "frame";  // Of any kind when empty.
+  bool shown_only = false;          // Only what is shown, not what is hidden.
+};
+
+// The nodes of the record whose source matches `source`, in the record's order.
+std::vector<DrawnNode> DrawnFrames(std::string_view source, const DrawnFrameQuery& query = {});
+
 // Writes build/screenshots/`name`.tsv, beside the screenshot of that name.
 void SaveDrawnRecord(std::string_view name);
 

@@ -50,13 +50,11 @@ TEST_F(CityTabsTest, EachRowOfTabsIsCentred) {
 TEST_F(CityTabsTest, TheTokenVendersMarkStandsLowAtThePlatesLeft) {
   SignIn();
   const CityTab tab(&scene(), CitySlot::KnightHall, TokenVender, GetTabArea(2, 3));
-  const std::vector<support::DrawnNode> nodes = support::DrawnNodes();
-  const auto mark = std::ranges::find_if(nodes, [](const support::DrawnNode& node) {
-    return node.at("source").find("City_Common:32:3") != std::string::npos;
-  });
-  ASSERT_NE(mark, nodes.end());
-  EXPECT_EQ(mark->at("at_x"), "-79.0");
-  EXPECT_EQ(mark->at("at_y"), "19.0");
+  const std::vector<support::DrawnNode> marks =
+      support::DrawnFrames("City_Common:32:3", {.match = support::SourceMatch::Within, .kind = ""});
+  ASSERT_FALSE(marks.empty());
+  EXPECT_EQ(marks.front().at("at_x"), "-79.0");
+  EXPECT_EQ(marks.front().at("at_y"), "19.0");
 }
 
 }  // namespace

@@ -60,26 +60,15 @@ TEST_F(ConquestFortWindowTest, TheFortsPricesHelpsAndLevelsStandWhereTheWindowPl
   const auto number = [](const support::DrawnNode& node, const char* column) {
     return std::stof(node.at(column));
   };
-  const auto shown_frames = [&](std::string_view source) {
-    std::vector<const support::DrawnNode*> found;
-    for (const support::DrawnNode& node : nodes) {
-      if (node.at("kind") == "frame" && node.at("shown") == "1" &&
-          std::string_view(node.at("source")).find(source) != std::string_view::npos) {
-        found.push_back(&node);
-      }
-    }
-    return found;
-  };
-  const auto dialog = shown_frames("Window_Common:66:0");
+  const support::DrawnFrameQuery shown{.match = support::SourceMatch::Within, .shown_only = true};
+  const auto dialog = support::DrawnFrames("Window_Common:66:0", shown);
   ASSERT_FALSE(dialog.empty());
-  const float left = number(*dialog.front(), "left");
-  const float top = number(*dialog.front(), "top");
+  const float left = number(dialog.front(), "left");
+  const float top = number(dialog.front(), "top");
 
   int prices = 0;
-  for (const support::DrawnNode& node : nodes) {
-    if (node.at("kind") != "frame" || node.at("source") != "Window_Common:0:1" ||
-        node.at("shown") != "1")
-      continue;
+  for (const support::DrawnNode& node :
+       support::DrawnFrames("Window_Common:0:1", {.shown_only = true})) {
     ++prices;
     EXPECT_EQ(node.at("at_x"), "0.0");
     EXPECT_EQ(node.at("at_y"), "-20.0");
@@ -91,12 +80,12 @@ TEST_F(ConquestFortWindowTest, TheFortsPricesHelpsAndLevelsStandWhereTheWindowPl
   }
   EXPECT_GT(prices, 0);  // The free slots of the player's side.
 
-  const auto helps = shown_frames("Menu_Common:32:0");
+  const auto helps = support::DrawnFrames("Menu_Common:32:0", shown);
   ASSERT_EQ(helps.size(), 2u);
-  for (const support::DrawnNode* help : helps) EXPECT_FLOAT_EQ(number(*help, "x"), 645);
-  const auto gauge = shown_frames("reward_popup:3:0");
+  for (const support::DrawnNode& help : helps) EXPECT_FLOAT_EQ(number(help, "x"), 645);
+  const auto gauge = support::DrawnFrames("reward_popup:3:0", shown);
   ASSERT_FALSE(gauge.empty());
-  EXPECT_FLOAT_EQ(number(*gauge.front(), "left"), 270);
+  EXPECT_FLOAT_EQ(number(gauge.front(), "left"), 270);
   int levels = 0;
   for (const support::DrawnNode& node : nodes) {
     if (!node.at("text").starts_with("Siege Lv.")) continue;

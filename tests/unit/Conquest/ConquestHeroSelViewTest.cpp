@@ -111,12 +111,11 @@ TEST_F(ConquestHeroSelViewTest, CardsStandWhereThePickerPlacesThemAndTakeTapsInT
   player.WaitFor("Auto");
   player.Settle();
   const std::vector<support::DrawnNode> nodes = support::DrawnNodes();
-  const auto dialog = std::ranges::find_if(nodes, [](const support::DrawnNode& node) {
-    return node.at("kind") == "frame" &&
-           node.at("source").find("Window_Common:68:0") != std::string::npos;
-  });
-  ASSERT_NE(dialog, nodes.end());
-  const engine::Vec2 corner{std::stof(dialog->at("left")), std::stof(dialog->at("top"))};
+  const std::vector<support::DrawnNode> dialog =
+      support::DrawnFrames("Window_Common:68:0", {.match = support::SourceMatch::Within});
+  ASSERT_FALSE(dialog.empty());
+  const engine::Vec2 corner{std::stof(dialog.front().at("left")),
+                            std::stof(dialog.front().at("top"))};
   const engine::Vec2 places[] = {{223, 210}, {475, 210}, {97, 260}, {349, 260}, {601, 260}};
   std::vector<engine::Vec2> faces;
   for (const support::DrawnNode& node : nodes) {

@@ -67,13 +67,10 @@ TEST_F(ConquestRewardWindowTest, ABonusRaisesOnlyItsOwnAmountAndTheNamesKeepThei
   EXPECT_EQ(cell(support::DrawnLabel("Gold x30000"), "at_y"), 65);
   EXPECT_EQ(cell(support::DrawnLabel("(+6000)"), "at_y"), 105);
   EXPECT_EQ(cell(support::DrawnLabel("Runes x40"), "at_y"), 80);
-  float top = -1;
-  for (const support::DrawnNode& node : support::DrawnNodes()) {
-    if (node.at("kind") == "frame" &&
-        node.at("source").find("Window_Common:70:0") != std::string::npos)
-      top = std::stof(node.at("top"));
-  }
-  ASSERT_GE(top, 0);
+  const std::vector<support::DrawnNode> frames =
+      support::DrawnFrames("Window_Common:70:0", {.match = support::SourceMatch::Within});
+  ASSERT_FALSE(frames.empty());
+  const float top = std::stof(frames.back().at("top"));
   const support::DrawnNode own = support::DrawnLabel(ctf_.legions[0].name);
   EXPECT_EQ(cell(own, "font_size"), 26);
   EXPECT_EQ(cell(own, "y"), top + 212);

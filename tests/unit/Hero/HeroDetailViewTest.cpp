@@ -90,24 +90,19 @@ TEST_F(HeroDetailViewTest, ASkillPointRaisesATrait) {
   player.Screenshot("hero-trait-raised");
   // The trait's icon stands under the popup's banner and over its text, covering neither: the
   // banner is the first picture of its frame (a burst copies it), the icon the last of its own.
-  const std::vector<support::DrawnNode> drawn = support::DrawnNodes();
-  const auto span = [&](const support::DrawnNode& node) {
+  const auto span = [](const support::DrawnNode& node) {
     return std::pair{std::stof(node.at("top")),
                      std::stof(node.at("top")) + std::stof(node.at("height"))};
   };
-  const auto picture = [&](std::string_view source) {
-    return std::ranges::find_if(drawn, [&](const support::DrawnNode& node) {
-      return node.at("kind") == "picture" && node.at("source").starts_with(source);
-    });
-  };
-  const auto banner = picture("Window_Common:35:0");
-  const auto icon = std::ranges::find_if(drawn | std::views::reverse, [](const auto& node) {
-    return node.at("source").starts_with("SkillIcon/SKILL0001");
-  });
+  const std::vector<support::DrawnNode> banners = support::DrawnFrames(
+      "Window_Common:35:0", {.match = support::SourceMatch::Prefix, .kind = "picture"});
+  const std::vector<support::DrawnNode> icons = support::DrawnFrames(
+      "SkillIcon/SKILL0001", {.match = support::SourceMatch::Prefix, .kind = ""});
   const support::DrawnNode text = support::DrawnLabel("Cleave Lv.2 reached!");
-  ASSERT_TRUE(banner != drawn.end() && icon != drawn.rend() && !text.empty());
-  EXPECT_GE(span(*icon).first, span(*banner).second);
-  EXPECT_LE(span(*icon).second, std::stof(text.at("top")) + std::stof(text.at("height")) / 2 - 10);
+  ASSERT_TRUE(!banners.empty() && !icons.empty() && !text.empty());
+  EXPECT_GE(span(icons.back()).first, span(banners.front()).second);
+  EXPECT_LE(span(icons.back()).second,
+            std::stof(text.at("top")) + std::stof(text.at("height")) / 2 - 10);
   player.WaitFor("Cleave (Lv.2)");
   EXPECT_TRUE(player.Sees("Skill points: 0"));
   EXPECT_FALSE(player.SeesExactly("+"));

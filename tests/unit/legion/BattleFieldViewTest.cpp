@@ -148,19 +148,13 @@ TEST_F(BattleFieldViewTest, WithoutARaidTheNoticesInfoStandsBesideItsHeading) {
   Open<BattleFieldView>(&scene(), 1, 10);
   player.WaitFor("No raid");
   player.Settle();
-  const std::vector<support::DrawnNode> nodes = support::DrawnNodes();
-  const auto frame_of = [&](std::string_view source) {
-    return std::ranges::find_if(nodes, [&](const support::DrawnNode& node) {
-      return node.at("kind") == "frame" && node.at("shown") == "1" &&
-             std::string_view(node.at("source")).find(source) != std::string_view::npos;
-    });
-  };
-  const auto dialog = frame_of("Window_Common:46:0");
-  const auto info = frame_of("Legion_Common:23:0");
-  ASSERT_NE(dialog, nodes.end());
-  ASSERT_NE(info, nodes.end());
-  EXPECT_FLOAT_EQ(std::stof(info->at("x")), std::stof(dialog->at("left")) + 490);
-  EXPECT_FLOAT_EQ(std::stof(info->at("y")), std::stof(dialog->at("top")) + 528);
+  const support::DrawnFrameQuery shown{.match = support::SourceMatch::Within, .shown_only = true};
+  const auto dialog = support::DrawnFrames("Window_Common:46:0", shown);
+  const auto info = support::DrawnFrames("Legion_Common:23:0", shown);
+  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(info.empty());
+  EXPECT_FLOAT_EQ(std::stof(info.front().at("x")), std::stof(dialog.front().at("left")) + 490);
+  EXPECT_FLOAT_EQ(std::stof(info.front().at("y")), std::stof(dialog.front().at("top")) + 528);
 }
 
 }  // namespace

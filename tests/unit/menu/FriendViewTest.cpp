@@ -206,16 +206,13 @@ TEST_F(FriendViewTest, MarkedFriendsAreInvitedAndAFailedMessageKeepsTheMarks) {
   player.Settle();
   player.Screenshot("friends-invite");
   // The mark stands over the middle of the friend's picture, 95 above the name under it.
-  const std::vector<support::DrawnNode> drawn = support::DrawnNodes();
-  const auto find = [&](auto&& wanted) { return std::ranges::find_if(drawn, wanted); };
-  const auto mark = find([](const support::DrawnNode& node) {
-    return node.at("kind") == "frame" && node.at("source").starts_with("Card_Common:20:1");
-  });
-  const auto name = find([](const support::DrawnNode& node) { return node.at("text") == "Noor"; });
-  ASSERT_NE(mark, drawn.end());
-  ASSERT_NE(name, drawn.end());
-  EXPECT_EQ(std::stof(mark->at("x")), std::stof(name->at("x")));
-  EXPECT_EQ(std::stof(name->at("y")) - std::stof(mark->at("y")), 95);
+  const std::vector<support::DrawnNode> marks =
+      support::DrawnFrames("Card_Common:20:1", {.match = support::SourceMatch::Prefix});
+  const support::DrawnNode name = support::DrawnLabel("Noor");
+  ASSERT_FALSE(marks.empty());
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(std::stof(marks.front().at("x")), std::stof(name.at("x")));
+  EXPECT_EQ(std::stof(name.at("y")) - std::stof(marks.front().at("y")), 95);
   java.SetOutcome("SendMessageFriend", "fail");
   player.Tap("OK");
   player.WaitFor("The invitation could not be sent.");

@@ -144,24 +144,22 @@ TEST_F(MenuWindowsTest, ListsFourBoostersButEveryFever) {
   {
     // A row's bar stands at x 510 and its time's point at 380. The bar lays the time out from
     // there across the 240 of its back: its glyphs, 14 apart, centred on 120 to the right.
-    const std::vector<support::DrawnNode> drawn = support::DrawnNodes();
-    const auto bar = std::ranges::find_if(drawn, [](const support::DrawnNode& node) {
-      return node.at("source") == "Window_Common:55:1" && node.at("kind") == "frame";
-    });
-    ASSERT_NE(bar, drawn.end());
-    const float top = std::stof(bar->at("top"));
-    const float bottom = top + std::stof(bar->at("height"));
+    const std::vector<support::DrawnNode> bars = support::DrawnFrames("Window_Common:55:1");
+    ASSERT_FALSE(bars.empty());
+    const support::DrawnNode& bar = bars.front();
+    const float top = std::stof(bar.at("top"));
+    const float bottom = top + std::stof(bar.at("height"));
     float left = 1e9f;
     int glyphs = 0;
-    for (const support::DrawnNode& node : drawn) {
+    for (const support::DrawnNode& node :
+         support::DrawnFrames("Menu_Common:23:", {.match = support::SourceMatch::Prefix})) {
       const float y = std::stof(node.at("y"));
-      if (node.at("kind") == "frame" && node.at("source").starts_with("Menu_Common:23:") &&
-          y >= top && y <= bottom) {
+      if (y >= top && y <= bottom) {
         left = std::min(left, std::stof(node.at("left")));
         ++glyphs;
       }
     }
-    EXPECT_EQ(left, std::stof(bar->at("x")) - (510 - 380) + 120 - 7 * glyphs);
+    EXPECT_EQ(left, std::stof(bar.at("x")) - (510 - 380) + 120 - 7 * glyphs);
   }
   clock.Advance(2min);
   EXPECT_EQ(player.FindAll("Expired").size(), 1u);

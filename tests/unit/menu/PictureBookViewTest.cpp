@@ -39,20 +39,16 @@ TEST_F(PictureBookViewTest, TheOpenTabIsRingedFromBeneath) {
   player.Settle();
   player.Tap("Rare");
   player.Settle();
-  const std::vector<support::DrawnNode> drawn = support::DrawnNodes();
-  const auto shown = [&](std::string_view source) {
-    return std::ranges::find_if(drawn, [&](const support::DrawnNode& node) {
-      return node.at("source") == source && node.at("kind") == "frame" && node.at("shown") == "1";
-    });
-  };
-  const auto marker = shown("Window_Common:93:6");
-  const auto tab = shown("Window_Common:93:1");  // Rare, the second.
-  ASSERT_NE(marker, drawn.end());
-  ASSERT_NE(tab, drawn.end());
-  EXPECT_EQ(marker->at("z"), "5");
-  EXPECT_EQ(marker->at("x"), tab->at("x"));
-  EXPECT_EQ(marker->at("y"), tab->at("y"));
-  EXPECT_LT(std::stoi(marker->at("order")), std::stoi(tab->at("order")));
+  const auto markers = support::DrawnFrames("Window_Common:93:6", {.shown_only = true});
+  const auto tabs = support::DrawnFrames("Window_Common:93:1", {.shown_only = true});  // Rare.
+  ASSERT_FALSE(markers.empty());
+  ASSERT_FALSE(tabs.empty());
+  const support::DrawnNode& marker = markers.front();
+  const support::DrawnNode& tab = tabs.front();
+  EXPECT_EQ(marker.at("z"), "5");
+  EXPECT_EQ(marker.at("x"), tab.at("x"));
+  EXPECT_EQ(marker.at("y"), tab.at("y"));
+  EXPECT_LT(std::stoi(marker.at("order")), std::stoi(tab.at("order")));
 }
 
 TEST_F(PictureBookViewTest, ARefusedClaimClosesTheBook) {
