@@ -843,6 +843,32 @@ TEST_F(BooksTest, EveryWindowNamesTheLegionsLordsAsItsMemberListHasThem) {
   for (const std::string& name : named) EXPECT_THAT(members, ::testing::Contains(name)) << name;
 }
 
+// A legion that the player founds holds him alone: its hunts and its conquest name him and nobody
+// else, and the battlefield opens on it.
+TEST_F(BooksTest, ALegionOfOneNamesItsFounderAlone) {
+  Account& account = backend.account;
+  JoinTrainingLegion(account);
+  account.lord.legion_move_cool = 0;
+  Ask<MsgLegionCreateResponse>(MsgLegionCreateRequest{.name = "Lone Watch"});
+  EXPECT_EQ(Ask<MsgLegionIndexResponse>().legion_pair.legion.member_count, 1);
+  std::vector<std::string> named;
+  for (const auto& ranker :
+       Ask<MsgRankingWorldbosslegionResponse>(
+           MsgRankingWorldbosslegionRequest{.type_ranking = g_api_constants.RANKING_DAMAGE})
+           .rankers) {
+    named.push_back(ranker.legion_member.name);
+  }
+  const auto& reports = account.State<Mailbox>().reports;
+  const auto ctf = std::ranges::find(reports, "CTF", &MsgReport::type_report);
+  ASSERT_NE(ctf, reports.end());
+  for (const MsgCtfMedaler& medaler :
+       Ask<MsgReportCtfResponse>(MsgReportCtfRequest{.ctf_id = ctf->link_id}).ctf.winner_medalers) {
+    named.push_back(medaler.lord.name);
+  }
+  EXPECT_THAT(named, ::testing::Each(account.lord.name));
+  EXPECT_EQ(named.size(), 2u);
+}
+
 // An invader slain in the wonder event counts once for the map's count, the event's own and the
 // player's row among the hunters, who stand by their kills.
 TEST_F(BooksTest, AnInvaderSlainInTheEventCountsInEveryWindowThatCountsThem) {
