@@ -194,9 +194,6 @@ constexpr std::string_view kGlowOverTheCount =
     "boxes of other windows need at its size";
 constexpr std::string_view kNameOverItsPicture =
     "an encounter's name stands across the top edge of its picture";
-constexpr std::string_view kExploredShrinks =
-    "an explored encounter's picture shrinks away with its name as its collection plays out, and "
-    "stays on the map, ended";
 constexpr std::string_view kBonesInView = "the bats driven off, the old bones in view";
 constexpr std::string_view kFortUnderTheReward =
     "the result's reward button, 250 above the screen's foot on its plate, covers the lowest fort "
@@ -321,19 +318,7 @@ const std::vector<KnownFault> kMeantSo = {
      .second = "picture \"🦴\"",
      .why = kNameOverItsPicture},
     {.window = "WorldMapField",
-     .states = {kBonesInView},
-     .heights = {1080, 1280},
-     .first = "text \"Bat roost\"",
-     .problem = "is 2 points high, too small to read",
-     .why = kExploredShrinks},
-    {.window = "WorldMapField",
-     .states = {kBonesInView},
-     .heights = {1440},
-     .first = "text \"Bat roost\"",
-     .problem = "is 3 points high, too small to read",
-     .why = kExploredShrinks},
-    {.window = "WorldMapField",
-     .states = {"", "back on the floor", "the gold dug up", kBonesInView},
+     .states = {"", "back on the floor", "the gold dug up"},
      .heights = {1280},
      .outside = "a megabyte of letters",
      .first = "text \"Bat roostWmqzWmqzWmqzWmqzWmqzWmqzWmqz...\"",

@@ -102,6 +102,10 @@ TEST_F(WorldMapFieldTest, TreasureIsExploredWithOneTapAndRaisesTheGauge) {
   EXPECT_TRUE(player.Sees("50%"));
   EXPECT_EQ(name_bar_->gauge_width(), 90);
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+  // The explored marker has gone with its collection: nothing of its picture is left to see.
+  for (const support::Seen& left : player.FindAll("Silver")) {
+    EXPECT_LT(left.bounds.width, 1) << "a copy of the picture where the encounter stood";
+  }
   // The explored marker takes no more taps.
   player.TapAt(silver->bounds.Center());
   player.WaitFrames(10);
