@@ -42,9 +42,10 @@ constexpr Point kDismantleButtonAt{550, kRowFrameAt.y};
 constexpr float kIconScale = 0.8f;
 constexpr TextStyle kRowTitle{.size = 25, .color = palette::kOrange, .fit = {420, 40}};
 constexpr TextStyle kRowText{.size = 21, .color = palette::kBody};
-// Under an icon, as wide as the room beside it allows.
+// Under an icon, as wide as the room beside it allows: a long name takes a second line before it
+// is set smaller, so that the names of a row keep one size.
 constexpr TextStyle kIconName{
-    .size = 21, .color = palette::kBody, .align = Align::Center, .fit = {116, 32}};
+    .size = 21, .color = palette::kBody, .align = Align::Center, .fit = {116, 58}};
 constexpr CaptionStyle kRowCaption{.size = 25};
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Common/Models/GameController.h"
 #include "World/GoblinWindow.h"
 #include "standins/server/services/Goblin.h"
+#include "support/Layout.h"
 #include "support/Sight.h"
 #include "support/Stage.h"
 
@@ -53,6 +54,20 @@ TEST_F(GoblinWindowTest, AnExchangeIsLeftForTheExplorationToSend) {
   player.WaitUntil("the end", [&] { return Closed(); });
   EXPECT_TRUE(window.deal_chosen());
   EXPECT_EQ(window.deal(), (Params{"TRADE", "GOBLIN_TRADE_1"}));
+}
+
+// The names under an offer's two pictures are written at one size: a long one takes a second line
+// before it is made smaller.
+TEST_F(GoblinWindowTest, TheNamesUnderTheOffersPicturesShareOneSize) {
+  const support::LayoutWatch watch;
+  OpenGoblin();
+  const std::vector<support::LaidOutText> texts = watch.Texts();
+  for (const std::string name : {"Bolt of Silk", "Tome of Deeds", "Evolution Stone", "Runes"}) {
+    const auto text = std::ranges::find(texts, "text \"" + name + "\"",
+                                        [](const auto& each) { return each.seen.name; });
+    ASSERT_NE(text, texts.end()) << name;
+    EXPECT_NEAR(text->size, 21, 0.5) << name;
+  }
 }
 
 TEST_F(GoblinWindowTest, TheEquipmentIsAskedForOnceAndSortedOnTheNextVisit) {
