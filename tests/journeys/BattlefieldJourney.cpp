@@ -361,6 +361,12 @@ TEST_F(BattlefieldJourney, ARaidAttackTakesItsBlowItsMoraleAndALineInTheHistory)
   // The legion's share of the damage takes the blow: 57,710 of the 78,210 that the history holds.
   EXPECT_TRUE(player.SeesExactly("74%"));
   EXPECT_TRUE(player.SeesExactly("26%"));
+  // The whole log, over the page, shows the same share: the page's and its own.
+  player.Tap("See all");
+  player.WaitFor("Tap a line to watch its battle");
+  player.Settle();
+  EXPECT_EQ(player.FindAll("74%").size(), 2u);
+  EXPECT_EQ(player.FindAll("26%").size(), 2u);
 }
 
 // The reward of one raid is collected as the next one begins: its page counts the new elite's time.

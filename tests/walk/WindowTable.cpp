@@ -1449,7 +1449,16 @@ const std::vector<WindowRow> kRows = {
            LegionModel& legion = walk.Keep(LegionModel(single));
            walk.Open<LegionAdminWindow>(&walk.scene(), legion, legion.members[1], kZ);
          },
-     .states = {{"another choice", TapOn("Make leader")}, {"its question", TapOn("OK")}}},
+     .states = {{"another choice", TapOn("Make leader")},
+                {"its question", TapOn("OK")},
+                // The question's OK stands level with its Cancel; the window's own lies nearer.
+                {"its notice",
+                 [](WindowWalk& walk) {
+                   const auto cancel = walk.hand().Find("Cancel");
+                   if (!cancel) return;
+                   const engine::Vec2 middle = cancel->bounds.Center();
+                   walk.hand().TapAt({middle.x + 320, middle.y});
+                 }}}},
     {"LegionChangeWindow",
      [](WindowWalk& walk) {
        Game().lord().legion_move_cool = 20 * 60 * 60;  // As after leaving a legion.
