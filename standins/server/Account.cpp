@@ -17,6 +17,11 @@ void Take(int& held, int amount, std::string_view what) {
   held -= amount;
 }
 
+MsgHero* FindOwn(std::vector<MsgHero>& heroes, std::string_view id) {
+  const auto hero = std::ranges::find(heroes, id, &MsgHero::id);
+  return hero == heroes.end() ? nullptr : &*hero;
+}
+
 void CountDown(int& countdown, int seconds) { countdown = std::max(0, countdown - seconds); }
 
 // Runs a repeating countdown and returns how often it came round.
@@ -104,6 +109,31 @@ MsgHero& Account::AddHero(std::string_view card_id, int level) {
   hero.lord_name = lord.name;
   hero.created_at = static_cast<int32_t>(now);
   return hero;
+}
+
+void Account::RequireFree(const std::vector<std::string>& hero_ids, std::string_view replaced) {
+  for (const MsgParty& camp : parties) {
+    if (!replaced.empty() && camp.field_id == replaced) continue;
+    for (const std::string& id : hero_ids) {
+      if (std::ranges::find(camp.hero_ids, id) != camp.hero_ids.end())
+        throw Refusal{Hero(id).name + " is camped elsewhere."};
+    }
+  }
+}
+
+MsgParty& Account::Camp(MsgParty party) {
+  RequireFree(party.hero_ids);
+  for (const std::string& id : party.hero_ids) {
+    if (MsgHero* own = FindOwn(heroes, id)) own->is_locked = true;
+  }
+  return parties.emplace_back(std::move(party));
+}
+
+void Account::BreakCamp(std::vector<MsgParty>::iterator camp) {
+  for (const std::string& id : camp->hero_ids) {
+    if (MsgHero* own = FindOwn(heroes, id)) own->is_locked = false;
+  }
+  parties.erase(camp);
 }
 
 MsgTask Account::StartTask(std::string_view type, std::string_view target_id,

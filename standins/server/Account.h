@@ -57,6 +57,13 @@ class Account {
   void Give(const MsgReward& reward);
   MsgHero& AddHero(std::string_view card_id, int level = 1);
 
+  // A party camped on a field or in a dungeon holds the player's own heroes, locked for any other
+  // work, until it comes home; the lent one is his lord's. Refuses a hero camped elsewhere, which
+  // RequireFree checks before a call pays for the camp: elsewhere than in the camp at `replaced`.
+  MsgParty& Camp(MsgParty party);
+  void BreakCamp(std::vector<MsgParty>::iterator camp);
+  void RequireFree(const std::vector<std::string>& hero_ids, std::string_view replaced = {});
+
   // Refuses the call when the hero is already at work.
   MsgTask StartTask(std::string_view type, std::string_view target_id, std::string_view hero_id,
                     int seconds);

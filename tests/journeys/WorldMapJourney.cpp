@@ -23,10 +23,11 @@ class WorldMapJourney : public support::Journey {
   }
   // Aldric camps alone on the coast's first field, as a party sent there earlier.
   static void CampOnTidewaterFlats(standins::Account& account) {
-    MsgParty& party = account.parties.emplace_back();
+    MsgParty party;
     party.field_id = "COAST_1";
     party.area_name = "COAST";
     party.hero_ids = {account.HeroNamed("Aldric").id};
+    account.Camp(std::move(party));
   }
   // Explores an encounter that asks first, with the hero named when it asks for one, and waits for
   // the server's answer to the field's first exploration.
@@ -95,6 +96,70 @@ TEST_F(WorldMapJourney, APartyCampsOnAFieldAndExploresItsTreasure) {
   player.Wait(1s);
   player.PressBack();
   WaitForScene(scene_tags::kCity.scene);
+}
+
+// A party sent to a field is out of the city: the army counts its troops in camps, and the roster
+// and the hero's page name the land where it camps, as the server holds them: the roster by the
+// party's name as it stands, the page in words.
+TEST_F(WorldMapJourney, APartySentToAFieldIsCountedInCampsAndNamedAtItsField) {
+  EnterWorld();
+  player.Tap("Coast");
+  player.WaitFor("Tidewater Flats");
+  player.Wait(1s);
+  player.Tap("Tidewater Flats");
+  player.PickHero("Aldric");
+  player.WaitFor("Heroes lent by other lords");
+  player.Tap("Select");
+  player.WaitUntil("the party", [&] { return server.Count("land.setparty") == 1; });
+  player.WaitFor("Wolf den");
+  player.Wait(1s);
+  for (const char* back : {"Saltmarsh Reach", "Mountain"}) {
+    player.PressBack();
+    player.WaitFor(back);
+    player.Wait(1s);
+  }
+  player.PressBack();
+  WaitForScene(scene_tags::kCity.scene);
+  player.Settle();
+
+  // The heroes that the server holds in the camp, whom the picker's choice sent there.
+  standins::Account account = server.account();
+  ASSERT_EQ(account.parties.size(), 1u);
+  int troops = 0, most = 0;
+  std::vector<std::string> camped;
+  for (const std::string& id : account.parties.front().hero_ids) {
+    const MsgHero& hero = account.Hero(id);
+    EXPECT_TRUE(hero.is_locked) << hero.name << " is held in the camp";
+    troops += hero.unit_count;
+    most += hero.unit_max;
+    camped.push_back(hero.name);
+  }
+  ASSERT_FALSE(camped.empty());
+  player.Tap("Troops");
+  player.WaitFor("All troops");
+  player.Screenshot("army-with-a-camp");
+  EXPECT_TRUE(
+      player.SeesOnRowOf(std::to_string(troops) + "/" + std::to_string(most), "In camps", 10));
+  player.PressBack();
+
+  player.Tap("Heroes");
+  player.WaitFor(camped.front());
+  player.Settle();
+  player.Screenshot("heroes-with-a-camp");
+  int listed = 0;
+  for (const std::string& name : camped) {
+    if (!player.Sees(name)) continue;  // Further down the list.
+    ++listed;
+    EXPECT_TRUE(player.SeesOnRowOf("COAST", name)) << name;
+  }
+  EXPECT_GT(listed, 0);
+  player.TapHeroCard(camped.front());
+  player.WaitFor("Base Stats");
+  player.Screenshot("hero-page-in-a-camp");
+  EXPECT_TRUE(player.SeesOnRowOf("Coast", "Status", 50)) << "the status under its heading";
+  player.PressBack();
+  player.WaitUntilGone("Base Stats");
+  player.PressBack();
 }
 
 // The wolf den's troops join the hero chosen for it, as far as his ranks have room, and the

@@ -19,16 +19,16 @@ std::vector<MsgHero> BreakCamp(Account& account, std::string_view place) {
     return party.area_name == place || party.field_id == place;
   });
   if (place.empty() || camp == account.parties.end()) throw Refusal{"No party camps there."};
+  const std::vector<std::string> ids = camp->hero_ids;
+  account.BreakCamp(camp);
   std::vector<MsgHero> recalled;
-  for (const std::string& id : camp->hero_ids) {
+  for (const std::string& id : ids) {
     MsgHero& hero = account.Hero(id);
     hero.is_pioneering = false;
     recalled.push_back(hero);
   }
-  std::erase_if(account.supporters, [&](const MsgHero& lent) {
-    return std::ranges::find(camp->hero_ids, lent.id) != camp->hero_ids.end();
-  });
-  account.parties.erase(camp);
+  std::erase_if(account.supporters,
+                [&](const MsgHero& lent) { return std::ranges::find(ids, lent.id) != ids.end(); });
   return recalled;
 }
 

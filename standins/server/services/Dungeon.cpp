@@ -158,21 +158,23 @@ MsgLandDungeonpartyResponse Party(Account& account, const MsgLandDungeonpartyReq
   if (special && halls.special_remain < 1) throw Refusal{"No free entry is left today."};
   if (dungeon.is_set.play_limit && dungeon.play_count >= dungeon.play_limit)
     throw Refusal{"That dungeon has been entered as often as it may be today."};
+  account.RequireFree(request.hero_ids);
   account.Spend({.action_points = dungeon.need_ap});
   if (special) --halls.special_remain;
   if (dungeon.is_set.play_limit) {
     ++dungeon.play_count;
     dungeon.is_set.play_count = true;
   }
+  MsgParty party;
+  party.field_id = party.area_name = dungeon.dungeon_id;
+  party.hero_ids = request.hero_ids;
+  account.Camp(std::move(party));
   MsgLandDungeonpartyResponse reply;
   for (const std::string& id : request.hero_ids) {
     MsgHero& hero = account.Hero(id);
     hero.is_pioneering = true;
     reply.party_heroes.push_back(hero);
   }
-  MsgParty& party = account.parties.emplace_back();
-  party.field_id = party.area_name = dungeon.dungeon_id;
-  party.hero_ids = request.hero_ids;
   Reach(halls, dungeon, std::max(dungeon.floor, 1), account.now);
   reply.parties = account.parties;
   reply.is_set.parties = true;

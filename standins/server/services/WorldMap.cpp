@@ -155,6 +155,12 @@ MsgLandAreaResponse Area(Account& account, const MsgLandAreaRequest& request) {
   return reply;
 }
 
+std::vector<MsgHero> HeroesOf(Account& account, const MsgParty& party) {
+  std::vector<MsgHero> heroes;
+  for (const std::string& id : party.hero_ids) heroes.push_back(account.Hero(id));
+  return heroes;
+}
+
 MsgLandSetpartyResponse SetParty(Account& account, const MsgLandSetpartyRequest& request) {
   MsgField& field = account.State<WorldLands>().Field(request.field_id);
   if (field.is_locked) throw Refusal{"That field is still closed."};
@@ -163,14 +169,20 @@ MsgLandSetpartyResponse SetParty(Account& account, const MsgLandSetpartyRequest&
   // party goes home.
   std::optional<MsgHero> lent;
   if (!request.support_lord_id.empty()) lent = LentHero(account, request.support_lord_id);
+  account.RequireFree(request.hero_ids, field.field_id);
   MsgLandSetpartyResponse reply;
-  for (const std::string& id : request.hero_ids) reply.new_heroes.push_back(account.Hero(id));
-  std::erase_if(account.parties,
-                [&](const MsgParty& party) { return party.field_id == field.field_id; });
-  MsgParty& party = account.parties.emplace_back();
-  party.field_id = field.field_id;
-  party.area_name = field.field_id.substr(0, field.field_id.find('_'));
-  party.hero_ids = request.hero_ids;
+  const auto camped = std::ranges::find(account.parties, field.field_id, &MsgParty::field_id);
+  if (camped != account.parties.end()) {
+    const MsgParty previous = *camped;
+    account.BreakCamp(camped);
+    reply.previous_heroes = HeroesOf(account, previous);
+  }
+  MsgParty camp;
+  camp.field_id = field.field_id;
+  camp.area_name = field.field_id.substr(0, field.field_id.find('_'));  // The land's key.
+  camp.hero_ids = request.hero_ids;
+  MsgParty& party = account.Camp(std::move(camp));
+  reply.new_heroes = HeroesOf(account, party);
   if (lent) {
     std::erase_if(account.supporters, [&](const MsgHero& one) { return one.id == lent->id; });
     account.supporters.push_back(*lent);
