@@ -27,8 +27,8 @@ constexpr int kCursorShift = 10;
 
 constexpr Point kEnemyHeading{40, 120};
 constexpr Point kEnemyTotals{40, 160};
-// Between the marks under the back row's first two places.
-constexpr Point kOwnHeading{140, 600};
+// Its middle, halfway between the marks under the back row's first two places, clear of both.
+constexpr Point kOwnHeading{226, 600};
 constexpr Point kOwnTotals{40, 634};
 constexpr int kTotalsGap = 300;
 constexpr int kSortButtonsY = 688;
@@ -84,7 +84,8 @@ void HeroBattleSelView::_CreateEnemySide() {
 // ---- The player's side ----
 
 void HeroBattleSelView::_CreateOwnSide() {
-  _CreateText(XeLocalizedString("MY_TEAM"), kOwnHeading, kHeading.Fitted({180, 36}));
+  _CreateText(XeLocalizedString("MY_TEAM"), kOwnHeading,
+              kHeading.Fitted({150, 36}).Aligned(Align::Center));
   own_attack_ = _CreateText({}, kOwnTotals, kTotal);
   own_hp_ = _CreateText({}, kOwnTotals + Point(kTotalsGap, 0), kTotal);
   cursor_sprite_ = LayerAddSprite(content(), window_file(), kCursor, {}, {.z = 25});

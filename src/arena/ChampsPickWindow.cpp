@@ -27,9 +27,11 @@ constexpr Point kOwnCorners[kPartySlots] = {
     {210, 497}, {462, 497}, {84, 547}, {336, 547}, {588, 547}};
 constexpr Point kEnemyCorners[kPartySlots] = {
     {164, 257}, {416, 257}, {38, 207}, {290, 207}, {542, 207}};
-constexpr int kBoxHalf = 62;             // Of a place's 125 x 125 box, around its card.
-constexpr Point kCounterAt{65, 160};     // On a card, from its top-left corner, before its scale.
-constexpr Point kMarkerOnPlace{44, 44};  // From a place's middle: the pin on its corner.
+constexpr int kBoxHalf = 62;          // Of a place's 125 x 125 box, around its card.
+constexpr Point kCounterAt{65, 160};  // On a card, from its top-left corner, before its scale.
+// From a place's middle: the pin on its lower left corner, where the last place's is not cut
+// by the window's right rim.
+constexpr Point kMarkerOnPlace{-44, 44};
 
 constexpr Point Middle(Point corner) {
   return {corner.x + kPartyFaceSize / 2, corner.y + kPartyFaceSize / 2};

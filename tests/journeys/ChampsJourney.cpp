@@ -1,6 +1,7 @@
 // A match of bans and picks as a lord plays it against the development server's opponent: the
 // roster, the search, the bans, the picks in turns, the battle and the roster again.
 #include <algorithm>
+#include <array>
 
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
@@ -43,6 +44,24 @@ class ChampsJourney : public support::CityJourney {
     Scenes().SceneChange(SCENE_CHAMPS);
     player.WaitFor("Enter");
     player.Settle();
+  }
+
+  // The box of a drawn node: left, top, right, bottom.
+  static std::array<float, 4> Box(const support::DrawnNode& node) {
+    const float left = std::stof(node.at("left"));
+    const float top = std::stof(node.at("top"));
+    return {left, top, left + std::stof(node.at("width")), top + std::stof(node.at("height"))};
+  }
+  // The shown frames of `source`.
+  static std::vector<support::DrawnNode> Frames(std::string_view source) {
+    std::vector<support::DrawnNode> frames;
+    for (const support::DrawnNode& node : support::DrawnNodes()) {
+      if (node.at("kind") != "frame" || node.at("shown") != "1") continue;
+      // Frames that share one picture are named together.
+      const std::string named = "|" + node.at("source") + "|";
+      if (named.find("|" + std::string(source) + "|") != std::string::npos) frames.push_back(node);
+    }
+    return frames;
   }
 
   // A full roster joins at once.
@@ -95,6 +114,13 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   for (const support::LayoutFault& fault : arena.Check()) {
     EXPECT_NE(fault.problem, "is hidden behind") << fault.Describe();
   }
+  // And it frames the search's name with room on both sides.
+  const std::vector<support::DrawnNode> cursors = Frames("Window_Common:107:8");
+  ASSERT_EQ(cursors.size(), 1u);
+  const auto cursor = Box(cursors.front());
+  const auto matching = Box(support::DrawnLabel("2.Matching"));
+  EXPECT_GE(matching[0] - cursor[0], 6);
+  EXPECT_GE(cursor[2] - matching[2], 6);
 
   const support::DrawnNode searching = support::DrawnLabel("Searching for a worthy opponent...");
   player.WaitFor("Waiting for the opponent...", 60 * 12);
@@ -139,6 +165,21 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   for (int turn = 0; turn < 3; ++turn) {
     player.WaitFor("Time left", 60 * 10);
     const int picks = server.Count("champs.pick");
+    if (turn == 2) {
+      player.Settle();
+      // The last turn's pins mark the last two places, inside the window.
+      const std::vector<support::DrawnNode> windows = Frames("Window_Common:107:0");
+      const std::vector<support::DrawnNode> pins = Frames("Window_Common:20:1");
+      ASSERT_EQ(windows.size(), 1u);
+      EXPECT_FALSE(pins.empty());
+      const auto window = Box(windows.front());
+      constexpr float kRim = 25;  // The frame's border, from its edge.
+      for (const support::DrawnNode& pin : pins) {
+        const auto box = Box(pin);
+        EXPECT_GE(box[0], window[0] + kRim);
+        EXPECT_LE(box[2], window[2] - kRim) << "a pin at " << box[0] << " cut by the right rim";
+      }
+    }
     // The clock ends a turn whose player is reading the page of the enemy across.
     if (turn == 1) {
       player.Tap(kKael);
@@ -255,6 +296,25 @@ TEST_F(ChampsJourney, ASearchThatFindsNobodyIsCalledOffOnceAfterThreeMinutes) {
   player.Wait(2s);
   EXPECT_EQ(server.Count("champs.cancel"), 1);
   player.WaitFor("Enter");
+}
+
+// The ban's countdown is told to its last second, which reads as one.
+TEST_F(ChampsJourney, TheBansCountdownReadsRightToItsLastSecond) {
+  EnterArena();
+  Join();
+  player.WaitFor("Ban 2 of the Opponent's Heroes", 60 * 14);
+  const auto countdown = [] {
+    for (const support::DrawnNode& node : support::DrawnNodes()) {
+      if (node.at("kind") == "label" && node.at("text").starts_with("Your turn to ban"))
+        return node.at("text");
+    }
+    return std::string();
+  };
+  for (int step = 0; step < 4 * ChampsMatch::kTurnSeconds; ++step) {
+    if (countdown().ends_with(" 1s")) break;
+    player.Wait(250ms);
+  }
+  EXPECT_EQ(countdown(), "Your turn to ban. Time left: 1s");
 }
 
 TEST_F(ChampsJourney, ARosterAsksForItsMinimumAndABanLeftToTheClockSendsNone) {

@@ -17,9 +17,9 @@ namespace {
 
 constexpr Frame kMedal{4, 0};
 constexpr Frame kSeasonMedal{4, 1};
-// Of the common menu file.
-constexpr Frame kArenaMedal{53, 0};
-constexpr Frame kChaosCrystal{53, 1};
+// Of the common menu file: the crystal that an upgrade spends, the medal that the rankings show.
+constexpr Frame kChaosCrystal{53, 0};
+constexpr Frame kArenaMedal{53, 1};
 
 constexpr Color kMyColor{32, 176, 225};
 constexpr Color kEnemyColor{235, 20, 32};

@@ -126,6 +126,17 @@ TEST_F(BattleResult, AnArenaMatchGoesByItsMedals) {
   match.lose_count = 4;
   EXPECT_FALSE(OpenResult(BATTLE_VIEW_CHAMPS).won());
   Expect({"Victory", "1,240", "(+15)", "31", "(-3)", "11 fought, 7 won", "Details"});
+  // The medals beside their count are the arena's, as its ranking draws them; the other picture
+  // is the crystal that an upgrade spends.
+  const float medals_y = std::stof(support::DrawnLabel("1,240").at("y"));
+  int pictures = 0;
+  for (const support::DrawnNode& node :
+       support::DrawnFrames("Menu_Common:53:", {.match = support::SourceMatch::Prefix})) {
+    ++pictures;
+    const bool by_medals = std::abs(std::stof(node.at("y")) - medals_y) < 30;
+    EXPECT_EQ(node.at("source"), by_medals ? "Menu_Common:53:1" : "Menu_Common:53:0");
+  }
+  EXPECT_EQ(pictures, 2);
   Close("battle-result-match");
 
   Game().InitBattleChampsData("DISCONNECT", "", 0).medal_gained = 10;

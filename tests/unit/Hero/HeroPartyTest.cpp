@@ -94,6 +94,13 @@ TEST_F(HeroPartyTest, TheAdvantageMarkStandsUnderTheMiddleOfItsCard) {
              std::abs(face.y + 160 * kPartyFaceScale - middle.y) < 1.5f;
     });
     EXPECT_TRUE(under_a_card) << middle.x << "," << middle.y;
+    // The marks under the back row stand on the line of the side's heading, well apart from it.
+    const engine::Rect allies = player.Find("Allies")->bounds;
+    const bool level =
+        mark.bounds.y < allies.y + allies.height && allies.y < mark.bounds.y + mark.bounds.height;
+    const float apart = std::max(allies.x - (mark.bounds.x + mark.bounds.width),
+                                 mark.bounds.x - (allies.x + allies.width));
+    if (level) EXPECT_GE(apart, 30) << "the mark at " << middle.x << " against \"Allies\"";
   }
   EXPECT_GT(marks, 0);
 }
