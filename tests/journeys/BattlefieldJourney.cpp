@@ -78,6 +78,17 @@ class BattlefieldJourney : public support::CityJourney {
     EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
   }
 
+  // Whether the result draws the defenders' bar at `hp` of `hp_max`, as the event's own page draws
+  // them: at that share of the gauge's 444 points.
+  static void ExpectDefendersBar(int64_t hp, int64_t hp_max) {
+    const auto width = static_cast<float>(444 * hp / hp_max);
+    const std::vector<support::DrawnNode> bars = support::DrawnFrames(
+        "Common/Popup_Battle_sheet", {.match = support::SourceMatch::Prefix, .kind = ""});
+    EXPECT_TRUE(std::ranges::any_of(
+        bars, [&](const support::DrawnNode& node) { return std::stof(node.at("width")) == width; }))
+        << "no bar of " << width;
+  }
+
   // The lowest on the screen of the things that show this name.
   void TapLowest(std::string_view name) {
     const auto seen = player.FindAll(name);
@@ -228,9 +239,12 @@ TEST_F(BattlefieldJourney, TheFortressIsAttackedThroughItsOwnWindowBeforeABattle
   EXPECT_TRUE(player.Sees("30,000")) << "the guards hold what is left of the fortress";
   player.Screenshot("battlefield-targets-fortress-party");
   const MsgLord before = server.account().lord;
+  const MsgLegionFortress fortress = server.account().State<Battlefield>().fortress;
   FightFromPartyPicker([&] {
     player.Screenshot("battlefield-fortress-result");
     EXPECT_TRUE(player.Sees("Lv.1 Ashen Crows"));
+    // The guards' bar is of the fortress's whole strength, as its own row draws it.
+    ExpectDefendersBar(fortress.hp, fortress.hp_max);
     EXPECT_EQ(Fighters(true),
               (std::vector<std::string>{"fort-SIGRID", "fort-TORVALD", "fort-UNA"}));
     EXPECT_EQ(Game().lord().gold, before.gold + 12500);
@@ -337,15 +351,8 @@ TEST_F(BattlefieldJourney, ARaidAttackTakesItsBlowItsMoraleAndALineInTheHistory)
     EXPECT_TRUE(player.Sees("24,210"));
     EXPECT_TRUE(player.Sees("+ 6"));
     // The elite's bar is of its whole strength, as the raid's page draws it: what it had before
-    // the blow stands at its share of the gauge's 444 points.
-    const auto lost = static_cast<float>(444 * elite.hp / elite.hp_max);
-    EXPECT_TRUE(std::ranges::any_of(support::DrawnNodes(),
-                                    [&](const support::DrawnNode& node) {
-                                      return node.at("source").starts_with(
-                                                 "Common/Popup_Battle_sheet") &&
-                                             std::stof(node.at("width")) == lost;
-                                    }))
-        << "no bar of " << lost;
+    // the blow stands at its share of the gauge.
+    ExpectDefendersBar(elite.hp, elite.hp_max);
     EXPECT_EQ(Fighters(false), Sent(server.Last<MsgLegionRaidRequest>()));
   });
   Account account = server.account();
