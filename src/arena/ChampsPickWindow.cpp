@@ -29,9 +29,9 @@ constexpr Point kEnemyCorners[kPartySlots] = {
     {164, 257}, {416, 257}, {38, 207}, {290, 207}, {542, 207}};
 constexpr int kBoxHalf = 62;          // Of a place's 125 x 125 box, around its card.
 constexpr Point kCounterAt{65, 160};  // On a card, from its top-left corner, before its scale.
-// From a place's middle: the pin on its lower left corner, where the last place's is not cut
-// by the window's right rim.
-constexpr Point kMarkerOnPlace{-44, 44};
+// From a place's middle: the pin, which hangs 56 below its point, on the place's lower left
+// corner, where the last place's is not cut by the window's right rim.
+constexpr Point kMarkerOnPlace{-44, -12};
 
 constexpr Point Middle(Point corner) {
   return {corner.x + kPartyFaceSize / 2, corner.y + kPartyFaceSize / 2};

@@ -52,22 +52,46 @@ class ChampsJourney : public support::CityJourney {
     const float top = std::stof(node.at("top"));
     return {left, top, left + std::stof(node.at("width")), top + std::stof(node.at("height"))};
   }
-  // The shown frames of `source`.
-  static std::vector<support::DrawnNode> Frames(std::string_view source) {
-    std::vector<support::DrawnNode> frames;
-    for (const support::DrawnNode& node : support::DrawnNodes()) {
-      if (node.at("kind") != "frame" || node.at("shown") != "1") continue;
-      // Frames that share one picture are named together.
-      const std::string named = "|" + node.at("source") + "|";
-      if (named.find("|" + std::string(source) + "|") != std::string::npos) frames.push_back(node);
+  // Each chosen card's stamp lies on that card and on no other.
+  static void ExpectStampsOnTheirOwnCards() {
+    const std::vector<support::DrawnNode> nodes = support::DrawnNodes();
+    const auto parent_of = [&](const std::string& id) -> const support::DrawnNode* {
+      for (const support::DrawnNode& node : nodes) {
+        if (node.at("id") == id) return &node;
+      }
+      return nullptr;
+    };
+    const auto meet = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+      return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    int stamps = 0;
+    for (const support::DrawnNode& stamp : Frames("Window_Common:20:1")) {
+      ++stamps;
+      const support::DrawnNode* check = parent_of(stamp.at("parent"));
+      ASSERT_NE(check, nullptr);
+      const std::string own_card = check->at("parent");
+      for (const support::DrawnNode& card : nodes) {
+        if (card.at("kind") != "frame" || !card.at("source").starts_with("Card_Common:2:"))
+          continue;
+        EXPECT_EQ(meet(Box(stamp), Box(card)), card.at("id") == own_card)
+            << "the stamp at " << stamp.at("left") << "," << stamp.at("top") << " and the card at "
+            << card.at("left") << "," << card.at("top");
+      }
     }
-    return frames;
+    EXPECT_GT(stamps, 0);
+  }
+
+  // The shown frames of `source`, a picture that other frames share too.
+  static std::vector<support::DrawnNode> Frames(std::string_view source) {
+    return support::DrawnFrames(source,
+                                {.match = support::SourceMatch::Within, .shown_only = true});
   }
 
   // A full roster joins at once.
   void Join() {
     for (const char* face : kRoster) player.Tap(face);
     EXPECT_TRUE(player.Sees("Heroes chosen 7 / 7"));
+    ExpectStampsOnTheirOwnCards();
     player.Tap("Enter");
     player.WaitFor("Searching for a worthy opponent...");
   }
