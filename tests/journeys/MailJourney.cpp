@@ -4,12 +4,14 @@
 
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneTags.h"
+#include "Common/Util/LevelText.h"
 #include "Common/Util/StringFormat.h"
 #include "animation/SZ_Math.h"
 #include "messages/DepoboxMessages.h"
 #include "messages/LegionMessages.h"
 #include "messages/ReportMessages.h"
 #include "standins/server/BattleReports.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Mail.h"
 #include "support/Journey.h"
 
@@ -179,6 +181,25 @@ TEST_F(MailJourney, ARaidOnTheCityIsReplayedAndAvenged) {
   player.Tap("New heroes");
   player.WaitFor("Four new heroes wait in the tavern.");
   player.Screenshot("mail-notice");
+}
+
+// A raid that the mail keeps names the legion's lords as its member list has them, each at the
+// level that the list gives him.
+TEST_F(MailJourney, ARaidsHistoryNamesTheLegionsLordsAtTheirListedLevels) {
+  OpenMail();
+  player.Tap("Raid on the Hollow Keep");
+  player.WaitFor("History");
+  player.Tap("History");
+  player.WaitFor("Aldwyn");
+  player.Settle();
+  player.Screenshot("mail-raid-history");
+  Account account = server.account();
+  const auto& members = account.State<standins::Battlefield>().members;
+  for (const std::string& id : {std::string("lord-aldwyn"), account.lord.id}) {
+    const auto member = std::ranges::find(members, id, &MsgLegionMember::id);
+    ASSERT_NE(member, members.end()) << id;
+    EXPECT_TRUE(player.SeesOnRowOf(LevelText(member->level), member->name)) << member->name;
+  }
 }
 
 // The revenge finds the lord who raided the city, with the party sent, pays what it shows and
