@@ -1,6 +1,7 @@
 #include "NewWorld/CastleWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Common/Models/GameController.h"
 #include "Common/Settings/XeLocalizedString.h"
@@ -36,8 +37,10 @@ constexpr Frame kPolicyPicture{14, 0};
 constexpr int kLeadingLegions = 5;
 constexpr int kPolicies = 5;
 constexpr Color kUnlearned{80, 80, 80};
-constexpr int kSmallestName = 17;
-constexpr int kSmallestNameWidth = 104;
+// A leading legion's name stands on the middle of its plate, from the plate's origin, and leaves
+// the plate's rim clear.
+constexpr Point kPlateMiddle{0, 38};
+constexpr int kPlateRoom = 190;
 
 namespace layout {
 // From the frame's top.
@@ -100,12 +103,8 @@ constexpr TextStyle kDesc{.size = 21, .color = palette::kBody, .fit = {600, 34}}
 constexpr TextStyle kValue{
     .size = 23, .color = palette::kCream, .align = Align::Right, .fit = {300, 32}};
 constexpr TextStyle kRowCaption{.size = 23, .color = palette::kBody, .fit = {320, 32}};
-constexpr TextStyle kCardName{.size = 25,
-                              .color = palette::kCream,
-                              .align = Align::Center,
-                              .valign = VAlign::Center,
-                              .fit = {180, 40},
-                              .z = 12};
+constexpr TextStyle kCardName{
+    .size = 17, .color = palette::kCream, .align = Align::Center, .valign = VAlign::Center};
 constexpr TextStyle kMax{.size = 21, .color = palette::kGold, .align = Align::Center, .outline = 2};
 constexpr TextStyle kColumn{.size = 23,
                             .color = palette::kOrange,
@@ -237,12 +236,19 @@ void CastleWindow::CreateViewSeasonInfo() {
   CreateSvLabelEx(page_layer_.get(), XeLocalizedString("SEASON_INFO_DESC"),
                   InFrame({layout::kCaptionX, layout::kSeasonDescY}), kDesc);
   const int cards = std::min<int>(std::ssize(season.rankers), kLeadingLegions);
+  std::vector<std::string> names;
+  std::vector<int> room;
+  for (int rank = 0; rank < cards; ++rank) {
+    names.push_back(season.rankers[rank].name);
+    room.push_back(static_cast<int>(kPlateRoom * PlateScale(layout::kCards[rank].scale)));
+  }
+  const int name_size = LeadingNameSize(names, room, kCardName);
   // The smaller cards first, so that the leader's lies on top.
   for (int rank = cards - 1; rank >= 0; --rank) {
     const layout::CardPlace& place = layout::kCards[rank];
     CreateLegionCard(season.rankers[rank],
                      InFrame({frame().width / 2 + place.dx, layout::kCardsY + place.dy}),
-                     place.scale);
+                     place.scale, name_size);
   }
   const struct {
     const char* caption;
@@ -261,17 +267,35 @@ void CastleWindow::CreateViewSeasonInfo() {
   }
 }
 
-void CastleWindow::CreateLegionCard(const MsgLegion& legion, Point at, float scale) {
+// The name is the plate's, so that it stays on it; written at the size that its plate's scale
+// brings to the one size of the five.
+void CastleWindow::CreateLegionCard(const MsgLegion& legion, Point at, float scale, int name_size) {
   CreateEmblem(page_layer_.get(), EmblemOf(legion), at, scale);
   const Point plate_at = at + Point(0, static_cast<int>(layout::kPlateBelow * scale));
-  const float plate_scale = scale - 0.3f;
-  LayerAddSprite(page_layer_.get(), window_file(), kNamePlate, plate_at,
-                 {.z = 10, .scale = plate_scale});
-  CreateSvLabelEx(
-      page_layer_.get(), legion.name, plate_at + Point(0, static_cast<int>(38 * plate_scale)),
-      // The smallest plates would make names too small to read: those stand out.
-      kCardName.Sized(std::max(kSmallestName, static_cast<int>(kCardName.size * plate_scale)))
-          .Fitted({std::max(kSmallestNameWidth, static_cast<int>(180 * plate_scale)), 40}));
+  const float plate_scale = PlateScale(scale);
+  engine::Sprite* plate = LayerAddSprite(page_layer_.get(), window_file(), kNamePlate, plate_at,
+                                         {.z = 10, .scale = plate_scale});
+  SpriteAddSvLabeTTF(
+      plate, legion.name, kPlateMiddle,
+      // Never below the size: the plate's scale must not shrink a name past what reads.
+      kCardName.Sized(
+          static_cast<int>(std::ceil(static_cast<float>(name_size) / plate_scale - 0.01f))));
+}
+
+float PlateScale(float card_scale) { return card_scale - 0.3f; }
+
+int LeadingNameSize(std::span<const std::string> names, std::span<const int> room,
+                    const TextStyle& style) {
+  const auto fits = [&](int size) {
+    for (size_t i = 0; i < names.size() && i < room.size(); ++i) {
+      const float width = _CreateSvLabelEx(names[i], style.Sized(size))->GetContentSize().width;
+      if (width > static_cast<float>(room[i])) return false;
+    }
+    return true;
+  };
+  int size = style.size;
+  while (size > 1 && !fits(size)) --size;
+  return size;
 }
 
 void CastleWindow::CreateViewNationalPolicy() {

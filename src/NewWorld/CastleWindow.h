@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "Common/Widgets/CommonBtnArr.h"
@@ -28,6 +30,12 @@ struct RankPager {
 RankPager RankPagerOf(int start_rank, int rows);
 // The first rank of the page that a step of the pager leads to, never below 1.
 int PagedStartRank(int start_rank, bool next);
+// A leading legion's name plate is drawn smaller than its card.
+float PlateScale(float card_scale);
+// The one size on the screen of the leading legions' names: the style's, unless a name needs less
+// to stay within the width (`room`, in the same order) that its plate leaves it.
+int LeadingNameSize(std::span<const std::string> names, std::span<const int> room,
+                    const TextStyle& style);
 
 class CastleWindow : public WindowView {
  public:
@@ -56,7 +64,7 @@ class CastleWindow : public WindowView {
   void CreateTabInfo();
   void CreateCastle();
   void CreateViewSeasonInfo();
-  void CreateLegionCard(const MsgLegion& legion, Point at, float scale);
+  void CreateLegionCard(const MsgLegion& legion, Point at, float scale, int name_size);
   void CreateViewNationalPolicy();
   void CreatePolicyIcon(const MsgWorldMapSkill& skill, int index);
   void _CreateRow(std::string_view caption, std::string_view value, int y);

@@ -112,6 +112,26 @@ TEST_F(CastleWindowTest, ThePageTabsAreLetteredAlike) {
             player.Find(XeLocalizedString("CONTRIBUTION_RANK"))->bounds.height);
 }
 
+// Each leading legion's name lies on the middle of its own plate, and the five are of one size.
+TEST_F(CastleWindowTest, TheLeadingNamesStandOnTheirPlatesAtOneSize) {
+  Open();
+  const std::vector<support::Seen> plates = player.FindAll("Window_Common:114:4");
+  const std::vector<std::string> leaders = SeasonOf(server.account()).leaders;
+  ASSERT_EQ(plates.size(), leaders.size());
+  std::vector<float> heights;
+  for (const std::string& leader : leaders) {
+    const engine::Rect name = player.Find(leader)->bounds;
+    const auto plate = std::ranges::find_if(
+        plates, [&](const support::Seen& seen) { return seen.bounds.Contains(name.Center()); });
+    ASSERT_NE(plate, plates.end()) << leader << " on no plate";
+    EXPECT_EQ(plate->bounds.Intersection(name), name) << leader << " spills out of its plate";
+    EXPECT_NEAR(name.Center().y, plate->bounds.Center().y, 2) << leader;
+    heights.push_back(name.height);
+  }
+  const auto [least, most] = std::ranges::minmax(heights);
+  EXPECT_NEAR(least, most, 1) << "the five names are of one size";
+}
+
 TEST_F(CastleWindowTest, ThePagerStepsEachKindAndTheOwnRankHasNone) {
   Open();
   player.Tap("Rankings");
