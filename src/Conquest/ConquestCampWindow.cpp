@@ -38,6 +38,7 @@ constexpr int kHeaderY = 18;
 constexpr Point kFortName{370, 40};
 constexpr Point kAllyFlagAt{420, 60};
 constexpr Point kEnemyFlagAt{480, 60};
+constexpr Point kFlagCountAt{0, 10};  // On the flag's plate, as the map writes it.
 constexpr Point kRetreat{575, 80};
 // Measured from a hero's row.
 constexpr Point kCard{10, 13};
@@ -138,10 +139,10 @@ void ConquestCampWindow::_CreateBlock(const ScrollList::Row& row) {
     SpriteAddSvLabeTTF(header, std::to_string(row.index + 1) + "." + fort->name, kFortName,
                        kFortNameStyle);
     SpriteAddText(SpriteAddSprite(header, legion_file, kAllyFlag, kAllyFlagAt),
-                  std::to_string(fort->ally_party_count), {18, 8}, kFlagCount);
+                  std::to_string(fort->ally_party_count), kFlagCountAt, kFlagCount);
     if (fort->enemy_party_count != 0) {
       SpriteAddText(SpriteAddSprite(header, legion_file, kEnemyFlag, kEnemyFlagAt),
-                    std::to_string(fort->enemy_party_count), {18, 8}, kFlagCount);
+                    std::to_string(fort->enemy_party_count), kFlagCountAt, kFlagCount);
     }
     if (ctf_.battle_phase == g_api_constants.CTF_PHASE_SETUP) {
       CommonBtnText& retreat = row.AddButton(window_file(), kRetreatButton, kRetreat);
