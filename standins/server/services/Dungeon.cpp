@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <random>
 
 #include "messages/Constants.h"
 #include "messages/LandMessages.h"
@@ -35,14 +36,15 @@ struct DungeonData {
   const char* unit;
   int floor;
   int play_limit;
+  int deepest_reached;  // By the world's lords.
 };
 
 constexpr DungeonData kDungeons[] = {
-    {"CAVE", "Cave of Echoes", "NORMAL", 5, "MELEE", 0, 0},
-    {"TOWER", "Sunken Tower", "NORMAL", 8, "RANGE", 0, 0},
-    {"HEART", "Heart of Cinders", "NORMAL", 900, "", 0, 0},
-    {"ABYSS", "Whispering Abyss", "SPECIAL", 10, "MAGIC", 0, 3},
-    {"DEN", "Wyrm's Den", "SPECIAL", 12, "", 0, 0},
+    {"CAVE", "Cave of Echoes", "NORMAL", 5, "MELEE", 0, 0, 87},
+    {"TOWER", "Sunken Tower", "NORMAL", 8, "RANGE", 0, 0, 60},
+    {"HEART", "Heart of Cinders", "NORMAL", 900, "", 0, 0, 30},
+    {"ABYSS", "Whispering Abyss", "SPECIAL", 10, "MAGIC", 0, 3, 45},
+    {"DEN", "Wyrm's Den", "SPECIAL", 12, "", 0, 0, 45},
 };
 
 // An encounter of a floor, what it gives, and how its reward popup tells of it.
@@ -429,9 +431,9 @@ MsgRankingDungeonResponse Ranking(Account& account, const MsgRankingDungeonReque
   const int64_t since_opened = std::max<int64_t>(account.now - halls.opened_at, 0);
   std::vector<int64_t> floors = {dungeon.floor};
   std::vector<int64_t> agos = {PlayersTimeSince(account, dungeon.dungeon_id)};
-  for (const World::Lord& lord : world.lords) {
-    floors.push_back(lord.last_floor);
-    agos.push_back(lord.last_floor_ago + since_opened);
+  for (const DungeonHalls::Reached& lord : halls.lords_reached.at(dungeon.dungeon_id)) {
+    floors.push_back(lord.floor);
+    agos.push_back(lord.ago + since_opened);
   }
   // A deeper floor first, then the longer ago; no time here reaches a year.
   constexpr int64_t kYear = int64_t{365} * 24 * 60 * 60;
@@ -459,6 +461,25 @@ const Service kDungeon{List, Party,  PlayAdd, Spawns,  Pioneer, Proceed,
 }  // namespace
 
 DungeonHalls::DungeonHalls(Account& account) : opened_at(account.now) {
+  // The first dungeon's records are the world's. In the others a lord has gone the deeper the
+  // higher his level, by dice of their own, the same at every start.
+  const World& world = account.State<World>();
+  for (const DungeonData& data : kDungeons) {
+    std::vector<Reached>& reached = lords_reached[data.id];
+    std::mt19937 dice(World::kSeed + static_cast<uint32_t>(&data - kDungeons) * 7919);
+    for (const World::Lord& lord : world.lords) {
+      if (&data == kDungeons) {
+        reached.push_back({lord.last_floor, lord.last_floor_ago});
+        continue;
+      }
+      constexpr int kTopLevel = 60;
+      const int share = 60 + static_cast<int>(dice() % 41);  // Percent of what his level allows.
+      const int boss_floors = data.deepest_reached / kBossFloorEvery *
+                              std::min(lord.lord.level, kTopLevel) * share / (kTopLevel * 100);
+      reached.push_back({std::max(boss_floors, 1) * kBossFloorEvery,
+                         static_cast<int64_t>(10 * 60 + dice() % (3 * 24 * 60 * 60))});
+    }
+  }
   for (const DungeonData& data : kDungeons) {
     MsgDungeon& dungeon = dungeons.emplace_back();
     dungeon.dungeon_id = data.id;

@@ -21,6 +21,13 @@ struct DungeonHalls {
   std::map<std::string, std::vector<MsgSpawn>> spawns;  // By dungeon id.
   std::map<std::string, int64_t> reached_at;            // When each party reached its floor.
   int64_t opened_at = 0;  // The game's time as the halls were first asked of.
+  // How deep each of the world's lords has gone in a dungeon, and how long before the halls were
+  // opened he got there: by dungeon id, in the order of the world's lords.
+  struct Reached {
+    int floor = 0;
+    int64_t ago = 0;
+  };
+  std::map<std::string, std::vector<Reached>> lords_reached;
   int special_remain = 2;
   int special_max = 3;
   int special_updates_in = 1800;

@@ -403,30 +403,40 @@ TEST_F(BooksTest, TheDungeonRankingCountsThePlayersTimeFromTheFloorHeReached) {
 }
 
 // Of the lords on one floor of a dungeon the first to reach it ranks first, and the time since
-// each reached it is his own, going on with the game's clock.
+// each reached it is his own, going on with the game's clock. Each dungeon has its own record: its
+// deepest lords are not another's.
 TEST_F(BooksTest, TheDungeonRankingListsThoseOnAFloorByWhoReachedItFirst) {
   Account& account = backend.account;
-  const auto page = [&](int rank) {
+  const auto page = [&](const std::string& dungeon, int rank) {
     return Ask<MsgRankingDungeonResponse>(
-               MsgRankingDungeonRequest{.rank = rank, .page_size = 10, .dungeon_id = "CAVE"})
+               MsgRankingDungeonRequest{.rank = rank, .page_size = 10, .dungeon_id = dungeon})
         .rankers;
   };
-  const std::vector<MsgDungeonRanker> first = page(1);
-  ASSERT_EQ(first.size(), 10u);
-  for (int rank = 1; rank <= 191; rank += 10) {
-    const std::vector<MsgDungeonRanker> rows = page(rank);
-    for (size_t i = 1; i < rows.size(); ++i) {
-      const MsgDungeonRanker& above = rows[i - 1];
-      const MsgDungeonRanker& below = rows[i];
-      EXPECT_GE(above.last_floor, below.last_floor) << below.legion_member.name;
-      if (above.last_floor == below.last_floor)
-        EXPECT_GE(above.cleared_ago, below.cleared_ago) << below.legion_member.name;
-      if (below.legion_member.id != account.lord.id)
-        EXPECT_GT(below.cleared_ago, 0) << below.legion_member.name;
+  const auto ids = [](const std::vector<MsgDungeonRanker>& rows) {
+    std::vector<std::string> ids;
+    for (const MsgDungeonRanker& row : rows) ids.push_back(row.legion_member.id);
+    return ids;
+  };
+  for (const std::string dungeon : {"CAVE", "TOWER"}) {
+    for (int rank = 1; rank <= 191; rank += 10) {
+      const std::vector<MsgDungeonRanker> rows = page(dungeon, rank);
+      for (size_t i = 1; i < rows.size(); ++i) {
+        const MsgDungeonRanker& above = rows[i - 1];
+        const MsgDungeonRanker& below = rows[i];
+        EXPECT_GE(above.last_floor, below.last_floor) << dungeon << " " << below.legion_member.name;
+        if (above.last_floor == below.last_floor)
+          EXPECT_GE(above.cleared_ago, below.cleared_ago)
+              << dungeon << " " << below.legion_member.name;
+        if (below.legion_member.id != account.lord.id)
+          EXPECT_GT(below.cleared_ago, 0) << dungeon << " " << below.legion_member.name;
+      }
     }
   }
+  const std::vector<MsgDungeonRanker> first = page("CAVE", 1);
+  ASSERT_EQ(first.size(), 10u);
+  EXPECT_NE(ids(page("TOWER", 1)), ids(first));
   account.AdvanceTo(account.now + 60 * 60);
-  const std::vector<MsgDungeonRanker> later = page(1);
+  const std::vector<MsgDungeonRanker> later = page("CAVE", 1);
   ASSERT_EQ(later.size(), first.size());
   for (size_t i = 0; i < later.size(); ++i) {
     EXPECT_EQ(later[i].legion_member.id, first[i].legion_member.id);
