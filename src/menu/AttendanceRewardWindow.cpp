@@ -3,10 +3,12 @@
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/BackBtnManager.h"
 #include "Common/Util/WindowCensus.h"
+#include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/Labels.h"
-#include "Common/Widgets/StandardButtons.h"
+#include "Common/Windows/WindowView.h"
 #include "animation/CommonAniFiles.h"
 #include "animation/GameCtrl.h"
+#include "animation/SpriteFunctions.h"
 #include "engine/actions/Actions.h"
 #include "menu/AttendanceGrid.h"
 
@@ -16,6 +18,7 @@ constexpr int kIconWidth = 96;
 constexpr TextStyle kName{.color = palette::kOrange};
 constexpr TextStyle kDescription{.fit = {440, 160}};
 constexpr TextStyle kStatus{.color = palette::kGreen, .align = Align::Center, .fit = {540, 70}};
+constexpr Point kExitFromCorner = WindowOptions{}.exit_offset;  // As a window's exit.
 }  // namespace
 
 AttendanceRewardWindow::AttendanceRewardWindow(engine::Node* parent, const MsgReward& reward,
@@ -34,7 +37,11 @@ void AttendanceRewardWindow::_Build(const MsgReward& reward, std::string_view te
   const Rect panel = Rect::Around(ScreenCenter(), art.size());
   engine::Layer* layer = chrome_.content();
   LayerAddSprite(layer, file, kPanel, panel.corner() - art.corner());
-  AddNoteExit(layer, panel);
+  // The exit's picture, where a window has its exit: any tap closes the note, and the picture
+  // tells the player that it can be left.
+  constexpr ButtonFrames kExit = window_frames::kExitButton;
+  LayerAddSprite(layer, file, {kExit.row, kExit.normal},
+                 Point(panel.right(), panel.y) + kExitFromCorner);
   AddRewardPicture(layer, reward, {148, panel.y + 108}, kIconWidth);
   CreateSvLabelEx(layer, reward.name, {220, panel.y + 60}, kName);
   CreateSvLabelEx(layer, reward.desc, {220, panel.y + 100}, kDescription);

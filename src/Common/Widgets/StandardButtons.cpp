@@ -3,7 +3,6 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "animation/AniFileResourceManager.h"
 #include "animation/CommonAniFiles.h"
-#include "animation/SpriteFunctions.h"
 
 namespace {
 
@@ -33,11 +32,4 @@ Button MakeCancelButton(engine::Node* parent, Point at, ButtonFrames frames) {
 
 Button MakeExitButton(engine::Node* parent, Point at, ButtonFrames frames) {
   return MakeBlankButton(parent, at, frames, {.sound = EFFECT_SOUND_TYPE::Cancel});
-}
-
-void AddNoteExit(engine::Node* layer, const Rect& note) {
-  constexpr Point kFromCorner{-58, 58};  // From the note's top-right corner, as a window's exit.
-  constexpr ButtonFrames kExit = window_frames::kExitButton;
-  LayerAddSprite(layer, GetAniFile(AniFile::WindowCommon), {kExit.row, kExit.normal},
-                 Point(note.right(), note.y) + kFromCorner);
 }

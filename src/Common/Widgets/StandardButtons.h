@@ -18,9 +18,6 @@ Button MakeCancelButton(engine::Node* parent, Point at,
                         ButtonFrames frames = window_frames::kButton);
 Button MakeExitButton(engine::Node* parent, Point at,
                       ButtonFrames frames = window_frames::kExitButton);
-// The exit's picture on the corner of a help note, where a window has its exit: any tap closes
-// the note, and the picture tells the player that it can be left.
-void AddNoteExit(engine::Node* layer, const Rect& note);
 
 // Polls a button that a page may not have.
 inline bool Clicked(const Button& button) { return button && button->Clicked(); }
