@@ -5,6 +5,7 @@
 #include "Common/Widgets/CommonFrames.h"
 #include "Common/Widgets/TextStyle.h"
 #include "Common/Widgets/WindowTabs.h"
+#include "Common/Windows/WindowView.h"
 #include "animation/Frame.h"
 
 namespace setting_layout {
@@ -54,9 +55,9 @@ inline constexpr int kSoundPitch = 280;
 inline constexpr int kSoundY = 304;
 inline constexpr Point kMasterPush{310, 420};
 // The master switch is the heading's own tick box: the heading's middle on its line, where the
-// screen of the other headings would put it 30 lower, under the switch. Texts stand 12 below
-// their point.
-inline constexpr Point kPushHeading{130, kMasterPush.y - 12};
+// screen of the other headings would put it 30 lower, under the switch. Texts stand below their
+// point.
+inline constexpr Point kPushHeading{130, kMasterPush.y - WindowView::kTextDrop};
 inline constexpr int kPushHeadingWidth = 150;  // Short of the master switch.
 inline constexpr float kSwitchScale = 0.8f;
 inline constexpr Point kFirstPush{560, 496};

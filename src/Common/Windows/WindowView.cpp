@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kZoomAction = 1;
 constexpr int kTitleY = 62;
-constexpr int kTextDrop = 12;
 constexpr TextStyle kTitle{.size = 40,
                            .color = palette::kTitle,
                            .align = Align::Center,

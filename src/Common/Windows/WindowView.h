@@ -55,6 +55,8 @@ class WindowView : public CallbackTarget {
   static constexpr float kZoomSeconds = 0.2f;
   static constexpr int kDimOpacity = DimLook{}.opacity;
   static constexpr int kOpaqueDim = 255;
+  // A text of _CreateText stands with its middle this far below its point.
+  static constexpr int kTextDrop = 12;
 
   virtual ~WindowView();
 
@@ -96,7 +98,8 @@ class WindowView : public CallbackTarget {
   void DeleteOutsideBtns();
   // Lets the tutorial point at the exit button and hear of its click.
   void SetExitTutorialId(TriggerOBJId::Enum id);
-  // A fitted label of labels(), from the frame's top-left corner. Its middle is 12 below `at`.
+  // A fitted label of labels(), from the frame's top-left corner. Its middle is kTextDrop below
+  // `at`.
   SvLabelTTF* _CreateText(std::string_view text, Point at, TextStyle style);
 
   // ---- The round: opening, open, leaving, closing ----
