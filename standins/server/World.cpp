@@ -207,7 +207,7 @@ void AddKnown(World& world, Dice& dice) {
     member.head_hero.level = known.level;
     lord.season_points = dice.Roll(500, 60'000);
     lord.invaders_slain = known.invaders_slain;
-    lord.last_floor = dice.Roll(1, 29) * 3;
+    dice.Roll(1, 29);  // Read by nothing: the dungeons keep his floors. Rolled, so the rest stay.
   }
 }
 
@@ -257,7 +257,7 @@ World::World() {
     // Three of four have fought the world boss that is awake.
     lord.boss_attacks = dice.Roll(0, 3) == 0 ? 0 : dice.Roll(1, 38);
     lord.invaders_slain = dice.Roll(0, 2) == 0 ? dice.Roll(1, 30) : 0;
-    lord.last_floor = dice.Roll(1, 29) * 3;
+    dice.Roll(1, 29);  // Read by nothing: the dungeons keep his floors. Rolled, so the rest stay.
     if (legion.legion.leader_name.empty()) {
       legion.legion.leader_name = lord.lord.name;
       legion.legion.leader_id = lord.lord.id;
@@ -277,10 +277,6 @@ World::World() {
     add_lord("lord-w" + std::to_string(number + 1), LordName(number), legions[legion]);
   }
   AddKnown(*this, dice);
-  // When each reached his deepest floor, from dice of their own, so that the figures rolled above
-  // stay as they were.
-  Dice floor_dice(kSeed + 1);
-  for (Lord& lord : lords) lord.last_floor_ago = floor_dice.Roll(10 * 60, 3 * 24 * 60 * 60);
   own_legion_season_points = 48'200;
   own_season_points = 6'350;
   treasury.gold = dice.Roll(15'000, 45'000) * 100;

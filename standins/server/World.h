@@ -28,8 +28,6 @@ struct World {
     int season_points = 0;
     int boss_attacks = 0;  // On the world boss that is awake, each of one blow.
     int invaders_slain = 0;
-    int last_floor = 0;      // The deepest dungeon floor that he has reached.
-    int last_floor_ago = 0;  // How long before the world was made he reached it, in seconds.
   };
 
   World();

@@ -1123,7 +1123,7 @@ const std::vector<WindowRow> kRows = {
                 {"back on the first", TapOn("Back")},
                 {"another dungeon", TapOn("Sunken Tower")},
                 {"around the player", TapOn("My rank")},
-                {"a top lord's heroes", Steps({TapOn("Top 100"), TapOn("Derwen III")})}}},
+                {"a top lord's heroes", Steps({TapOn("Top 100"), TapOn("Aneira")})}}},
     {.name = "DestructionEyeWindow",
      .open = [](WindowWalk& walk) { OpenDestructionEye(walk, "PHASE1"); },
      .states = {{"a lost wonder", TapOn("Lost")},

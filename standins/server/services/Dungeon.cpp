@@ -461,17 +461,13 @@ const Service kDungeon{List, Party,  PlayAdd, Spawns,  Pioneer, Proceed,
 }  // namespace
 
 DungeonHalls::DungeonHalls(Account& account) : opened_at(account.now) {
-  // The first dungeon's records are the world's. In the others a lord has gone the deeper the
-  // higher his level, by dice of their own, the same at every start.
+  // A lord of the world has gone the deeper in each dungeon the higher his level, by dice of the
+  // dungeon's own, the same at every start.
   const World& world = account.State<World>();
   for (const DungeonData& data : kDungeons) {
     std::vector<Reached>& reached = lords_reached[data.id];
-    std::mt19937 dice(World::kSeed + static_cast<uint32_t>(&data - kDungeons) * 7919);
+    std::mt19937 dice(World::kSeed + static_cast<uint32_t>(&data - kDungeons + 1) * 7919);
     for (const World::Lord& lord : world.lords) {
-      if (&data == kDungeons) {
-        reached.push_back({lord.last_floor, lord.last_floor_ago});
-        continue;
-      }
       constexpr int kTopLevel = 60;
       const int share = 60 + static_cast<int>(dice() % 41);  // Percent of what his level allows.
       const int boss_floors = data.deepest_reached / kBossFloorEvery *

@@ -58,7 +58,7 @@ TEST_F(DungeonRankingViewTest, AWinnersRecordSaysThatTheFloorIsCleared) {
 // Three tabs for four dungeons; pages of ten that reach rank 100, and back to the first.
 TEST_F(DungeonRankingViewTest, PagesReachRankOneHundredAndTheTabsShowTheFirstThree) {
   auto& view = Open<DungeonRankingView>(&scene(), dungeons_, 0, 10);
-  player.WaitFor("Hesper II");  // The deepest of the world's lords.
+  player.WaitFor("Isolt III");  // The deepest of the world's lords.
   player.Screenshot("dungeon-ranking");
   // The page's foot holds the pager; around the player's own rank it is plain.
   EXPECT_EQ(Drawn("Window_Common:46:4"), 1u);
