@@ -199,9 +199,9 @@ void ConquestFortWindow::OnSuccess_Retreat(const MsgLegionRetreatctfpartyRespons
 void ConquestFortWindow::InitView() {
   CreateTitle(fort_.name);
   siege_help_ = std::make_unique<CommonBtnText>(content(), menu_file(), kHelpButton,
-                                                _OnScreenX(kSiegeHelpAt));
-  fort_help_ =
-      std::make_unique<CommonBtnText>(content(), menu_file(), kHelpButton, _OnScreenX(kFortHelpAt));
+                                                BelowFrameTop(kSiegeHelpAt));
+  fort_help_ = std::make_unique<CommonBtnText>(content(), menu_file(), kHelpButton,
+                                               BelowFrameTop(kFortHelpAt));
   CreateViewEffect();
   CreateViewTeam(fort_.ally_members, true);
   CreateViewTeam(fort_.enemy_members, false);
@@ -270,8 +270,9 @@ void ConquestFortWindow::CreateViewSiege() {
                 kApPrice);
   AniFileData* popup_file = GetAniFile(AniFile::RewardPopup);
   const int half_gauge = GetFrameWidth(popup_file, {kSiegeGauge.row, kSiegeGauge.back}) / 2;
-  gauge_ = std::make_unique<PercentBar>(content(), popup_file, kSiegeGauge,
-                                        _OnScreenX({kSiegeGaugeLeft + half_gauge, kSiegeGaugeY}));
+  gauge_ =
+      std::make_unique<PercentBar>(content(), popup_file, kSiegeGauge,
+                                   BelowFrameTop({kSiegeGaugeLeft + half_gauge, kSiegeGaugeY}));
   SetSiegeState();
 }
 

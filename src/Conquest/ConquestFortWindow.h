@@ -74,8 +74,6 @@ class ConquestFortWindow : public WindowView {
 
   bool IsSetup() const;
   bool IsMine(const MsgCtfFortMember& member) const;
-  // A place whose x is the screen's and whose y is measured from the frame's top.
-  Point _OnScreenX(Point at) const { return {at.x, frame_top() + at.y}; }
 
   std::string fort_id_;
   MsgCtf& ctf_;

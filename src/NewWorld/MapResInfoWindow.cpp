@@ -85,7 +85,7 @@ MapResInfoWindow::MapResInfoWindow(engine::Node* parent, AniFileData* battlefiel
     _CreateFreePot(title);
   } else {
     animation_ = std::make_unique<AniCtrl>(battlefield_art);
-    animation_->AniNoInit(content(), kHeldRow, {kScreenCenterX, frame_top() + layout::kSidesY}, 2);
+    animation_->AniNoInit(content(), kHeldRow, BelowFrameTop({kScreenCenterX, layout::kSidesY}), 2);
     if (pot_.taker.id == Game().lord().id) {
       _CreateOwnPot(title);
       ok_ = std::make_unique<CommonBtnText>(content(), button_art, kOkButton,
@@ -122,18 +122,18 @@ void MapResInfoWindow::_CreateLord(const std::string& name) {
   AddMapObjectPicture(
       content(), map_,
       {.kind = g_api_constants.MAP_OBJECT_LORD, .caption = name, .plate = kNamePlate},
-      {layout::kLeftX, frame_top() + layout::kSidesY});
+      BelowFrameTop({layout::kLeftX, layout::kSidesY}));
 }
 
 void MapResInfoWindow::_CreateFreePot(const std::string& title) {
-  _CreatePot({kScreenCenterX, frame_top() + layout::kPictureY});
+  _CreatePot(BelowFrameTop({kScreenCenterX, layout::kPictureY}));
   _CreateText(title, {frame().width / 2, layout::kTitleY}, kText);
   _CreateRemain();
 }
 
 void MapResInfoWindow::_CreateForeignPot(const std::string& title) {
   _CreateLord(pot_.taker.name);
-  _CreatePot({layout::kRightX, frame_top() + layout::kSidesY});
+  _CreatePot(BelowFrameTop({layout::kRightX, layout::kSidesY}));
   _CreateText(StringFormat(XeLocalizedString("ENEMY_TAKE_MAP_RES"), pot_.taker.name, title),
               {frame().width / 2, layout::kHeldTextY},
               kText.Fitted({frame().width - layout::kTextMargin, kText.fit.height}));
@@ -142,7 +142,7 @@ void MapResInfoWindow::_CreateForeignPot(const std::string& title) {
 
 void MapResInfoWindow::_CreateOwnPot(const std::string& title) {
   _CreateLord(Game().lord().name);
-  _CreatePot({layout::kRightX, frame_top() + layout::kSidesY});
+  _CreatePot(BelowFrameTop({layout::kRightX, layout::kSidesY}));
   _CreateText(StringFormat("%s:%d", XeLocalizedString("TEKE_RES_MAX"), pot_.max_carry_amount),
               {layout::kRightX - frame_left(), layout::kSidesY + layout::kCarryBelow}, kCarry);
   _CreateText(StringFormat(XeLocalizedString("TAKE_MAP_RES"), title),

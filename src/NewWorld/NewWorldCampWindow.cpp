@@ -75,7 +75,7 @@ void NewWorldCampWindow::_CreateRow(const MsgHero& record, int index) {
   const HeroModel hero(record);
   engine::Sprite* row =
       SpriteAddSprite(content(), window_file(), kRowFrame,
-                      {layout::kRowX, frame_top() + layout::kRowsTop + index * layout::kRowStep});
+                      BelowFrameTop({layout::kRowX, layout::kRowsTop + index * layout::kRowStep}));
   CreateHeroCard_face(row, &hero, layout::kFace, {.scale = kFaceScale});
   if (hero.status_hero == g_api_constants.HERO_STATUS_INJURY) {
     SpriteAddText(row, XeLocalizedString("HERO_INJURY"), layout::kStatus,

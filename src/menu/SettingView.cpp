@@ -156,15 +156,13 @@ void SettingView::CreateSettingGame() {
   text("SE", kSeLabel, kLabel);
   text("PUSH_SYSTEM", kPushHeading, kHeading.Fitted({kPushHeadingWidth, 40}));
   _CreateSoundSwitches();
-  master_push_ = _MakeSwitch(_TabPoint(kMasterPush), Game().account.push_enabled);
+  master_push_ = _MakeSwitch(BelowFrameTop(kMasterPush), Game().account.push_enabled);
   CreateSettingPush(Game().account.push_enabled);
-  _AddAction(MakeButton(content(), _TabPoint(kDownloadButton), XeLocalizedString("HIGH_DOWNLOAD"),
-                        kBlueButton, {.size = 25}),
+  _AddAction(MakeButton(content(), BelowFrameTop(kDownloadButton),
+                        XeLocalizedString("HIGH_DOWNLOAD"), kBlueButton, {.size = 25}),
              Action::Download);
   _CreateLanguageButton();
 }
-
-Point SettingView::_TabPoint(Point at) const { return {at.x, frame_top() + at.y}; }
 
 SvLabelTTF* SettingView::_TabText(std::string_view text, Point at, const TextStyle& style) {
   return _CreateText(text, {at.x - frame_left(), at.y}, style);
@@ -175,7 +173,7 @@ void SettingView::_CreateSoundSwitches() {
   for (int k = 0; k < 2; ++k) {
     sounds_[k] = std::make_unique<CommonBtnText>(
         content(), window_file(), on[k] ? kSoundOn : kSoundOff,
-        _TabPoint({kFirstSoundX + kSoundPitch * k, kSoundY}), ButtonOptions{.z = 3});
+        BelowFrameTop({kFirstSoundX + kSoundPitch * k, kSoundY}), ButtonOptions{.z = 3});
   }
 }
 
@@ -187,7 +185,7 @@ void SettingView::CreateSettingPush(bool enabled) {
   for (int index = 0; index < std::min<int>(std::ssize(settings), 4); ++index) {
     const MsgPushSetting& setting = settings[index];
     const Point at =
-        _TabPoint(index == 3 ? kFourthPush : kFirstPush + Point(0, kPushPitch * index));
+        BelowFrameTop(index == 3 ? kFourthPush : kFirstPush + Point(0, kPushPitch * index));
     push_labels_.AddLabel(CreateSvLabelEx(content(), XeLocalizedString(setting.type_setting),
                                           at + kPushLabelOffset,
                                           kPushLabel.Colored(enabled ? kOrange : palette::kGrey)));
@@ -203,7 +201,7 @@ void SettingView::CreateSettingPush(bool enabled) {
   } alarms[] = {{"SETTING_PUSH_DEVELOP", data.dev_alarm},
                 {"SETTING_PUSH_PERSUADE", data.persuade_alarm}};
   for (int index = 0; index < 2; ++index) {
-    const Point at = _TabPoint(kFirstAlarm + Point(0, kPushPitch * index));
+    const Point at = BelowFrameTop(kFirstAlarm + Point(0, kPushPitch * index));
     push_labels_.AddLabel(CreateSvLabelEx(content(), XeLocalizedString(alarms[index].key),
                                           at + kPushLabelOffset, kPushLabel));
     alarms_[index] = _MakeSwitch(at, alarms[index].on);
@@ -212,7 +210,7 @@ void SettingView::CreateSettingPush(bool enabled) {
 
 void SettingView::_CreateLanguageButton() {
   ActionButton& language = _AddAction(
-      MakeButton(content(), _TabPoint(kLanguageButton), {}, kBlueButton), Action::Language);
+      MakeButton(content(), BelowFrameTop(kLanguageButton), {}, kBlueButton), Action::Language);
   const int code = static_cast<int>(String2COUNTRY_CODESafe(
       SvClientUserDataManager::Get()->data().country_code, COUNTRY_CODE::KR));
   if (auto flag = Flag(code, kFlagTextX)) {

@@ -95,7 +95,6 @@ class SettingView : public WindowView {
   Switch _MakeSwitch(Point at, bool checked, bool shows_check = true);
   void CreateSettingGame();
   // The tabs' places are given with x on the screen and y from the frame's top.
-  Point _TabPoint(Point at) const;
   SvLabelTTF* _TabText(std::string_view text, Point at, const TextStyle& style);
   void _CreateSoundSwitches();
   void CreateSettingPush(bool enabled);

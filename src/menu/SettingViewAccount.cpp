@@ -92,7 +92,7 @@ void SettingView::CreateSettingAccountGlobal() {
                           ? Size(picture->GetContentSize().width, picture->GetContentSize().height)
                           : kGoogleSize;
     const Point corner =
-        _TabPoint({linked ? kGoogleLinkedX : kGoogleX, kGoogleBottom}) - Point(0, size.height);
+        BelowFrameTop({linked ? kGoogleLinkedX : kGoogleX, kGoogleBottom}) - Point(0, size.height);
     if (picture) {
       LayerAddSprite(content(), picture, corner, 3);
       google_picture_ = std::move(picture);
@@ -101,8 +101,8 @@ void SettingView::CreateSettingAccountGlobal() {
   }
   if (linked) {
     ActionButton& device =
-        _AddAction(MakeButton(content(), _TabPoint(kDeviceLinkAt), XeLocalizedString("DEVICE_LINK"),
-                              kDeviceLinkButton, {.size = 32}),
+        _AddAction(MakeButton(content(), BelowFrameTop(kDeviceLinkAt),
+                              XeLocalizedString("DEVICE_LINK"), kDeviceLinkButton, {.size = 32}),
                    Action::DeviceLink);
     // Drawn smaller, and touched where it is drawn.
     constexpr float kDeviceLinkScale = 0.85f;
@@ -113,7 +113,7 @@ void SettingView::CreateSettingAccountGlobal() {
     _TabText(XeLocalizedString("ACCOUNT_NUMBER_TEXT"), kAccountNumberText, kNote);
   }
   const bool guest = IsGuest();
-  _AddAction(MakeButton(content(), _TabPoint(kSignOutAt),
+  _AddAction(MakeButton(content(), BelowFrameTop(kSignOutAt),
                         XeLocalizedString(guest ? "LOG_INIT" : "LOG_EDIT"),
                         window_frames::kRetreatButton, {.size = 25}),
              guest ? Action::GuestSignOut : Action::SignOut);
@@ -148,7 +148,7 @@ void SettingView::_CreateProviderLine() {
       // In the tab's sprites, which go with the tab.
       engine::Sprite* icon = sprites()
                                  .AddSprite(content(), window_file(), *kind.icon,
-                                            _TabPoint({x + width / 2, kAccountHeading.y + 18}))
+                                            BelowFrameTop({x + width / 2, kAccountHeading.y + 18}))
                                  .GetSprite();
       if (icon) icon->SetScaleY(0.5f);
       x += width + 12 + kind.shift;
@@ -161,21 +161,21 @@ void SettingView::CreateSettingBtn_AccountDown() {
   auto* servers = SvURLHolder::Get();
   const bool one_server = servers && servers->servers().size() == 1;
   if (one_server) {
-    _AddAction(MakeButton(content(), _TabPoint({360, kBottomRowY}), XeLocalizedString("AS_CENTER"),
-                          kBlueButton, {.size = 25}),
+    _AddAction(MakeButton(content(), BelowFrameTop({360, kBottomRowY}),
+                          XeLocalizedString("AS_CENTER"), kBlueButton, {.size = 25}),
                Action::Support);
     return;
   }
   ActionButton& server =
-      _AddAction(MakeButton(content(), _TabPoint({220, kBottomRowY}),
+      _AddAction(MakeButton(content(), BelowFrameTop({220, kBottomRowY}),
                             XeLocalizedString("NewServer"), kBlueButton, {.size = 25}),
                  Action::NewServer);
   SpriteAddSvLabeTTF(server.button->GetSprite(),
                      XeLocalizedString("CURRENT_SERVER") +
                          ServerName(SvClientUserDataManager::Get()->data().server_addr),
                      kCurrentServerOnButton, kCurrentServer);
-  _AddAction(MakeButton(content(), _TabPoint({500, kBottomRowY}), XeLocalizedString("AS_CENTER"),
-                        kBlueButton, {.size = 25}),
+  _AddAction(MakeButton(content(), BelowFrameTop({500, kBottomRowY}),
+                        XeLocalizedString("AS_CENTER"), kBlueButton, {.size = 25}),
              Action::Support);
 }
 
@@ -265,7 +265,7 @@ void SettingView::_PressHidden() {
 void SettingView::CreateSettingEvent() {
   sprites().AddSprite(content(), window_file(), kCodePanel, frame().corner());
   _TabText(XeLocalizedString("COUPON_EVENT"), kTabHeading, kHeading);
-  _AddAction(MakeButton(content(), _TabPoint(kCouponButton), XeLocalizedString("COUPON_INPUT"),
+  _AddAction(MakeButton(content(), BelowFrameTop(kCouponButton), XeLocalizedString("COUPON_INPUT"),
                         kBlueButton, {.size = 25}),
              Action::Coupon);
 }
@@ -287,14 +287,14 @@ void SettingView::CreateSettingCodeInput() {
   const TextStyle label = kHeading.Aligned(Align::Right).Fitted({130, 44});
   _TabText(XeLocalizedString("LORD_NAME_2"), kNameLabel, label);
   _TabText(XeLocalizedString("CODE"), kCodeLabel, label);
-  _AddAction(MakeButton(content(), _TabPoint(kNameField), {}, kEntryField), Action::EnterName);
-  _AddAction(MakeButton(content(), _TabPoint(kCodeField), {}, kEntryField), Action::EnterCode);
-  name_field_ = CreateSvLabelEx(content(), {}, _TabPoint(kNameField), kEntryText.Sized(25));
-  code_field_ = CreateSvLabelEx(content(), {}, _TabPoint(kCodeField), kEntryText.Sized(25));
+  _AddAction(MakeButton(content(), BelowFrameTop(kNameField), {}, kEntryField), Action::EnterName);
+  _AddAction(MakeButton(content(), BelowFrameTop(kCodeField), {}, kEntryField), Action::EnterCode);
+  name_field_ = CreateSvLabelEx(content(), {}, BelowFrameTop(kNameField), kEntryText.Sized(25));
+  code_field_ = CreateSvLabelEx(content(), {}, BelowFrameTop(kCodeField), kEntryText.Sized(25));
   labels().AddLabel(name_field_);
   labels().AddLabel(code_field_);
   _TabText(XeLocalizedString("CODE_ISSUE_INFO"), kCodeIssueInfo, kNote.Fitted({550, 100}));
-  ok_code_ = MakeOkButton(content(), _TabPoint(kCheckCodeAt));
+  ok_code_ = MakeOkButton(content(), BelowFrameTop(kCheckCodeAt));
   ok_code_->SetUnVisibleSprite(window_frames::kDisabledButton);
   _ShowCheckButton();
 }

@@ -188,6 +188,8 @@ class WindowView : public CallbackTarget {
   int frame_bottom() const { return frame_.bottom(); }
   // A point of a layout measured from the frame's top-left corner.
   Point InFrame(Point offset) const { return frame_.corner() + offset; }
+  // A point whose x is the screen's and whose y is measured from the frame's top.
+  Point BelowFrameTop(Point at) const { return {at.x, frame_top() + at.y}; }
   // Where a window's buttons usually stand: 80 above the frame's bottom.
   Point ButtonSpot(int x = kScreenCenterX) const { return {x, frame_bottom() - 80}; }
   // Where a window's list shows: its usual width, between these margins of the frame.
