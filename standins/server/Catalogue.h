@@ -14,7 +14,10 @@ class Account;
 
 // Card ids are the names in upper case; "ALDRIC" comes first.
 const std::vector<MsgHeroData>& HeroCards();
-// A healthy hero with full troops, but without an id or a lord.
+// What a second card of a hero already held adds to its level cap.
+constexpr int kLevelCapRise = 10;
+// A healthy hero with full troops, but without an id or a lord. A hero made above its card's cap
+// has had that cap raised, a card's rise at a time, as far as its level.
 MsgHero MakeHero(std::string_view card_id, int level);
 // A boss or a band of raiders on a field or a dungeon's floor, led by the hero of that card: its
 // hit points are its heroes', so that every window and the battle show one figure.

@@ -153,6 +153,7 @@ MsgHero MakeHero(std::string_view card_id, int level) {
   hero.type_growing = hero.type_growth_policy = card.type_growth_policy;
   hero.level = level;
   hero.level_max = card.level_max;
+  while (hero.level_max < level) hero.level_max += kLevelCapRise;
   hero.exp_max = 100 * level;
   hero.exp = 35 * (level - 1);
   hero.status_hero = "USUAL";

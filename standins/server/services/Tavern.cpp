@@ -101,7 +101,6 @@ MsgHeroSearchResponse Search(Account& account, const MsgHeroSearchRequest& reque
 }
 
 constexpr int kDuplicateFrom = 10;
-constexpr int kCapRise = 10;
 constexpr int kDuplicateExp = 250;
 
 // A second card of a hero already held: it goes into that hero, and raises its level cap or, when
@@ -115,7 +114,7 @@ MsgPickResult Duplicate(Account& account, const std::string& hero_id, int exp) {
     AddExperience(owned, exp);
     duplicate.add_exp = exp;
   } else {
-    owned.level_max += kCapRise;
+    owned.level_max += kLevelCapRise;
   }
   duplicate.merged_hero = owned;
   return duplicate;

@@ -925,6 +925,7 @@ TEST_F(BooksTest, ALordsHeroesComeUnderHisNameAndLevel) {
     EXPECT_EQ(checked.lord_simple.name, row->name);
     EXPECT_EQ(checked.lord_simple.level, row->level);
     EXPECT_THAT(checked.heroes, Not(IsEmpty()));
+    for (const MsgHero& hero : checked.heroes) EXPECT_LE(hero.level, hero.level_max) << hero.name;
   }
   // Nobody else is looked at: a lord of no ranking is refused, not shown as another's.
   EXPECT_THROW(Ask<MsgLegionCheckResponse>(MsgLegionCheckRequest{.target_id = "lord-7"}), Refusal);
