@@ -13,6 +13,7 @@
 #include "standins/server/Account.h"
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
+#include "standins/server/IdLists.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Battlefield.h"
 
@@ -67,10 +68,6 @@ MsgLegionMember OpponentLord(Account& account, const ChampsMatch& match) {
   return lord;
 }
 
-bool Placed(const std::vector<std::string>& ids, std::string_view id) {
-  return std::ranges::find(ids, id) != ids.end();
-}
-
 // A side that did not choose in time is given its first heroes free to stand.
 void PlaceForSide(std::vector<std::string>& hero_ids, std::vector<int>& slot_ids,
                   const std::vector<std::string>& roster, const std::vector<std::string>& banned,
@@ -78,7 +75,7 @@ void PlaceForSide(std::vector<std::string>& hero_ids, std::vector<int>& slot_ids
   auto free = roster.begin();
   for (const int slot : SlotsOf(turn)) {
     free = std::find_if(free, roster.end(), [&](const std::string& id) {
-      return !Placed(banned, id) && !Placed(hero_ids, id);
+      return !Contains(banned, id) && !Contains(hero_ids, id);
     });
     if (free == roster.end()) return;
     hero_ids.push_back(*free);
@@ -345,7 +342,7 @@ MsgChampsBanResponse Ban(Account& account, const MsgChampsBanRequest& request) {
   if (match.phase != Phase::Ban || match.banned) throw Refusal{"It is not the time to ban."};
   if (std::ssize(request.hero_ids) > ChampsMatch::kBans) throw Refusal{"Too many bans."};
   for (const std::string& id : request.hero_ids) {
-    if (!Placed(IdsOf(match.opp_roster), id)) throw Refusal{"No such hero."};
+    if (!Contains(IdsOf(match.opp_roster), id)) throw Refusal{"No such hero."};
   }
   match.lord_bans = request.hero_ids;
   match.banned = true;
@@ -370,8 +367,8 @@ MsgChampsPickResponse Pick(Account& account, const MsgChampsPickRequest& request
     }
   }
   for (const std::string& id : request.hero_ids) {
-    if (!Placed(match.roster, id) || Placed(match.opp_bans, id) || Placed(match.hero_ids, id) ||
-        std::ranges::count(request.hero_ids, id) > 1) {
+    if (!Contains(match.roster, id) || Contains(match.opp_bans, id) ||
+        Contains(match.hero_ids, id) || std::ranges::count(request.hero_ids, id) > 1) {
       throw Refusal{"That hero cannot stand there."};
     }
   }
