@@ -112,6 +112,10 @@ MsgHero& Account::AddHero(std::string_view card_id, int level) {
 }
 
 void Account::RequireFree(const std::vector<std::string>& hero_ids, std::string_view replaced) {
+  for (const std::string& id : hero_ids) {
+    const MsgHero* own = FindOwn(heroes, id);
+    if (own && own->is_ctf_party) throw Refusal{own->name + " is holding a fort."};
+  }
   for (const MsgParty& camp : parties) {
     if (!replaced.empty() && camp.field_id == replaced) continue;
     for (const std::string& id : hero_ids) {

@@ -58,8 +58,9 @@ class Account {
   MsgHero& AddHero(std::string_view card_id, int level = 1);
 
   // A party camped on a field or in a dungeon holds the player's own heroes, locked for any other
-  // work, until it comes home; the lent one is his lord's. Refuses a hero camped elsewhere, which
-  // RequireFree checks before a call pays for the camp: elsewhere than in the camp at `replaced`.
+  // work, until it comes home; the lent one is his lord's. Refuses a hero camped elsewhere or
+  // holding a conquest's fort, which RequireFree checks before a call pays for the camp: camped
+  // elsewhere than in the camp at `replaced`.
   MsgParty& Camp(MsgParty party);
   void BreakCamp(std::vector<MsgParty>::iterator camp);
   void RequireFree(const std::vector<std::string>& hero_ids, std::string_view replaced = {});

@@ -137,7 +137,7 @@ MsgLegionRetreatctfpartyResponse Retreat(Account& account,
   if (party != conquest.parties.end()) {
     for (const MsgHero& stationed : party->heroes) {
       MsgHero& hero = account.Hero(stationed.id);
-      hero.is_ctf_party = false;
+      hero.is_locked = hero.is_ctf_party = false;
       reply.party_heroes.push_back(hero);
     }
     conquest.parties.erase(party);
@@ -299,6 +299,7 @@ MsgCtfParty& StationParty(Account& account, MsgFort& fort, int slot,
   Conquest& conquest = account.State<Conquest>();
   const Battlefield& field = account.State<Battlefield>();
   const std::string slot_id = std::to_string(slot);
+  RequireUnstationed(account, hero_ids);
   const auto taken = [&](const auto& manned) { return manned.slot_id == slot_id; };
   if (slot < 0 || slot > 3 || std::ranges::any_of(fort.ally_members, taken)) {
     throw Refusal{"That slot is taken."};
@@ -322,12 +323,41 @@ MsgCtfParty& StationParty(Account& account, MsgFort& fort, int slot,
   }
   for (const std::string& id : hero_ids) {
     MsgHero& hero = account.Hero(id);
-    hero.is_ctf_party = true;
+    hero.is_locked = hero.is_ctf_party = true;
     party.heroes.push_back(hero);
   }
   return party;
 }
 
+void RequireUnstationed(Account& account, const std::vector<std::string>& hero_ids) {
+  for (const std::string& id : hero_ids) {
+    const MsgHero& hero = account.Hero(id);
+    if (hero.is_ctf_party) throw Refusal{hero.name + " holds a fort already."};
+  }
+  account.RequireFree(hero_ids);
+}
+
+namespace {
+
 const Service kConquest{Info, Fort, Develop, Retreat};
+
+// Once the battle is over the parties come home, whether the map is looked at or not: their
+// heroes are free for any other work at the next call.
+void PartiesComeHome(Account& account) {
+  Conquest* conquest = account.ExistingState<Conquest>();
+  if (!conquest || conquest->parties_home) return;
+  const std::string phase = ConquestPhase(account).phase;
+  if (phase != "RESULT" && phase != "WAITING") return;
+  for (const MsgCtfParty& party : conquest->parties) {
+    for (const MsgHero& stationed : party.heroes) {
+      MsgHero& hero = account.Hero(stationed.id);
+      hero.is_locked = hero.is_ctf_party = false;
+    }
+  }
+  conquest->parties_home = true;
+}
+const ClockWork kHomecoming{PartiesComeHome};
+
+}  // namespace
 
 }  // namespace standins

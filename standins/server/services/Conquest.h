@@ -26,6 +26,7 @@ struct Conquest {
   // The winners' rewards are the finished event's (ConquestWindows.h); the others get these.
   std::vector<MsgReward> consolation;
   bool reward_taken = false;
+  bool parties_home = false;  // The battle is over and the parties' heroes are free again.
   int morale_cost = 1;
   int ap_cost_for_siege = 5;
   int siege_max_level = 5;
@@ -47,8 +48,11 @@ void RequireSetup(Account& account);
 // The legion that holds the fort once the battle is over: the side with more parties, the
 // defenders on a tie. Empty before the result.
 std::string FortWinner(Account& account, const MsgFort& fort);
-// Puts the player's party of these heroes into a free slot (0 to 3) of the fort and marks the
-// heroes as stationed; refuses a taken or unknown slot.
+// Refuses heroes that hold a fort or camp elsewhere already.
+void RequireUnstationed(Account& account, const std::vector<std::string>& hero_ids);
+// Puts the player's party of these heroes into a free slot (0 to 3) of the fort and holds the
+// heroes there, locked for any other work, until they retreat or the battle is over; refuses a
+// taken or unknown slot and heroes that RequireUnstationed refuses.
 MsgCtfParty& StationParty(Account& account, MsgFort& fort, int slot,
                           const std::vector<std::string>& hero_ids,
                           const std::vector<int>& party_slot_ids);

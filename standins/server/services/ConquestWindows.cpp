@@ -169,6 +169,7 @@ MsgLegionSetctfpartyResponse SetParty(Account& account,
   if (static_cast<int>(conquest.parties.size()) >= account.setting.ctf_party_limit) {
     throw Refusal{"All your parties are out."};
   }
+  RequireUnstationed(account, request.hero_ids);
   account.Spend({.morale = conquest.morale_cost});
   MsgFort& fort = FindFort(account, request.fort_id);
   MsgCtfParty& party =

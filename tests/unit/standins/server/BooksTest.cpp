@@ -25,6 +25,7 @@
 #include "standins/server/services/Arena.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Champs.h"
+#include "standins/server/services/Conquest.h"
 #include "standins/server/services/Dungeon.h"
 #include "standins/server/services/LegionHome.h"
 #include "standins/server/services/Mail.h"
@@ -967,6 +968,57 @@ TEST_F(BooksTest, ABattleThatTheWorldBossSurvivesIsNotThePartysVictory) {
       MsgReportReplaybattleRequest{.link_id = std::string(reports::kWorldBoss)});
   EXPECT_GT(replayed.battle_report.battle_party_defense.hp_after_64, 0);
   EXPECT_EQ(replayed.battle_report.type_party_winner, "DEFENSE");
+}
+
+// A party sent to a fort holds its heroes until it retreats or the battle is over, and a hero
+// holds one place at a time: a fort or a camp.
+TEST_F(BooksTest, AFortsPartyHoldsItsHeroesUntilItRetreatsOrTheBattleIsOver) {
+  Account& account = backend.account;
+  const std::string first = account.heroes.at(0).id;
+  const std::string second = account.heroes.at(1).id;
+  const std::string camped = account.heroes.at(2).id;
+  const auto held = [&](const std::string& id) {
+    const MsgHero& hero = account.Hero(id);
+    return hero.is_locked && hero.is_ctf_party;
+  };
+  const auto send = [&](std::string fort, const std::string& id) {
+    return Ask<MsgLegionSetctfpartyResponse>(MsgLegionSetctfpartyRequest{
+        .fort_id = std::move(fort), .slot_id = 2, .hero_ids = {id}, .party_slot_ids = {0}});
+  };
+  MsgParty camp;
+  camp.field_id = "COAST_1";
+  camp.area_name = "COAST";
+  camp.hero_ids = {camped};
+  account.Camp(camp);
+
+  const auto sent = send("F06", first);
+  EXPECT_TRUE(held(first));
+  ASSERT_EQ(sent.party_heroes.size(), 1u);
+  EXPECT_TRUE(sent.party_heroes[0].is_locked) << "the reply says so too";
+  const int morale = account.lord.morale;
+  EXPECT_THROW(send("F09", first), Refusal) << "already in a fort";
+  EXPECT_THROW(send("F09", camped), Refusal) << "camped on a field";
+  EXPECT_EQ(account.lord.morale, morale) << "a refused party costs nothing";
+  camp.field_id = "COAST_2";
+  camp.hero_ids = {first};
+  EXPECT_THROW(account.Camp(camp), Refusal) << "a fort's hero camps nowhere else";
+
+  const auto retreated = Ask<MsgLegionRetreatctfpartyResponse>(
+      MsgLegionRetreatctfpartyRequest{.fort_id = "F06", .slot_id = 2});
+  EXPECT_FALSE(account.Hero(first).is_locked || account.Hero(first).is_ctf_party);
+  ASSERT_EQ(retreated.party_heroes.size(), 1u);
+  EXPECT_FALSE(retreated.party_heroes[0].is_locked);
+
+  send("F09", second);
+  const MsgSetting& setting = account.setting;
+  const int minutes = setting.ctf_army_set_time + setting.ctf_battle_wait_time;
+  account.AdvanceTo(account.now + minutes * 60 + 1);
+  EXPECT_TRUE(held(second)) << "in the battle";
+  account.AdvanceTo(account.now + setting.ctf_battle_progress_time * 60);
+  ASSERT_EQ(ConquestPhase(account).phase, "RESULT");
+  EXPECT_FALSE(account.Hero(second).is_locked || account.Hero(second).is_ctf_party)
+      << "home after the battle";
+  EXPECT_TRUE(account.Hero(camped).is_locked) << "the camp holds its own";
 }
 
 }  // namespace
