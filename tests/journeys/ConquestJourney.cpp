@@ -146,41 +146,13 @@ TEST_F(ConquestJourney, APartySentToAFortIsCountedInCampsAndNamedAtItsFort) {
 
   Account account = server.account();
   ASSERT_EQ(account.State<Conquest>().parties.size(), 1u);
-  int troops = 0, most = 0;
-  std::vector<std::string> stationed;
+  std::vector<MsgHero> stationed;
   for (const MsgHero& in_party : account.State<Conquest>().parties.front().heroes) {
     const MsgHero& hero = account.Hero(in_party.id);
     EXPECT_TRUE(hero.is_locked && hero.is_ctf_party) << hero.name << " is held in the fort";
-    troops += hero.unit_count;
-    most += hero.unit_max;
-    stationed.push_back(hero.name);
+    stationed.push_back(hero);
   }
-  ASSERT_FALSE(stationed.empty());
-  player.Tap("Troops");
-  player.WaitFor("All troops");
-  player.Screenshot("army-with-a-fort");
-  EXPECT_TRUE(
-      player.SeesOnRowOf(std::to_string(troops) + "/" + std::to_string(most), "In camps", 10));
-  player.PressBack();
-
-  player.Tap("Heroes");
-  player.WaitFor(stationed.front());
-  player.Settle();
-  player.Screenshot("heroes-with-a-fort");
-  int listed = 0;
-  for (const std::string& name : stationed) {
-    if (!player.Sees(name)) continue;  // Further down the list.
-    ++listed;
-    EXPECT_TRUE(player.SeesOnRowOf("Conquest", name)) << name;
-  }
-  EXPECT_GT(listed, 0);
-  player.TapHeroCard(stationed.front());
-  player.WaitFor("Base Stats");
-  player.Screenshot("hero-page-in-a-fort");
-  EXPECT_TRUE(player.SeesOnRowOf("Holding a fort", "Status", 50)) << "the status under its heading";
-  player.PressBack();
-  player.WaitUntilGone("Base Stats");
-  player.PressBack();
+  ExpectHeldOutOfTheCity(stationed, "Conquest", "Holding a fort", "a-fort");
 }
 
 TEST_F(ConquestJourney, TheSetUpsEndClosesAnOpenFortAndAsksForTheEventAgain) {

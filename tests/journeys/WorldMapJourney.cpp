@@ -125,41 +125,13 @@ TEST_F(WorldMapJourney, APartySentToAFieldIsCountedInCampsAndNamedAtItsField) {
   // The heroes that the server holds in the camp, whom the picker's choice sent there.
   standins::Account account = server.account();
   ASSERT_EQ(account.parties.size(), 1u);
-  int troops = 0, most = 0;
-  std::vector<std::string> camped;
+  std::vector<MsgHero> camped;
   for (const std::string& id : account.parties.front().hero_ids) {
     const MsgHero& hero = account.Hero(id);
     EXPECT_TRUE(hero.is_locked) << hero.name << " is held in the camp";
-    troops += hero.unit_count;
-    most += hero.unit_max;
-    camped.push_back(hero.name);
+    camped.push_back(hero);
   }
-  ASSERT_FALSE(camped.empty());
-  player.Tap("Troops");
-  player.WaitFor("All troops");
-  player.Screenshot("army-with-a-camp");
-  EXPECT_TRUE(
-      player.SeesOnRowOf(std::to_string(troops) + "/" + std::to_string(most), "In camps", 10));
-  player.PressBack();
-
-  player.Tap("Heroes");
-  player.WaitFor(camped.front());
-  player.Settle();
-  player.Screenshot("heroes-with-a-camp");
-  int listed = 0;
-  for (const std::string& name : camped) {
-    if (!player.Sees(name)) continue;  // Further down the list.
-    ++listed;
-    EXPECT_TRUE(player.SeesOnRowOf("COAST", name)) << name;
-  }
-  EXPECT_GT(listed, 0);
-  player.TapHeroCard(camped.front());
-  player.WaitFor("Base Stats");
-  player.Screenshot("hero-page-in-a-camp");
-  EXPECT_TRUE(player.SeesOnRowOf("Coast", "Status", 50)) << "the status under its heading";
-  player.PressBack();
-  player.WaitUntilGone("Base Stats");
-  player.PressBack();
+  ExpectHeldOutOfTheCity(camped, "COAST", "Coast", "a-camp");
 }
 
 // The wolf den's troops join the hero chosen for it, as far as his ranks have room, and the

@@ -1,5 +1,7 @@
 #include "support/Journey.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -118,6 +120,40 @@ std::vector<std::string> Journey::InPlaceOrder(std::vector<std::string> hero_ids
   std::vector<std::string> ids;
   for (auto& [slot, id] : placed) ids.push_back(std::move(id));
   return ids;
+}
+
+void Journey::ExpectHeldOutOfTheCity(const std::vector<MsgHero>& held, std::string_view card_says,
+                                     std::string_view page_says, std::string_view shot) {
+  ASSERT_FALSE(held.empty());
+  int troops = 0, most = 0;
+  for (const MsgHero& hero : held) {
+    troops += hero.unit_count;
+    most += hero.unit_max;
+  }
+  player.Tap("Troops");
+  player.WaitFor("All troops");
+  player.Screenshot(fmt::format("army-with-{}", shot));
+  EXPECT_TRUE(player.SeesOnRowOf(fmt::format("{}/{}", troops, most), "In camps", 10));
+  player.PressBack();
+
+  player.Tap("Heroes");
+  player.WaitFor(held.front().name);
+  player.Settle();
+  player.Screenshot(fmt::format("heroes-with-{}", shot));
+  int listed = 0;
+  for (const MsgHero& hero : held) {
+    if (!player.Sees(hero.name)) continue;  // Further down the list.
+    ++listed;
+    EXPECT_TRUE(player.SeesOnRowOf(card_says, hero.name)) << hero.name;
+  }
+  EXPECT_GT(listed, 0);
+  player.TapHeroCard(held.front().name);
+  player.WaitFor("Base Stats");
+  player.Screenshot(fmt::format("hero-page-in-{}", shot));
+  EXPECT_TRUE(player.SeesOnRowOf(page_says, "Status", 50)) << "the status under its heading";
+  player.PressBack();
+  player.WaitUntilGone("Base Stats");
+  player.PressBack();
 }
 
 }  // namespace support

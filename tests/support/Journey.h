@@ -53,6 +53,12 @@ class Journey : public GameTest {
   }
   static std::vector<std::string> InPlaceOrder(std::vector<std::string> hero_ids,
                                                const std::vector<int>& slot_ids);
+  // From the city, heroes that the server holds out of it (in a camp, in a fort) as the army, the
+  // roster and the first one's page show them: "In camps" counts their troops, each card in view
+  // writes `card_says` on its row, the page `page_says` under its status. `shot` names the
+  // screenshots. Back in the city at the end.
+  void ExpectHeldOutOfTheCity(const std::vector<MsgHero>& held, std::string_view card_says,
+                              std::string_view page_says, std::string_view shot);
 
  private:
   bool resources_installed_ = false;
