@@ -200,6 +200,10 @@ TEST_F(MailJourney, ARaidsHistoryNamesTheLegionsLordsAtTheirListedLevels) {
     ASSERT_NE(member, members.end()) << id;
     EXPECT_TRUE(player.SeesOnRowOf(LevelText(member->level), member->name)) << member->name;
   }
+  // Each line is a blow, whose battle the line replays.
+  player.Tap("Aldwyn");
+  player.WaitUntil("the replay", [&] { return server.Count("report.replaybattle") == 1; });
+  EXPECT_FALSE(server.Last<MsgReportReplaybattleRequest>().link_id.empty());
 }
 
 // The revenge finds the lord who raided the city, with the party sent, pays what it shows and

@@ -254,8 +254,9 @@ MsgReportBattleResponse Battle(Account& account, const MsgReportBattleRequest& r
 
 MsgReportRaidhistoryResponse RaidHistory(Account& account,
                                          const MsgReportRaidhistoryRequest& request) {
-  Find(account.State<Mailbox>().reports, &MsgReport::id, request.report_id, "report").is_read =
-      true;
+  MsgReport& report =
+      Find(account.State<Mailbox>().reports, &MsgReport::id, request.report_id, "report");
+  report.is_read = true;
   // The raid was the player's legion's: its lords as its member list shows them.
   Battlefield& field = account.State<Battlefield>();
   field.Tally(account);
@@ -276,7 +277,10 @@ MsgReportRaidhistoryResponse RaidHistory(Account& account,
     entry.type_raid_history = "ATTACK";
     entry.damage = damage;
     entry.morale = 2;
-    entry.created_ago = 3 * kHour;
+    // The blows came in the raid's last hours, before the report that ended it.
+    entry.created_ago = static_cast<int32_t>(account.now - report.created_at) + 3 * kHour;
+    // Each blow was a battle, which the raid's log replays as the battlefield's does.
+    entry.link_id = "field";
   }
   return reply;
 }

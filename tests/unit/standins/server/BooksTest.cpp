@@ -854,6 +854,26 @@ TEST_F(BooksTest, EveryWindowNamesTheLegionsLordsAsItsMemberListHasThem) {
   for (const std::string& name : named) EXPECT_THAT(members, ::testing::Contains(name)) << name;
 }
 
+// The raid's letter lists blows that came before it, each a battle that its replay finds.
+TEST_F(BooksTest, TheRaidsLetterListsBlowsBeforeItThatCanBeReplayed) {
+  Account& account = backend.account;
+  const auto& reports = account.State<Mailbox>().reports;
+  const auto raid = std::ranges::find(reports, std::string_view("RAID"), &MsgReport::type_report);
+  ASSERT_NE(raid, reports.end());
+  const int64_t letter_age = account.now - raid->created_at;
+  const auto history =
+      Ask<MsgReportRaidhistoryResponse>(MsgReportRaidhistoryRequest{.report_id = raid->id});
+  ASSERT_THAT(history.histories, Not(IsEmpty()));
+  for (const MsgRaidHistory& line : history.histories) {
+    SCOPED_TRACE(line.name);
+    EXPECT_GE(line.created_ago, letter_age);
+    ASSERT_FALSE(line.link_id.empty());
+    const auto replay =
+        Ask<MsgReportReplaybattleResponse>(MsgReportReplaybattleRequest{.link_id = line.link_id});
+    EXPECT_THAT(replay.battle_report.battle_turn_infos, Not(IsEmpty()));
+  }
+}
+
 // A legion that the player founds holds him alone: its hunts and its conquest name him and nobody
 // else, and the battlefield opens on it.
 TEST_F(BooksTest, ALegionOfOneNamesItsFounderAlone) {
