@@ -159,9 +159,18 @@ TEST_F(WorldMapJourney, TheWolfDenTellsAHeroAtFullRanksThatNoTroopsJoined) {
   const MsgHero before = server.account().HeroNamed("Aldric");
   ASSERT_EQ(before.unit_count, before.unit_max);
   Explore("Wolf den", "Aldric");
-  player.WaitFor("Aldric's ranks are full: no troops joined.");
+  const std::string_view told = "Aldric's ranks are full: no troops joined.";
+  player.WaitFor(told);
+  player.Wait(300ms);  // Unfolded.
   player.Screenshot("world-field-wolf-den-full");
   EXPECT_EQ(server.account().HeroNamed("Aldric").unit_count, before.unit_count);
+
+  // The whole report stands clear of the icon above it and of the panel's lower edge.
+  const engine::Rect text = player.Find(told)->bounds;
+  const auto panel = player.Find("reward_popup:0:0"), icon = player.Find("reward_popup:1:6");
+  ASSERT_TRUE(panel && icon);
+  EXPECT_GE(text.y, icon->bounds.MaxY());
+  EXPECT_LE(text.MaxY(), panel->bounds.MaxY() - 12);
 }
 
 // The bone field's lesson raises the power of the hero chosen for it, and the popup says by how

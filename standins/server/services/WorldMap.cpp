@@ -61,7 +61,9 @@ const std::vector<LandData>& Lands() {
   return lands;
 }
 
-// An ordinary encounter, a treasure, what each gives, and how its reward popup tells of it.
+// An ordinary encounter, a treasure, what each gives, and how its reward popup tells of it. With
+// what is added about the hero chosen, a report keeps to the three lines that the popup has room
+// for between its icon and its lower edge.
 struct SpawnData {
   const char* location;
   const char* name;
@@ -78,7 +80,7 @@ constexpr SpawnData kSpawns[] = {
     {"SILVER", "Silver cache", "", 0, "GOLD", 800, 10,
      "The party found a cache of old silver, and changed it for gold."},
     {"1901", "Wolf den", "A pack of wolves has its lair here.", 3, "UNIT", 30, 15,
-     "The party drove the wolves from their den, and the hunters who had tracked them came along."},
+     "The party drove off the wolves, and the hunters who tracked them came along."},
     {"GOLD", "Buried gold", "", 0, "GOLD", 2500, 10, "The party dug up a buried hoard of gold."},
     {"1903", "Nomad camp", "Travellers trade their tales.", 2, "FOOD", 1500, 15,
      "The nomads shared their stores with the party."},
