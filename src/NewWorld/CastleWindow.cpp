@@ -127,6 +127,9 @@ CaptionStyle KindCaption(bool current) {
   return {.size = 25, .color = current ? palette::kWhite : palette::kGrey, .fit = {96, 36}};
 }
 constexpr CaptionStyle kButtonCaption{.size = 23};
+// The reward plans' button and the own-rank toggle, lettered as the battlefield's rankings letter
+// the same two, at a size at which each of their captions fits.
+constexpr CaptionStyle kSmallButtonCaption{.size = 21};
 
 }  // namespace
 
@@ -360,12 +363,13 @@ void CastleWindow::CreateRankingPage(const std::vector<MsgWorldMapRanker>& ranke
   lord_tab_ = MakeButton(content(), InFrame({layout::kLordTabX, layout::kKindTabsY}),
                          XeLocalizedString("LEGION_TAB_11"), legions ? kOtherKind : kCurrentKind,
                          KindCaption(!legions));
-  reward_info_ = MakeButton(content(), InFrame({layout::kRewardInfoX, layout::kKindTabsY}),
-                            XeLocalizedString("LEGION_INFO_BTN2"), kSmallButton, kButtonCaption);
+  reward_info_ =
+      MakeButton(content(), InFrame({layout::kRewardInfoX, layout::kKindTabsY}),
+                 XeLocalizedString("LEGION_INFO_BTN2"), kSmallButton, kSmallButtonCaption);
   own_rank_button_ =
       MakeButton(content(), InFrame({layout::kOwnRankX, layout::kOwnRankY}),
                  XeLocalizedString(own_rank_ ? "LEGION_INFO_BTN8" : "LEGION_INFO_BTN9"),
-                 kSmallButton, kButtonCaption);
+                 kSmallButton, kSmallButtonCaption);
   if (!own_rank_) CreateRankBtn(static_cast<int>(rankers.size()));
   CreateRankListTitle();
   CreateRankList(rankers);

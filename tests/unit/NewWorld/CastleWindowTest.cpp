@@ -112,6 +112,21 @@ TEST_F(CastleWindowTest, ThePageTabsAreLetteredAlike) {
             player.Find(XeLocalizedString("CONTRIBUTION_RANK"))->bounds.height);
 }
 
+// The ranking's two small buttons are lettered alike, the toggle in either of its states, and
+// neither caption is shrunk to fit its button.
+TEST_F(CastleWindowTest, TheRankingsButtonsAreLetteredAlike) {
+  Open();
+  player.Tap(XeLocalizedString("CONTRIBUTION_RANK"));
+  for (const char* toggle : {"LEGION_INFO_BTN9", "LEGION_INFO_BTN8"}) {
+    SCOPED_TRACE(toggle);
+    player.WaitFor(XeLocalizedString(toggle));
+    player.Settle();
+    EXPECT_EQ(player.Find(XeLocalizedString("LEGION_INFO_BTN2"))->bounds.height,
+              player.Find(XeLocalizedString(toggle))->bounds.height);
+    player.Tap(XeLocalizedString(toggle));
+  }
+}
+
 // Each leading legion's name lies on the middle of its own plate, and the five are of one size.
 TEST_F(CastleWindowTest, TheLeadingNamesStandOnTheirPlatesAtOneSize) {
   Open();
@@ -142,7 +157,7 @@ TEST_F(CastleWindowTest, ThePagerStepsEachKindAndTheOwnRankHasNone) {
   player.Tap("Lords");
   player.WaitUntil("the lords", [this] { return server.Count("ranking.worldmaplord") == 1; });
   EXPECT_EQ(server.Last<MsgRankingWorldmaplordRequest>().rank, 1) << "each kind keeps its own";
-  player.Tap("Legions");
+  player.TapBeside("Legion", "Lords");  // The tab, not the lords' column.
   player.WaitUntil("the legions again",
                    [this] { return server.Count("ranking.worldmaplegion") == 3; });
   EXPECT_EQ(server.Last<MsgRankingWorldmaplegionRequest>().rank, 11);

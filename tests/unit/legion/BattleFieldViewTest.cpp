@@ -90,6 +90,9 @@ TEST(BattleFieldRankingTest, TheOwnRowShowsThirdFromTheTopWhereTheListAllows) {
 
 #include <chrono>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "messages/LegionMessages.h"
 #include "standins/server/services/Battlefield.h"
@@ -137,6 +140,34 @@ TEST_F(BattleFieldViewTest, TheRaidsEndReloadsOnlyTheRaidsOwnPage) {
   clock.Advance(61s);
   player.WaitUntil("the raid again", [&] { return server.Count("legion.raidinfo") == 3; });
   EXPECT_EQ(server.Count("legion.index"), 1);
+}
+
+// The three ranking tabs are lettered at one size, none shrunk to fit its tab, whichever of them
+// is the current one.
+TEST_F(BattleFieldViewTest, TheRankingTabsAreLetteredAlike) {
+  Open<BattleFieldView>(&scene(), 2, 10);
+  player.WaitFor("My rank");
+  for (const char* tab : {"", "Lords", "Arena"}) {
+    SCOPED_TRACE(*tab ? tab : "the first");
+    if (*tab) {
+      player.Tap(tab);
+      player.WaitUntil("its page", [&] { return player.Sees("My rank"); });
+    }
+    player.Settle();
+    const std::vector<support::DrawnNode> nodes = support::DrawnNodes();
+    std::set<std::string> tab_frames;  // The ids of the tabs' pictures.
+    for (const support::DrawnNode& node : nodes) {
+      if (node.at("source").starts_with("Legion_Common:30:") &&
+          !node.at("source").starts_with("Legion_Common:30:4"))
+        tab_frames.insert(node.at("id"));
+    }
+    std::vector<float> sizes;
+    for (const support::DrawnNode& node : nodes) {
+      if (node.at("kind") == "label" && tab_frames.contains(node.at("parent")))
+        sizes.push_back(std::stof(node.at("font_size")));
+    }
+    EXPECT_EQ(sizes, std::vector<float>(3, 25));
+  }
 }
 
 // Without a raid the page says so, with its info button beside the notice's heading: 490 into the
