@@ -25,7 +25,7 @@ class WorldMapJourney : public support::Journey {
   static void CampOnTidewaterFlats(standins::Account& account) {
     MsgParty party;
     party.field_id = "COAST_1";
-    party.area_name = "COAST";
+    party.area_name = "Tidewater Flats";
     party.hero_ids = {account.HeroNamed("Aldric").id};
     account.Camp(std::move(party));
   }
@@ -131,7 +131,7 @@ TEST_F(WorldMapJourney, APartySentToAFieldIsCountedInCampsAndNamedAtItsField) {
     EXPECT_TRUE(hero.is_locked) << hero.name << " is held in the camp";
     camped.push_back(hero);
   }
-  ExpectHeldOutOfTheCity(camped, "COAST", "Coast", "a-camp");
+  ExpectHeldOutOfTheCity(camped, "Tidewater Flats", "Tidewater Flats", "a-camp");
 }
 
 // The wolf den's troops join the hero chosen for it, as far as his ranks have room, and the
@@ -246,7 +246,7 @@ TEST_F(WorldMapJourney, AFieldsBossIsFoughtAndTheRoundsRewardPaid) {
   server.Edit([](standins::Account& account) {
     MsgParty& party = account.parties.emplace_back();
     party.field_id = "COAST_1";
-    party.area_name = "COAST";
+    party.area_name = "Tidewater Flats";
     party.hero_ids = {account.heroes.front().id};
     MsgField& field = account.State<standins::WorldLands>().Field("COAST_1");
     field.pioneer_point = field.pioneer_point_max;

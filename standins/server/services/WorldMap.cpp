@@ -181,7 +181,9 @@ MsgLandSetpartyResponse SetParty(Account& account, const MsgLandSetpartyRequest&
   }
   MsgParty camp;
   camp.field_id = field.field_id;
-  camp.area_name = field.field_id.substr(0, field.field_id.find('_'));  // The land's key.
+  // The roster writes a party's name as it stands and the hero's page looks it up: the field's own
+  // name reads the same in both, and the texts hold it under itself.
+  camp.area_name = field.name;
   camp.hero_ids = request.hero_ids;
   MsgParty& party = account.Camp(std::move(camp));
   reply.new_heroes = HeroesOf(account, party);

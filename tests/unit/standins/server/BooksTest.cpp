@@ -1007,7 +1007,7 @@ TEST_F(BooksTest, AFortsPartyHoldsItsHeroesUntilItRetreatsOrTheBattleIsOver) {
   };
   MsgParty camp;
   camp.field_id = "COAST_1";
-  camp.area_name = "COAST";
+  camp.area_name = "Tidewater Flats";
   camp.hero_ids = {camped};
   account.Camp(camp);
 
