@@ -1,6 +1,8 @@
 // Friends, from the sub menu: points sent and the row counting down to the next sending, a lord
 // found by name and asked, requests accepted and declined, a friend removed, a box opened with
 // friend points, a referral reward claimed and a recommender named.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "Common/Models/GameController.h"
@@ -8,6 +10,7 @@
 #include "Common/Settings/XeLocalizedString.h"
 #include "messages/AuthMessages.h"
 #include "messages/FriendMessages.h"
+#include "standins/server/World.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Mail.h"
 #include "support/Journey.h"
@@ -31,6 +34,27 @@ TEST_F(FriendsJourney, PointsAreSentAndAFriendIsFoundAndAsked) {
   OpenFriends();
   player.Screenshot("friends-list");
   EXPECT_TRUE(player.Sees("3 / 30"));
+  // Each friend was last seen some time ago, told as one number and its unit's letter, whatever
+  // the unit.
+  {
+    Account account = server.account();
+    const auto& members = account.State<standins::Battlefield>().members;
+    const auto away = [&](std::string_view id) {
+      const auto member = std::ranges::find(members, id, &MsgLegionMember::id);
+      return member != members.end()
+                 ? member->last_login_ago
+                 : account.State<standins::World>().LordOf(id).lord.last_login_ago;
+    };
+    for (const auto& [id, name] :
+         {std::pair{"lord-aldwyn", "Aldwyn"}, std::pair{"lord-mira", "Mira"},
+          std::pair{"lord-brannoc", "Brannoc"}}) {
+      const std::string seen =
+          XeLocalizedString("LAST_LOGIN", text_table::kFriend) + " " +
+          SARVOTH::MathUtil::retDHMS2_inTime2(away(id), {.words = true, .ago = true});
+      EXPECT_THAT(seen, testing::MatchesRegex("Last seen [0-9]+[a-z] ago"));
+      EXPECT_TRUE(player.SeesOnRowOf(seen, name)) << seen;
+    }
+  }
   const int points = Game().lord().sarvoth_point;
 
   player.TapBeside("Send points\n   QP +10", "Aldwyn");
