@@ -345,7 +345,9 @@ TEST_F(BattlefieldJourney, ARaidAttackTakesItsBlowItsMoraleAndALineInTheHistory)
   const MsgDevanElite elite = server.account().State<Battlefield>().elite;
   player.Tap("Attack");
   player.WaitFor("Form a Party");
+  int64_t fought_at = 0;
   FightFromPartyPicker([&] {
+    fought_at = server.account().now;
     player.Screenshot("battlefield-raid-result");
     EXPECT_TRUE(player.Sees("Lv.30 Devan Warband"));
     EXPECT_TRUE(player.Sees("24,210"));
@@ -374,6 +376,27 @@ TEST_F(BattlefieldJourney, ARaidAttackTakesItsBlowItsMoraleAndALineInTheHistory)
   player.Settle();
   EXPECT_EQ(player.FindAll("74%").size(), 2u);
   EXPECT_EQ(player.FindAll("26%").size(), 2u);
+
+  // The mail's report of the blow tells its figures, and its history is the raid's as the blow
+  // left it, the blow last.
+  player.PressBack();
+  player.WaitUntilGone("Tap a line to watch its battle");
+  player.PressBack();
+  player.WaitUntilGone("Running events");
+  ExpectReportedInTheMail({"Raid on Lv.30 Devan Warband", "Your blow: 24,210 damage, 6 medals."},
+                          fought_at, {}, "battlefield-raid-mail");
+  player.Tap("Raid on Lv.30 Devan Warband");
+  player.WaitFor("History");
+  player.Tap("History");
+  player.WaitFor("24210");
+  player.Settle();
+  player.Screenshot("battlefield-raid-mail-history");
+  // The raid goes on: neither won nor lost.
+  EXPECT_TRUE(player.Sees("Still standing"));
+  for (const MsgRaidHistory& line : field.elite.histories) {
+    if (line.damage > 0) EXPECT_TRUE(player.Sees(std::to_string(line.damage))) << line.name;
+  }
+  EXPECT_LT(player.Find("24210")->bounds.y, player.Find("21000")->bounds.y) << "newest first";
 }
 
 // The reward of one raid is collected as the next one begins: its page counts the new elite's time.

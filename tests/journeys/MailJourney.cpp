@@ -222,6 +222,7 @@ TEST_F(MailJourney, ARevengeFightsTheRaiderAndPaysItsSpoils) {
   player.Tap("Attack");
   WaitForScene(scene_tags::kBattle.scene);
   player.WaitFor("Battle Result", kBattleFrames);
+  const int64_t fought_at = server.account().now;
   player.Wait(1s);
   player.Screenshot("mail-revenge-result");
   EXPECT_TRUE(player.Sees("Lv.27 Mordrek"));
@@ -238,12 +239,11 @@ TEST_F(MailJourney, ARevengeFightsTheRaiderAndPaysItsSpoils) {
   player.Tap("Close");
   player.WaitUntil(
       "the way back", [&] { return SceneTag() != scene_tags::kBattle.scene; }, kBattleFrames);
-  phone.Quit();  // The report as the next sign-in finds it.
+  phone.Quit();  // The reports as the next sign-in finds them.
   EnterCity();
-  player.Tap("Mail");
-  player.WaitFor("Reports");
-  player.Tap("Reports");  // Nothing new is reported: the mail opens on its gifts.
-  player.WaitFor("Mordrek raided your city");
+  // The revenge is reported first, with what its result showed.
+  ExpectReportedInTheMail({"Victory over Lv.27 Mordrek", "+12,500", "+5,500", "+18"}, fought_at,
+                          {"Victory", "Lv.27 Mordrek", "+ 12,500", "+ 340"}, "mail-revenge-report");
   player.Tap("Mordrek raided your city");
   player.WaitFor("Replay");
   player.Settle();

@@ -266,6 +266,8 @@ TEST_F(WorldMapJourney, AFieldsBossIsFoughtAndTheRoundsRewardPaid) {
   player.Settle();
   player.Screenshot("world-field-boss");
   const MsgLord before = FightTheBoss("Field boss", "world-boss-result");
+  const int64_t fought_at = server.account().now;
+  EXPECT_TRUE(player.Sees("Victory"));
   EXPECT_TRUE(player.Sees("Lv.13 Drowned King"));
   EXPECT_EQ(Fighters(false), Sent(server.Last<MsgLandBossRequest>()));
   EXPECT_TRUE(player.Sees("+ 120"));
@@ -278,6 +280,12 @@ TEST_F(WorldMapJourney, AFieldsBossIsFoughtAndTheRoundsRewardPaid) {
   EXPECT_EQ(Game().lord().fame, before.fame + 120);
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
   EXPECT_EQ(server.account().State<standins::WorldLands>().Field("COAST_1").round, 2);
+
+  // The mail keeps the battle as its result showed it, and replays it so.
+  player.TapAt({360, 600});
+  player.WaitUntilGone("Tidewater Flats is cleared!");
+  ExpectReportedInTheMail({"Victory over Lv.13 Drowned King"}, fought_at,
+                          {"Victory", "Lv.13 Drowned King", "+ 120"}, "world-boss-mail");
 }
 
 // As the battle scene leaves it after a won field boss: the map reopens the land without a tap.

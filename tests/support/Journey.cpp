@@ -9,7 +9,9 @@
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
+#include "menu/MailRules.h"
 #include "scenes/FileUpdateScene.h"
+#include "standins/server/services/Mail.h"
 #include "support/WayBack.h"
 
 namespace support {
@@ -154,6 +156,45 @@ void Journey::ExpectHeldOutOfTheCity(const std::vector<MsgHero>& held, std::stri
   player.PressBack();
   player.WaitUntilGone("Base Stats");
   player.PressBack();
+}
+
+void Journey::ExpectReportedInTheMail(const std::vector<std::string>& on_row, int64_t fought_at,
+                                      const std::vector<std::string>& in_result,
+                                      std::string_view shot) {
+  ASSERT_FALSE(on_row.empty());
+  const std::string& title = on_row.front();
+  standins::Account account = server.account();
+  const std::vector<MsgReport>& reports = account.State<standins::Mailbox>().reports;
+  ASSERT_FALSE(reports.empty());
+  const MsgReport& newest = reports.front();
+  EXPECT_EQ(newest.title, title);
+  EXPECT_FALSE(newest.is_read);
+  player.Tap("Mail");
+  player.WaitFor(title);
+  player.Settle();
+  player.Screenshot(shot);
+  EXPECT_TRUE(player.Sees("Reports are kept for seven days.")) << "the mail opens on its reports";
+  for (const std::string& figure : on_row) EXPECT_TRUE(player.SeesOnRowOf(figure, title)) << figure;
+  EXPECT_TRUE(player.SeesOnRowOf(ReportDate(static_cast<int>(fought_at)), title));
+  // The newest of the reports stands first.
+  for (const MsgReport& older : reports) {
+    if (older.id == newest.id || !player.Sees(older.title)) continue;
+    EXPECT_LT(player.Find(title)->bounds.y, player.Find(older.title)->bounds.y) << older.title;
+  }
+  if (in_result.empty()) return;
+  player.Tap(title);
+  player.WaitFor("Replay");
+  player.Settle();
+  EXPECT_TRUE(player.Sees(newest.desc)) << "the report's words under its title";
+  player.Tap("Replay");
+  WaitForScene(scene_tags::kBattle.scene, kBattleFrames);
+  player.WaitFor("Battle Result", kBattleFrames);
+  player.WaitFrames(50);
+  player.Screenshot(std::string(shot) + "-replay");
+  for (const std::string& figure : in_result) EXPECT_TRUE(player.Sees(figure)) << figure;
+  player.Tap("Close");
+  player.WaitFor("Replay", kBattleFrames);
+  player.Settle();
 }
 
 }  // namespace support

@@ -59,6 +59,13 @@ class Journey : public GameTest {
   // screenshots. Back in the city at the end.
   void ExpectHeldOutOfTheCity(const std::vector<MsgHero>& held, std::string_view card_says,
                               std::string_view page_says, std::string_view shot);
+  // From a scene with the menu bar, the mail's report of the battle just fought: the mail opens on
+  // its reports, whose first row is that battle's, unread, dated `fought_at` (the game's clock)
+  // and showing `on_row` (its title first). With `in_result`, the report's replay ends on a result
+  // that shows those again, as the battle's own did, and returns to the mail. `shot` names the
+  // screenshots. The mail is left open.
+  void ExpectReportedInTheMail(const std::vector<std::string>& on_row, int64_t fought_at,
+                               const std::vector<std::string>& in_result, std::string_view shot);
 
  private:
   bool resources_installed_ = false;

@@ -1,6 +1,8 @@
 // The battles that the window before a battle starts, each fought between the party sent and the
 // opponent as the server described it, with their spoils paid, and the boosters of tactics bought
 // there.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "messages/ArenaMessages.h"
@@ -119,6 +121,23 @@ Reply Fought(Account& account, const Clash& clash) {
   return reply;
 }
 
+// The mail's report of the battle that a reply carries, of the kind given: named after the
+// opponent as the battle's result names him, with the words for a victory or a defeat. The
+// reply's lord learns of it with his alerts.
+template <typename Reply>
+void Report(Account& account, Reply& reply, std::string_view kind, std::string won,
+            std::string lost) {
+  const MsgBattlePartyInfo& opponent = reply.report.battle_party_defense;
+  const bool victory = reply.report.type_party_winner == "ATTACK";
+  account.State<Mailbox>().AddBattle(
+      account, reply.report,
+      fmt::format("{} Lv.{} {}", victory ? "Victory over" : "Defeat by", opponent.lord_level,
+                  opponent.lord_name),
+      victory ? std::move(won) : std::move(lost), kind);
+  if constexpr (requires { reply.lord.alert; }) reply.lord.alert = account.lord.alert;
+  if constexpr (requires { reply.lord_simple.alert; }) reply.lord_simple.alert = account.lord.alert;
+}
+
 MsgLegionBattleResponse Battle(Account& account, const MsgLegionBattleRequest& request) {
   if (request.target_lord_id.empty()) throw Refusal{"Whom to attack?"};
   const Opponent target =
@@ -127,7 +146,10 @@ MsgLegionBattleResponse Battle(Account& account, const MsgLegionBattleRequest& r
   if (const MsgOppLegionMember* enemy = FindEnemyLord(account, request.target_lord_id)) {
     account.Spend({.morale = enemy->need_morale});
   }
-  return Fought<MsgLegionBattleResponse>(account, clash);
+  auto reply = Fought<MsgLegionBattleResponse>(account, clash);
+  Report(account, reply, "BATTLE", "Your party stormed the city and carried off its stores.",
+         "Your party was thrown back from the walls.");
+  return reply;
 }
 
 // A revenge finds the lord who raided the city, with the party sent or a hero lent by the legion,
@@ -154,7 +176,10 @@ MsgLegionRevengeResponse Revenge(Account& account, const MsgLegionRevengeRequest
   if (clash.party.empty()) throw Refusal{"Nobody is sent into battle."};
   account.Spend({.morale = kRevengeMorale});
   raid.is_revengable = false;
-  return Fought<MsgLegionRevengeResponse>(account, clash);
+  auto reply = Fought<MsgLegionRevengeResponse>(account, clash);
+  Report(account, reply, "BATTLE", "The raid on your city is avenged.",
+         "The raid on your city still goes unanswered.");
+  return reply;
 }
 
 constexpr int kFortressBlow = 6'000;
@@ -177,6 +202,23 @@ MsgLegionFortressbattleResponse Fortress(Account& account,
   return reply;
 }
 
+// A figure as the windows write it, its thousands set apart by commas.
+std::string Grouped(int64_t value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  for (auto at = static_cast<int64_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return value < 0 ? "-" + digits : digits;
+}
+
+// The mail's report of a blow at the raid: the raid's history as the blow left it.
+void ReportRaid(Account& account, int64_t damage, int medals) {
+  const MsgDevanElite& elite = account.State<Battlefield>().elite;
+  const bool fallen = elite.hp == 0;
+  account.State<Mailbox>().AddRaid(
+      account, elite.histories, fallen, fmt::format("Raid on Lv.{} {}", elite.level, elite.name),
+      fmt::format("{}: {} damage, {} medals.", fallen ? "Your blow felled it" : "Your blow",
+                  Grouped(damage), medals));
+}
+
 MsgLegionRaidResponse Raid(Account& account, const MsgLegionRaidRequest& request) {
   const RaidStrike strike = StrikeRaid(account, AllOut(account, request.type_tactic));
   Clash clash = Against(account, request, strike.opponent, kRaidSpoils, "RAID");
@@ -184,8 +226,10 @@ MsgLegionRaidResponse Raid(Account& account, const MsgLegionRaidRequest& request
   auto reply = Fought<MsgLegionRaidResponse>(account, clash);
   MsgBattlePartyInfo& elite = reply.report.battle_party_defense;
   elite.hp_max_64 = strike.hp_max;
-  AfterRaidFight(account, elite.hp_before_64 - elite.hp_after_64, strike.morale);
+  const int64_t damage = elite.hp_before_64 - elite.hp_after_64;
+  AfterRaidFight(account, damage, strike.morale);
   reply.gained_medal = clash.medals;
+  ReportRaid(account, damage, clash.medals);
   reply.lord_simple = account.lord;
   return reply;
 }
@@ -216,6 +260,8 @@ MsgWorldmapInvaderattackResponse Invader(Account& account,
   account.Spend({.morale = invader.need_morale});
   auto reply = Fought<MsgWorldmapInvaderattackResponse>(account, clash);
   AfterInvaderFight(account, request.invader_id);
+  Report(account, reply, "WORLDMAP", "Your party drove the invaders off.",
+         "The invaders held their ground.");
   return reply;
 }
 
@@ -253,6 +299,8 @@ MsgLandInvaderResponse LandInvader(Account& account, const MsgLandInvaderRequest
   if (!field.is_set.devan_invader) throw Refusal{"The raiders have gone."};
   auto reply = Fought<MsgLandInvaderResponse>(
       account, Against(account, request, DevanOpponent(field.devan_invader), kMonsterSpoils));
+  Report(account, reply, "WORLDMAP", "Your party drove the raiders from " + field.name + ".",
+         "The raiders held " + field.name + ".");
   field.devan_invader = {};
   field.is_set.devan_invader = false;
   std::erase_if(account.tasks, [&](const MsgTask& task) {
@@ -280,6 +328,8 @@ MsgLandBossResponse Boss(Account& account, const MsgLandBossRequest& request) {
       account, Against(account, request, DevanOpponent(field.field_boss), kBossSpoils));
   reply.round_clear_reward = MakeReward(field.type_clear_reward, field.clear_reward_amount);
   account.Give(reply.round_clear_reward);
+  Report(account, reply, "WORLDMAP", "The boss of " + field.name + " has fallen.",
+         "The boss of " + field.name + " still stands.");
   account.State<WorldLands>().NextRound(field);
   reply.lord_simple = account.lord;
   return reply;

@@ -184,26 +184,42 @@ void Mailbox::AddGift(Account& account, MsgReward reward, std::string title, std
   gift.reward = std::move(reward);
 }
 
-void Mailbox::AddBattle(Account& account, MsgBattleReport battle, std::string title,
-                        std::string desc) {
-  const bool won = battle.type_party_winner == "ATTACK";
+MsgReport& Mailbox::AddBattle(Account& account, MsgBattleReport battle, std::string title,
+                              std::string desc, std::string_view kind, std::string link_id) {
+  const bool attacked = battle.battle_party_defense.lord_id != account.lord.id;
+  const MsgBattlePartyInfo& side =
+      attacked ? battle.battle_party_attack : battle.battle_party_defense;
   MsgReport report;
   report.id = account.NewId("fought-report");
-  report.link_id = account.NewId("battle");
-  report.type_report = "WORLDMAP";
-  report.type_sentiment = won ? "GOOD" : "BAD";
-  report.type_party = "ATTACK";
+  report.link_id = link_id.empty() ? account.NewId("battle") : std::move(link_id);
+  report.type_report = kind;
+  report.type_party = attacked ? "ATTACK" : "DEFENSE";
+  report.type_sentiment = battle.type_party_winner == report.type_party ? "GOOD" : "BAD";
   report.title = std::move(title);
   report.desc = std::move(desc);
   for (const MsgBattlePillageInfo& loot : battle.battle_pillage_infos) {
     report.pillage_gold += loot.gold;
     report.pillage_food += loot.food;
   }
-  report.pillage_medal = battle.battle_party_attack.medal_acquired;
+  report.pillage_medal = side.medal_acquired;
   report.created_at = static_cast<int32_t>(account.now);
   battles[report.link_id] = std::move(battle);
-  reports.insert(reports.begin(), std::move(report));
   account.lord.alert.has_new_report = true;
+  return *reports.insert(reports.begin(), std::move(report));
+}
+
+MsgReport& Mailbox::AddRaid(Account& account, std::vector<MsgRaidHistory> histories, bool fallen,
+                            std::string title, std::string desc) {
+  MsgReport report;
+  report.id = account.NewId("raid-report");
+  report.type_report = "RAID";
+  report.type_sentiment = fallen ? "GOOD" : "SOSO";
+  report.title = std::move(title);
+  report.desc = std::move(desc);
+  report.created_at = static_cast<int32_t>(account.now);
+  raids[report.id] = std::move(histories);
+  account.lord.alert.has_new_report = true;
+  return *reports.insert(reports.begin(), std::move(report));
 }
 
 MsgReport& ReportToAvenge(Account& account, std::string_view report_id) {
@@ -262,6 +278,14 @@ MsgReportRaidhistoryResponse RaidHistory(Account& account,
   field.Tally(account);
   MsgReportRaidhistoryResponse reply;
   reply.my_legion_id = field.own.id;
+  const auto& raids = account.State<Mailbox>().raids;
+  if (const auto fought = raids.find(report.id); fought != raids.end()) {
+    reply.histories = fought->second;
+    for (MsgRaidHistory& line : reply.histories) {
+      line.created_ago += static_cast<int32_t>(account.now - report.created_at);
+    }
+    return reply;
+  }
   // A comrade's blow, then the player's.
   std::vector<std::pair<MsgLegionMember, int>> hits;
   for (const MsgLegionMember& comrade : Comrades(field, account.lord.id, 1)) {

@@ -16,16 +16,25 @@ struct Mailbox {
   explicit Mailbox(Account& account);
   void AddGift(Account& account, MsgReward reward, std::string title, std::string desc,
                int expires_in);
-  // A battle fought away from the player's eyes, such as a march's: its report goes to the top
-  // of the list, and its replay is the battle itself.
-  void AddBattle(Account& account, MsgBattleReport battle, std::string title, std::string desc);
+  // A battle that the player's lord fought, in view or away from it (a march's): its report, of
+  // the kind given, goes to the top of the list, dated by the game's clock, with the side he
+  // fought on, whether he won and what was carried off as the battle has them; its replay is the
+  // battle itself, under the link id given or a new one. Returns the report.
+  MsgReport& AddBattle(Account& account, MsgBattleReport battle, std::string title,
+                       std::string desc, std::string_view kind = "WORLDMAP",
+                       std::string link_id = {});
+  // A blow at the legion's raid: its report, whose history is the raid's as it stood then (each
+  // line's age counted back from the report), good when the blow felled the quarry.
+  MsgReport& AddRaid(Account& account, std::vector<MsgRaidHistory> histories, bool fallen,
+                     std::string title, std::string desc);
 
   std::vector<MsgNotice> notices;
   std::vector<MsgReport> reports;
   std::vector<MsgDeposit> depos;
   std::vector<MsgExchange> exchanges;
   int exchange_count = 0;
-  std::map<std::string, MsgBattleReport> battles;  // By link id.
+  std::map<std::string, MsgBattleReport> battles;            // By link id.
+  std::map<std::string, std::vector<MsgRaidHistory>> raids;  // By report id.
 };
 
 // The report of a raid on the city that a revenge answers; refuses one that does not call for
