@@ -245,6 +245,7 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   player.Wait(1500ms);
   player.Screenshot("champs-pick-result");
   player.WaitFor("Victory", 6000);
+  const int64_t fought_at = server.account().State<ChampsMatch>().since;
   player.Wait(1s);
   player.Screenshot("champs-battle-result");
   // The battle is between the heroes that the two sides placed.
@@ -285,6 +286,12 @@ TEST_F(ChampsJourney, AMatchRunsFromTheRosterThroughItsBattleToTheRosterAgain) {
   player.Screenshot("champs-ranking-own");
   EXPECT_TRUE(player.SeesOnRowOf(std::to_string(now_at), own));
   EXPECT_TRUE(player.SeesOnRowOf(SZ_NumberChangeCommain(match.medals), own));
+
+  // The mail keeps the match as its result showed it, and replays it so.
+  player.PressBack();
+  player.WaitUntilGone("Running events");
+  ExpectReportedInTheMail({"Victory over " + Opponent()}, fought_at, {"Victory", Opponent()},
+                          "champs-mail");
 }
 
 // A hero tapped in the strip takes the turn's place, and the confirmation sends him there, well

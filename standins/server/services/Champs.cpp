@@ -16,6 +16,7 @@
 #include "standins/server/IdLists.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Battlefield.h"
+#include "standins/server/services/Mail.h"
 
 namespace standins {
 namespace {
@@ -94,11 +95,33 @@ void StartPhase(ChampsMatch& match, Phase phase, int64_t now) {
   match.since = now;
 }
 
+// The heroes that both sides placed, in their places; the lord wins.
+MsgBattleReport MatchReport(Account& account, const ChampsMatch& match) {
+  Clash clash{.type_battle = "ARENA", .slots = match.slot_ids};
+  for (const std::string& id : match.hero_ids) clash.party.push_back(account.Hero(id));
+  const MsgLegionMember opponent = OpponentLord(account, match);
+  clash.opponent = {.id = opponent.id,
+                    .name = opponent.name,
+                    .level = opponent.level,
+                    .slots = match.opp_slot_ids};
+  for (const std::string& id : match.opp_hero_ids) {
+    clash.opponent.heroes.push_back(*std::ranges::find(match.opp_roster, id, &MsgHero::id));
+  }
+  return ClashReport(account.lord, clash);
+}
+
+// The match is won; its battle is the mail's report of it, which the record then carries.
 void EndMatch(Account& account, ChampsMatch& match) {
   StartPhase(match, Phase::Done, account.now);
   match.link_id = account.NewId("champs");
   ++match.wins;
   match.medals += ChampsMatch::kMedalsAWin;
+  const MsgLegionMember opponent = OpponentLord(account, match);
+  account.State<Mailbox>().AddBattle(
+      account, MatchReport(account, match),
+      fmt::format("Victory over Lv.{} {}", opponent.level, opponent.name),
+      fmt::format("Your champions won the match and {} medals.", ChampsMatch::kMedalsAWin),
+      "CHAMPS", match.link_id);
 }
 
 void NextTurn(Account& account, ChampsMatch& match) {
@@ -163,19 +186,11 @@ std::vector<MsgHero> RosterHeroes(Account& account, const ChampsMatch& match) {
   return heroes;
 }
 
-// The heroes that both sides placed, in their places; the lord wins.
-MsgBattleReport MatchReport(Account& account, const ChampsMatch& match) {
-  Clash clash{.type_battle = "ARENA", .slots = match.slot_ids};
-  for (const std::string& id : match.hero_ids) clash.party.push_back(account.Hero(id));
-  const MsgLegionMember opponent = OpponentLord(account, match);
-  clash.opponent = {.id = opponent.id,
-                    .name = opponent.name,
-                    .level = opponent.level,
-                    .slots = match.opp_slot_ids};
-  for (const std::string& id : match.opp_hero_ids) {
-    clash.opponent.heroes.push_back(*std::ranges::find(match.opp_roster, id, &MsgHero::id));
-  }
-  return ClashReport(account.lord, clash);
+// The won match's battle as the mail keeps it; one ended by other means is fought as it stands.
+MsgBattleReport MatchBattle(Account& account, const ChampsMatch& match) {
+  const auto& battles = account.State<Mailbox>().battles;
+  const auto kept = battles.find(match.link_id);
+  return kept != battles.end() ? kept->second : MatchReport(account, match);
 }
 
 MsgChamps Record(Account& account, bool with_heroes = true) {
@@ -216,7 +231,7 @@ MsgChamps Record(Account& account, bool with_heroes = true) {
       champs.status = "DONE";
       champs.pick_phase = "DONE";
       champs.battle_result = "NORMAL";
-      champs.report = MatchReport(account, match);
+      champs.report = MatchBattle(account, match);
       champs.is_set.report = true;
       champs.link_id = match.link_id;
       champs.medal_acquire = ChampsMatch::kMedalsAWin;
