@@ -192,7 +192,9 @@ TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHa
   player.Screenshot("battlefield-targets-tactics");
   Account troops_before = server.account();
   const MsgLord before = troops_before.lord;
+  int64_t fought_at = 0;
   FightFromTactics([&] {
+    fought_at = server.account().now;
     player.Screenshot("battlefield-battle-result");
     EXPECT_TRUE(player.Sees("Lv.29 Skarn"));
     EXPECT_TRUE(player.Sees("Lv.24 Ravenna"));
@@ -220,6 +222,11 @@ TEST_F(BattlefieldJourney, AnEnemyLordIsReconnoitredAndAttackedOnceTheFortressHa
   for (const std::string& id : request.hero_ids) {
     EXPECT_EQ(Game().GetHero(id)->unit_count, account.Hero(id).unit_count) << id;
   }
+  // The mail reports the battle with the spoils and medals that its result showed.
+  player.PressBack();
+  player.WaitUntilGone("Running events");
+  ExpectReportedInTheMail({"Victory over Lv.29 Skarn", "+12,500", "+5,500", "+18"}, fought_at, {},
+                          "battlefield-battle-mail");
 }
 
 TEST_F(BattlefieldJourney, TheFortressIsAttackedThroughItsOwnWindowBeforeABattle) {
