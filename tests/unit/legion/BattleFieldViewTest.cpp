@@ -97,6 +97,7 @@ TEST(BattleFieldRankingTest, TheOwnRowShowsThirdFromTheTopWhereTheListAllows) {
 #include "messages/LegionMessages.h"
 #include "standins/server/services/Battlefield.h"
 #include "support/DrawnRecord.h"
+#include "support/Legibility.h"
 #include "support/Sight.h"
 #include "support/Stage.h"
 
@@ -167,6 +168,16 @@ TEST_F(BattleFieldViewTest, TheRankingTabsAreLetteredAlike) {
         sizes.push_back(std::stof(node.at("font_size")));
     }
     EXPECT_EQ(sizes, std::vector<float>(3, 25));
+    // The current tab is lettered black: its face, beside the caption, is light enough for it.
+    int current = 0;
+    for (const support::Seen& seen : support::Look()) {
+      if (!seen.source.starts_with("Legion_Common:30:0")) continue;
+      ++current;
+      const engine::Color face =
+          support::ColourAt(phone, {seen.bounds.x + 8, seen.bounds.y + seen.bounds.height / 2});
+      EXPECT_GE(support::Contrast(face, engine::kBlack), 4.5f);
+    }
+    EXPECT_EQ(current, 1);
   }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "legion/LegionSkillWindow.h"
 #include "legion/SealLogWindow.h"
@@ -9,6 +11,7 @@
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/LegionSkills.h"
 #include "support/DrawnRecord.h"
+#include "support/Legibility.h"
 #include "support/Stage.h"
 
 namespace {
@@ -221,6 +224,49 @@ TEST_F(LegionSkillWindowTest, TheDonorsRankingTitlesEachBandOnItsTopEdge) {
     ++titled;
   }
   EXPECT_EQ(titled, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The passive tree's lettering reads on what it stands on: the current page's black caption on its
+// tab, and on each node the black name and, below it, the white level.
+TEST_F(LegionSkillWindowTest, ThePassiveTreesLetteringReadsOnItsTabAndNodes) {
+  OpenBook();
+  player.Tap("Passive");
+  player.WaitFor("Treasury");
+  player.Settle();
+  const std::vector<support::Seen> screen = support::Look();
+  // A locked node is veiled whole, lettering and all.
+  const auto locked = [&](const support::Seen& node) {
+    return std::ranges::any_of(screen, [&](const support::Seen& lock) {
+      return lock.source.starts_with("Window_Common:83:7") &&
+             std::abs(lock.bounds.x - node.bounds.x) < 2 &&
+             std::abs(lock.bounds.y - node.bounds.y) < 2;
+    });
+  };
+  int tabs = 0, nodes = 0;
+  for (const support::Seen& seen : screen) {
+    const float left = seen.bounds.x, top = seen.bounds.y;
+    if (seen.source.starts_with("Window_Common:47:0")) {
+      ++tabs;
+      const engine::Color face = support::ColourAt(phone, {left + 8, top + seen.bounds.height / 2});
+      EXPECT_GE(support::Contrast(face, engine::kBlack), 4.5f) << "the current page's tab";
+    }
+    if (seen.source.starts_with("Window_Common:83:1") && seen.bounds.height > 160 &&
+        !locked(seen)) {
+      ++nodes;
+      // Measured from the node's top-left corner: the name's line and the level's, left of their
+      // centred texts.
+      const engine::Color name = support::ColourAt(phone, {left + 14, top + 125});
+      const engine::Color level = support::ColourAt(phone, {left + 14, top + 152});
+      EXPECT_GE(support::Contrast(name, engine::kBlack), 4.5f) << "a node's name";
+      EXPECT_GE(support::Contrast(level, engine::kWhite), 4.5f) << "a node's level";
+    }
+  }
+  EXPECT_EQ(tabs, 1);
+  EXPECT_GT(nodes, 0);
 }
 
 }  // namespace
