@@ -3,6 +3,8 @@
 
 #include "standins/server/services/Conquest.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "standins/server/Service.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/ConquestWindows.h"
+#include "standins/server/services/Mail.h"
 
 namespace standins {
 namespace {
@@ -355,6 +358,17 @@ void PartiesComeHome(Account& account) {
     }
   }
   conquest->parties_home = true;
+  // The player fought: the mail tells him how the event ended, as its record has it.
+  if (conquest->parties.empty()) return;
+  MsgCtf ended = ConquestRecord(account);
+  const Battlefield& field = account.State<Battlefield>();
+  const bool won = ended.winner_legion_id == field.own.id;
+  const auto held =
+      std::ranges::count(ended.fort_simples, field.own.id, &MsgFortSimple::winner_legion_id);
+  account.State<Mailbox>().AddConquest(
+      account, std::move(ended), won,
+      won ? "Your legion won the conquest" : "Your legion lost the conquest",
+      fmt::format("{} held {} of the forts when the battle ended.", field.own.name, held));
 }
 const ClockWork kHomecoming{PartiesComeHome};
 

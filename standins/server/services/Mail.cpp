@@ -222,6 +222,21 @@ MsgReport& Mailbox::AddRaid(Account& account, std::vector<MsgRaidHistory> histor
   return *reports.insert(reports.begin(), std::move(report));
 }
 
+MsgReport& Mailbox::AddConquest(Account& account, MsgCtf ended, bool won, std::string title,
+                                std::string desc) {
+  MsgReport report;
+  report.id = account.NewId("ctf-report");
+  report.link_id = ended.id;
+  report.type_report = "CTF";
+  report.type_sentiment = won ? "GOOD" : "BAD";
+  report.title = std::move(title);
+  report.desc = std::move(desc);
+  report.created_at = static_cast<int32_t>(account.now);
+  conquests[ended.id] = std::move(ended);
+  account.lord.alert.has_new_report = true;
+  return *reports.insert(reports.begin(), std::move(report));
+}
+
 MsgReport& ReportToAvenge(Account& account, std::string_view report_id) {
   MsgReport& report = Find(account.State<Mailbox>().reports, &MsgReport::id, report_id, "report");
   if (!report.is_revengable) throw Refusal{"That battle has been avenged."};
@@ -314,7 +329,10 @@ MsgReportCtfResponse Ctf(Account& account, const MsgReportCtfRequest& request) {
       true;
   MsgReportCtfResponse reply;
   reply.is_valid = true;
-  reply.ctf = FinishedConquest(account, request.ctf_id);
+  const auto& conquests = account.State<Mailbox>().conquests;
+  const auto fought = conquests.find(request.ctf_id);
+  reply.ctf =
+      fought != conquests.end() ? fought->second : FinishedConquest(account, request.ctf_id);
   return reply;
 }
 

@@ -27,6 +27,10 @@ struct Mailbox {
   // line's age counted back from the report), good when the blow felled the quarry.
   MsgReport& AddRaid(Account& account, std::vector<MsgRaidHistory> histories, bool fallen,
                      std::string title, std::string desc);
+  // A conquest that the player's parties fought, once it is over: its report links the event
+  // as it ended, which the report's window then shows, good when his legion won it.
+  MsgReport& AddConquest(Account& account, MsgCtf ended, bool won, std::string title,
+                         std::string desc);
 
   std::vector<MsgNotice> notices;
   std::vector<MsgReport> reports;
@@ -35,6 +39,7 @@ struct Mailbox {
   int exchange_count = 0;
   std::map<std::string, MsgBattleReport> battles;            // By link id.
   std::map<std::string, std::vector<MsgRaidHistory>> raids;  // By report id.
+  std::map<std::string, MsgCtf> conquests;                   // By the event's id.
 };
 
 // The report of a raid on the city that a revenge answers; refuses one that does not call for

@@ -1041,5 +1041,45 @@ TEST_F(BooksTest, AFortsPartyHoldsItsHeroesUntilItRetreatsOrTheBattleIsOver) {
   EXPECT_TRUE(account.Hero(camped).is_locked) << "the camp holds its own";
 }
 
+// A conquest that the player's parties fought is reported once it is over, and the report shows
+// the event as its own record ended it: the same winner, forts and rewards.
+TEST_F(BooksTest, AConquestFoughtIsReportedOnceAsItsRecordEndedIt) {
+  Account& account = backend.account;
+  const auto& reports = account.State<Mailbox>().reports;
+  Ask<MsgLegionSetctfpartyResponse>(
+      MsgLegionSetctfpartyRequest{.fort_id = "F09",
+                                  .slot_id = 2,
+                                  .hero_ids = {account.heroes.at(0).id},
+                                  .party_slot_ids = {0}});
+  const std::size_t before = reports.size();
+  const MsgSetting& setting = account.setting;
+  account.AdvanceTo(account.now +
+                    (setting.ctf_army_set_time + setting.ctf_battle_wait_time +
+                     setting.ctf_battle_progress_time) *
+                        60 +
+                    1);
+  ASSERT_EQ(ConquestPhase(account).phase, "RESULT");
+  ASSERT_EQ(reports.size(), before + 1);
+  const MsgReport report = reports.front();
+  EXPECT_EQ(report.type_report, "CTF");
+  EXPECT_EQ(report.created_at, account.now);
+  const MsgCtf ended = ConquestRecord(account);
+  const bool won = ended.winner_legion_id == account.State<Battlefield>().own.id;
+  EXPECT_EQ(report.type_sentiment, won ? "GOOD" : "BAD");
+  const MsgCtf shown = Ask<MsgReportCtfResponse>(MsgReportCtfRequest{.ctf_id = report.link_id}).ctf;
+  EXPECT_EQ(shown.winner_legion_id, ended.winner_legion_id);
+  ASSERT_EQ(shown.fort_simples.size(), ended.fort_simples.size());
+  for (std::size_t i = 0; i < ended.fort_simples.size(); ++i) {
+    EXPECT_EQ(shown.fort_simples[i].winner_legion_id, ended.fort_simples[i].winner_legion_id)
+        << ended.fort_simples[i].name;
+  }
+  ASSERT_EQ(shown.rewards.size(), ended.rewards.size());
+  for (std::size_t i = 0; i < ended.rewards.size(); ++i) {
+    EXPECT_EQ(shown.rewards[i].value, ended.rewards[i].value);
+  }
+  account.AdvanceTo(account.now + 60);
+  EXPECT_EQ(reports.size(), before + 1) << "once";
+}
+
 }  // namespace
 }  // namespace standins
