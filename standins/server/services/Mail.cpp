@@ -184,6 +184,17 @@ void Mailbox::AddGift(Account& account, MsgReward reward, std::string title, std
   gift.reward = std::move(reward);
 }
 
+namespace {
+
+// A new report, dated by the game's clock, goes first and is told as new.
+MsgReport& Post(Account& account, std::vector<MsgReport>& reports, MsgReport report) {
+  report.created_at = static_cast<int32_t>(account.now);
+  account.lord.alert.has_new_report = true;
+  return *reports.insert(reports.begin(), std::move(report));
+}
+
+}  // namespace
+
 MsgReport& Mailbox::AddBattle(Account& account, MsgBattleReport battle, std::string title,
                               std::string desc, std::string_view kind, std::string link_id) {
   const bool attacked = battle.battle_party_defense.lord_id != account.lord.id;
@@ -202,10 +213,8 @@ MsgReport& Mailbox::AddBattle(Account& account, MsgBattleReport battle, std::str
     report.pillage_food += loot.food;
   }
   report.pillage_medal = side.medal_acquired;
-  report.created_at = static_cast<int32_t>(account.now);
   battles[report.link_id] = std::move(battle);
-  account.lord.alert.has_new_report = true;
-  return *reports.insert(reports.begin(), std::move(report));
+  return Post(account, reports, std::move(report));
 }
 
 MsgReport& Mailbox::AddRaid(Account& account, std::vector<MsgRaidHistory> histories, bool fallen,
@@ -216,10 +225,8 @@ MsgReport& Mailbox::AddRaid(Account& account, std::vector<MsgRaidHistory> histor
   report.type_sentiment = fallen ? "GOOD" : "SOSO";
   report.title = std::move(title);
   report.desc = std::move(desc);
-  report.created_at = static_cast<int32_t>(account.now);
   raids[report.id] = std::move(histories);
-  account.lord.alert.has_new_report = true;
-  return *reports.insert(reports.begin(), std::move(report));
+  return Post(account, reports, std::move(report));
 }
 
 MsgReport& Mailbox::AddConquest(Account& account, MsgCtf ended, bool won, std::string title,
@@ -231,10 +238,8 @@ MsgReport& Mailbox::AddConquest(Account& account, MsgCtf ended, bool won, std::s
   report.type_sentiment = won ? "GOOD" : "BAD";
   report.title = std::move(title);
   report.desc = std::move(desc);
-  report.created_at = static_cast<int32_t>(account.now);
   conquests[ended.id] = std::move(ended);
-  account.lord.alert.has_new_report = true;
-  return *reports.insert(reports.begin(), std::move(report));
+  return Post(account, reports, std::move(report));
 }
 
 MsgReport& ReportToAvenge(Account& account, std::string_view report_id) {
