@@ -3,6 +3,7 @@
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "messages/LegionMessages.h"
+#include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Conquest.h"
 #include "support/CityJourney.h"
 
@@ -153,6 +154,28 @@ TEST_F(ConquestJourney, APartySentToAFortIsCountedInCampsAndNamedAtItsFort) {
     stationed.push_back(hero);
   }
   ExpectHeldOutOfTheCity(stationed, "Conquest", "Holding a fort", "a-fort");
+
+  // Once the battle is over the mail tells how the event ended, its window the event's own count
+  // of the forts.
+  const MsgSetting& setting = account.setting;
+  clock.Advance(std::chrono::minutes(setting.ctf_army_set_time + setting.ctf_battle_wait_time +
+                                     setting.ctf_battle_progress_time));
+  account = server.account();
+  ASSERT_EQ(standins::ConquestPhase(account).phase, "RESULT");
+  const MsgCtf ended = standins::ConquestRecord(account);
+  const std::string& own = account.State<standins::Battlefield>().own.id;
+  int held[2] = {0, 0};
+  for (const MsgFortSimple& fort : ended.fort_simples) {
+    if (!fort.winner_legion_id.empty()) ++held[fort.winner_legion_id == own ? 0 : 1];
+  }
+  const bool won = ended.winner_legion_id == own;
+  const std::string title = won ? "Your legion won the conquest" : "Your legion lost the conquest";
+  ExpectReportedInTheMail({title}, account.now, {}, "a-fort-mail");
+  player.Tap(title);
+  player.WaitFor("Medallists");
+  player.Settle();
+  player.Screenshot("a-fort-mail-report");
+  EXPECT_TRUE(player.Sees(std::to_string(held[0]) + " : " + std::to_string(held[1])));
 }
 
 TEST_F(ConquestJourney, TheSetUpsEndClosesAnOpenFortAndAsksForTheEventAgain) {
