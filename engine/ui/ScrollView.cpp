@@ -72,7 +72,8 @@ void ScrollView::SetMaxScale(float scale) {
   if (GetZoomScale() > scale) SetZoomScale(scale);
 }
 
-// The latest finger takes over, so a press whose release never arrived cannot lock the view.
+// The latest finger takes over, so a press whose release never arrived cannot lock the view. A
+// press stops a fling; the view's own glide to an offset goes on until the finger drags.
 bool ScrollView::OnTouchBegan(const Touch& touch) {
   const std::optional<Rect> window = GetWorldClipRect();
   if (!IsVisibleInTree() || !window || window->IsEmpty() || !window->Contains(touch.position)) {
@@ -81,7 +82,7 @@ bool ScrollView::OnTouchBegan(const Touch& touch) {
   finger_ = touch.id;
   finger_position_ = ToLocal(touch.position);
   distance_ = {};
-  motion_ = Motion::Still;
+  if (motion_ != Motion::Gliding) motion_ = Motion::Still;
   return true;
 }
 

@@ -75,6 +75,25 @@ TEST_F(ScrollViewTest, AFlingRunsOutAtTheDecelerationRateUnlessAFingerStopsIt) {
   EXPECT_EQ(Offset(), held);
 }
 
+// The view's own glide to an offset is not a fling: a tap leaves it to arrive, a drag takes over.
+TEST_F(ScrollViewTest, ItsOwnGlideGoesOnUnderATapAndADragTakesItOver) {
+  view->SetContentOffset({0, -3000}, ScrollView::Animated::Yes);
+  Advance(0.05f);
+  Press({300, 400});
+  Advance(0.05f);
+  Release({300, 400});
+  Advance(0.2f);
+  EXPECT_EQ(Offset(), -3000);
+
+  view->SetContentOffset({0, -2000}, ScrollView::Animated::Yes);
+  Advance(0.05f);
+  Pull(40);
+  const float held = Offset();
+  Advance(0.2f);
+  EXPECT_EQ(Offset(), held);
+  EXPECT_LT(held, -2000);  // Short of where the glide went.
+}
+
 TEST_F(ScrollViewTest, OverDragIsLimitedAndSnapsBackExactly) {
   const struct {
     bool bounceable;
