@@ -44,6 +44,9 @@ constexpr Frame kPreviousBadge{40, 7};
 // Of the menu file.
 constexpr GaugeFrames kBossTime{.row = 60, .back = 0, .fill = 1};
 constexpr Frame kHpDigits{27, 0};
+// Of the window file: the morale an attack costs, one picture for each, as a revenge shows it.
+constexpr Frame kMoraleCost{50, 7};        // Plus the morale.
+constexpr Point kMoraleCostAt{-106, -30};  // In the button's top-left corner, clear of its lines.
 
 constexpr int kHpWidth = 399;
 constexpr int kSmallHpWidth = 92;
@@ -333,6 +336,11 @@ void WorldBossWindow::_CreateWorldBossAtkBtn() {
                 BossText("WORLD_BOSS_ATK_CNT") + " " + std::to_string(boss_.all_out_count) + "/" +
                     std::to_string(boss_.all_out_max),
                 kAttackCount, kAttackCountStyle);
+  for (const auto& [button, all_out] : {std::pair{attack_.get(), false}, {all_out_.get(), true}}) {
+    SpriteAddSprite(button->GetSprite(), window_file(),
+                    {kMoraleCost.row, kMoraleCost.frame + WorldBossMorale(all_out)}, kMoraleCostAt,
+                    {.z = 2});
+  }
   const WorldBossAttacks shown = AttacksOf(boss_, has_boss_, part);
   attack_->SetVisible(shown.attack);
   all_out_->SetVisible(shown.all_out);

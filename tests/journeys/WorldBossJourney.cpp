@@ -8,6 +8,7 @@
 #include "standins/server/Ladder.h"
 #include "standins/server/services/WorldBoss.h"
 #include "support/CityJourney.h"
+#include "support/DrawnRecord.h"
 
 namespace {
 
@@ -58,7 +59,16 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   const int64_t wings = hp_of(1);
   EXPECT_TRUE(player.Sees(std::to_string(wings)));
 
+  // Each attack button names the morale it costs, and the attack costs that much.
+  const auto shown_cost = [](int morale) {
+    return support::DrawnFrames(StringFormat("Window_Common:50:%d", 7 + morale),
+                                {.shown_only = true})
+        .size();
+  };
+  EXPECT_EQ(shown_cost(1), 1u) << "the attack's";
+  EXPECT_EQ(shown_cost(4), 1u) << "the all-out attack's";
   const MsgLord before = server.account().lord;
+  ASSERT_GE(before.morale, 1);
   player.Tap("Attack");
   player.WaitFor("Auto");
   player.Tap("Attack");
@@ -73,6 +83,8 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   EXPECT_EQ(Game().lord().gold, before.gold + 5000);
   EXPECT_EQ(Game().lord().food, before.food + 3000);
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+  EXPECT_EQ(Game().lord().morale, before.morale - 1);
+  EXPECT_EQ(server.account().lord.morale, before.morale - 1);
   // The result counts the part's hit points down from those the window showed.
   std::string left = std::to_string(wings - WorldBossLair::kBlow);
   for (auto at = std::ssize(left) - 3; at > 0; at -= 3) left.insert(at, ",");
