@@ -230,8 +230,11 @@ void AppleTree::_CreateRenewalButtons() {
   CreateSvLabelExSpr(free_renewal_->GetSprite(), XeLocalizedString("REFRESH"), kFreeCaption,
                      kCaption.Fitted({160, 35}));
   const int fever = tree_.remain_fever_free_change_count;
-  std::string count = StringFormat("%s (%d/%d)", XeLocalizedString("FREE_PICK", text_table::kChaos),
-                                   free_left_ - fever, free_most_);
+  // The word ends in the space that the chaos cube's and the arena's counts follow; here one space
+  // stands before the count either way.
+  std::string word = XeLocalizedString("FREE_PICK", text_table::kChaos);
+  while (!word.empty() && word.back() == ' ') word.pop_back();
+  std::string count = StringFormat("%s (%d/%d)", word.c_str(), free_left_ - fever, free_most_);
   if (fever > 0) count += StringFormat(" (%s+%d)", XeLocalizedString("FEVER2"), fever);
   CreateSvLabelExSpr(
       free_renewal_->GetSprite(), count, kFreeCount,

@@ -113,7 +113,7 @@ TEST_F(BooksJourney, AnAppleFallsFromTheTreeAndTheRestKeepTheirPlaces) {
   const std::vector<engine::Vec2> before = ApplesSeenBy(player);
   ASSERT_EQ(before.size(), 7u);
 
-  player.Tap("Shake (7)");
+  player.Tap("Shake for one apple (7)");
   player.WaitFor("Shake the tree for one apple, for 10 runes?");
   player.Screenshot("books-apple-tree-question");
   player.Tap("OK");

@@ -642,7 +642,7 @@ const std::vector<WindowRow> kRows = {
      .states = {{"the skill in force", TapOn("Use")}}},
     {.name = "AppleTree",
      .open = [](WindowWalk& walk) { walk.Open<AppleTree>(&walk.scene(), kZ); },
-     .states = {{"the question", TapOn("Shake (7)")},
+     .states = {{"the question", TapOn("Shake for one apple (7)")},
                 {"back on the tree", PressBack()},
                 {"the renewal's question", TapOn("Refresh")}}},
     {"AppleTreeHelp", [](WindowWalk& walk) { walk.Open<AppleTreeHelp>(&walk.scene(), kZ); }},

@@ -2,6 +2,7 @@
 #include "menu/AppleTree.h"
 #include "messages/ItemMessages.h"
 #include "support/DrawnRecord.h"
+#include "support/Layout.h"
 #include "support/Stage.h"
 
 namespace {
@@ -69,6 +70,24 @@ TEST_F(AppleTreeTest, TheRenewalStandsTwoBelowThePrizeList) {
   EXPECT_EQ(plates.begin()->second - plates.rbegin()->second, 2);
 }
 
+// The shake's words end where its price begins, right of the button's middle, and are long enough
+// to start in its left quarter: no third of the button stands empty.
+TEST_F(AppleTreeTest, TheShakesWordsAndPriceSpanItsButton) {
+  const support::LayoutWatch watch;
+  OpenTree();
+  const std::vector<support::DrawnNode> buttons =
+      support::DrawnFrames("Window_Common:102:3", {.shown_only = true});
+  ASSERT_EQ(buttons.size(), 1u);
+  const std::vector<support::LaidOutText> texts = watch.Texts();
+  const auto words = std::ranges::find(texts, "text \"Shake for one apple (7)\"",
+                                       [](const auto& each) { return each.seen.name; });
+  ASSERT_NE(words, texts.end());
+  const float left = std::stof(buttons[0].at("left"));
+  const float width = std::stof(buttons[0].at("width"));
+  EXPECT_LT(words->seen.rect.x - left, width / 4);
+  EXPECT_GT(words->seen.rect.x, left);
+}
+
 TEST_F(AppleTreeTest, ATreeOfMoreThanTenApplesShowsTheFirstTen) {
   server.EditReply<MsgItemAppletreeinfoResponse>([](auto& reply) {
     auto& apples = reply.tree.apples;
@@ -84,7 +103,7 @@ TEST_F(AppleTreeTest, AnAppleWithoutAPictureBringsItsPrizeAtOnce) {
   server.EditReply<MsgItemAppletreeshakeResponse>(
       [](auto& reply) { reply.received_apple.id = "an apple beyond the ten places"; });
   OpenTree();
-  player.Tap("Shake (7)");
+  player.Tap("Shake for one apple (7)");
   player.Tap("OK");
   player.WaitFor("Gold +5000");
   EXPECT_EQ(Apples(), 7);
@@ -93,13 +112,13 @@ TEST_F(AppleTreeTest, AnAppleWithoutAPictureBringsItsPrizeAtOnce) {
 TEST_F(AppleTreeTest, AFreeRenewalThatComesBackUnderAFingerLeavesTheTreeUsable) {
   server.EditReply<MsgItemAppletreeinfoResponse>([](auto& reply) { reply.tree.remain_time = 2; });
   OpenTree();
-  const auto shake = player.Find("Shake (7)")->bounds.Center();
+  const auto shake = player.Find("Shake for one apple (7)")->bounds.Center();
   player.TouchDown(shake);
   player.Wait(3s);
   player.TouchUp(shake);
   player.Settle();
-  EXPECT_TRUE(player.Sees("Free:  (2/3)"));
-  player.Tap("Shake (7)");
+  EXPECT_TRUE(player.Sees("Free: (2/3)"));
+  player.Tap("Shake for one apple (7)");
   EXPECT_TRUE(player.Sees("Shake the tree for one apple, for 10 runes?")) << "its price named";
 }
 
@@ -107,7 +126,7 @@ TEST_F(AppleTreeTest, AFreeShakeAsksWithoutAPrice) {
   server.EditReply<MsgItemAppletreeinfoResponse>(
       [](auto& reply) { reply.tree.shake_cost.need_count = 0; });
   OpenTree();
-  player.Tap("Shake (7)");
+  player.Tap("Shake for one apple (7)");
   EXPECT_TRUE(player.SeesExactly("Shake the tree for one apple?"));
   EXPECT_FALSE(player.Sees("runes?"));
 }
