@@ -2,6 +2,7 @@
 // report replayed and avenged.
 #include <gmock/gmock.h>
 
+#include "Common/Models/BattleData.h"
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneTags.h"
 #include "Common/Util/LevelText.h"
@@ -12,7 +13,9 @@
 #include "messages/ReportMessages.h"
 #include "standins/server/BattleReports.h"
 #include "standins/server/services/Battlefield.h"
+#include "standins/server/services/Defence.h"
 #include "standins/server/services/Mail.h"
+#include "standins/server/services/Rival.h"
 #include "support/Journey.h"
 
 namespace {
@@ -143,6 +146,25 @@ TEST_F(MailJourney, ARaidOnTheCityIsReplayedAndAvenged) {
   // The replay is the city's defeat, the player's heroes defending it against the raider's.
   player.Tap("Replay");
   WaitForScene(scene_tags::kBattle.scene);
+  // The raider fights with his own heroes, those that a scout of him finds, and none of them is
+  // drawn with a card of the city's defenders.
+  std::vector<std::string> raiders;
+  server.Edit([&](Account& account) {
+    for (const MsgHero& hero : standins::ScoutLord(account, standins::kRivalId).heroes)
+      raiders.push_back(hero.card_id);
+  });
+  ASSERT_NE(Game().battle_data(), nullptr);
+  const auto cards = [](const MsgBattlePartyInfo& party) {
+    std::vector<std::string> ids;
+    for (const MsgBattleHeroInfo& info : party.hero_infos) ids.push_back(info.hero_before.card_id);
+    return ids;
+  };
+  const std::vector<std::string> attackers = cards(Game().battle_data()->party(false));
+  EXPECT_THAT(attackers, testing::UnorderedElementsAreArray(raiders));
+  for (const std::string& defender : cards(Game().battle_data()->party(true)))
+    EXPECT_THAT(attackers, testing::Not(testing::Contains(defender))) << defender;
+  player.Wait(3s);
+  player.Screenshot("mail-report-replay");
   player.WaitFor("Battle Result", kBattleFrames);
   player.Wait(1s);
   player.Screenshot("mail-report-replay-result");

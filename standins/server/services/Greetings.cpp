@@ -6,6 +6,7 @@
 #include "messages/ReportMessages.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Rival.h"
 
 namespace standins {
 namespace {
@@ -75,11 +76,11 @@ MsgAuthViprewardclaimResponse ClaimVipReward(Account& account) {
 MsgReportLastdefenseResponse LastDefence(Account& account) {
   MsgReportLastdefenseResponse reply;
   if (!std::exchange(account.lord.alert.has_new_attack, false)) return reply;
-  const MsgHero champion = MakeHero("CORVIN", 30);
+  const MsgHero champion = MakeHero(kRivalCards.front(), kRivalHeroLevel);
   reply.type_party_winner = "DEFENSE";
   reply.attacked_ago = 7200;
-  reply.attacker.name = "Mordrek";
-  reply.attacker.level = 27;
+  reply.attacker.name = kRivalName;
+  reply.attacker.level = kRivalLevel;
   reply.attacker.head_hero.card_id = champion.card_id;
   reply.attacker.head_hero.grade = champion.grade;
   return reply;

@@ -440,13 +440,12 @@ const DemoSeed kMailAlerts{SeedAlerts};
 bool ScoutRival(std::string_view lord_id, MsgLegionScoutResponse& reply) {
   if (lord_id != kRivalId) return false;
   reply.name = kRivalName;
-  reply.level = 27;
+  reply.level = kRivalLevel;
   reply.family_name = "House Vor";
   reply.wall_level = 6;
   reply.trap_level = 4;
   reply.total_might = 48000;
-  for (const char* card : {"CORVIN", "BRENNA", "ALDRIC"})
-    reply.heroes.push_back(MakeHero(card, 25));
+  for (std::string_view card : kRivalCards) reply.heroes.push_back(MakeHero(card, kRivalHeroLevel));
   reply.slot_ids = {0, 1, 2};
   return true;
 }
