@@ -259,6 +259,7 @@ Battlefield::Battlefield(Account& account) : started(account.now) {
 
   elite = MakeElite(*this, account.lord.id);
   raid_ends = account.now + elite.expires_in;
+  history_dated = account.now;
   rewards = {Ranked("First place", "RUNE", 50), Ranked("Last hit", "GOLD", 20000)};
   basic_rewards = {MakeReward("GOLD", 12000), MakeReward("FOOD", 8000)};
   Tally(account);
@@ -325,6 +326,10 @@ int RankChange(const std::map<std::string, int, std::less<>>& earlier, std::stri
 }
 
 void Battlefield::CatchUpRaid(int64_t now) {
+  for (MsgRaidHistory& line : elite.histories) {
+    line.created_ago += static_cast<int32_t>(now - history_dated);
+  }
+  history_dated = now;
   if (status_raid != "BATTLE" || now < raid_ends) return;
   status_raid = "FLEE";
   type_raid_result = "LOSE";
@@ -455,6 +460,7 @@ RaidStrike StrikeRaid(Account& account, bool all_out) {
 void AfterRaidFight(Account& account, int64_t damage, int morale) {
   account.Spend({.morale = morale});
   Battlefield& field = account.State<Battlefield>();
+  field.CatchUpRaid(account.now);
   MsgDevanElite& elite = field.elite;
   elite.hp = static_cast<int>(std::max<int64_t>(elite.hp - damage, 0));
   ShareWounds(elite);

@@ -36,6 +36,8 @@ struct Battlefield {
   std::string type_raid_result = "WIN";
   MsgDevanElite elite;    // Its time left is counted from `raid_ends` when it is sent.
   int64_t raid_ends = 0;  // By the game's clock; the elite flees then, unless it has fallen.
+  // The moment of the game's clock at which the elite's history lines were as old as they say.
+  int64_t history_dated = 0;
   int hit_count = 7;
   std::vector<MsgReward> rewards;
   std::vector<MsgReward> basic_rewards;
@@ -53,7 +55,7 @@ struct Battlefield {
   // count, the medals that its members and the enemy's have won, both legions' places among the
   // legions and the player's among the lords, with their changes since the day began.
   void Tally(Account& account);
-  // An elite whose time is up has fled.
+  // An elite whose time is up has fled, and its history's lines are as old as they are now.
   void CatchUpRaid(int64_t now);
 };
 

@@ -621,14 +621,20 @@ TEST_F(BooksTest, AMarchOnALordFightsOnArrivalWithoutTheMapBeingAsked) {
   EXPECT_EQ(account.Hero(hero.id).unit_count, after.unit_count);
 }
 
-// The raid's time runs on the game's clock: its countdown falls, and once it is up the elite has
-// fled and can no longer be attacked.
+// The raid's time runs on the game's clock: its countdown falls, its history's blows grow older,
+// and once it is up the elite has fled and can no longer be attacked.
 TEST_F(BooksTest, TheRaidsTimeRunsOnTheGamesClock) {
   Account& account = backend.account;
-  const int left = Ask<MsgLegionRaidinfoResponse>().active_elite.expires_in;
+  const MsgDevanElite before = Ask<MsgLegionRaidinfoResponse>().active_elite;
+  const int left = before.expires_in;
   ASSERT_GT(left, 600);
   account.AdvanceTo(account.now + 600);
-  EXPECT_EQ(Ask<MsgLegionRaidinfoResponse>().active_elite.expires_in, left - 600);
+  const MsgDevanElite later = Ask<MsgLegionRaidinfoResponse>().active_elite;
+  EXPECT_EQ(later.expires_in, left - 600);
+  ASSERT_EQ(later.histories.size(), before.histories.size());
+  for (size_t i = 0; i < later.histories.size(); ++i) {
+    EXPECT_EQ(later.histories[i].created_ago, before.histories[i].created_ago + 600) << i;
+  }
 
   account.AdvanceTo(account.now + left);
   const auto fled = Ask<MsgLegionRaidinfoResponse>();
