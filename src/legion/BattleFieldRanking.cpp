@@ -31,8 +31,6 @@ constexpr int kRowHeight = 140;
 // Of the window file, the legion file, the menu file and the rank file.
 constexpr Frame kListBack{46, 1};
 constexpr Frame kPagingStrip{46, 4};
-constexpr ButtonFrames kRankingTab{30, 2, 3};
-constexpr ButtonFrames kCurrentRankingTab{30, 0, 1};
 constexpr ButtonFrames kSmallButton{30, 4, 5};
 constexpr Frame kRow{21, 1};
 constexpr Frame kOwnRowShine{21, 2};
@@ -44,9 +42,14 @@ constexpr Point kInfo{350, 170};
 constexpr int kListBackY = 200;  // Under the line above.
 // The controls above the list: x on the screen, y from the frame's top. The reward button, 130
 // wide, ends short of the frame's rim.
-constexpr int kTabX = 100;
-constexpr int kTabStep = 110;
-constexpr int kTabY = 140;
+constexpr TabStyle kRankingTabStyle{.first = {100, 140},
+                                    .pitch = 110,
+                                    .current = {30, 0, 1},
+                                    .other = {30, 2, 3},
+                                    .file = AniFile::LegionCommon,
+                                    .current_color = palette::kBlack,
+                                    .other_color = palette::kWhite,
+                                    .caption_fit = {}};
 constexpr Point kRewardButton{632, 142};
 constexpr Point kToggleButton{490, 142};
 constexpr int kPagingY = 80;  // Above the frame's bottom.
@@ -137,14 +140,8 @@ void BattleFieldView::CreateRanking() {
 
 void BattleFieldView::CreateRankBtn(int rows) {
   sprites().AddSprite(content(), window_file(), kListBack, InFrame({0, kListBackY}));
-  for (int tab = 0; tab < std::ssize(kRankingTabs); ++tab) {
-    const bool current = tab == ranking_tab_;
-    Button& button = ranking_buttons_.emplace_back(std::make_unique<CommonBtnText>(
-        content(), GetAniFile(AniFile::LegionCommon), current ? kCurrentRankingTab : kRankingTab,
-        Point(kTabX + kTabStep * tab, frame_top() + kTabY)));
-    button->SetText(XeLocalizedString(kRankingTabs[tab]),
-                    {.size = 25, .color = current ? palette::kBlack : palette::kWhite});
-  }
+  ranking_tabs_.Reset(content(), frame_top(), ranking_tab_, kRankingTabStyle);
+  for (const char* key : kRankingTabs) ranking_tabs_.Add(XeLocalizedString(key));
   reward_button_ =
       std::make_unique<CommonBtnText>(content(), GetAniFile(AniFile::LegionCommon), kSmallButton,
                                       Point(kRewardButton.x, frame_top() + kRewardButton.y));
@@ -247,11 +244,9 @@ void BattleFieldView::ProcRanking() {
     start_ranks_ = {1, 1, 1};
     return SendNet_Ranking();
   }
-  for (int tab = 0; tab < std::ssize(ranking_buttons_); ++tab) {
-    if (ranking_buttons_[tab]->Clicked() && tab != ranking_tab_) {
-      ranking_tab_ = tab;
-      return SendNet_Ranking();
-    }
+  if (const auto tab = ranking_tabs_.Poll()) {
+    ranking_tab_ = *tab;
+    return SendNet_Ranking();
   }
   if (Clicked(prev_)) return SetBtnRank(-kPageSize);
   if (Clicked(next_)) return SetBtnRank(kPageSize);

@@ -76,8 +76,6 @@ constexpr Frame kHpDigits{27, 0};
 constexpr Frame kPadlock{7, 0};
 // Of the window file.
 constexpr ButtonFrames kSeeMemberButton{50, 0, 1};
-constexpr ButtonFrames kSelectedTab{11, 5, 6};
-constexpr ButtonFrames kOtherTab{11, 7, 8};
 
 // Down the page, from the list's top: the opponent's card, the versus between the cards and the
 // strip, and the first bar's row, whose plate is drawn 110 below it; without an opponent, the strip
@@ -129,9 +127,9 @@ constexpr Color kRankFell{245, 105, 29};
 constexpr Color kRankRose{46, 214, 217};
 constexpr Color kArenaWait{255, 60, 60};
 
-// The first mode tab's middle, x on the screen and y below the frame's top, as every window's tabs.
-constexpr Point kFirstTab{118, 60};
-constexpr int kTabPitch = 160;
+// The mode tabs: the first one's middle at a window's tabs' x, closer to the frame's top; each
+// caption just inside its tab.
+constexpr TabStyle kModeTabs{.first = {118, 60}, .pitch = 160, .caption_fit = {}};
 
 // The pages, in the order of BattleFieldView::Mode.
 constexpr const char* kTabCaptions[] = {"LEGION_TAB_1", "LEGION_TAB_2", "LEGION_TAB_3"};
@@ -226,13 +224,13 @@ void BattleFieldView::ClearPage() {
   // The raid's countdown goes with its page: its end reloads the raid, not another page.
   raid_timer_.reset();
   raid_bar_.reset();
-  ranking_buttons_.clear();
+  ranking_tabs_.Clear();
   reward_button_.reset();
   toggle_button_.reset();
   prev_.reset();
   next_.reset();
   list_.reset();
-  tabs_.clear();
+  tabs_.Clear();
   sprites().Clear();
   labels().Clear();
 }
@@ -244,14 +242,9 @@ void BattleFieldView::InitView() {
 }
 
 void BattleFieldView::CreateTabInfo() {
+  tabs_.Reset(content(), frame_top(), static_cast<int>(mode_), kModeTabs);
   for (int index = 0; index < std::ssize(kTabCaptions); ++index) {
-    const bool current = index == static_cast<int>(mode_);
-    Button& tab = tabs_.emplace_back(std::make_unique<CommonBtnText>(
-        content(), window_file(), current ? kSelectedTab : kOtherTab,
-        Point(kFirstTab.x + kTabPitch * index, frame_top() + kFirstTab.y)));
-    tab->SetText(XeLocalizedString(kTabCaptions[index]),
-                 {.size = 25, .color = current ? palette::kWhite : palette::kGrey});
-    tab->SetTutorialId(kTabTutorialIds[index]);
+    tabs_.Add(XeLocalizedString(kTabCaptions[index])).SetTutorialId(kTabTutorialIds[index]);
   }
   ReportTriggerClick(kTabTutorialIds[static_cast<int>(mode_)]);
 }
@@ -604,12 +597,7 @@ void BattleFieldView::_Resume() { _SetState(State::Idle); }
 void BattleFieldView::_PollIdle() {
   // A countdown that ended while a sub-window stood over the hub reloads it only now.
   if (reload_when_idle_) return SendNet();
-  // The current tab takes its taps too, and does nothing with them.
-  for (int index = 0; index < std::ssize(tabs_); ++index) {
-    if (tabs_[index]->Clicked() && index != static_cast<int>(mode_)) {
-      return _OnTabClicked(static_cast<Mode>(index));
-    }
-  }
+  if (const auto tab = tabs_.Poll()) return _OnTabClicked(static_cast<Mode>(*tab));
   if (TouchExit()) return;
   if (mode_ == Mode::Rankings) return ProcRanking();
   if (!list_) return;

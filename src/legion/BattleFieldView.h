@@ -14,6 +14,7 @@
 #include "Common/Widgets/TimeBar.h"
 #include "Common/Widgets/Timer.h"
 #include "Common/Widgets/TimerArr.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "Common/Windows/WindowView.h"
 #include "Network/Response.h"
 #include "messages/LegionMessages.h"
@@ -219,13 +220,13 @@ class BattleFieldView : public WindowView {
   engine::RefPtr<AniFileData> rank_file_;
   engine::RefPtr<AniFileData> flag_file_;
   engine::RefPtr<AniFileData> gauge_file_;  // The raid's hit points.
-  std::vector<Button> ranking_buttons_;
+  WindowTabs ranking_tabs_;
   Button reward_button_;
   Button toggle_button_;
   Button prev_;
   Button next_;
 
-  std::vector<Button> tabs_;
+  WindowTabs tabs_;
   std::unique_ptr<ScrollList> list_;
 
   std::unique_ptr<ToolTip> tooltip_;

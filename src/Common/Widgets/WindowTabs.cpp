@@ -1,7 +1,7 @@
 #include "Common/Widgets/WindowTabs.h"
 
 #include "Common/Widgets/AlertBadge.h"
-#include "Common/Widgets/StandardButtons.h"
+#include "animation/CommonAniFiles.h"
 
 void WindowTabs::Reset(engine::Node* parent, int frame_top, int current, const TabStyle& style) {
   buttons_.Clear();
@@ -21,10 +21,12 @@ CommonBtnText& WindowTabs::Add(std::string_view caption, bool alerted) {
 CommonBtnText& WindowTabs::Add(std::string_view caption, CaptionStyle caption_style) {
   const int index = buttons_.size();
   const bool current = index == current_;
-  caption_style.color = current ? palette::kWhite : palette::kGrey;
+  caption_style.color = current ? style_.current_color : style_.other_color;
   const Point middle = style_.first + Point(style_.pitch * index, frame_top_);
-  Button tab = MakeButton(parent_, middle, caption, current ? style_.current : style_.other,
-                          caption_style, {.z = style_.z});
+  auto tab = std::make_unique<CommonBtnText>(parent_, GetAniFile(style_.file),
+                                             current ? style_.current : style_.other, middle,
+                                             ButtonOptions{.z = style_.z});
+  tab->SetText(caption, caption_style);
   return buttons_.AddBtn(std::move(tab), index);
 }
 

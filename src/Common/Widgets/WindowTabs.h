@@ -15,7 +15,10 @@ struct TabStyle {
   int pitch = 170;        // From one tab's middle to the next.
   ButtonFrames current = window_frames::kCurrentTab;
   ButtonFrames other = window_frames::kOtherTab;
+  AniFile file = AniFile::WindowCommon;  // Of the two frames.
   int text_size = 25;
+  Color current_color = palette::kWhite;
+  Color other_color = palette::kGrey;
   Size caption_fit{136, 36};  // Inside the 156x40 tab, as tall as its text needs.
   int z = ButtonOptions().z;
 };
@@ -29,6 +32,8 @@ class WindowTabs {
   CommonBtnText& Add(std::string_view caption, bool alerted = false);
   // With a caption of its own size or place; its colour is the row's.
   CommonBtnText& Add(std::string_view caption, CaptionStyle caption_style);
+  // Takes the row away, for a page that has none.
+  void Clear() { buttons_.Clear(); }
 
   // The tab that was clicked on this frame, unless it is the current one.
   std::optional<int> Poll();
