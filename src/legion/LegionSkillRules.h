@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Models/LordModel.h"
 #include "animation/DesignSpace.h"
 #include "messages/Records.h"
 
@@ -36,13 +37,6 @@ bool PrerequisiteMet(const MsgLegionSkillPrecede& need, std::span<const MsgLegio
 bool IsPassiveLocked(const MsgLegionSkill& skill, std::span<const MsgLegionSkill> skills);
 bool CanAfford(std::span<const MsgCost> costs);
 
-// The lord's gold, food and runes.
-struct Purse {
-  int gold = 0;
-  int food = 0;
-  int rune = 0;
-  bool operator==(const Purse&) const = default;
-};
 // The purse once these prices are paid. The reply to a raise names the legion's skills and not the
 // lord, so what the raise charged is taken from the prices it showed; seals and items leave the
 // purse alone.

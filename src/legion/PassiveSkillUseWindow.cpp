@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Common/Models/GameController.h"
-#include "Common/Models/MenuBarPort.h"
 #include "Common/Settings/SvPathGetter.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/StringFormat.h"
@@ -115,7 +114,8 @@ void PassiveSkillUseWindow::SendNet_UseSkill() {
 }
 
 void PassiveSkillUseWindow::OnSuccess_SkillUp(const MsgLegionSkillupResponse& reply) {
-  _PayFromPurse();
+  // The prices paid are those shown before the reply replaces them with the next level's.
+  Game().PayFromPurse(PaidFrom(Game().lord().purse(), skill_.next_costs));
   const auto raised = std::ranges::find(reply.passive_skills, skill_._id, &MsgLegionSkill::_id);
   if (raised != reply.passive_skills.end()) SvPacketAdapter::ConvertPacket(*raised, skill_);
   result_ =
@@ -125,18 +125,4 @@ void PassiveSkillUseWindow::OnSuccess_SkillUp(const MsgLegionSkillupResponse& re
       StringFormat("%s Lv.%d %s", skill_.name, skill_.level, XeLocalizedString("FRUITION")));
   upgraded_ = true;
   state_ = State::ShowingResult;
-}
-
-// The prices paid are those shown before the reply replaces them with the next level's.
-void PassiveSkillUseWindow::_PayFromPurse() {
-  LordModel& lord = Game().lord();
-  const Purse left = PaidFrom({lord.gold, lord.food, lord.rune}, skill_.next_costs);
-  lord.gold = left.gold;
-  lord.food = left.food;
-  lord.rune = left.rune;
-  if (MenuBarPort* bar = Game().views.menu_bar) {
-    bar->SetGold(left.gold);
-    bar->SetFood(left.food);
-    bar->SetRune(left.rune);
-  }
 }

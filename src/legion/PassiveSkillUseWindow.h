@@ -29,7 +29,6 @@ class PassiveSkillUseWindow : public WindowView {
 
   void SendNet_UseSkill();
   void OnSuccess_SkillUp(const MsgLegionSkillupResponse& reply);
-  void _PayFromPurse();
 
   MsgLegionSkill& skill_;
   std::vector<MsgLegionSkill> skills_;

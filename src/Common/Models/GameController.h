@@ -108,6 +108,8 @@ class GameController {
   void ChangeLordModel(const MsgLegionMember& member);
   void ChangeAlert(const MsgAlert& alert);
   void ChangeResModel(const MsgResource& resource);
+  // What a payment left of the lord's gold, food and runes: stored, and shown in the top bar.
+  void PayFromPurse(const Purse& left);
 
   // Seconds from now: 0 when nothing is pending, negative when overdue.
   int GetNextTurnTime() const;

@@ -138,6 +138,16 @@ void GameController::ChangeResModel(const MsgResource& resource) {
   if (resource.food != lord_.food) views.menu_bar->SetFood(resource.food);
 }
 
+void GameController::PayFromPurse(const Purse& left) {
+  lord_.gold = left.gold;
+  lord_.food = left.food;
+  lord_.rune = left.rune;
+  if (!views.menu_bar) return;
+  views.menu_bar->SetGold(left.gold);
+  views.menu_bar->SetFood(left.food);
+  views.menu_bar->SetRune(left.rune);
+}
+
 int GameController::GetNextTurnTime() const { return SecondsUntil(lord_.next_turn_at); }
 
 int GameController::GetNextAPTime() const {

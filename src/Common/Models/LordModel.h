@@ -7,7 +7,16 @@
 
 struct MsgAuthAlertResponse;
 
+// The lord's gold, food and runes.
+struct Purse {
+  int gold = 0;
+  int food = 0;
+  int rune = 0;
+  bool operator==(const Purse&) const = default;
+};
+
 struct LordModel : MsgLord {
+  Purse purse() const { return {.gold = gold, .food = food, .rune = rune}; }
   // Takes the whole record and restarts the six clocks from its delays.
   void SetLord(const MsgLord& record);
   void SetAlert(const MsgAuthAlertResponse& reply);
