@@ -81,8 +81,8 @@ EquipView::EquipView(engine::Node* parent, AniFileData* card_page, HeroModel& he
   CreateTitle(XeLocalizedString("EQUIP_VIEW"));
   SetExitTutorialId(TriggerOBJId::HERODETAILVIEW_ITEMINFO_EQUIP_CLOSE_BTN);
   _CreateHeader();
-  sort_ = MakeButton(content(), {kSortAt.x, frame_top() + kSortAt.y},
-                     XeLocalizedString(EquipOrderName(order_)), kSortButton, kSortCaption);
+  sort_ = MakeButton(content(), BelowFrameTop(kSortAt), XeLocalizedString(EquipOrderName(order_)),
+                     kSortButton, kSortCaption);
   SendNet_List();
 }
 
@@ -95,14 +95,14 @@ bool EquipView::_CanWear(const MsgEquip& equip) const { return hero_->level >= e
 void EquipView::_CreateHeader() {
   heading_ = _CreateText("", kHeadingAt, kHeading);
   _CreateHeading();
-  const int level_width = SpriteAddText(content(), std::to_string(hero_->level),
-                                        {kLevelAt.x, frame_top() + kLevelAt.y}, kLevel);
-  CreateLabelEx(content(), "Lv", {kLvAt.x, frame_top() + kLvAt.y}, kLv);
+  const int level_width =
+      SpriteAddText(content(), std::to_string(hero_->level), BelowFrameTop(kLevelAt), kLevel);
+  CreateLabelEx(content(), "Lv", BelowFrameTop(kLvAt), kLv);
   const int name_x = kLevelAt.x + level_width;
-  CreateSvLabelEx(content(), " " + hero_->name, {name_x, frame_top() + kLevelAt.y},
+  CreateSvLabelEx(content(), " " + hero_->name, BelowFrameTop({name_x, kLevelAt.y}),
                   kLevel.Fitted({kNameRight - name_x, kNameHeight}));
   const std::string card = SvPathGetter::Get()->GetCardFileName_Mid(hero_->card_id);
-  AniSprite& portrait = sprites().AddSprite(content(), card, {kCardAt.x, frame_top() + kCardAt.y});
+  AniSprite& portrait = sprites().AddSprite(content(), card, BelowFrameTop(kCardAt));
   if (engine::Sprite* sprite = portrait.GetSprite()) {
     sprite->SetAnchor({1, 0});  // Its bottom right, which the mirror turns to the left.
     sprite->SetScaleX(-kCardScale);
@@ -119,9 +119,9 @@ void EquipView::_CreateStrip() {
   worn_icons_.Clear();
   const int slots = EquipSlotCount(*hero_);
   if (card_page_) {
-    worn_icons_.AddSprite(content(), card_page_, kStrip, {kStripAt.x, frame_top() + kStripAt.y});
+    worn_icons_.AddSprite(content(), card_page_, kStrip, BelowFrameTop(kStripAt));
     if (slots == 2) {
-      worn_icons_.AddSprite(content(), card_page_, kLockMark, {kLockX, frame_top() + kTabY},
+      worn_icons_.AddSprite(content(), card_page_, kLockMark, BelowFrameTop({kLockX, kTabY}),
                             {.z = 3, .scale = 0.7f});
     }
   }
@@ -129,7 +129,7 @@ void EquipView::_CreateStrip() {
     const int row = slot == kWeaponSlot ? kWeaponSlotRow : kArmorSlotRow;
     // A slot shows the piece that it holds, or else its name.
     const MsgEquip* worn = EquipInSlot(*hero_, slot);
-    auto& tab = tabs_.AddBtn(MakeButton(content(), {kTabX + kTabStep * slot, frame_top() + kTabY},
+    auto& tab = tabs_.AddBtn(MakeButton(content(), BelowFrameTop({kTabX + kTabStep * slot, kTabY}),
                                         worn ? std::string() : XeLocalizedString(SlotKind(slot)),
                                         ButtonFrames{row, 0, 0}, kTabCaption),
                              slot);
@@ -137,7 +137,7 @@ void EquipView::_CreateStrip() {
   }
   tab_marker_ = window_file()->CreateSprite(kTabMarker);
   content()->AddChild(tab_marker_, 12);
-  tab_marker_->SetPosition(ToEngine({kTabX + kTabStep * slot_, frame_top() + kTabY}));
+  tab_marker_->SetPosition(ToEngine(BelowFrameTop({kTabX + kTabStep * slot_, kTabY})));
 }
 
 void EquipView::_CreateList() {
@@ -153,7 +153,7 @@ void EquipView::_CreateList() {
   if (_List().empty()) {
     empty_ = CreateSvLabelEx(
         content(), XeLocalizedString(slot_ == kWeaponSlot ? "WEAPON_NO_TEXT" : "ARMOR_NO_TEXT"),
-        {kScreenCenterX, frame_top() + kEmptyY}, kEmpty);
+        BelowFrameTop({kScreenCenterX, kEmptyY}), kEmpty);
   }
 }
 
