@@ -168,8 +168,8 @@ ConquestRewardWindow::~ConquestRewardWindow() = default;
 
 void ConquestRewardWindow::ViewInit() {
   CreateTitle(XeLocalizedString("BATTLE_RESULT"));
-  LayerAddSprite(content(), menu_file(), {kOutcomeRow, won_ ? 0 : 1},
-                 {kOutcome.x, frame_top() + kOutcome.y}, {.z = 2, .scale = 0.8f});
+  LayerAddSprite(content(), menu_file(), {kOutcomeRow, won_ ? 0 : 1}, BelowFrameTop(kOutcome),
+                 {.z = 2, .scale = 0.8f});
   _ShowTab(Tab::Reward);
 }
 
@@ -242,16 +242,15 @@ void ConquestRewardWindow::CreateViewResult() {
     banner.name.y += frame_top();
     CreateConquestLegionEmblem(head, legion, banner);
     const int forts = _CountForts(legion.id);
-    CreateLabelEx(head, std::to_string(forts), {at.count.x, frame_top() + at.count.y}, kCount);
+    CreateLabelEx(head, std::to_string(forts), BelowFrameTop(at.count), kCount);
     const int step = ConquestFlagStep(forts);
     for (int i = 0; i < forts; ++i) {
       const int x = side == 0 ? kOwnFlagsX + step * i : kOtherFlagsX - step * i;
       LayerAddSprite(head, legion_file, side == 0 ? kAllyFlag : kEnemyFlag,
-                     {x, frame_top() + kFlagsY});
+                     BelowFrameTop({x, kFlagsY}));
     }
   }
-  help_ = std::make_unique<CommonBtnText>(head, menu_file(), kHelpButton,
-                                          Point(kHelp.x, frame_top() + kHelp.y));
+  help_ = std::make_unique<CommonBtnText>(head, menu_file(), kHelpButton, BelowFrameTop(kHelp));
 }
 
 void ConquestRewardWindow::CreateViewResult2() {
@@ -261,11 +260,11 @@ void ConquestRewardWindow::CreateViewResult2() {
   GaugeFrames frames = kUnitGauge;
   if (share == 0) frames.back = kEmptyUnitGauge;
   unit_gauge_ = std::make_unique<PercentBar>(head, GetAniFile(AniFile::LegionCommon), frames,
-                                             Point(kUnitGaugeAt.x, frame_top() + kUnitGaugeAt.y));
+                                             BelowFrameTop(kUnitGaugeAt));
   unit_gauge_->SetData(static_cast<int>(share));
   const int shown = static_cast<int>(std::ceil(share));
-  CreateLabelEx(head, std::to_string(shown) + "%", {kUnitGaugeAt.x, frame_top() + 285}, kShare);
-  CreateLabelEx(head, std::to_string(100 - shown) + "%", {kUnitGaugeEnd, frame_top() + 285},
+  CreateLabelEx(head, std::to_string(shown) + "%", BelowFrameTop({kUnitGaugeAt.x, 285}), kShare);
+  CreateLabelEx(head, std::to_string(100 - shown) + "%", BelowFrameTop({kUnitGaugeEnd, 285}),
                 kShare.Aligned(Align::Right));
   for (int side = 0; side < 2; ++side) {
     const MsgLegion& legion = ctf_.legions[side];
@@ -274,10 +273,8 @@ void ConquestRewardWindow::CreateViewResult2() {
     banner.emblem.y += frame_top();
     banner.name.y += frame_top();
     CreateConquestLegionEmblem(head, legion, banner);
-    CreateLabelEx(head, std::to_string(_CountForts(legion.id)),
-                  {at.count.x, frame_top() + at.count.y}, kCount);
-    LayerAddSprite(head, menu_file(), kTroops,
-                   {kTroopsAt[side].x, frame_top() + kTroopsAt[side].y});
+    CreateLabelEx(head, std::to_string(_CountForts(legion.id)), BelowFrameTop(at.count), kCount);
+    LayerAddSprite(head, menu_file(), kTroops, BelowFrameTop(kTroopsAt[side]));
   }
 }
 
