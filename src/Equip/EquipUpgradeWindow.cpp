@@ -160,14 +160,12 @@ void EquipUpgradeWindow::_Init(engine::Node* parent, int z) {
 // --- The picture ---
 
 void EquipUpgradeWindow::_AddText(std::string_view text, Point at, const TextStyle& style) {
-  labels().AddSvLabelTTF(text, {at.x, frame_top() + at.y}, style);
+  labels().AddSvLabelTTF(text, BelowFrameTop(at), style);
 }
 
 engine::Sprite* EquipUpgradeWindow::_AddFrame(AniFileData* file, Frame frame, Point at,
                                               const SpriteOptions& options) {
-  return sprites()
-      .AddSprite(content(), file, frame, {at.x, frame_top() + at.y}, options)
-      .GetSprite();
+  return sprites().AddSprite(content(), file, frame, BelowFrameTop(at), options).GetSprite();
 }
 
 void EquipUpgradeWindow::_AddIcon(const MsgEquip& equip, int level, Point at) {
@@ -175,7 +173,7 @@ void EquipUpgradeWindow::_AddIcon(const MsgEquip& equip, int level, Point at) {
                                .level = level,
                                .grade = equip.grade,
                                .special = equip.is_unique || equip.is_chaos});
-  if (icon) sprites().AddSprite(content(), icon, {at.x, frame_top() + at.y}, {.z = 3});
+  if (icon) sprites().AddSprite(content(), icon, BelowFrameTop(at), {.z = 3});
 }
 
 Button EquipUpgradeWindow::_MainButton(const char* caption, std::string_view table) {
@@ -218,7 +216,7 @@ void EquipUpgradeWindow::_CreateCommon(const char* description, std::string_view
   _AddText(Spaced({tab, XeLocalizedString("STUFF"), XeLocalizedString("SELECT")}),
            kMaterialHeadingAt, kHeading);
   _AddFrame(window_file(), kSlotPanel, {frame_left(), 0});
-  materials_ = MakeButton(content(), {kMaterialsAt.x, frame_top() + kMaterialsAt.y},
+  materials_ = MakeButton(content(), BelowFrameTop(kMaterialsAt),
                           XeLocalizedString("STUFF") + " " + XeLocalizedString("SELECT"),
                           kMaterialsButton, kMaterialsCaption);
 }
@@ -243,7 +241,7 @@ void EquipUpgradeWindow::_CreateMaterialIcons(const std::vector<Point>& slots) {
     if (k >= chosen_.size()) continue;
     if (chosen_rocks_ || !crystals_.empty()) {
       auto icon = CreateItemIcon(chosen_[k]);
-      sprites().AddSprite(content(), icon, {slots[k].x, frame_top() + slots[k].y}, {.z = 3});
+      sprites().AddSprite(content(), icon, BelowFrameTop(slots[k]), {.z = 3});
     } else if (const auto piece = std::ranges::find(owned_, chosen_[k], &MsgEquip::equip_id);
                piece != owned_.end()) {
       _AddIcon(*piece, piece->enchant_level, slots[k]);
@@ -384,7 +382,7 @@ void EquipUpgradeWindow::_CreateRefine() {
     return;
   }
   auto icon = CreateItemIcon(stone_.type);
-  sprites().AddSprite(content(), icon, {kStoneAt.x, frame_top() + kStoneAt.y}, {.z = 3});
+  sprites().AddSprite(content(), icon, BelowFrameTop(kStoneAt), {.z = 3});
   const int x = kStoneAt.x + 70;
   const bool stones = stone_.count >= target_.refine_need_stone;
   const bool gold = Game().lord().gold >= target_.refine_need_gold;
