@@ -93,13 +93,13 @@ void SelectCountWindow::SetExpMaxUse() {
 }
 
 void SelectCountWindow::_Build() {
-  CreateSvLabelEx(content(), message_, {kScreenCenterX, frame_top() + 140}, kMessage);
+  CreateSvLabelEx(content(), message_, BelowFrameTop({kScreenCenterX, 140}), kMessage);
   if (_IsTraining()) {
     gauge_ = std::make_unique<PercentBar>(content(), GetAniFile(AniFile::CardCommon), kGauge,
-                                          Point(kScreenCenterX - 110, frame_top() + 330));
+                                          BelowFrameTop({kScreenCenterX - 110, 330}));
   } else if (purpose_ == Purpose::Sell) {
     LayerAddSprite(content(), menu_file(), PriceIcon(item_.sell_price_type),
-                   {kScreenCenterX - 80, frame_top() + 315}, {.z = 20});
+                   BelowFrameTop({kScreenCenterX - 80, 315}), {.z = 20});
   }
 
   const auto create = [this](ButtonFrames frames, int dx, int z) {
@@ -118,7 +118,7 @@ void SelectCountWindow::_Build() {
 }
 
 Point SelectCountWindow::_CountSpot() const {
-  return {kScreenCenterX, frame_top() + (_IsTraining() ? 250 : 270)};
+  return BelowFrameTop({kScreenCenterX, _IsTraining() ? 250 : 270});
 }
 
 void SelectCountWindow::Refresh() {
@@ -137,7 +137,7 @@ void SelectCountWindow::RefreshResult() {
     case Purpose::Sell:
       result_label_ =
           CreateSvLabelEx(content(), std::to_string(int64_t{count_} * item_.sell_price),
-                          {kScreenCenterX - 30, frame_top() + 340}, kResult.Aligned(Align::Left));
+                          BelowFrameTop({kScreenCenterX - 30, 340}), kResult.Aligned(Align::Left));
       break;
     case Purpose::Experience: {
       const LevelPreview preview = PreviewLevel(hero_, exp_table_, effect);
@@ -155,7 +155,7 @@ void SelectCountWindow::_ShowPreview(std::string_view prefix, const LevelPreview
                                           : std::string(progress) + XeLocalizedString("UNTIL");
   result_label_ =
       CreateSvLabelEx(content(), StringFormat("%s%d  %s", prefix, preview.level, outcome),
-                      {kScreenCenterX, frame_top() + 320},
+                      BelowFrameTop({kScreenCenterX, 320}),
                       kResult.Colored(at_maximum_ ? palette::kRed : palette::kWhite));
   gauge_->SetData(preview.percent);
 }
