@@ -58,19 +58,19 @@ ElixirCountWindow::ElixirCountWindow(engine::Node* parent, int z, const MsgElixi
     : option_(option) {
   Init(parent, kWindow, z);
   CreateTitle(XeLocalizedString("EXTRACT_NUM"));
-  LayerAddSprite(content(), CityFile(), kPicture, {kPictureAt.x, frame_top() + kPictureAt.y},
+  LayerAddSprite(content(), CityFile(), kPicture, BelowFrameTop(kPictureAt),
                  {.scale = kPictureScale});
   labels().AddSvLabelTTF(
       XeLocalizedString("EXTRACT_DESC"),
-      {kScreenCenterX, frame_top() + kDescriptionY - kDescription.fit.height / 2}, kDescription);
+      BelowFrameTop({kScreenCenterX, kDescriptionY - kDescription.fit.height / 2}), kDescription);
   _CreateButtons();
   for (const auto& [frame, at] :
        {std::pair(kGoldIcon, kGoldIconAt), std::pair(kFoodIcon, kFoodIconAt),
         std::pair(kStonesIcon, kStonesIconAt)}) {
-    LayerAddSprite(content(), CityFile(), frame, {at.x, frame_top() + at.y});
+    LayerAddSprite(content(), CityFile(), frame, BelowFrameTop(at));
   }
-  duration_ = std::make_unique<Timer>(content(), StandardTimeDigits(), 0,
-                                      Point(kDurationAt.x, frame_top() + kDurationAt.y));
+  duration_ =
+      std::make_unique<Timer>(content(), StandardTimeDigits(), 0, BelowFrameTop(kDurationAt));
   duration_->Stop();
   figures_ = XeLabelArr(content());
   Refresh();
@@ -97,12 +97,12 @@ void ElixirCountWindow::Refresh() {
   const MsgLord& lord = Game().lord();
   const auto cost = [&](int each, int held, Point at) {
     const int64_t needed = int64_t{each} * count_;
-    figures_.AddLabel(SZ_NumberChangeCommain64(needed), {at.x, frame_top() + at.y},
+    figures_.AddLabel(SZ_NumberChangeCommain64(needed), BelowFrameTop(at),
                       kCost.Colored(held >= needed ? palette::kGreen : palette::kRed));
   };
   figures_.Clear();
   figures_.AddSvLabelTTF(std::to_string(count_),
-                         {kScreenCenterX, frame_top() + kCountY - kCount.fit.height / 2}, kCount);
+                         BelowFrameTop({kScreenCenterX, kCountY - kCount.fit.height / 2}), kCount);
   cost(option_.need_gold, lord.gold, kGoldAt);
   cost(option_.need_food, lord.food, kFoodAt);
   cost(option_.need_magic_stone, lord.magic_stone, kStonesAt);
