@@ -165,8 +165,8 @@ void ConquestFortReportWindow::InitView() {
 void ConquestFortReportWindow::CreateViewTopRet() {
   if (ctf_.legions.size() != 2) return;
   const bool held = fort_.fort_battle.winner_legion_id == ctf_.legions[0].id;
-  LayerAddSprite(content(), menu_file(), {kHolderRow, held ? 0 : 1},
-                 {kHolder.x, frame_top() + kHolder.y}, {.z = 2, .scale = 0.8f});
+  LayerAddSprite(content(), menu_file(), {kHolderRow, held ? 0 : 1}, BelowFrameTop(kHolder),
+                 {.z = 2, .scale = 0.8f});
   const FortWins wins = CountFortWins(fort_.fort_battle, ctf_.legions[0].id, ctf_.legions[1].id);
   for (int side = 0; side < 2; ++side) {
     const HeadSide& at = kHeads[side];
@@ -176,10 +176,9 @@ void ConquestFortReportWindow::CreateViewTopRet() {
     CreateConquestLegionEmblem(content(), ctf_.legions[side], banner);
     const int level = side == 0 ? fort_.siege_level : fort_.enemy_siege_level;
     CreateLabelEx(content(), XeLocalizedString("SIEGE") + " " + LevelText(level),
-                  {at.siege.x, frame_top() + at.siege.y},
-                  kSiege.Colored(at.siege_color).Aligned(at.siege_align));
+                  BelowFrameTop(at.siege), kSiege.Colored(at.siege_color).Aligned(at.siege_align));
     CreateLabelEx(content(), std::to_string(side == 0 ? wins.own : wins.other),
-                  {at.wins.x, frame_top() + at.wins.y}, kWins);
+                  BelowFrameTop(at.wins), kWins);
   }
 }
 
@@ -187,7 +186,7 @@ void ConquestFortReportWindow::CreateBtnToggle() {
   for (int i = 0; i < 2; ++i) {
     const bool selected = static_cast<int>(view_) == i;
     toggles_[i] =
-        MakeButton(content(), {kFirstToggle.x + kTogglePitch * i, frame_top() + kFirstToggle.y},
+        MakeButton(content(), BelowFrameTop({kFirstToggle.x + kTogglePitch * i, kFirstToggle.y}),
                    XeLocalizedString(i == 0 ? "BATTLE_DETAIL" : "REPLAY"),
                    selected ? kSelectedToggle : kOtherToggle, kToggleCaption);
   }
@@ -199,7 +198,7 @@ void ConquestFortReportWindow::CreateViewHistory() {
                                        ScrollListOptions{.padding = 2 * kRowTop});
   if (fights.empty()) {
     CreateSvLabelEx(content(), XeLocalizedString("NO_CONQUEST_HISTORY", text_table::kConquest),
-                    {kNoHistory.x, frame_top() + kNoHistory.y}, kNoHistoryText);
+                    BelowFrameTop(kNoHistory), kNoHistoryText);
   }
   list_->SetRows(static_cast<int>(fights.size()),
                  [this](const ScrollList::Row& row) { CreateHistoryData(row); });
