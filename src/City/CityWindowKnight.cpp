@@ -157,7 +157,7 @@ void CityWindowKnight::CreateGrowUp() {
   }
   fixed_labels().AddLabel(
       XeLocalizedString(StringFormat("CITY_TAB_%d", place().kind), text_table::kCity),
-      {kTitleAt.x, frame_top() + kTitleAt.y}, kTitle);
+      BelowFrameTop(kTitleAt), kTitle);
   CreateKnightStatus();
 }
 
@@ -165,7 +165,7 @@ void CityWindowKnight::CreateKnightStatus() {
   ClearScreen();
   flow_->Clear();
   grow_.reset();
-  const Point plate(kScreenCenterX, frame_top() + kGrowY);
+  const Point plate = BelowFrameTop({kScreenCenterX, kGrowY});
   if (_IsIdle()) {
     grow_ = std::make_unique<CommonBtnText>(content(), CityFile(), kGrowButton, plate);
     grow_->SetText(XeLocalizedString("HERO_SEL_GROW_TEXT"), kGrowCaption);
@@ -184,18 +184,18 @@ void CityWindowKnight::CreateCard() {
   auto card = CreateHeroCard(*trainee_);
   card->SetAnchor(engine::anchor::kTopLeft);
   card->SetScale(kCardScale);
-  card->SetPosition(ToEngine({kCardAt.x, frame_top() + kCardAt.y}));
+  card->SetPosition(ToEngine(BelowFrameTop(kCardAt)));
   card_ = content()->AddChild(std::move(card), kCardZ);
 }
 
 void CityWindowKnight::ClearCard() { card_ = nullptr; }
 
 void CityWindowKnight::CreateKnight_TimeBar() {
-  flow_->CreateTimeBar(train_.status_task, train_.need_time, {kTimeAt.x, frame_top() + kTimeAt.y});
+  flow_->CreateTimeBar(train_.status_task, train_.need_time, BelowFrameTop(kTimeAt));
 }
 
 void CityWindowKnight::CreateKnight_Btn() {
-  flow_->CreateBtnInfo(train_.status_task, {kButtonAt.x, frame_top() + kButtonAt.y},
+  flow_->CreateBtnInfo(train_.status_task, BelowFrameTop(kButtonAt),
                        {.normal = "HERO_SEL_GROW_TEXT",
                         .in_progress = "DEVELOP_JUMP",
                         .can_complete = "GROWUP_END",
@@ -207,8 +207,8 @@ void CityWindowKnight::CreateEffect() {
   effects_->RemoveAllChildren();
   if (_IsIdle()) return;
   const float card_height = card_ ? card_->GetContentSize().height : 0;
-  const Point at(kScreenCenterX,
-                 frame_top() + static_cast<int>(card_height * 0.334f * 0.5f) + kCardAt.y);
+  const Point at =
+      BelowFrameTop({kScreenCenterX, static_cast<int>(card_height * 0.334f * 0.5f) + kCardAt.y});
   const bool running = train_.status_task == g_api_constants.TASK_STATUS_INPROGRESS;
   const auto play = [&](const auto& names) {
     for (const char* name : names) effects_->AddChild(CreateParticle(name, at), kEffectZ);
