@@ -91,7 +91,7 @@ void CityWindowLab::CreateLabBase() {
   SetList(std::move(strip));
   fixed_labels().AddLabel(
       XeLocalizedString(StringFormat("CITY_TAB_%d", place().kind), text_table::kCity),
-      {kTitleAt.x, frame_top() + kTitleAt.y}, kTitle);
+      BelowFrameTop(kTitleAt), kTitle);
   CreateTabBtn();
 }
 
@@ -101,7 +101,7 @@ void CityWindowLab::CreateTabBtn() {
     const bool current = tab == static_cast<int>(tab_);
     tabs_[tab] =
         std::make_unique<CommonBtnText>(content(), CityFile(), current ? kCurrentTab : kOtherTab,
-                                        Point(kTabX[tab], frame_top() + kTabsY));
+                                        BelowFrameTop({kTabX[tab], kTabsY}));
     tabs_[tab]->SetText(XeLocalizedString(kKeys[tab]),
                         {.size = 25, .color = current ? palette::kWhite : palette::kBlack});
   }
@@ -155,9 +155,8 @@ void CityWindowLab::_PlaceMarker() {
 
 void CityWindowLab::_CreateEmptyLab() {
   _PlaceMarker();
-  labels().AddLabel(XeLocalizedString("NO_LAB_TEXT"), {kEmptyAt.x, frame_top() + kEmptyAt.y},
-                    kEmpty);
-  const Point at(kButtonAt.x, frame_top() + kButtonAt.y);
+  labels().AddLabel(XeLocalizedString("NO_LAB_TEXT"), BelowFrameTop(kEmptyAt), kEmpty);
+  const Point at = BelowFrameTop(kButtonAt);
   sprites().AddSprite(content(), CityFile(), kDisabledButton, at, {.z = 1});
   labels().AddSvLabelTTF(XeLocalizedString("RESEARCH_PLAY"),
                          at - Point(0, kDisabledTextRise + kDisabledCaption.fit.height / 2),
@@ -231,7 +230,7 @@ void CityWindowLab::CreateLab_Content() {
 
 void CityWindowLab::CreateLab_Btn() {
   const MsgResearch& research = *_Selected();
-  const Point at(kButtonAt.x, frame_top() + kButtonAt.y);
+  const Point at = BelowFrameTop(kButtonAt);
   const MsgLord& lord = Game().lord();
   if (LacksRequirements(research, _LabLevel(), lord.gold, lord.food)) {
     return flow_->CreateDisabledButton(at, "RESEARCH_PLAY", kDisabledTextRise, {176, 80});
