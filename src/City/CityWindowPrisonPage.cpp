@@ -153,8 +153,7 @@ void CityWindowPrison::_CreateEmptyPrison() {
   release_ = disabled(kScreenCenterX - kWideApart, "RELEASE");
   action_ = disabled(kScreenCenterX + kWideApart, "PERSUASION");
   auto_ = disabled(kScreenCenterX, "PRISON_CONTINUE");
-  labels().AddLabel(XeLocalizedString("PRISONER_NONE"), {kNoneAt.x, frame_top() + kNoneAt.y},
-                    kNone);
+  labels().AddLabel(XeLocalizedString("PRISONER_NONE"), BelowFrameTop(kNoneAt), kNone);
 }
 
 void CityWindowPrison::CreateSelPrisoner(bool move_selection) {
@@ -196,13 +195,13 @@ void CityWindowPrison::CreatePrison_Title() {
   const std::string text = StringFormat(
       "%s %d/%d", XeLocalizedString(StringFormat("CITY_TAB_%d", place().kind), text_table::kCity),
       std::ssize(prisoners_), prisoner_max_);
-  labels().AddLabel(text, {kTitleAt.x, frame_top() + kTitleAt.y}, kTitle);
+  labels().AddLabel(text, BelowFrameTop(kTitleAt), kTitle);
 }
 
 void CityWindowPrison::CreatePrisonHeroCard() {
   const MsgHero& hero = _Selected()->hero;
   labels().AddSvLabelTTF(StringFormat("%s %s Lv%d", hero.nick, hero.name, hero.level),
-                         {kNameAt.x, frame_top() + kNameAt.y}, kName);
+                         BelowFrameTop(kNameAt), kName);
 }
 
 void CityWindowPrison::CreatePrison_Btn() {
