@@ -23,7 +23,7 @@ FZAgreementWindow::FZAgreementWindow(engine::Node* parent, int z) {
   CreateTitle(XeLocalizedString("NOTICE"));
   terms_ = _CreateCheckBox(kTermsY, "AGREEMENT_DESC");
   push_ = _CreateCheckBox(kPushY, "PUSH_DESC");
-  detail_ = MakeButton(content(), {560, frame_top() + kTermsY}, BaseText("TERM_DETAIL"),
+  detail_ = MakeButton(content(), BelowFrameTop({560, kTermsY}), BaseText("TERM_DETAIL"),
                        window_frames::kRowButton, {.size = 25});
   agree_ =
       MakeButton(content(), ButtonSpot(), BaseText("AGREE"), window_frames::kButton, {}, {.z = 1});
@@ -32,7 +32,7 @@ FZAgreementWindow::FZAgreementWindow(engine::Node* parent, int z) {
 }
 
 FZAgreementWindow::CheckBox FZAgreementWindow::_CreateCheckBox(int y, std::string_view text_key) {
-  const Point at{kBoxX, frame_top() + y};
+  const Point at = BelowFrameTop({kBoxX, y});
   CheckBox box;
   box.button = MakeButton(content(), at, BaseText(text_key), window_frames::kCheckBox, kBoxCaption,
                           {.z = 1});
