@@ -103,7 +103,7 @@ void ConquestCampWindow::InitView() {
   const auto measured = CreateLabelEx2(XeLocalizedString("CAMP"), {}, kTitleSize);
   const int title_width = measured ? static_cast<int>(measured->GetContentSize().width) : 0;
   count_label_ = CreateSvLabelEx(
-      content(), "", {kScreenCenterX + title_width / 2 + 10, frame_top() + 42 - 12}, kCount);
+      content(), "", BelowFrameTop({kScreenCenterX + title_width / 2 + 10, 42 - 12}), kCount);
   ok_ = MakeButton(content(), ButtonSpot(), XeLocalizedString("OK"), window_frames::kPlainButton);
   list_ = std::make_unique<ScrollList>(content(), ListArea(kListTop, kListBottom), kHeaderHeight);
   CreateInfoParty();
@@ -118,8 +118,8 @@ void ConquestCampWindow::CreateInfoParty() {
   list_->SetRows(std::move(heights), [this](const ScrollList::Row& row) { _CreateBlock(row); });
   RefreshOwnLists();
   if (parties_.empty()) {
-    labels().AddSvLabelTTF(XeLocalizedString("CAMP_NO_TEXT"),
-                           {kNoParties.x, frame_top() + kNoParties.y}, kNoPartiesText);
+    labels().AddSvLabelTTF(XeLocalizedString("CAMP_NO_TEXT"), BelowFrameTop(kNoParties),
+                           kNoPartiesText);
   }
 }
 
