@@ -73,7 +73,7 @@ void EquipInfoWindow::_CreateRows() {
   for (int slot = 0; slot < slots_; ++slot) {
     auto& row = rows_.AddBtn(
         std::make_unique<CommonBtnText>(content(), window_file(), kRowButton,
-                                        Point{kRowX, frame_top() + kRowY + kSlotStep * slot}),
+                                        BelowFrameTop({kRowX, kRowY + kSlotStep * slot})),
         slot);
     if (const MsgEquip* piece = EquipInSlot(*hero_, slot)) {
       CreateEquipList(*piece, row.GetSprite(), nullptr, shift, EquipPrice::Shown);
@@ -108,7 +108,7 @@ void EquipInfoWindow::_CreateButtons(E_VIEW_BTN_TYPE buttons) {
 
 void EquipInfoWindow::_Select(int slot) {
   slot_ = slot;
-  marker_->SetPosition(ToEngine({kRowX, frame_top() + kMarkerY + kSlotStep * slot}));
+  marker_->SetPosition(ToEngine(BelowFrameTop({kRowX, kMarkerY + kSlotStep * slot})));
   SpriteSetScaleTo(marker_.get(), 0.9f, 1.0f, {.duration = 0.1f});
   const bool filled = equip() != nullptr;
   if (admin_) admin_->SetVisible(filled);
