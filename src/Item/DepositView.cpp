@@ -216,8 +216,8 @@ void DepositView::_CreateButtons() {
     sell_item_->SetVisible(false);
     return;
   }
-  sort_ = MakeButton(content(), {kSortAt.x, frame_top() + kSortAt.y},
-                     XeLocalizedString(EquipOrderName(order_)), kSortButton, kSortCaption);
+  sort_ = MakeButton(content(), BelowFrameTop(kSortAt), XeLocalizedString(EquipOrderName(order_)),
+                     kSortButton, kSortCaption);
   sell_mode_button_ =
       MakeButton(content(), {frame().width / 2 + kSellModeX, frame_bottom() - kSellModeAbove},
                  XeLocalizedString("SELL"), window_frames::kSmallButton, {.size = 25});
@@ -280,7 +280,7 @@ void DepositView::_CreateGrid(ScrollList::Scroll scroll) {
   grid_->SetRows(rows, [this](const auto& row) { _CreateRow(row); }, scroll);
   if (_EntryCount() == 0) {
     count_label_.AddLabel(XeLocalizedString(kEmptyTexts[static_cast<int>(tab_)]),
-                          {kScreenCenterX, frame_top() + kEmptyY}, kEmpty);
+                          BelowFrameTop({kScreenCenterX, kEmptyY}), kEmpty);
   }
 }
 
