@@ -123,11 +123,10 @@ void ExpandWindow::_CreateContent() {
 }
 
 void ExpandWindow::_CreateValueRow(std::string_view heading, int y, int value, int amount) {
-  labels().AddSvLabelTTF(XeLocalizedString(heading), {frame_left() + kHeadingX, frame_top() + y},
-                         kHeading);
+  labels().AddSvLabelTTF(XeLocalizedString(heading), InFrame({kHeadingX, y}), kHeading);
   const std::string unit = kind_ == E_EXPAND_TYPE::Elixir ? "%" : "";
   const Color colour = amount != 0 ? palette::kGreen : palette::kBody;
-  Point at{frame_left() + kKindX, frame_top() + y};
+  Point at = InFrame({kKindX, y});
   for (const auto& [text, style] :
        {std::pair{XeLocalizedString(TypeExpand(kind_)) + " : ", kValue},
         std::pair{std::to_string(value) + unit, kValue.Colored(colour)},
