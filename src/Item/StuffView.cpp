@@ -107,8 +107,8 @@ void StuffView::_Init(engine::Node* parent, int z) {
                        XeLocalizedString("SELECT"), window_frames::kMediumButton);
   select_->SetUnVisibleSprite(window_frames::kDisabledMediumButton);
   if (mode_ == Mode::Materials) {
-    sort_ = MakeButton(content(), {kSortAt.x, frame_top() + kSortAt.y},
-                       XeLocalizedString(EquipOrderName(order_)), kSortButton, kSortCaption);
+    sort_ = MakeButton(content(), BelowFrameTop(kSortAt), XeLocalizedString(EquipOrderName(order_)),
+                       kSortButton, kSortCaption);
   }
 }
 
@@ -143,7 +143,7 @@ void StuffView::_CreatePage() {
   const char* empty = mode_ == Mode::Crystals ? "NO_ITEM"
                       : mode_ == Mode::Bag    ? "BAG_NO_TEXT"
                                               : "STUFF_NO_TEXT";
-  labels().AddLabel(XeLocalizedString(empty), {kScreenCenterX, frame_top() + kEmptyY}, kEmpty);
+  labels().AddLabel(XeLocalizedString(empty), BelowFrameTop({kScreenCenterX, kEmptyY}), kEmpty);
 }
 
 void StuffView::_CreateTabs() {
@@ -159,7 +159,7 @@ void StuffView::_CreateTabs() {
 void StuffView::_CreateCount() {
   labels().AddLabel(XeLocalizedString("EQUIP_CAN") + ":" + std::to_string(choice_.size()) + "/" +
                         std::to_string(maximum_),
-                    {kCountAt.x, frame_top() + kCountAt.y}, kCount);
+                    BelowFrameTop(kCountAt), kCount);
 }
 
 void StuffView::_CreateRow(const ScrollList::Row& row) {
