@@ -156,7 +156,7 @@ void DestructionEyeWindow::OnSuccessScore(const MsgWorldmapWonderscoreResponse& 
 void DestructionEyeWindow::_CreatePhase0() {
   const int eye = event_.GetEyeAniNo();
   sprites().AddSprite(content(), battlefield_art_.get(), {eye, 0},
-                      {kScreenCenterX, frame_top() + kSleepingEyeY},
+                      BelowFrameTop({kScreenCenterX, kSleepingEyeY}),
                       {.z = 2, .scale = kSleepingEyeScale});
   _CreateText(XeLocalizedString(StringFormat("EYE_STATUS_%d", EyeStatusNumber(eye))),
               {frame().width / 2, kStatusY}, kStatus);
@@ -239,7 +239,7 @@ void DestructionEyeWindow::_CreateWonderBoss() {
   _CreateText(XeLocalizedString("BOSS_INFO"), kBossCaption, kCaption);
   const int bottom_row = frame().height - kMoveFromBottom;
   _CreateHelpButton({kBossHelpX, bottom_row});
-  move_ = MakeButton(content(), {kScreenCenterX, frame_top() + bottom_row},
+  move_ = MakeButton(content(), BelowFrameTop({kScreenCenterX, bottom_row}),
                      XeLocalizedString("NOW_MOVE"), window_frames::kMediumButton, kButtonCaption);
   _SetWonderBoss(0);
 }
@@ -250,7 +250,7 @@ void DestructionEyeWindow::_SetWonderBoss(int index) {
   const std::string_view id = kWonderIds[index];
   const MsgWonder* wonder = GetWonder(id);
   DrawWonderBoss(content(), battlefield_art_.get(), id, wonder,
-                 {kScreenCenterX, frame_top() + kBossY}, kStampBesideGauge, boss_);
+                 BelowFrameTop({kScreenCenterX, kBossY}), kStampBesideGauge, boss_);
   has_target_ = wonder != nullptr;
   if (wonder) chosen_tile_ = {static_cast<float>(wonder->x), static_cast<float>(wonder->y)};
 }
