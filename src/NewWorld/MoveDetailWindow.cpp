@@ -176,7 +176,7 @@ void MoveDetailWindow::_CreateContents(const MsgWorldMapActor& march,
                                        const MsgWorldMapObject& home) {
   const MarchLook look = LookOf(march, home);
   CreateTitle(XeLocalizedString(look.title));
-  labels().AddSvLabelTTF(look.text, {kScreenCenterX, frame_top() + layout::kTextY},
+  labels().AddSvLabelTTF(look.text, BelowFrameTop({kScreenCenterX, layout::kTextY}),
                          kText.Fitted({frame().width - layout::kTextMargin, kText.fit.height}));
   animation_.AniNoInit(content(), look.row, {kScreenCenterX, (frame_top() + frame_bottom()) / 2},
                        2);
@@ -196,7 +196,7 @@ void MoveDetailWindow::_CreateContents(const MsgWorldMapActor& march,
 }
 
 void MoveDetailWindow::_CreateTimeBar(const MsgWorldMapActor& march, int remaining) {
-  const Point at{kScreenCenterX - 120, frame_top() + layout::kTimeBarY};
+  const Point at = BelowFrameTop({kScreenCenterX - 120, layout::kTimeBarY});
   time_bar_ = std::make_unique<TimeBar>(content(), GetAniFile(AniFile::CityCommon), kTimeGauge, at);
   // The digits stand wholly above the bar, under its caption.
   time_bar_->SetTimePos(StandardTimeDigits(), {.total = march.time_total, .remaining = remaining},
