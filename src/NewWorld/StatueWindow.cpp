@@ -97,8 +97,9 @@ void StatueWindow::OnSuccessWrite(const MsgWorldmapStatuewriteResponse& reply) {
 void StatueWindow::_CreateLegion(const MsgLegion& legion, int season_point) {
   sprites().Clear();
   legion_labels_.Clear();
-  CreateEmblem(content(), EmblemOf(legion), {kScreenCenterX, frame_top() + kEmblemY}, kEmblemScale);
-  const Point plate{kScreenCenterX, frame_top() + kEmblemY + kPlateBelowEmblem};
+  CreateEmblem(content(), EmblemOf(legion), BelowFrameTop({kScreenCenterX, kEmblemY}),
+               kEmblemScale);
+  const Point plate = BelowFrameTop({kScreenCenterX, kEmblemY + kPlateBelowEmblem});
   sprites().AddSprite(content(), window_file(), kNamePlate, plate, {.z = 2});
   const auto line = [this, plate](std::string_view text, int y, const TextStyle& style) {
     legion_labels_.AddSvLabelTTF(text, plate + Point(0, y), style);
