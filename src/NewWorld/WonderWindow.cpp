@@ -151,14 +151,14 @@ void WonderWindow::_CreatePhaseView() {
 void WonderWindow::_CreateBoss() {
   boss_.Clear();
   DrawWonderBoss(content(), battlefield_art_.get(), object_.type_object, &wonder_,
-                 {kScreenCenterX, frame_top() + kBossY}, kStampOnBoss, boss_);
+                 BelowFrameTop({kScreenCenterX, kBossY}), kStampOnBoss, boss_);
 }
 
 // Its look tells the morale that an attack costs; a cost that has no picture shows none.
 void WonderWindow::_CreateAttackButton() {
   attack_.reset();
   if (!_InBattle()) return;
-  const Point at{kScreenCenterX, frame_top() + kAttackY};
+  const Point at = BelowFrameTop({kScreenCenterX, kAttackY});
   const Frame normal{kAttackButtonRow, need_morale_ + kMoraleFrameOffset};
   if (window_file() && window_file()->FindFrame(normal)) {
     attack_ = std::make_unique<CommonBtnText>(
