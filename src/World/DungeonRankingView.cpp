@@ -107,8 +107,7 @@ void DungeonRankingView::CreateRanking() {
   labels().Clear();
   sprites().Clear();
   list_.reset();
-  labels().AddSvLabelTTF(XeLocalizedString("DUNGEON_RANKING_INFO"),
-                         {kInfoAt.x, frame_top() + kInfoAt.y}, kInfo);
+  labels().AddSvLabelTTF(XeLocalizedString("DUNGEON_RANKING_INFO"), BelowFrameTop(kInfoAt), kInfo);
   tabs_.Reset(content(), frame_top(), tab_, kTabRow);
   for (int i = 0; i < kTabs && i < std::ssize(dungeons_); ++i)
     tabs_.Add(dungeons_[static_cast<size_t>(i)].name, CaptionStyle{.size = 25});
@@ -137,7 +136,7 @@ void DungeonRankingView::CreateRankBtn() {
   sprites().AddSprite(content(), window_file(), own_rank_ ? kPagePlain : kPageWithPager,
                       {frame_left(), frame_bottom() - kPageFootHeight});
   own_rank_toggle_ = std::make_unique<CommonBtnText>(content(), window_file(), kToggleButton,
-                                                     Point{kToggleAt.x, frame_top() + kToggleAt.y});
+                                                     BelowFrameTop(kToggleAt));
   own_rank_toggle_->SetText(XeLocalizedString(own_rank_ ? "LEGION_INFO_BTN8" : "LEGION_INFO_BTN9"),
                             {.size = 25, .color = kToggleColor});
   prev_.reset();
