@@ -85,16 +85,16 @@ VisitorFindWindow::~VisitorFindWindow() = default;
 
 void VisitorFindWindow::CreateVisitorInfo(std::string_view picture_key,
                                           const MsgPioneerGain& gain) {
-  CreateSvLabelEx(content(), gain.message, {kScreenCenterX, frame_top() + layout::kMessageY},
+  CreateSvLabelEx(content(), gain.message, BelowFrameTop({kScreenCenterX, layout::kMessageY}),
                   kMessage);
   CreateSvLabelEx(content(), XeLocalizedString(gain.type_spawn_gain),
-                  {kScreenCenterX, frame_top() + layout::kNameY}, kName);
+                  BelowFrameTop({kScreenCenterX, layout::kNameY}), kName);
   LayerAddSprite(content(), CreateSpawnPicture(picture_key, kPictureSide),
                  InFrame(layout::kPicture), 1);
   LayerAddSprite(content(), window_file(), kPictureRim, InFrame(layout::kPicture), {.z = 2});
 
   CreateLabelEx(content(), XeLocalizedString("REMAIN_TIME"),
-                {kScreenCenterX - 20, frame_top() + layout::kRemainY},
+                BelowFrameTop({kScreenCenterX - 20, layout::kRemainY}),
                 kOrange.Aligned(Align::Right));
   leaves_in_ = std::make_unique<Timer>(content(), StandardTimeDigits(), gain.visitor.leaves_in,
                                        InFrame(layout::kCountdown));
