@@ -164,7 +164,7 @@ void LegionVaultWindow::CreateVault() {
   _CreateCountLabel();
   if (items_.empty()) {
     empty_label_ = CreateLabelEx(content(), XeLocalizedString("LEGION_VAULT_EMPTY"),
-                                 {kScreenCenterX, frame_top() + frame().height / 2}, kEmpty);
+                                 BelowFrameTop({kScreenCenterX, frame().height / 2}), kEmpty);
   }
   list_->SetRows(static_cast<int>(items_.size()),
                  [this](const ScrollList::Row& row) { CreateItem(row); });
