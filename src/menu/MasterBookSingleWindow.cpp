@@ -136,10 +136,10 @@ void MasterBookSingleWindow::_CreateRewards(const MsgHeroMastersingleResponse& r
     const RewardPicture icon = CreateRewardSpr(RewardLook::Of(reward), kRewardIconSize);
     if (icon.sprite) {
       sprites().AddSprite(content(), icon.sprite,
-                          {x + icon.offset, frame_top() + kRewardTop + icon.offset}, {.z = 2});
+                          BelowFrameTop({x + icon.offset, kRewardTop + icon.offset}), {.z = 2});
     }
     labels().AddSvLabelTTF(StringFormat("%s(x%d)", reward.name, reward.value),
-                           {x, frame_top() + kRewardNameTop}, kRewardName);
+                           BelowFrameTop({x, kRewardNameTop}), kRewardName);
   }
 }
 
