@@ -20,8 +20,6 @@ constexpr Frame kSmallPanel{17, 3};
 constexpr Frame kLargePanel{17, 2};
 constexpr Frame kFailPanel{17, 7};
 constexpr Frame kScoreBadge{17, 8};
-constexpr ButtonFrames kCurrentTab{11, 5, 6};
-constexpr ButtonFrames kOtherTab{11, 7, 8};
 // Of the reward art, the menu file and the window language file.
 constexpr Frame kEmptySlot{0, 11};
 constexpr ButtonFrames kInfoButton{32, 0, 1};
@@ -87,8 +85,8 @@ constexpr TextStyle kFailDescStyle{
     .size = 25, .color = palette::kCream, .box = {550, 120}, .fit = {550, 110}};
 constexpr TextStyle kNoReward{
     .size = 25, .color = palette::kBody, .align = Align::Center, .fit = {500, 0}};
-constexpr CaptionStyle kTabCaption{.size = 25};
-constexpr CaptionStyle kOtherTabCaption{.size = 25, .color = palette::kGrey};
+// Each caption just inside its tab.
+constexpr TabStyle kTabs{.first = {130, kTabY}, .pitch = 170, .caption_fit = {}};
 
 int PanelHeight(std::size_t rewards) {
   return rewards <= kRewardsInSmall ? kSmallPanelHeight : kLargePanelHeight;
@@ -168,21 +166,16 @@ void WonderRewardInfoWindow::_CreateRewardPart() {
 }
 
 void WonderRewardInfoWindow::_CreateTabs() {
-  tabs_.clear();
   const std::vector<const char*> captions =
       cleaning_ ? std::vector{"CLEAN_REWARD", "END_REWARD"} : std::vector{"RANKING_REWARD"};
-  for (int index = 0; index < std::ssize(captions); ++index) {
-    const bool current = !cleaning_ || index == static_cast<int>(tab_);
-    Button& tab = tabs_.emplace_back(
-        std::make_unique<CommonBtnText>(content(), window_file(), current ? kCurrentTab : kOtherTab,
-                                        Point(170 * index + 130, frame_top() + kTabY)));
-    tab->SetText(XeLocalizedString(captions[index]), current ? kTabCaption : kOtherTabCaption);
-  }
+  // The ranking's one tab is always the current one.
+  tabs_.Reset(content(), frame_top(), cleaning_ ? static_cast<int>(tab_) : 0, kTabs);
+  for (const char* caption : captions) tabs_.Add(XeLocalizedString(caption));
 }
 
 void WonderRewardInfoWindow::_CreateNoReward() {
   part_labels_.AddSvLabelTTF(XeLocalizedString("NO_REWARD_TEXT"),
-                             {kScreenCenterX, frame_top() + 400}, kNoReward);
+                             BelowFrameTop({kScreenCenterX, 400}), kNoReward);
 }
 
 // Each tier of cleaning score in its panel, the one the player has reached in green.
@@ -283,10 +276,10 @@ int WonderRewardInfoWindow::ProcLogic() {
 
 void WonderRewardInfoWindow::_PollButtons() {
   if (TouchExit()) return;
-  for (int index = 0; index < std::ssize(tabs_); ++index) {
-    if (!tabs_[index]->Clicked()) continue;
-    if (!cleaning_ || index == static_cast<int>(tab_)) return;
-    tab_ = static_cast<Tab>(index);
+  // A tap on the current tab ends there.
+  if (const auto tab = tabs_.PollAny()) {
+    if (!cleaning_ || *tab == static_cast<int>(tab_)) return;
+    tab_ = static_cast<Tab>(*tab);
     return _CreateRewardPart();
   }
   if (!list_) return;

@@ -12,6 +12,7 @@
 #include "Common/Widgets/StandardButtons.h"
 #include "Common/Widgets/Timer.h"
 #include "Common/Widgets/ToolTip.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "Common/Windows/WindowView.h"
 #include "messages/WorldmapMessages.h"
 
@@ -53,7 +54,7 @@ class WonderRewardInfoWindow : public WindowView {
 
   Attached<engine::Node> until_;  // The until label and the countdown, which the end tab hides.
   std::unique_ptr<Timer> countdown_;
-  std::vector<Button> tabs_;
+  WindowTabs tabs_;
   std::unique_ptr<ScrollList> list_;
   XeLabelArr part_labels_;
   std::unique_ptr<ToolTip> tooltip_;
