@@ -47,6 +47,12 @@ constexpr AwaitOptions kDraw{.refusal = OnRefusal::Close};
 constexpr AwaitOptions kShopList{.refusal = OnRefusal::Close, .failure = OnFailure::Close};
 
 constexpr const char* kTabCaptions[] = {"PICK", "ITEM", "RUNE", "CHAOS"};
+// Every caption white, each just inside its tab.
+constexpr TabStyle kTabs{.first = {kTabX, kTabY},
+                         .pitch = kTabPitch,
+                         .other_color = palette::kWhite,
+                         .caption_fit = {},
+                         .z = 3};
 
 bool IsOnePick(std::string_view type) { return !IsEquipmentDraw(type); }
 
@@ -95,18 +101,10 @@ ItemView::~ItemView() = default;
 // --- The picture ---
 
 void ItemView::_CreateTabButtons() {
-  tabs_.Clear();
   const int first = view_ == ShopView::AllTabs ? 0 : static_cast<int>(tab_);
   const int last = view_ == ShopView::AllTabs ? 3 : first;
-  for (int tab = first; tab <= last; ++tab) {
-    const bool current = tab == static_cast<int>(tab_);
-    const int x = kTabX + kTabPitch * (tab - first);
-    auto button = std::make_unique<CommonBtnText>(
-        content(), window_file(), current ? window_frames::kCurrentTab : window_frames::kOtherTab,
-        Point(x, frame_top() + kTabY), ButtonOptions{.z = 3});
-    button->SetText(XeLocalizedString(kTabCaptions[tab]), {.size = 25});
-    tabs_.AddBtn(std::move(button), tab);
-  }
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_) - first, kTabs);
+  for (int tab = first; tab <= last; ++tab) tabs_.Add(XeLocalizedString(kTabCaptions[tab]));
 }
 
 void ItemView::CreateViewShop(ScrollList::Scroll scroll) {
@@ -403,7 +401,8 @@ void ItemView::_PollIdle() {
   }
   // Below the frame the bars take the taps while one of them shows.
   if (TouchExit({.below = vip_bar_->IsHidden() && chaos_bar_->IsHidden()})) return;
-  if (const auto tab = tabs_.Clicked(); tab && *tab != static_cast<int>(tab_)) {
+  // Only the row of every tab has one besides the current, and it begins with the first.
+  if (const auto tab = tabs_.Poll()) {
     tab_ = static_cast<ShopTab>(*tab);
     CreateViewShop();
     return _ShowBars();

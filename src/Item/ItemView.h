@@ -12,6 +12,7 @@
 #include "Common/Widgets/CommonBtnArr.h"
 #include "Common/Widgets/ScrollList.h"
 #include "Common/Widgets/TimerArr.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "Common/Windows/WindowView.h"
 #include "Item/ExpandSelWindow.h"
 #include "Network/Response.h"
@@ -194,7 +195,7 @@ class ItemView : public WindowView, public ShopPort {
   bool vip_changed_ = false;
   int bought_item_ = -1;
 
-  CommonBtnArr tabs_;
+  WindowTabs tabs_;
   std::unique_ptr<ScrollList> list_;
   TimerArr sale_timers_;
   std::unique_ptr<ShopBar> vip_bar_;
