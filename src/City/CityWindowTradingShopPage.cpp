@@ -74,7 +74,7 @@ void CityWindowTradingShop::CreateView() {
       count_label_ = CreateSvLabelEx(content(),
                                      XeLocalizedString("UNIQ_EQUIP_HAVE", text_table::kGoblin) +
                                          ":" + std::to_string(dismantles_.size()),
-                                     {kCountAt.x, frame_top() + kCountAt.y}, kCount);
+                                     BelowFrameTop(kCountAt), kCount);
       return;
     case Tab::Tax: return _CreateTaxView();
   }
@@ -98,9 +98,9 @@ void CityWindowTradingShop::_CreateCountdowns() {
   tax_holder_ = content()->AddChild(engine::MakeRef<engine::Layer>(), TextStyle::kDefaultZ);
   trade_holder_ = content()->AddChild(engine::MakeRef<engine::Layer>(), TextStyle::kDefaultZ);
   tax_countdown_ = std::make_unique<TimeBar>(tax_holder_.get(), window_file(), kTaxBar,
-                                             Point(kTaxBarAt.x, frame_top() + kTaxBarAt.y));
+                                             BelowFrameTop(kTaxBarAt));
   trade_countdown_ = std::make_unique<Timer>(trade_holder_.get(), StandardTimeDigits(), 0,
-                                             Point(kTradeTimerAt.x, frame_top() + kTradeTimerAt.y));
+                                             BelowFrameTop(kTradeTimerAt));
   trade_countdown_->Stop();
 }
 
