@@ -57,9 +57,9 @@ void PrisonAutoPersuade::Initialize() {
   const Point corner = frame().corner();
   const int middle = frame_left() + frame().width / 2;
   plus_ = std::make_unique<CommonBtnText>(content(), window_file(), kPlusButton,
-                                          Point(middle + kPlusRight, frame_top() + kCountRow));
+                                          BelowFrameTop({middle + kPlusRight, kCountRow}));
   minus_ = std::make_unique<CommonBtnText>(content(), window_file(), kMinusButton,
-                                           Point(middle - kMinusLeft, frame_top() + kCountRow));
+                                           BelowFrameTop({middle - kMinusLeft, kCountRow}));
   labels().AddLabel(XeLocalizedString("PRISON_CONTINUE_CNT"), corner + kCountHeading, kHeading);
   labels().AddLabel(XeLocalizedString("CONDITION"), corner + kGoldHeading, kHeading);
   LayerAddSprite(content(), menu_file(), kGoldIcon, corner + kGoldIconAt, {.scale = 1.3f});
