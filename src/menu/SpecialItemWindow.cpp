@@ -68,7 +68,7 @@ void SpecialItemWindow::_OpenWIndow() {
 }
 
 void SpecialItemWindow::CreateSpecialItem(const MsgPackItem& package) {
-  const auto middle = [this](int y) { return Point(kScreenCenterX, frame_top() + y); };
+  const auto middle = [this](int y) { return BelowFrameTop({kScreenCenterX, y}); };
   SvLabelTTF* heading = CreateTitle(XeLocalizedString("SPECIAL_ITEM_TITLE"));
   heading->SetPosition(ToEngine(middle(30)));
   heading->FitRect({250, 40});
