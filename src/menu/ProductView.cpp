@@ -54,7 +54,7 @@ void ProductView::_CreateHeader() {
   fame_->SetData(static_cast<int>(PercentOf(lord.fame, lord.fame_max)));
   const int name_x =
       at.x + labels().AddLabel(CountOf(lord.fame, lord.fame_max), at + Point(0, 52), kFame) + 10;
-  labels().AddSvLabelTTF(lord.name, {name_x, frame_top() + 44},
+  labels().AddSvLabelTTF(lord.name, BelowFrameTop({name_x, 44}),
                          kLordName.Fitted({kHeaderRight - name_x, 44}));
 }
 
