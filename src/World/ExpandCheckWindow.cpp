@@ -50,7 +50,7 @@ ExpandCheckWindow::ExpandCheckWindow(engine::Node* parent, EXPAND_TYPE kind, int
   opened_ = true;
   // Nearer the frame's top than a window's usual title.
   if (SvLabelTTF* title = CreateTitle(XeLocalizedString(Texts(heroes_prompt_).title)))
-    title->SetPosition(ToEngine(Point{kScreenCenterX, frame_top() + kTitleBelowTop}));
+    title->SetPosition(ToEngine(BelowFrameTop({kScreenCenterX, kTitleBelowTop})));
   CreateExpand(heroes_prompt_);
   OpenWindow();
 }
