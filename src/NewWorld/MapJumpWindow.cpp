@@ -52,7 +52,7 @@ MapJumpWindow::MapJumpWindow(engine::Node* parent, AniFileData* /*battlefield_ar
   Init(parent, kWindow, z);
   CreateTitle(XeLocalizedString("POS_MOVE"));
   labels().AddSvLabelTTF(XeLocalizedString("POS_MOVE_TEXT"),
-                         {kScreenCenterX, frame_top() + kTextY - kText.fit.height / 2},
+                         BelowFrameTop({kScreenCenterX, kTextY - kText.fit.height / 2}),
                          kText.Fitted({frame().width - 100, kText.fit.height}));
   go_ = MakeButton(content(), {kScreenCenterX, frame_bottom() - kGoFromBottom},
                    XeLocalizedString("MAP_POS_GO"), kGoButton, kGoCaption);
