@@ -35,7 +35,7 @@ ServerSelWindow::ServerSelWindow(engine::Node* parent, std::span<const MsgAddres
     : file_(AniFileData::AniLoad(kFile)), count_(static_cast<int>(servers.size())) {
   Init(parent, kWindow, kWindowZ, {.file = file_.get(), .exit_button = false});
   CreateTitle(BaseText("SEL_SERVER"))
-      ->SetPosition(ToEngine({kScreenCenterX, frame_top() + kTitleY}));
+      ->SetPosition(ToEngine(BelowFrameTop({kScreenCenterX, kTitleY})));
 
   _CreateList();
   for (int id = count_ - 1; id >= 0; --id) AddList(servers[id].name, id);
