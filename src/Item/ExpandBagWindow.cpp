@@ -51,7 +51,7 @@ void ExpandBagWindow::_CreateSlots() {
   for (int slot = 0; slot < kSlots; ++slot) {
     auto& button = slots_.AddBtn(
         std::make_unique<CommonBtnText>(content(), window_file(), kSlotButton,
-                                        Point{kSlotStep * (slot + 1), frame_top() + kSlotY}),
+                                        BelowFrameTop({kSlotStep * (slot + 1), kSlotY})),
         slot);
     if (slot >= std::ssize(bags_)) continue;
     const MsgEquipBag& bag = bags_[slot];
