@@ -100,7 +100,7 @@ void UnitInfoView::_CreateKindTabs() {
   kind_buttons_.Clear();
   for (int kind = 0; kind < std::ssize(kUnitKinds); ++kind) {
     const int shift = mode_ == Mode::AllKinds ? (kind - 1) * kTabPitch : 0;
-    const Point at{kScreenCenterX + shift, frame_top() + kTabY};
+    const Point at = BelowFrameTop({kScreenCenterX + shift, kTabY});
     const std::string name = XeLocalizedString(kUnitKinds[kind]);
     if (kind == kind_) {
       kind_label_ = LayerAddSprite(content(), window_file(), kKindPlate, at, {.z = 1});
