@@ -55,7 +55,7 @@ SkillWindow::SkillWindow(engine::Node* parent, HeroModel& hero, std::vector<MsgT
   Init(parent, kWindow, z);
   CreateTitle(XeLocalizedString("SKILL_GET2"));
   CreateSvLabelEx(content(), XeLocalizedString("SKILL_SEL_TEXT"),
-                  {kScreenCenterX, frame_top() + kHintY}, kHint);
+                  BelowFrameTop({kScreenCenterX, kHintY}), kHint);
   for (int index = 0; index < std::min<int>(offers_.size(), kMaxOffers); ++index) {
     _CreateOffer(index);
   }
