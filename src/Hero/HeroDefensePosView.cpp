@@ -35,7 +35,7 @@ HeroDefensePosView::HeroDefensePosView(engine::Node* parent, const MsgLegionScou
   LayerAddSprite(content(), GetAniFile(AniFile::CardCommon), kBase,
                  frame().corner() + Point(frame().width / 2, 270), {.z = 1, .scale = 0.6f});
   CreateSvLabelEx(content(), XeLocalizedString("DEFENSE_HERO_CHANGE2"),
-                  {kScreenCenterX, frame_top() + 42}, kTitle);
+                  BelowFrameTop({kScreenCenterX, 42}), kTitle);
   // Each hero stands where the reply's list of places puts it, not where the list does.
   for (int index = 0; index < std::ssize(scout.heroes); ++index) {
     if (index >= std::ssize(scout.slot_ids)) break;
