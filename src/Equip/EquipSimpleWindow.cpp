@@ -31,7 +31,7 @@ EquipSimpleWindow::EquipSimpleWindow(engine::Node* parent, const MsgEquipData& d
   CreateTitle(equip_.name);
   engine::Sprite* box = sprites()
                             .AddSprite(content(), window_file(), equip_frames::kRow,
-                                       {kScreenCenterX, frame_top() + kBoxY})
+                                       BelowFrameTop({kScreenCenterX, kBoxY}))
                             .GetSprite();
   CreateEquipList(equip_, box, nullptr, -kScreenWidth / 2 + kListShift, EquipPrice::Shown);
   ok_ = MakeOkButton(content(), ButtonSpot());
