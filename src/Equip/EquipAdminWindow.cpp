@@ -63,7 +63,7 @@ EquipAdminWindow::~EquipAdminWindow() = default;
 // --- The picture ---
 
 void EquipAdminWindow::_CreateContent() {
-  const Point at{kScreenCenterX, frame_top() + kRowY};
+  const Point at = BelowFrameTop({kScreenCenterX, kRowY});
   engine::Sprite* row =
       sprites().AddSprite(content(), window_file(), equip_frames::kRow, at).GetSprite();
   CreateEquipList(equip_, row, nullptr, -frame().width / 2 + kListShift, EquipPrice::Shown);
