@@ -62,7 +62,7 @@ void ListWindow::SetBaseData(int top, int row_height) {
 // In design space, or in the scroll view's engine coordinates.
 Point ListWindow::_RowCenter(int row) const {
   if (list_) return list_->ContentPoint({frame().width / 2 - 20, (row + 1) * row_height_});
-  return {kScreenCenterX, frame_top() + top_ + row * row_height_};
+  return BelowFrameTop({kScreenCenterX, top_ + row * row_height_});
 }
 
 void ListWindow::_Select(int row) {
