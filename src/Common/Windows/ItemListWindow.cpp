@@ -62,7 +62,7 @@ void ItemListWindow::SetBaseData(int top, int row_height) {
 }
 
 Point ItemListWindow::_RowCenter(int row) const {
-  return {kScreenCenterX, frame_top() + top_ + row * row_height_};
+  return BelowFrameTop({kScreenCenterX, top_ + row * row_height_});
 }
 
 engine::Sprite* ItemListWindow::_AddRow(int row, std::string_view text, const CaptionStyle& style) {
