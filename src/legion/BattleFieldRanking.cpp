@@ -142,15 +142,13 @@ void BattleFieldView::CreateRankBtn(int rows) {
   sprites().AddSprite(content(), window_file(), kListBack, InFrame({0, kListBackY}));
   ranking_tabs_.Reset(content(), frame_top(), ranking_tab_, kRankingTabStyle);
   for (const char* key : kRankingTabs) ranking_tabs_.Add(XeLocalizedString(key));
-  reward_button_ =
-      std::make_unique<CommonBtnText>(content(), GetAniFile(AniFile::LegionCommon), kSmallButton,
-                                      Point(kRewardButton.x, frame_top() + kRewardButton.y));
+  reward_button_ = std::make_unique<CommonBtnText>(content(), GetAniFile(AniFile::LegionCommon),
+                                                   kSmallButton, BelowFrameTop(kRewardButton));
   reward_button_->SetText(XeLocalizedString("LEGION_INFO_BTN2"),
                           {.size = 21, .color = kToggleColor});
   reward_button_->SetTutorialId(TriggerOBJId::LEGION_RANKING_TAB_REWARD_BTN);
-  toggle_button_ =
-      std::make_unique<CommonBtnText>(content(), GetAniFile(AniFile::LegionCommon), kSmallButton,
-                                      Point(kToggleButton.x, frame_top() + kToggleButton.y));
+  toggle_button_ = std::make_unique<CommonBtnText>(content(), GetAniFile(AniFile::LegionCommon),
+                                                   kSmallButton, BelowFrameTop(kToggleButton));
   toggle_button_->SetText(XeLocalizedString(around_me_ ? "LEGION_INFO_BTN8" : "LEGION_INFO_BTN9"),
                           {.size = 21, .color = kToggleColor});
   prev_.reset();
