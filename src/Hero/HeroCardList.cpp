@@ -91,13 +91,16 @@ void HeroCardList::CreateHeroCard(const ScrollList::Row& row) {
   if (!card) return;
   row.AddTapArea({corner + Point(kButtonInset, 0),
                   {kHeroCardSize.width - kButtonInset, kHeroCardSize.height}});
-  if (choice_.rules.mode != HEROVIEW_INFO_LEGION) _AddBadgeAndStatus(card, row.index);
+  const bool can_be_chosen =
+      choice_.rules.mode != HEROVIEW_INFO_LEGION && _AddBadgeAndStatus(card, row.index);
   if (choice_.IsSelected(hero.id)) _AddCheckMarks(card);
-  if (extra_) extra_(*card, hero);
+  // The mode's own figures (a price, a feed's gain) stand in a chosen hero's check box; a busy or
+  // refused hero's box says why instead.
+  if (extra_ && can_be_chosen) extra_(*card, hero);
   if (row.index == 0) RegisterTriggerObject(card, TriggerOBJId::HERO_MYHERO_FIRSTHERO);
 }
 
-void HeroCardList::_AddBadgeAndStatus(Sprite* card, int index) {
+bool HeroCardList::_AddBadgeAndStatus(Sprite* card, int index) {
   const HeroModel& hero = *choice_.heroes[index];
   const bool has_skill_to_learn = hero.levelup_event_count > 0 || !hero.option_traits.empty();
   if (choice_.IsRecommended(hero.id)) {
@@ -108,6 +111,7 @@ void HeroCardList::_AddBadgeAndStatus(Sprite* card, int index) {
   const HeroCardStatus status = GetHeroCardStatus(hero, choice_.rules, choice_.task_kind);
   AddStatusBox(card, status);
   if (status.clock != HeroCardStatus::Clock::None) _AddCountdown(card, index, status.clock);
+  return status.check_box;
 }
 
 void HeroCardList::_AddCountdown(Sprite* card, int index, HeroCardStatus::Clock clock) {

@@ -47,7 +47,8 @@ class HeroCardList {
 
  private:
   void CreateHeroCard(const ScrollList::Row& row);
-  void _AddBadgeAndStatus(engine::Sprite* card, int index);
+  // Whether the status box is a check box, for a hero that may be chosen.
+  bool _AddBadgeAndStatus(engine::Sprite* card, int index);
   void _AddCountdown(engine::Sprite* card, int index, HeroCardStatus::Clock clock);
   // Returns the large mark; null when the card has its marks already.
   engine::Sprite* _AddCheckMarks(engine::Sprite* card);

@@ -1407,6 +1407,17 @@ const std::vector<WindowRow> kRows = {
     {.name = "HeroView",
      .open =
          [](WindowWalk& walk) {
+           // Two heroes camped on a field, whose name their status boxes write; once, for the
+           // window may be opened again.
+           walk.dev_server().Edit([](standins::Account& account) {
+             if (!account.parties.empty()) return;
+             MsgParty party;
+             party.field_id = "COAST_2";
+             party.area_name = "Saltmarsh Reach";
+             party.hero_ids = {account.HeroNamed("Corvin").id, account.HeroNamed("Dagna").id};
+             account.Camp(std::move(party));
+           });
+           walk.SignIn();
            walk.Open<HeroView>(&walk.scene(), hero_context::kGeneric, HEROVIEW_INFO, kZ);
          },
      .states = {{"the army layout", TapOn("Army")},

@@ -1,4 +1,7 @@
 // The hero picker's sale and training, and their sums.
+#include <algorithm>
+#include <cmath>
+
 #include "Common/Models/GameController.h"
 #include "Common/Util/LevelText.h"
 #include "Hero/HeroTrainingRules.h"
@@ -130,6 +133,33 @@ TEST_F(HeroSaleTest, SellingEveryHeroIsRefusedAndBackLeavesTheSale) {
   EXPECT_EQ(server.Count<MsgHeroSell2Request>(), 0);
   player.Tap("Back");
   EXPECT_TRUE(player.Sees("Sell"));
+}
+
+// A hero camped away cannot be sold: his status box says where he is, with no price over it, while
+// the heroes at home show theirs.
+TEST_F(HeroSaleTest, AHeroCampedAwayShowsWhereHeIsAndNoPrice) {
+  server.Edit([](Account& account) {
+    MsgParty party;
+    party.field_id = "COAST_2";
+    party.area_name = "Saltmarsh Reach";
+    party.hero_ids = {account.HeroNamed("Corvin").id};
+    account.Camp(std::move(party));
+  });
+  Restart();
+  SignIn();
+  Show(HEROVIEW_INFO);
+  player.Tap("Sell");
+  player.WaitFor("Choose a Hero");
+  player.Settle();
+  const auto prices_on_row_of = [&](std::string_view name) {
+    const float y = player.Find(name)->bounds.Center().y;
+    return std::ranges::count_if(support::Look(), [&](const support::Seen& seen) {
+      return seen.source == "reward_popup:1:20" && std::abs(seen.bounds.Center().y - y) < 60;
+    });
+  };
+  EXPECT_TRUE(player.SeesOnRowOf("Saltmarsh Reach", "Corvin"));
+  EXPECT_EQ(prices_on_row_of("Corvin"), 0);
+  EXPECT_EQ(prices_on_row_of("Brenna"), 1);
 }
 
 // A refused sale leaves every hero and the choice as they were; a refused training closes the
