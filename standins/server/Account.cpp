@@ -175,9 +175,18 @@ std::vector<void (*)(Account&)>& ClockWorks() {
   return works;
 }
 
+std::vector<void (*)(Account&, int)>& TimedClockWorks() {
+  static std::vector<void (*)(Account&, int)> works;
+  return works;
+}
+
 }  // namespace
 
 ClockWork::ClockWork(void (*run)(Account& account)) { ClockWorks().push_back(run); }
+
+ClockWork::ClockWork(void (*run)(Account& account, int seconds)) {
+  TimedClockWorks().push_back(run);
+}
 
 void Account::AdvanceTo(int64_t time) {
   const int seconds = static_cast<int>(time - now);
@@ -186,6 +195,7 @@ void Account::AdvanceTo(int64_t time) {
   _AdvanceLord(seconds);
   _AdvanceTasks(seconds);
   for (MsgHero& hero : heroes) CountDown(hero.recovery_remain_time, seconds);
+  for (const auto run : TimedClockWorks()) run(*this, seconds);
   for (const auto run : ClockWorks()) run(*this);
 }
 

@@ -39,6 +39,8 @@ class Account;
 class ClockWork {
  public:
   explicit ClockWork(void (*run)(Account& account));
+  // One that needs to know how far the clock moved.
+  explicit ClockWork(void (*run)(Account& account, int seconds));
 };
 
 class Account {

@@ -42,7 +42,7 @@ TEST_F(MenuJourney, TheDefenceReportAndTheOfferGreetTheLordOnce) {
     account.State<Greetings>().special_offer = true;
   });
   EnterCity();
-  player.WaitFor("Your defenders held the walls!");
+  player.WaitFor("Your city was plundered.");  // As the mail's letter of the raid tells it.
   player.Settle();
   EXPECT_EQ(server.Count("auth.alert"), 1);
   EXPECT_TRUE(player.Sees("Lv.27 Mordrek"));

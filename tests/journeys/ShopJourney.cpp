@@ -245,7 +245,7 @@ TEST_F(ShopJourney, ACubeWhoseDiscountEndedIsOpenedAtTheUsualPrice) {
 
   player.Tap("Winners");
   player.WaitFor("Latest Winners");
-  EXPECT_TRUE(player.Sees("[Silver Oaks]"));
+  EXPECT_TRUE(player.Sees("[Sea Lions]"));  // Isolde's legion, as the rankings have it.
   player.Screenshot("cube-winners");
   player.Tap("OK");
   player.WaitUntilGone("Latest Winners");

@@ -11,6 +11,7 @@
 #include "standins/server/Account.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/World.h"
 #include "standins/server/services/Shop.h"
 
 namespace standins {
@@ -52,6 +53,9 @@ ChaosCubes& AgedCubes(Account& account) {
   const int64_t passed = state.aged_at == 0 ? 0 : account.now - state.aged_at;
   for (MsgChaosCube& cube : state.cubes) {
     cube.expires_in = static_cast<int32_t>(std::max<int64_t>(cube.expires_in - passed, 0));
+  }
+  for (MsgChaosCubeWinner& winner : state.winners) {
+    winner.rewarded_ago += static_cast<int32_t>(passed);
   }
   state.aged_at = account.now;
   return state;
@@ -102,10 +106,13 @@ MsgItemChaoscubeResponse Open(Account& account, const MsgItemChaoscubeRequest& r
 
 MsgItemChaoscubehistoryResponse History(Account& account,
                                         const MsgItemChaoscubehistoryRequest& request) {
-  ChaosCubes& state = account.State<ChaosCubes>();
+  ChaosCubes& state = AgedCubes(account);
   Find(state.cubes, &MsgChaosCube::id, request.cube_id, "chaos cube");
   MsgItemChaoscubehistoryResponse reply;
   reply.winners = state.winners;
+  for (MsgChaosCubeWinner& winner : reply.winners) {
+    winner.member = account.State<World>().LordOf(winner.member.id).lord;
+  }
   return reply;
 }
 
@@ -147,11 +154,13 @@ ChaosCubes::ChaosCubes() {
   gold.ticket.count = 1;
   cubes = {bronze, silver, gold};
 
-  for (int i = 0; i < 10; ++i) {
+  // Of each winner only the id is kept: the rest is his books'.
+  constexpr const char* kWinners[] = {"lord-isolde",  "lord-brannoc", "lord-garrick", "lord-isolde",
+                                      "lord-wulfric", "lord-maren",   "lord-morcant", "lord-baldur",
+                                      "lord-cadoc",   "lord-garrick"};
+  for (int i = 0; i < std::ssize(kWinners); ++i) {
     MsgChaosCubeWinner& winner = winners.emplace_back();
-    winner.member.name = i % 2 ? "Mordrek" : "Isolde";
-    winner.member.family_name = i % 2 ? "Iron Wolves" : "Silver Oaks";
-    winner.member.level = 20 + i;
+    winner.member.id = kWinners[i];
     winner.rewards = {MakeReward("RUNE", 500)};
     winner.rewarded_ago = 600 * (i + 1);
   }

@@ -327,6 +327,21 @@ MsgAuthRecommendrewardreceiveResponse TakeReferral(
   return reply;
 }
 
+// A lord who is away stays away: when each was last seen grows older with the game's clock, in
+// the legion's books and the world's alike, so that every list that names him gives one age.
+void LordsStayAway(Account& account, int seconds) {
+  if (World* world = account.ExistingState<World>()) {
+    for (World::Lord& lord : world->lords) lord.lord.last_login_ago += seconds;
+  }
+  if (Battlefield* field = account.ExistingState<Battlefield>()) {
+    for (MsgLegionMember& member : field->members) {
+      if (member.id != account.lord.id) member.last_login_ago += seconds;
+    }
+  }
+}
+
+const ClockWork kLordsStayAway{LordsStayAway};
+
 const Service kFriends{List,        List2, Recommend, Search,  Apply,           Accept,
                        Reject,      Break, Exchange,  PickBox, NameRecommender, ReferralInfo,
                        TakeReferral};

@@ -6,6 +6,7 @@
 #include "messages/ReportMessages.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Mail.h"
 #include "standins/server/services/Rival.h"
 
 namespace standins {
@@ -76,11 +77,14 @@ MsgAuthViprewardclaimResponse ClaimVipReward(Account& account) {
 MsgReportLastdefenseResponse LastDefence(Account& account) {
   MsgReportLastdefenseResponse reply;
   if (!std::exchange(account.lord.alert.has_new_attack, false)) return reply;
+  // The raid that the mail reports, as its battle ended and as long ago as the letter is dated.
+  const CityRaid raid = LastRaidOnTheCity(account);
+  if (raid.report == nullptr) return reply;
   const MsgHero champion = MakeHero(kRivalCards.front(), kRivalHeroLevel);
-  reply.type_party_winner = "DEFENSE";
-  reply.attacked_ago = 7200;
-  reply.attacker.name = kRivalName;
-  reply.attacker.level = kRivalLevel;
+  reply.type_party_winner = raid.battle->type_party_winner;
+  reply.attacked_ago = static_cast<int32_t>(account.now - raid.report->created_at);
+  reply.attacker.name = raid.battle->battle_party_attack.lord_name;
+  reply.attacker.level = raid.battle->battle_party_attack.lord_level;
   reply.attacker.head_hero.card_id = champion.card_id;
   reply.attacker.head_hero.grade = champion.grade;
   return reply;

@@ -248,6 +248,14 @@ MsgReport& ReportToAvenge(Account& account, std::string_view report_id) {
   return report;
 }
 
+CityRaid LastRaidOnTheCity(Account& account) {
+  const Mailbox& mail = account.State<Mailbox>();
+  const auto report = std::ranges::find(mail.reports, kCityRaid, &MsgReport::link_id);
+  const auto battle = mail.battles.find(std::string(kCityRaid));
+  if (report == mail.reports.end() || battle == mail.battles.end()) return {};
+  return {&*report, &battle->second};
+}
+
 namespace {
 
 void SeedAlerts(Account& account) {

@@ -46,4 +46,12 @@ struct Mailbox {
 // revenge, or no longer does.
 MsgReport& ReportToAvenge(Account& account, std::string_view report_id);
 
+// The last raid on the city: the mailbox's report of it and the battle that the report replays;
+// null once the report is gone.
+struct CityRaid {
+  const MsgReport* report = nullptr;
+  const MsgBattleReport* battle = nullptr;
+};
+CityRaid LastRaidOnTheCity(Account& account);
+
 }  // namespace standins

@@ -174,6 +174,16 @@ TEST_F(MenuWindowsTest, ListsFourBoostersButEveryFever) {
   player.Screenshot("menu-fevers");
 }
 
+TEST_F(MenuWindowsTest, ADefenceThatHeldShowsTheWin) {
+  EditLord([](MsgLord& lord) { lord.alert.has_new_attack = true; });
+  server.EditReply<MsgReportLastdefenseResponse>(
+      [](auto& reply) { reply.type_party_winner = "DEFENSE"; });
+  SignIn();
+  Open<DefenceRetWindow>(&scene(), 10);
+  EXPECT_TRUE(player.Sees("Your defenders held the walls!"));
+  EXPECT_TRUE(player.Sees("Common/bg_win.png"));
+}
+
 TEST_F(MenuWindowsTest, AnyOtherWinnerIsALostDefence) {
   EditLord([](MsgLord& lord) { lord.alert.has_new_attack = true; });
   server.EditReply<MsgReportLastdefenseResponse>([](auto& reply) { reply.type_party_winner = ""; });

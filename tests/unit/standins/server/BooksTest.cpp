@@ -13,6 +13,7 @@
 #include "messages/Codec.h"
 #include "messages/Constants.h"
 #include "messages/FriendMessages.h"
+#include "messages/ItemMessages.h"
 #include "messages/LandMessages.h"
 #include "messages/LegionMessages.h"
 #include "messages/RankingMessages.h"
@@ -528,6 +529,50 @@ TEST_F(BooksTest, AFriendInTheLegionAndThePlayersBattleRecordAgreeWithTheLegions
   EXPECT_EQ(account.lord.pvp_win_count, wins + 1);
 }
 
+TEST_F(BooksTest, ALordLastSeenLongerAgoAsTheGamesClockRuns) {
+  Account& account = backend.account;
+  const auto friends = Ask<MsgFriendListResponse>().friends;
+  const auto members = Ask<MsgLegionMylegionmemberResponse>().members;
+  constexpr int kAway = 3 * 60 * 60;
+  account.AdvanceTo(account.now + kAway);
+  const auto friends_later = Ask<MsgFriendListResponse>().friends;
+  ASSERT_EQ(friends_later.size(), friends.size());
+  ASSERT_GE(friends.size(), 3u) << "of the legion and of the world";
+  for (size_t i = 0; i < friends.size(); ++i) {
+    EXPECT_EQ(friends_later[i].member.last_login_ago, friends[i].member.last_login_ago + kAway)
+        << friends[i].member.name;
+  }
+  const auto members_later = Ask<MsgLegionMylegionmemberResponse>().members;
+  ASSERT_EQ(members_later.size(), members.size());
+  for (size_t i = 0; i < members.size(); ++i) {
+    const int away = members[i].id == account.lord.id ? 0 : kAway;
+    EXPECT_EQ(members_later[i].last_login_ago, members[i].last_login_ago + away) << members[i].name;
+  }
+}
+
+TEST_F(BooksTest, TheCubesWinnersAreLordsAsTheFriendsListHasThem) {
+  const MsgItemChaoscubehistoryRequest gold{.cube_id = "CUBE_GOLD"};
+  const auto winners = Ask<MsgItemChaoscubehistoryResponse>(gold).winners;
+  ASSERT_THAT(winners, Not(IsEmpty()));
+  int checked = 0;
+  for (const MsgFriend& entry : Ask<MsgFriendListResponse>().friends) {
+    for (const MsgChaosCubeWinner& winner : winners) {
+      if (winner.member.id != entry.member.id) continue;
+      EXPECT_EQ(winner.member.name, entry.member.name);
+      EXPECT_EQ(winner.member.level, entry.member.level) << entry.member.name;
+      EXPECT_EQ(winner.member.family_name, entry.member.family_name) << entry.member.name;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 1);
+  backend.account.AdvanceTo(backend.account.now + 600);
+  const auto later = Ask<MsgItemChaoscubehistoryResponse>(gold).winners;
+  ASSERT_EQ(later.size(), winners.size());
+  for (size_t i = 0; i < winners.size(); ++i) {
+    EXPECT_EQ(later[i].rewarded_ago, winners[i].rewarded_ago + 600) << winners[i].member.name;
+  }
+}
+
 TEST_F(BooksTest, ALegionHasTheMedalsThatItsMembersWon) {
   const auto medals_of = [](const std::vector<MsgLegionMember>& members) {
     int medals = 0;
@@ -572,6 +617,23 @@ TEST_F(BooksTest, TheLegionsToJoinStandInTheLegionRankingAtTheirRanks) {
 
 // A revenge costs the morale that its report asks and answers the raid once; a legion battle
 // costs what its target's row asks.
+TEST_F(BooksTest, TheNewsOfTheLastDefenceIsTheRaidThatTheMailReports) {
+  Account& account = backend.account;
+  const MsgReport raid = account.State<Mailbox>().reports.front();
+  account.AdvanceTo(account.now + 40 * 60);
+  account.lord.alert.has_new_attack = true;
+  const MsgBattleReport battle =
+      Ask<MsgReportBattleResponse>(
+          MsgReportBattleRequest{.report_id = raid.id, .link_id = raid.link_id})
+          .battle_report;
+  ASSERT_EQ(battle.type_party_winner, "ATTACK") << "the walls fell, as the letter says";
+  const auto news = Ask<MsgReportLastdefenseResponse>();
+  EXPECT_EQ(news.type_party_winner, battle.type_party_winner);
+  EXPECT_EQ(news.attacked_ago, account.now - raid.created_at);
+  EXPECT_EQ(news.attacker.name, battle.battle_party_attack.lord_name);
+  EXPECT_EQ(news.attacker.level, battle.battle_party_attack.lord_level);
+}
+
 TEST_F(BooksTest, ARevengeAndALegionBattleSpendTheirMoraleAndARaidIsAvengedOnce) {
   Account& account = backend.account;
   account.lord.morale = account.lord.morale_max = 6;
