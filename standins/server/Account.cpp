@@ -115,6 +115,7 @@ void Account::RequireFree(const std::vector<std::string>& hero_ids, std::string_
   for (const std::string& id : hero_ids) {
     const MsgHero* own = FindOwn(heroes, id);
     if (own && own->is_ctf_party) throw Refusal{own->name + " is holding a fort."};
+    if (own && own->is_map_party) throw Refusal{own->name + " is away in the new world."};
   }
   for (const MsgParty& camp : parties) {
     if (!replaced.empty() && camp.field_id == replaced) continue;

@@ -1,10 +1,12 @@
 // The new world from the city: its season map around the home castle, a typed jump to a gold mine,
-// the march that gathers it, sped up from its details and left from the pot's camp, the central
-// castle's season and rankings, the castle's move that the server refuses, the mini map's jump, and
-// the wonder event's phase, with an invader fought through the window before a battle.
+// the march that gathers it, its party held out of the city while it gathers, the march sped up
+// from its details and its pot left from the pot's camp, the central castle's season and rankings,
+// the castle's move that the server refuses, the mini map's jump, and the wonder event's phase,
+// with an invader fought through the window before a battle.
 #include <cstdlib>
 
 #include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneTags.h"
 #include "animation/DesignSpace.h"
 #include "messages/WorldmapMessages.h"
 #include "standins/server/World.h"
@@ -102,6 +104,39 @@ TEST_F(NewWorldJourney, AGoldMineIsFoundByItsCoordinatesAndGatheredByAMarch) {
   player.WaitUntilGone("Gold mine");
   player.Settle();
   EXPECT_TRUE(player.Sees(server.account().lord.name));
+}
+
+// A party gathering at a pot is out of the city: the army counts its troops in camps, the roster
+// and the hero's page say that it marches, as the server holds its heroes.
+TEST_F(NewWorldJourney, AGatheringPartyIsCountedInCampsAndShownOnTheMarch) {
+  EnterNewWorld();
+  const MsgWorldMapObject mine = Nearest("RES_GOLD");
+  ASSERT_FALSE(mine.place_id.empty());
+  JumpTo(mine);
+  Gather();
+  clock.Advance(2min);
+  player.WaitUntil("the arrival", [this] { return server.Count("worldmap.recent") > 0; });
+  player.WaitUntilGone("Gold mine");
+  player.Settle();
+  player.PressBack();
+  WaitForScene(scene_tags::kCity.scene);
+  player.Settle();
+
+  standins::Account account = server.account();
+  std::vector<MsgHero> gathering;
+  for (const std::string& id : server.Last<MsgWorldmapActionRequest>().hero_ids) {
+    const MsgHero& hero = account.Hero(id);
+    EXPECT_TRUE(hero.is_locked && hero.is_map_party) << hero.name << " is held at the mine";
+    gathering.push_back(hero);
+  }
+  ASSERT_FALSE(gathering.empty());
+  // The march's reply carries no heroes: the client hears of them from the roster's list.
+  player.Tap("Heroes");
+  player.WaitFor(gathering.front().name);
+  player.Settle();
+  player.PressBack();
+  player.WaitUntilGone(gathering.front().name);
+  ExpectHeldOutOfTheCity(gathering, "Marching", "Marching", "a-gathering");
 }
 
 TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {

@@ -238,7 +238,16 @@ void AttackLord(Account& account, const SeasonMap& map, const March& march) {
                                      "Your party stormed the castle and carried off its stores.");
 }
 
-// A march that has arrived does what it went for; an attack fights, then comes back home.
+// A party on the march, or gathering at a pot, holds the player's own heroes out of the city and
+// locked for any other work, from the march's start until it is home.
+void HoldOnTheMap(Account& account, const std::vector<std::string>& hero_ids, bool held) {
+  for (MsgHero& hero : account.heroes) {
+    if (Contains(hero_ids, hero.id)) hero.is_locked = hero.is_map_party = held;
+  }
+}
+
+// A march that has arrived does what it went for; an attack fights, then comes back home, and a
+// party that is home is free.
 void Arrive(Account& account, SeasonMap& map) {
   std::vector<March> arrived;
   std::erase_if(map.marches, [&](const March& march) {
@@ -254,6 +263,8 @@ void Arrive(Account& account, SeasonMap& map) {
         object.name = account.lord.name;
         object.is_ally = true;
         if (!Contains(map.taken, object.place_id)) map.taken.push_back(object.place_id);
+        // A party that relieves another at the pot sends that one home.
+        HoldOnTheMap(account, map.campers[object.place_id], false);
         map.campers[object.place_id] = march.hero_ids;
         map.camped_since[object.place_id] = march.arrives;
       }
@@ -266,6 +277,8 @@ void Arrive(Account& account, SeasonMap& map) {
       back.started = march.arrives;
       back.arrives = march.arrives + (march.arrives - march.started);
       map.marches.push_back(back);
+    } else if (actor.action_id == "HOME") {
+      HoldOnTheMap(account, march.hero_ids, false);
     }
   }
 }
@@ -483,7 +496,11 @@ MsgWorldmapActionResponse Action(Account& account, const MsgWorldmapActionReques
     for (const March& march : map.marches) {
       if (Contains(march.hero_ids, hero_id)) throw Refusal{"A hero is already away."};
     }
+    for (const auto& [pot, campers] : map.campers) {
+      if (Contains(campers, hero_id)) throw Refusal{"A hero is already away."};
+    }
   }
+  account.RequireFree(request.hero_ids);
   const int tiles = std::abs(target.x - map.home.x) + std::abs(target.y - map.home.y);
   March& march = map.marches.emplace_back();
   march.actor.home = map.home;
@@ -493,6 +510,7 @@ MsgWorldmapActionResponse Action(Account& account, const MsgWorldmapActionReques
   march.started = account.now;
   march.arrives = account.now + std::max(kShortestMarch, tiles * kSecondsPerTile);
   march.hero_ids = request.hero_ids;
+  HoldOnTheMap(account, march.hero_ids, true);
 
   MsgWorldmapActionResponse reply;
   reply.object = target;
@@ -543,6 +561,9 @@ MsgWorldmapRetreatResponse Retreat(Account& account, const MsgWorldmapRetreatReq
   (pot.type_object == "RES_GOLD" ? account.lord.gold : account.lord.food) +=
       Gathered(map, pot, account.now);
   std::erase(map.taken, pot.place_id);
+  if (const auto campers = map.campers.find(pot.place_id); campers != map.campers.end()) {
+    HoldOnTheMap(account, campers->second, false);
+  }
   map.campers.erase(pot.place_id);
   map.camped_since.erase(pot.place_id);
   pot.name.clear();

@@ -1109,6 +1109,78 @@ TEST_F(BooksTest, AFortsPartyHoldsItsHeroesUntilItRetreatsOrTheBattleIsOver) {
   EXPECT_TRUE(account.Hero(camped).is_locked) << "the camp holds its own";
 }
 
+// A party sent out on the new world's map holds its heroes from the march's start until it is
+// home: gathering at a pot until it leaves it, attacking a lord until it is back, recalled until it
+// has turned round and come back; and a hero holds one place at a time.
+TEST_F(BooksTest, ANewWorldPartyHoldsItsHeroesUntilItIsHome) {
+  Account& account = backend.account;
+  const std::string gatherer = account.heroes.at(0).id;
+  const std::string attacker = account.heroes.at(1).id;
+  const std::string recalled = account.heroes.at(2).id;
+  const std::string camped = account.heroes.at(3).id;
+  const auto held = [&](const std::string& id) {
+    const MsgHero& hero = account.Hero(id);
+    return hero.is_locked && hero.is_map_party;
+  };
+  const auto free = [&](const std::string& id) {
+    const MsgHero& hero = account.Hero(id);
+    return !hero.is_locked && !hero.is_map_party;
+  };
+  const auto pot = [&](std::string_view kind, int nth) {
+    const auto objects = Ask<MsgWorldmapIndexResponse>().objects;
+    for (const MsgWorldMapObject& object : objects) {
+      if (object.type_object == kind && object.name.empty() && nth-- == 0) return object;
+    }
+    ADD_FAILURE() << "no " << kind;
+    return MsgWorldMapObject{};
+  };
+  const auto send = [&](const MsgWorldMapObject& target, std::string action,
+                        const std::string& id) {
+    return Ask<MsgWorldmapActionResponse>(MsgWorldmapActionRequest{.x = target.x,
+                                                                   .y = target.y,
+                                                                   .action_id = std::move(action),
+                                                                   .hero_ids = {id},
+                                                                   .slot_ids = {0}});
+  };
+  MsgParty camp;
+  camp.field_id = "COAST_1";
+  camp.area_name = "Tidewater Flats";
+  camp.hero_ids = {camped};
+  account.Camp(camp);
+
+  const MsgWorldMapObject mine = pot("RES_GOLD", 0);
+  const MsgWorldMapObject farm = pot("RES_FOOD", 0);
+  send(mine, "TAKE_GOLD", gatherer);
+  EXPECT_TRUE(held(gatherer)) << "on the march";
+  EXPECT_THROW(send(pot("RES_GOLD", 1), "TAKE_GOLD", camped), Refusal) << "camped on a field";
+  account.AdvanceTo(account.now + 60 * 60);
+  ASSERT_THAT(Ask<MsgWorldmapIndexResponse>().taked_place_ids, Not(IsEmpty()));
+  EXPECT_TRUE(held(gatherer)) << "gathering";
+  EXPECT_THROW(send(pot("RES_GOLD", 1), "TAKE_GOLD", gatherer), Refusal) << "already gathering";
+  camp.field_id = "COAST_2";
+  camp.hero_ids = {gatherer};
+  EXPECT_THROW(account.Camp(camp), Refusal) << "a gatherer camps nowhere else";
+  Ask<MsgWorldmapRetreatResponse>(MsgWorldmapRetreatRequest{.x = mine.x, .y = mine.y});
+  EXPECT_TRUE(free(gatherer)) << "the pot left";
+
+  MsgWorldMapObject castle;
+  castle.x = 72;
+  castle.y = 66;
+  send(castle, "BATTLE", attacker);
+  account.AdvanceTo(account.now + 60 * 60);
+  EXPECT_TRUE(held(attacker)) << "fought, and on the way back";
+  account.AdvanceTo(account.now + 60 * 60);
+  EXPECT_TRUE(free(attacker)) << "home";
+
+  const auto sent = send(farm, "TAKE_FOOD", recalled);
+  ASSERT_EQ(sent.actors.size(), 1u);
+  Ask<MsgWorldmapRecallResponse>(MsgWorldmapRecallRequest{.task_id = sent.actors[0].task_id});
+  EXPECT_TRUE(held(recalled)) << "coming home";
+  account.AdvanceTo(account.now + 60 * 60);
+  EXPECT_TRUE(free(recalled)) << "home";
+  EXPECT_TRUE(account.Hero(camped).is_locked) << "the camp holds its own";
+}
+
 // A conquest that the player's parties fought is reported once it is over, and the report shows
 // the event as its own record ended it: the same winner, forts and rewards.
 TEST_F(BooksTest, AConquestFoughtIsReportedOnceAsItsRecordEndedIt) {
