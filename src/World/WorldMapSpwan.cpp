@@ -7,6 +7,7 @@
 #include "Common/Util/StringFormat.h"
 #include "Common/Widgets/Labels.h"
 #include "animation/CommonAniFiles.h"
+#include "animation/GameCtrl.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/ScrollView.h"
 
@@ -182,7 +183,11 @@ bool WorldMapSpwan::ProcTouch(const engine::ScrollView& map) {
   if (ended_ || effect_ != Effect::Waiting) return false;
   const Point center =
       ToDesign(map.GetContainer().ToWorld({static_cast<float>(x_), static_cast<float>(y_)}));
-  return button_.TouchCheckCenter({}, center, map.GetZoomScale());
+  const bool down = PolledTouch().TouchOn();
+  if (down && !pressed_at_) pressed_at_ = center;
+  const Point at = pressed_at_.value_or(center);
+  if (!down) pressed_at_.reset();
+  return button_.TouchCheckCenter({}, at, map.GetZoomScale());
 }
 
 bool WorldMapSpwan::ProcBtn() { return button_.Proc(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "Common/Widgets/CommonBtn.h"
@@ -43,11 +44,16 @@ class WorldMapSpwan {
   const MsgSpawn& GetSpwan() const { return spawn_; }
   bool CheckTypeLoction(std::string_view kind) const { return spawn_.type_location == kind; }
 
-  // A tap on the ground, on the map as it is scrolled and zoomed now; never while it is explored.
+  // A tap on the ground, on the map as it is scrolled and zoomed when the finger went down: the
+  // map may glide on under a tap, and the tap is the marker's it landed on. Never while it is
+  // explored.
   bool ProcTouch(const engine::ScrollView& map);
   // True once the tap's press has been answered.
   bool ProcBtn();
-  void TouchEnd() { button_.TouchEnd(); }
+  void TouchEnd() {
+    button_.TouchEnd();
+    pressed_at_.reset();
+  }
 
   // The player has chosen to explore it.
   void CreateEffect();
@@ -89,6 +95,7 @@ class WorldMapSpwan {
   std::unique_ptr<AniCtrl> effect_anim_;
   Attached<engine::Sprite> flash_;
   CommonBtn button_;
+  std::optional<Point> pressed_at_;  // Where the marker stood when the finger went down.
   float scale_ = 1;
   Effect effect_ = Effect::Waiting;
   int marker_step_ = 0;

@@ -341,3 +341,24 @@ TEST_F(DungeonJourney, TheSpecialTabCountsItsFreeEntriesAndSellsOneMore) {
 }
 
 }  // namespace
+
+// The find's popup closes by itself, and the map glides on to the encounter left beyond the edge;
+// a tap on that encounter as it comes in, held as a finger holds it, opens it.
+TEST_F(DungeonJourney, ATapOnAnEncounterWhileTheMapGlidesToItOpensIt) {
+  EnterDungeons();
+  EnterTheCave();
+  player.TapBeside("Gold", "Bat roost");
+  player.WaitUntil("the treasure", [&] { return server.Count("land.dungeonpioneer") == 1; });
+  player.Wait(4s);
+  player.Settle();
+  Explore("Bat roost", 2);
+  player.WaitFor("The bats fled, leaving the stores they had nested in.");
+  player.WaitUntilGone("The bats fled, leaving the stores they had nested in.");
+  player.WaitFor("Old bones", 30);
+  const engine::Vec2 seen = player.Find("Old bones")->bounds.Center();
+  player.TouchDown(seen);
+  player.WaitFrames(9);
+  player.TouchUp(seen);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Explore")) << "the tap on the encounter as the map brought it in";
+}
