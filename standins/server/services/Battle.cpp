@@ -5,6 +5,7 @@
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/services/Mail.h"
 #include "standins/server/services/WorldBoss.h"
 
 namespace standins {
@@ -15,10 +16,16 @@ constexpr int kDesignateRunes = 10;
 MsgReportReplaybattleResponse Replay(Account& account,
                                      const MsgReportReplaybattleRequest& request) {
   MsgReportReplaybattleResponse reply;
-  // The dragon is the one that the legion hunts now.
-  reply.battle_report = request.link_id == reports::kWorldBoss
-                            ? WorldBossReplay(account)
-                            : CannedReport(account, request.link_id);
+  // A battle fought in this world is replayed as it was; the dragon is the one that the legion
+  // hunts now.
+  const auto& kept = account.State<Mailbox>().battles;
+  if (const auto fought = kept.find(request.link_id); fought != kept.end()) {
+    reply.battle_report = fought->second;
+  } else {
+    reply.battle_report = request.link_id == reports::kWorldBoss
+                              ? WorldBossReplay(account)
+                              : CannedReport(account, request.link_id);
+  }
   return reply;
 }
 

@@ -19,6 +19,7 @@
 #include "standins/server/services/Champs.h"
 #include "standins/server/services/Conquest.h"
 #include "standins/server/services/LegionHome.h"
+#include "standins/server/services/Mail.h"
 #include "standins/server/services/WorldBoss.h"
 
 namespace standins {
@@ -71,7 +72,7 @@ MsgLegionMember MakeMember(std::string id, std::string name, const char* card, i
 
 // A line of the raid's history, with the lord's level and picture as his legion lists them.
 MsgRaidHistory Attack(const MsgLegion& legion, const MsgLegionMember& lord, const char* type,
-                      int damage, int morale, int ago) {
+                      int damage, int morale, int ago, std::string link_id = {}) {
   MsgRaidHistory line;
   line.level = lord.level;
   line.card_id = lord.head_hero.card_id;
@@ -83,7 +84,7 @@ MsgRaidHistory Attack(const MsgLegion& legion, const MsgLegionMember& lord, cons
   line.morale = morale;
   line.created_ago = ago;
   // Finding the elite fights no battle, so there is nothing to replay.
-  if (std::string_view(type) != "DISCOVER") line.link_id = "field";
+  line.link_id = std::move(link_id);
   return line;
 }
 
@@ -121,7 +122,18 @@ void ShareWounds(MsgDevanElite& elite) {
   }
 }
 
-MsgDevanElite MakeElite(const Battlefield& field, std::string_view player_id) {
+// The elite as an attack meets it: those of its heroes who still stand, with their shares of its
+// hit points.
+Opponent RaidQuarry(const MsgDevanElite& elite) {
+  Opponent quarry{.id = elite.elite_id, .name = elite.name, .level = elite.level};
+  for (const MsgHero& hero : elite.heroes) {
+    if (!Fallen(hero)) quarry.heroes.push_back(hero);
+  }
+  return quarry;
+}
+
+MsgDevanElite MakeElite(Account& account, const Battlefield& field) {
+  const std::string_view player_id = account.lord.id;
   MsgDevanElite elite;
   elite.elite_id = "elite-1";
   elite.name = "Devan Warband";
@@ -138,14 +150,20 @@ MsgDevanElite MakeElite(const Battlefield& field, std::string_view player_id) {
   }
   elite.heroes[1].status_hero = "AGONY";
   ShareWounds(elite);
-  // Oldest first.
+  // Oldest first, each blow a battle fought once.
+  Mailbox& mail = account.State<Mailbox>();
+  const Opponent quarry = RaidQuarry(elite);
+  const auto blow = [&](const MsgLegion& legion, const MsgLegionMember& lord, int damage,
+                        int morale, int ago) {
+    return Attack(legion, lord, "NORMAL", damage, morale, ago,
+                  mail.KeepBlow(account, lord, damage, quarry));
+  };
   const auto enemy = [&](size_t at) { return field.enemies.at(at).legion_member; };
-  elite.histories = {
-      Attack(field.enemy, enemy(0), "DISCOVER", 0, 1, 3 * kHour),
-      Attack(field.own, PlayerAmongMembers(field, player_id), "NORMAL", 12500, 1, 2 * kHour),
-      Attack(field.enemy, enemy(1), "NORMAL", 20500, 4, kHour)};
+  elite.histories = {Attack(field.enemy, enemy(0), "DISCOVER", 0, 1, 3 * kHour),
+                     blow(field.own, PlayerAmongMembers(field, player_id), 12500, 1, 2 * kHour),
+                     blow(field.enemy, enemy(1), 20500, 4, kHour)};
   for (const MsgLegionMember& comrade : Comrades(field, player_id, 1)) {
-    elite.histories.push_back(Attack(field.own, comrade, "NORMAL", 21000, 4, 600));
+    elite.histories.push_back(blow(field.own, comrade, 21000, 4, 600));
   }
   TallyShare(elite, field.own.id);
   return elite;
@@ -257,7 +275,7 @@ Battlefield::Battlefield(Account& account) : started(account.now) {
   fortress.need_morale = 2;
   fortress.recover_pct = 5;
 
-  elite = MakeElite(*this, account.lord.id);
+  elite = MakeElite(account, *this);
   raid_ends = account.now + elite.expires_in;
   history_dated = account.now;
   rewards = {Ranked("First place", "RUNE", 50), Ranked("Last hit", "GOLD", 20000)};
@@ -446,26 +464,22 @@ RaidStrike StrikeRaid(Account& account, bool all_out) {
   if (field.status_raid != "BATTLE") throw Refusal{"The raid is over."};
   const MsgDevanElite& elite = field.elite;
   RaidStrike strike{
-      .opponent = {.id = elite.elite_id, .name = elite.name, .level = elite.level},
+      .opponent = RaidQuarry(elite),
       .blow = std::min<int64_t>(all_out ? kBlow * kAllOutFactor / 100 : kBlow, elite.hp),
       .morale = all_out ? kAllOutMorale : kNormalMorale,
       .hp_max = elite.hp_max};
-  // Those of its heroes who still stand fight, with their shares of its hit points.
-  for (const MsgHero& hero : elite.heroes) {
-    if (!Fallen(hero)) strike.opponent.heroes.push_back(hero);
-  }
   return strike;
 }
 
-void AfterRaidFight(Account& account, int64_t damage, int morale) {
+void AfterRaidFight(Account& account, int64_t damage, int morale, std::string link_id) {
   account.Spend({.morale = morale});
   Battlefield& field = account.State<Battlefield>();
   field.CatchUpRaid(account.now);
   MsgDevanElite& elite = field.elite;
   elite.hp = static_cast<int>(std::max<int64_t>(elite.hp - damage, 0));
   ShareWounds(elite);
-  elite.histories.push_back(
-      Attack(field.own, LordAsMember(account.lord), "NORMAL", static_cast<int>(damage), morale, 0));
+  elite.histories.push_back(Attack(field.own, LordAsMember(account.lord), "NORMAL",
+                                   static_cast<int>(damage), morale, 0, std::move(link_id)));
   TallyShare(elite, field.own.id);
   ++field.hit_count;
   if (elite.hp == 0) {

@@ -109,7 +109,8 @@ struct RaidStrike {
 };
 RaidStrike StrikeRaid(Account& account, bool all_out);
 // The attack has been fought: its morale is spent, and the elite's hit points, the player's hits
-// and the raid's history follow; an elite that falls ends the raid.
-void AfterRaidFight(Account& account, int64_t damage, int morale);
+// and the raid's history follow, its line replaying the battle kept under the link id; an elite
+// that falls ends the raid.
+void AfterRaidFight(Account& account, int64_t damage, int morale, std::string link_id);
 
 }  // namespace standins

@@ -227,7 +227,10 @@ MsgLegionRaidResponse Raid(Account& account, const MsgLegionRaidRequest& request
   MsgBattlePartyInfo& elite = reply.report.battle_party_defense;
   elite.hp_max_64 = strike.hp_max;
   const int64_t damage = elite.hp_before_64 - elite.hp_after_64;
-  AfterRaidFight(account, damage, strike.morale);
+  Mailbox& mail = account.State<Mailbox>();
+  const std::string link_id = account.NewId("raid-blow");
+  mail.battles[link_id] = reply.report;
+  AfterRaidFight(account, damage, strike.morale, link_id);
   reply.gained_medal = clash.medals;
   ReportRaid(account, damage, clash.medals);
   reply.lord_simple = account.lord;

@@ -101,6 +101,18 @@ constexpr DemoReport kReports[] = {
 
 // The raid that the city's report tells of, as the raider fought it: his heroes against the
 // city's defenders, who fell, and his pillage and medals those that the report takes off.
+// The quarry of the raid on the Hollow Keep that the seeded letter tells of, which still stands.
+Opponent HollowKeepQuarry() {
+  constexpr int kLevel = 30;
+  constexpr int64_t kShare = 100'000;
+  Opponent quarry{.id = "hollow-keep", .name = "Warden of the Hollow Keep", .level = kLevel};
+  for (const char* card : {"GARRICK", "IVOR", "JORUN"}) {
+    MsgHero& hero = quarry.heroes.emplace_back(MakeHero(card, kLevel));
+    hero.hp_64 = hero.hp_max_64 = hero.original_hp_64 = kShare;
+  }
+  return quarry;
+}
+
 MsgBattleReport RaidOnTheCity(Account& account, const DemoReport& demo) {
   MsgLegionScoutResponse raider;
   ScoutRival(kRivalId, raider);
@@ -229,6 +241,24 @@ MsgReport& Mailbox::AddRaid(Account& account, std::vector<MsgRaidHistory> histor
   return Post(account, reports, std::move(report));
 }
 
+std::string Mailbox::KeepBlow(Account& account, const MsgLegionMember& lord, int64_t damage,
+                              const Opponent& quarry, std::string link_id) {
+  if (link_id.empty()) link_id = account.NewId("raid-blow");
+  MsgLord attacker;
+  attacker.id = lord.id;
+  attacker.name = lord.name;
+  attacker.level = lord.level;
+  MsgHero hero = MakeHero(lord.head_hero.card_id, lord.head_hero.level);
+  hero.id = lord.id + "-" + lord.head_hero.card_id;
+  const Clash clash{.type_battle = "RAID",
+                    .party = {std::move(hero)},
+                    .slots = {0},
+                    .opponent = quarry,
+                    .endured = damage};
+  battles[link_id] = ClashReport(attacker, clash);
+  return link_id;
+}
+
 MsgReport& Mailbox::AddConquest(Account& account, MsgCtf ended, bool won, std::string title,
                                 std::string desc) {
   MsgReport report;
@@ -306,8 +336,8 @@ MsgReportRaidhistoryResponse RaidHistory(Account& account,
   field.Tally(account);
   MsgReportRaidhistoryResponse reply;
   reply.my_legion_id = field.own.id;
-  const auto& raids = account.State<Mailbox>().raids;
-  if (const auto fought = raids.find(report.id); fought != raids.end()) {
+  Mailbox& mail = account.State<Mailbox>();
+  if (const auto fought = mail.raids.find(report.id); fought != mail.raids.end()) {
     reply.histories = fought->second;
     for (MsgRaidHistory& line : reply.histories) {
       line.created_ago += static_cast<int32_t>(account.now - report.created_at);
@@ -331,8 +361,11 @@ MsgReportRaidhistoryResponse RaidHistory(Account& account,
     entry.morale = 2;
     // The blows came in the raid's last hours, before the report that ended it.
     entry.created_ago = static_cast<int32_t>(account.now - report.created_at) + 3 * kHour;
-    // Each blow was a battle, which the raid's log replays as the battlefield's does.
-    entry.link_id = "field";
+    // Each blow was a battle, written the first time the history is read and kept from then on.
+    entry.link_id = report.id + "-" + lord.id;
+    if (!mail.battles.contains(entry.link_id)) {
+      mail.KeepBlow(account, lord, damage, HollowKeepQuarry(), entry.link_id);
+    }
   }
   return reply;
 }

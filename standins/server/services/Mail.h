@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "messages/Records.h"
+#include "standins/server/BattleReports.h"
 
 namespace standins {
 
@@ -27,6 +28,11 @@ struct Mailbox {
   // line's age counted back from the report), good when the blow felled the quarry.
   MsgReport& AddRaid(Account& account, std::vector<MsgRaidHistory> histories, bool fallen,
                      std::string title, std::string desc);
+  // A lord's blow at a legion's quarry, fought once with his head hero: its battle is kept under
+  // the link id given, or a new one, which the raid's history line names, so that the line
+  // replays the very blow it lists. Returns the link id.
+  std::string KeepBlow(Account& account, const MsgLegionMember& lord, int64_t damage,
+                       const Opponent& quarry, std::string link_id = {});
   // A conquest that the player's parties fought, once it is over: its report links the event
   // as it ended, which the report's window then shows, good when his legion won it.
   MsgReport& AddConquest(Account& account, MsgCtf ended, bool won, std::string title,

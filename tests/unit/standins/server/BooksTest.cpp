@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <set>
 
 #include "Network/Wire.h"
 #include "messages/ArenaMessages.h"
@@ -940,6 +941,59 @@ TEST_F(BooksTest, TheRaidsLetterListsBlowsBeforeItThatCanBeReplayed) {
         Ask<MsgReportReplaybattleResponse>(MsgReportReplaybattleRequest{.link_id = line.link_id});
     EXPECT_THAT(replay.battle_report.battle_turn_infos, Not(IsEmpty()));
   }
+}
+
+// Every blow that a raid's history lists replays its own battle: the lord who struck it, against
+// the quarry, which loses what the line says; the player's own blow is the battle he fought. The
+// raid's page and the seeded letter's history alike.
+TEST_F(BooksTest, EachBlowInARaidsHistoryReplaysTheBattleItLists) {
+  Account& account = backend.account;
+  const std::string hero = account.heroes.front().id;
+  const auto fought =
+      Ask<MsgLegionRaidResponse>(MsgLegionRaidRequest{.hero_ids = {hero}, .slot_ids = {0}});
+  const auto replay = [&](const MsgRaidHistory& line) {
+    return Ask<MsgReportReplaybattleResponse>(MsgReportReplaybattleRequest{.link_id = line.link_id})
+        .battle_report;
+  };
+  const auto expect_blows = [&](const std::vector<MsgRaidHistory>& histories,
+                                std::string_view quarry) {
+    std::set<std::string> links;
+    for (const MsgRaidHistory& line : histories) {
+      if (line.type_raid_history == "DISCOVER") continue;
+      SCOPED_TRACE(line.name);
+      ASSERT_FALSE(line.link_id.empty());
+      links.insert(line.link_id);
+      const MsgBattleReport battle = replay(line);
+      EXPECT_EQ(battle.battle_party_attack.lord_name, line.name);
+      EXPECT_EQ(battle.battle_party_defense.lord_name, quarry);
+      const MsgBattlePartyInfo& struck = battle.battle_party_defense;
+      EXPECT_EQ(struck.hp_before_64 - struck.hp_after_64, line.damage);
+    }
+    EXPECT_EQ(links.size(), static_cast<size_t>(std::ranges::count_if(histories, [](const auto& l) {
+                return l.type_raid_history != "DISCOVER";
+              })));
+  };
+
+  const MsgDevanElite elite = Ask<MsgLegionRaidinfoResponse>().active_elite;
+  expect_blows(elite.histories, elite.name);
+  const MsgBattleReport own = replay(elite.histories.back());
+  EXPECT_EQ(own.battle_party_attack.lord_name, account.lord.name);
+  EXPECT_EQ(own.battle_turn_infos.size(), fought.report.battle_turn_infos.size());
+  EXPECT_EQ(own.battle_party_defense.hp_after_64, fought.report.battle_party_defense.hp_after_64);
+
+  const auto& reports = account.State<Mailbox>().reports;
+  const auto letter =
+      std::ranges::find(reports, std::string_view("Raid on the Hollow Keep"), &MsgReport::title);
+  ASSERT_NE(letter, reports.end());
+  const auto history =
+      Ask<MsgReportRaidhistoryResponse>(MsgReportRaidhistoryRequest{.report_id = letter->id});
+  ASSERT_THAT(history.histories, Not(IsEmpty()));
+  expect_blows(history.histories, "Warden of the Hollow Keep");
+  // Read again, the letter's blows are the battles written the first time.
+  const auto again =
+      Ask<MsgReportRaidhistoryResponse>(MsgReportRaidhistoryRequest{.report_id = letter->id});
+  EXPECT_EQ(replay(again.histories.front()).battle_turn_infos.size(),
+            replay(history.histories.front()).battle_turn_infos.size());
 }
 
 // A legion that the player founds holds him alone: its hunts and its conquest name him and nobody
