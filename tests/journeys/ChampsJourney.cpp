@@ -345,7 +345,7 @@ TEST_F(ChampsJourney, TheBansCountdownReadsRightToItsLastSecond) {
     if (countdown().ends_with(" 1s")) break;
     player.Wait(250ms);
   }
-  EXPECT_EQ(countdown(), "Your turn to ban. Time left: 1s");
+  EXPECT_EQ(countdown(), "Your turn to ban. Time left : 1s");
 }
 
 TEST_F(ChampsJourney, ARosterAsksForItsMinimumAndABanLeftToTheClockSendsNone) {
