@@ -1709,7 +1709,7 @@ const std::vector<WindowRow> kRows = {
                &walk.scene(), walk.Keep(AniFileData::AniLoad("Common/world_Battlefield")).get(),
                map, kZ);
          },
-     .states = {{"the lords' rewards", TapOn("Legions")}}},
+     .states = {{"the lords' rewards", TapOn("Legion")}}},
     {.name = "NewWorldMiniMap",
      .open =
          [](WindowWalk& walk) {
@@ -1825,7 +1825,7 @@ const std::vector<WindowRow> kRows = {
                         [](WindowWalk& walk) { walk.hand().Wait(4s); }})}}},
     {.name = "RewardInfoWindow",
      .open = [](WindowWalk& walk) { walk.Open<RewardInfoWindow>(&walk.scene(), kZ); },
-     .states = {{"the legions' plans", TapOn("Legions")}, {"the arena's plans", TapOn("Arena")}}},
+     .states = {{"the legions' plans", TapOn("Legion")}, {"the arena's plans", TapOn("Arena")}}},
     {"RuneBuyWindow", [](WindowWalk& walk) { walk.Open<RuneBuyWindow>(&walk.scene(), 35, kZ); }},
     {"SealLogWindow",
      [](WindowWalk& walk) {

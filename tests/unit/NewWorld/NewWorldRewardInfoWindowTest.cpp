@@ -68,7 +68,7 @@ TEST_F(NewWorldRewardInfoWindowTest, EachTabListsItsBandsAndAnEmptyOneSaysSo) {
   player.Screenshot("newworld-rewards");
 
   // The tabs share their captions with the legion's rankings: the legions' and the lords'.
-  player.Tap("Legions");
+  player.Tap("Legion");
   player.WaitFor("There are no rewards for this ranking.");
   EXPECT_FALSE(player.Sees("4 ~ 10"));
   player.Tap("Raid");
