@@ -177,7 +177,12 @@ MsgLandDungeonpartyResponse Party(Account& account, const MsgLandDungeonpartyReq
     hero.is_pioneering = true;
     reply.party_heroes.push_back(hero);
   }
-  Reach(halls, dungeon, std::max(dungeon.floor, 1), account.now);
+  // A party sent in again stands on the floor that an earlier one reached: no floor is new.
+  if (dungeon.floor >= 1 && halls.reached_at.contains(dungeon.dungeon_id)) {
+    SetFloor(halls, dungeon, dungeon.floor);
+  } else {
+    Reach(halls, dungeon, std::max(dungeon.floor, 1), account.now);
+  }
   reply.parties = account.parties;
   reply.is_set.parties = true;
   reply.lord = account.lord;

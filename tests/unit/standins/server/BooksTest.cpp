@@ -403,6 +403,15 @@ TEST_F(BooksTest, TheDungeonRankingCountsThePlayersTimeFromTheFloorHeReached) {
   const MsgDungeonRanker second = own();
   EXPECT_EQ(second.last_floor, 2);
   EXPECT_EQ(second.cleared_ago, 90);
+  // Breaking camp and sending a party in again reaches no floor anew.
+  Ask<MsgLandDungeonrecallResponse>(MsgLandDungeonrecallRequest{.dungeon_id = "CAVE"});
+  account.AdvanceTo(account.now + 60);
+  Ask<MsgLandDungeonpartyResponse>(
+      MsgLandDungeonpartyRequest{.dungeon_id = "CAVE", .hero_ids = {account.heroes.at(0).id}});
+  account.AdvanceTo(account.now + 30);
+  const MsgDungeonRanker again = own();
+  EXPECT_EQ(again.last_floor, 2);
+  EXPECT_EQ(again.cleared_ago, 90 + 60 + 30);
 }
 
 // Of the lords on one floor of a dungeon the first to reach it ranks first, and the time since
