@@ -18,9 +18,8 @@ MsgReportReplaybattleResponse Replay(Account& account,
   MsgReportReplaybattleResponse reply;
   // A battle fought in this world is replayed as it was; the dragon is the one that the legion
   // hunts now.
-  const auto& kept = account.State<Mailbox>().battles;
-  if (const auto fought = kept.find(request.link_id); fought != kept.end()) {
-    reply.battle_report = fought->second;
+  if (const MsgBattleReport* fought = account.State<Mailbox>().Kept(request.link_id)) {
+    reply.battle_report = *fought;
   } else {
     reply.battle_report = request.link_id == reports::kWorldBoss
                               ? WorldBossReplay(account)

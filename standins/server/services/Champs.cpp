@@ -188,9 +188,8 @@ std::vector<MsgHero> RosterHeroes(Account& account, const ChampsMatch& match) {
 
 // The won match's battle as the mail keeps it; one ended by other means is fought as it stands.
 MsgBattleReport MatchBattle(Account& account, const ChampsMatch& match) {
-  const auto& battles = account.State<Mailbox>().battles;
-  const auto kept = battles.find(match.link_id);
-  return kept != battles.end() ? kept->second : MatchReport(account, match);
+  const MsgBattleReport* kept = account.State<Mailbox>().Kept(match.link_id);
+  return kept ? *kept : MatchReport(account, match);
 }
 
 MsgChamps Record(Account& account, bool with_heroes = true) {

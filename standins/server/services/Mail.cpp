@@ -241,6 +241,11 @@ MsgReport& Mailbox::AddRaid(Account& account, std::vector<MsgRaidHistory> histor
   return Post(account, reports, std::move(report));
 }
 
+const MsgBattleReport* Mailbox::Kept(std::string_view link_id) const {
+  const auto kept = battles.find(link_id);
+  return kept == battles.end() ? nullptr : &kept->second;
+}
+
 std::string Mailbox::KeepBlow(Account& account, const MsgLegionMember& lord, int64_t damage,
                               const Opponent& quarry, std::string link_id) {
   if (link_id.empty()) link_id = account.NewId("raid-blow");
@@ -281,9 +286,9 @@ MsgReport& ReportToAvenge(Account& account, std::string_view report_id) {
 CityRaid LastRaidOnTheCity(Account& account) {
   const Mailbox& mail = account.State<Mailbox>();
   const auto report = std::ranges::find(mail.reports, kCityRaid, &MsgReport::link_id);
-  const auto battle = mail.battles.find(std::string(kCityRaid));
-  if (report == mail.reports.end() || battle == mail.battles.end()) return {};
-  return {&*report, &battle->second};
+  const MsgBattleReport* battle = mail.Kept(kCityRaid);
+  if (report == mail.reports.end() || battle == nullptr) return {};
+  return {&*report, battle};
 }
 
 namespace {
@@ -315,10 +320,8 @@ MsgReportBattleResponse Battle(Account& account, const MsgReportBattleRequest& r
       Find(account.State<Mailbox>().reports, &MsgReport::id, request.report_id, "report");
   report.is_read = true;
   MsgReportBattleResponse reply;
-  const auto& battles = account.State<Mailbox>().battles;
-  const auto fought = battles.find(request.link_id);
-  reply.battle_report =
-      fought != battles.end() ? fought->second : CannedReport(account, request.link_id);
+  const MsgBattleReport* fought = account.State<Mailbox>().Kept(request.link_id);
+  reply.battle_report = fought ? *fought : CannedReport(account, request.link_id);
   if (report.type_party == "DEFENSE") {
     reply.need_morale = kRevengeMorale;
     reply.revenge_factor = 20;

@@ -1,6 +1,7 @@
 // What the demo account's mailbox holds, for the tests that look into it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,9 +44,12 @@ struct Mailbox {
   std::vector<MsgDeposit> depos;
   std::vector<MsgExchange> exchanges;
   int exchange_count = 0;
-  std::map<std::string, MsgBattleReport> battles;            // By link id.
-  std::map<std::string, std::vector<MsgRaidHistory>> raids;  // By report id.
-  std::map<std::string, MsgCtf> conquests;                   // By the event's id.
+  // The battle kept under the link id, or null.
+  const MsgBattleReport* Kept(std::string_view link_id) const;
+
+  std::map<std::string, MsgBattleReport, std::less<>> battles;  // By link id.
+  std::map<std::string, std::vector<MsgRaidHistory>> raids;     // By report id.
+  std::map<std::string, MsgCtf> conquests;                      // By the event's id.
 };
 
 // The report of a raid on the city that a revenge answers; refuses one that does not call for
