@@ -18,6 +18,8 @@
 #include "engine/scene/Layer.h"
 #include "messages/WorldmapMessages.h"
 
+struct MsgHeroIndexResponse;
+
 class CastleWindow;
 class DestructionEyeWindow;
 class HeroBattleSelView;
@@ -222,6 +224,8 @@ class NewWorldTileLayer : public CallbackTarget {
   void OnSuccessQuickSpeed(const MsgWorldmapQuickenResponse& reply);
   void SendNetBackHome(const std::string& task_id);
   void OnSuccessBackHome(const MsgWorldmapRecallResponse& reply);
+  void _RefreshHeldHeroes();
+  void OnSuccessHeroes(const MsgHeroIndexResponse& reply);
 
   engine::Node* parent_;
   int z_;
@@ -268,6 +272,8 @@ class NewWorldTileLayer : public CallbackTarget {
   MsgWorldMapLordInfo lord_info_copy_;
   bool has_lord_info_ = false;
   std::string action_id_;
+  // The heroes of the march awaiting its reply.
+  std::vector<std::string> sent_hero_ids_;
   int move_rune_cost_ = 0;
   std::vector<MsgWorldMapObject> objects_;
   std::vector<std::string> taken_place_ids_;

@@ -1,6 +1,10 @@
 // The new world's map: what a tap on an object leads to, its menu of buttons, and the marches,
 // attacks, retreats and castle moves that those send.
+#include <utility>
+
 #include "Battle/TacticsWindow.h"
+#include "Common/Models/GameController.h"
+#include "Common/Models/HeroModel.h"
 #include "Common/Models/WonderEventModel.h"
 #include "Common/Settings/XeLocalizedString.h"
 #include "Common/Util/MathUtil.h"
@@ -58,6 +62,14 @@ constexpr Layout kLayouts[] = {
 };
 static_assert(std::size(kLayouts) == 4);
 constexpr Vec2 kOtherLayout{0, 130};
+
+// The march's reply names no heroes, so the game holds the party it sent as the server does: every
+// window counts it away from the moment it leaves, until a hero list says that it is home.
+void HoldOnTheMap(const std::vector<std::string>& hero_ids) {
+  for (const std::string& id : hero_ids) {
+    if (HeroModel* hero = Game().GetHero(id)) hero->is_locked = hero->is_map_party = true;
+  }
+}
 
 }  // namespace
 
@@ -332,6 +344,7 @@ void NewWorldTileLayer::_SetBattleInvader(int morale) {
 void NewWorldTileLayer::SendTargetBattle(const HeroBattleSelView& picker) {
   _ClearBtnMenu();
   ChosenParty party = PartyOf(picker);
+  sent_hero_ids_ = party.hero_ids;
   SvNetAPI::Create().worldmap_action(
       {.x = target_object_.x,
        .y = target_object_.y,
@@ -343,6 +356,7 @@ void NewWorldTileLayer::SendTargetBattle(const HeroBattleSelView& picker) {
 
 void NewWorldTileLayer::OnSuccessBattle(const MsgWorldmapActionResponse& reply) {
   mode_ = Mode::Idle;
+  HoldOnTheMap(std::exchange(sent_hero_ids_, {}));
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
   taken_place_ids_ = reply.taked_place_ids;
   _SetActor(reply.actors);
@@ -378,6 +392,7 @@ void NewWorldTileLayer::OnSuccessEscape(const MsgWorldmapRetreatResponse& reply)
   map_->SetObjectTile(reply.object);
   _SetActor(reply.actors);
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  _RefreshHeldHeroes();
   _ToIdle();
 }
 

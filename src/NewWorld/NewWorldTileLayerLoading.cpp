@@ -75,6 +75,7 @@ void NewWorldTileLayer::OnSuccessIndex(const MsgWorldmapIndexResponse& reply) {
   mode_ = Mode::Idle;
   for (const MsgWorldMapObject& object : objects_) map_->SetObjectTile(object);
   _CreateEyeButton();
+  _RefreshHeldHeroes();
   if (wonder_event_->IsPhase()) {
     mode_ = Mode::PhaseIntro;
     _Hold();

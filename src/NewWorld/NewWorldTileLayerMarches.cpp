@@ -2,6 +2,8 @@
 // speed-ups and recalls of the march window.
 #include <algorithm>
 
+#include "Common/Models/GameController.h"
+#include "Common/Models/HeroModel.h"
 #include "Common/Models/WonderEventModel.h"
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
@@ -10,6 +12,7 @@
 #include "NewWorld/SvTileMap.h"
 #include "NewWorld/WorkWaitingBarController.h"
 #include "messages/Constants.h"
+#include "messages/HeroMessages.h"
 
 namespace {
 
@@ -92,6 +95,7 @@ void NewWorldTileLayer::OnSuccessReset(const MsgWorldmapRecentResponse& reply) {
   }
   _SetActor(reply.actors);
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  _RefreshHeldHeroes();
 }
 
 void NewWorldTileLayer::SendNetBattleIndex() {
@@ -135,4 +139,17 @@ void NewWorldTileLayer::OnSuccessBackHome(const MsgWorldmapRecallResponse& reply
   mode_ = Mode::Idle;
   _SetActor(reply.actors);
   SendNetRecent();
+}
+
+// A party held on the map may be home: the hero list says which of its heroes are free again, and
+// keeps those still gathering at a pot held.
+void NewWorldTileLayer::_RefreshHeldHeroes() {
+  if (std::ranges::none_of(Game().heroes(), &HeroModel::is_map_party)) return;
+  SvNetAPI::Create({.show_loading_image = false})
+      .hero_index({}, background_.Await(this, &NewWorldTileLayer::OnSuccessHeroes,
+                                        &NewWorldTileLayer::OnRefusedUnchanged));
+}
+
+void NewWorldTileLayer::OnSuccessHeroes(const MsgHeroIndexResponse& reply) {
+  SvPacketAdapter::ConvertPacket(reply, /*clear=*/false);
 }

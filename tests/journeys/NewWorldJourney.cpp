@@ -1,8 +1,9 @@
 // The new world from the city: its season map around the home castle, a typed jump to a gold mine,
-// the march that gathers it, its party held out of the city while it gathers, the march sped up
-// from its details and its pot left from the pot's camp, the central castle's season and rankings,
-// the castle's move that the server refuses, the mini map's jump, and the wonder event's phase,
-// with an invader fought through the window before a battle.
+// the march that gathers it, its party held out of the city from the moment it leaves until it is
+// called home, the march sped up from its details and its pot left from the pot's camp, the
+// central castle's season and rankings, the castle's move that the server refuses, the mini map's
+// jump, and the wonder event's phase, with an invader fought through the window before a battle.
+#include <algorithm>
 #include <cstdlib>
 
 #include "Common/Models/GameController.h"
@@ -75,6 +76,46 @@ class NewWorldJourney : public support::Journey {
     player.WaitFor("Gold mine");
   }
 
+  struct ArmyFigures {
+    std::string in_camps, in_the_city;
+  };
+
+  static std::string CountOf(int count, int most) { return fmt::format("{}/{}", count, most); }
+
+  // The troops of some heroes, as the army writes them.
+  static std::string TroopsOf(const standins::Account& account,
+                              const std::vector<std::string>& hero_ids) {
+    int count = 0, most = 0;
+    for (const MsgHero& hero : account.heroes) {
+      if (std::ranges::find(hero_ids, hero.id) == hero_ids.end()) continue;
+      count += hero.unit_count;
+      most += hero.unit_max;
+    }
+    return CountOf(count, most);
+  }
+
+  // What the army should count, from the server's own heroes: a locked hero at no task is in camps.
+  static ArmyFigures ArmyOf(const standins::Account& account) {
+    int camp = 0, camp_most = 0, city = 0, city_most = 0;
+    for (const MsgHero& hero : account.heroes) {
+      const bool at_work = std::ranges::count(account.tasks, hero.id, &MsgTask::hero_id) > 0;
+      const bool away = hero.is_locked && !at_work;
+      (away ? camp : city) += hero.unit_count;
+      (away ? camp_most : city_most) += hero.unit_max;
+    }
+    return {CountOf(camp, camp_most), CountOf(city, city_most)};
+  }
+
+  void ExpectArmy(const ArmyFigures& figures, std::string_view shot) {
+    player.Tap("Troops");
+    player.WaitFor("All troops");
+    player.Screenshot(shot);
+    EXPECT_TRUE(player.SeesOnRowOf(figures.in_camps, "In camps", 10)) << figures.in_camps;
+    EXPECT_TRUE(player.SeesOnRowOf(figures.in_the_city, "In the city", 10)) << figures.in_the_city;
+    player.PressBack();
+    player.WaitUntilGone("All troops");
+  }
+
   std::vector<MsgWorldMapObject> objects_;
 };
 
@@ -137,6 +178,50 @@ TEST_F(NewWorldJourney, AGatheringPartyIsCountedInCampsAndShownOnTheMarch) {
   player.PressBack();
   player.WaitUntilGone(gathering.front().name);
   ExpectHeldOutOfTheCity(gathering, "Marching", "Marching", "a-gathering");
+}
+
+// The moment a march leaves, the army counts its party in camps, with no hero list loaded since;
+// once the party is called back and home, its troops are in the city again. The figures are the
+// server's own.
+TEST_F(NewWorldJourney, AMarchingPartyIsAwayAtOnceAndInTheCityOnceItIsHome) {
+  EnterNewWorld();
+  const MsgWorldMapObject mine = Nearest("RES_GOLD");
+  ASSERT_FALSE(mine.place_id.empty());
+  JumpTo(mine);
+  Gather();
+  const std::vector<std::string> sent = server.Last<MsgWorldmapActionRequest>().hero_ids;
+  ASSERT_FALSE(sent.empty());
+  const int lists = server.Count("hero.index");
+  player.PressBack();
+  WaitForScene(scene_tags::kCity.scene);
+  player.Settle();
+  const ArmyFigures away = ArmyOf(server.account());
+  EXPECT_EQ(away.in_camps, TroopsOf(server.account(), sent)) << "the server holds the party";
+  ExpectArmy(away, "army-at-once-after-a-march");
+
+  player.Tap("New World");
+  player.WaitFor("My castle");
+  player.Settle();
+  player.Tap("March details");
+  player.WaitFor("On the march");
+  player.Tap("Call back");
+  player.WaitFor("Call this party back to your castle?");
+  player.Tap("Call back");
+  player.WaitUntil("the recall", [this] { return server.Count("worldmap.recall") == 1; });
+  player.WaitUntilGone("On the march");
+  clock.Advance(2min);
+  player.WaitUntil("the party home", [&] {
+    return std::ranges::none_of(
+        sent, [&](const std::string& id) { return server.account().Hero(id).is_map_party; });
+  });
+  player.WaitUntil("the heroes' list", [&] { return server.Count("hero.index") > lists; });
+  player.Settle();
+  player.PressBack();
+  WaitForScene(scene_tags::kCity.scene);
+  player.Settle();
+  const ArmyFigures home = ArmyOf(server.account());
+  EXPECT_EQ(home.in_camps, "0/0");
+  ExpectArmy(home, "army-once-the-party-is-home");
 }
 
 TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
