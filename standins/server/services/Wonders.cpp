@@ -98,6 +98,8 @@ MsgWorldmapWonderattackResponse WonderAttack(Account& account,
     throw Refusal{"Nobody is sent."};
   }
   for (const std::string& hero_id : request.hero_ids) account.Hero(hero_id);
+  // A hero camped on a field or in a dungeon, on the march or holding a fort is not at hand.
+  account.RequireFree(request.hero_ids);
   account.Spend({.morale = season.need_morale});
   const int cleaned = static_cast<int>(
       std::min<int64_t>(kCleanPerHero * std::ssize(request.hero_ids), wonder.hp_max - wonder.hp));

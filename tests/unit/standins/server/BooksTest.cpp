@@ -33,6 +33,7 @@
 #include "standins/server/services/Mail.h"
 #include "standins/server/services/NewWorld.h"
 #include "standins/server/services/Prison.h"
+#include "standins/server/services/Wonders.h"
 #include "standins/server/services/WorldBoss.h"
 #include "standins/server/services/WorldMap.h"
 
@@ -1242,6 +1243,56 @@ TEST_F(BooksTest, ANewWorldPartyHoldsItsHeroesUntilItIsHome) {
   account.AdvanceTo(account.now + 60 * 60);
   EXPECT_TRUE(free(recalled)) << "home";
   EXPECT_TRUE(account.Hero(camped).is_locked) << "the camp holds its own";
+}
+
+// A wonder is fought at once, but by no hero whom another work holds: camped on a field, on the new
+// world's march or holding a fort. The refusal costs nothing, and a free hero attacks.
+TEST_F(BooksTest, AWonderIsAttackedByNoHeroHeldElsewhere) {
+  Account& account = backend.account;
+  StartNewWorldPhase(account, "PHASE1");
+  const auto wonders = Ask<MsgWorldmapWonderindexResponse>().wonders;
+  const auto open =
+      std::ranges::find(wonders, g_api_constants.WONDER_STATUS_BATTLE, &MsgWonder::type_status);
+  ASSERT_NE(open, wonders.end());
+  const std::string camped = account.heroes.at(0).id;
+  const std::string marching = account.heroes.at(1).id;
+  const std::string holding = account.heroes.at(2).id;
+  const std::string free = account.heroes.at(3).id;
+  MsgParty camp;
+  camp.field_id = "COAST_1";
+  camp.area_name = "Tidewater Flats";
+  camp.hero_ids = {camped};
+  account.Camp(camp);
+  const auto objects = Ask<MsgWorldmapIndexResponse>().objects;
+  const auto mine = std::ranges::find_if(objects, [](const MsgWorldMapObject& object) {
+    return object.type_object == "RES_GOLD" && object.name.empty();
+  });
+  ASSERT_NE(mine, objects.end());
+  Ask<MsgWorldmapActionResponse>(MsgWorldmapActionRequest{.x = mine->x,
+                                                          .y = mine->y,
+                                                          .action_id = "TAKE_GOLD",
+                                                          .hero_ids = {marching},
+                                                          .slot_ids = {0}});
+  Ask<MsgLegionSetctfpartyResponse>(MsgLegionSetctfpartyRequest{
+      .fort_id = "F09", .slot_id = 2, .hero_ids = {holding}, .party_slot_ids = {0}});
+  account.lord.morale = account.lord.morale_max = 20;
+  const auto attack = [&](const std::string& id) {
+    return Ask<MsgWorldmapWonderattackResponse>(
+        MsgWorldmapWonderattackRequest{.event_id = kWonderEventId,
+                                       .wonder_id = open->wonder_id,
+                                       .hero_ids = {id},
+                                       .slot_ids = {0}});
+  };
+
+  for (const std::string& held : {camped, marching, holding}) {
+    SCOPED_TRACE(account.Hero(held).name);
+    EXPECT_THROW(attack(held), Refusal);
+    EXPECT_EQ(account.lord.morale, 20) << "nothing spent";
+    EXPECT_EQ(account.State<WonderSeason>().Wonder(open->wonder_id).hp, open->hp) << "nor cleaned";
+  }
+  const auto fought = attack(free);
+  EXPECT_EQ(fought.lord.morale, 20 - account.State<WonderSeason>().need_morale);
+  EXPECT_GT(fought.wonder.hp, open->hp);
 }
 
 // A conquest that the player's parties fought is reported once it is over, and the report shows
