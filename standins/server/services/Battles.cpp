@@ -260,6 +260,8 @@ MsgWorldmapInvaderattackResponse Invader(Account& account,
                     .heroes = invader.heroes,
                     .slots = invader.slot_ids};
   const Clash clash = Against(account, request, std::move(opponent), kInvaderSpoils);
+  // As at a wonder: a hero held by a camp, a march or a fort is not at hand.
+  account.RequireFree(request.hero_ids);
   account.Spend({.morale = invader.need_morale});
   auto reply = Fought<MsgWorldmapInvaderattackResponse>(account, clash);
   AfterInvaderFight(account, request.invader_id);

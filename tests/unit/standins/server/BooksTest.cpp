@@ -1245,9 +1245,10 @@ TEST_F(BooksTest, ANewWorldPartyHoldsItsHeroesUntilItIsHome) {
   EXPECT_TRUE(account.Hero(camped).is_locked) << "the camp holds its own";
 }
 
-// A wonder is fought at once, but by no hero whom another work holds: camped on a field, on the new
-// world's march or holding a fort. The refusal costs nothing, and a free hero attacks.
-TEST_F(BooksTest, AWonderIsAttackedByNoHeroHeldElsewhere) {
+// A wonder or an invader is fought at once, but by no hero whom another work holds: camped on a
+// field, on the new world's march or holding a fort. A refusal costs nothing, and a free hero
+// fights.
+TEST_F(BooksTest, AWonderOrAnInvaderIsFoughtByNoHeroHeldElsewhere) {
   Account& account = backend.account;
   StartNewWorldPhase(account, "PHASE1");
   const auto wonders = Ask<MsgWorldmapWonderindexResponse>().wonders;
@@ -1268,6 +1269,8 @@ TEST_F(BooksTest, AWonderIsAttackedByNoHeroHeldElsewhere) {
     return object.type_object == "RES_GOLD" && object.name.empty();
   });
   ASSERT_NE(mine, objects.end());
+  const auto invader = std::ranges::find(objects, "INVADER", &MsgWorldMapObject::type_object);
+  ASSERT_NE(invader, objects.end());
   Ask<MsgWorldmapActionResponse>(MsgWorldmapActionRequest{.x = mine->x,
                                                           .y = mine->y,
                                                           .action_id = "TAKE_GOLD",
@@ -1283,16 +1286,28 @@ TEST_F(BooksTest, AWonderIsAttackedByNoHeroHeldElsewhere) {
                                        .hero_ids = {id},
                                        .slot_ids = {0}});
   };
+  const auto hunt = [&](const std::string& id) {
+    return Ask<MsgWorldmapInvaderattackResponse>(
+        MsgWorldmapInvaderattackRequest{.event_id = kWonderEventId,
+                                        .invader_id = invader->place_id,
+                                        .hero_ids = {id},
+                                        .slot_ids = {0}});
+  };
+  const int invaders_left = account.State<WonderSeason>().invaders_left;
 
   for (const std::string& held : {camped, marching, holding}) {
     SCOPED_TRACE(account.Hero(held).name);
     EXPECT_THROW(attack(held), Refusal);
+    EXPECT_THROW(hunt(held), Refusal);
     EXPECT_EQ(account.lord.morale, 20) << "nothing spent";
     EXPECT_EQ(account.State<WonderSeason>().Wonder(open->wonder_id).hp, open->hp) << "nor cleaned";
+    EXPECT_EQ(account.State<WonderSeason>().invaders_left, invaders_left) << "nor slain";
   }
   const auto fought = attack(free);
   EXPECT_EQ(fought.lord.morale, 20 - account.State<WonderSeason>().need_morale);
   EXPECT_GT(fought.wonder.hp, open->hp);
+  hunt(free);
+  EXPECT_EQ(account.State<WonderSeason>().invaders_left, invaders_left - 1);
 }
 
 // A conquest that the player's parties fought is reported once it is over, and the report shows
