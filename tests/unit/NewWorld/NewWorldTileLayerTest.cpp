@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "Common/Models/GameController.h"
+#include "Common/Models/HeroModel.h"
 #include "Common/Widgets/PanZoomLayer.h"
 #include "NewWorld/NewWorldTileLayer.h"
 #include "NewWorld/SvTileMap.h"
@@ -220,6 +223,8 @@ TEST_F(NewWorldTileLayerTest, EveryRefusalLeavesTheMapIdleAndFreeToPan) {
     player.WaitUntilGone("Not now.");
     EXPECT_EQ(server.Count(refusal.method), 1);
     EXPECT_TRUE(Pans());
+    EXPECT_TRUE(std::ranges::none_of(Game().heroes(), &HeroModel::is_map_party))
+        << "a march refused holds nobody";
   }
 
   // The search for a lord, sent before the map is first shown.
