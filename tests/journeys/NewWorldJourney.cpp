@@ -261,6 +261,7 @@ TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
   const int gold = Game().lord().gold;
   player.Tap("Break Camp");
   player.WaitFor("Leave this site?");
+  const int lists = server.Count("hero.index");
   player.Tap("OK");
   player.WaitUntil("the retreat", [this] { return server.Count("worldmap.retreat") == 1; });
   const MsgWorldmapRetreatRequest retreat = server.Last<MsgWorldmapRetreatRequest>();
@@ -271,6 +272,14 @@ TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
   EXPECT_FALSE(player.Sees("Resource"));
   EXPECT_EQ(Game().lord().gold, gold + 5000) << "the gold gathered comes home with the party";
   EXPECT_EQ(Game().lord().gold, server.account().lord.gold);
+  // And so do its heroes.
+  player.WaitUntil("the heroes' list", [&] { return server.Count("hero.index") > lists; });
+  player.PressBack();
+  WaitForScene(scene_tags::kCity.scene);
+  player.Settle();
+  const ArmyFigures home = ArmyOf(server.account());
+  EXPECT_EQ(home.in_camps, "0/0");
+  ExpectArmy(home, "army-once-the-pot-is-left");
 }
 
 TEST_F(NewWorldJourney, TheCastleShowsTheSeasonOnceAndItsRankingsAndRewards) {
