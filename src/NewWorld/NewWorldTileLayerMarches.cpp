@@ -1,5 +1,5 @@
-// The new world's map: the marches that the replies report, their lines, their arrivals and the
-// speed-ups and recalls of the march window.
+// The new world's map: the marches that the replies report, their lines, their arrivals, the
+// speed-ups and recalls of the march window, and the hero list that frees a party once it is home.
 #include <algorithm>
 
 #include "Common/Models/GameController.h"
