@@ -23,7 +23,8 @@ inline constexpr std::string_view kField = "FIELD";
 inline constexpr std::string_view kSiege = "SIEGE";
 // Catapults on both sides and a duel refused; lost when the turns run out.
 inline constexpr std::string_view kCatapults = "CATAPULTS";
-// Against a dragon whose hit points do not fit in 32 bits.
+// Against a dragon whose hit points do not fit in 32 bits. A reply of the server's gives the live
+// boss's latest battle under this id instead (StoredBattle, Mail.h).
 inline constexpr std::string_view kWorldBoss = "WORLD_BOSS";
 // The tutorial's raid: the field battle, whose pillage its chapter pays.
 inline constexpr std::string_view kTutorialRaid = "TUTORIAL";

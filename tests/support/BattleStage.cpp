@@ -6,7 +6,7 @@
 #include "Network/SvNetAPI.h"
 #include "Network/SvPacketAdapter.h"
 #include "messages/ReportMessages.h"
-#include "standins/server/services/WorldBoss.h"
+#include "standins/server/services/Mail.h"
 
 namespace support {
 
@@ -19,11 +19,10 @@ MsgBattleReport BattleStage::Canned(std::string_view link_id) {
   return standins::CannedReport(server.account(), link_id);
 }
 
-// The dragon's replay is fought against the live boss, the others are canned.
+// The dragon's replay is the live boss's latest battle, the others are canned.
 MsgBattleReport BattleStage::Replayed(std::string_view link_id) {
   standins::Account account = server.account();
-  if (link_id == standins::reports::kWorldBoss) return standins::WorldBossReplay(account);
-  return standins::CannedReport(account, link_id);
+  return standins::StoredBattle(account, link_id);
 }
 
 void BattleStage::StartBattle(std::string_view link_id, E_BATTLE_VIEW kind) {

@@ -2,11 +2,9 @@
 
 #include "messages/ArenaMessages.h"
 #include "messages/ReportMessages.h"
-#include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Mail.h"
-#include "standins/server/services/WorldBoss.h"
 
 namespace standins {
 namespace {
@@ -16,15 +14,7 @@ constexpr int kDesignateRunes = 10;
 MsgReportReplaybattleResponse Replay(Account& account,
                                      const MsgReportReplaybattleRequest& request) {
   MsgReportReplaybattleResponse reply;
-  // A battle fought in this world is replayed as it was; the dragon is the one that the legion
-  // hunts now.
-  if (const MsgBattleReport* fought = account.State<Mailbox>().Kept(request.link_id)) {
-    reply.battle_report = *fought;
-  } else {
-    reply.battle_report = request.link_id == reports::kWorldBoss
-                              ? WorldBossReplay(account)
-                              : CannedReport(account, request.link_id);
-  }
+  reply.battle_report = StoredBattle(account, request.link_id);
   return reply;
 }
 

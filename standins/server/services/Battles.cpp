@@ -289,6 +289,7 @@ MsgWorldbossBattleResponse WorldBoss(Account& account, const MsgWorldbossBattleR
       AfterWorldBossFight(account, request.part_id, AllOut(account, request.type_tactic));
   MsgWorldbossBattleResponse reply;
   reply.battle_report = WorldBossReport(account.lord, clash);
+  KeepWorldBossBattle(account, reply.battle_report);
   reply.heroes = BookLosses(account, reply.battle_report);
   reply.rewards = part.attack_rewards;
   for (const MsgReward& reward : reply.rewards) account.Give(reward);

@@ -155,7 +155,7 @@ MsgLegionActiveskillResponse ActiveSkill(Account& account,
   reply.legion = legion;
   if (skill._id == kBossSkill) {
     reply.report_id = "legion-boss";
-    reply.battle_report = WorldBossReplay(account);
+    reply.battle_report = WorldBossBattle(account);
     reply.is_set.battle_report = true;
   }
   return reply;

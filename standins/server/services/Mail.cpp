@@ -17,6 +17,7 @@
 #include "standins/server/services/ConquestWindows.h"
 #include "standins/server/services/DefenceParty.h"
 #include "standins/server/services/Rival.h"
+#include "standins/server/services/WorldBoss.h"
 
 namespace standins {
 namespace {
@@ -277,6 +278,12 @@ MsgReport& Mailbox::AddConquest(Account& account, MsgCtf ended, bool won, std::s
   return Post(account, reports, std::move(report));
 }
 
+MsgBattleReport StoredBattle(Account& account, std::string_view link_id) {
+  if (link_id == reports::kWorldBoss) return WorldBossBattle(account);
+  const MsgBattleReport* fought = account.State<Mailbox>().Kept(link_id);
+  return fought ? *fought : CannedReport(account, link_id);
+}
+
 MsgReport& ReportToAvenge(Account& account, std::string_view report_id) {
   MsgReport& report = Find(account.State<Mailbox>().reports, &MsgReport::id, report_id, "report");
   if (!report.is_revengable) throw Refusal{"That battle has been avenged."};
@@ -320,8 +327,7 @@ MsgReportBattleResponse Battle(Account& account, const MsgReportBattleRequest& r
       Find(account.State<Mailbox>().reports, &MsgReport::id, request.report_id, "report");
   report.is_read = true;
   MsgReportBattleResponse reply;
-  const MsgBattleReport* fought = account.State<Mailbox>().Kept(request.link_id);
-  reply.battle_report = fought ? *fought : CannedReport(account, request.link_id);
+  reply.battle_report = StoredBattle(account, request.link_id);
   if (report.type_party == "DEFENSE") {
     reply.need_morale = kRevengeMorale;
     reply.revenge_factor = 20;

@@ -52,6 +52,10 @@ struct Mailbox {
   std::map<std::string, MsgCtf> conquests;                      // By the event's id.
 };
 
+// A stored or shared battle as its replay and its report's details show it: one that this world
+// fought is kept, the world boss's is its latest battle, any other is canned.
+MsgBattleReport StoredBattle(Account& account, std::string_view link_id);
+
 // The report of a raid on the city that a revenge answers; refuses one that does not call for
 // revenge, or no longer does.
 MsgReport& ReportToAvenge(Account& account, std::string_view report_id);

@@ -15,11 +15,13 @@
 #include "standins/server/Service.h"
 #include "standins/server/World.h"
 #include "standins/server/services/Battlefield.h"
+#include "standins/server/services/Mail.h"
 
 namespace standins {
 namespace {
 
 constexpr int kHour = 60 * 60;
+constexpr int kPreviousSummonedAgo = 3 * 24 * kHour;  // As the demo begins.
 constexpr int kAllOutMorale = 4;
 
 // A part fights at the boss's level, the one that the boss's window shows.
@@ -80,7 +82,8 @@ int64_t WorldBossLair::BlowOf(const MsgLegionMember& lord) {
   return kBlow * lord.might / kMightOfABlow;
 }
 
-WorldBossLair::WorldBossLair(Account& account) : woke_at(account.now) {
+WorldBossLair::WorldBossLair(Account& account)
+    : woke_at(account.now), previous_summoned_at(account.now - kPreviousSummonedAgo) {
   boss.boss_id = "boss-argoth";
   boss.type_boss = "ARGOTH";
   boss.name = "Argoth the Devourer";
@@ -147,25 +150,35 @@ MsgBattleReport WorldBossReport(const MsgLord& attacker, const Clash& clash) {
   return report;
 }
 
-MsgBattleReport WorldBossReplay(Account& account) {
+const MsgBattleReport& WorldBossBattle(Account& account) {
+  Mailbox& mail = account.State<Mailbox>();
+  if (const MsgBattleReport* kept = mail.Kept(reports::kWorldBoss)) return *kept;
   const WorldBossLair& lair = account.State<WorldBossLair>();
-  // The part with the most hit points left, as the battle window shows it: the whole dragon.
+  // The part with the most hit points, as the battle window shows it: the whole dragon.
   const MsgWorldBossPart& part = *std::ranges::max_element(
-      lair.boss.parts, {}, [](const MsgWorldBossPart& part) { return part.heroes.at(0).hp_64; });
+      lair.boss.parts, {},
+      [](const MsgWorldBossPart& part) { return part.heroes.at(0).hp_max_64; });
   Clash clash{.type_battle = "WORLD_BOSS",
               .type_area = "LAIR",
               .opponent = {.id = lair.boss.boss_id,
                            .name = part.name,
                            .level = lair.boss.level,
                            .heroes = part.heroes},
-              .endured = std::min(WorldBossLair::kBlow, part.heroes.at(0).hp_64)};
-  for (MsgHero& body : clash.opponent.heroes) body.card_id = "DRAGON";
+              .endured = WorldBossLair::kBlow};
+  for (MsgHero& body : clash.opponent.heroes) {
+    body.card_id = "DRAGON";
+    body.hp_64 = body.hp_max_64;  // Freshly woken.
+  }
   for (const MsgHero& hero : account.heroes) {
     if (clash.party.size() == 5) break;
     clash.slots.push_back(static_cast<int>(clash.party.size()));
     clash.party.push_back(hero);
   }
-  return WorldBossReport(account.lord, clash);
+  return mail.battles[std::string(reports::kWorldBoss)] = WorldBossReport(account.lord, clash);
+}
+
+void KeepWorldBossBattle(Account& account, MsgBattleReport battle) {
+  account.State<Mailbox>().battles[std::string(reports::kWorldBoss)] = std::move(battle);
 }
 
 MsgWorldBoss WorldBossNow(Account& account) {
@@ -244,7 +257,7 @@ MsgWorldbossInfoResponse Info(Account& account) {
   reply.damage_rank = OwnRank(account, true);
   reply.count_rank = OwnRank(account, false);
   if (lair.had_previous) {
-    reply.prev_boss_summon_ago = lair.previous_summoned_ago;
+    reply.prev_boss_summon_ago = static_cast<int>(account.now - lair.previous_summoned_at);
     reply.prev_boss_headcount = lair.previous_headcount;
     reply.is_set.prev_boss_summon_ago = reply.is_set.prev_boss_headcount = true;
   }

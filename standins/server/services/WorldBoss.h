@@ -40,9 +40,9 @@ struct WorldBossLair {
   int attacks = 0;
   int64_t damage = 0;
   std::vector<Hunter> hunters;
-  // The boss before it: how long ago it was summoned, and how many lords fought it.
+  // The boss before it: when it was summoned, on the game's clock, and how many lords fought it.
   bool had_previous = true;
-  int previous_summoned_ago = 3 * 24 * 60 * 60;
+  int64_t previous_summoned_at = 0;
   int previous_headcount = 212;
   // The rewards of a finished boss, handed out by the next look at it.
   bool reward_waiting = false;
@@ -60,9 +60,13 @@ int64_t AfterWorldBossFight(Account& account, std::string_view part_id, bool all
 // its, not the party's.
 MsgBattleReport WorldBossReport(const MsgLord& attacker, const Clash& clash);
 
-// A battle against the boss as it stands, the part with the most hit points left, by the lord's
-// first five heroes, as a replay shows it: it changes nothing.
-MsgBattleReport WorldBossReplay(Account& account);
+// The boss's latest battle, kept with the mail's battles under the world boss's link id, which
+// every replay of it reads: the last fight against it, or, before the first, the battle that woke
+// it, written once the first time it is asked for (the lord's first five heroes against its
+// sturdiest part at full strength).
+const MsgBattleReport& WorldBossBattle(Account& account);
+// A fight against the boss is its latest battle from now on.
+void KeepWorldBossBattle(Account& account, MsgBattleReport battle);
 
 // The boss as the game is told of it, with the seconds it has left.
 MsgWorldBoss WorldBossNow(Account& account);

@@ -1122,6 +1122,55 @@ TEST_F(BooksTest, ABattleThatTheWorldBossSurvivesIsNotThePartysVictory) {
   EXPECT_EQ(replayed.battle_report.type_party_winner, "DEFENSE");
 }
 
+// The world boss's battle is one battle, whichever call shows it: the report's details, its
+// replay and the legion's summons give the boss's latest battle, against the live boss, asked
+// once or again later, and a fight against the boss is its latest battle from then on.
+TEST_F(BooksTest, EveryCallThatShowsTheWorldBossesBattleGivesTheOneItsFightWrote) {
+  Account& account = backend.account;
+  account.lord.morale = account.lord.morale_max = 6;
+  MsgReport& linked = account.State<Mailbox>().reports.emplace_back();
+  linked.id = "boss-report";
+  linked.link_id = reports::kWorldBoss;
+  const std::string link(reports::kWorldBoss);
+  const auto details = [&] {
+    return EncodeParams(Ask<MsgReportBattleResponse>(
+                            MsgReportBattleRequest{.report_id = linked.id, .link_id = link})
+                            .battle_report);
+  };
+  MsgBattleReport shown;
+  const auto replay = [&] {
+    shown = Ask<MsgReportReplaybattleResponse>(MsgReportReplaybattleRequest{.link_id = link})
+                .battle_report;
+    return EncodeParams(shown);
+  };
+  const MsgWorldBoss boss = Ask<MsgWorldbossInfoResponse>().world_boss;
+  const std::string first = replay();
+  EXPECT_EQ(details(), first);
+  EXPECT_EQ(shown.battle_party_defense.lord_name, boss.parts.at(2).name);
+  EXPECT_EQ(shown.battle_party_defense.lord_level, boss.level);
+  account.AdvanceTo(account.now + 60 * 60);
+  EXPECT_EQ(replay(), first);
+  const auto fought = Ask<MsgWorldbossBattleResponse>(
+      MsgWorldbossBattleRequest{.boss_id = boss.boss_id,
+                                .part_id = boss.parts.at(0).part_id,
+                                .hero_ids = {account.heroes.at(0).id},
+                                .slot_ids = {0}});
+  const std::string latest = EncodeParams(fought.battle_report);
+  EXPECT_NE(latest, first);
+  EXPECT_EQ(replay(), latest);
+  EXPECT_EQ(details(), latest);
+  EXPECT_EQ(EncodeParams(WorldBossBattle(account)), latest);  // The legion's summons shows it.
+}
+
+// The boss before this one was summoned at a moment of the game's clock, so that its age grows.
+TEST_F(BooksTest, TheWorldBossBeforeThisOneGrowsOlderAsTheGamesClockRuns) {
+  Account& account = backend.account;
+  const int ago = Ask<MsgWorldbossInfoResponse>().prev_boss_summon_ago;
+  EXPECT_EQ(ago, 3 * 24 * 60 * 60);
+  account.AdvanceTo(account.now + 90 * 60);
+  EXPECT_EQ(Ask<MsgWorldbossInfoResponse>().prev_boss_summon_ago, ago + 90 * 60);
+}
+
 // A party sent to a fort holds its heroes until it retreats or the battle is over, and a hero
 // holds one place at a time: a fort or a camp.
 TEST_F(BooksTest, AFortsPartyHoldsItsHeroesUntilItRetreatsOrTheBattleIsOver) {
