@@ -63,7 +63,7 @@ TEST_F(HeroRatingViewTest, CommentsAreLikedPagedAndPosted) {
   player.WaitFor("What lords say");
   EXPECT_TRUE(player.Sees("Yours, at Lv.50"));
   player.Screenshot("hero-rating");
-  player.TapBeside("♥ 100", "Lord 1 (Lv.10)");
+  player.TapBeside("♥ 100", "Halvard (Lv.19)");
   EXPECT_EQ(server.Last<MsgHeroLikecommentRequest>().comment_id, "ALDRIC-0");
   player.WaitFor("♥ 101");
 

@@ -14,6 +14,7 @@
 #include "messages/Codec.h"
 #include "messages/Constants.h"
 #include "messages/FriendMessages.h"
+#include "messages/HeroMessages.h"
 #include "messages/ItemMessages.h"
 #include "messages/LandMessages.h"
 #include "messages/LegionMessages.h"
@@ -1169,6 +1170,58 @@ TEST_F(BooksTest, TheWorldBossBeforeThisOneGrowsOlderAsTheGamesClockRuns) {
   EXPECT_EQ(ago, 3 * 24 * 60 * 60);
   account.AdvanceTo(account.now + 90 * 60);
   EXPECT_EQ(Ask<MsgWorldbossInfoResponse>().prev_boss_summon_ago, ago + 90 * 60);
+}
+
+// A hero's comments are kept once: the page opens on the three most liked and the first ten of
+// the others, each further page is the next ten, no comment shows twice, every commenter is a lord
+// of the world at his level, and a like or a comment stays for the next opening.
+TEST_F(BooksTest, AHerosCommentsAreKeptOnceAndEveryPageReadsThem) {
+  Account& account = backend.account;
+  const auto opened = [&](const char* card) {
+    return Ask<MsgHeroWikisingleResponse>(MsgHeroWikisingleRequest{.card_id = card}).comments;
+  };
+  const auto page = [&](int index) {
+    return Ask<MsgHeroCommentpageResponse>(
+               MsgHeroCommentpageRequest{.card_id = "ALDRIC", .page_idx = index})
+        .comments;
+  };
+  std::vector<MsgHeroComment> shown = opened("ALDRIC");
+  ASSERT_EQ(shown.size(), 13u);
+  for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].is_best, i < 3) << i;
+  for (int index = 1;; ++index) {
+    const auto more = page(index);
+    shown.insert(shown.end(), more.begin(), more.end());
+    if (more.size() < 10) break;
+  }
+  std::set<std::string> ids;
+  for (const MsgHeroComment& comment : shown) {
+    EXPECT_TRUE(ids.insert(comment.comment_id).second) << comment.comment_id << " shown twice";
+    const World::Lord& lord = account.State<World>().LordNamed(comment.lord_name);
+    EXPECT_EQ(comment.lord_lv, lord.lord.level) << comment.lord_name;
+  }
+  EXPECT_GT(shown.size(), 13u);
+  const auto texts = [](const std::vector<MsgHeroComment>& comments) {
+    std::vector<std::string> said;
+    for (const MsgHeroComment& comment : comments) said.push_back(comment.comment);
+    return said;
+  };
+  EXPECT_NE(texts(opened("BRENNA")), texts(opened("ALDRIC")));
+
+  const MsgHeroComment liked = opened("ALDRIC").at(5);
+  EXPECT_EQ(Ask<MsgHeroLikecommentResponse>(
+                MsgHeroLikecommentRequest{.card_id = "ALDRIC", .comment_id = liked.comment_id})
+                .comment.like_count,
+            liked.like_count + 1);
+  EXPECT_EQ(opened("ALDRIC").at(5).like_count, liked.like_count + 1);
+  const auto posted =
+      Ask<MsgHeroCommentResponse>(MsgHeroCommentRequest{.card_id = "ALDRIC", .comment = "Mine."})
+          .comments;
+  const std::vector<MsgHeroComment> again = opened("ALDRIC");
+  EXPECT_EQ(texts(posted), texts(again));
+  ASSERT_EQ(again.size(), 13u);
+  EXPECT_EQ(again.at(3).comment, "Mine.");
+  EXPECT_EQ(again.at(3).lord_name, account.lord.name);
+  EXPECT_EQ(again.at(3).lord_lv, account.lord.level);
 }
 
 // A party sent to a fort holds its heroes until it retreats or the battle is over, and a hero
