@@ -499,8 +499,12 @@ MsgLegionIndexResponse Index(Account& account) {
   if (field.enemies.empty()) reply.legion_pair.opp_legion.member_count = 0;
   const ConquestClock conquest = ConquestPhase(account);
   reply.ctf_phase = conquest.phase;
+  // The legion's conquests before this one, and this one once it has ended, as its record has it.
   reply.ctf_win_count = 3;
   reply.ctf_lose_count = 1;
+  if (const std::string winner = ConquestRecord(account).winner_legion_id; !winner.empty()) {
+    ++(winner == field.own.id ? reply.ctf_win_count : reply.ctf_lose_count);
+  }
   reply.ctf_starts_in = conquest.ends_in;
   reply.has_ctf_reward = conquest.phase == "RESULT";
   // The boss's hit points are those of its parts.

@@ -1423,6 +1423,11 @@ TEST_F(BooksTest, AConquestFoughtIsReportedOnceAsItsRecordEndedIt) {
                                   .hero_ids = {account.heroes.at(0).id},
                                   .party_slot_ids = {0}});
   const std::size_t before = reports.size();
+  const auto tally = [&] {
+    const auto index = Ask<MsgLegionIndexResponse>();
+    return std::pair(index.ctf_win_count, index.ctf_lose_count);
+  };
+  const auto [wins, losses] = tally();
   const MsgSetting& setting = account.setting;
   account.AdvanceTo(account.now +
                     (setting.ctf_army_set_time + setting.ctf_battle_wait_time +
@@ -1437,6 +1442,8 @@ TEST_F(BooksTest, AConquestFoughtIsReportedOnceAsItsRecordEndedIt) {
   const MsgCtf ended = ConquestRecord(account);
   const bool won = ended.winner_legion_id == account.State<Battlefield>().own.id;
   EXPECT_EQ(report.type_sentiment, won ? "GOOD" : "BAD");
+  // The battlefield's tally of conquests counts it, once.
+  EXPECT_EQ(tally(), std::pair(wins + (won ? 1 : 0), losses + (won ? 0 : 1)));
   const MsgCtf shown = Ask<MsgReportCtfResponse>(MsgReportCtfRequest{.ctf_id = report.link_id}).ctf;
   EXPECT_EQ(shown.winner_legion_id, ended.winner_legion_id);
   ASSERT_EQ(shown.fort_simples.size(), ended.fort_simples.size());
@@ -1450,6 +1457,7 @@ TEST_F(BooksTest, AConquestFoughtIsReportedOnceAsItsRecordEndedIt) {
   }
   account.AdvanceTo(account.now + 60);
   EXPECT_EQ(reports.size(), before + 1) << "once";
+  EXPECT_EQ(tally(), std::pair(wins + (won ? 1 : 0), losses + (won ? 0 : 1)));
 }
 
 }  // namespace
