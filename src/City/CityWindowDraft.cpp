@@ -135,8 +135,8 @@ void CityWindowDraft::ProcDraft() {
     if (!slot_buttons_[i]->Clicked() || i == selected_) continue;
     ClearSupply();
     CreateSelSupply(i);
-    selection_->MoveTo(
-        _At(layout::kFirstSlot + Point(layout::kSlotStep * i + layout::kSelectionShift, 0)));
+    selection_->MoveTo(BelowFrameTop(layout::kFirstSlot +
+                                     Point(layout::kSlotStep * i + layout::kSelectionShift, 0)));
     return;
   }
 }
@@ -175,7 +175,7 @@ void CityWindowDraft::OnSuccess_Draft(const MsgHeroRecruitResponse& reply) {
 // ---- The picture ----
 
 void CityWindowDraft::CreateDraftBase() {
-  fixed_sprites().AddSprite(content(), CityLanguageFile(), kBanner, _At(layout::kBanner));
+  fixed_sprites().AddSprite(content(), CityLanguageFile(), kBanner, BelowFrameTop(layout::kBanner));
   CreateDraft_Title();
   selection_.emplace(content(),
                      SelectionMark::Look{.file = CityFile(),
@@ -183,20 +183,21 @@ void CityWindowDraft::CreateDraftBase() {
                                          .mark_file = GetAniFile(AniFile::CardCommon),
                                          .mark = kSelectionMark,
                                          .mark_offset = layout::kSelectionMark},
-                     _At(layout::kFirstSlot + Point(layout::kSelectionShift, 0)));
+                     BelowFrameTop(layout::kFirstSlot + Point(layout::kSelectionShift, 0)));
 }
 
 void CityWindowDraft::CreateDraft_Title() {
   XeLabelArr& labels = fixed_labels();
   labels.AddLabel(XeLocalizedString(StringFormat("CITY_TAB_%d", place().kind), text_table::kCity),
-                  _At(layout::kTitle), kTitle);
-  labels.AddLabel(XeLocalizedString("NEED_SUPPLY"), _At(layout::kNeedSupply), kNeedSupply);
-  headings_ = {
-      .all_army = labels.AddLabel(XeLocalizedString("ALL_ARMY"), _At(layout::kAllArmy), kAllArmy),
-      .idle_units = labels.AddSvLabelTTF(XeLocalizedString("NOW_UNIT_NUM"), _At(layout::kIdleUnits),
-                                         kIdleUnits),
-      .reserve =
-          labels.AddLabel(XeLocalizedString("SUPPLY_UNIT_NUM"), _At(layout::kReserve), kReserve)};
+                  BelowFrameTop(layout::kTitle), kTitle);
+  labels.AddLabel(XeLocalizedString("NEED_SUPPLY"), BelowFrameTop(layout::kNeedSupply),
+                  kNeedSupply);
+  headings_ = {.all_army = labels.AddLabel(XeLocalizedString("ALL_ARMY"),
+                                           BelowFrameTop(layout::kAllArmy), kAllArmy),
+               .idle_units = labels.AddSvLabelTTF(XeLocalizedString("NOW_UNIT_NUM"),
+                                                  BelowFrameTop(layout::kIdleUnits), kIdleUnits),
+               .reserve = labels.AddLabel(XeLocalizedString("SUPPLY_UNIT_NUM"),
+                                          BelowFrameTop(layout::kReserve), kReserve)};
 }
 
 void CityWindowDraft::CreateDraft() {
@@ -211,45 +212,46 @@ void CityWindowDraft::_CreateSlots() {
   const auto shown = ShownDraftSlots(slots_);
   if (const TaskModel* draft = _Draft()) {
     selected_ = 1;
-    sprites().AddSprite(content(), CityFile(), kSlotAtWork, _At(layout::kSlotAtWork));
+    sprites().AddSprite(content(), CityFile(), kSlotAtWork, BelowFrameTop(layout::kSlotAtWork));
     if (const MsgRecruitSlot* slot = DraftedSlot(shown, draft->target_id)) {
       army_labels_.AddLabel(SupplyText(slot->add_supply),
-                            _At(layout::kSlotAtWork + layout::kSlotAtWorkCaption), kSlotAtWorkText);
+                            BelowFrameTop(layout::kSlotAtWork + layout::kSlotAtWorkCaption),
+                            kSlotAtWorkText);
     }
-    selection_->MoveTo(_At(layout::kSlotAtWork));
+    selection_->MoveTo(BelowFrameTop(layout::kSlotAtWork));
     return;
   }
   if (selected_ >= std::ssize(shown)) selected_ = 0;
   for (int i = 0; i < std::ssize(shown); ++i) {
-    const Point at = _At(layout::kFirstSlot + Point(layout::kSlotStep * i, 0));
+    const Point at = BelowFrameTop(layout::kFirstSlot + Point(layout::kSlotStep * i, 0));
     Button& button = slot_buttons_.emplace_back(std::make_unique<CommonBtnText>(
         content(), CityFile(), ButtonFrames{kSlotRow, 2 * i, 2 * i + 1}, at,
         ButtonOptions{.z = 1}));
     button->SetText(SupplyText(shown[i].add_supply), kSlotText);
   }
-  selection_->MoveTo(
-      _At(layout::kFirstSlot + Point(layout::kSlotStep * selected_ + layout::kSelectionShift, 0)));
+  selection_->MoveTo(BelowFrameTop(
+      layout::kFirstSlot + Point(layout::kSlotStep * selected_ + layout::kSelectionShift, 0)));
 }
 
 void CityWindowDraft::_CreateArmy() {
   const UnitNumber idle = GetUnitNumber();
   const int supply_max = Game().lord().supply_max;
   army_labels_.AddSvLabelTTF(StringFormat("%d/%d", idle.count, idle.maximum),
-                             _At({headings_.idle_units + layout::kFiguresGap,
-                                  layout::kIdleUnits.y + layout::kIdleFiguresRise}),
+                             BelowFrameTop({headings_.idle_units + layout::kFiguresGap,
+                                            layout::kIdleUnits.y + layout::kIdleFiguresRise}),
                              kIdleFigures);
   army_labels_.AddLabel(StringFormat("%d/%d", supply_remains_, supply_max),
-                        _At({headings_.reserve + layout::kFiguresGap,
-                             layout::kReserve.y + layout::kReserveFiguresDrop}),
+                        BelowFrameTop({headings_.reserve + layout::kFiguresGap,
+                                       layout::kReserve.y + layout::kReserveFiguresDrop}),
                         kReserveFigures.Colored(supply_remains_ > 0 ? kSupplyBlue : palette::kRed));
   const bool replenished = supply_remains_ > 0 && idle.count == idle.maximum;
   army_labels_.AddSvLabelTTF(XeLocalizedString(replenished ? "SUPPLY_HAVE" : "SUPPLY_NONE"),
-                             _At(layout::kSupplyNote),
+                             BelowFrameTop(layout::kSupplyNote),
                              kSupplyNote.Colored(replenished ? palette::kTan : palette::kRed));
-  army_labels_.AddLabel(StringFormat("%d/%d", int64_t{idle.count} + supply_remains_,
-                                     int64_t{idle.maximum} + supply_max),
-                        _At({headings_.all_army + layout::kFiguresGap, layout::kAllArmy.y}),
-                        kAllArmy);
+  army_labels_.AddLabel(
+      StringFormat("%d/%d", int64_t{idle.count} + supply_remains_,
+                   int64_t{idle.maximum} + supply_max),
+      BelowFrameTop({headings_.all_army + layout::kFiguresGap, layout::kAllArmy.y}), kAllArmy);
 }
 
 void CityWindowDraft::_CreateGauge() {
@@ -257,8 +259,9 @@ void CityWindowDraft::_CreateGauge() {
   const MsgLord& lord = Game().lord();
   const DraftGauge shares = GetDraftGauge(idle.count, idle.maximum, supply_remains_,
                                           lord.supply_max, GetPartyUnitNumber().maximum);
-  gauge_ = std::make_unique<PercentBarCustom>(content(), GetAniFile(AniFile::MenuCommon),
-                                              idle.count == 0 ? 1 : 2, _At(layout::kGauge));
+  gauge_ =
+      std::make_unique<PercentBarCustom>(content(), GetAniFile(AniFile::MenuCommon),
+                                         idle.count == 0 ? 1 : 2, BelowFrameTop(layout::kGauge));
   gauge_->SetFrame(layout::kGaugeWidth, shares.frame, kShareFrame);
   if (idle.count > 0) gauge_->SetGauge(kIdleShare, shares.idle);
   gauge_->SetGauge(kReserveShare, shares.reserve);
@@ -268,16 +271,18 @@ void CityWindowDraft::CreateSelSupply(int index) {
   selected_ = index;
   const std::string_view status = _Status();
   if (status != g_api_constants.TASK_STATUS_NORMAL) {
-    CreateHeroInfo(_Draft()->hero_id, _AddSprite(kWorkPage, _PageAt()), _At(layout::kHero), 0.7f);
-    flow_.CreateTimeBar(status, Game().GetTaskTotalTime(_Draft()->hero_id), _At(layout::kTimeBar));
-    flow_.CreateBtnInfo(status, _At(layout::kMainButton), kMainKeys);
+    CreateHeroInfo(_Draft()->hero_id, _AddSprite(kWorkPage, _PageAt()),
+                   BelowFrameTop(layout::kHero), 0.7f);
+    flow_.CreateTimeBar(status, Game().GetTaskTotalTime(_Draft()->hero_id),
+                        BelowFrameTop(layout::kTimeBar));
+    flow_.CreateBtnInfo(status, BelowFrameTop(layout::kMainButton), kMainKeys);
     return;
   }
   _AddSprite(kIdlePage, _PageAt());
-  labels().AddLabel(XeLocalizedString("DRAFT_ABLE"), _At(layout::kDraftAble), kDraftAble);
-  labels().AddSvLabelTTF(XeLocalizedString("CONDITION"), _At(layout::kCondition),
+  labels().AddLabel(XeLocalizedString("DRAFT_ABLE"), BelowFrameTop(layout::kDraftAble), kDraftAble);
+  labels().AddSvLabelTTF(XeLocalizedString("CONDITION"), BelowFrameTop(layout::kCondition),
                          kCaption.Fitted({220, 58}));
-  labels().AddSvLabelTTF(XeLocalizedString("NEED_TIME"), _At(layout::kNeedTime),
+  labels().AddSvLabelTTF(XeLocalizedString("NEED_TIME"), BelowFrameTop(layout::kNeedTime),
                          kCaption.Fitted({180, 58}));
   const auto shown = ShownDraftSlots(slots_);
   if (index < std::ssize(shown)) _CreateConditions(shown[index]);
@@ -286,13 +291,16 @@ void CityWindowDraft::CreateSelSupply(int index) {
 // Without the food, the button is only its grey plate.
 void CityWindowDraft::_CreateConditions(const MsgRecruitSlot& slot) {
   const int food = Game().lord().food;
-  CreateCondition(slot.need_food, food, _At(layout::kFood), Resource::Food);
-  flow_.CreateTimeBar(g_api_constants.TASK_STATUS_NORMAL, slot.need_time, _At(layout::kTime));
+  CreateCondition(slot.need_food, food, BelowFrameTop(layout::kFood), Resource::Food);
+  flow_.CreateTimeBar(g_api_constants.TASK_STATUS_NORMAL, slot.need_time,
+                      BelowFrameTop(layout::kTime));
   if (food < slot.need_food) {
-    flow_.CreateDisabledButton(_At(layout::kMainButton), "DRAFT", layout::kDisabledCaptionRise, {});
+    flow_.CreateDisabledButton(BelowFrameTop(layout::kMainButton), "DRAFT",
+                               layout::kDisabledCaptionRise, {});
     return;
   }
-  flow_.CreateBtnInfo(g_api_constants.TASK_STATUS_NORMAL, _At(layout::kMainButton), kMainKeys);
+  flow_.CreateBtnInfo(g_api_constants.TASK_STATUS_NORMAL, BelowFrameTop(layout::kMainButton),
+                      kMainKeys);
 }
 
 void CityWindowDraft::ClearSupply() {

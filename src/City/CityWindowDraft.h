@@ -50,7 +50,6 @@ class CityWindowDraft : public CityWindow {
   // The draft at work, and its status by the device's clock.
   const TaskModel* _Draft() const;
   std::string_view _Status() const;
-  Point _At(Point offset) const { return {offset.x, frame_top() + offset.y}; }
   Point _PageAt() const;
 
   BuildingFlow flow_;
