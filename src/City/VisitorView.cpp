@@ -223,10 +223,10 @@ void VisitorView::OnSuccess_PickUp(const MsgLegionUseticketResponse& reply) {
 // ---- The picture ----
 
 void VisitorView::ViewInit() {
-  labels().AddLabel(XeLocalizedString(visitor_->visitor_id), _At(layout::kName), kName);
+  labels().AddLabel(XeLocalizedString(visitor_->visitor_id), BelowFrameTop(layout::kName), kName);
   _CreatePresence();
-  labels().AddSvLabelTTF(XeLocalizedString("VISITOR_TEXT"), _At(layout::kText), kText);
-  ticket_label_ = CreateSvLabelEx(content(), "", _At(layout::kTickets), kTickets);
+  labels().AddSvLabelTTF(XeLocalizedString("VISITOR_TEXT"), BelowFrameTop(layout::kText), kText);
+  ticket_label_ = CreateSvLabelEx(content(), "", BelowFrameTop(layout::kTickets), kTickets);
   CreateBtn();
   CreateRankInfo();
   CreateInvest();
@@ -235,21 +235,22 @@ void VisitorView::ViewInit() {
 
 void VisitorView::_CreatePresence() {
   const auto badge = [this](Frame frame, Point at, std::string_view key, Color color) {
-    sprites().AddSprite(content(), city_file_, frame, _At(at), {.z = 1});
-    labels().AddLabel(XeLocalizedString(key), _At(at + layout::kBadgeText),
+    sprites().AddSprite(content(), city_file_, frame, BelowFrameTop(at), {.z = 1});
+    labels().AddLabel(XeLocalizedString(key), BelowFrameTop(at + layout::kBadgeText),
                       kBadgeText.Colored(color));
   };
   if (!present_) return badge(kAbsentBadge, layout::kAbsentBadge, "VISITOR_NONE", palette::kRed);
   if (IsCityGuards(*visitor_)) {
     return badge(kAlwaysBadge, layout::kBadge, "VISITOR_ALWAYS", palette::kWhite);
   }
-  sprites().AddSprite(content(), city_file_, kLeavingBadge, _At(layout::kBadge), {.z = 1});
+  sprites().AddSprite(content(), city_file_, kLeavingBadge, BelowFrameTop(layout::kBadge),
+                      {.z = 1});
   if (GetCountryCode() == COUNTRY_CODE::KR) {
-    labels().AddLabel(XeLocalizedString("REMAIN_TIME"), _At(layout::kRemainCaption),
+    labels().AddLabel(XeLocalizedString("REMAIN_TIME"), BelowFrameTop(layout::kRemainCaption),
                       kRemainCaption);
   }
   departure_ = std::make_unique<Timer>(content(), StandardTimeDigits(), visitor_->leaves_in,
-                                       _At(layout::kDeparture));
+                                       BelowFrameTop(layout::kDeparture));
 }
 
 // Both buttons are grey without tickets, without the visitor, or without room for a hero.
@@ -259,8 +260,9 @@ void VisitorView::CreateBtn() {
                                       XeLocalizedString("SHEET")));
   const int picks = TicketPickCount(HeroRoom(), tickets_);
   const bool enabled = tickets_ > 0 && present_ && picks > 0;
-  pick_one_ = PickButton(content(), _At(layout::kPickOne), XeLocalizedString("PICK_ONE"), enabled);
-  pick_many_ = PickButton(content(), _At(layout::kPickMany),
+  pick_one_ = PickButton(content(), BelowFrameTop(layout::kPickOne), XeLocalizedString("PICK_ONE"),
+                         enabled);
+  pick_many_ = PickButton(content(), BelowFrameTop(layout::kPickMany),
                           CountFollowedBy(picks, XeLocalizedString("PIECES_PICK")), enabled);
   if (IsCityGuards(*visitor_)) {
     pick_one_->SetTutorialId(TriggerOBJId::BUILDING_TAVERN_VISITOR_CITYGUARDS_ONE_BTN);
@@ -268,40 +270,45 @@ void VisitorView::CreateBtn() {
 }
 
 void VisitorView::CreateRankInfo() {
-  labels().AddLabel(XeLocalizedString("VISITOR_RANK2"), _At(layout::kRankCaption), kCaption);
-  labels().AddLabel("Rank", _At(layout::kRankWord), kRankWord);
-  labels().AddLabel(XeLocalizedString("VISITOR_RANK_MAX"), _At(layout::kRankMaxCaption), kCaption);
+  labels().AddLabel(XeLocalizedString("VISITOR_RANK2"), BelowFrameTop(layout::kRankCaption),
+                    kCaption);
+  labels().AddLabel("Rank", BelowFrameTop(layout::kRankWord), kRankWord);
+  labels().AddLabel(XeLocalizedString("VISITOR_RANK_MAX"), BelowFrameTop(layout::kRankMaxCaption),
+                    kCaption);
   CreateRankInfoNumber();
 }
 
 void VisitorView::CreateRankInfoNumber() {
   figure_sprites_.AddSprite(content(), visitor_file_,
                             {kRankLetterRow, RankLetterNumber(visitor_->dev_rank)},
-                            _At(layout::kRankLetter), {.z = 1});
+                            BelowFrameTop(layout::kRankLetter), {.z = 1});
   const int grade = GetHeroGradeNo(visitor_->type_card_grade_max);
   for (int k = 0; k <= grade; ++k) {
     const int x = layout::kRankLetter.x - layout::kStarStep / 2 * grade + layout::kStarStep * k;
-    figure_sprites_.AddSprite(content(), visitor_file_, kStar, _At({x, layout::kStarsY}), {.z = 1});
+    figure_sprites_.AddSprite(content(), visitor_file_, kStar, BelowFrameTop({x, layout::kStarsY}),
+                              {.z = 1});
   }
 }
 
 void VisitorView::CreateInvest() {
-  labels().AddLabel(XeLocalizedString("VISITOR_NEXT_RANK_DP"), _At(layout::kNextRankCaption),
+  labels().AddLabel(XeLocalizedString("VISITOR_NEXT_RANK_DP"),
+                    BelowFrameTop(layout::kNextRankCaption), kHeading);
+  labels().AddLabel(XeLocalizedString("VISITOR_MINE_RANK_DP"), BelowFrameTop(layout::kMineCaption),
                     kHeading);
-  labels().AddLabel(XeLocalizedString("VISITOR_MINE_RANK_DP"), _At(layout::kMineCaption), kHeading);
   CreateInvestNumber();
   CreateBtnInvest();
 }
 
 void VisitorView::CreateInvestNumber() {
   figure_labels_.AddLabel(SZ_NumberChangeCommain(visitor_->need_dev - visitor_->now_dev),
-                          _At(layout::kNextRank), kFigure);
-  figure_labels_.AddLabel(SZ_NumberChangeCommain(visitor_->my_dev), _At(layout::kMine), kFigure);
+                          BelowFrameTop(layout::kNextRank), kFigure);
+  figure_labels_.AddLabel(SZ_NumberChangeCommain(visitor_->my_dev), BelowFrameTop(layout::kMine),
+                          kFigure);
 }
 
 void VisitorView::CreateBtnInvest() {
   invest_ = std::make_unique<CommonBtnText>(content(), visitor_file_, kInvestButton,
-                                            _At(layout::kInvest));
+                                            BelowFrameTop(layout::kInvest));
   invest_->SetText(XeLocalizedString("INVEST_PLAY"));
   invest_->SetUnVisibleSprite(kDisabledInvest);
   if (!present_) invest_->SetVisible(false);
@@ -311,11 +318,12 @@ void VisitorView::CreateInvesterRank() {
   for (const auto& [x, key] : {std::pair(layout::kInvestorCaptionX, "INVESTOR_RANK"),
                                std::pair(layout::kPointsCaptionX, "INVEST_DP"),
                                std::pair(layout::kBonusCaptionX, "RANK_REWARD")}) {
-    labels().AddLabel(XeLocalizedString(key), _At({x, layout::kInvestorsHeadingY}), kHeading);
+    labels().AddLabel(XeLocalizedString(key), BelowFrameTop({x, layout::kInvestorsHeadingY}),
+                      kHeading);
   }
   CreateInvesterRankList();
   more_view_ = std::make_unique<CommonBtnText>(content(), visitor_file_, kMoreViewButton,
-                                               _At(layout::kMoreView));
+                                               BelowFrameTop(layout::kMoreView));
   more_view_->SetText(XeLocalizedString("MORE_VIEW"), {.size = 25});
 }
 
@@ -329,17 +337,20 @@ void VisitorView::CreateInvesterRankList() {
     const TextStyle style =
         kInvestor.Colored(investor.name == Game().lord().name ? palette::kGreen : palette::kTan);
     figure_labels_.AddLabel(StringFormat("%d. %s", k + 1, investor.name),
-                            _At({layout::kInvestorNameX, y}), style);
+                            BelowFrameTop({layout::kInvestorNameX, y}), style);
     figure_labels_.AddLabel(SZ_NumberChangeCommain(investor.dev),
-                            _At({layout::kInvestorPointsX, y}), style.Aligned(Align::Right));
+                            BelowFrameTop({layout::kInvestorPointsX, y}),
+                            style.Aligned(Align::Right));
     figure_labels_.AddLabel(XeLocalizedString("VISITOR_RANK_CAN"),
-                            _At({layout::kInvestorBonusCaptionX, y}), style);
+                            BelowFrameTop({layout::kInvestorBonusCaptionX, y}), style);
     const int digits_y = y + layout::kDigitDrop;
-    figure_sprites_.AddSprite(content(), menu, kPlus, _At({layout::kPlusX, digits_y}), {.z = 1});
+    figure_sprites_.AddSprite(content(), menu, kPlus, BelowFrameTop({layout::kPlusX, digits_y}),
+                              {.z = 1});
     const std::vector<int> digits = BonusDigits(investor.grade_bonus);
     for (int d = 0; d < std::ssize(digits); ++d) {
       figure_sprites_.AddSprite(content(), menu, {kDigitRow, digits[d]},
-                                _At({layout::kBonusX + kBonusDigitStep * d, digits_y}), {.z = 1});
+                                BelowFrameTop({layout::kBonusX + kBonusDigitStep * d, digits_y}),
+                                {.z = 1});
     }
   }
 }
@@ -354,7 +365,7 @@ void VisitorView::RefreshBtn() {
   CreateBtn();
   CreateBtnInvest();
   more_view_ = std::make_unique<CommonBtnText>(content(), visitor_file_, kMoreViewButton,
-                                               _At(layout::kMoreView));
+                                               BelowFrameTop(layout::kMoreView));
   more_view_->SetText(XeLocalizedString("MORE_VIEW"), {.size = 25});
 }
 

@@ -45,7 +45,6 @@ class VisitorView : public WindowView {
   void CreateRankUp();
   void _RegisteTriggerObj_ExtBtn() override;
   void _CheckClickExtBtn() override;
-  Point _At(Point offset) const { return {offset.x, frame_top() + offset.y}; }
 
   AniFileData* city_file_;
   AniFileData* visitor_file_;
