@@ -183,8 +183,8 @@ void CityWindowPub::ProcPub() {
     if (!option_buttons_[i]->Clicked() || i == PubOptionIndex()) continue;
     PubOptionIndex() = i;
     _Rebuild();
-    highlight_->MoveTo(
-        _At(layout::kFirstOption + Point(layout::kOptionStep * i + layout::kHighlightShift, 0)));
+    highlight_->MoveTo(BelowFrameTop(layout::kFirstOption +
+                                     Point(layout::kOptionStep * i + layout::kHighlightShift, 0)));
     return;
   }
 }
@@ -243,26 +243,28 @@ void CityWindowPub::_Show() {
 void CityWindowPub::CreatePubBase() {
   fixed_sprites().AddSprite(content(), CityLanguageFile(), kBackground, _PageAt());
   CreatePub_Title();
-  fixed_sprites().AddSprite(content(), kGirl, _At(layout::kGirl), {.z = 1});
+  fixed_sprites().AddSprite(content(), kGirl, BelowFrameTop(layout::kGirl), {.z = 1});
   girl_ = std::make_unique<CommonBtnText>(
       content(), Rect(layout::kGirlTouch.x, frame_top() + layout::kGirlTouch.y,
                       layout::kGirlTouch.width, layout::kGirlTouch.height));
-  speech_ = CreateSvLabelEx(content(), GetDialogText(true), _At(layout::kSpeech), kSpeech);
+  speech_ =
+      CreateSvLabelEx(content(), GetDialogText(true), BelowFrameTop(layout::kSpeech), kSpeech);
   highlight_.emplace(content(),
                      SelectionMark::Look{.file = CityFile(),
                                          .frame = kHighlight,
                                          .mark_file = GetAniFile(AniFile::CardCommon),
                                          .mark = kArrow,
                                          .mark_offset = layout::kArrow},
-                     _At(layout::kFirstOption + Point(layout::kHighlightShift, 0)));
+                     BelowFrameTop(layout::kFirstOption + Point(layout::kHighlightShift, 0)));
 }
 
 void CityWindowPub::CreatePub_Title() {
   const int width = fixed_labels().AddLabel(
       XeLocalizedString(StringFormat("CITY_TAB_%d", place().kind), text_table::kCity),
-      _At(layout::kTitle), kTitle);
+      BelowFrameTop(layout::kTitle), kTitle);
   head_count_ = CreateSvLabelEx(
-      content(), "", _At(layout::kTitle + Point(width + layout::kHeadCountGap, 0)), kHeadCount);
+      content(), "", BelowFrameTop(layout::kTitle + Point(width + layout::kHeadCountGap, 0)),
+      kHeadCount);
 }
 
 void CityWindowPub::CreatePub() {
@@ -281,13 +283,13 @@ void CityWindowPub::CreatePub() {
 }
 
 void CityWindowPub::_CreateGrades(const MsgSearchOption& option) {
-  labels().AddLabel(XeLocalizedString("CARD_CAN_LEVEL"), _At(layout::kGrades), kHeading);
+  labels().AddLabel(XeLocalizedString("CARD_CAN_LEVEL"), BelowFrameTop(layout::kGrades), kHeading);
   const auto band = [this](Point at, std::string_view key, std::string_view lowest,
                            std::string_view highest) {
-    sprites().AddSprite(content(), GetAniFile(AniFile::MenuCommon), kGradeIcon, _At(at),
+    sprites().AddSprite(content(), GetAniFile(AniFile::MenuCommon), kGradeIcon, BelowFrameTop(at),
                         {.z = 1, .scale = kGradeIconScale});
     labels().AddLabel(XeLocalizedString(key) + " " + GradeBand(lowest, highest),
-                      _At(at + layout::kGradeText), kHeading);
+                      BelowFrameTop(at + layout::kGradeText), kHeading);
   };
   band(layout::kRegular, "REGULAR", option.grade_min_regular, option.grade_max_regular);
   band(layout::kGreatSuccess, "BIG_SUCCESS", option.grade_min_advanced, option.grade_max_advanced);
@@ -295,17 +297,18 @@ void CityWindowPub::_CreateGrades(const MsgSearchOption& option) {
 
 void CityWindowPub::_CreateIdlePage(const MsgSearchOption& option) {
   _AddSprite(kIdlePage, _PageAt());
-  labels().AddLabel(XeLocalizedString("CONDITION"), _At(layout::kCondition), kCaption);
-  labels().AddLabel(XeLocalizedString("NEED_TIME"), _At(layout::kNeedTime), kCaption);
-  CreateCondition(option.need_gold, Game().lord().gold, _At(layout::kGold), Resource::Gold);
-  flow_.CreateTimeBar(search_->status_task, option.need_time, _At(layout::kTime));
+  labels().AddLabel(XeLocalizedString("CONDITION"), BelowFrameTop(layout::kCondition), kCaption);
+  labels().AddLabel(XeLocalizedString("NEED_TIME"), BelowFrameTop(layout::kNeedTime), kCaption);
+  CreateCondition(option.need_gold, Game().lord().gold, BelowFrameTop(layout::kGold),
+                  Resource::Gold);
+  flow_.CreateTimeBar(search_->status_task, option.need_time, BelowFrameTop(layout::kTime));
 }
 
 void CityWindowPub::_CreateWorkPage() {
-  CreateHeroInfo(search_->hero_id, _AddSprite(kWorkPage, _PageAt()), _At(layout::kHero),
+  CreateHeroInfo(search_->hero_id, _AddSprite(kWorkPage, _PageAt()), BelowFrameTop(layout::kHero),
                  kWorkingHeroScale);
   flow_.CreateTimeBar(search_->status_task, Game().GetTaskTotalTime(search_->hero_id),
-                      _At(layout::kTimeBar));
+                      BelowFrameTop(layout::kTimeBar));
 }
 
 void CityWindowPub::CreateOption() {
@@ -314,8 +317,8 @@ void CityWindowPub::CreateOption() {
     _CreateOptionButton(options[i], layout::kFirstOption.x + layout::kOptionStep * i);
   }
   highlight_->MoveTo(
-      _At(layout::kFirstOption +
-          Point(layout::kOptionStep * PubOptionIndex() + layout::kHighlightShift, 0)));
+      BelowFrameTop(layout::kFirstOption +
+                    Point(layout::kOptionStep * PubOptionIndex() + layout::kHighlightShift, 0)));
 }
 
 // The running search's option stands alone in the middle.
@@ -325,11 +328,11 @@ void CityWindowPub::CreateOptionSel() {
       std::ranges::find(options, search_->task_option_id, &MsgSearchOption::option_id);
   if (running != options.end()) _CreateOptionButton(*running, layout::kRunningOptionX);
   highlight_->MoveTo(
-      _At({layout::kRunningOptionX + layout::kHighlightShift, layout::kFirstOption.y}));
+      BelowFrameTop({layout::kRunningOptionX + layout::kHighlightShift, layout::kFirstOption.y}));
 }
 
 void CityWindowPub::_CreateOptionButton(const MsgSearchOption& option, int x) {
-  const Point at = _At({x, layout::kFirstOption.y});
+  const Point at = BelowFrameTop({x, layout::kFirstOption.y});
   Button& button = option_buttons_.emplace_back(
       std::make_unique<CommonBtnText>(content(), CityFile(), kOptionButton, at));
   button->SetText(option.name, kOptionName);
@@ -345,27 +348,27 @@ void CityWindowPub::CreateContents() {
   const std::string& status = search_->status_task;
   const MsgSearchOption* option = _Option();
   if (status != g_api_constants.TASK_STATUS_NORMAL) {
-    flow_.CreateBtnInfo(status, _At(layout::kOnlySearch), kMainKeys);
+    flow_.CreateBtnInfo(status, BelowFrameTop(layout::kOnlySearch), kMainKeys);
     return;
   }
   if (!option) return;  // Nothing to search for.
   if (Game().lord().gold < option->need_gold) {
-    flow_.CreateDisabledButton(_At(layout::kSingleSearch), "CARD_SEARCH",
+    flow_.CreateDisabledButton(BelowFrameTop(layout::kSingleSearch), "CARD_SEARCH",
                                layout::kDisabledCaptionRise, {});
   } else {
-    flow_.CreateBtnInfo(status, _At(layout::kSingleSearch), kMainKeys);
+    flow_.CreateBtnInfo(status, BelowFrameTop(layout::kSingleSearch), kMainKeys);
   }
   _CreateManyButton(_PickLimit());
 }
 
 void CityWindowPub::_CreateManyButton(int picks) {
-  second_button_ =
-      std::make_unique<CommonBtnText>(content(), CityFile(), kManyButton, _At(layout::kManySearch));
+  second_button_ = std::make_unique<CommonBtnText>(content(), CityFile(), kManyButton,
+                                                   BelowFrameTop(layout::kManySearch));
   second_button_->SetText(ManySearchCaption(picks), kManyCaption);
   second_button_->SetUnVisibleSprite(kDisabledButton, kManyCaption);
   const bool too_low = TavernLevel() < search_->multiple_tavern_lv;
   if (too_low) {
-    labels().AddLabel(NeededLevel(search_->multiple_tavern_lv), _At(layout::kManyLevel),
+    labels().AddLabel(NeededLevel(search_->multiple_tavern_lv), BelowFrameTop(layout::kManyLevel),
                       kManyLevel);
   }
   if (too_low || picks == 0) second_button_->SetVisible(false);

@@ -53,7 +53,6 @@ class CityWindowPub : public CityWindow {
   std::span<const MsgSearchOption> _Options() const;
   const MsgSearchOption* _Option() const;
   int _PickLimit() const;
-  Point _At(Point offset) const { return {offset.x, frame_top() + offset.y}; }
   Point _PageAt() const;
 
   State state_ = State::Idle;
