@@ -122,7 +122,7 @@ void CityWindowVisitor::ProcVisitor() {
 void CityWindowVisitor::_PollTimers() {
   if (ranking_ && ranking_->Proc()) {
     ranking_.reset();
-    labels().AddLabel(XeLocalizedString("INIT_ING"), _At(layout::kInitIng), kInitIng);
+    labels().AddLabel(XeLocalizedString("INIT_ING"), BelowFrameTop(layout::kInitIng), kInitIng);
   }
   for (std::unique_ptr<Timer>& departure : departures_) {
     if (!departure || !departure->Proc()) continue;
@@ -184,15 +184,16 @@ void CityWindowVisitor::OnSuccess_Refresh(const MsgLegionVisitorResponse& reply)
 void CityWindowVisitor::CreateVisitorBase() {
   CreateVisitor_Title();
   ranking_ = std::make_unique<Timer>(content(), StandardTimeDigits(), Game().GetNextRankingTime(),
-                                     _At(layout::kRanking));
+                                     BelowFrameTop(layout::kRanking));
   row_height_ = GetFrameRect(CityFile(), kRow).height;
 }
 
 void CityWindowVisitor::CreateVisitor_Title() {
   fixed_labels().AddLabel(
       XeLocalizedString(StringFormat("CITY_TAB_%d", place().kind), text_table::kCity),
-      _At(layout::kTitle), kTitle);
-  fixed_labels().AddSvLabelTTF(XeLocalizedString("VISITOR_INIT"), _At(layout::kInit), kInit);
+      BelowFrameTop(layout::kTitle), kTitle);
+  fixed_labels().AddSvLabelTTF(XeLocalizedString("VISITOR_INIT"), BelowFrameTop(layout::kInit),
+                               kInit);
 }
 
 // Three rows have a place.

@@ -38,7 +38,6 @@ class CityWindowVisitor : public CityWindow {
   void CreateVisitorSel(int row);
   void _CreatePresence(engine::Sprite* plate, const MsgVisitor& visitor, int row);
   void ClearVisitor();
-  Point _At(Point offset) const { return {offset.x, frame_top() + offset.y}; }
 
   State state_ = State::Idle;
   engine::RefPtr<AniFileData> visitor_file_;
