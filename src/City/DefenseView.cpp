@@ -129,7 +129,8 @@ int NameRoom(std::span<const CardPlace> places, int index, int panel_width) {
 
 DefenseView::DefenseView(engine::Node* parent, int z) {
   Init(parent, kFrame, z);
-  buy_ = std::make_unique<CommonBtnText>(content(), window_file(), kBuyButton, _At(layout::kBuy));
+  buy_ = std::make_unique<CommonBtnText>(content(), window_file(), kBuyButton,
+                                         BelowFrameTop(layout::kBuy));
   buy_->SetText(XeLocalizedString("BUY"));
   party_labels_ = XeLabelArr(content());
   tactic_labels_ = XeLabelArr(content());
@@ -193,11 +194,11 @@ void DefenseView::SelectTactics(int index) {
   const MsgTactic& tactic = DefenceTactics()[index];
   cursor_->SetPos(_TacticAt(index));
   tactic_labels_.Clear();
-  tactic_labels_.AddLabel(std::to_string(tactic.need_rune), _At(layout::kRunes), kRunes);
+  tactic_labels_.AddLabel(std::to_string(tactic.need_rune), BelowFrameTop(layout::kRunes), kRunes);
   buy_->SetVisible(NeedsBooster(tactic));
-  tactic_labels_.AddSvLabelTTF(tactic.name, _At(layout::kName), kName);
-  tactic_labels_.AddSvLabelTTF(tactic.desc, _At(layout::kDescription), kDescription);
-  tactic_labels_.AddSvLabelTTF(tactic.effect, _At(layout::kEffect), kEffect);
+  tactic_labels_.AddSvLabelTTF(tactic.name, BelowFrameTop(layout::kName), kName);
+  tactic_labels_.AddSvLabelTTF(tactic.desc, BelowFrameTop(layout::kDescription), kDescription);
+  tactic_labels_.AddSvLabelTTF(tactic.effect, BelowFrameTop(layout::kEffect), kEffect);
 }
 
 // ---- Requests ----
@@ -273,7 +274,8 @@ void DefenseView::OnSuccess_Defense(const MsgLegionScoutResponse& reply) {
 
 void DefenseView::CreateMainView() {
   CreateTitle(XeLocalizedString("DEFENSE_SEL_VIEW"));
-  labels().AddLabel(XeLocalizedString("DEFENSE_TACTICS"), _At(layout::kTacticsCaption), kCaption);
+  labels().AddLabel(XeLocalizedString("DEFENSE_TACTICS"), BelowFrameTop(layout::kTacticsCaption),
+                    kCaption);
   cursor_ = std::make_unique<AniSprite>(content(), window_file(), kCursor, _TacticAt(selected_),
                                         SpriteOptions{.z = 11});
   CreateTactics();
@@ -281,7 +283,8 @@ void DefenseView::CreateMainView() {
 
 void DefenseView::CreateTactics() {
   if (_Tactics() == 0) return;
-  sprites().AddSprite(content(), menu_file(), kRuneIcon, _At(layout::kRuneIcon), {.z = 1});
+  sprites().AddSprite(content(), menu_file(), kRuneIcon, BelowFrameTop(layout::kRuneIcon),
+                      {.z = 1});
   SelectTactics(0);
   CreateTacticsIcon();
 }
@@ -318,16 +321,17 @@ void DefenseView::ViewInit() {
   party_labels_.Clear();
   const int buttons_y = frame_bottom() - layout::kButtonsAboveBottom;
   if (slots_.empty()) {
-    party_labels_.AddLabel(XeLocalizedString("DEFENSE_HERO_NO"), _At(layout::kNoHero), kNoHero);
+    party_labels_.AddLabel(XeLocalizedString("DEFENSE_HERO_NO"), BelowFrameTop(layout::kNoHero),
+                           kNoHero);
     party_labels_.AddSvLabelTTF(XeLocalizedString("DEFENSE_INFO", text_table::kCity),
-                                _At(layout::kInfoText), kInfoText);
-    choose_ =
-        MakeCaptioned(content(), window_file(), kButton, _At(layout::kChoose), "DEFENSE_HERO_SEL");
+                                BelowFrameTop(layout::kInfoText), kInfoText);
+    choose_ = MakeCaptioned(content(), window_file(), kButton, BelowFrameTop(layout::kChoose),
+                            "DEFENSE_HERO_SEL");
     scout_ = MakeCaptioned(content(), window_file(), kButton, {layout::kScoutAloneX, buttons_y},
                            "DEFENSE_HERO_CHANGE2");
   } else {
-    info_ =
-        std::make_unique<CommonBtnText>(content(), menu_file(), kInfoButton, _At(layout::kInfo));
+    info_ = std::make_unique<CommonBtnText>(content(), menu_file(), kInfoButton,
+                                            BelowFrameTop(layout::kInfo));
     choose_ = MakeCaptioned(content(), window_file(), kButton, {layout::kChangeX, buttons_y},
                             "DEFENSE_HERO_CHANGE");
     scout_ = MakeCaptioned(content(), window_file(), kButton, {layout::kScoutX, buttons_y},
@@ -339,7 +343,8 @@ void DefenseView::ViewInit() {
 void DefenseView::CreateMyTeam() {
   panel_.Clear();
   engine::Sprite* panel =
-      panel_.AddSprite(content(), window_file(), kPanel, _At(layout::kPanel), {.z = 2}).GetSprite();
+      panel_.AddSprite(content(), window_file(), kPanel, BelowFrameTop(layout::kPanel), {.z = 2})
+          .GetSprite();
   SpriteAddSprite(panel, window_file(), kPanelOverlay, {}, {.z = 10});
   const int count = static_cast<int>(FirstPlaces(slots_, kPartySlots).size());
   for (int i = 0; i < count; ++i) _CreateCard(panel, i, count);
@@ -379,7 +384,7 @@ int DefenseView::_Tactics() const {
 }
 
 Point DefenseView::_TacticAt(int index) const {
-  return _At(
+  return BelowFrameTop(
       {layout::kTacticsMiddle - _Tactics() * layout::kTacticStep / 2 + layout::kTacticStep * index,
        layout::kTacticY});
 }

@@ -49,7 +49,6 @@ class DefenseView : public WindowView {
   void ViewInit();
   void CreateMyTeam();
   void _CreateCard(engine::Sprite* panel, int index, int count);
-  Point _At(Point offset) const { return {offset.x, frame_top() + offset.y}; }
   int _Tactics() const;
   Point _TacticAt(int index) const;
 
