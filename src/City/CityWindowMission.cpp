@@ -181,7 +181,7 @@ void CityWindowMission::OnSuccess_Mission(const MsgMissionIndexResponse& reply) 
   if (reply.is_set.remain_time) {
     refresh_ = std::make_unique<Timer>(content(),
                                        DigitRow{GetAniFile(AniFile::MenuCommon), kRefreshDigits},
-                                       reply.remain_time, _At(layout::kRefresh));
+                                       reply.remain_time, BelowFrameTop(layout::kRefresh));
   }
   CreateMission();
   OpenWindow();
@@ -220,9 +220,9 @@ void CityWindowMission::CreateMissionBase() {
 void CityWindowMission::CreateMission_Title() {
   fixed_labels().AddLabel(
       XeLocalizedString(StringFormat("CITY_TAB_%d", place().kind), text_table::kCity),
-      _At(layout::kTitle), kTitle);
-  fixed_labels().AddSvLabelTTF(XeLocalizedString("NEW_MISSION_TIME"), _At(layout::kRefreshCaption),
-                               kRefreshCaption);
+      BelowFrameTop(layout::kTitle), kTitle);
+  fixed_labels().AddSvLabelTTF(XeLocalizedString("NEW_MISSION_TIME"),
+                               BelowFrameTop(layout::kRefreshCaption), kRefreshCaption);
 }
 
 void CityWindowMission::CreateMission() {
@@ -241,15 +241,15 @@ void CityWindowMission::CreateMission() {
 // The mission under way stands above the empty strip, with its own countdown.
 void CityWindowMission::_CreateRunningMission(int index) {
   const MsgMission& mission = missions_[index];
-  running_icon_.AddSprite(content(), GetMissionIconName(mission.id), _At(layout::kRunningIcon),
-                          {.z = 2});
-  running_bar_ =
-      std::make_unique<TimeBar>(content(), CityFile(), kRunningBar, _At(layout::kRunningBar));
+  running_icon_.AddSprite(content(), GetMissionIconName(mission.id),
+                          BelowFrameTop(layout::kRunningIcon), {.z = 2});
+  running_bar_ = std::make_unique<TimeBar>(content(), CityFile(), kRunningBar,
+                                           BelowFrameTop(layout::kRunningBar));
   running_bar_->SetCompleteSpr(CityFile(), kRunningBarComplete);
   running_bar_->SetTime(
       {CityFile(), kRunningBarDigits},
       {mission.need_time, Game().GetTaskRemainTime(g_api_constants.TASK_MISSION, mission.id)},
-      _At(layout::kRunningBarDigits));
+      BelowFrameTop(layout::kRunningBarDigits));
   CreateSelMission(index);
 }
 
@@ -284,7 +284,7 @@ void CityWindowMission::CreateSelMission(int index) {
   selected_ = index;
   const MsgMission& mission = missions_[index];
   flow_.SetPickerCondition(mission.type_stat, mission.need_stat_val);
-  labels().AddLabel(mission.title, _At(layout::kMissionTitle), kMissionTitle);
+  labels().AddLabel(mission.title, BelowFrameTop(layout::kMissionTitle), kMissionTitle);
   _CreateRewards(mission);
   CreateMission_Content(mission);
   CreateMission_Btn();
@@ -296,29 +296,30 @@ void CityWindowMission::_CreateRewards(const MsgMission& mission) {
       StringFormat("%s %s",
                    XeLocalizedString(StringFormat("CITY_TAB_%d", place().kind), text_table::kCity),
                    XeLocalizedString("REWARD")),
-      _At(layout::kRewardHeading), kRewardHeading);
+      BelowFrameTop(layout::kRewardHeading), kRewardHeading);
   for (const auto& [at, icon, amount] :
        {std::tuple(layout::kRewardGold, kGoldIcon, mission.reward_gold),
         std::tuple(layout::kRewardFood, kFoodIcon, mission.reward_food)}) {
-    _AddSprite(icon, _At(at + layout::kAmountIcon));
-    labels().AddLabel(SZ_NumberChangeCommain(amount), _At(at), kRewardAmount);
+    _AddSprite(icon, BelowFrameTop(at + layout::kAmountIcon));
+    labels().AddLabel(SZ_NumberChangeCommain(amount), BelowFrameTop(at), kRewardAmount);
   }
   labels().AddSvLabelTTF(StringFormat("%s(%s %d%%)", XeLocalizedString("ADD_REWARD"),
                                       XeLocalizedString("PERCENT"), mission.reward_pct),
-                         _At(layout::kExtraReward), kExtraReward);
+                         BelowFrameTop(layout::kExtraReward), kExtraReward);
   const RewardPicture icon =
       CreateRewardSpr(RewardLook::Of(mission.reward), layout::kRewardIconSize);
   if (icon.sprite) {
-    sprites().AddSprite(content(), icon.sprite, _At(layout::kExtraRewardIcon), {.z = 2});
+    sprites().AddSprite(content(), icon.sprite, BelowFrameTop(layout::kExtraRewardIcon), {.z = 2});
   }
-  labels().AddSvLabelTTF(mission.reward.name, _At(layout::kExtraRewardName), kExtraReward);
+  labels().AddSvLabelTTF(mission.reward.name, BelowFrameTop(layout::kExtraRewardName),
+                         kExtraReward);
 }
 
 void CityWindowMission::CreateMission_Content(const MsgMission& mission) {
   if (IsUnderWay(status_)) {
     CreateHeroInfo(hero_id_, _AddSprite(kWorkPage, _PageAt() + layout::kWorkPageDrop),
-                   _At(layout::kHero), kWorkingHeroScale);
-    flow_.CreateTimeBar(_TaskStatus(), mission.need_time, _At(layout::kTimeBar));
+                   BelowFrameTop(layout::kHero), kWorkingHeroScale);
+    flow_.CreateTimeBar(_TaskStatus(), mission.need_time, BelowFrameTop(layout::kTimeBar));
     return;
   }
   _AddSprite(kIdlePage, _PageAt());
@@ -327,22 +328,22 @@ void CityWindowMission::CreateMission_Content(const MsgMission& mission) {
 
 // The assembly's level is only a note: the picker enforces the stat.
 void CityWindowMission::_CreateRequirements(const MsgMission& mission) {
-  labels().AddSvLabelTTF(XeLocalizedString("NEED_HERO"), _At(layout::kNeedHero),
+  labels().AddSvLabelTTF(XeLocalizedString("NEED_HERO"), BelowFrameTop(layout::kNeedHero),
                          kCaption.Fitted({220, 40}));
   labels().AddSvLabelTTF(StringFormat("%s %d %s", XeLocalizedString(mission.type_stat),
                                       mission.need_stat_val, XeLocalizedString("MORE")),
-                         _At(layout::kNeedStat), kNeedStat);
-  labels().AddSvLabelTTF(XeLocalizedString("NEED_TIME"), _At(layout::kNeedTime),
+                         BelowFrameTop(layout::kNeedStat), kNeedStat);
+  labels().AddSvLabelTTF(XeLocalizedString("NEED_TIME"), BelowFrameTop(layout::kNeedTime),
                          kCaption.Fitted({200, 40}));
-  flow_.CreateTimeBar(_TaskStatus(), mission.need_time, _At(layout::kTime));
+  flow_.CreateTimeBar(_TaskStatus(), mission.need_time, BelowFrameTop(layout::kTime));
   if (building().level < mission.need_level) {
-    labels().AddLabel(StringFormat(kNeedLevelNote, mission.need_level), _At(layout::kNeedLevel),
-                      kNeedLevel);
+    labels().AddLabel(StringFormat(kNeedLevelNote, mission.need_level),
+                      BelowFrameTop(layout::kNeedLevel), kNeedLevel);
   }
 }
 
 void CityWindowMission::CreateMission_Btn() {
-  flow_.CreateBtnInfo(_TaskStatus(), _At(layout::kMainButton), kMainKeys);
+  flow_.CreateBtnInfo(_TaskStatus(), BelowFrameTop(layout::kMainButton), kMainKeys);
 }
 
 // The tutorial points at the first mission and then at the button.

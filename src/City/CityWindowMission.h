@@ -47,7 +47,6 @@ class CityWindowMission : public CityWindow {
 
   // The board's status as the building flow knows a task's.
   std::string_view _TaskStatus() const;
-  Point _At(Point offset) const { return {offset.x, frame_top() + offset.y}; }
   Point _PageAt() const;
 
   BuildingFlow flow_;
