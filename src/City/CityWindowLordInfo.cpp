@@ -93,17 +93,19 @@ void CityWindowLordInfo::CreateLordInfo() {
 }
 
 void CityWindowLordInfo::_CreateLegion(const MsgLord& lord) {
-  labels().AddSvLabelTTF(lord.family_name, _At(layout::kLegionName), kValue.Fitted({180, 70}));
+  labels().AddSvLabelTTF(lord.family_name, BelowFrameTop(layout::kLegionName),
+                         kValue.Fitted({180, 70}));
   if (lord.family_name.empty()) return;
-  CreateEmblem(content(), EmblemOf(legion_), _At(layout::kEmblem), layout::kEmblemScale);
+  CreateEmblem(content(), EmblemOf(legion_), BelowFrameTop(layout::kEmblem), layout::kEmblemScale);
 }
 
 void CityWindowLordInfo::_CreateBonus(const MsgLord& lord) {
   const double bonus =
       LordProductionBonus(lord.level, Game().setting().lord_production_bonus_permil);
-  labels().AddSvLabelTTF(XeLocalizedString("LORD_INFO"), _At(layout::kBonusCaption), kBonusCaption);
+  labels().AddSvLabelTTF(XeLocalizedString("LORD_INFO"), BelowFrameTop(layout::kBonusCaption),
+                         kBonusCaption);
   labels().AddSvLabelTTF(StringFormat(XeLocalizedString("LORD_INFO_EFT1_N"), bonus),
-                         _At(layout::kBonusFirst), kBonus.Fitted({260, 30}));
+                         BelowFrameTop(layout::kBonusFirst), kBonus.Fitted({260, 30}));
   labels().AddSvLabelTTF(StringFormat(XeLocalizedString("LORD_INFO_EFT2_N"), bonus),
-                         _At(layout::kBonusSecond), kBonus.Fitted({260, 100}));
+                         BelowFrameTop(layout::kBonusSecond), kBonus.Fitted({260, 100}));
 }

@@ -81,7 +81,7 @@ const MsgLord& LordSheet::_Lord() const { return Game().lord(); }
 void LordSheet::CreateSheet(std::string_view bottom_key, std::string_view card_key) {
   fixed_labels().AddLabel(
       XeLocalizedString(StringFormat("CITY_TAB_%d", CityWindowKind::LordInfo), text_table::kCity),
-      _At(layout::kTitle), kTitle);
+      BelowFrameTop(layout::kTitle), kTitle);
   CreateHeadHero();
   _CreateRows(_Lord());
   _CreateButtons(bottom_key, card_key);
@@ -89,15 +89,16 @@ void LordSheet::CreateSheet(std::string_view bottom_key, std::string_view card_k
 
 void LordSheet::_CreateRows(const MsgLord& lord) {
   const auto row = [this](std::string_view key, int y, Size fit = {}) {
-    labels().AddSvLabelTTF(XeLocalizedString(key), _At({layout::kCaptionX, y}),
+    labels().AddSvLabelTTF(XeLocalizedString(key), BelowFrameTop({layout::kCaptionX, y}),
                            kCaption.Fitted(fit));
   };
   const auto value = [this](std::string_view text, int y) {
-    labels().AddLabel(text, _At({layout::kValueX, y}), kValue);
+    labels().AddLabel(text, BelowFrameTop({layout::kValueX, y}), kValue);
   };
   row("LORD_NAME", layout::kNameY);
-  name_label_ = CreateSvLabelEx(content(), lord.name, _At({options_.name_x, layout::kNameY}),
-                                kValue.Fitted(layout::kNameFit));
+  name_label_ =
+      CreateSvLabelEx(content(), lord.name, BelowFrameTop({options_.name_x, layout::kNameY}),
+                      kValue.Fitted(layout::kNameFit));
   row("LEVEL", layout::kLevelY);
   value(LevelText(lord.level), layout::kLevelY);
   row("EXP", layout::kFameY);
@@ -114,9 +115,10 @@ void LordSheet::_CreateRows(const MsgLord& lord) {
 
 void LordSheet::_CreateFame(const MsgLord& lord) {
   const int width = labels().AddLabel(StringFormat("%d/%d", lord.fame, lord.fame_max),
-                                      _At({layout::kValueX, layout::kFameY}), kValue);
-  fame_gauge_ = std::make_unique<PercentBar>(content(), GetAniFile(AniFile::MenuCommon), kFameGauge,
-                                             _At({layout::kValueX + width + layout::kFameGaugeGap,
+                                      BelowFrameTop({layout::kValueX, layout::kFameY}), kValue);
+  fame_gauge_ =
+      std::make_unique<PercentBar>(content(), GetAniFile(AniFile::MenuCommon), kFameGauge,
+                                   BelowFrameTop({layout::kValueX + width + layout::kFameGaugeGap,
                                                   layout::kFameY + layout::kFameGaugeDrop}));
   fame_gauge_->SetData(static_cast<int>(FamePercent(lord.fame, lord.fame_max)));
 }
@@ -125,25 +127,25 @@ void LordSheet::_CreateMedals(const MsgLord& lord) {
   for (const auto& [y, medals] :
        {std::pair(options_.raid_y, lord.medal_raid), std::pair(options_.pvp_y, lord.medal_pvp)}) {
     sprites().AddSprite(content(), GetAniFile(AniFile::MenuCommon), kMedal,
-                        _At({layout::kMedalX, y + layout::kMedalDrop}),
+                        BelowFrameTop({layout::kMedalX, y + layout::kMedalDrop}),
                         {.z = 1, .scale = layout::kMedalScale});
-    labels().AddLabel(SZ_NumberChangeCommain(medals), _At({layout::kValueX, y}), kValue);
+    labels().AddLabel(SZ_NumberChangeCommain(medals), BelowFrameTop({layout::kValueX, y}), kValue);
   }
   sprites().AddSprite(content(), GetAniFile(AniFile::RewardPopup), kMedalsToSpend,
-                      _At(layout::kMedalsToSpend), {.z = 1});
+                      BelowFrameTop(layout::kMedalsToSpend), {.z = 1});
   labels().AddLabel(options_.medals_to_spend_grouped ? SZ_NumberChangeCommain(lord.medal_remains)
                                                      : StringFormat("%d", lord.medal_remains),
-                    _At(layout::kMedalsToSpendCount), kMedalsCount);
+                    BelowFrameTop(layout::kMedalsToSpendCount), kMedalsCount);
 }
 
 // A change of rank shows its size in a bracket, with a mark that says which way it went.
 void LordSheet::_CreateRank(const MsgLord& lord) {
   const int rank_y = options_.rank_y;
-  const int width =
-      labels().AddLabel(std::to_string(lord.rank), _At({layout::kValueX, rank_y}), kValue);
+  const int width = labels().AddLabel(std::to_string(lord.rank),
+                                      BelowFrameTop({layout::kValueX, rank_y}), kValue);
   if (lord.rank_delta == 0) return;
   const bool fell = lord.rank_delta < 0;
-  const Point bracket = _At({layout::kValueX + width + layout::kRankChangeGap, rank_y});
+  const Point bracket = BelowFrameTop({layout::kValueX + width + layout::kRankChangeGap, rank_y});
   labels().AddLabel(StringFormat("(     %d)", std::abs(std::int64_t{lord.rank_delta})), bracket,
                     kValue.Colored(fell ? kRankFall : kRankRise));
   sprites().AddSprite(content(), GetAniFile(AniFile::MenuCommon), fell ? kRankDown : kRankUp,
@@ -156,11 +158,11 @@ void LordSheet::_CreateButtons(std::string_view bottom_key, std::string_view car
       Point(kScreenCenterX, frame_bottom() - layout::kBottomAboveBottom));
   bottom_->SetText(XeLocalizedString(bottom_key), kBottomCaption);
   card_ = std::make_unique<CommonBtnText>(content(), window_file(), kCardButton,
-                                          _At(layout::kCardButton));
+                                          BelowFrameTop(layout::kCardButton));
   card_->SetText(XeLocalizedString(card_key), {.size = 25});
   if (!_Own()) return;
   name_change_ = std::make_unique<CommonBtnText>(content(), window_file(), kNameChangeButton,
-                                                 _At(layout::kNameChange));
+                                                 BelowFrameTop(layout::kNameChange));
   name_change_->SetText(XeLocalizedString("NAME_CHANGE"), {.size = 21});
 }
 
@@ -181,7 +183,7 @@ void LordSheet::CreateHeadHero() {
     SpriteAddSprite(card.get(), GetAniFile(AniFile::CardCommon), kCardBadge, layout::kCardBadge);
     SpriteAddText(card.get(), LevelText(hero->level), layout::kCardLevel, kCardLevel);
   }
-  head_hero_.AddSprite(content(), card, _At(layout::kHeadHero), {.z = 2});
+  head_hero_.AddSprite(content(), card, BelowFrameTop(layout::kHeadHero), {.z = 2});
 }
 
 // ---- The head hero and the name ----

@@ -44,7 +44,6 @@ class LordSheet : public CityWindow {
   // the one under the card `card_key`, and the player's own lord may be renamed.
   void CreateSheet(std::string_view bottom_key, std::string_view card_key);
   void CreateHeadHero();
-  Point _At(Point offset) const { return {offset.x, frame_top() + offset.y}; }
 
   CommonBtnText& bottom() { return *bottom_; }
   CommonBtnText& card() { return *card_; }

@@ -100,7 +100,8 @@ void LordInfoWindow::CompleteScout() {
 void LordInfoWindow::CreateLordInfo() {
   CreateSheet(own_ || ally_ ? "OK" : "SCOUT", own_ ? "CARD_SEL" : "HERO_INFO_TEXT");
   const MsgLord& lord = _Lord();
-  labels().AddSvLabelTTF(lord.family_name, _At(layout::kLegionName), kValue.Fitted({260, 30}));
+  labels().AddSvLabelTTF(lord.family_name, BelowFrameTop(layout::kLegionName),
+                         kValue.Fitted({260, 30}));
   _CreateResources(lord);
 }
 
@@ -109,9 +110,10 @@ void LordInfoWindow::_CreateResources(const MsgLord& lord) {
   const LordResources shown =
       own_ ? LordResourcesOf(lord) : LordResources{kHidden, kHidden, kHidden};
   const auto row = [this](std::string_view key, std::string_view text, int y) {
-    labels().AddSvLabelTTF(XeLocalizedString(key), _At({layout::kCaptionX, y}),
+    labels().AddSvLabelTTF(XeLocalizedString(key), BelowFrameTop({layout::kCaptionX, y}),
                            kCaption.Fitted({110, 36}));
-    return CreateSvLabelEx(content(), text, _At({layout::kValueX, y}), kValue.Fitted({260, 30}));
+    return CreateSvLabelEx(content(), text, BelowFrameTop({layout::kValueX, y}),
+                           kValue.Fitted({260, 30}));
   };
   gold_label_ = row("HAVE_GOLD", shown.gold, layout::kGoldY);
   food_label_ = row("HAVE_FOOD", shown.food, layout::kFoodY);
