@@ -57,7 +57,7 @@ void BattleTextView::_CreatePage() {
                                               : CreatePage_Prisoners(reader);
   if (!page.sheet) {
     labels().AddLabel(XeLocalizedString(tab_ == Tab::Duel ? "DUAL_NO_TEXT" : "PRISONER_NO_TEXT"),
-                      {kScreenCenterX, frame_top() + 400}, kNothingToShow);
+                      BelowFrameTop({kScreenCenterX, 400}), kNothingToShow);
     return;
   }
   page_ = std::make_unique<ScrollViewEx>(content(), kPageZ);
