@@ -284,7 +284,7 @@ void CityWindowElixirExtractor::CreateOption() {
 void CityWindowElixirExtractor::CreateOptionSel() {
   const MsgElixirOption* running = _Chosen();
   if (!running) return;
-  const Point at(kExtractingOptionX, frame_top() + kOptionsY);
+  const Point at = BelowFrameTop({kExtractingOptionX, kOptionsY});
   options_.push_back(MakeOption(content(), *running, at));
   _PlaceSelection(at - Point(kSelectionLeft, 0));
 }
