@@ -216,7 +216,7 @@ void CityWindowTradingShop::_OnRate(int index) {
   }
   chosen_marker_ = nullptr;
   if (rate.id == current_rate_) return;
-  const Point at(kFirstRateX + static_cast<int>(kRatePitch * index), frame_top() + kRateY);
+  const Point at = BelowFrameTop({kFirstRateX + static_cast<int>(kRatePitch * index), kRateY});
   chosen_marker_ = content()->AddChild(window_file()->SpriteAdd(kChosenRate), 6);
   chosen_marker_->SetPosition(ToEngine(at));
 }
