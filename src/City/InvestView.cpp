@@ -117,7 +117,7 @@ void InvestView::CreateInvest() {
   const auto offers = FirstPlaces(visitor_->inv_options, kInvestOptions);
   for (int i = 0; i < std::ssize(offers); ++i) {
     const MsgInvestOption& option = offers[i];
-    const Point row(0, frame_top() + layout::kRowStep * i);
+    const Point row = BelowFrameTop({0, layout::kRowStep * i});
     labels().AddLabel(option.name, layout::kName + row, kName);
     labels().AddLabel(XeLocalizedString("INVEST_DP_UP"), layout::kPointsCaption + row, kCaption);
     labels().AddLabel("+" + SZ_NumberChangeCommain(option.dev_point), layout::kPoints + row,
