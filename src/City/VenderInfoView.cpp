@@ -40,7 +40,7 @@ VenderInfoView::VenderInfoView(engine::Node* parent, std::vector<MsgPromoteHero>
 void VenderInfoView::_CreateSlot(const Slot& slot) {
   const MsgHeadHero* hero = GetTierHero(heroes_, slot.tier, slot.premium);
   if (!hero) return;
-  const Point at(slot.at.x, frame_top() + slot.at.y);
+  const Point at = BelowFrameTop(slot.at);
   const RewardPicture picture = CreateRewardSpr(
       {.kind = g_api_constants.REWARD_CARD, .id = hero->card_id, .grade = hero->grade}, kIconSize);
   if (picture.sprite) {
