@@ -69,7 +69,7 @@ void WindowView::Init(engine::Node* parent, Frame frame, int z, const WindowOpti
 
 SvLabelTTF* WindowView::CreateTitle(std::string_view text) {
   if (title_) title_->RemoveFromParent();
-  title_ = CreateSvLabelEx(content(), text, {kScreenCenterX, frame_top() + kTitleY}, kTitle);
+  title_ = CreateSvLabelEx(content(), text, BelowFrameTop({kScreenCenterX, kTitleY}), kTitle);
   return title_;
 }
 
