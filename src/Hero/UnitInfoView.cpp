@@ -141,7 +141,7 @@ void UnitInfoView::_Select(int position) {
 
 void UnitInfoView::_ShowValues(const MsgUnit& unit) {
   const auto page = engine::MakeRef<Sprite>();
-  LayerAddSprite(content(), page, kValuesCorner + Point(0, frame_top()), 1);
+  LayerAddSprite(content(), page, BelowFrameTop(kValuesCorner), 1);
   values_ = page;
   AddUnitIcon(page.get(), &unit, {86, 96}, 0.85f);
   SpriteAddSvLabeTTF(page.get(), unit.name, {180, 8}, kName);
