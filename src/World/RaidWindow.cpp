@@ -89,12 +89,12 @@ void RaidWindow::CreateRaidInfo(const MsgDevan& devan) {
   CreateDevanHeroes(strip.get(), heroes, layout::kHeroGround);
   const bool unhurt = IsUnhurt(devan);
   CreateSvLabelEx(content(), XeLocalizedString(unhurt ? "ENTRY_DEVAN_ELITE" : "ENTRY_DEVAN_ELITE2"),
-                  {kScreenCenterX, frame_top() + layout::kEntryTextY},
+                  BelowFrameTop({kScreenCenterX, layout::kEntryTextY}),
                   unhurt ? kEntryText : kEntryText.Sized(25));
 }
 
 void RaidWindow::CreateGainInfo(const MsgPioneerGain& gain) {
-  CreateSvLabelEx(content(), gain.message, {kScreenCenterX, frame_top() + layout::kMessageY},
+  CreateSvLabelEx(content(), gain.message, BelowFrameTop({kScreenCenterX, layout::kMessageY}),
                   kMessage);
   CreateSvLabelEx(content(), XeLocalizedString("GET_MEDAL"), InFrame(layout::kMedalText),
                   kMedalText);
