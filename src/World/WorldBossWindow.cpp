@@ -258,7 +258,7 @@ void WorldBossWindow::_CreateWorldBossParts() {
     const MsgHero& body = part->heroes.front();
     const bool destroyed = IsPartDestroyed(*part);
     Button& button = parts_.emplace_back(std::make_unique<CommonBtnText>(
-        content(), legion, kPartButton, Point(PartCenterX(index), frame_top() + kPartsY)));
+        content(), legion, kPartButton, BelowFrameTop({PartCenterX(index), kPartsY})));
     if (auto thumb = engine::Sprite::FromFile(SvPathGetter::Get()->GetFullPath(
             SvPathGetter::Get()->GetCardFileName_Thumb(body.card_id)))) {
       thumb->SetScale(kThumbScale);
