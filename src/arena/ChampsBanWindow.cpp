@@ -79,7 +79,7 @@ ChampsBanWindow::ChampsBanWindow(engine::Node* parent, int z,
   _CreateOwnRoster(own_heroes);
   _CreateSlots();
   status_ =
-      CreateSvLabelEx(content(), "", {kScreenCenterX, frame_top() + layout::kStatusY}, kStatus);
+      CreateSvLabelEx(content(), "", BelowFrameTop({kScreenCenterX, layout::kStatusY}), kStatus);
   ok_ = MakeOkButton(content(), ButtonSpot());
   ok_->SetUnVisibleSprite(kOkDisabled);
   // Bans made before, as after a return to the match, stand and wait for the opponent.
@@ -136,7 +136,7 @@ void ChampsBanWindow::_CreateOwnRoster(const std::vector<MsgHero>& heroes) {
   for (int i = 0; i < count; ++i) {
     auto face = CreateHeroCard_face(&heroes[i], {.scale = kOwnScale});
     SpriteChangeColor(face.get(), kDimmed);
-    LayerAddSprite(content(), face, {first + i * layout::kOwnPitch, frame_top() + layout::kOwnTop},
+    LayerAddSprite(content(), face, BelowFrameTop({first + i * layout::kOwnPitch, layout::kOwnTop}),
                    4);
   }
 }
