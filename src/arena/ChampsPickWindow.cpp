@@ -126,8 +126,8 @@ const HeroModel* ChampsPickWindow::GetSelectedHero(int slot) const {
 
 void ChampsPickWindow::_CreatePanels() {
   CreateSvLabelEx(content(), XeLocalizedString("CHAMPS_PICK_TITLE"),
-                  {kScreenCenterX, frame_top() + 50}, kTitle);
-  turn_ = CreateSvLabelEx(content(), "", {kScreenCenterX, frame_top() + layout::kTurnY}, kTurn);
+                  BelowFrameTop({kScreenCenterX, 50}), kTitle);
+  turn_ = CreateSvLabelEx(content(), "", BelowFrameTop({kScreenCenterX, layout::kTurnY}), kTurn);
   _CreateText(
       StringFormat("%s: Lv%d %s", XeLocalizedString("ENEMY_TEAM"), opponent_.level, opponent_.name),
       layout::kEnemyHeading, kHeading);
