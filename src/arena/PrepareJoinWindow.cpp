@@ -80,7 +80,7 @@ void PrepareJoinWindow::_CreateLabels() {
   CreateSvLabelEx(labels_.get(),
                   StringFormat("%s %d / %d", XeLocalizedString("SELECTED_HERO"),
                                static_cast<int>(selection_.size()), data_.roster_max),
-                  {kScreenCenterX, frame_top() + layout::kSelectedY}, kCount);
+                  BelowFrameTop({kScreenCenterX, layout::kSelectedY}), kCount);
   LayerAddSprite(labels_.get(), window_file(), kGaugeBack, InFrame(layout::kGauge));
   if (data_.daily > 0) {
     const float part = static_cast<float>(std::min(data_.remaining, data_.daily)) / data_.daily;
@@ -92,7 +92,7 @@ void PrepareJoinWindow::_CreateLabels() {
   CreateSvLabelEx(labels_.get(),
                   StringFormat("%s : %d / %d", XeLocalizedString("REMAIN_BATTLE_CHANCE"),
                                data_.remaining, data_.daily),
-                  {kScreenCenterX, frame_top() + layout::kRemainingY}, kChances);
+                  BelowFrameTop({kScreenCenterX, layout::kRemainingY}), kChances);
   _CreateEnterButton();
 }
 
