@@ -149,8 +149,7 @@ void LegionTargetView::ClearPage() {
 void LegionTargetView::CreateLegionTarget() {
   const int above = 100 + (has_fortress_ ? kFortressHeight : 0);
   const Rect area = ListArea(above, 54);
-  sprites().AddSprite(content(), list_file_.get(), kBackground,
-                      {frame_left() + kBackgroundAt.x, frame_top() + kBackgroundAt.y},
+  sprites().AddSprite(content(), list_file_.get(), kBackground, InFrame(kBackgroundAt),
                       {.scale = kBackgroundStretch});
   if (has_fortress_) CreateLegionFort();
   list_ =
