@@ -108,7 +108,7 @@ void LegionView::CreateFamilyTypeNew(bool edit) {
     name_label_ = _CreateText(form_.name, kEditName, kEditNameStyle);
     if (Game().lord().is_leader) {
       rename_ =
-          MakeButton(content(), {kRenameX, frame_top() + kRenameY},
+          MakeButton(content(), BelowFrameTop({kRenameX, kRenameY}),
                      XeLocalizedString("NAME_CHANGE"), window_frames::kRowButton, {.size = 21});
     }
   } else {
@@ -134,9 +134,9 @@ void LegionView::CreateFamilyTypeNew(bool edit) {
 
   if (edit) {
     _CreateText(XeLocalizedString("LEGION_EDIT"), {kCenterX, kEditLineY}, kCentered);
-    ok_ = MakeButton(content(), {kOkX, frame_top() + kEditButtonsY}, XeLocalizedString("OK"),
+    ok_ = MakeButton(content(), BelowFrameTop({kOkX, kEditButtonsY}), XeLocalizedString("OK"),
                      window_frames::kMediumButton, kButtonCaption);
-    cancel_ = MakeButton(content(), {kCancelX, frame_top() + kEditButtonsY},
+    cancel_ = MakeButton(content(), BelowFrameTop({kCancelX, kEditButtonsY}),
                          XeLocalizedString("CANCEL"), window_frames::kMediumButton, kButtonCaption);
     return;
   }
@@ -146,7 +146,7 @@ void LegionView::CreateFamilyTypeNew(bool edit) {
               kCentered);
   CreateCost(cost, affordable);
   _CreateText(XeLocalizedString("LEGION_CREATE"), {kCenterX, kCreateLineY}, kCentered);
-  ok_ = MakeButton(content(), {kScreenCenterX, frame_top() + kCreateButtonY},
+  ok_ = MakeButton(content(), BelowFrameTop({kScreenCenterX, kCreateButtonY}),
                    XeLocalizedString("OK"), window_frames::kMediumButton, kButtonCaption);
   ok_->SetUnVisibleSprite(window_frames::kDisabledMediumButton,
                           {.size = kButtonCaption.size, .color = palette::kBlack});

@@ -83,7 +83,7 @@ void LegionView::CreateSearchFamily() {
     _CreateText(XeLocalizedString("LEGION_REGULAR_TEXT2", text_table::kLegion), kRegularText,
                 kHeaderText);
     _CreateText(XeLocalizedString("LEGION_USER", text_table::kLegion), kUserTitle, kHeaderTitle);
-    move_ = MakeButton(content(), {kMoveX, frame_top() + kMoveY}, XeLocalizedString("MOVE"),
+    move_ = MakeButton(content(), BelowFrameTop({kMoveX, kMoveY}), XeLocalizedString("MOVE"),
                        window_frames::kSmallButton, kButtonCaption);
   }
   const int search_y = frame_top() + place.search_y;
