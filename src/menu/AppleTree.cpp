@@ -108,7 +108,7 @@ AppleTree::AppleTree(engine::Node* parent, int z) {
   Init(parent, kWindowFrame, z);
   CreateTitle(XeLocalizedString("APPLETREE"));
   tree_picture_ = &sprites().AddSprite(content(), window_file(), kTreeFrame,
-                                       {kTreeX, frame_top() + kTreeTop}, {.z = 2});
+                                       BelowFrameTop({kTreeX, kTreeTop}), {.z = 2});
   _CreateText(XeLocalizedString("FREE_RENEW_CHANCE"), {kFreeChanceX - frame_left(), kFreeChanceTop},
               kFreeChance);
   reward_list_button_ = std::make_unique<CommonBtnText>(
@@ -283,7 +283,7 @@ void AppleTree::_PlaceApples(const ApplePlaces& places) {
 void AppleTree::RefreshTimeBar(bool first_build) {
   const int previous = free_countdown_ ? std::max(free_countdown_->GetTime(), 0) : 0;
   free_countdown_ = std::make_unique<TimeBar>(content(), menu_file(), kCountdown,
-                                              Point(kCountdownX, frame_top() + kCountdownTop));
+                                              BelowFrameTop({kCountdownX, kCountdownTop}));
   const int total = tree_.free_change_turntime;
   if (free_left_ >= free_most_) {
     free_countdown_->SetTime({}, {total, 0});
@@ -293,14 +293,14 @@ void AppleTree::RefreshTimeBar(bool first_build) {
   }
   const int remaining = previous > 0 ? previous : first_build ? remain_time_ : total;
   free_countdown_->SetTime(StandardTimeDigits(), {total, remaining},
-                           {kCountdownX, frame_top() + kCountdownTextTop});
+                           BelowFrameTop({kCountdownX, kCountdownTextTop}));
 }
 
 void AppleTree::_Shake() {
   engine::Sprite* tree = tree_picture_->GetSprite();
   if (!tree) return;
   tree->StopAllActions();
-  tree_picture_->SetPos({kTreeX, frame_top() + kTreeTop});
+  tree_picture_->SetPos(BelowFrameTop({kTreeX, kTreeTop}));
   tree->Run(engine::Repeat(engine::Sequence(engine::MoveBy(kShakeStep, {-kShakeDistance, 0}),
                                             engine::MoveBy(kShakeStep, {kShakeDistance, 0})),
                            kShakes));
