@@ -48,7 +48,7 @@ void AttendancePrivateRewardWindow::_OpenWindow() {
 void AttendancePrivateRewardWindow::InitView() {
   CreateTitle(XeLocalizedString("PRIVATE_REWARD_TITLE"));
   CreateSvLabelEx(content(), XeLocalizedString("PRIVATE_REWARD_DESC"),
-                  {kScreenCenterX, frame_top() + 140}, kDescription);
+                  BelowFrameTop({kScreenCenterX, 140}), kDescription);
   const Rect view = ListArea(160, 154);
   grid_ = std::make_unique<AttendanceGrid>(content(), view, kRowHeight);
 
