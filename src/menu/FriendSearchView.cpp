@@ -74,12 +74,11 @@ void FriendSearchView::InitView() {
                      kHeadingStyle);
   heading_ = CreateSvLabelExSpr(panel, XeLocalizedString("FRIEND_RECOMMEND", text_table::kFriend),
                                 kHeadingAt, kHeadingStyle);
-  const auto below_top = [this](Point at) { return at + Point(0, frame_top()); };
-  name_ = MakeButton(content(), below_top(kNameField), {}, kNameFieldFrames);
+  name_ = MakeButton(content(), BelowFrameTop(kNameField), {}, kNameFieldFrames);
   name_label_ = CreateSvLabelEx(content(), XeLocalizedString("LORD_NAME_INPUT"),
-                                below_top(kNameLabel), kNameStyle);
+                                BelowFrameTop(kNameLabel), kNameStyle);
   labels().AddLabel(name_label_);
-  search_ = MakeButton(content(), below_top(kSearchAt),
+  search_ = MakeButton(content(), BelowFrameTop(kSearchAt),
                        XeLocalizedString("SEARCH_INDEX", text_table::kFriend), kSearchFrames,
                        {.size = 25});
   search_->SetUnVisibleSprite(kSearchDisabled);
