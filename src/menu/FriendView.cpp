@@ -150,7 +150,7 @@ void FriendView::SetDesc() {
       const int after = line ? static_cast<int>(line->GetContentSize().width) / 2 : 0;
       labels().AddLabel(CreateSvLabelEx(
           content(), StringFormat("%d / %d", std::ssize(friends_), friend_max),
-          {after + kCountAfterHalf, frame_top() + kDescriptionMiddle}, kCountStyle));
+          BelowFrameTop({after + kCountAfterHalf, kDescriptionMiddle}), kCountStyle));
       return;
     }
     case Tab::Applicants:
@@ -169,7 +169,7 @@ void FriendView::SetDesc() {
 }
 
 SvLabelTTF* FriendView::_CreateDescription(std::string_view text, int middle_x, Size fit) {
-  SvLabelTTF* line = CreateSvLabelEx(content(), text, {middle_x, frame_top() + kDescriptionMiddle},
+  SvLabelTTF* line = CreateSvLabelEx(content(), text, BelowFrameTop({middle_x, kDescriptionMiddle}),
                                      kDescriptionStyle.Fitted(fit));
   labels().AddLabel(line);
   return line;

@@ -62,9 +62,9 @@ void FriendView::CreateFriendRefreshInfo() {
       CreateSvLabelEx(content(),
                       XeLocalizedString("SARVOTHSHIP_POINT_NUM", text_table::kFriend) + "\n" +
                           std::to_string(points),
-                      kPoints + Point(0, frame_top()), kPointsStyle));
+                      BelowFrameTop(kPoints), kPointsStyle));
   main_button_ =
-      MakeButton(content(), kOpenButton + Point(0, frame_top()),
+      MakeButton(content(), BelowFrameTop(kOpenButton),
                  StringFormat("%s\n%s %d", XeLocalizedString("OPEN_BOX", text_table::kFriend),
                               XeLocalizedString("SARVOTHSHIP_POINT", text_table::kFriend),
                               Game().setting().friend_setting.sarvoth_point_pick),
