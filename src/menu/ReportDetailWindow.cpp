@@ -120,8 +120,8 @@ void ReportDetailWindow::_CreateReportBody(std::string_view title) {
 void ReportDetailWindow::_CreateGiftBody() {
   const MsgDeposit& gift = *gift_;
   const MsgReward& reward = gift.reward;
-  labels().AddLabel(
-      CreateSvLabelEx(content(), gift.desc, {kScreenCenterX, frame_top() + kGiftTextY}, kGiftDesc));
+  labels().AddLabel(CreateSvLabelEx(content(), gift.desc,
+                                    BelowFrameTop({kScreenCenterX, kGiftTextY}), kGiftDesc));
   const int y = frame_top() + frame().height - kGiftButtonsAbove;
   if (reward.type_reward == "CUSTOM_MAIL") {
     buttons_.push_back(
@@ -135,13 +135,13 @@ void ReportDetailWindow::_CreateGiftBody() {
   const std::string_view kind = reward.type_reward;
   const int digits = static_cast<int>(std::to_string(reward.value).size());
   const int currency_x = 320 - (31 * digits) / 3;
-  Point at{260, frame_top() + 260};
-  if (IsAny(kind, {"GOLD", "FOOD", "RUNE"})) at = {currency_x, frame_top() + 260};
-  if (kind == "RUNE_PRESENT") at = {currency_x, frame_top() + 300};
-  if (kind == "CARD") at = {180, frame_top() + 260};
+  Point at{260, 260};
+  if (IsAny(kind, {"GOLD", "FOOD", "RUNE"})) at = {currency_x, 260};
+  if (kind == "RUNE_PRESENT") at = {currency_x, 300};
+  if (kind == "CARD") at = {180, 260};
   RewardLook look = RewardLook::Of(reward);
   look.special = reward.is_unique || reward.is_chaos;
-  CreateRewardIcon(content(), look, at, {.scale = 1, .text_size = 31});
+  CreateRewardIcon(content(), look, BelowFrameTop(at), {.scale = 1, .text_size = 31});
 }
 
 ReportDetailWindow::BottomButton& ReportDetailWindow::_AddButton(std::string_view caption, int x,
@@ -220,8 +220,8 @@ void ReportDetailWindow::_CreateCtfBody() {
   const int shown = std::min<int>(std::ssize(ctf_.legions), std::size(kLegionX));
   for (int index = 0; index < shown; ++index) {
     CreateConquestLegionEmblem(content(), ctf_.legions[index],
-                               {.emblem = {kLegionX[index], frame_top() + kLegionEmblemY},
-                                .name = {kLegionX[index], frame_top() + kLegionNameY},
+                               {.emblem = BelowFrameTop({kLegionX[index], kLegionEmblemY}),
+                                .name = BelowFrameTop({kLegionX[index], kLegionNameY}),
                                 .scale = kLegionEmblemScale});
   }
   const auto won_by = [&](int index) {
