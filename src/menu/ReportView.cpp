@@ -155,7 +155,7 @@ void ReportView::CreateReport(ScrollList::Scroll scroll) {
   const auto& page = kPages[static_cast<int>(tab_)];
   if (page.description) {
     labels().AddLabel(CreateSvLabelEx(content(), XeLocalizedString(page.description),
-                                      {kScreenCenterX, frame_top() + kDescriptionMiddle},
+                                      BelowFrameTop({kScreenCenterX, kDescriptionMiddle}),
                                       kDescriptionStyle));
   }
   if (!list_) {
