@@ -122,10 +122,12 @@ constexpr TextStyle kNote{.size = 19,
                           .valign = VAlign::Center,
                           .fit = {620, 30}};
 constexpr TabStyle kPageTabs{.pitch = 160};
-// A kind's caption, white on the current one and grey on the other.
-CaptionStyle KindCaption(bool current) {
-  return {.size = 25, .color = current ? palette::kWhite : palette::kGrey, .fit = {96, 36}};
-}
+// The first kind's x is the frame's, not the screen's.
+constexpr TabStyle kKindTabs{.first = {layout::kLegionTabX, layout::kKindTabsY},
+                             .pitch = layout::kLordTabX - layout::kLegionTabX,
+                             .current = kCurrentKind,
+                             .other = kOtherKind,
+                             .caption_fit = {96, 36}};
 constexpr CaptionStyle kButtonCaption{.size = 23};
 // The reward plans' button and the own-rank toggle, lettered as the battlefield's rankings letter
 // the same two, at a size at which each of their captions fits.
@@ -198,8 +200,7 @@ void CastleWindow::ClearPage() {
   policies_.Clear();
   season_help_.reset();
   policy_help_.reset();
-  legion_tab_.reset();
-  lord_tab_.reset();
+  kind_tabs_.Clear();
   reward_info_.reset();
   own_rank_button_.reset();
   prev_.reset();
@@ -356,13 +357,11 @@ void CastleWindow::CreateRankingPage(const std::vector<MsgWorldMapRanker>& ranke
   CreateSvLabelEx(page_layer_.get(),
                   StringFormat("%s %s", season, XeLocalizedString("CONTRIBUTION_RANK")),
                   InFrame({frame().width / 2, layout::kHeadlineY}), kHeadline);
-  const bool legions = ranking_ == Ranking::Legion;
-  legion_tab_ = MakeButton(content(), InFrame({layout::kLegionTabX, layout::kKindTabsY}),
-                           XeLocalizedString("LEGION_TAB_10"), legions ? kCurrentKind : kOtherKind,
-                           KindCaption(legions));
-  lord_tab_ = MakeButton(content(), InFrame({layout::kLordTabX, layout::kKindTabsY}),
-                         XeLocalizedString("LEGION_TAB_11"), legions ? kOtherKind : kCurrentKind,
-                         KindCaption(!legions));
+  TabStyle kinds = kKindTabs;
+  kinds.first.x += frame_left();
+  kind_tabs_.Reset(content(), frame_top(), static_cast<int>(ranking_), kinds);
+  kind_tabs_.Add(XeLocalizedString("LEGION_TAB_10"));
+  kind_tabs_.Add(XeLocalizedString("LEGION_TAB_11"));
   reward_info_ =
       MakeButton(content(), InFrame({layout::kRewardInfoX, layout::kKindTabsY}),
                  XeLocalizedString("LEGION_INFO_BTN2"), kSmallButton, kSmallButtonCaption);
@@ -497,12 +496,9 @@ void CastleWindow::ProcRanking() {
     legion_start_ = lord_start_ = 1;
     return SendNet_Ranking();
   }
-  if (Clicked(legion_tab_)) {
-    ranking_ = Ranking::Legion;
-    return SendNet_Ranking();
-  }
-  if (Clicked(lord_tab_)) {
-    ranking_ = Ranking::Lord;
+  // A tap on the current kind loads it again.
+  if (const auto kind = kind_tabs_.PollAny()) {
+    ranking_ = static_cast<Ranking>(*kind);
     return SendNet_Ranking();
   }
   if (Clicked(prev_)) return SetBtnRank(false);

@@ -94,8 +94,7 @@ class CastleWindow : public WindowView {
   bool opened_ = false;
 
   WindowTabs page_tabs_;
-  Button legion_tab_;
-  Button lord_tab_;
+  WindowTabs kind_tabs_;  // Legions and lords, on the ranking's page.
   Button season_help_;
   Button policy_help_;
   Button reward_info_;
