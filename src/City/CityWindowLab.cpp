@@ -100,10 +100,7 @@ void CityWindowLab::_PollIdle() {
   const Outcome outcome = flow_ ? flow_->Poll(_Status()) : Outcome::Idle;
   if (outcome != Outcome::Idle) return _PollFlow(outcome);
   if (TouchExit()) return;
-  for (const LabTab tab : {LabTab::Possible, LabTab::All}) {
-    // The current tab is polled too, so that a tap on it ends there.
-    if (Clicked(tabs_[static_cast<int>(tab)]) && tab != tab_) return _ShowTab(tab);
-  }
+  if (const auto tab = tabs_.Poll()) return _ShowTab(static_cast<LabTab>(*tab));
   ProcLab();
 }
 

@@ -2,7 +2,6 @@
 // the chosen one's effect and needs, and the research itself with a hero and a countdown.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "City/CityWindow.h"
 #include "City/CityWindowLabRules.h"
 #include "Common/Widgets/CellStrip.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "Network/Response.h"
 
 class CityWindowLab : public CityWindow {
@@ -63,6 +63,6 @@ class CityWindowLab : public CityWindow {
   int food_spent_ = 0;
 
   std::unique_ptr<BuildingFlow> flow_;  // Follows the chosen research.
-  std::array<Button, 2> tabs_;
+  WindowTabs tabs_;
   engine::Sprite* marker_ = nullptr;  // In the strip.
 };

@@ -41,8 +41,13 @@ constexpr int kBarY = 148;
 constexpr int kMarkerTag = -1;
 
 // From the frame's top, across the screen.
-constexpr int kTabsY = 139;
-constexpr int kTabX[] = {240, 465};
+constexpr TabStyle kTabs{.first = {240, 139},
+                         .pitch = 225,
+                         .current = kCurrentTab,
+                         .other = kOtherTab,
+                         .file = AniFile::CityCommon,
+                         .other_color = palette::kBlack,
+                         .caption_fit = {}};
 constexpr Point kTitleAt{90, 48};
 constexpr Point kNameAt{88, 389};
 constexpr Point kEffectAt{90, 453};
@@ -96,15 +101,9 @@ void CityWindowLab::CreateLabBase() {
 }
 
 void CityWindowLab::CreateTabBtn() {
-  constexpr const char* kKeys[] = {"LAB_POSSIBLE", "ALL"};
-  for (int tab = 0; tab < 2; ++tab) {
-    const bool current = tab == static_cast<int>(tab_);
-    tabs_[tab] =
-        std::make_unique<CommonBtnText>(content(), CityFile(), current ? kCurrentTab : kOtherTab,
-                                        BelowFrameTop({kTabX[tab], kTabsY}));
-    tabs_[tab]->SetText(XeLocalizedString(kKeys[tab]),
-                        {.size = 25, .color = current ? palette::kWhite : palette::kBlack});
-  }
+  tabs_.Reset(content(), frame_top(), static_cast<int>(tab_), kTabs);
+  tabs_.Add(XeLocalizedString("LAB_POSSIBLE"));
+  tabs_.Add(XeLocalizedString("ALL"));
 }
 
 // The strip is laid out anew for the entries of the tab.
