@@ -16,13 +16,16 @@ constexpr int kHeaderZ = 2;
 constexpr int kOverButtonsZ = 11;
 constexpr float kSmall = 0.8f;
 
-constexpr std::pair<ChatTab, std::string_view> kTabs[] = {{ChatTab::Channel, "CHANNEL"},
-                                                          {ChatTab::Legion, "LEGION"}};
-static_assert(std::size(kTabs) == 2);
+// In the order of ChatTab.
+constexpr std::string_view kTabNames[] = {"CHANNEL", "LEGION"};
 constexpr Color kOtherTabColor{102, 125, 142};
 // The tabs' captions keep their 32 points: the line is a little taller than the tab, its letters
 // are not.
-constexpr Size kTabCaptionFit{136, 44};
+constexpr TabStyle kTabs{.first = {120, 63},
+                         .pitch = 160,
+                         .text_size = 32,
+                         .other_color = kOtherTabColor,
+                         .caption_fit = {136, 44}};
 constexpr ButtonFrames kChannelButton{22, 16, 17};
 constexpr TextStyle kDescription{.size = 21, .color = palette::kBody, .align = Align::Center};
 constexpr TextStyle kCheckBoxLabel{.size = 21,
@@ -80,17 +83,8 @@ void ChatHeader::_CreateTabInner() {
 }
 
 void ChatHeader::_CreateTabBtn() {
-  for (const auto& [tab, name] : kTabs) {
-    const int index = static_cast<int>(tab);
-    const bool current = tab == tab_;
-    tabs_.AddBtn(
-        MakeButton(root_.get(), {120 + 160 * index, corner_.y + 63}, XeLocalizedString(name),
-                   current ? window_frames::kCurrentTab : window_frames::kOtherTab,
-                   {.size = 32,
-                    .color = current ? palette::kWhite : kOtherTabColor,
-                    .fit = kTabCaptionFit}),
-        index);
-  }
+  tabs_.Reset(root_.get(), corner_.y, static_cast<int>(tab_), kTabs);
+  for (const std::string_view name : kTabNames) tabs_.Add(XeLocalizedString(name));
 }
 
 void ChatHeader::_CreateChannelButton() {
@@ -122,7 +116,7 @@ void ChatHeader::_CreateBattleMessageCheckBox() {
 }
 
 std::optional<ChatTab> ChatHeader::TabClicked() {
-  const std::optional<int> index = tabs_.Clicked();
-  if (!index || static_cast<ChatTab>(*index) == tab_) return std::nullopt;
+  const std::optional<int> index = tabs_.Poll();
+  if (!index) return std::nullopt;
   return static_cast<ChatTab>(*index);
 }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "Common/Widgets/CommonBtnArr.h"
 #include "Common/Widgets/StandardButtons.h"
+#include "Common/Widgets/WindowTabs.h"
 
 class ListWindow;
 struct ChatChannelInfo;
@@ -40,7 +40,7 @@ class ChatHeader {
   Attached<engine::Node> root_;
   Point corner_;
   ChatTab tab_;
-  CommonBtnArr tabs_;
+  WindowTabs tabs_;
   Button channel_button_;
   Attached<engine::Node> channel_pictures_;
   Button check_box_;
