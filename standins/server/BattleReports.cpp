@@ -286,6 +286,10 @@ MsgBattleReport ClashReport(const MsgLord& attacker, const Clash& clash) {
   return ClashScript(std::move(opening), clash).Play();
 }
 
+void JudgeBlow(MsgBattleReport& report) {
+  if (report.battle_party_defense.hp_after_64 > 0) report.type_party_winner = "DEFENSE";
+}
+
 void PaySpoils(Account& account, const MsgBattleReport& report) {
   for (const MsgBattlePillageInfo& loot : report.battle_pillage_infos) {
     account.lord.gold += loot.gold;

@@ -65,6 +65,10 @@ struct Clash {
 
 MsgBattleReport ClashReport(const MsgLord& attacker, const Clash& clash);
 
+// A blow at a quarry that outlasts a battle: the battle is the quarry's while it still stands, and
+// the party's only when the blow fells it. What the blow took and won stays as it is.
+void JudgeBlow(MsgBattleReport& report);
+
 // The gold and food that a report shows as taken, and the fame and medals it shows as won, go to
 // the lord: a raid's medals to his raid medals, any other's to his battle medals.
 void PaySpoils(Account& account, const MsgBattleReport& report);

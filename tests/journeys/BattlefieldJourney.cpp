@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Common/Models/GameController.h"
+#include "Common/Navigation/SceneTags.h"
 #include "Common/Util/StringFormat.h"
 #include "messages/LegionMessages.h"
 #include "messages/RankingMessages.h"
@@ -353,12 +354,17 @@ TEST_F(BattlefieldJourney, ARaidAttackTakesItsBlowItsMoraleAndALineInTheHistory)
   player.Tap("Attack");
   player.WaitFor("Form a Party");
   int64_t fought_at = 0;
+  std::string outcome;
   FightFromPartyPicker([&] {
     fought_at = server.account().now;
     player.Screenshot("battlefield-raid-result");
     EXPECT_TRUE(player.Sees("Lv.30 Devan Warband"));
     EXPECT_TRUE(player.Sees("24,210"));
     EXPECT_TRUE(player.Sees("+ 6"));
+    // The elite outlasts the blow: the battle is its own.
+    outcome = player.Sees("Victory") ? "Victory" : "Defeat";
+    EXPECT_EQ(outcome, "Defeat");
+    EXPECT_FALSE(player.Sees("Victory"));
     // The elite's bar is of its whole strength, as the raid's page draws it: what it had before
     // the blow stands at its share of the gauge.
     ExpectDefendersBar(elite.hp, elite.hp_max);
@@ -383,6 +389,19 @@ TEST_F(BattlefieldJourney, ARaidAttackTakesItsBlowItsMoraleAndALineInTheHistory)
   player.Settle();
   EXPECT_EQ(player.FindAll("74%").size(), 2u);
   EXPECT_EQ(player.FindAll("26%").size(), 2u);
+  // The blow's line replays it, and the replay ends as the blow did, on the same medals.
+  player.Tap("24210");
+  WaitForScene(scene_tags::kBattle.scene, kBattleFrames);
+  player.WaitFor("Battle Result", kBattleFrames);
+  player.WaitFrames(50);
+  player.Screenshot("battlefield-raid-replay-result");
+  EXPECT_TRUE(player.Sees(outcome));
+  EXPECT_FALSE(player.Sees(outcome == "Victory" ? "Defeat" : "Victory"));
+  EXPECT_TRUE(player.Sees("Lv.30 Devan Warband"));
+  EXPECT_TRUE(player.SeesExactly("6"));
+  player.Tap("Close");
+  player.WaitFor("Tap a line to watch its battle", kBattleFrames);
+  player.Settle();
 
   // The mail's report of the blow tells its figures, and its history is the raid's as the blow
   // left it, the blow last.

@@ -223,9 +223,20 @@ TEST_F(MailJourney, ARaidsHistoryNamesTheLegionsLordsAtTheirListedLevels) {
     EXPECT_TRUE(player.SeesOnRowOf(LevelText(member->level), member->name)) << member->name;
   }
   // Each line is a blow, whose battle the line replays.
+  EXPECT_TRUE(player.Sees("Still standing"));
   player.Tap("Aldwyn");
   player.WaitUntil("the replay", [&] { return server.Count("report.replaybattle") == 1; });
   EXPECT_FALSE(server.Last<MsgReportReplaybattleRequest>().link_id.empty());
+  // The quarry outlasted his blow, as the letter says: the battle was not his victory.
+  WaitForScene(scene_tags::kBattle.scene, kBattleFrames);
+  player.WaitFor("Battle Result", kBattleFrames);
+  player.WaitFrames(50);
+  player.Screenshot("mail-raid-history-replay");
+  EXPECT_TRUE(player.Sees("Defeat"));
+  EXPECT_FALSE(player.Sees("Victory"));
+  EXPECT_TRUE(player.Sees("Allies:  Lv.27 Aldwyn"));
+  player.Tap("Close");
+  player.WaitFor("Still standing", kBattleFrames);
 }
 
 // The revenge finds the lord who raided the city, with the party sent, pays what it shows and

@@ -224,6 +224,7 @@ MsgLegionRaidResponse Raid(Account& account, const MsgLegionRaidRequest& request
   Clash clash = Against(account, request, strike.opponent, kRaidSpoils, "RAID");
   clash.endured = strike.blow;
   auto reply = Fought<MsgLegionRaidResponse>(account, clash);
+  JudgeBlow(reply.report);
   MsgBattlePartyInfo& elite = reply.report.battle_party_defense;
   elite.hp_max_64 = strike.hp_max;
   const int64_t damage = elite.hp_before_64 - elite.hp_after_64;

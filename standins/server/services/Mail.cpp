@@ -261,7 +261,8 @@ std::string Mailbox::KeepBlow(Account& account, const MsgLegionMember& lord, int
                     .slots = {0},
                     .opponent = quarry,
                     .endured = damage};
-  battles[link_id] = ClashReport(attacker, clash);
+  MsgBattleReport& battle = battles[link_id] = ClashReport(attacker, clash);
+  JudgeBlow(battle);
   return link_id;
 }
 

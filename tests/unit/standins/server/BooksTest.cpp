@@ -979,6 +979,9 @@ TEST_F(BooksTest, EachBlowInARaidsHistoryReplaysTheBattleItLists) {
       EXPECT_EQ(battle.battle_party_defense.lord_name, quarry);
       const MsgBattlePartyInfo& struck = battle.battle_party_defense;
       EXPECT_EQ(struck.hp_before_64 - struck.hp_after_64, line.damage);
+      // The quarry outlasted the blow, so the battle is its own.
+      EXPECT_GT(struck.hp_after_64, 0);
+      EXPECT_EQ(battle.type_party_winner, "DEFENSE");
     }
     EXPECT_EQ(links.size(), static_cast<size_t>(std::ranges::count_if(histories, [](const auto& l) {
                 return l.type_raid_history != "DISCOVER";
@@ -991,6 +994,7 @@ TEST_F(BooksTest, EachBlowInARaidsHistoryReplaysTheBattleItLists) {
   EXPECT_EQ(own.battle_party_attack.lord_name, account.lord.name);
   EXPECT_EQ(own.battle_turn_infos.size(), fought.report.battle_turn_infos.size());
   EXPECT_EQ(own.battle_party_defense.hp_after_64, fought.report.battle_party_defense.hp_after_64);
+  EXPECT_EQ(fought.report.type_party_winner, own.type_party_winner) << "fought as replayed";
 
   const auto& reports = account.State<Mailbox>().reports;
   const auto letter =
@@ -1005,6 +1009,34 @@ TEST_F(BooksTest, EachBlowInARaidsHistoryReplaysTheBattleItLists) {
       Ask<MsgReportRaidhistoryResponse>(MsgReportRaidhistoryRequest{.report_id = letter->id});
   EXPECT_EQ(replay(again.histories.front()).battle_turn_infos.size(),
             replay(history.histories.front()).battle_turn_infos.size());
+}
+
+// Only the blow that fells the raid's quarry is the party's victory, fought and replayed alike.
+TEST_F(BooksTest, TheBlowThatFellsTheRaidsQuarryIsThePartysVictory) {
+  Account& account = backend.account;
+  account.lord.morale = account.lord.morale_max = 6;
+  const std::string hero = account.heroes.front().id;
+  const auto strike = [&] {
+    return Ask<MsgLegionRaidResponse>(MsgLegionRaidRequest{.hero_ids = {hero}, .slot_ids = {0}})
+        .report;
+  };
+  const MsgDevanElite& elite = account.State<Battlefield>().elite;
+  // Blows of 24,210 that it outlasts, then the last.
+  int outlasted = 0;
+  for (; elite.hp > 24'210 && outlasted < 5; ++outlasted) {
+    EXPECT_EQ(strike().type_party_winner, "DEFENSE");
+  }
+  EXPECT_GE(outlasted, 1);
+  const int left = elite.hp;
+  const MsgBattleReport felled = strike();
+  EXPECT_EQ(felled.battle_party_defense.hp_after_64, 0);
+  EXPECT_EQ(felled.type_party_winner, "ATTACK");
+  EXPECT_EQ(account.State<Battlefield>().type_raid_result, "WIN");
+  const MsgRaidHistory& blow = elite.histories.back();
+  EXPECT_EQ(blow.damage, left);
+  const auto replayed =
+      Ask<MsgReportReplaybattleResponse>(MsgReportReplaybattleRequest{.link_id = blow.link_id});
+  EXPECT_EQ(replayed.battle_report.type_party_winner, "ATTACK");
 }
 
 // A legion that the player founds holds him alone: its hunts and its conquest name him and nobody
