@@ -283,6 +283,11 @@ World::World() {
   treasury.food = dice.Roll(8'000, 28'000) * 100;
 }
 
+void World::Contribute(int season_points, bool in_a_legion) {
+  own_season_points += season_points;
+  if (in_a_legion) own_legion_season_points += season_points;
+}
+
 const World::Lord* World::FindLord(std::string_view id) const {
   const auto lord =
       std::ranges::find(lords, id, [](const Lord& l) -> const std::string& { return l.lord.id; });

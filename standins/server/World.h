@@ -39,7 +39,10 @@ struct World {
   // Null when the world has no such lord.
   const Lord* FindLord(std::string_view id) const;
 
-  int own_legion_season_points = 0;  // The player's legion's, and his own, in the season.
+  // What the player, and his legion, contributed in the season: the season points of his
+  // victories in the new world. The castle's page and both its rankings read them from here.
+  void Contribute(int season_points, bool in_a_legion);
+  int own_legion_season_points = 0;
   int own_season_points = 0;
   // The central castle's treasury, which pays for its national policy, and what its next
   // financial level asks.

@@ -2,9 +2,13 @@
 // the march that gathers it, its party held out of the city from the moment it leaves until it is
 // called home, the march sped up from its details and its pot left from the pot's camp, the
 // central castle's season and rankings, the castle's move that the server refuses, the mini map's
-// jump, and the wonder event's phase, with an invader fought through the window before a battle.
+// jump, and the wonder event's phase, with an invader fought through the window before a battle
+// whose season points the castle then counts.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneTags.h"
@@ -53,10 +57,13 @@ class NewWorldJourney : public support::Journey {
 
   // Types the tile's coordinates into the jump window, and goes there.
   void JumpTo(const MsgWorldMapObject& object) {
-    player.Tap("X:65 Y:71");
+    int x = 0, y = 0;
+    const std::string here = player.Find("X:")->text;
+    ASSERT_EQ(std::sscanf(here.c_str(), "X:%d Y:%d", &x, &y), 2) << here;
+    player.Tap(here);
     player.WaitFor("Go to a place");
-    TypeInto("65", object.x);
-    TypeInto("71", object.y);
+    TypeInto(std::to_string(x), object.x);
+    TypeInto(std::to_string(y), object.y);
     player.Tap("Go there");
     player.WaitUntilGone("Go to a place");
     player.Settle();
@@ -114,6 +121,72 @@ class NewWorldJourney : public support::Journey {
     EXPECT_TRUE(player.SeesOnRowOf(figures.in_the_city, "In the city", 10)) << figures.in_the_city;
     player.PressBack();
     player.WaitUntilGone("All troops");
+  }
+
+  static std::string WithCommas(int value) {
+    std::string digits = std::to_string(value);
+    for (int at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return digits;
+  }
+
+  // Leaves the map, lets the two hours pass after which the wonders' event opens, and comes back
+  // to the map once its opening has played.
+  void EnterTheEventsFirstPhase() {
+    player.PressBack();
+    player.WaitUntilGone("My castle");
+    clock.Advance(2h);
+    player.Tap("New World");
+    player.WaitFor("The wonders must be cleaned!");
+    player.Screenshot("newworld-phase");
+    player.WaitUntilGone("The wonders must be cleaned!");
+    player.Settle();
+  }
+
+  // From the invader's tactics to the battle's result, by a recommended party.
+  void AttackFromTheTactics() {
+    player.Tap("Attack");
+    player.WaitFor("Auto");
+    player.Tap("Auto");
+    player.Tap("Attack");
+    player.WaitFor("Battle Result", kBattleFrames);
+  }
+
+  // The central castle, at the middle of the map, on its season's page.
+  void OpenTheCentralCastle() {
+    MsgWorldMapObject castle;
+    castle.x = 63;
+    castle.y = 61;
+    JumpTo(castle);
+    TapMiddle();
+    player.WaitFor("Central Castle");
+    player.WaitFor("Season of Ash at the Central Castle");
+  }
+
+  // The central castle's page and both its rankings at the player's own rank show his
+  // contribution and his legion's, as `own` and `legion`.
+  void ExpectContributions(int own, int legion, std::string_view shot) {
+    OpenTheCentralCastle();
+    player.Settle();
+    player.Screenshot(shot);
+    EXPECT_TRUE(player.SeesOnRowOf(WithCommas(own), "Your contribution", 10)) << own;
+    EXPECT_TRUE(player.SeesOnRowOf(WithCommas(legion), "Your legion's contribution", 10)) << legion;
+    const MsgLord lord = server.account().lord;
+    player.Tap("Rankings");
+    player.WaitFor("Season of Ash Rankings");
+    player.Tap("My rank");
+    player.WaitFor("Top 100");
+    player.Settle();
+    EXPECT_TRUE(player.SeesOnRowOf(WithCommas(legion), lord.family_name, 10)) << legion;
+    const int lords = server.Count("ranking.worldmaplord");
+    player.Tap("Lords");
+    player.WaitUntil("the lords' ranking",
+                     [&] { return server.Count("ranking.worldmaplord") > lords; });
+    player.Settle();
+    player.Screenshot(std::string(shot) + "-lords");
+    EXPECT_TRUE(player.SeesOnRowOf(WithCommas(own), lord.name, 10)) << own;
+    player.PressBack();
+    player.WaitUntilGone("Central Castle");
+    player.Settle();
   }
 
   std::vector<MsgWorldMapObject> objects_;
@@ -284,23 +357,12 @@ TEST_F(NewWorldJourney, AMarchIsSpedUpAndItsPotLeftFromItsCamp) {
 
 TEST_F(NewWorldJourney, TheCastleShowsTheSeasonOnceAndItsRankingsAndRewards) {
   EnterNewWorld();
-  MsgWorldMapObject castle;
-  castle.x = 63;
-  castle.y = 61;
-  JumpTo(castle);
-  TapMiddle();
-  player.WaitFor("Central Castle");
-  player.WaitFor("Season of Ash at the Central Castle");
+  OpenTheCentralCastle();
   player.Screenshot("newworld-castle");
   // The treasury towards the next financial level is the world's, in the castle and in a policy.
   const standins::World::Treasury treasury = server.account().State<standins::World>().treasury;
-  const auto with_commas = [](int value) {
-    std::string digits = std::to_string(value);
-    for (int at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, ",");
-    return digits;
-  };
-  const std::string gold = with_commas(treasury.gold);
-  const std::string next = "/ " + with_commas(treasury.next_gold);
+  const std::string gold = WithCommas(treasury.gold);
+  const std::string next = "/ " + WithCommas(treasury.next_gold);
   EXPECT_TRUE(player.Sees(gold + " " + next));
   // A national policy at its top level.
   player.Tap("MAX");
@@ -370,14 +432,7 @@ TEST_F(NewWorldJourney, ARefusedMoveLeavesTheMapToPanAndTheMiniMapJumps) {
 TEST_F(NewWorldJourney, AnInvaderIsFoughtThroughTheTacticsWindowWhileThePhaseRuns) {
   EnterNewWorld();
   EXPECT_FALSE(player.Sees("The wonders must be cleaned!"));
-  player.PressBack();
-  player.WaitUntilGone("My castle");
-  clock.Advance(2h);
-  player.Tap("New World");
-  player.WaitFor("The wonders must be cleaned!");
-  player.Screenshot("newworld-phase");
-  player.WaitUntilGone("The wonders must be cleaned!");
-  player.Settle();
+  EnterTheEventsFirstPhase();
   EXPECT_TRUE(player.Sees("X:65 Y:71")) << "the map is free once the opening has played";
 
   const MsgWorldMapObject invader = Nearest("INVADER");
@@ -391,13 +446,9 @@ TEST_F(NewWorldJourney, AnInvaderIsFoughtThroughTheTacticsWindowWhileThePhaseRun
   // The beast pictured is the invader, of its level.
   EXPECT_TRUE(player.Sees(fmt::format("Lv.{} Ravager", invader.building_level)));
   EXPECT_FALSE(player.Sees("Magnus"));
-  player.Tap("Attack");
-  player.WaitFor("Auto");
-  player.Tap("Auto");
   const int refreshes = server.Count("worldmap.recent");
   const MsgLord before = server.account().lord;
-  player.Tap("Attack");
-  player.WaitFor("Battle Result", kBattleFrames);
+  AttackFromTheTactics();
   const MsgWorldmapInvaderattackRequest attack = server.Last<MsgWorldmapInvaderattackRequest>();
   EXPECT_EQ(attack.invader_id, invader.place_id);
   EXPECT_EQ(attack.event_id, "SEASON-1");
@@ -425,6 +476,38 @@ TEST_F(NewWorldJourney, AnInvaderIsFoughtThroughTheTacticsWindowWhileThePhaseRun
   clock.Advance(1h);
   player.WaitUntilGone("My castle");
   player.WaitFor("New World");  // The end of the phase leaves for the city.
+}
+
+// A beaten invader's season points, which its battle's result shows, are the player's
+// contribution to the season and his legion's: the castle's page and its rankings count them.
+TEST_F(NewWorldJourney, AnInvaderBeatenAddsItsSeasonPointsToTheContributionsTheCastleShows) {
+  EnterNewWorld();
+  EnterTheEventsFirstPhase();
+  const auto contributions = [this] {
+    standins::Account account = server.account();
+    const standins::World& world = account.State<standins::World>();
+    return std::pair{world.own_season_points, world.own_legion_season_points};
+  };
+  const auto [own, legion] = contributions();
+  ExpectContributions(own, legion, "newworld-castle-before-an-invader");
+
+  const MsgWorldMapObject invader = Nearest("INVADER");
+  ASSERT_FALSE(invader.place_id.empty());
+  JumpTo(invader);
+  TapMiddle();
+  player.WaitFor("Battle Tactics");
+  AttackFromTheTactics();
+  player.WaitFrames(50);
+  const int gained = contributions().first - own;
+  EXPECT_GT(gained, 0) << "a won battle against an invader earns season points";
+  EXPECT_EQ(contributions().second - legion, gained);
+  EXPECT_TRUE(player.SeesExactly(std::to_string(gained)));
+  player.Screenshot("newworld-invader-season-points");
+  player.Tap("Close");
+  player.WaitFor("My castle");
+  player.Settle();
+
+  ExpectContributions(own + gained, legion + gained, "newworld-castle-after-an-invader");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
+#include "standins/server/World.h"
 #include "standins/server/services/Arena.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Defence.h"
@@ -41,6 +42,9 @@ constexpr Spoils kBossSpoils{.fame = 120};
 // The new world's invader shows its gold and food, and no fame.
 constexpr Spoils kInvaderSpoils{.gold = 1'500, .food = 800};
 constexpr Spoils kRaidSpoils{.medals = 6};
+// A beaten invader is worth season points by its level: the player's contribution to the season,
+// and his legion's.
+constexpr int kSeasonPointsPerInvaderLevel = 100;
 
 // The second tactic is the all-out attack.
 bool AllOut(const Account& account, const std::string& type_tactic) {
@@ -265,6 +269,10 @@ MsgWorldmapInvaderattackResponse Invader(Account& account,
   account.RequireFree(request.hero_ids);
   account.Spend({.morale = invader.need_morale});
   auto reply = Fought<MsgWorldmapInvaderattackResponse>(account, clash);
+  if (reply.report.type_party_winner == "ATTACK") {
+    reply.season_point_gain = kSeasonPointsPerInvaderLevel * invader.level;
+    account.State<World>().Contribute(reply.season_point_gain, !account.lord.legion_id.empty());
+  }
   AfterInvaderFight(account, request.invader_id);
   Report(account, reply, "WORLDMAP", "Your party drove the invaders off.",
          "The invaders held their ground.");
