@@ -96,7 +96,15 @@ constexpr Frame kApIcon{0, 11};
 constexpr Frame kInvaderPlate{16, 3};
 constexpr GaugeFrames kRefillGauge{.row = 5, .back = 6, .fill = 7};
 
-constexpr Point kTabAt[] = {{120, 140}, {280, 140}};
+// On the screen: the area has no frame, the row's top is the screen's.
+constexpr TabStyle kTabs{.first = {120, 140},
+                         .pitch = 160,
+                         .current = kCurrentTab,
+                         .other = kOtherTab,
+                         .text_size = 32,
+                         .other_color = palette::kWhite,
+                         .caption_fit = {},
+                         .z = 5};
 constexpr std::string_view kTabText[] = {"REGULAR", "SPECIAL"};
 constexpr Point kRefillAt{480, 140};
 constexpr Point kRefillTextAt{480, 153};
@@ -369,14 +377,8 @@ void DungeonArea::RefreshTimeBar(bool first_call) {
 }
 
 void DungeonArea::RefreshTabs() {
-  tab_buttons_.Clear();
-  AniFileData* file = GetAniFile(AniFile::WindowCommon);
-  for (int i = 0; i < 2; ++i) {
-    auto button = std::make_unique<CommonBtnText>(
-        parent_, file, i == tab_ ? kCurrentTab : kOtherTab, kTabAt[i], ButtonOptions{.z = 5});
-    button->SetText(XeLocalizedString(kTabText[i]), {.size = 32});
-    tab_buttons_.AddBtn(std::move(button), i);
-  }
+  tab_buttons_.Reset(parent_, 0, tab_, kTabs);
+  for (const std::string_view text : kTabText) tab_buttons_.Add(XeLocalizedString(text));
   const bool special = tab_ == 1;
   if (refill_) {
     if (engine::Sprite* back = refill_->GetBackSprite()) back->GetParent()->SetVisible(special);
@@ -694,7 +696,7 @@ void DungeonArea::_PollIdle() {
     SelectDungeon(*entry);
     return;
   }
-  if (const auto tab = tab_buttons_.Clicked()) {
+  if (const auto tab = tab_buttons_.PollAny()) {
     taken();
     _SwitchTab(*tab);
     return;
@@ -793,7 +795,7 @@ void DungeonArea::CreateFieldMap() {
   if (!dungeon) return _BackToIdle();
   list_.SetTouchEnabled(false);
   floor_ = std::make_unique<WorldMapField>(first_arg_, selected_, *dungeon, world_file_, parent_);
-  for (int i = 0; i < 2; ++i) tab_buttons_.SetVisible(i, false);
+  tab_buttons_.SetVisible(false);
   ranking_button_.SetVisible(0, false);
 }
 
@@ -850,7 +852,7 @@ void DungeonArea::ProcField() {
     SetFieldRefresh(*floor_->GetDungeon());
   }
   floor_.reset();
-  for (int i = 0; i < 2; ++i) tab_buttons_.SetVisible(i, true);
+  tab_buttons_.SetVisible(true);
   ranking_button_.SetVisible(0, true);
 }
 

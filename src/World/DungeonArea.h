@@ -10,6 +10,7 @@
 #include "Common/Util/CallbackTarget.h"
 #include "Common/Widgets/CommonBtnArr.h"
 #include "Common/Widgets/ScrollViewEx.h"
+#include "Common/Widgets/WindowTabs.h"
 #include "Common/Windows/RequestLife.h"
 #include "World/BattleReturn.h"
 #include "World/ListTap.h"
@@ -179,7 +180,7 @@ class DungeonArea : public CallbackTarget {
   ScrollViewEx list_;
   CommonBtnArr unit_buttons_;
   CommonBtnArr entry_buttons_;
-  CommonBtnArr tab_buttons_;
+  WindowTabs tab_buttons_;
   CommonBtnArr ranking_button_;
   std::unique_ptr<TimeBar> refill_;
   Attached<SvLabelTTF> free_label_;

@@ -30,6 +30,10 @@ CommonBtnText& WindowTabs::Add(std::string_view caption, CaptionStyle caption_st
   return buttons_.AddBtn(std::move(tab), index);
 }
 
+void WindowTabs::SetVisible(bool visible) {
+  for (int tab = 0; tab < buttons_.size(); ++tab) buttons_.SetVisible(tab, visible);
+}
+
 std::optional<int> WindowTabs::Poll() {
   const std::optional<int> clicked = PollAny();
   return clicked == current_ ? std::nullopt : clicked;

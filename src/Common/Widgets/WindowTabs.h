@@ -34,6 +34,8 @@ class WindowTabs {
   CommonBtnText& Add(std::string_view caption, CaptionStyle caption_style);
   // Takes the row away, for a page that has none.
   void Clear() { buttons_.Clear(); }
+  // Hides the row, or shows it again, while something else covers the place.
+  void SetVisible(bool visible);
 
   // The tab that was clicked on this frame, unless it is the current one.
   std::optional<int> Poll();
