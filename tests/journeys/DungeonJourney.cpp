@@ -92,6 +92,7 @@ TEST_F(DungeonJourney, APartyEntersADungeonAndExploresItsFirstFloor) {
   EXPECT_EQ(party.dungeon_id, "CAVE");
   EXPECT_EQ(party.hero_ids.size(), 1u);
   player.Screenshot("dungeon-floor");
+  EXPECT_FALSE(player.Sees("Special")) << "the list's tabs, hidden while a floor is open";
   EXPECT_FALSE(Covered("Bat roost")) << "the encounter's name, under the floor's name panel";
   EXPECT_TRUE(player.Sees("1,000")) << "the gold that leaving the first floor now would bring";
   EXPECT_FALSE(player.FindAll("Dungeon_bg/CAVE/CAVE_01.jpg").empty()) << "the floor's own picture";
@@ -106,6 +107,7 @@ TEST_F(DungeonJourney, APartyEntersADungeonAndExploresItsFirstFloor) {
   player.WaitFor("Sunken Tower");
   player.Wait(1s);
   player.Screenshot("dungeon-area-entered");
+  EXPECT_TRUE(player.Sees("Special")) << "the list's tabs, back with the list";
   player.PressBack();
   player.WaitFor("Mountain");
 }
