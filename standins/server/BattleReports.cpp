@@ -300,8 +300,8 @@ void PaySpoils(Account& account, const MsgBattleReport& report) {
   account.lord.medal_remains += party.medal_acquired;
   (report.type_battle == "RAID" ? account.lord.medal_raid : account.lord.medal_pvp) +=
       party.medal_acquired;
-  // A battle against another lord goes into his record of them.
-  if (report.type_battle == "PVP") {
+  // A battle against another lord, in the field or in the arena, goes into his record of them.
+  if (report.type_battle == "PVP" || report.type_battle == "ARENA") {
     ++(report.type_party_winner == "ATTACK" ? account.lord.pvp_win_count
                                             : account.lord.pvp_lose_count);
   }

@@ -77,6 +77,8 @@ TEST_F(ArenaJourney, TheOpponentIsCalledOffFoughtAndTheRestBoughtOff) {
   EXPECT_THAT(java.Calls("trackEvent"), Contains(HasSubstr("ARENA_REFRESH")).Times(1));
 
   const int food = Game().lord().food;
+  const int wins = Game().lord().pvp_win_count;
+  const int64_t fought_at = server.account().now;
   player.Tap("Attack");
   player.WaitFor("Battle Tactics");
   player.Tap("Attack");
@@ -91,6 +93,9 @@ TEST_F(ArenaJourney, TheOpponentIsCalledOffFoughtAndTheRestBoughtOff) {
   EXPECT_TRUE(player.Sees("Lv.24 Ravenna"));
   EXPECT_FALSE(player.Sees("Brigands"));
   EXPECT_EQ(Fighters(false), Sent(server.Last<MsgArenaBattleRequest>()));
+  // A victory over a lord, in the lord's one record of them.
+  EXPECT_EQ(Game().lord().pvp_win_count, wins + 1);
+  EXPECT_EQ(Game().lord().pvp_win_count, server.account().lord.pvp_win_count);
   player.Tap("Close");
   player.WaitFor("Fights left today: 4 / 5");
   EXPECT_EQ(server.Count("arena.index"), 2);
@@ -108,6 +113,13 @@ TEST_F(ArenaJourney, TheOpponentIsCalledOffFoughtAndTheRestBoughtOff) {
   EXPECT_THAT(java.Calls("trackEvent"), Contains(HasSubstr("RUNE, USE, ARENA_COOLTIME")));
   EXPECT_TRUE(player.Sees("2000"));
   EXPECT_EQ(server.Count("arena.battle"), 1);
+
+  // The mail reports the fight as it reports any against a lord, and replays it as it was.
+  player.PressBack();
+  player.WaitUntilGone("Fights left today: 4 / 5");
+  WaitForScene(scene_tags::kCity.scene);
+  ExpectReportedInTheMail({"Victory over " + Shown("lord-baldur")}, fought_at,
+                          {"Victory", Shown("lord-baldur"), "Lv.24 Ravenna"}, "arena-mail");
 }
 
 TEST_F(ArenaJourney, AHungryArmyIsWarnedAndTheRestEndsByItself) {

@@ -130,14 +130,14 @@ Reply Fought(Account& account, const Clash& clash) {
 // reply's lord learns of it with his alerts.
 template <typename Reply>
 void Report(Account& account, Reply& reply, std::string_view kind, std::string won,
-            std::string lost) {
+            std::string lost, std::string link_id = {}) {
   const MsgBattlePartyInfo& opponent = reply.report.battle_party_defense;
   const bool victory = reply.report.type_party_winner == "ATTACK";
   account.State<Mailbox>().AddBattle(
       account, reply.report,
       fmt::format("{} Lv.{} {}", victory ? "Victory over" : "Defeat by", opponent.lord_level,
                   opponent.lord_name),
-      victory ? std::move(won) : std::move(lost), kind);
+      victory ? std::move(won) : std::move(lost), kind, std::move(link_id));
   if constexpr (requires { reply.lord.alert; }) reply.lord.alert = account.lord.alert;
   if constexpr (requires { reply.lord_simple.alert; }) reply.lord_simple.alert = account.lord.alert;
 }
@@ -251,7 +251,10 @@ MsgArenaBattleResponse Arena(Account& account, const MsgArenaBattleRequest& requ
                     .heroes = arena.heroes};
   auto reply =
       Fought<MsgArenaBattleResponse>(account, Against(account, request, opponent, {}, "ARENA"));
+  // A fight against a lord, reported as the legion's are; its replay is this very battle.
   reply.link_id = account.NewId("arena");
+  Report(account, reply, "BATTLE", "Your fighters won the Arena Season fight.",
+         "Your fighters lost the Arena Season fight.", reply.link_id);
   return reply;
 }
 

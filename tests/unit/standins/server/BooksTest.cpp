@@ -1,5 +1,6 @@
 // The figures that several replies show of one thing agree: the rankings stand in order with the
 // player at the place that his other replies give, and a legion's medals are its members'.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -539,6 +540,32 @@ TEST_F(BooksTest, AFriendInTheLegionAndThePlayersBattleRecordAgreeWithTheLegions
                              .slot_ids = {0}});
   ASSERT_EQ(won.report.type_party_winner, "ATTACK");
   EXPECT_EQ(account.lord.pvp_win_count, wins + 1);
+}
+
+// The arena season's fight is one against a lord as the legion's battle is: it goes into the
+// lord's record once and into the mail as a battle, whose replay is the fight that the reply
+// carried.
+TEST_F(BooksTest, AnArenaFightIsCountedAndReportedAsABattleAgainstALord) {
+  Account& account = backend.account;
+  const int wins = account.lord.pvp_win_count;
+  const int losses = account.lord.pvp_lose_count;
+  const auto fought = Ask<MsgArenaBattleResponse>(
+      MsgArenaBattleRequest{.hero_ids = {account.heroes.front().id}, .slot_ids = {0}});
+  ASSERT_EQ(fought.report.type_party_winner, "ATTACK");
+  EXPECT_EQ(account.lord.pvp_win_count, wins + 1);
+  EXPECT_EQ(account.lord.pvp_lose_count, losses);
+  EXPECT_EQ(fought.lord.pvp_win_count, wins + 1) << "the reply's lord reads the same record";
+
+  const Mailbox& mail = account.State<Mailbox>();
+  const MsgReport& report = mail.reports.front();
+  EXPECT_EQ(report.type_report, "BATTLE");
+  EXPECT_EQ(report.type_sentiment, "GOOD");
+  EXPECT_EQ(report.link_id, fought.link_id);
+  EXPECT_EQ(report.title,
+            fmt::format("Victory over Lv.{} {}", fought.report.battle_party_defense.lord_level,
+                        fought.report.battle_party_defense.lord_name));
+  EXPECT_EQ(EncodeParams(mail.battles.at(report.link_id)), EncodeParams(fought.report));
+  EXPECT_TRUE(fought.lord.alert.has_new_report);
 }
 
 TEST_F(BooksTest, ALordLastSeenLongerAgoAsTheGamesClockRuns) {
