@@ -265,7 +265,11 @@ TEST_F(WorldMapJourney, AFieldsBossIsFoughtAndTheRoundsRewardPaid) {
   player.Wait(3s);
   player.Settle();
   player.Screenshot("world-field-boss");
-  const MsgLord before = FightTheBoss("Field boss", "world-boss-result");
+  // One boss, one size: the server's figure in every window before the battle and in it.
+  const int64_t boss_hp =
+      server.account().State<standins::WorldLands>().Field("COAST_1").field_boss.hp;
+  ASSERT_GT(boss_hp, 0);
+  const MsgLord before = FightTheBoss("Field boss", "world-boss-result", boss_hp);
   const int64_t fought_at = server.account().now;
   EXPECT_TRUE(player.Sees("Victory"));
   EXPECT_TRUE(player.Sees("Lv.13 Drowned King"));

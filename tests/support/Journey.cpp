@@ -9,6 +9,7 @@
 #include "Common/Models/GameController.h"
 #include "Common/Navigation/SceneController.h"
 #include "Common/Navigation/SceneTags.h"
+#include "animation/SZ_Math.h"
 #include "menu/MailRules.h"
 #include "scenes/FileUpdateScene.h"
 #include "standins/server/services/Mail.h"
@@ -89,13 +90,21 @@ void Journey::LeaveTheDrawnHero() {
   player.Settle();
 }
 
-MsgLord Journey::FightTheBoss(std::string_view boss_button, std::string_view result_screenshot) {
+MsgLord Journey::FightTheBoss(std::string_view boss_button, std::string_view result_screenshot,
+                              int64_t enemy_hp) {
+  const std::string hp = SZ_NumberChangeCommain64(enemy_hp);
   player.Tap(boss_button);
   player.WaitFor("Battle Tactics");
+  if (enemy_hp > 0) EXPECT_TRUE(player.Sees(hp)) << "the tactics' enemy gauge";
   MsgLord before = server.account().lord;
   player.Tap("Attack");
   player.WaitFor("Form a Party");
+  if (enemy_hp > 0) EXPECT_TRUE(player.Sees("Hit points " + hp)) << "the picker's enemy";
   player.Tap("Attack");
+  if (enemy_hp > 0) {
+    player.WaitUntil("the battle", [] { return Game().battle_data() != nullptr; }, kBattleFrames);
+    EXPECT_EQ(Game().battle_data()->party(true).hp_before_64, enemy_hp) << "the battle's enemy";
+  }
   player.WaitFor("Battle Result", kBattleFrames);
   player.WaitFrames(50);
   player.Screenshot(result_screenshot);

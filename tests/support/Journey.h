@@ -42,8 +42,10 @@ class Journey : public GameTest {
   void LeaveTheDrawnHero();
   // From a boss's button on a field or a floor, through its tactics and the party that the picker
   // forms, to the battle's result, shown and still, which `result_screenshot` takes. The lord as he
-  // was before the fight.
-  MsgLord FightTheBoss(std::string_view boss_button, std::string_view result_screenshot);
+  // was before the fight. With `enemy_hp`, the tactics, the picker's enemy "Hit points" and the
+  // battle's opening all give the enemy those hit points.
+  MsgLord FightTheBoss(std::string_view boss_button, std::string_view result_screenshot,
+                       int64_t enemy_hp = 0);
   // The ids of the heroes on one side of the battle being shown, in their places' order.
   static std::vector<std::string> Fighters(bool defending);
   // The heroes of a battle request, in the same order.
