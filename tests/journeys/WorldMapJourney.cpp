@@ -225,7 +225,11 @@ TEST_F(WorldMapJourney, AFightWithTheRaidersLeavesThePartyInItsCamp) {
   player.Tap("Coast");
   player.WaitFor("Tidewater Flats");
   player.Wait(1s);
-  FightTheBoss("Tidewater Flats", "world-invader-result");
+  // The raiders are one size in every window before the battle and in it, as the boss is.
+  const int64_t raiders_hp =
+      server.account().State<standins::WorldLands>().Field("COAST_1").devan_invader.hp;
+  ASSERT_GT(raiders_hp, 0);
+  FightTheBoss("Tidewater Flats", "world-invader-result", raiders_hp);
   EXPECT_EQ(server.Count("land.invader"), 1);
   player.PressBack();
   player.Wait(5s);
