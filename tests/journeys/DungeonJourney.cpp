@@ -171,7 +171,10 @@ TEST_F(DungeonJourney, TheThirdFloorsBossIsFoughtByThePartyAndItsSpoilsPaid) {
   player.Wait(2s);
   player.Settle();
   player.Screenshot("dungeon-floor-boss");
-  const MsgLord before = FightTheBoss("Floor boss", "dungeon-boss-result");
+  // One boss, one size, in every window before the battle and in it.
+  const int64_t boss_hp = server.account().State<standins::DungeonHalls>().Dungeon("CAVE").boss.hp;
+  ASSERT_GT(boss_hp, 0);
+  const MsgLord before = FightTheBoss("Floor boss", "dungeon-boss-result", boss_hp);
   EXPECT_TRUE(player.Sees("Lv.13 Bone Warden"));
   EXPECT_EQ(Fighters(false), Sent(server.Last<MsgLandDungeonbossRequest>()));
   // Only the fame is shown, and paid: the boss's reward is its chests.
