@@ -12,6 +12,7 @@
 #include "messages/TriggerMessages.h"
 #include "standins/desktop/TutorialMemory.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 
 namespace {
 
@@ -141,7 +142,23 @@ TEST_F(TutorialJourney, ANewPlayerFollowsThePointersThroughTheWholeEpisode) {
 
   Hear("Deeds like these");
   FollowPointer(TriggerOBJId::MAINMENU_QUEST_BTN, "tutorial-quests");
+  player.WaitFor("First Steps");
+  player.Settle();
+  const support::LayoutWatch quests;
   player.TapBeside("Claim", "First Steps");
+  // The steward speaks over the reward's popup, and leaves its rune and its words in sight.
+  player.WaitFor("There are new quests every day.");
+  player.Settle();
+  const engine::Rect steward = player.Find("🤵")->bounds;
+  EXPECT_FALSE(steward.Intersects(player.Find("💎")->bounds)) << "the steward over the rune";
+  int words = 0;
+  for (const support::LaidOutText& text : quests.Texts()) {
+    if (text.seen.name != R"(text "Runes +20")" && text.seen.name != R"(text "Received!")")
+      continue;
+    ++words;
+    EXPECT_FALSE(steward.Intersects(text.seen.rect)) << "the steward over " << text.seen.name;
+  }
+  EXPECT_EQ(words, 2);
   Hear("There are new quests every day.", "tutorial-claimed");
   ClaimChapter();
   Hear("You know all");
