@@ -293,6 +293,7 @@ void Manifest::_SetOption(const Entry& entry, Part& part, const std::string& wor
   else if (key == "state") look.state = Find(kStates, value, key);
   else if (key == "dir") look.direction = Find(kDirections, value, "direction");
   else if (key == "alpha") look.alpha = number();
+  else if (key == "band") look.band = std::lround(number());
   else if (key == "dx") part.x += std::lround(number());
   else if (key == "dy") part.y += std::lround(number());
   else if (key == "whole") part.whole = true;

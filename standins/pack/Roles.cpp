@@ -88,7 +88,9 @@ Box DialogFrame(const Brush& b, Color metal) {
 void Dialog(const Brush& b) {
   const Color metal = b.look.color2.value_or(kGold.Darker(0.12));
   const Box face = DialogFrame(b, metal);
-  const Box band{face.x + 10, 22, face.width - 20, 78};
+  constexpr int kBandTop = 22, kBandFoot = 100;
+  const int foot = b.look.band > kBandTop ? b.look.band : kBandFoot;
+  const Box band{face.x + 10, kBandTop, face.width - 20, 1.0 * (foot - kBandTop)};
   const Color cloth = kRed.Darker(0.42);
   b.canvas.Rounded(band, 0).Fill(band.At(0, 0), band.At(1, 0),
                                  {cloth.Alpha(0.1), cloth, cloth, cloth.Alpha(0.1)});

@@ -157,7 +157,8 @@ std::string Look::Key() const {
                      ColorKey(color2), ColorKey(text_color), text, emoji, Hash(svg), text_size,
                      alpha, static_cast<int>(state),
                      direction ? static_cast<int>(*direction) : -1) +
-         (text_left ? "|left" : "") + (text_regular ? "|regular" : "");
+         (text_left ? "|left" : "") + (text_regular ? "|regular" : "") +
+         (band ? fmt::format("|band{}", band) : "");
 }
 
 void Sources::Claim(const std::string& resource, const std::string& where) {

@@ -26,6 +26,7 @@ struct Look {
   double text_size = 0;
   bool text_left = false;     // The caption begins at its box's left rather than in its middle.
   bool text_regular = false;  // Lettered as the game letters its own captions: plain, unoutlined.
+  int band = 0;               // A dialog's title band reaches this far down, when not the usual.
   double alpha = 1;
   State state = State::Normal;
   std::optional<Direction> direction;

@@ -116,6 +116,19 @@ TEST_F(PackBuilderTest, ACaptionIsLetteredPlainWhenAskedTo) {
   EXPECT_THAT(Read("log"), HasSubstr("a.pack:2: error"));
 }
 
+// A window whose exit stands lower than most has a title band that reaches further down.
+TEST_F(PackBuilderTest, ADialogsTitleBandReachesAsFarAsAskedTo) {
+  const auto build = [&](const std::string& name, const std::string& band) {
+    Write("a/a.pack", "[Ui.any]\n0,0 300x200 corner dialog" + band + "\n[packaged]\nUi*\n");
+    return Build(name);
+  };
+  ASSERT_TRUE(build("deep", " band=130")) << Read("log");
+  ASSERT_TRUE(build("usual", " band=100")) << Read("log");
+  ASSERT_TRUE(build("plain", "")) << Read("log");
+  EXPECT_NE(Read("deep/packaged/Ui_sheet0.png"), Read("plain/packaged/Ui_sheet0.png"));
+  EXPECT_EQ(Read("usual/packaged/Ui_sheet0.png"), Read("plain/packaged/Ui_sheet0.png"));
+}
+
 TEST_F(PackBuilderTest, NamesTheFileAndLineOfEveryBadOrDoubledEntry) {
   Write("a/a.pack", "[Ui.any]\n0,0-3 8x8 corner box\n1,0 8x8 corner blob\n2,0 8 corner box\n");
   Write("b/b.pack", "[Ui.any]\n\n0,2 8x8 corner box\n[pictures]\n../x.png 8x8 box\n");
