@@ -7,7 +7,9 @@
 #include "messages/LandMessages.h"
 #include "messages/RankingMessages.h"
 #include "standins/server/services/Dungeon.h"
+#include "support/DrawnRecord.h"
 #include "support/Journey.h"
+#include "support/Legibility.h"
 #include "support/Sight.h"
 
 namespace {
@@ -146,6 +148,18 @@ TEST_F(DungeonJourney, TheGoblinTradesOnTheSecondFloorAndTheThirdFloorsBossIsSki
   const int food = server.account().lord.food;
   const std::string aldric = server.Last<MsgLandDungeonpartyRequest>().hero_ids.at(0);
   const MsgHero before = *Game().GetHero(aldric);
+  // The skip's price reads on the ribbon that it is written on: the ribbon's face shows at either
+  // end of the price's box, which is wider than the figure.
+  player.WaitFor("4,000");
+  player.Settle();
+  const engine::Rect price = player.Find("4,000")->bounds;
+  const support::DrawnNode drawn = support::DrawnLabel("4,000");
+  ASSERT_FALSE(drawn.empty());
+  const engine::Color ink = engine::Color::FromRgb(std::stoul(drawn.at("color").substr(1), {}, 16));
+  for (const float x : {price.x + 3, price.x + price.width - 3}) {
+    const engine::Color ribbon = support::ColourAt(phone, {x, price.y + price.height / 2});
+    EXPECT_GE(support::Contrast(ribbon, ink), 4.5f) << "beside the skip's price, at x " << x;
+  }
   player.Tap("8F");
   player.WaitFor("Go straight to floor 8?");
   player.Screenshot("dungeon-floor-skip");

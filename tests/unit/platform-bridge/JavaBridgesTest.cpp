@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "Common/Models/GameController.h"
 #include "Common/Settings/SvClientUserDataManager.h"
 #include "Common/Settings/XeLocalizedString.h"
@@ -11,12 +15,16 @@
 #include "platform-bridge/SupportDesk.h"
 #include "platform-bridge/WebView.h"
 #include "standins/desktop/JavaSide.h"
+#include "standins/desktop/TemporaryDirectory.h"
 #include "support/Stage.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using namespace std::chrono_literals;
 using SendResult = FacebookManager::SendResult;
 
 constexpr char kActivity[] = "com/orlemo/PXSARVOTH/Sarvoth";
@@ -158,6 +166,39 @@ TEST_F(JavaBridgesTest, NativesAreHarmlessAfterShutdown) {
 
   EXPECT_THAT(java.Calls("playMovie"), ElementsAre("playMovie(0, 1)", "playMovie(1, 1)"));
   EXPECT_FALSE(java.Called("setAlarm"));
+}
+
+// A page's address reaches the desktop's browser as one argument, untouched by any shell; a desktop
+// without a browser, and an address that is not a web page's, are only logged.
+TEST_F(JavaBridgesTest, APagesAddressReachesTheDesktopsBrowserWhole) {
+  constexpr char kBrowser[] = "org/sarvoth/desktop/Browser";
+  const standins::TemporaryDirectory desktop, bare;
+  const std::string opened = desktop / "opened";
+  {
+    std::ofstream opener(desktop / "xdg-open");
+    opener << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened << ".part' && mv '" << opened
+           << ".part' '" << opened << "'\n";
+  }
+  std::filesystem::permissions(desktop / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string address = "https://example.org/terms?lang=en&page=1;$(touch%20x)";
+
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(engine::jni::CallStatic(kBrowser, "open", address, desktop.path()));
+  for (int waits = 0; waits < 200 && !std::filesystem::exists(opened); ++waits) {
+    std::this_thread::sleep_for(25ms);
+  }
+  ASSERT_TRUE(engine::jni::CallStatic(kBrowser, "open",
+                                      std::string_view("https://example.org/notice"), bare.path()));
+  ASSERT_TRUE(engine::jni::CallStatic(kBrowser, "open", std::string_view("file:///etc/passwd"),
+                                      desktop.path()));
+  const std::string log = testing::internal::GetCapturedStderr();
+
+  std::ifstream reached(opened);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reached), {}), address);
+  EXPECT_THAT(log, HasSubstr("Opened " + address + " in the desktop's browser"));
+  EXPECT_THAT(log, HasSubstr("This desktop has no browser to open https://example.org/notice"));
+  EXPECT_THAT(log, HasSubstr("Not a web address, so not opened: file:///etc/passwd"));
+  EXPECT_THAT(log, Not(HasSubstr("Opened file:")));
 }
 
 }  // namespace

@@ -18,21 +18,25 @@ public final class Browser {
 
   /** Opens an http or https address; anything else, or a desktop without a browser, is logged. */
   public static void open(String address) {
-    if (!App.opensPages()) return;
+    if (App.opensPages()) open(address, System.getenv("PATH"));
+  }
+
+  /** The same, with the browser looked for in the folders of `searchPath`. */
+  static void open(String address, String searchPath) {
     if (!isWebAddress(address)) {
       System.err.println("Not a web address, so not opened: " + address);
       return;
     }
-    launch(address, address);
+    launch(address, address, searchPath);
   }
 
   /** Opens a page that the desktop has written itself; `what` names it in the log. */
   public static void openFile(Path page, String what) {
-    if (App.opensPages()) launch(page.toUri().toString(), what);
+    if (App.opensPages()) launch(page.toUri().toString(), what, System.getenv("PATH"));
   }
 
-  private static void launch(String address, String what) {
-    File opener = findOpener();
+  private static void launch(String address, String what, String searchPath) {
+    File opener = findOpener(searchPath);
     if (opener == null) {
       System.err.println("This desktop has no browser to open " + what);
       return;
@@ -66,11 +70,10 @@ public final class Browser {
     }
   }
 
-  private static File findOpener() {
-    String path = System.getenv("PATH");
-    if (path == null) return null;
+  private static File findOpener(String searchPath) {
+    if (searchPath == null) return null;
     for (String name : OPENERS) {
-      for (String directory : path.split(File.pathSeparator)) {
+      for (String directory : searchPath.split(File.pathSeparator)) {
         if (directory.isEmpty()) continue;
         File candidate = new File(directory, name);
         if (candidate.isFile() && candidate.canExecute()) return candidate;
