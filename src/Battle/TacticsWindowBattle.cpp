@@ -345,6 +345,8 @@ void TacticsWindow::OnSuccess_DungeonBoss(const MsgLandDungeonbossResponse& repl
 
 void TacticsWindow::OnSuccess_WorldBossBattle(const MsgWorldbossBattleResponse& reply) {
   SvPacketAdapter::ChangeLordModel(reply.is_set.lord, reply.lord);
+  // The fighters come back with the troops the boss left them, so the bar counts them at once.
+  SvPacketAdapter::ChangePartyHeroModel(reply.heroes);
   if (MenuBarPort* bar = Game().views.menu_bar) bar->CreateUnitGauge();
   SvPacketAdapter::ConvertPacket(reply.battle_report, Game().InitBattleData(reply.report_id));
   Game().handover.battle_rewards = reply.rewards;

@@ -145,6 +145,48 @@ TEST_F(WorldBossJourney, ThePlayersRowOfTheRankingGrowsByTheHitThatTheResultShow
   EXPECT_TRUE(player.SeesOnRowOf(std::to_string(WorldBossLair::kBlow), own));
 }
 
+// The heroes the boss cost troops come home with what it left them: the city's troop bar and the
+// army count them as soon as the battle ends, as the server does.
+TEST_F(WorldBossJourney, TheTroopsTheBossTookAreGoneFromTheCitysCountAtOnce) {
+  const auto in_the_city = [&] {
+    int count = 0, most = 0;
+    const Account& account = server.account();
+    for (const MsgHero& hero : account.heroes) {
+      // A locked hero at no task is out in a camp.
+      if (hero.is_locked && std::ranges::count(account.tasks, hero.id, &MsgTask::hero_id) == 0)
+        continue;
+      count += hero.unit_count;
+      most += hero.unit_max;
+    }
+    return StringFormat("%d/%d", count, most);
+  };
+  const std::string before = in_the_city();
+  OpenWorldBoss();
+  player.Tap("Attack");
+  player.WaitFor("Auto");
+  player.Tap("Attack");
+  player.WaitFor("Battle Result", kBattleFrames);
+  player.WaitFrames(50);
+  const std::string after = in_the_city();
+  ASSERT_NE(after, before) << "the boss took no troops";
+  for (const MsgHero& hero : server.account().heroes) {
+    const HeroModel* seen = Game().GetHero(hero.id);
+    ASSERT_NE(seen, nullptr) << hero.id;
+    EXPECT_EQ(seen->unit_count, hero.unit_count) << hero.name;
+  }
+  player.Tap("Close");
+  player.WaitFor("Next attack in");
+  player.Tap("Close");
+  player.WaitFor("Running events");
+  player.PressBack();
+  player.Settle();
+  player.Screenshot("worldboss-city-after-hit");
+  EXPECT_TRUE(player.Sees(after)) << "the troop bar";
+  player.Tap("Troops");
+  player.WaitFor("All troops");
+  EXPECT_TRUE(player.SeesOnRowOf(after, "In the city", 10));
+}
+
 TEST_F(WorldBossJourney, TheRankingsPageOnAndShowThePlayersOwnPlace) {
   OpenWorldBoss();
   player.Tap("Rankings & Rewards");
