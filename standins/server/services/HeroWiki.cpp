@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,19 +19,29 @@ constexpr size_t kBest = 3;  // The most liked, above the first page.
 constexpr size_t kLongestComment = 160 * 4;
 constexpr size_t kSeeded = 16;
 
+// Enough for every seeded comment of a card to say something of its own. None names the hero by a
+// pronoun: the cards do not say who is a he or a she.
 constexpr const char* kSayings[] = {
     "Worth every rune.",
     "A steady hand in any fight.",
-    "Put him at the front and forget about him.",
+    "Put this one at the front and forget the flank.",
     "Slow to start, hard to stop.",
     "Trained to the cap, never regretted it.",
     "Better with a healer beside.",
     "Carried me through the arena season.",
     "Good, but the wall decides the siege.",
-    "Keep the troops full and he never falls.",
-    "My legion asks for him by name.",
+    "Keep the troops full and the line never falls.",
+    "My legion asks for this card by name.",
     "Weak early, a terror at fifty.",
+    "The first card I would train again.",
+    "Shines in the dungeons, less so in the field.",
+    "Pairs well with any archer line.",
+    "Cheap to keep and earns the place.",
+    "Held the fort alone more than once.",
+    "Give the traits time and they pay off.",
+    "Not flashy, just never a wasted slot.",
 };
+static_assert(std::size(kSayings) >= kSeeded, "a card's seeded comments say each thing once");
 
 // What the world's lords have said of each card, and what the player says: written once for a
 // card, the first time its page is asked for, then changed only by a comment or a like. A comment
@@ -41,6 +52,7 @@ struct HeroComments {
     std::string lord_id;
     std::string text;
     int likes = 0;
+    std::set<std::string> liked_by;  // Lords who liked it; a lord likes a comment once.
   };
 
   explicit HeroComments(const Account&) {}
@@ -167,7 +179,8 @@ MsgHeroLikecommentResponse LikeComment(Account& account, const MsgHeroLikecommen
   auto& said = account.State<HeroComments>().Of(account, request.card_id);
   HeroComments::Said& liked =
       Find(said, &HeroComments::Said::comment_id, request.comment_id, "comment");
-  ++liked.likes;
+  // A lord's second like is no like: the comment comes back as it stands.
+  if (liked.liked_by.insert(account.lord.id).second) ++liked.likes;
   const std::vector<const HeroComments::Said*> order = BestFirst(said);
   const auto place = std::ranges::find(order, &liked);
   MsgHeroLikecommentResponse reply;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <regex>
 #include <set>
 
 #include "Network/Wire.h"
@@ -24,6 +25,7 @@
 #include "messages/WorldbossMessages.h"
 #include "messages/WorldmapMessages.h"
 #include "standins/server/Backend.h"
+#include "standins/server/Catalogue.h"
 #include "standins/server/Service.h"
 #include "standins/server/World.h"
 #include "standins/server/services/Arena.h"
@@ -1281,6 +1283,46 @@ TEST_F(BooksTest, AHerosCommentsAreKeptOnceAndEveryPageReadsThem) {
   EXPECT_EQ(again.at(3).comment, "Mine.");
   EXPECT_EQ(again.at(3).lord_name, account.lord.name);
   EXPECT_EQ(again.at(3).lord_lv, account.lord.level);
+}
+
+// A lord likes a comment once: a second like gives the comment back as it stands, and the count
+// the next opening reads is the one like.
+TEST_F(BooksTest, ALordLikesACommentOnce) {
+  const auto opened = [&] {
+    return Ask<MsgHeroWikisingleResponse>(MsgHeroWikisingleRequest{.card_id = "BRENNA"}).comments;
+  };
+  const auto like = [&](const std::string& id) {
+    return Ask<MsgHeroLikecommentResponse>(
+               MsgHeroLikecommentRequest{.card_id = "BRENNA", .comment_id = id})
+        .comment.like_count;
+  };
+  const MsgHeroComment comment = opened().at(12);
+  EXPECT_EQ(like(comment.comment_id), comment.like_count + 1);
+  EXPECT_EQ(like(comment.comment_id), comment.like_count + 1) << "liked twice";
+  EXPECT_EQ(opened().at(12).like_count, comment.like_count + 1);
+}
+
+// Every hero's list says each thing once, and no saying calls the hero he or she: the cards do
+// not say which a hero is.
+TEST_F(BooksTest, EveryHerosCommentsSayEachThingOnceWithoutAPronoun) {
+  const std::regex pronoun{R"(\b(he|him|his|she|her|hers)\b)", std::regex::icase};
+  for (const MsgHeroData& card : HeroCards()) {
+    std::vector<MsgHeroComment> shown =
+        Ask<MsgHeroWikisingleResponse>(MsgHeroWikisingleRequest{.card_id = card.card_id}).comments;
+    for (int index = 1;; ++index) {
+      const auto more = Ask<MsgHeroCommentpageResponse>(
+                            MsgHeroCommentpageRequest{.card_id = card.card_id, .page_idx = index})
+                            .comments;
+      shown.insert(shown.end(), more.begin(), more.end());
+      if (more.size() < 10) break;
+    }
+    std::set<std::string> said;
+    for (const MsgHeroComment& comment : shown) {
+      EXPECT_TRUE(said.insert(comment.comment).second) << card.card_id << ": " << comment.comment;
+      EXPECT_FALSE(std::regex_search(comment.comment, pronoun))
+          << card.card_id << ": " << comment.comment;
+    }
+  }
 }
 
 // A party sent to a fort holds its heroes until it retreats or the battle is over, and a hero
