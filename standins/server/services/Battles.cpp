@@ -301,10 +301,16 @@ MsgWorldbossBattleResponse WorldBoss(Account& account, const MsgWorldbossBattleR
       AfterWorldBossFight(account, request.part_id, AllOut(account, request.type_tactic));
   MsgWorldbossBattleResponse reply;
   reply.battle_report = WorldBossReport(account.lord, clash);
-  KeepWorldBossBattle(account, reply.battle_report);
   reply.heroes = BookLosses(account, reply.battle_report);
   reply.rewards = part.attack_rewards;
-  for (const MsgReward& reward : reply.rewards) account.Give(reward);
+  // The battle keeps the gold and food the attack paid, so that its replay counts them too.
+  MsgBattlePillageInfo& paid = reply.battle_report.battle_pillage_infos.emplace_back();
+  for (const MsgReward& reward : reply.rewards) {
+    account.Give(reward);
+    if (reward.type_reward == "GOLD") paid.gold += reward.value;
+    if (reward.type_reward == "FOOD") paid.food += reward.value;
+  }
+  KeepWorldBossBattle(account, reply.battle_report);
   reply.report_id = account.NewId("report");
   reply.lord = account.lord;
   reply.world_boss = WorldBossNow(account);  // With the seconds it has left.

@@ -1220,6 +1220,14 @@ TEST_F(BooksTest, EveryCallThatShowsTheWorldBossesBattleGivesTheOneItsFightWrote
   const std::string latest = EncodeParams(fought.battle_report);
   EXPECT_NE(latest, first);
   EXPECT_EQ(replay(), latest);
+  // Its replay counts the gold and food that the attack paid.
+  int gold = 0, food = 0;
+  for (const MsgBattlePillageInfo& loot : shown.battle_pillage_infos) {
+    gold += loot.gold;
+    food += loot.food;
+  }
+  EXPECT_EQ(gold, boss.parts.at(0).attack_rewards.at(0).value);
+  EXPECT_EQ(food, boss.parts.at(0).attack_rewards.at(1).value);
   EXPECT_EQ(details(), latest);
   EXPECT_EQ(EncodeParams(WorldBossBattle(account)), latest);  // The legion's summons shows it.
 }
