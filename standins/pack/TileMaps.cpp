@@ -11,11 +11,14 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "../server/SeasonGround.h"
 #include "Canvas.h"
 #include "Util.h"
 
 namespace pack {
 namespace {
+
+using namespace standins::ground;
 
 // The ground, in tileset order: its gid is its place + 1.
 struct Terrain {
@@ -28,7 +31,6 @@ constexpr std::array kTerrains{
     Terrain{"mountain", Color::Rgb(0x77727C)}, Terrain{"water", Color::Rgb(0x2E5E8E)},
     Terrain{"sand", Color::Rgb(0xC9B27A)},     Terrain{"grass2", Color::Rgb(0x557F35)},
 };
-enum Ground { kGrass, kMeadow, kForest, kHills, kMountain, kWater, kSand, kGrass2 };
 constexpr int kGroundColumns = 4;
 constexpr int kObjectColumns = 6;
 constexpr int kLandmarkColumns = 4;
@@ -52,47 +54,11 @@ std::string Deflate(std::string_view bytes) {
   return packed;
 }
 
-// A number from 0 to 1 that is the same for the same cell and seed.
-double Noise(int x, int y, unsigned seed) {
-  uint32_t h = seed * 374761393u + static_cast<uint32_t>(x) * 668265263u +
-               static_cast<uint32_t>(y) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return ((h ^ (h >> 16)) & 0xFFFFFF) / double(0xFFFFFF);
-}
-
-// Smooth noise on a grid of `step` cells, in three octaves.
-double Field(double x, double y, unsigned seed) {
-  double sum = 0, weight = 0, amplitude = 1;
-  for (double step = 24; step >= 6; step /= 2, amplitude /= 2) {
-    const double gx = x / step, gy = y / step;
-    const int ix = static_cast<int>(std::floor(gx)), iy = static_cast<int>(std::floor(gy));
-    const double fx = gx - ix, fy = gy - iy;
-    const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const auto at = [&](int dx, int dy) { return Noise(ix + dx, iy + dy, seed + unsigned(step)); };
-    const double top = at(0, 0) + (at(1, 0) - at(0, 0)) * sx;
-    const double bottom = at(0, 1) + (at(1, 1) - at(0, 1)) * sx;
-    sum += amplitude * (top + (bottom - top) * sy);
-    weight += amplitude;
-  }
-  return sum / weight;
-}
-
-int GroundOf(int x, int y, const MapRecipe& recipe) {
-  const double height = Field(x, y, recipe.seed);
-  const double wet = Field(x + 1000, y + 1000, recipe.seed * 7 + 3);
-  if (height < 0.32) return kWater;
-  if (height < 0.36) return kSand;
-  if (height > 0.74) return kMountain;
-  if (height > 0.66) return kHills;
-  if (wet > 0.60) return kForest;
-  if (wet > 0.48) return kMeadow;
-  return Noise(x, y, recipe.seed) < 0.5 ? kGrass : kGrass2;
-}
-
 std::vector<int> PaintGrounds(const MapRecipe& recipe) {
   std::vector<int> cells(static_cast<size_t>(recipe.width) * recipe.height);
   for (int y = 0; y < recipe.height; ++y) {
-    for (int x = 0; x < recipe.width; ++x) cells[x + y * recipe.width] = GroundOf(x, y, recipe);
+    for (int x = 0; x < recipe.width; ++x)
+      cells[x + y * recipe.width] = GroundOf(x, y, recipe.seed);
   }
   return cells;
 }
@@ -162,7 +128,7 @@ std::vector<ObjectTile> TilesOf(const MapRecipe& recipe, bool landmarks) {
 constexpr std::array kLevelColors{kBronze, kGrey, kGold, kSky, kPurple};
 
 // An object tile covers `cells` x `cells` of the grid and rises one cell above them. A smaller
-// object stands on the top cell of the tile's footprint.
+// object stands on the top cell of the tile's footprint, and its figure within that cell.
 void PaintObject(Canvas& canvas, Box tile, const ObjectTile& entry, int cells, int footprint) {
   const double cell_w = tile.width / cells, cell_h = (tile.height) / (cells + 1);
   const Box ground{tile.x + (cells - footprint) * cell_w / 2, tile.y + cell_h, footprint * cell_w,
@@ -175,6 +141,14 @@ void PaintObject(Canvas& canvas, Box tile, const ObjectTile& entry, int cells, i
   canvas.Fill(base.Darker(0.1).Alpha(0.85));
   Diamond(canvas, ground.Inset(2));
   canvas.Stroke(base.Lighter(0.3), 2);
+  if (footprint < cells) {
+    // The map finds a tap's object by the cell under it, so a figure that stood up into the cells
+    // behind its own would not answer a tap on its head: it keeps to its own diamond.
+    const double side = ground.height * 0.9;
+    canvas.Emoji(entry.object->emoji, {ground.x + (ground.width - side) / 2,
+                                       ground.y + (ground.height - side) / 2, side, side});
+    return;
+  }
   const double rise = cell_h * (footprint + 0.6);
   const Box picture{ground.x + ground.width * 0.15, ground.y + ground.height * 0.75 - rise,
                     ground.width * 0.7, rise};

@@ -19,6 +19,7 @@
 #include "standins/server/BattleReports.h"
 #include "standins/server/Catalogue.h"
 #include "standins/server/IdLists.h"
+#include "standins/server/SeasonGround.h"
 #include "standins/server/Service.h"
 #include "standins/server/services/Battlefield.h"
 #include "standins/server/services/Mail.h"
@@ -28,6 +29,8 @@ namespace standins {
 namespace {
 
 constexpr int kMapSize = 128;
+// What the season map's ground is drawn from: where its sea lies.
+constexpr unsigned kSeasonGroundSeed = 2718;
 constexpr int kScanReach = 45;  // Tiles, along both axes together.
 constexpr int kMaxMarches = 3;
 constexpr int kMoveRunes = 100;
@@ -117,12 +120,14 @@ struct SeasonMap {
     objects.push_back(Object("Ashen Vow", "STATUE", 56, 66, 2, false));
     // Pots and invaders wherever the ground is free, the same ones in every run. Each keeps a tile
     // of open ground around it, and two from a castle's or a wonder's, whose roofs rise over the
-    // tiles behind them, so that no picture, plate or badge stands on another's.
+    // tiles behind them, so that no picture, plate or badge stands on another's; none is out at
+    // sea.
     for (uint32_t i = 0; objects.size() < 420 && i < 8000; ++i) {
       const uint32_t h = Mix(i * 7919 + 17);
       const int x = 2 + static_cast<int>(h % (kMapSize - 4));
       const int y = 2 + static_cast<int>((h >> 8) % (kMapSize - 4));
-      if (!IsOpenAround(x, y)) continue;
+      if (!IsOpenAround(x, y) || ground::GroundOf(x, y, kSeasonGroundSeed) == ground::kWater)
+        continue;
       const int kind = static_cast<int>((h >> 16) % 5);
       const int level = 1 + static_cast<int>((h >> 20) % 5);
       const char* type = kind < 2 ? "RES_GOLD" : kind < 4 ? "RES_FOOD" : "INVADER";

@@ -5,7 +5,13 @@
 
 #include "NewWorld/SvTileMap.h"
 #include "animation/CommonAniFiles.h"
+#include "engine/backend/ImageCodec.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "standins/server/DemoAccount.h"
+#include "standins/server/Refusal.h"
+#include "standins/server/services/NewWorld.h"
+#include "support/Paths.h"
 #include "support/Stage.h"
 
 namespace {
@@ -202,6 +208,70 @@ TEST_F(SvTileMapTest, AnObjectsPictureIsCutFromItsTileset) {
   ASSERT_TRUE(first && third);
   EXPECT_EQ(third->GetTextureRect().x - first->GetTextureRect().x,
             2 * first->GetContentSize().width);
+}
+
+// A tap finds an object by the cell under it, so a pot's or an invader's figure has to lie on its
+// own cell for a tap on it to open anything.
+TEST_F(SvTileMapTest, ATapOnASmallObjectsFigureFindsItsCell) {
+  const std::optional<engine::Image> sheet =
+      engine::DecodeImage(engine::FileSystem::Read(support::PackDirectory() +
+                                                   "/download/WorldMap/worldmap_new_objects.png")
+                              .value_or(""));
+  ASSERT_TRUE(sheet);
+  const engine::Size tile = map_->getTileSize();
+  const Vec2 cell(40, 60);
+  const Vec2 middle = map_->getPositionAt(cell) + Vec2(tile.width / 2, tile.height / 2);
+  map_->setOptions({Option("RES_GOLD", 1), Option("RES_FOOD", 1), Option("INVADER", 1)});
+  for (const char* kind : {"RES_GOLD", "RES_FOOD", "INVADER"}) {
+    for (int level = 1; level <= 5; ++level) {
+      map_->SetObjectTile(Object(kind, cell.x, cell.y, level));
+      const engine::RefPtr<engine::Sprite> picture = map_->GetMapObjSprite(kind, level);
+      ASSERT_TRUE(picture);
+      const engine::Rect box = picture->GetTextureRect();
+      // The cell's diamond lies in the picture's lower cells, a cell and a half above its foot.
+      const Vec2 centre(box.width / 2, box.height - 1.5f * tile.height);
+      int drawn = 0, missed = 0;
+      for (int y = 0; y < box.height; ++y) {
+        for (int x = 0; x < box.width; ++x) {
+          if (sheet->At(int(box.x) + x, int(box.y) + y).a < 128) continue;
+          ++drawn;
+          const Vec2 point = middle + Vec2(x + 0.5f - centre.x, centre.y - y - 0.5f);
+          if (map_->FindObjecCoordAt(point) != cell) ++missed;
+        }
+      }
+      EXPECT_GT(drawn, 0);
+      EXPECT_LT(missed, drawn / 20) << kind << " " << level << ": " << missed << " of " << drawn;
+    }
+  }
+}
+
+// The development server's pots and invaders stand on the map's land, never out at sea.
+TEST_F(SvTileMapTest, NoPotOrInvaderOfTheSeasonStandsOnTheSea) {
+  standins::Account account = standins::MakeDemoAccount({}, 1'000'000);
+  const engine::TileLayer& ground = Layer("background");
+  constexpr engine::Gid kSea = 6;  // The ground tileset's sixth tile.
+  const engine::Size size = map_->getMapSize();
+  int sea = 0, placed = 0;
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      if (ground.GetGid(x, y) == kSea) ++sea;
+      MsgWorldMapObject object;
+      try {
+        object = standins::NewWorldObjectAt(account, x, y);
+      } catch (const standins::Refusal&) {
+        continue;
+      }
+      const std::string& kind = object.type_object;
+      if (object.x != x || object.y != y ||
+          (kind != "RES_GOLD" && kind != "RES_FOOD" && kind != "INVADER")) {
+        continue;
+      }
+      ++placed;
+      EXPECT_NE(ground.GetGid(x, y), kSea) << kind << " at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(sea, 1000) << "the map has a sea";
+  EXPECT_GT(placed, 300);
 }
 
 TEST_F(SvTileMapTest, ACullBuildsOnlyTheChunksAroundTheCentre) {
