@@ -26,6 +26,8 @@ inline constexpr std::string_view kCatapults = "CATAPULTS";
 // Against a dragon whose hit points do not fit in 32 bits. A reply of the server's gives the live
 // boss's latest battle under this id instead (StoredBattle, Mail.h).
 inline constexpr std::string_view kWorldBoss = "WORLD_BOSS";
+// The battle that woke the boss, which the summons and the legion's line of it show.
+inline constexpr std::string_view kWorldBossWaking = "WORLD_BOSS_WAKING";
 // The tutorial's raid: the field battle, whose pillage its chapter pays.
 inline constexpr std::string_view kTutorialRaid = "TUTORIAL";
 inline constexpr std::string_view kRetreats[] = {"RETREAT0", "RETREAT1", "RETREAT2", "RETREAT3"};

@@ -45,7 +45,7 @@ std::vector<MsgChat> DemoTimeline(const Account& account) {
       SharedBattle(account, "The fourth retreat, and I hope the last.", reports::kRetreats[3]),
       ChatLine(account, "Thessaly", "Better luck next time!"),
       SharedBattle(account, "Catapults on both sides, until night fell.", reports::kCatapults),
-      SharedBattle(account, "We woke the dragon. It was not pleased.", reports::kWorldBoss),
+      SharedBattle(account, "We woke the dragon. It was not pleased.", reports::kWorldBossWaking),
       SharedBattle(account, "The siege of the keep, with a duel at the gate.", reports::kSiege),
       SharedBattle(account, "A clash in the open, and a fine day for it.", reports::kField),
       ChatLine(account, "Ottoline", "Well met, all."),

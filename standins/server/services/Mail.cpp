@@ -280,8 +280,10 @@ MsgReport& Mailbox::AddConquest(Account& account, MsgCtf ended, bool won, std::s
 }
 
 MsgBattleReport StoredBattle(Account& account, std::string_view link_id) {
-  if (link_id == reports::kWorldBoss) return WorldBossBattle(account);
   const MsgBattleReport* fought = account.State<Mailbox>().Kept(link_id);
+  // Before its first fight the boss's latest battle is the one that woke it.
+  if (!fought && (link_id == reports::kWorldBoss || link_id == reports::kWorldBossWaking))
+    return WorldBossBattle(account);
   return fought ? *fought : CannedReport(account, link_id);
 }
 

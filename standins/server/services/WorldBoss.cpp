@@ -152,7 +152,7 @@ MsgBattleReport WorldBossReport(const MsgLord& attacker, const Clash& clash) {
 
 const MsgBattleReport& WorldBossBattle(Account& account) {
   Mailbox& mail = account.State<Mailbox>();
-  if (const MsgBattleReport* kept = mail.Kept(reports::kWorldBoss)) return *kept;
+  if (const MsgBattleReport* kept = mail.Kept(reports::kWorldBossWaking)) return *kept;
   const WorldBossLair& lair = account.State<WorldBossLair>();
   // The part with the most hit points, as the battle window shows it: the whole dragon.
   const MsgWorldBossPart& part = *std::ranges::max_element(
@@ -174,7 +174,8 @@ const MsgBattleReport& WorldBossBattle(Account& account) {
     clash.slots.push_back(static_cast<int>(clash.party.size()));
     clash.party.push_back(hero);
   }
-  return mail.battles[std::string(reports::kWorldBoss)] = WorldBossReport(account.lord, clash);
+  return mail.battles[std::string(reports::kWorldBossWaking)] =
+             WorldBossReport(account.lord, clash);
 }
 
 void KeepWorldBossBattle(Account& account, MsgBattleReport battle) {

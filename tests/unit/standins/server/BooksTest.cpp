@@ -1229,7 +1229,13 @@ TEST_F(BooksTest, EveryCallThatShowsTheWorldBossesBattleGivesTheOneItsFightWrote
   EXPECT_EQ(gold, boss.parts.at(0).attack_rewards.at(0).value);
   EXPECT_EQ(food, boss.parts.at(0).attack_rewards.at(1).value);
   EXPECT_EQ(details(), latest);
-  EXPECT_EQ(EncodeParams(WorldBossBattle(account)), latest);  // The legion's summons shows it.
+  // The summons and the legion's line of it still show the battle that woke the boss.
+  EXPECT_EQ(EncodeParams(WorldBossBattle(account)), first);
+  EXPECT_EQ(EncodeParams(
+                Ask<MsgReportReplaybattleResponse>(
+                    MsgReportReplaybattleRequest{.link_id = std::string(reports::kWorldBossWaking)})
+                    .battle_report),
+            first);
 }
 
 // The boss before this one was summoned at a moment of the game's clock, so that its age grows.
