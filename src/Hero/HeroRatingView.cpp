@@ -1,5 +1,7 @@
 #include "Hero/HeroRatingView.h"
 
+#include <algorithm>
+
 #include "Common/Models/GameController.h"
 #include "Common/Models/GameLookups.h"
 #include "Common/Navigation/SceneController.h"
@@ -223,7 +225,10 @@ void HeroRatingView::SendNet_Comment() {
 }
 
 void HeroRatingView::OnSuccess_Comment(const MsgHeroCommentResponse& reply) {
+  // The list is the first page again, so paging starts over from it.
   comments_ = reply.comments;
+  next_page_ = 1;
+  offers_more_ = OffersMoreComments(static_cast<int>(comments_.size()) - 3);
   typed_.clear();
   send_->SetVisible(false);
   input_label_->SetText(XeLocalizedString("HERO_RATE_MESSAGE", kWiki));
@@ -271,7 +276,8 @@ void HeroRatingView::_CreateTopBar() {
   }
 }
 
-// Rebuilt whole after each reply, at the same scroll offset.
+// Rebuilt whole after each reply, at the same scroll offset, or at the bottom of the content when
+// a shorter list no longer reaches down to it.
 void HeroRatingView::_Rebuild() {
   const int scrolled = scroll_ ? -scroll_->GetChangePosY(0) : 0;
   const int bottom = collected_ ? kCommentBar : 0;
@@ -287,7 +293,7 @@ void HeroRatingView::_Rebuild() {
   _CreateCardPanel();
   _CreateGainPanel();
   _CreateRatingPanel();
-  if (scrolled > 0) scroll_->SetContentOffset(0, scrolled);
+  if (scrolled > 0) scroll_->SetContentOffset(0, std::min(scrolled, scroll_->overflow().height));
 }
 
 Button HeroRatingView::_ScrolledButton(AniFileData* file, ButtonFrames frames, Point at,

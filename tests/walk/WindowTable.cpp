@@ -1389,12 +1389,25 @@ const std::vector<WindowRow> kRows = {
          }},
     {"HeroNameWindow",
      [](WindowWalk& walk) { walk.Open<HeroNameWindow>(&walk.scene(), Aldric(), 2, kZ); }},
-    {"HeroRatingView",
-     [](WindowWalk& walk) {
-       walk.Open<HeroRatingView>(&walk.scene(), VIEW_BTN_READONLY,
-                                 HeroWikiTable::Get()->GetHeroWikiInfo("ALDRIC"), kZ, true,
-                                 nullptr);
-     }},
+    {.name = "HeroRatingView",
+     .open =
+         [](WindowWalk& walk) {
+           walk.Open<HeroRatingView>(&walk.scene(), VIEW_BTN_READONLY,
+                                     HeroWikiTable::Get()->GetHeroWikiInfo("ALDRIC"), kZ, true,
+                                     nullptr);
+         },
+     // Paged on to the end, then a comment posted: the list is its first page again.
+     .states = {{"the comments' next page", Steps({[](WindowWalk& walk) {
+                                                     for (int drag = 0; drag < 4; ++drag)
+                                                       walk.hand().Drag({360, 900}, {360, 200});
+                                                   },
+                                                   TapOn("More")})},
+                {"a comment posted", Steps({TapOn("Tap to say what you think"),
+                                            [](WindowWalk& walk) {
+                                              walk.hand().Type("Never lost a duel.");
+                                              walk.hand().PressEnter();
+                                            },
+                                            TapOn("Send")})}}},
     {"HeroReplayWindow",
      [](WindowWalk& walk) {
        MsgSceneData cleared;

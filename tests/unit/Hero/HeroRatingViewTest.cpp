@@ -80,6 +80,13 @@ TEST_F(HeroRatingViewTest, CommentsAreLikedPagedAndPosted) {
   player.Tap("Send");
   EXPECT_EQ(server.Last<MsgHeroCommentRequest>().comment, "Never lost a duel.");
   player.Settle();
+  // The list is its first page again, shorter than the view's old offset: the view stands at its
+  // new bottom, the last rows and "More" in sight, not empty space below them.
+  EXPECT_TRUE(player.Sees("More"));
+  player.Screenshot("hero-rating-posted");
+  player.Tap("More");
+  EXPECT_EQ(server.Last<MsgHeroCommentpageRequest>().page_idx, 1) << "paging starts over";
+  player.Settle();
   player.Drag({360, 300}, {360, 1300});
   player.Drag({360, 300}, {360, 1300});
   player.WaitFor("Ravenna (Lv.24)");
