@@ -169,10 +169,14 @@ const MsgBattleReport& WorldBossBattle(Account& account) {
     body.card_id = "DRAGON";
     body.hp_64 = body.hp_max_64;  // Freshly woken.
   }
-  for (const MsgHero& hero : account.heroes) {
+  // The party that woke it went in whole, before any of this play's fights, whenever it is first
+  // asked for.
+  for (MsgHero hero : account.heroes) {
     if (clash.party.size() == 5) break;
+    hero.hp_64 = hero.hp_max_64;
+    hero.unit_count = hero.unit_max;
     clash.slots.push_back(static_cast<int>(clash.party.size()));
-    clash.party.push_back(hero);
+    clash.party.push_back(std::move(hero));
   }
   return mail.battles[std::string(reports::kWorldBossWaking)] =
              WorldBossReport(account.lord, clash);

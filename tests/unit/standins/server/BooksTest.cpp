@@ -1238,6 +1238,24 @@ TEST_F(BooksTest, EveryCallThatShowsTheWorldBossesBattleGivesTheOneItsFightWrote
             first);
 }
 
+// The battle that woke the boss went in with a whole party, though it is first asked for after
+// the player's heroes were worn down by fights of their own.
+TEST_F(BooksTest, TheBattleThatWokeTheWorldBossIsFoughtByAWholeParty) {
+  Account& account = backend.account;
+  MsgHero& worn = account.heroes.at(0);
+  worn.hp_64 = worn.hp_max_64 / 3;
+  worn.unit_count = worn.unit_max / 3;
+  const MsgBattleReport waking =
+      Ask<MsgReportReplaybattleResponse>(
+          MsgReportReplaybattleRequest{.link_id = std::string(reports::kWorldBossWaking)})
+          .battle_report;
+  ASSERT_FALSE(waking.battle_party_attack.hero_infos.empty());
+  for (const MsgBattleHeroInfo& info : waking.battle_party_attack.hero_infos) {
+    EXPECT_EQ(info.hero_before.hp_64, info.hero_before.hp_max_64) << info.hero_before.id;
+    EXPECT_EQ(info.hero_before.unit_count, info.hero_before.unit_max) << info.hero_before.id;
+  }
+}
+
 // The boss before this one was summoned at a moment of the game's clock, so that its age grows.
 TEST_F(BooksTest, TheWorldBossBeforeThisOneGrowsOlderAsTheGamesClockRuns) {
   Account& account = backend.account;
