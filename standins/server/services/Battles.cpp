@@ -310,8 +310,8 @@ MsgWorldbossBattleResponse WorldBoss(Account& account, const MsgWorldbossBattleR
     if (reward.type_reward == "GOLD") paid.gold += reward.value;
     if (reward.type_reward == "FOOD") paid.food += reward.value;
   }
-  KeepWorldBossBattle(account, reply.battle_report);
   reply.report_id = account.NewId("report");
+  KeepWorldBossBattle(account, reply.report_id, reply.battle_report);
   reply.lord = account.lord;
   reply.world_boss = WorldBossNow(account);  // With the seconds it has left.
   return reply;

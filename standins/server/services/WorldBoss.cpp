@@ -182,8 +182,11 @@ const MsgBattleReport& WorldBossBattle(Account& account) {
              WorldBossReport(account.lord, clash);
 }
 
-void KeepWorldBossBattle(Account& account, MsgBattleReport battle) {
-  account.State<Mailbox>().battles[std::string(reports::kWorldBoss)] = std::move(battle);
+void KeepWorldBossBattle(Account& account, const std::string& report_id, MsgBattleReport battle) {
+  Mailbox& mail = account.State<Mailbox>();
+  // Under the fight's own id too, which the result shares to the chat.
+  mail.battles[report_id] = battle;
+  mail.battles[std::string(reports::kWorldBoss)] = std::move(battle);
 }
 
 MsgWorldBoss WorldBossNow(Account& account) {

@@ -66,7 +66,7 @@ MsgBattleReport WorldBossReport(const MsgLord& attacker, const Clash& clash);
 // sturdiest part at full strength).
 const MsgBattleReport& WorldBossBattle(Account& account);
 // A fight against the boss is its latest battle from now on.
-void KeepWorldBossBattle(Account& account, MsgBattleReport battle);
+void KeepWorldBossBattle(Account& account, const std::string& report_id, MsgBattleReport battle);
 
 // The boss as the game is told of it, with the seconds it has left.
 MsgWorldBoss WorldBossNow(Account& account);

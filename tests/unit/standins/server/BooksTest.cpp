@@ -1220,6 +1220,11 @@ TEST_F(BooksTest, EveryCallThatShowsTheWorldBossesBattleGivesTheOneItsFightWrote
   const std::string latest = EncodeParams(fought.battle_report);
   EXPECT_NE(latest, first);
   EXPECT_EQ(replay(), latest);
+  // The result shares the fight by its own report id, and the line replays the very fight.
+  EXPECT_EQ(EncodeParams(Ask<MsgReportReplaybattleResponse>(
+                             MsgReportReplaybattleRequest{.link_id = fought.report_id})
+                             .battle_report),
+            latest);
   // Its replay counts the gold and food that the attack paid.
   int gold = 0, food = 0;
   for (const MsgBattlePillageInfo& loot : shown.battle_pillage_infos) {
