@@ -34,6 +34,14 @@ std::vector<std::string> TopHunters(Account account) {
 
 class WorldBossJourney : public support::CityJourney {
  protected:
+  // The part's Attack, then the party picker's, up to the battle's result.
+  void AttackAndWaitForTheResult() {
+    player.Tap("Attack");
+    player.WaitFor("Auto");
+    player.Tap("Attack");
+    player.WaitFor("Battle Result", kBattleFrames);
+  }
+
   void OpenWorldBoss() {
     player.Tap("Battlefield");
     player.WaitFor("Running events");
@@ -69,10 +77,7 @@ TEST_F(WorldBossJourney, APartIsAttackedAndTheCoolTimeAfterItBoughtOff) {
   EXPECT_EQ(shown_cost(4), 1u) << "the all-out attack's";
   const MsgLord before = server.account().lord;
   ASSERT_GE(before.morale, 1);
-  player.Tap("Attack");
-  player.WaitFor("Auto");
-  player.Tap("Attack");
-  player.WaitFor("Battle Result", kBattleFrames);
+  AttackAndWaitForTheResult();
   EXPECT_EQ(server.Last<MsgWorldbossBattleRequest>().part_id, "WING");
   player.WaitFrames(50);
   player.Screenshot("worldboss-battle-result");
@@ -123,10 +128,7 @@ TEST_F(WorldBossJourney, ThePlayersRowOfTheRankingGrowsByTheHitThatTheResultShow
   const auto damage = [&] { return server.account().State<WorldBossLair>().damage; };
   const int64_t before = damage();
   OpenWorldBoss();
-  player.Tap("Attack");
-  player.WaitFor("Auto");
-  player.Tap("Attack");
-  player.WaitFor("Battle Result", kBattleFrames);
+  AttackAndWaitForTheResult();
   player.WaitFrames(50);
   EXPECT_TRUE(player.Sees(SZ_NumberChangeCommain64(WorldBossLair::kBlow)));
   player.Tap("Close");
@@ -162,10 +164,7 @@ TEST_F(WorldBossJourney, TheTroopsTheBossTookAreGoneFromTheCitysCountAtOnce) {
   };
   const std::string before = in_the_city();
   OpenWorldBoss();
-  player.Tap("Attack");
-  player.WaitFor("Auto");
-  player.Tap("Attack");
-  player.WaitFor("Battle Result", kBattleFrames);
+  AttackAndWaitForTheResult();
   player.WaitFrames(50);
   const std::string after = in_the_city();
   ASSERT_NE(after, before) << "the boss took no troops";
