@@ -83,10 +83,6 @@ class NewWorldJourney : public support::Journey {
     player.WaitFor("Gold mine");
   }
 
-  struct ArmyFigures {
-    std::string in_camps, in_the_city;
-  };
-
   static std::string CountOf(int count, int most) { return fmt::format("{}/{}", count, most); }
 
   // The troops of some heroes, as the army writes them.
@@ -99,18 +95,6 @@ class NewWorldJourney : public support::Journey {
       most += hero.unit_max;
     }
     return CountOf(count, most);
-  }
-
-  // What the army should count, from the server's own heroes: a locked hero at no task is in camps.
-  static ArmyFigures ArmyOf(const standins::Account& account) {
-    int camp = 0, camp_most = 0, city = 0, city_most = 0;
-    for (const MsgHero& hero : account.heroes) {
-      const bool at_work = std::ranges::count(account.tasks, hero.id, &MsgTask::hero_id) > 0;
-      const bool away = hero.is_locked && !at_work;
-      (away ? camp : city) += hero.unit_count;
-      (away ? camp_most : city_most) += hero.unit_max;
-    }
-    return {CountOf(camp, camp_most), CountOf(city, city_most)};
   }
 
   void ExpectArmy(const ArmyFigures& figures, std::string_view shot) {

@@ -150,18 +150,7 @@ TEST_F(WorldBossJourney, ThePlayersRowOfTheRankingGrowsByTheHitThatTheResultShow
 // The heroes the boss cost troops come home with what it left them: the city's troop bar and the
 // army count them as soon as the battle ends, as the server does.
 TEST_F(WorldBossJourney, TheTroopsTheBossTookAreGoneFromTheCitysCountAtOnce) {
-  const auto in_the_city = [&] {
-    int count = 0, most = 0;
-    const Account& account = server.account();
-    for (const MsgHero& hero : account.heroes) {
-      // A locked hero at no task is out in a camp.
-      if (hero.is_locked && std::ranges::count(account.tasks, hero.id, &MsgTask::hero_id) == 0)
-        continue;
-      count += hero.unit_count;
-      most += hero.unit_max;
-    }
-    return StringFormat("%d/%d", count, most);
-  };
+  const auto in_the_city = [&] { return ArmyOf(server.account()).in_the_city; };
   const std::string before = in_the_city();
   OpenWorldBoss();
   AttackAndWaitForTheResult();

@@ -206,4 +206,15 @@ void Journey::ExpectReportedInTheMail(const std::vector<std::string>& on_row, in
   player.Settle();
 }
 
+Journey::ArmyFigures Journey::ArmyOf(const standins::Account& account) {
+  int camp = 0, camp_most = 0, city = 0, city_most = 0;
+  for (const MsgHero& hero : account.heroes) {
+    const bool at_work = std::ranges::count(account.tasks, hero.id, &MsgTask::hero_id) > 0;
+    const bool away = hero.is_locked && !at_work;
+    (away ? camp : city) += hero.unit_count;
+    (away ? camp_most : city_most) += hero.unit_max;
+  }
+  return {fmt::format("{}/{}", camp, camp_most), fmt::format("{}/{}", city, city_most)};
+}
+
 }  // namespace support

@@ -13,6 +13,13 @@ namespace support {
 
 class Journey : public GameTest {
  protected:
+  // The troops the army window should count in camps and in the city, from the server's own
+  // heroes: a locked hero at no task is in camps.
+  struct ArmyFigures {
+    std::string in_camps, in_the_city;
+  };
+  static ArmyFigures ArmyOf(const standins::Account& account);
+
   static constexpr char kTitlePrompt[] = "Touch the screen";
   static constexpr char kAgree[] = "Agree";
   // Enough for the reveal of one drawn hero, its door and all.
